@@ -22,7 +22,8 @@ namespace nv {
 
 namespace {
 
-constexpr int32_t Semaine = 1;
+// The one week of the meeting grid.
+constexpr int32_t SemaineRencontres = 1;
 using E = TypeEtatCours;
 
 bool EstPlacee(TypeEtatCours AEtat) { return AEtat == E::Impose || AEtat == E::Pose; }
@@ -31,7 +32,7 @@ int64_t Borner(int64_t AValeur) { return std::clamp<int64_t>(AValeur, -MaxInt, M
 
 TypeDomaine DomaineSemaine() {
   TypeDomaine d;
-  d.Inclure(Semaine);
+  d.Inclure(SemaineRencontres);
   return d;
 }
 
@@ -136,8 +137,8 @@ bool TCalculateurRencontres::EvaluerRencontreCourante(TypeModeEvaluationRencontr
     const uint64_t derniere = std::min<uint64_t>(finSession - m.Duree, MinutesParJour - 1);
     for (uint64_t p = session.DebutSession; p <= derniere; ++p) {
       const auto place = static_cast<uint32_t>(p);
-      if (!FValeursPlaces->Possible(Semaine, place)) continue;
-      const int32_t v = FValeursPlaces->GetValeur(Semaine, place);
+      if (!FValeursPlaces->Possible(SemaineRencontres, place)) continue;
+      const int32_t v = FValeursPlaces->GetValeur(SemaineRencontres, place);
       if (solutionEchec && !(v > seuil)) continue;
       ++nombre;
       if (meilleure == MinutesParJour || v > valeurMeilleure) {
@@ -294,111 +295,69 @@ void TCalculateurRencontres::LancerCalcul(uint32_t ANumeroSession, IProgressionC
   fin();
 }
 
-void TCalculateurRencontres::Calculer(uint32_t ANumeroSession, IProgressionCalcul* AProgression, bool APasAPas) {
+uint32_t TCalculateurRencontres::RemettreRencontresAPlacer(uint32_t ANumeroSession) {
+  TXiRencontre& rencontres = *FBaseXiZYV->FRencontre;
+  uint32_t aPlacer = 0;
+  IPtr<IServiceRencontre> service = FBaseXiZYV->GetService<IServiceRencontre>();
+  for (uint32_t n : rencontres.NumerosArticlesDeSessionRencontreNumero(ANumeroSession)) {
+    const TypeRencontre* r = rencontres.Contenu(n);
+    if (!r || !r->EstExtraite || (r->Etat != E::EnEchec && r->Etat != E::APoser)) continue;
+    ++aPlacer;
+    if (r->Etat == E::EnEchec && service) service->ModifierEtat(n, E::APoser);
+  }
+  return aPlacer;
+}
+
+uint32_t TCalculateurRencontres::DelaiReevaluation(uint32_t ANumeroSession) const {
+  TXiRencontre& rencontres = *FBaseXiZYV->FRencontre;
+  uint32_t urgentes = 0;
+  for (uint32_t n : rencontres.NumerosArticlesDeSessionRencontreNumero(ANumeroSession)) {
+    const TypeRencontre* r = rencontres.Contenu(n);
+    if (r && r->EstExtraite && r->Etat == E::APoser && r->NonUrgence <= 0) ++urgentes;
+  }
+  const uint64_t k = uint64_t{FOptions.MinDelaiReevaluation} + urgentes;
+  return static_cast<uint32_t>(
+      std::max<uint64_t>(std::min<uint64_t>(k, FOptions.MaxDelaiReevaluation), FOptions.MinDelaiReevaluation));
+}
+
+uint32_t TCalculateurRencontres::RencontreAPlacerSuivante(uint32_t ANumeroSession) const {
+  TXiRencontre& rencontres = *FBaseXiZYV->FRencontre;
+  for (uint32_t n : rencontres.NumerosArticlesDeSessionRencontreNumero(ANumeroSession)) {
+    const TypeRencontre* c = rencontres.Contenu(n);
+    if (c && c->EstExtraite && c->Etat == E::APoser && !rencontres.EstFacultative(n)) return n;
+  }
+  return 0;
+}
+
+TypeEtatCours TCalculateurRencontres::PlacerRencontre(uint32_t ANumero) {
   using M = TypeModeEvaluationRencontre;
   TXiRencontre& rencontres = *FBaseXiZYV->FRencontre;
-  TSauvegardeCourants courant{&rencontres};
+  EvaluerNumero(ANumero, M::meEvaluerRencontreMeilleurePlace);
+  if (FDerniereMeilleurePlace < MinutesParJour && PoserNumero(ANumero, E::Pose, FDerniereMeilleurePlace, false))
+    return E::Pose;
+  TypeEtatCours pose = E::EnEchec;
+  EvaluerNumero(ANumero, M::meEvaluerRencontreSolutionEchec);
+  if (FDerniereMeilleurePlace < MinutesParJour) {
+    {
+      TSauvegardeCourants positionnee{&rencontres};
+      if (rencontres.AccederParNumero(ANumero))
+        FairePlaceRencontreCourante(false, FDerniereMeilleurePlace, true, nullptr);
+    }
+    EvaluerNumero(ANumero, M::meEvaluerRencontreMeilleurePlace);
+    if (FDerniereMeilleurePlace < MinutesParJour && PoserNumero(ANumero, E::Pose, FDerniereMeilleurePlace, false))
+      pose = E::Pose;
+  }
+  if (pose == E::EnEchec) PoserNumero(ANumero, E::EnEchec, MinutesParJour, false);
+  return pose;
+}
+
+void TCalculateurRencontres::OptimiserFinale(uint32_t ANumeroSession, IProgressionCalcul* AProgression) {
+  using M = TypeModeEvaluationRencontre;
+  TXiRencontre& rencontres = *FBaseXiZYV->FRencontre;
   auto arret = [&] { return AProgression && AProgression->ArretDemande(); };
   auto progression = [&](uint32_t ACode) {
     if (AProgression) AProgression->Progression(ACode, *this);
   };
-
-  // 1. The extracted meetings to place; those in failure back to place.
-  uint32_t aPlacer = 0;
-  {
-    IPtr<IServiceRencontre> service = FBaseXiZYV->GetService<IServiceRencontre>();
-    for (uint32_t n : rencontres.NumerosArticlesDeSessionRencontreNumero(ANumeroSession)) {
-      const TypeRencontre* r = rencontres.Contenu(n);
-      if (!r || !r->EstExtraite || (r->Etat != E::EnEchec && r->Etat != E::APoser)) continue;
-      ++aPlacer;
-      if (r->Etat == E::EnEchec && service) service->ModifierEtat(n, E::APoser);
-    }
-  }
-  // 2. Everything extracted or placed re-evaluated.
-  LibererTableauIndices(FCousinesAReevaluer);
-  InitTableauIndices(FCousinesAReevaluer);
-  AjouterIndiceDansTableau(0, FCousinesAReevaluer);
-  FEnCalcul = true;
-  AjouterSessionAReevaluer(ANumeroSession);
-  progression(1);
-  Reevaluer(AProgression);
-
-  // 3. The limits.
-  auto delaiReevaluation = [&] {
-    uint32_t urgentes = 0;
-    for (uint32_t n : rencontres.NumerosArticlesDeSessionRencontreNumero(ANumeroSession)) {
-      const TypeRencontre* r = rencontres.Contenu(n);
-      if (r && r->EstExtraite && r->Etat == E::APoser && r->NonUrgence <= 0) ++urgentes;
-    }
-    const uint64_t k = uint64_t{FOptions.MinDelaiReevaluation} + urgentes;
-    return static_cast<uint32_t>(
-        std::max<uint64_t>(std::min<uint64_t>(k, FOptions.MaxDelaiReevaluation), FOptions.MinDelaiReevaluation));
-  };
-  uint32_t k = delaiReevaluation();
-  const uint32_t r = std::max(aPlacer / 4, FOptions.MinDelaiReplacement);
-  uint32_t i = 0, j = 0;
-
-  // 4. Most urgent first.
-  bool complet = false, echecArrete = false;
-  for (;;) {
-    TraiterMessagesEnSauvantCourants();
-    if (arret() || echecArrete) break;
-    if (i < k) {
-      ++i;
-      ++j;
-    } else {
-      if (j < r) {
-        Reevaluer(AProgression);
-      } else {
-        AjouterSessionAReevaluer(ANumeroSession);
-        Reevaluer(AProgression);
-        j = 0;
-      }
-      k = delaiReevaluation();
-      i = 0;
-      if (arret()) break;
-    }
-    uint32_t numero = 0;
-    for (uint32_t n : rencontres.NumerosArticlesDeSessionRencontreNumero(ANumeroSession)) {
-      const TypeRencontre* c = rencontres.Contenu(n);
-      if (c && c->EstExtraite && c->Etat == E::APoser && !rencontres.EstFacultative(n)) {
-        numero = n;
-        break;
-      }
-    }
-    if (numero == 0) {
-      complet = true;
-      break;
-    }
-    const int32_t nonUrgenceAvant = rencontres.Contenu(numero)->NonUrgence;
-    TypeEtatCours pose = E::EnEchec;
-    EvaluerNumero(numero, M::meEvaluerRencontreMeilleurePlace);
-    if (FDerniereMeilleurePlace < MinutesParJour && PoserNumero(numero, E::Pose, FDerniereMeilleurePlace, false)) {
-      pose = E::Pose;
-    } else {
-      EvaluerNumero(numero, M::meEvaluerRencontreSolutionEchec);
-      if (FDerniereMeilleurePlace < MinutesParJour) {
-        {
-          TSauvegardeCourants positionnee{&rencontres};
-          if (rencontres.AccederParNumero(numero))
-            FairePlaceRencontreCourante(false, FDerniereMeilleurePlace, true, nullptr);
-        }
-        EvaluerNumero(numero, M::meEvaluerRencontreMeilleurePlace);
-        if (FDerniereMeilleurePlace < MinutesParJour && PoserNumero(numero, E::Pose, FDerniereMeilleurePlace, false))
-          pose = E::Pose;
-      }
-      if (pose == E::EnEchec) PoserNumero(numero, E::EnEchec, MinutesParJour, false);
-    }
-    // A meeting whose state could not be written would be taken again and again.
-    const TypeRencontre* apres = rencontres.Contenu(numero);
-    if (!apres || apres->Etat == E::APoser) break;
-    if (pose == E::EnEchec && FOptions.ArretSur1erEchec) echecArrete = true;
-    progression(1);
-    if (APasAPas && pose == E::Pose && AProgression) AProgression->Pas(numero, nonUrgenceAvant);
-  }
-
-  // 5. The final optimisation.
-  if (!complet) return;
   for (uint32_t passe = 0;; ++passe) {
     bool posee = false;
     TypeEtatCours etatAvant = E::EnEchec;
@@ -423,6 +382,69 @@ void TCalculateurRencontres::Calculer(uint32_t ANumeroSession, IProgressionCalcu
     if (!posee || etatAvant == E::EnEchec || arret() || passe >= FOptions.MaxOptimisationFinale) break;
   }
   progression(1);
+}
+
+void TCalculateurRencontres::Calculer(uint32_t ANumeroSession, IProgressionCalcul* AProgression, bool APasAPas) {
+  TXiRencontre& rencontres = *FBaseXiZYV->FRencontre;
+  TSauvegardeCourants courant{&rencontres};
+  auto arret = [&] { return AProgression && AProgression->ArretDemande(); };
+  auto progression = [&](uint32_t ACode) {
+    if (AProgression) AProgression->Progression(ACode, *this);
+  };
+
+  // 1. The extracted meetings to place; those in failure back to place.
+  const uint32_t aPlacer = RemettreRencontresAPlacer(ANumeroSession);
+  // 2. Everything extracted or placed re-evaluated.
+  LibererTableauIndices(FCousinesAReevaluer);
+  InitTableauIndices(FCousinesAReevaluer);
+  AjouterIndiceDansTableau(0, FCousinesAReevaluer);
+  FEnCalcul = true;
+  AjouterSessionAReevaluer(ANumeroSession);
+  progression(1);
+  Reevaluer(AProgression);
+
+  // 3. The limits.
+  uint32_t k = DelaiReevaluation(ANumeroSession);
+  const uint32_t r = std::max(aPlacer / 4, FOptions.MinDelaiReplacement);
+  uint32_t i = 0, j = 0;
+
+  // 4. Most urgent first.
+  bool complet = false, echecArrete = false;
+  for (;;) {
+    TraiterMessagesEnSauvantCourants();
+    if (arret() || echecArrete) break;
+    if (i < k) {
+      ++i;
+      ++j;
+    } else {
+      if (j < r) {
+        Reevaluer(AProgression);
+      } else {
+        AjouterSessionAReevaluer(ANumeroSession);
+        Reevaluer(AProgression);
+        j = 0;
+      }
+      k = DelaiReevaluation(ANumeroSession);
+      i = 0;
+      if (arret()) break;
+    }
+    const uint32_t numero = RencontreAPlacerSuivante(ANumeroSession);
+    if (numero == 0) {
+      complet = true;
+      break;
+    }
+    const int32_t nonUrgenceAvant = rencontres.Contenu(numero)->NonUrgence;
+    const TypeEtatCours pose = PlacerRencontre(numero);
+    // A meeting whose state could not be written would be taken again and again.
+    const TypeRencontre* apres = rencontres.Contenu(numero);
+    if (!apres || apres->Etat == E::APoser) break;
+    if (pose == E::EnEchec && FOptions.ArretSur1erEchec) echecArrete = true;
+    progression(1);
+    if (APasAPas && pose == E::Pose && AProgression) AProgression->Pas(numero, nonUrgenceAvant);
+  }
+
+  // 5. The final optimisation.
+  if (complet) OptimiserFinale(ANumeroSession, AProgression);
 }
 
 // --- the base's calculator and the routines on the current meeting --------------------------------------

@@ -133,6 +133,17 @@ class TCalculateurRencontres : public TObject {
   void Reevaluer(IProgressionCalcul* AProgression);
   bool PoserNumero(uint32_t ANumero, TypeEtatCours AEtat, uint32_t APlace, bool AModeManuel);
   bool EvaluerNumero(uint32_t ANumero, TypeModeEvaluationRencontre AMode);
+  // Step 1: the session's extracted meetings to place counted, those in failure put back to place.
+  uint32_t RemettreRencontresAPlacer(uint32_t ANumeroSession);
+  // The meetings placed between two re-evaluations: the minimum plus the urgent ones, within the options.
+  uint32_t DelaiReevaluation(uint32_t ANumeroSession) const;
+  // The session's first extracted meeting to place that is not optional (0: none left).
+  uint32_t RencontreAPlacerSuivante(uint32_t ANumeroSession) const;
+  // One meeting placed at its best place, room made when it has none; else put in failure. The state given.
+  TypeEtatCours PlacerRencontre(uint32_t ANumero);
+  // Step 5: the session's meetings evaluated again in session order and moved to a better place, pass after
+  // pass while one moves.
+  void OptimiserFinale(uint32_t ANumeroSession, IProgressionCalcul* AProgression);
   // Steps 1 to 5 of the calculation; LancerCalcul ends it whatever way it ends.
   void Calculer(uint32_t ANumeroSession, IProgressionCalcul* AProgression, bool APasAPas);
 
