@@ -460,19 +460,18 @@ bool TJeuDeContraintesCours::RessourcePotentielleDuGenreImpossiblePourCoursCoura
 
 // --- phantom parts ---------------------------------------------------------------------------------------
 
-void TJeuDeContraintesCours::OptimiserPartiesFantomes(const TypeDomaine& ADomaine) {
-  TBaseXiZYV& base = Base();
-  const TypeDomaine domaine = ADomaine;
-  TXiCours& tableCours = *base.FCours;
-  TSauvegardeCourants courants{&tableCours, base.FPartieDeClasse, base.FClasse};
+namespace {
 
-  // The homogeneity of the extracted fathers. Their analysis reads the current base: on another base it
-  // cannot answer, and the fathers are then kept heterogeneous (every part seen).
-  const bool baseCourante = BaseZyvCourante() == &base;
+// The homogeneity of the extracted fathers of the domain written into their records. Their analysis
+// reads the current base: on another base it cannot answer, and the fathers are then kept heterogeneous
+// (every part seen).
+void AnalyserHomogeneitePeresExtraits(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
+  TXiCours& tableCours = *ABase.FCours;
+  const bool baseCourante = BaseZyvCourante() == &ABase;
   for (uint32_t n : tableCours.NumerosArticles()) {
     const TypeCours* lu = tableCours.Contenu(n);
     if (!lu || lu->StatutCours != TypeStatutCours::EnseignementNormal || lu->Parente != TypeParenteCours::CoursPere ||
-        !lu->DansDomaine || !lu->EstExtrait || !lu->DomainePotentiel.Rencontre(domaine))
+        !lu->DansDomaine || !lu->EstExtrait || !lu->DomainePotentiel.Rencontre(ADomaine))
       continue;
     TypeCours cours = *lu;
     cours.Homogeneite = baseCourante ? TRepartiteurCoursComplexe::AnalyserCoursPere(n) : TypeHomogeneiteCours();
@@ -482,6 +481,18 @@ void TJeuDeContraintesCours::OptimiserPartiesFantomes(const TypeDomaine& ADomain
       cours.Homogeneite.Inclure(H::hHomogene);
     tableCours.ModifierArticle(n, cours);
   }
+}
+
+}  // namespace
+
+void TJeuDeContraintesCours::OptimiserPartiesFantomes(const TypeDomaine& ADomaine) {
+  TBaseXiZYV& base = Base();
+  const TypeDomaine domaine = ADomaine;
+  TXiCours& tableCours = *base.FCours;
+  TSauvegardeCourants courants{&tableCours, base.FPartieDeClasse, base.FClasse};
+
+  // The homogeneity of the extracted fathers.
+  AnalyserHomogeneitePeresExtraits(base, domaine);
   SetEnModePartiesFantomes(true);
 
   TXiPartieDeClasse& parties = *base.FPartieDeClasse;
