@@ -337,6 +337,136 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulEnDeuxTemps(
   return resultat;
 }
 
+// What the starts of one walk of DecrementerParCumulSurSemaines share: the counters, the cumul and the
+// weeks walked, the forbid's cause, the counters every start holds (nil: each start's own row), the
+// threshold, the weeks that fell anywhere; and, read from the capacities, the falls of the day of the
+// starts whose cumul holds nothing of their own, worked out once a day.
+struct TValeursIntermediaires::TMarcheCumul {
+  TValeursIntermediaires& Valeurs;
+  const TCumulParPlace& Cumul;
+  const uint64_t MotSemaines;
+  const TypeDiagnostic Cause;
+  const TypeGenreDiagnostic Genre;
+  const uint32_t PourMat1, PourMat2;
+  const int32_t* const Capacites;
+  const int32_t Seuil;
+  uint64_t Resultat = 0;
+  // The weeks that fall at a start of the day that reads its day's values alone, in classes of weeks
+  // with the same courses in the way (a class's courses are those of FGenantsDuCumul from Debut, Nombre
+  // of them); the day they were worked out for (-1: none). (Only the first NombreClassesJour are ever
+  // read: the others are left unset.)
+  struct ClasseJour {
+    uint64_t Semaines;
+    uint32_t Debut, Nombre;
+  };
+  std::array<ClasseJour, Semaines> ClassesJour;
+  uint32_t NombreClassesJour = 0;
+  uint64_t TombeesJour = 0;
+  int64_t JourCalcule = -1;
+  static constexpr size_t Octets = sizeof(int32_t) * Semaines;
+  static constexpr std::array<int32_t, Semaines> LigneVide{};
+
+  // ClassesJour left unset: only the first NombreClassesJour are read, once written.
+  TMarcheCumul(TValeursIntermediaires& AValeurs, const TCumulParPlace& ACumul, uint64_t ASemaines,
+               TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, uint32_t APourMat1, uint32_t APourMat2,
+               const int32_t* ACapacites, int32_t ASeuil)
+      : Valeurs(AValeurs),
+        Cumul(ACumul),
+        MotSemaines(ASemaines),
+        Cause(ACause),
+        Genre(AGenre),
+        PourMat1(APourMat1),
+        PourMat2(APourMat2),
+        Capacites(ACapacites),
+        Seuil(ASeuil) {}
+
+  // The weeks of AReste with the same courses in the way at p as its lowest week, those courses appended
+  // to FGenantsDuCumul.
+  uint64_t ClasseDeSemaines(uint32_t p, uint64_t AReste) {
+    const int w = std::countr_zero(AReste);
+    uint64_t classe = AReste;
+    Cumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
+      const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
+      if (semainesGenant >> w & 1) {
+        classe &= semainesGenant;
+        Valeurs.FGenantsDuCumul.push_back(ANumero);
+      } else {
+        classe &= ~semainesGenant;
+      }
+    });
+    return classe;
+  }
+  // The weeks of AGroupe forbidden at start p, the courses in the way given: straight through the values'
+  // primitive, which is all a forbid without blue range does for a cause.
+  void Interdire(uint64_t AGroupe, uint32_t p, std::span<const uint32_t> AGenants) {
+    if (Cause != D::DiagAucun)
+      Valeurs.FValeursPlaces->InterdireBrut(TypeDomaine::DepuisValeur(AGroupe), p, Cause, Genre,
+                                            TypeArgsEtendus{0, PourMat1, PourMat2, AGenants});
+  }
+  // The weeks that fell at a start forbidden there.
+  void InterdireTombees(uint32_t p, uint64_t tombees) {
+    // A week already just made impossible there is not forbidden again.
+    tombees &= ~Valeurs.FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
+    Resultat |= tombees;
+    // The weeks that fell, by the courses in the way on each: those of the lowest week left, and every
+    // other week with exactly the same ones, forbidden at once.
+    TCardinalDynArray& genants = Valeurs.FGenantsDuCumul;
+    const size_t debutGenants = genants.size();
+    while (tombees != 0) {
+      genants.resize(debutGenants);
+      const uint64_t groupe = ClasseDeSemaines(p, tombees);
+      tombees &= ~groupe;
+      Interdire(groupe, p, std::span<const uint32_t>(genants).subspan(debutGenants));
+    }
+    genants.resize(debutGenants);
+  }
+  // Read from the capacities, a start whose cumul holds nothing of its own (no value, no course in the
+  // way) and that nothing excludes on the weeks walked reads its day's values and courses alone: every
+  // such start of the day falls on the same weeks, by the same courses in the way, worked out once.
+  bool SeulementDuJour(uint32_t p, uint64_t semaines, const int32_t* cumul) const {
+    return Capacites && Cumul.FInfoBase.PlacesParJour != 0 && semaines == MotSemaines && !Cumul.FGenants->Premier(p) &&
+           std::memcmp(cumul, LigneVide.data(), Octets) == 0;
+  }
+  // The falls of the day of start p and their classes.
+  void CalculerJour(uint32_t p, const int32_t* cumul, const int32_t* jour) {
+    JourCalcule = p / Cumul.FInfoBase.PlacesParJour;
+    TombeesJour = 0;
+    // A week whose values all lie within 2^29 of 0 sums them plainly, as the engine's rule then does.
+    const auto proche = [](int32_t AValeur) {
+      return static_cast<uint32_t>(AValeur) + uint32_t{(1u << 29) - 1} < uint32_t{(1u << 30) - 1};
+    };
+    for (uint64_t mot = MotSemaines; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      const int32_t c = Capacites[w - 1], k = cumul[w - 1], j = jour ? jour[w - 1] : 0;
+      const bool tombe = proche(c) && proche(k) && proche(j) ? int64_t{c} - k - j < Seuil
+                                                             : Somme(c, Oppose(jour ? Somme(k, j) : k)) < Seuil;
+      TombeesJour |= uint64_t{tombe} << w;
+    }
+    Valeurs.FGenantsDuCumul.clear();
+    NombreClassesJour = 0;
+    for (uint64_t reste = TombeesJour; reste != 0;) {
+      const auto debut = static_cast<uint32_t>(Valeurs.FGenantsDuCumul.size());
+      const uint64_t classe = ClasseDeSemaines(p, reste);
+      reste &= ~classe;
+      ClassesJour[NombreClassesJour++] = {classe, debut, static_cast<uint32_t>(Valeurs.FGenantsDuCumul.size()) - debut};
+    }
+  }
+  // Such a start forbidden as InterdireTombees would: the falls of the day, by the classes they meet in
+  // the order of their lowest weeks left.
+  void InterdireDuJour(uint32_t p) {
+    uint64_t tombees = TombeesJour & ~Valeurs.FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
+    Resultat |= tombees;
+    while (tombees != 0) {
+      const uint64_t basse = tombees & (~tombees + 1);
+      const ClasseJour* classe = ClassesJour.data();
+      while ((classe->Semaines & basse) == 0) ++classe;
+      const uint64_t groupe = tombees & classe->Semaines;
+      tombees &= ~groupe;
+      Interdire(groupe, p, std::span<const uint32_t>(Valeurs.FGenantsDuCumul).subspan(classe->Debut, classe->Nombre));
+    }
+  }
+};
+
 TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TCumulParPlace& ACumul,
     const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1,
@@ -345,7 +475,6 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   if (FAvecSurdiagnostic || (AExclus && AExclus->GetNombreElements() == 0)) AExclus = nullptr;
   const uint32_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
   const int32_t seuil = TValeursIntermediaires::Seuil(0, 0);
-  uint64_t resultat = 0;
   // The start walked last, when its weeks were walked: its weeks, rows (counter before and after, the
   // cumul's own and day's) and the weeks that fell there. A start whose weeks and rows are the same
   // takes its row after and its falls from it without walking its weeks again.
@@ -358,107 +487,12 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   bool avecPrecedent = false;
   // Over a few weeks, walking them costs less than comparing and copying whole rows.
   const bool comparerPrecedent = std::popcount(ASemaines.ValeurMasquee()) > SemainesMarcheeSansComparer;
-  // The courses in the way of the day's classes of weeks (below) first, then those of the group a start
-  // of its own is forbidden on, which go when it is.
+  // The courses in the way of the day's classes of weeks first, then those of the group a start of its own
+  // is forbidden on, which go when it is.
   FGenantsDuCumul.clear();
-  // The weeks of AReste with the same courses in the way at p as its lowest week, those courses appended
-  // to FGenantsDuCumul.
-  const auto classeDeSemaines = [&](uint32_t p, uint64_t AReste) {
-    const int w = std::countr_zero(AReste);
-    uint64_t classe = AReste;
-    ACumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
-      const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
-      if (semainesGenant >> w & 1) {
-        classe &= semainesGenant;
-        FGenantsDuCumul.push_back(ANumero);
-      } else {
-        classe &= ~semainesGenant;
-      }
-    });
-    return classe;
-  };
-  // The weeks of AGroupe forbidden at start p, the courses in the way given: straight through the values'
-  // primitive, which is all a forbid without blue range does for a cause.
-  const bool avecCause = ACauseDiagno != D::DiagAucun;
-  const auto interdire = [&](uint64_t AGroupe, uint32_t p, std::span<const uint32_t> AGenants) {
-    if (avecCause)
-      FValeursPlaces->InterdireBrut(TypeDomaine::DepuisValeur(AGroupe), p, ACauseDiagno, AGenreDiagno,
-                                    TypeArgsEtendus{0, APourMat1, APourMat2, AGenants});
-  };
-  // The weeks that fell at a start forbidden there.
-  const auto interdireTombees = [&](uint32_t p, uint64_t tombees) {
-    // A week already just made impossible there is not forbidden again.
-    tombees &= ~FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
-    resultat |= tombees;
-    // The weeks that fell, by the courses in the way on each: those of the lowest week left, and every
-    // other week with exactly the same ones, forbidden at once.
-    const size_t debutGenants = FGenantsDuCumul.size();
-    while (tombees != 0) {
-      FGenantsDuCumul.resize(debutGenants);
-      const uint64_t groupe = classeDeSemaines(p, tombees);
-      tombees &= ~groupe;
-      interdire(groupe, p, std::span<const uint32_t>(FGenantsDuCumul).subspan(debutGenants));
-    }
-    FGenantsDuCumul.resize(debutGenants);
-  };
-  // Read from the capacities, a start whose cumul holds nothing of its own (no value, no course in the
-  // way) and that nothing excludes on the weeks walked reads its day's values and courses alone: every
-  // such start of the day falls on the same weeks, by the same courses in the way, worked out once. The
-  // weeks that fall there, in classes of weeks with the same courses in the way (a class's courses are
-  // those of FGenantsDuCumul from Debut, Nombre of them); the day they were worked out for (-1: none).
-  // (Only the first nombreClassesJour are ever read: the others are left unset.)
-  struct ClasseJour {
-    uint64_t Semaines;
-    uint32_t Debut, Nombre;
-  };
-  std::array<ClasseJour, Semaines> classesJour;
-  uint32_t nombreClassesJour = 0;
-  uint64_t tombeesJour = 0;
-  int64_t jourCalcule = -1;
-  const uint32_t parJourCumul = ACumul.FInfoBase.PlacesParJour;
-  const size_t octets = sizeof(int32_t) * Semaines;
-  static constexpr std::array<int32_t, Semaines> LigneVide{};
-  const auto seulementDuJour = [&](uint32_t p, uint64_t semaines, const int32_t* cumul) {
-    return ACapacites && parJourCumul != 0 && semaines == ASemaines.ValeurMasquee() && !ACumul.FGenants->Premier(p) &&
-           std::memcmp(cumul, LigneVide.data(), octets) == 0;
-  };
-  const auto calculerJour = [&](uint32_t p, const int32_t* cumul, const int32_t* jour) {
-    jourCalcule = p / parJourCumul;
-    tombeesJour = 0;
-    // A week whose values all lie within 2^29 of 0 sums them plainly, as the engine's rule then does.
-    const auto proche = [](int32_t AValeur) {
-      return static_cast<uint32_t>(AValeur) + uint32_t{(1u << 29) - 1} < uint32_t{(1u << 30) - 1};
-    };
-    for (uint64_t mot = ASemaines.ValeurMasquee(); mot; mot &= mot - 1) {
-      const int w = std::countr_zero(mot);
-      const int32_t c = ACapacites[w - 1], k = cumul[w - 1], j = jour ? jour[w - 1] : 0;
-      const bool tombe = proche(c) && proche(k) && proche(j) ? int64_t{c} - k - j < seuil
-                                                             : Somme(c, Oppose(jour ? Somme(k, j) : k)) < seuil;
-      tombeesJour |= uint64_t{tombe} << w;
-    }
-    FGenantsDuCumul.clear();
-    nombreClassesJour = 0;
-    for (uint64_t reste = tombeesJour; reste != 0;) {
-      const auto debut = static_cast<uint32_t>(FGenantsDuCumul.size());
-      const uint64_t classe = classeDeSemaines(p, reste);
-      reste &= ~classe;
-      classesJour[nombreClassesJour++] = {classe, debut, static_cast<uint32_t>(FGenantsDuCumul.size()) - debut};
-    }
-  };
-  // Such a start forbidden as interdireTombees would: the falls of the day, by the classes they meet in
-  // the order of their lowest weeks left.
-  const auto interdireDuJour = [&](uint32_t p) {
-    uint64_t tombees = tombeesJour & ~FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
-    resultat |= tombees;
-    while (tombees != 0) {
-      const uint64_t basse = tombees & (~tombees + 1);
-      const ClasseJour* classe = classesJour.data();
-      while ((classe->Semaines & basse) == 0) ++classe;
-      const uint64_t groupe = tombees & classe->Semaines;
-      tombees &= ~groupe;
-      interdire(groupe, p, std::span<const uint32_t>(FGenantsDuCumul).subspan(classe->Debut, classe->Nombre));
-    }
-  };
+  TMarcheCumul marche(*this, ACumul, ASemaines.ValeurMasquee(), ACauseDiagno, AGenreDiagno, APourMat1, APourMat2,
+                      ACapacites, seuil);
+  const size_t octets = TMarcheCumul::Octets;
   const int64_t e = FinPlage(AFin, ADuree);
   for (int64_t s = DebutPlage(ADebut, ADuree); s <= e; ++s) {
     const auto p = static_cast<uint32_t>(s);
@@ -467,9 +501,9 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     const int32_t* cumul = ACumul.Ligne(p);
     // The day's values, when the cumul has some: added to the place's own.
     const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
-    if (seulementDuJour(p, semaines, cumul)) {
-      if (jourCalcule != p / parJourCumul) calculerJour(p, cumul, jour);
-      interdireDuJour(p);
+    if (marche.SeulementDuJour(p, semaines, cumul)) {
+      if (marche.JourCalcule != p / ACumul.FInfoBase.PlacesParJour) marche.CalculerJour(p, cumul, jour);
+      marche.InterdireDuJour(p);
       continue;
     }
     uint64_t tombees = 0;
@@ -498,7 +532,7 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
         }
         retenir();
       }
-      interdireTombees(p, tombees);
+      marche.InterdireTombees(p, tombees);
       continue;
     }
     int32_t* ligne = Ligne(p);
@@ -524,9 +558,9 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
       std::memcpy(precedent.Apres.data(), ligne, octets);
       retenir();
     }
-    interdireTombees(p, tombees);
+    marche.InterdireTombees(p, tombees);
   }
-  return TypeDomaine::DepuisValeur(resultat);
+  return TypeDomaine::DepuisValeur(marche.Resultat);
 }
 
 bool TValeursIntermediaires::DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,

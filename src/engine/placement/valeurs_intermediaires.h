@@ -160,6 +160,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                                              const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                                              TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1, uint32_t APourMat2,
                                              const int32_t* ACapacites = nullptr);
+  // What the starts of one walk of DecrementerParCumulSurSemaines share, and its forbids (defined with it).
+  struct TMarcheCumul;
   // Both domain forms: the weeks but the last, then the last alone, each notified when something fell.
   TypeDomaine DecrementerParCumulEnDeuxTemps(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                                              uint32_t ADuree, const TCumulParPlace& ACumul,
