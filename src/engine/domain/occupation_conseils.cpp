@@ -85,7 +85,7 @@ void InsererTrie(TCardinalDynArray& ANumeros, uint32_t AValeur) {
   if (it == ANumeros.end() || *it != AValeur) ANumeros.insert(it, AValeur);
 }
 
-bool Contient(const TCardinalDynArray& ANumeros, uint32_t AValeur) {
+bool ContientTrie(const TCardinalDynArray& ANumeros, uint32_t AValeur) {
   return std::binary_search(ANumeros.begin(), ANumeros.end(), AValeur);
 }
 
@@ -112,13 +112,75 @@ uint32_t SessionCourante(TBaseXiZYV& ABase) {
   return ABase.FConseilDeClasse->NumArticleCourant() != 0 ? ABase.FConseilDeClasse->ArticleCourant().NumeroSession : 0;
 }
 
-// Step 5: the participants' councils, unavailabilities and own courses at each place, and the counts.
-void RecalculerParticipants(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupation) {
-  const uint32_t nbPlaces = AOccupation.NbPlaces;
-  for (uint32_t& cellule : AOccupation.Cellules) cellule &= CelluleDrapeaux;
-  const uint32_t session = SessionCourante(ABase);
-  const TypeDomaine semaines =
-      ABase.FRequetesSessionsConseil ? ABase.FRequetesSessionsConseil->DomaineDeSession(session) : TypeDomaine();
+// The participant's unavailabilities at the session marked; answers its councils of the session (a
+// class's unavailabilities are the cells' own, and it has no councils of its own).
+TCardinalDynArray MarquerParticipant(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupation,
+                                     TypeOccupationParticipant& AParticipant, uint32_t ASession) {
+  TypeOccupationParticipant& p = AParticipant;
+  TRequetesConseils* requetes = ABase.FRequetesConseils;
+  TCardinalDynArray conseils;
+  switch (p.Genre) {
+    case GOccupationConseils::goPresident:
+      MarquerIndisponibilitesParticipant(ABase, ASession, TypeGenreParticipantConseil::pcPresident, p.Numero,
+                                         p.Indisponibilites);
+      if (requetes) conseils = requetes->GetTableauConseilsDePresidentNumeroPourLaSessionNumero(ASession, p.Numero);
+      break;
+    case GOccupationConseils::goProfPrincipal:
+    case GOccupationConseils::goProfesseur:
+      MarquerIndisponibilitesParticipant(ABase, ASession, TypeGenreParticipantConseil::pcProfesseur, p.Numero,
+                                         p.Indisponibilites);
+      if (requetes)
+        conseils = requetes->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
+            ASession, TypeGenreRessource::Professeur, p.Numero, false);
+      break;
+    case GOccupationConseils::goClasse:
+      AOccupation.NumeroClasse = p.Numero;
+      for (uint32_t q = 0; q < AOccupation.NbPlaces; ++q)
+        if (AOccupation.Cellules[q] & CelluleUnConseilIndisponible) p.Indisponibilites[q / 32] |= 1u << (q % 32);
+      break;
+    case GOccupationConseils::goEleve:
+    case GOccupationConseils::goParent:
+    case GOccupationConseils::goAutreConvoque:
+      MarquerIndisponibilitesParticipant(ABase, ASession, GenreParticipantDe(p.Genre), p.Numero, p.Indisponibilites);
+      if (requetes)
+        conseils = requetes->GetTableauConseilsDeRessourceConvoqueeNumeroPourLaSessionNumero(
+            ASession, GenreParticipantDe(p.Genre), p.Numero, false);
+      break;
+    case GOccupationConseils::goSalle:
+      if (requetes)
+        conseils = requetes->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
+            ASession, TypeGenreRessource::Salle, p.Numero, false);
+      break;
+  }
+  return conseils;
+}
+
+// Each placed council of the participant written at every place its course takes.
+void PlacerConseilsParticipant(TBaseXiZYV& ABase, TypeOccupationParticipant& AParticipant, uint32_t ANbPlaces,
+                               const TCardinalDynArray& AConseils) {
+  for (uint32_t conseil : AConseils) {
+    const auto* article = ABase.FConseilDeClasse->GetArticle(conseil);
+    const auto* cours = article ? ABase.FCours->GetArticle(article->FContenu.NumeroCours) : nullptr;
+    if (!cours || !EstPlace(cours->FContenu.Etat)) continue;
+    const uint64_t fin = uint64_t(cours->FContenu.Place) + cours->FContenu.Duree;
+    for (uint64_t q = cours->FContenu.Place; q < fin && q < ANbPlaces; ++q)
+      InsererTrie(AParticipant.ConseilsParPlace[q], conseil);
+  }
+}
+
+// The participant counted in the cells where it has a council, and marked where it is unavailable.
+void CompterParticipantDansCellules(TypeOccupationConseil& AOccupation, const TypeOccupationParticipant& AParticipant) {
+  for (uint32_t q = 0; q < AOccupation.NbPlaces; ++q) {
+    uint32_t& cellule = AOccupation.Cellules[q];
+    if (!AParticipant.ConseilsParPlace[q].empty() && (cellule & CelluleCompte) != CelluleCompte) ++cellule;
+    if (AParticipant.Indisponible(q)) cellule |= CelluleParticipantIndisponible;
+  }
+}
+
+// The places of the session that the resource's own courses (its linked resources' too, and its parents'
+// but for a room) take, those that must be there during the session, on the session's weeks.
+void NoterPlacesCoursParticipant(TBaseXiZYV& ABase, TypeOccupationParticipant& AParticipant, uint32_t ANbPlaces,
+                                 uint32_t ASession, const TypeDomaine& ASemaines) {
   TypeCausesAnnulationCours filtre;
   for (size_t c = 0; c < 8; ++c) filtre.Inclure(static_cast<TypeCauseAnnulationCours>(c));
   filtre.Exclure(TypeCauseAnnulationCours::cacSessionConseil);
@@ -126,93 +188,51 @@ void RecalculerParticipants(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupatio
   const TypeMasqueStatuts statuts =
       MasqueStatut(TypeStatutCours::EnseignementNormal) | MasqueStatut(TypeStatutCours::EnseignementRemplacement) |
       MasqueStatut(TypeStatutCours::EnseignementAnnule) | MasqueStatut(TypeStatutCours::EnseignementPermanence);
-  TRequetesConseils* requetes = ABase.FRequetesConseils;
+  const TypeGenreRessource genre = GenreRessourceDe(AParticipant.Genre);
+  TypeOptionsParcoursRessource options;
+  options.AvecParents = genre != TypeGenreRessource::Salle;
+  options.AvecLies = true;
+  ParcoursRessourceNumero(
+      ABase, genre, AParticipant.Numero,
+      [&](TypeRessourceParcourue& ARessource) {
+        ParcoursCoursDesStatutsDeRessourceSurDomaine(
+            ABase, ARessource.Genre, ARessource.Numero, statuts, ASemaines, {}, [&]() {
+              const uint32_t numeroCours = ABase.FCours->NumArticleCourant();
+              if (ABase.FCours->ArticleCourant().Parente == TypeParenteCours::CoursPere) return false;
+              if (PrioriteCoursGenantSession(ABase, numeroCours, ASession) != TypePrioriteCoursGenant::pcgObligatoire)
+                return false;
+              ParcoursOccurrencesCoursDansSession(
+                  ABase,
+                  [&](uint32_t APlace, uint32_t ADuree) {
+                    const uint64_t fin = uint64_t(APlace) + ADuree;
+                    for (uint64_t q = APlace; q < fin && q < ANbPlaces; ++q)
+                      InsererTrie(AParticipant.PlacesCours, static_cast<uint32_t>(q));
+                    return false;
+                  },
+                  &filtre);
+              return false;
+            });
+        return false;
+      },
+      nullptr, options);
+}
 
+// Step 5: the participants' councils, unavailabilities and own courses at each place, and the counts.
+void RecalculerParticipants(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupation) {
+  const uint32_t nbPlaces = AOccupation.NbPlaces;
+  for (uint32_t& cellule : AOccupation.Cellules) cellule &= CelluleDrapeaux;
+  const uint32_t session = SessionCourante(ABase);
+  const TypeDomaine semaines =
+      ABase.FRequetesSessionsConseil ? ABase.FRequetesSessionsConseil->DomaineDeSession(session) : TypeDomaine();
   for (TypeOccupationParticipant& p : AOccupation.Participants) {
     if (p.Numero == 0) continue;
     p.ConseilsParPlace.assign(nbPlaces, {});
     p.Indisponibilites.assign(Mots(nbPlaces), 0);
     p.PlacesCours.clear();
-
-    TCardinalDynArray conseils;
-    switch (p.Genre) {
-      case GOccupationConseils::goPresident:
-        MarquerIndisponibilitesParticipant(ABase, session, TypeGenreParticipantConseil::pcPresident, p.Numero,
-                                           p.Indisponibilites);
-        if (requetes) conseils = requetes->GetTableauConseilsDePresidentNumeroPourLaSessionNumero(session, p.Numero);
-        break;
-      case GOccupationConseils::goProfPrincipal:
-      case GOccupationConseils::goProfesseur:
-        MarquerIndisponibilitesParticipant(ABase, session, TypeGenreParticipantConseil::pcProfesseur, p.Numero,
-                                           p.Indisponibilites);
-        if (requetes)
-          conseils = requetes->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
-              session, TypeGenreRessource::Professeur, p.Numero, false);
-        break;
-      case GOccupationConseils::goClasse:
-        AOccupation.NumeroClasse = p.Numero;
-        for (uint32_t q = 0; q < nbPlaces; ++q)
-          if (AOccupation.Cellules[q] & CelluleUnConseilIndisponible) p.Indisponibilites[q / 32] |= 1u << (q % 32);
-        break;
-      case GOccupationConseils::goEleve:
-      case GOccupationConseils::goParent:
-      case GOccupationConseils::goAutreConvoque:
-        MarquerIndisponibilitesParticipant(ABase, session, GenreParticipantDe(p.Genre), p.Numero, p.Indisponibilites);
-        if (requetes)
-          conseils = requetes->GetTableauConseilsDeRessourceConvoqueeNumeroPourLaSessionNumero(
-              session, GenreParticipantDe(p.Genre), p.Numero, false);
-        break;
-      case GOccupationConseils::goSalle:
-        if (requetes)
-          conseils = requetes->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
-              session, TypeGenreRessource::Salle, p.Numero, false);
-        break;
-    }
-
-    for (uint32_t conseil : conseils) {
-      const auto* article = ABase.FConseilDeClasse->GetArticle(conseil);
-      const auto* cours = article ? ABase.FCours->GetArticle(article->FContenu.NumeroCours) : nullptr;
-      if (!cours || !EstPlace(cours->FContenu.Etat)) continue;
-      const uint64_t fin = uint64_t(cours->FContenu.Place) + cours->FContenu.Duree;
-      for (uint64_t q = cours->FContenu.Place; q < fin && q < nbPlaces; ++q)
-        InsererTrie(p.ConseilsParPlace[q], conseil);
-    }
-
-    if (p.Genre != GOccupationConseils::goClasse)
-      for (uint32_t q = 0; q < nbPlaces; ++q) {
-        uint32_t& cellule = AOccupation.Cellules[q];
-        if (!p.ConseilsParPlace[q].empty() && (cellule & CelluleCompte) != CelluleCompte) ++cellule;
-        if (p.Indisponible(q)) cellule |= CelluleParticipantIndisponible;
-      }
-
-    if (!EstRessource(p.Genre) || semaines.EstVide()) continue;
-    const TypeGenreRessource genre = GenreRessourceDe(p.Genre);
-    TypeOptionsParcoursRessource options;
-    options.AvecParents = genre != TypeGenreRessource::Salle;
-    options.AvecLies = true;
-    ParcoursRessourceNumero(
-        ABase, genre, p.Numero,
-        [&](TypeRessourceParcourue& ARessource) {
-          ParcoursCoursDesStatutsDeRessourceSurDomaine(
-              ABase, ARessource.Genre, ARessource.Numero, statuts, semaines, {}, [&]() {
-                const uint32_t numeroCours = ABase.FCours->NumArticleCourant();
-                if (ABase.FCours->ArticleCourant().Parente == TypeParenteCours::CoursPere) return false;
-                if (PrioriteCoursGenantSession(ABase, numeroCours, session) != TypePrioriteCoursGenant::pcgObligatoire)
-                  return false;
-                ParcoursOccurrencesCoursDansSession(
-                    ABase,
-                    [&](uint32_t APlace, uint32_t ADuree) {
-                      const uint64_t fin = uint64_t(APlace) + ADuree;
-                      for (uint64_t q = APlace; q < fin && q < nbPlaces; ++q)
-                        InsererTrie(p.PlacesCours, static_cast<uint32_t>(q));
-                      return false;
-                    },
-                    &filtre);
-                return false;
-              });
-          return false;
-        },
-        nullptr, options);
+    PlacerConseilsParticipant(ABase, p, nbPlaces, MarquerParticipant(ABase, AOccupation, p, session));
+    if (p.Genre != GOccupationConseils::goClasse) CompterParticipantDansCellules(AOccupation, p);
+    if (EstRessource(p.Genre) && !semaines.EstVide())
+      NoterPlacesCoursParticipant(ABase, p, nbPlaces, session, semaines);
   }
 }
 
@@ -232,7 +252,7 @@ void ConstruireSynthese(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupation) {
                           p.Genre == GOccupationConseils::goParent || p.Genre == GOccupationConseils::goAutreConvoque;
     for (uint32_t q = 0; q < nbPlaces; ++q) {
       uint8_t marque = 0;
-      const bool propre = Contient(p.PlacesCours, q);
+      const bool propre = ContientTrie(p.PlacesCours, q);
       if (propre) marque |= SyntheseCoursPropre;
       autres.clear();
       if (q < p.ConseilsParPlace.size())
@@ -370,7 +390,7 @@ void ConstruireOccupationConseil(TBaseXiZYV& ABase, uint32_t ANumeroConseil, boo
 
 void AjouterConseilAOccupation(TBaseXiZYV& ABase, uint32_t ANumeroConseil, bool ARecalculer,
                                TypeOccupationConseil& AOccupation) {
-  if (Contient(AOccupation.Conseils, ANumeroConseil)) return;
+  if (ContientTrie(AOccupation.Conseils, ANumeroConseil)) return;
   {
     TSauvegardeCourants sauvegarde{ABase.FConseilDeClasse, ABase.FCours, ABase.FSessionConseil,
                                    ABase.FRelationCoursRessource};
@@ -500,7 +520,7 @@ void MettreAJourZoneOccupation(TBaseXiZYV& ABase, const TypeZoneOccupation& AZon
     for (uint64_t q = AZone.Place; q < finZone && q < nbPlaces && !arret; ++q) {
       const uint32_t place = static_cast<uint32_t>(q);
       if (p.Indisponible(place)) marque |= MarqueIndisponible;
-      if (Contient(p.PlacesCours, place)) marque |= MarqueCoursPropre;
+      if (ContientTrie(p.PlacesCours, place)) marque |= MarqueCoursPropre;
       if (place >= p.ConseilsParPlace.size()) continue;
       for (uint32_t k : p.ConseilsParPlace[place]) {
         if (k == conseil) continue;

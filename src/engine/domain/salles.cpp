@@ -413,6 +413,81 @@ std::string StrNomSalleGEPCourante() {
 
 // --- Joining a room group ---
 
+namespace {
+
+// An unavailability of the room (a wish aside) covers a place where the group is available: every
+// unavailability of the room must be one of the group's.
+bool IndisponibiliteHorsDuGroupe(TBaseXiZYV& ABase, uint32_t ANumeroSalle, const TypeDomaine& ADomaineSalle,
+                                 const TZyVAnnuelRessource& AZyVGroupe) {
+  TXiDisponibilite& disponibilites = *ABase.FDisponibilite;
+  return ParcoursDisponibilitesDeArticle(
+      ABase, TypeGenreArticleDispo::GA_Salle, ANumeroSalle, ADomaineSalle, false, [&] {
+        const TypeDisponibilite& dispo = disponibilites.Get(disponibilites.NumArticleCourant());
+        if (dispo.GenreDisponibilite == TypeGenreDisponibilite::GD_Voeu) return false;
+        for (uint32_t place = dispo.PlaceDebut; place <= dispo.PlaceFin && place < AZyVGroupe.Taille(); ++place)
+          if ((AZyVGroupe.GetIndicateurs(0, place) & (CaseZyvIndispoDure | CaseZyvIndispoSouple)) == 0) return true;
+        return false;
+      });
+}
+
+// A normal course of the room, or of its rooms when it is a group (counted in a timetable of its own),
+// needs more of the group than it holds or, placed, meets an unavailability of the group or a place where
+// the group has no room left.
+bool CoursDeSalleSansPlaceDansLeGroupe(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, uint32_t ANumeroSalle,
+                                       bool ASalleEstGroupe, const TypeDomaine& ADomaineSalle,
+                                       const TZyVAnnuelRessource& AZyVGroupe, uint32_t AOccurrencesGroupe) {
+  TXiRelationSalles& relations = *ABase.FRelationSalles;
+  TCardinalDynArray sallesExaminees{ANumeroSalle};
+  TZyVAnnuelRessource zyvSalle(ABase, false);
+  if (ASalleEstGroupe) {
+    const TCardinalDynArray membres = relations.ListeSallesDeGroupeDeSallesNumero(
+        ANumeroSalle, {O::TOGS_Racine, O::TOGS_Filles, O::TOGS_PetitesFilles});
+    sallesExaminees.insert(sallesExaminees.end(), membres.begin(), membres.end());
+    zyvSalle.AjouterRessourceNumeroDuGenre(TypeGenreRessource::Salle, ANumeroSalle, true, ADomaineSalle, 0, false, 0);
+  }
+  auto* requetes = ABase.FRequetesRessource;
+  TXiCours& tableCours = *ABase.FCours;
+  TXiRelationCoursRessource& tableRelations = *ABase.FRelationCoursRessource;
+  const auto coursRefuse = [&] {
+    const uint32_t numeroCours = tableCours.NumArticleCourant();
+    const TypeCours& cours = tableCours.Get(numeroCours);
+    const TypeDomaine semainesRelation = tableRelations.Get(tableRelations.NumArticleCourant()).DomaineRelation;
+    const auto besoin = [&](uint32_t ASalle) {
+      return requetes ? requetes->NombreDOccurencesNecessairesPourCoursNumero(TypeGenreRessource::Salle, ASalle,
+                                                                              numeroCours, semainesRelation, true)
+                      : 0;
+    };
+    const uint32_t besoinTotal = besoin(ANumeroGroupe) + (ASalleEstGroupe ? besoin(ANumeroSalle) : 1);
+    if (besoinTotal > AOccurrencesGroupe) return true;
+    if (cours.Parente == TypeParenteCours::CoursPere ||
+        (cours.Etat != TypeEtatCours::Impose && cours.Etat != TypeEtatCours::Pose))
+      return false;
+    uint64_t debut = 0;
+    if (!PlaceVraieConnue(ABase, cours, debut)) return false;
+    const uint64_t semaines = (semainesRelation * cours.DomaineCours).ValeurMasquee();
+    for (uint32_t semaine = 1; semaine <= static_cast<uint32_t>(TypeDomaine::SemaineMax); ++semaine) {
+      if ((semaines >> semaine & 1u) == 0) continue;
+      for (uint64_t place = debut; place < debut + cours.Duree; ++place) {
+        const uint32_t p = static_cast<uint32_t>(place);
+        if ((AZyVGroupe.GetIndicateurs(semaine, p) & (CaseZyvIndispoDure | CaseZyvIndispoSouple)) != 0) return true;
+        const uint32_t occupation = ASalleEstGroupe ? zyvSalle.GetValeur(semaine, p) : 1;
+        if (AZyVGroupe.GetValeur(semaine, p) + occupation > AOccurrencesGroupe) return true;
+      }
+    }
+    return false;
+  };
+  TypeOptionsParcoursCours options;
+  options.IgnorerDomaine = true;
+  options.SansFusion = true;
+  for (uint32_t examinee : sallesExaminees)
+    if (ParcoursCoursDeRessourceSurDomaine(ABase, TypeGenreRessource::Salle, examinee,
+                                           TypeStatutCours::EnseignementNormal, TypeDomaine(), options, coursRefuse))
+      return true;
+  return false;
+}
+
+}  // namespace
+
 bool SalleAjoutableAuGroupeDeSalles(uint32_t ANumeroGroupe, uint32_t ANumeroSalle) {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return false;
@@ -464,68 +539,14 @@ bool VerifierAjoutSalleAuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroSalle, u
     return false;
   if (salleEstGroupe && GroupeDeSallesCourantContientGroupe() && refuser(RefusAjoutSalleGroupeDeGroupes)) return false;
 
-  // Every unavailability of the room must be one of the group's.
   const TypeDomaine domaineSalle = DomaineCalendrierRessource(base, TypeGenreRessource::Salle, ANumeroSalle);
-  TXiDisponibilite& disponibilites = *base->FDisponibilite;
-  const bool indisponible =
-      ParcoursDisponibilitesDeArticle(*base, TypeGenreArticleDispo::GA_Salle, ANumeroSalle, domaineSalle, false, [&] {
-        const TypeDisponibilite& dispo = disponibilites.Get(disponibilites.NumArticleCourant());
-        if (dispo.GenreDisponibilite == TypeGenreDisponibilite::GD_Voeu) return false;
-        for (uint32_t place = dispo.PlaceDebut; place <= dispo.PlaceFin && place < AZyVGroupe.Taille(); ++place)
-          if ((AZyVGroupe.GetIndicateurs(0, place) & (CaseZyvIndispoDure | CaseZyvIndispoSouple)) == 0) return true;
-        return false;
-      });
-  if (indisponible && refuser(RefusAjoutSalleIndisponibilite)) return false;
-
-  // The courses of the room, and of its rooms when it is a group (counted in a timetable of its own).
-  TCardinalDynArray sallesExaminees{ANumeroSalle};
-  TZyVAnnuelRessource zyvSalle(*base, false);
-  if (salleEstGroupe) {
-    const TCardinalDynArray membres = relations.ListeSallesDeGroupeDeSallesNumero(
-        ANumeroSalle, {O::TOGS_Racine, O::TOGS_Filles, O::TOGS_PetitesFilles});
-    sallesExaminees.insert(sallesExaminees.end(), membres.begin(), membres.end());
-    zyvSalle.AjouterRessourceNumeroDuGenre(TypeGenreRessource::Salle, ANumeroSalle, true, domaineSalle, 0, false, 0);
-  }
-  auto* requetes = base->FRequetesRessource;
-  TXiCours& tableCours = *base->FCours;
-  TXiRelationCoursRessource& tableRelations = *base->FRelationCoursRessource;
-  const auto coursRefuse = [&] {
-    const uint32_t numeroCours = tableCours.NumArticleCourant();
-    const TypeCours& cours = tableCours.Get(numeroCours);
-    const TypeDomaine semainesRelation = tableRelations.Get(tableRelations.NumArticleCourant()).DomaineRelation;
-    const auto besoin = [&](uint32_t ASalle) {
-      return requetes ? requetes->NombreDOccurencesNecessairesPourCoursNumero(TypeGenreRessource::Salle, ASalle,
-                                                                              numeroCours, semainesRelation, true)
-                      : 0;
-    };
-    const uint32_t besoinTotal = besoin(ANumeroGroupe) + (salleEstGroupe ? besoin(ANumeroSalle) : 1);
-    if (besoinTotal > AOccurrencesGroupe) return true;
-    if (cours.Parente == TypeParenteCours::CoursPere ||
-        (cours.Etat != TypeEtatCours::Impose && cours.Etat != TypeEtatCours::Pose))
-      return false;
-    uint64_t debut = 0;
-    if (!PlaceVraieConnue(*base, cours, debut)) return false;
-    const uint64_t semaines = (semainesRelation * cours.DomaineCours).ValeurMasquee();
-    for (uint32_t semaine = 1; semaine <= static_cast<uint32_t>(TypeDomaine::SemaineMax); ++semaine) {
-      if ((semaines >> semaine & 1u) == 0) continue;
-      for (uint64_t place = debut; place < debut + cours.Duree; ++place) {
-        const uint32_t p = static_cast<uint32_t>(place);
-        if ((AZyVGroupe.GetIndicateurs(semaine, p) & (CaseZyvIndispoDure | CaseZyvIndispoSouple)) != 0) return true;
-        const uint32_t occupation = salleEstGroupe ? zyvSalle.GetValeur(semaine, p) : 1;
-        if (AZyVGroupe.GetValeur(semaine, p) + occupation > AOccurrencesGroupe) return true;
-      }
-    }
+  if (IndisponibiliteHorsDuGroupe(*base, ANumeroSalle, domaineSalle, AZyVGroupe) &&
+      refuser(RefusAjoutSalleIndisponibilite))
     return false;
-  };
-  TypeOptionsParcoursCours options;
-  options.IgnorerDomaine = true;
-  options.SansFusion = true;
-  for (uint32_t examinee : sallesExaminees)
-    if (ParcoursCoursDeRessourceSurDomaine(*base, TypeGenreRessource::Salle, examinee,
-                                           TypeStatutCours::EnseignementNormal, TypeDomaine(), options, coursRefuse)) {
-      if (refuser(RefusAjoutSalleCours)) return false;
-      break;
-    }
+  if (CoursDeSalleSansPlaceDansLeGroupe(*base, ANumeroGroupe, ANumeroSalle, salleEstGroupe, domaineSalle, AZyVGroupe,
+                                        AOccurrencesGroupe) &&
+      refuser(RefusAjoutSalleCours))
+    return false;
   return motifs == 0;
 }
 
