@@ -15,7 +15,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceStructureClassePrev)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using GStructureClassePrev = TypeGenreDureePrev;
 
 constexpr const char* Structures = "FStructureClassePrev";

@@ -65,7 +65,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceEtiquetteCours)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* TableDisciplines = "FDiscipline";

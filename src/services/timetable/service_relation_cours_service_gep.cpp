@@ -25,7 +25,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationCoursServiceGEP)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
 
 // Every status of course: a resource's courses over the year, whatever they are.

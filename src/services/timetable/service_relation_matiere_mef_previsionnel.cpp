@@ -17,7 +17,6 @@ namespace nv {
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using G = TypeGenreDureePrev;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 

@@ -21,7 +21,6 @@ namespace nv {
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using GRencontreGeneration = TypeGenreRessource;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;

@@ -16,7 +16,6 @@ namespace nv {
 namespace {
 
 using G = TypeGenreDureePrev;
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 // The subject-MEF relation's establishment duration of each kind.

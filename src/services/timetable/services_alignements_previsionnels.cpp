@@ -18,7 +18,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlignementMatierePrevisionnel)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 }  // namespace

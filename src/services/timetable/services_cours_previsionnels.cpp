@@ -12,8 +12,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceCoursPrevisionnel)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
-
 // The duration when it is positive (within the durations' tolerance), zero otherwise.
 TypeDuree SiPositive(TypeDuree ADuree) { return ADuree > 0.0 ? ADuree : TypeDuree{}; }
 

@@ -33,7 +33,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePartition)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using G = TypeGenreGenerationAutomatiquePartie;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;

@@ -10,11 +10,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationGroupeEleveGEP)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationGroupeDivisionGEP)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationDivisionMEFGEP)
 
-namespace {
-
-using O = TypeOptionOperationTableau;
-
-}  // namespace
+namespace {}  // namespace
 
 // --- a national pupil's subjects ------------------------------------------------------------------------
 

@@ -7,11 +7,7 @@ namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationPartiesDeClasse)
 
-namespace {
-
-using O = TypeOptionOperationTableau;
-
-}  // namespace
+namespace {}  // namespace
 
 const TActionDeclaree TServiceRelationPartiesDeClasse::Actions[2] = {
     {MethodeDe<IServiceRelationPartiesDeClasse>("LierLesParties"), TypeDroitDe::DE_Modifier},

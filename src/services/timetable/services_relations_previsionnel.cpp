@@ -10,11 +10,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationServicesPrevisionnels)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationServicePrevisionnelMatiereMEF)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationStructureServiceClassePrev)
 
-namespace {
-
-using O = TypeOptionOperationTableau;
-
-}  // namespace
+namespace {}  // namespace
 
 // --- the service tree ------------------------------------------------------------------------------------
 

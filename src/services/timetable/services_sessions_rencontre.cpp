@@ -16,7 +16,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationRencontreResponsable)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 
 }  // namespace
