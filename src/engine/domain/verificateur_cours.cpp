@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/domain/internal/verificateur_cours_outils.h"
 #include "engine/domain/maintenance_cours.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/verifications_cours.h"
@@ -40,6 +41,8 @@ TBaseXiZYV* BaseZyvDeVerification(TBaseXi* ABaseXi) {
   return dynamic_cast<TBaseXiZYV*>(ABaseXi);
 }
 
+using namespace verification_cours;
+
 namespace {
 
 using SVerificateurCours = TypeStatutCours;
@@ -60,14 +63,6 @@ TypeCours CoursParDefaut(TBaseXiZYV& ABase) {
 
 uint32_t NonPlace(TBaseXiZYV& ABase) { return ABase.FParametresGrille->PlacesParSemaine(); }
 uint32_t PlacesParJour(TBaseXiZYV& ABase) { return ABase.FParametresGrille->PlacesParJour(); }
-
-bool EstPlace(const TypeCours& ACours) { return ACours.Etat == E::Impose || ACours.Etat == E::Pose; }
-bool EstSubstitut(const TypeCours& ACours) {
-  return ACours.StatutCours == SVerificateurCours::EnseignementRemplacement ||
-         ACours.StatutCours == SVerificateurCours::EnseignementAnnule ||
-         ACours.StatutCours == SVerificateurCours::EnseignementPermanence;
-}
-bool EstNormal(const TypeCours& ACours) { return ACours.StatutCours == SVerificateurCours::EnseignementNormal; }
 
 // The father given by the course relations (the course itself without relation) and the parentage that
 // follows from it.
@@ -97,65 +92,15 @@ TypeDomaine DomaineDeFrequence(TBaseXiZYV& ABase, TypeGenrePeriode APeriode) {
   }
 }
 
-// The base of the checks below: the bound base and the course under test.
-template <class B>
-class TVerificationCours : public B {
- public:
-  using B::B;
+}  // namespace
 
- protected:
-  // The bound base as a timetable base, cast once per binding: a check runs on every course of a pass.
-  TBaseXiZYV* Base() const {
-    if (this->BaseXi() != FBaseVue) {
-      FBaseVue = this->BaseXi();
-      FBase = BaseZyvDeVerification(FBaseVue);
-    }
-    return FBase;
-  }
-  // The course under test where it lies (the tests only read it, a correction takes its own copy); the
-  // empty record Article answers when the table has no current article.
-  const TypeCours& Cours() const {
-    if (const TypeCours* cours = this->template ArticleEnPlace<TypeCours>()) return *cours;
-    FSansArticle = this->template Article<TypeCours>();
-    return FSansArticle;
-  }
-  static IPtr<IErreur> Erreur(const std::string& ATexte) { return NouvelleErreurVerification(ATexte); }
-
- public:
-  // The course goes with what names it, through the direct course service's deletion; from its table
-  // alone when the base has no such service.
-  IPtr<IErreur> SuppressionArticle(uint32_t ANumeroArticle) override {
-    TBaseXiZYV* base = Base();
-    IPtr<IServiceCours_DirectBasNiveau> service =
-        base && base->FCours ? base->GetService<IServiceCours_DirectBasNiveau>() : nullptr;
-    if (!service) return B::SuppressionArticle(ANumeroArticle);
-    bool fait = false;
-    try {
-      service->DoSupprimerCours(ANumeroArticle);
-      fait = !base->FCours->Existe(ANumeroArticle);
-    } catch (...) {
-      fait = false;
-    }
-    return this->GenerationErreurStandard(fait ? MsgSuppressionArticleEffectuee : MsgSuppressionArticleImpossible,
-                                          ANumeroArticle);
-  }
-
- private:
-  mutable TBaseXi* FBaseVue = nullptr;
-  mutable TBaseXiZYV* FBase = nullptr;
-  mutable TypeCours FSansArticle;
-};
-using TModification = TVerificationCours<TVerificationArticleCorrectionModification>;
-using TModificationAvecNumero = TVerificationCours<TVerificationArticleCorrectionModificationAvecNumero>;
-using TSuppression = TVerificationCours<TVerificationArticleCorrectionSuppression>;
-using TRapport = TVerificationCours<TVerificationArticle>;
-
-// Ends the retests of the article and skips its other checks.
-void TerminerArticle(TOptionsVerificationArticle* AOptions) {
+void verification_cours::TerminerArticle(TOptionsVerificationArticle* AOptions) {
   if (!AOptions) return;
   AOptions->SetVerifierCorrection(false);
   AOptions->SetStopperVerifications(true);
 }
+
+namespace {
 
 // The references the course's status gives a meaning to, in one message.
 class TVerificateurReferencementCorrigeableDeCours : public TModification {
@@ -621,175 +566,6 @@ class TVerificateurModeRepartitionReelDeCours : public TModification {
   }
 };
 
-// Two relations of the course sharing a non-empty group name. The correction clears those names and
-// simplifies the father whose children now overlap; the record written back is the course as the
-// simplification left it, so that a father it took off its place stays off.
-class TVerificateurNomDeGroupePreciseDeCours : public TModification {
-  NV_CLASSE(TVerificateurNomDeGroupePreciseDeCours, TModification)
- public:
-  using TModification::TModification;
-  // The relations of the course whose group name another relation of the course shares, found by the
-  // last test.
-  EnsembleCardinal FRelationsDupliquees;
-
-  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    FRelationsDupliquees.Clear();
-    TBaseXiZYV* base = Base();
-    if (!base || !base->FRelationCoursRessource) return nullptr;
-    {
-      TSauvegardeCourants sauvegarde({base->FCours});
-      if (!base->FCours->AccederParNumero(NumeroCourant())) return nullptr;
-      if (!RelationsDeMemeNomDeGroupe(*base, FRelationsDupliquees)) return nullptr;
-    }
-    std::set<std::string> noms;
-    for (uint32_t relation : FRelationsDupliquees)
-      if (const auto* article = base->FRelationCoursRessource->GetArticle(relation))
-        noms.insert(article->FContenu.NomGroupe.VersChaine());
-    std::string texte = "Duplication de nom(s) de groupe précisé :";
-    for (const std::string& nom : noms) texte += " \"" + nom + "\"";
-    return Erreur(texte);
-  }
-
- protected:
-  void CorrigerArticle(void* AArticle) override {
-    TBaseXiZYV* base = Base();
-    if (!base) return;
-    const uint32_t numero = NumeroCourant();
-    TSauvegardeCourants sauvegarde({base->FCours});
-    if (!base->FCours->AccederParNumero(numero)) return;
-    SimplifierCoursPereSiFilsSuperposes(*base, FRelationsDupliquees);
-    base->FCours->TryGet(numero, *static_cast<TypeCours*>(AArticle));
-  }
-};
-
-class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TRapport {
-  NV_CLASSE(TVerificateurPrecisionDeGroupeUnSeulProfesseur, TRapport)
- public:
-  using TRapport::TRapport;
-  // The only teacher relation found by the last test.
-  uint32_t FNumeroRelation = 0;
-
-  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    FNumeroRelation = 0;
-    TBaseXiZYV* base = Base();
-    const TypeCours& c = Cours();
-    if (!base || !EstNormal(c) || c.Parente == P::CoursFils || !base->FRelationCoursRessource) return nullptr;
-    std::vector<std::pair<uint32_t, uint32_t>> profs;  // (teacher, relation)
-    for (uint32_t r : base->FRelationCoursRessource->NumerosArticlesDeCoursNumero(c.NumeroCoursPere)) {
-      TypeRelationCoursRessource relation;
-      if (base->FRelationCoursRessource->TryGet(r, relation) && relation.GenreRessource == G::Professeur)
-        profs.emplace_back(relation.NumeroRessource, r);
-    }
-    if (profs.size() != 1) return nullptr;
-    const TypeRelationCoursRessource relation = base->FRelationCoursRessource->Get(profs[0].second);
-    FNumeroRelation = profs[0].second;
-    const std::string nom = relation.NomGroupe.VersChaine();
-    if (nom.empty() || nom == NomGroupeGEPDuCours(*base, NumeroCourant())) return nullptr;
-    return Erreur("Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP");
-  }
-
-  IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override {
-    TBaseXiZYV* base = Base();
-    if (!base || !AOptions) return nullptr;
-    if (AOptions->NumeroCorrection() > 1) {
-      TerminerArticle(AOptions);
-      return SuppressionArticle(NumeroCourant());
-    }
-    try {
-      TypeRelationCoursRessource relation = base->FRelationCoursRessource->Get(FNumeroRelation);
-      relation.NomGroupe = std::string();
-      if (!base->FRelationCoursRessource->ModifierArticle(FNumeroRelation, relation)) throw Exception("NomGroupe");
-    } catch (...) {
-      AOptions->SetVerifierCorrection(false);
-      return GenerationErreurStandard("Réparation cours pour vider NomGroupe impossible");
-    }
-    return nullptr;
-  }
-
- private:
-  // The name of the GEP group of the course's GEP service; empty when a link is missing.
-  static std::string NomGroupeGEPDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
-    if (!ABase.FRelationCoursServiceGEP || !ABase.FServiceGEP || !ABase.FGroupeGEP) return {};
-    for (uint32_t r : ABase.FRelationCoursServiceGEP->NumerosArticlesDeCoursEdtNumero(ACours)) {
-      TypeRelationCoursServiceGEP lien;
-      TypeServiceGEP service;
-      TypeGroupeGEP groupe;
-      if (ABase.FRelationCoursServiceGEP->TryGet(r, lien) &&
-          ABase.FServiceGEP->TryGet(lien.NumeroServiceGEP, service) &&
-          service.GenreGroupe == TypeGenreGroupeServiceGEP::EstUnGroupeGEP && service.NumeroGroupe != 0 &&
-          ABase.FGroupeGEP->TryGet(service.NumeroGroupe, groupe))
-        return groupe.Nom.VersChaine();
-      return {};
-    }
-    return {};
-  }
-};
-
-class TVerificateurCoursNormalDeCoursSubstitut : public TSuppression {
-  NV_CLASSE(TVerificateurCoursNormalDeCoursSubstitut, TSuppression)
- public:
-  using TSuppression::TSuppression;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    TBaseXiZYV* base = Base();
-    if (!base || !EstSubstitut(Cours()) || !base->FRelationCoursSubstitut) return nullptr;
-    TXiRelationCoursSubstitut& relations = *base->FRelationCoursSubstitut;
-    TypeRelationCoursSubstitut masque;
-    relations.ViderArticle(masque);
-    masque.NumeroCoursSubstitut = NumeroCourant();
-    auto iter = relations.FIndexParSubstitutEtNormal->InitSearch(masque);
-    TypeRelationCoursSubstitut relation;
-    if (!iter.SuivantEtCopier(relation) || relation.NumeroCoursSubstitut != NumeroCourant()) return nullptr;
-    return CoursPlaceSurDomaine(*base, relation.NumeroCoursNormal, relation.Domaine)
-               ? nullptr
-               : Erreur("Cours normal de susbtitut");
-  }
-};
-
-class TVerificateurEtatDeCoursSubstitut : public TSuppression {
-  NV_CLASSE(TVerificateurEtatDeCoursSubstitut, TSuppression)
- public:
-  using TSuppression::TSuppression;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    const TypeCours& c = Cours();
-    return EstSubstitut(c) && !EstPlace(c) ? Erreur("Cours substitut non placé") : nullptr;
-  }
-};
-
-// A child sharing its identifier with a brother; the correction writes the course with no identifier
-// through the direct course service.
-class TVerificateurIdentifiantCoursFils : public TRapport {
-  NV_CLASSE(TVerificateurIdentifiantCoursFils, TRapport)
- public:
-  using TRapport::TRapport;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    TBaseXiZYV* base = Base();
-    const TypeCours& c = Cours();
-    // 0 is no identifier (the correction's value): courses without one are no brothers by it.
-    if (!base || c.Parente != P::CoursFils || c.IdentifiantCours == 0) return nullptr;
-    for (uint32_t autre : base->FCours->ListeCoursDIdentifiant(c.IdentifiantCours)) {
-      TypeCours frere;
-      if (autre != NumeroCourant() && base->FCours->TryGet(autre, frere) && frere.NumeroCoursPere == c.NumeroCoursPere)
-        return Erreur("Frère de même identifiant (" + std::to_string(autre) + ")");
-    }
-    return nullptr;
-  }
-  IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override {
-    TerminerArticle(AOptions);
-    TBaseXiZYV* base = Base();
-    if (!base) return nullptr;
-    TypeCours copie = Cours();
-    copie.IdentifiantCours = 0;
-    try {
-      IPtr<IServiceCours_DirectBasNiveau> service = base->GetService<IServiceCours_DirectBasNiveau>();
-      if (!service) throw Exception("IServiceCours_DirectBasNiveau");
-      service->DoModifierCours(NumeroCourant(), copie);
-    } catch (...) {
-      return Erreur("Erreur à la correction TVerificateurIdentifiantCoursFils");
-    }
-    return nullptr;
-  }
-};
-
 class TVerificateurDureeDeCoursTropGrande : public TModification {
   NV_CLASSE(TVerificateurDureeDeCoursTropGrande, TModification)
  public:
@@ -893,11 +669,11 @@ void TVerificateurCours::AjouterVerificateurs(IIgnorerVerificationArticle* AIgno
   AjouterVerificationArticle(Creer<TVerificateurChampsDeCoursFilsOuSimple>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurCoenseignementDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurModeRepartitionReelDeCours>(AIgnorer));
-  AjouterVerificationArticle(Creer<TVerificateurNomDeGroupePreciseDeCours>(AIgnorer));
-  AjouterVerificationArticle(Creer<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(AIgnorer));
-  AjouterVerificationArticle(Creer<TVerificateurCoursNormalDeCoursSubstitut>(AIgnorer));
-  AjouterVerificationArticle(Creer<TVerificateurEtatDeCoursSubstitut>(AIgnorer));
-  AjouterVerificationArticle(Creer<TVerificateurIdentifiantCoursFils>(AIgnorer));
+  AjouterVerificationArticle(CreerVerificateurNomDeGroupePreciseDeCours(AIgnorer));
+  AjouterVerificationArticle(CreerVerificateurPrecisionDeGroupeUnSeulProfesseur(AIgnorer));
+  AjouterVerificationArticle(CreerVerificateurCoursNormalDeCoursSubstitut(AIgnorer));
+  AjouterVerificationArticle(CreerVerificateurEtatDeCoursSubstitut(AIgnorer));
+  AjouterVerificationArticle(CreerVerificateurIdentifiantCoursFils(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurDureeDeCoursTropGrande>(AIgnorer));
 }
 
@@ -939,8 +715,8 @@ bool TVerificateurCours::VerifierConseilDeCours(uint32_t ANumeroCours, TBaseXiZY
 }
 bool TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(uint32_t ANumeroCours, TBaseXiZYV* ABaseXi,
                                                                      TOptionsVerification* AOptions) {
-  return VerifierCoursAvecVerification(Creer<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(), ANumeroCours, ABaseXi,
-                                       AOptions);
+  return VerifierCoursAvecVerification(CreerVerificateurPrecisionDeGroupeUnSeulProfesseur(nullptr), ANumeroCours,
+                                       ABaseXi, AOptions);
 }
 bool TVerificateurCours::VerifierPrecisionsDeGroupeDeTousLesCours(TBaseXiZYV* ABaseXi, TOptionsVerification* AOptions) {
   if (!ABaseXi || !ABaseXi->FCours) return true;
@@ -955,11 +731,11 @@ bool TVerificateurCours::VerifierNonPlaceDeCours(uint32_t ANumeroCours, TBaseXiZ
 }
 bool TVerificateurCours::VerifierEtatDeCoursSubstitut(uint32_t ANumeroCours, TBaseXiZYV* ABaseXi,
                                                       TOptionsVerification* AOptions) {
-  return VerifierCoursAvecVerification(Creer<TVerificateurEtatDeCoursSubstitut>(), ANumeroCours, ABaseXi, AOptions);
+  return VerifierCoursAvecVerification(CreerVerificateurEtatDeCoursSubstitut(nullptr), ANumeroCours, ABaseXi, AOptions);
 }
 bool TVerificateurCours::VerifierIdentifiantCoursFils(uint32_t ANumeroCours, TBaseXiZYV* ABaseXi,
                                                       TOptionsVerification* AOptions) {
-  return VerifierCoursAvecVerification(Creer<TVerificateurIdentifiantCoursFils>(), ANumeroCours, ABaseXi, AOptions);
+  return VerifierCoursAvecVerification(CreerVerificateurIdentifiantCoursFils(nullptr), ANumeroCours, ABaseXi, AOptions);
 }
 
 void TVerificateurCours::VerifierEtatsDesCoursSubstituts(TBaseXiZYV* ABaseXi, TOptionsVerification* AOptions) {
