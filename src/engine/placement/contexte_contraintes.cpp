@@ -259,22 +259,6 @@ uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) co
   return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.Place : FBase.FCours->PlaceVraie(ACours);
 }
 
-TypeDomaine TContexteContraintesCours::DomaineVraiCousin(const TypeCours& ACours) const {
-  return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
-}
-
-bool TContexteContraintesCours::PlaceEstAEvaluer(uint32_t APlace) const {
-  return !OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) || APlace == CoursAEvaluer.PlaceUnique;
-}
-
-bool TContexteContraintesCours::JourEstAEvaluer(uint32_t AJour) const {
-  return !OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) || AJour == CoursAEvaluerPlus.JourUnique;
-}
-
-bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const {
-  return InfoBase.PlacesParJour != 0 && JourEstAEvaluer(APlace / InfoBase.PlacesParJour);
-}
-
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   FermerPlacesOuCousinGenant();
   // The children kept stand while the tables their search reads do (without queries, one evaluation).
@@ -292,10 +276,6 @@ void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
 
 void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
   if (FPlacesOuCousinGenant) FPlacesOuCousinGenant->Fermer();
-}
-
-const TTableauDomaine* TContexteContraintesCours::Genants() const {
-  return GerePlacesOuCousinGenant() ? FPlacesOuCousinGenant->Fenetre().Genants : nullptr;
 }
 
 void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(

@@ -232,12 +232,22 @@ class TContexteContraintesCours : public TContexteContraintes {
   // A cousin's place and weeks, a child whose father is not placed standing at its own place on its
   // potential weeks.
   uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
-  TypeDomaine DomaineVraiCousin(const TypeCours& ACours) const;
+  // Inline, as the next ones: the cousin and day scans of every constraint ask them once per cousin or day.
+  TypeDomaine DomaineVraiCousin(const TypeCours& ACours) const {
+    return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
+  }
 
   // With oeAvecPlaceUnique only the single place (day) is evaluated.
-  bool PlaceEstAEvaluer(uint32_t APlace) const;
-  bool JourEstAEvaluer(uint32_t AJour) const;
-  bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const;
+  bool PlaceEstAEvaluer(uint32_t APlace) const {
+    return !OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) || APlace == CoursAEvaluer.PlaceUnique;
+  }
+  bool JourEstAEvaluer(uint32_t AJour) const {
+    return !OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) ||
+           AJour == CoursAEvaluerPlus.JourUnique;
+  }
+  bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const {
+    return InfoBase.PlacesParJour != 0 && JourEstAEvaluer(APlace / InfoBase.PlacesParJour);
+  }
 
   // --- blocking places ---
   // A new empty table (any open one closed first); closing it forgets every entry (nothing when none is
@@ -259,7 +269,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool AccederPlacesGenantesPourRelationEtCousin(const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCousin,
                                                  const TypeCours& ACousin);
   // The window's week sets (nil when the window is empty).
-  const TTableauDomaine* Genants() const;
+  const TTableauDomaine* Genants() const {
+    return GerePlacesOuCousinGenant() ? FPlacesOuCousinGenant->Fenetre().Genants : nullptr;
+  }
   // The table, shared by copies (nil when none is open).
   const TTablePlacesOuCousinGenant* PlacesOuCousinGenant() const {
     return GerePlacesOuCousinGenant() ? FPlacesOuCousinGenant.get() : nullptr;
