@@ -524,7 +524,7 @@ void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
     (Valeur, uint32_t, ANbEnfantsEtablissement))                                                                       \
   E(Methode, ReinitialiserDestinatairesSMS, IPtr<IResultat>)                                                           \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsable), ATableauResponsables),               \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeResponsable), ATableauResponsables),        \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, SupprimerLesResponsablesNonDeleguesSansEleves, IPtr<IResultat>,                                           \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
@@ -659,7 +659,7 @@ NV_INTERFACE(IServiceSite, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeSite), ANumeroSiteA), (Valeur, Numero(TypeSite), ANumeroSiteB),    \
     (Valeur, double, ADureeTrajet), (Out, Numero(TypeTrajetSite), ANumeroCree))                                  \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeTrajetSite), ANumeroTrajetSite))                               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeTrajetSite), ATableauTrajetsSite),           \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeTrajetSite), ATableauTrajetsSite),    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                               \
   E(Methode, ModifierDureeTrajet, void, (Valeur, Numero(TypeTrajetSite), ANumeroTrajetSite),                     \
     (Valeur, double, ADureeTrajet))                                                                              \

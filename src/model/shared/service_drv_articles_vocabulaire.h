@@ -111,7 +111,7 @@ NV_INTERFACE(IServiceContrat, IInterface)
     (Out, Numero(TypeClassePrev), ANumeroCree))                                                                  \
   E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeClassePrev), ANumeroCree))                \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev))                               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeClassePrev), ATableauClassesPrev),           \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeClassePrev), ATableauClassesPrev),    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                               \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev), (Const, std::string, ANom)) \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev),                          \

@@ -93,7 +93,7 @@ NV_INTERFACE(IServiceCompetence, IInterface)
     (Const, std::string, AEquivalenceCadreEuropeen))                                                                  \
   E(Methode, ModifierOrdre, IPtr<IResultat>, (Valeur, Numero(TypePalier), ANumeroPalier), (Valeur, int32_t, AOrdre))  \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypePalier), ANumeroPalier))                                 \
-  E(Methode, SupprimerTableauPiliersDeCompetence, IPtr<IResultat>,                                                    \
+  E(Tableau, SupprimerTableauPiliersDeCompetence, Supprimer, Suppression,                                             \
     (Const, Numeros(TypePalier), ATableauPiliersDeCompetence), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePalier, IInterface)
 

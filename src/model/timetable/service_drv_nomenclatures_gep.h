@@ -32,15 +32,15 @@ struct TypeEtablissementBase;
 struct TypeMatiere;
 struct TypeMatiereGEP;
 
-#define NV_INTERFACE_IServiceConstanteGEP(E)                                                                 \
-  E(Guid, "{9C1326D1-AAAC-46EA-A401-18ED3AA2F8EA}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeConstanteGEP), AConstanteGEP),                          \
-    (Out, Numero(TypeConstanteGEP), ANumeroCree))                                                            \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeConstanteGEP), ANumeroConstanteGEP))                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeConstanteGEP), ATableauConstantesGEP),   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                           \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                \
-  E(Methode, ModifierNombreSemainesAnnuelles, void, (Valeur, Numero(TypeConstanteGEP), ANumeroConstanteGEP), \
+#define NV_INTERFACE_IServiceConstanteGEP(E)                                                                      \
+  E(Guid, "{9C1326D1-AAAC-46EA-A401-18ED3AA2F8EA}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeConstanteGEP), AConstanteGEP),                               \
+    (Out, Numero(TypeConstanteGEP), ANumeroCree))                                                                 \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeConstanteGEP), ANumeroConstanteGEP))                            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeConstanteGEP), ATableauConstantesGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                     \
+  E(Methode, ModifierNombreSemainesAnnuelles, void, (Valeur, Numero(TypeConstanteGEP), ANumeroConstanteGEP),      \
     (Valeur, uint32_t, ANombreSemainesAnnuelles))
 NV_INTERFACE(IServiceConstanteGEP, IInterface)
 
@@ -80,7 +80,7 @@ NV_INTERFACE(IServiceDivisionGEP, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),                           \
     (Const, std::string, ANom), (Out, Numero(TypeGroupeGEP), ANumeroCree))                                             \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupeGEP), ATableauGroupesGEP),                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeGroupeGEP), ATableauGroupesGEP),            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Const, std::string, ANom))         \
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Valeur, uint32_t, AEffectif)) \
@@ -98,7 +98,7 @@ NV_INTERFACE(IServiceGroupeGEP, IInterface)
   E(Guid, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}")                                                                  \
   E(Methode, CreerSurModele, void, (Var, Article(TypeMEFGEP), AMEFGEP), (Out, Numero(TypeMEFGEP), ANumeroCree))      \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP))                                           \
-  E(Methode, SupprimerTableauDeMEFsGEP, IPtr<IResultat>, (Const, Numeros(TypeMEFGEP), ATableauMEFsGEP),              \
+  E(Tableau, SupprimerTableauDeMEFsGEP, Supprimer, Suppression, (Const, Numeros(TypeMEFGEP), ATableauMEFsGEP),       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierMatricule, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Const, std::string, AMatricule)) \
   E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Const, std::string, ALibelle))     \

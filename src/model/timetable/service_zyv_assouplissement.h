@@ -86,15 +86,15 @@ NV_INTERFACE(IServicePrioriteRessourceGroupeDeSalles, IInterface)
 // The optimisation preferences of the resources, whole (slot order): at most one per resource;
 // CreerOuModifierSurModele creates the resource's preference or writes over the one it has, which keeps
 // its ident.
-#define NV_INTERFACE_IServicePrefsOptim(E)                                                          \
-  E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")                                                 \
-  E(Methode, CreerSurModele, void, (Var, Article(TypePrefsOptim), APrefsOptim),                     \
-    (Out, Numero(TypePrefsOptim), ANumeroCree))                                                     \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypePrefsOptim), ANumeroPrefsOptim))                  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePrefsOptim), ATableauArticles), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                  \
-  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypePrefsOptim), ANumeroPrefsOptim),          \
-    (Var, Article(TypePrefsOptim), APrefsOptim))                                                    \
+#define NV_INTERFACE_IServicePrefsOptim(E)                                                                 \
+  E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")                                                        \
+  E(Methode, CreerSurModele, void, (Var, Article(TypePrefsOptim), APrefsOptim),                            \
+    (Out, Numero(TypePrefsOptim), ANumeroCree))                                                            \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypePrefsOptim), ANumeroPrefsOptim))                         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypePrefsOptim), ATableauArticles), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                         \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypePrefsOptim), ANumeroPrefsOptim),                 \
+    (Var, Article(TypePrefsOptim), APrefsOptim))                                                           \
   E(Methode, CreerOuModifierSurModele, void, (Var, Article(TypePrefsOptim), APrefsOptim))
 NV_INTERFACE(IServicePrefsOptim, IInterface)
 

@@ -156,7 +156,7 @@ NV_INTERFACE(IServiceClasse, IInterface)
   E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeGroupe), ANumeroCree))                          \
   E(Methode, CreerParRepartition, void, (Const, std::string, ANom), (Out, Numero(TypeGroupe), ANumeroCree))            \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe))                                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeGroupe), ATableauGroupes),                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe), (Const, std::string, ANom))               \

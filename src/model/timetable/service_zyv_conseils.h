@@ -239,17 +239,17 @@ NV_INTERFACE(IServiceCoursConseilDeClasse, IInterface)
 NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 
 // The clock times shown for the places of a session's council day.
-#define NV_INTERFACE_IServiceHoraireSession(E)                                                                      \
-  E(Guid, "{33749F90-D1BC-4D9D-9218-3D0B08B30716}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeHoraireSession), AHoraireSession),                             \
-    (Out, Numero(TypeHoraireSession), ANumeroCree))                                                                 \
-  E(Methode, Creer, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession), (Valeur, uint32_t, APlaceDansJour), \
-    (Valeur, TypePositionPlage, APositionPlage), (Valeur, TDateTime, AHoraire),                                     \
-    (Out, Numero(TypeHoraireSession), ANumeroCree))                                                                 \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeHoraireSession), ANumeroHoraireSession))                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeHoraireSession), ATableauHorairesSession),      \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, ModifierHoraire, void, (Valeur, Numero(TypeHoraireSession), ANumeroHoraireSession),                    \
+#define NV_INTERFACE_IServiceHoraireSession(E)                                                                        \
+  E(Guid, "{33749F90-D1BC-4D9D-9218-3D0B08B30716}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeHoraireSession), AHoraireSession),                               \
+    (Out, Numero(TypeHoraireSession), ANumeroCree))                                                                   \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession), (Valeur, uint32_t, APlaceDansJour),   \
+    (Valeur, TypePositionPlage, APositionPlage), (Valeur, TDateTime, AHoraire),                                       \
+    (Out, Numero(TypeHoraireSession), ANumeroCree))                                                                   \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeHoraireSession), ANumeroHoraireSession))                            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeHoraireSession), ATableauHorairesSession), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierHoraire, void, (Valeur, Numero(TypeHoraireSession), ANumeroHoraireSession),                      \
     (Valeur, TDateTime, AHoraire))
 NV_INTERFACE(IServiceHoraireSession, IInterface)
 

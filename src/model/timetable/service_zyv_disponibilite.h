@@ -38,7 +38,7 @@ using TTypeDisponibiliteDynArray = std::vector<TypeDisponibilite>;
     (Valeur, uint32_t, APlaceFin), (Valeur, TypeDomaineHebdomadaire, ADomaineDisponibilite),                         \
     (Out, Numero(TypeDisponibilite), ANumeroCree))                                                                   \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeDisponibilite), ANumeroDisponibilite))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeDisponibilite), ATableauDisponibilites),         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeDisponibilite), ATableauDisponibilites),  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierPlaces, void, (Valeur, Numero(TypeDisponibilite), ANumeroDisponibilite),                        \
     (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin))                                                  \

@@ -28,7 +28,7 @@ struct TypeNiveau;
   E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ACode2), (Const, std::string, ALibelle),   \
     (Const, std::string, ALibelleLong), (Valeur, bool, ACreationManuelle), (Out, Numero(TypeMEF), ANumeroCree))        \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeMEF), ANumeroMEF))                                                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeMEF), ATableauMEF),                         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Const, std::string, ALibelleLong))     \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, Numero(TypeNiveau), ANumeroNiveau)) \

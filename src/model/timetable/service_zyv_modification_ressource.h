@@ -73,25 +73,25 @@ NV_INTERFACE(IServiceModificationRessource, IInterface)
 // publication, resource (its table follows the extended genre) and calendar (0: none), the date on its
 // weeks of ADomaine. ModifierDatesPublication: the date on the weeks of the domain, the others kept.
 // Only weeks 1 to 52 carry a date.
-#define NV_INTERFACE_IServicePublication(E)                                                                   \
-  E(Guid, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, Article(TypePublication), APublication),                             \
-    (Out, Numero(TypePublication), ANumeroCree))                                                              \
-  E(Methode, Creer, void, (Valeur, TypeGenreRessourceEx, AGenreRessource),                                    \
-    (Valeur,                                                                                                  \
-     NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle, \
-                      TypeEleve, TypeResponsable),                                                            \
-     ANumeroRessource),                                                                                       \
-    (Valeur, TypeGenrePublication, AGenrePublication), (Valeur, TDateTime, ADate),                            \
-    (Valeur, TypeDomaineHebdomadaire, ADomaine), (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),         \
-    (Out, Numero(TypePublication), ANumeroCree))                                                              \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypePublication), ANumeroPublication))                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePublication), ATableauPublications),      \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, ModifierDatesPublication, void, (Valeur, Numero(TypePublication), ANumeroPublication),           \
-    (Valeur, TDateTime, ADate), (Valeur, TypeDomaineHebdomadaire, ADomaine))                                  \
-  E(Methode, ModifierDatesTableau, IPtr<IResultat>, (Const, Numeros(TypePublication), ATableauPublications),  \
-    (Valeur, TDateTime, ADate), (Valeur, TypeDomaineHebdomadaire, ADomaine),                                  \
+#define NV_INTERFACE_IServicePublication(E)                                                                     \
+  E(Guid, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")                                                             \
+  E(Methode, CreerSurModele, void, (Var, Article(TypePublication), APublication),                               \
+    (Out, Numero(TypePublication), ANumeroCree))                                                                \
+  E(Methode, Creer, void, (Valeur, TypeGenreRessourceEx, AGenreRessource),                                      \
+    (Valeur,                                                                                                    \
+     NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle,   \
+                      TypeEleve, TypeResponsable),                                                              \
+     ANumeroRessource),                                                                                         \
+    (Valeur, TypeGenrePublication, AGenrePublication), (Valeur, TDateTime, ADate),                              \
+    (Valeur, TypeDomaineHebdomadaire, ADomaine), (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),           \
+    (Out, Numero(TypePublication), ANumeroCree))                                                                \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypePublication), ANumeroPublication))                            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypePublication), ATableauPublications), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
+  E(Methode, ModifierDatesPublication, void, (Valeur, Numero(TypePublication), ANumeroPublication),             \
+    (Valeur, TDateTime, ADate), (Valeur, TypeDomaineHebdomadaire, ADomaine))                                    \
+  E(Methode, ModifierDatesTableau, IPtr<IResultat>, (Const, Numeros(TypePublication), ATableauPublications),    \
+    (Valeur, TDateTime, ADate), (Valeur, TypeDomaineHebdomadaire, ADomaine),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePublication, IInterface)
 

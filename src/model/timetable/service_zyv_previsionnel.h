@@ -369,7 +369,7 @@ NV_INTERFACE(IServiceRelationRelationsMatiereMEF, IInterface)
     (Valeur, TypeGenreDureePrev, AGenreDuree), (Valeur, TypeModaliteDElection, AModalite),                            \
     (Out, Numero(TypeStructurePRV), ANumeroCree))                                                                     \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV))                                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),               \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeStructurePRV), ATableauStructures),        \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                           \
     (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                      \

@@ -10,6 +10,7 @@
 #include "core/duree.h"
 #include "core/listes.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 
@@ -27,8 +28,8 @@ struct TypeProfesseur;
   E(Methode, Creer, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Valeur, Numero(TypeAHE), ANumeroAHE), \
     (Valeur, TypeDuree, ADureeAHE), (Out, NumeroSansTable, ANumeroCree))                                              \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationProfAHE), ANumeroRelationProfAHE))                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationProfAHE), ATableauRelationsProfAHE),      \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
+    (Const, Numeros(TypeRelationProfAHE), ATableauRelationsProfAHE), (Valeur, TypeOptionOperationTableau, AOption))   \
   E(Methode, ModifierDuree, void, (Valeur, Numero(TypeRelationProfAHE), ANumeroRelationProfAHE),                      \
     (Valeur, TypeDuree, ADureeAHE))
 NV_INTERFACE(IServiceRelationProfAHE, IInterface)

@@ -42,7 +42,7 @@ struct TypeSalle;
     (Valeur, Numero(TypeEleve), ANumeroEleve), (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                 \
     (Out, Numero(TypeRencontre), ANumeroCree))                                                                      \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre))                                    \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRencontre), ATableauRencontres),                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRencontre), ATableauRencontres),         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
   E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                              \
     (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                  \

@@ -28,8 +28,8 @@ struct TypePonderation;
   E(Methode, CreerSurModele, void, (Var, Article(TypeSaisiePrecision), ASaisiePrecision),                           \
     (Out, Numero(TypeSaisiePrecision), ANumeroCree))                                                                \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                              \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions), (Valeur, TypeOptionOperationTableau, AOption)) \
   E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                       \
   E(Methode, ModifierFormePrecision, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),           \
     (Valeur, TypeFormePrecision, AFormePrecision))                                                                  \

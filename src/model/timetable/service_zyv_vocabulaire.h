@@ -135,7 +135,7 @@ NV_INTERFACE(IServiceMotifAbsenceRessource, IInterface)
   E(Methode, Creer, void, (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin),                          \
     (Out, Numero(TypeJourFerie), ANumeroCree))                                                                     \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeJourFerie), ANumeroJourFerie))                                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeJourFerie), ATableauJoursFeries),              \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeJourFerie), ATableauJoursFeries),       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                        \
   E(Methode, ModifierDates, void, (Var, Numero(TypeJourFerie), ANumeroJourFerie), (Valeur, TDateTime, ADateDebut), \

@@ -573,14 +573,6 @@ IPtr<IResultat> TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
   return nullptr;
 }
 
-// Each success's own result (none on success) would be a child of the partial result, and the element
-// is counted: the array algorithm does both.
-IPtr<IResultat> TServiceResponsable::SupprimerTableau(const TCardinalDynArray& ATableauResponsables,
-                                                      TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauResponsables, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 IPtr<IResultat> TServiceResponsable::SupprimerLesResponsablesNonDeleguesSansEleves(TypeOptionOperationTableau AOption) {
   TXiResponsable* responsables = FBaseXiDRV->FResponsable;
   TXiResponsablesEleve* liens = BaseXiZYV()->FResponsablesEleve;

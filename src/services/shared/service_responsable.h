@@ -115,8 +115,6 @@ class TServiceResponsable : public TServiceTable<TServiceResponsable, IServiceRe
                                                  uint32_t ANbEnfantsEtablissement) override;
   IPtr<IResultat> ReinitialiserDestinatairesSMS() override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroResponsable) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauResponsables,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerLesResponsablesNonDeleguesSansEleves(TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> AffecterAuthentifiantParDefaut(uint32_t ANumeroResponsable) override;
   IPtr<IResultat> AffecterAuthentifiantENTParDefaut(uint32_t ANumeroResponsable) override;

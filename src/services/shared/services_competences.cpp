@@ -202,11 +202,6 @@ IPtr<IResultat> TServicePalier::Supprimer(uint32_t ANumeroPalier) {
   SupprimerStandard(ANumeroPalier);
   return nullptr;
 }
-// Despite its name, the numbers are levels of mastery, each deleted as by Supprimer.
-IPtr<IResultat> TServicePalier::SupprimerTableauPiliersDeCompetence(
-    const TCardinalDynArray& ATableauPiliersDeCompetence, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauPiliersDeCompetence, AOption);
-}
 
 // --- links of levels and pillars ----------------------------------------------------------------------
 

@@ -126,8 +126,6 @@ class TServicePalier : public TServiceTable<TServicePalier, IServicePalier, Type
                                                    const std::string& AEquivalenceCadreEuropeen) override;
   IPtr<IResultat> ModifierOrdre(uint32_t ANumeroPalier, int32_t AOrdre) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroPalier) override;
-  IPtr<IResultat> SupprimerTableauPiliersDeCompetence(const TCardinalDynArray& ATableauPiliersDeCompetence,
-                                                      TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationPalierPilierDeCompetence

@@ -86,10 +86,6 @@ void TServiceConstanteGEP::CreerSurModele(TypeConstanteGEP& AConstanteGEP, uint3
   ANumeroCree = CreerSurModeleStandard(AConstanteGEP);
 }
 void TServiceConstanteGEP::Supprimer(uint32_t ANumeroConstanteGEP) { SupprimerStandard(ANumeroConstanteGEP); }
-IPtr<IResultat> TServiceConstanteGEP::SupprimerTableau(const TCardinalDynArray& ATableauConstantesGEP,
-                                                       TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauConstantesGEP, AOption);
-}
 IPtr<IResultat> TServiceConstanteGEP::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableauStandard(Table()->NumerosArticles(), AOption);
 }
@@ -230,10 +226,6 @@ void TServiceGroupeGEP::Creer(uint32_t ANumeroEtablissementBase, const std::stri
   });
 }
 void TServiceGroupeGEP::Supprimer(uint32_t ANumeroGroupeGEP) { SupprimerStandard(ANumeroGroupeGEP); }
-IPtr<IResultat> TServiceGroupeGEP::SupprimerTableau(const TCardinalDynArray& ATableauGroupesGEP,
-                                                    TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauGroupesGEP, AOption);
-}
 NV_MODIFIER_GEP(TServiceGroupeGEP, ModifierNom, Nom, const std::string&)
 NV_MODIFIER_GEP(TServiceGroupeGEP, ModifierEffectif, Effectif, uint32_t)
 NV_MODIFIER_GEP(TServiceGroupeGEP, ModifierTraite, Traite, bool)
@@ -322,10 +314,6 @@ void TServiceMEFGEP::CreerSurModele(TypeMEFGEP& AMEFGEP, uint32_t& ANumeroCree) 
   ANumeroCree = CreerSurModeleStandard(AMEFGEP);
 }
 void TServiceMEFGEP::Supprimer(uint32_t ANumeroMEFGEP) { SupprimerStandard(ANumeroMEFGEP); }
-IPtr<IResultat> TServiceMEFGEP::SupprimerTableauDeMEFsGEP(const TCardinalDynArray& ATableauMEFsGEP,
-                                                          TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauMEFsGEP, AOption);
-}
 NV_MODIFIER_GEP(TServiceMEFGEP, ModifierMatricule, Matricule, const std::string&)
 NV_MODIFIER_GEP(TServiceMEFGEP, ModifierLibelle, Libelle, const std::string&)
 NV_MODIFIER_GEP(TServiceMEFGEP, ModifierLibelleLong, LibelleLong, const std::string&)

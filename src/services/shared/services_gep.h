@@ -61,8 +61,6 @@ class TServiceConstanteGEP : public TServiceTable<TServiceConstanteGEP, IService
 
   void CreerSurModele(TypeConstanteGEP& AConstanteGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroConstanteGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauConstantesGEP,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
   void ModifierNombreSemainesAnnuelles(uint32_t ANumeroConstanteGEP, uint32_t ANombreSemainesAnnuelles) override;
 };
@@ -127,8 +125,6 @@ class TServiceGroupeGEP : public TServiceTable<TServiceGroupeGEP, IServiceGroupe
   void CreerSurModele(TypeGroupeGEP& AGroupeGEP, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroEtablissementBase, const std::string& ANom, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroGroupeGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauGroupesGEP,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroGroupeGEP, const std::string& ANom) override;
   void ModifierEffectif(uint32_t ANumeroGroupeGEP, uint32_t AEffectif) override;
   void ModifierTraite(uint32_t ANumeroGroupeGEP, bool ATraite) override;
@@ -173,8 +169,6 @@ class TServiceMEFGEP : public TServiceTable<TServiceMEFGEP, IServiceMEFGEP, Type
 
   void CreerSurModele(TypeMEFGEP& AMEFGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroMEFGEP) override;
-  IPtr<IResultat> SupprimerTableauDeMEFsGEP(const TCardinalDynArray& ATableauMEFsGEP,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierMatricule(uint32_t ANumeroMEFGEP, const std::string& AMatricule) override;
   void ModifierLibelle(uint32_t ANumeroMEFGEP, const std::string& ALibelle) override;
   void ModifierLibelleLong(uint32_t ANumeroMEFGEP, const std::string& ALibelleLong) override;

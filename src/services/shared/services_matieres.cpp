@@ -577,11 +577,6 @@ void TServiceClassePrev::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
 
 void TServiceClassePrev::Supprimer(uint32_t ANumeroClassePrev) { SupprimerStandard(ANumeroClassePrev); }
 
-IPtr<IResultat> TServiceClassePrev::SupprimerTableau(const TCardinalDynArray& ATableauClassesPrev,
-                                                     TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauClassesPrev, AOption);
-}
-
 NV_MODIFIER_MATIERES(TServiceClassePrev, ModifierNom, Nom, const std::string&, void, )
 
 void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANumeroNiveau) {

@@ -183,8 +183,6 @@ class TServiceClassePrev : public TServiceTable<TServiceClassePrev, IServiceClas
   void CreerSurModele(TypeClassePrev& AClassePrev, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroClassePrev) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauClassesPrev,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroClassePrev, const std::string& ANom) override;
   // A new level detaches every forecast service of the class from its alignment and gives its forecast
   // course the level.

@@ -128,10 +128,6 @@ void TServiceTrajetSite::Creer(uint32_t ANumeroSiteA, uint32_t ANumeroSiteB, dou
 
 void TServiceTrajetSite::Supprimer(uint32_t ANumeroTrajetSite) { SupprimerStandard(ANumeroTrajetSite); }
 
-IPtr<IResultat> TServiceTrajetSite::SupprimerTableau(const TCardinalDynArray& ATableauTrajetsSite, O AOption) {
-  return SupprimerTableauStandard(ATableauTrajetsSite, AOption);
-}
-
 void TServiceTrajetSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, double ADureeTrajet) {
   ModifierStandard(ANumeroTrajetSite, [&](TypeTrajetSite& t) { t.DureeTrajet = TypeDuree{ADureeTrajet}; });
 }

@@ -68,8 +68,6 @@ class TServiceTrajetSite : public TServiceTable<TServiceTrajetSite, IServiceTraj
   void CreerSurModele(TypeTrajetSite& ATrajetSite, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroSiteA, uint32_t ANumeroSiteB, double ADureeTrajet, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroTrajetSite) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauTrajetsSite,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierDureeTrajet(uint32_t ANumeroTrajetSite, double ADureeTrajet) override;
   IPtr<IResultat> ModifierDureeTrajetTableau(const TCardinalDynArray& ATableauTrajetsSite, double ADureeTrajet,
                                              TypeOptionOperationTableau AOption) override;

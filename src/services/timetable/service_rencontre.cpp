@@ -132,10 +132,6 @@ void TServiceRencontre::Creer(uint32_t ANumeroSessionRencontre, uint32_t ANumero
 
 void TServiceRencontre::Supprimer(uint32_t ANumeroRencontre) { SupprimerStandard(ANumeroRencontre); }
 
-IPtr<IResultat> TServiceRencontre::SupprimerTableau(const TCardinalDynArray& ATableauRencontres, O AOption) {
-  return SupprimerTableauStandard(ATableauRencontres, AOption);
-}
-
 void TServiceRencontre::Dupliquer(uint32_t ANumeroRencontreSrc, uint32_t& ANumeroCree) {
   TypeRencontre copie = Table()->Get(ANumeroRencontreSrc);
   copie.Place = PlaceRencontreAucune;

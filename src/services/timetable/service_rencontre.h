@@ -73,8 +73,6 @@ class TServiceRencontre : public TServiceTable<TServiceRencontre, IServiceRencon
   void Creer(uint32_t ANumeroSessionRencontre, uint32_t ANumeroEleve, uint32_t ANumeroProfesseur,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRencontre) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRencontres,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatiere(uint32_t ANumeroRencontre, uint32_t ANumeroMatiere) override;
   IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauRencontres, uint32_t ANumeroMatiere,
                                          TypeOptionOperationTableau AOption) override;

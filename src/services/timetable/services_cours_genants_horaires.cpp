@@ -148,10 +148,6 @@ void TServiceHoraireSession::Creer(uint32_t ANumeroSession, uint32_t APlaceDansJ
 
 void TServiceHoraireSession::Supprimer(uint32_t ANumeroHoraireSession) { SupprimerStandard(ANumeroHoraireSession); }
 
-IPtr<IResultat> TServiceHoraireSession::SupprimerTableau(const TCardinalDynArray& ATableauHorairesSession, O AOption) {
-  return SupprimerTableauStandard(ATableauHorairesSession, AOption);
-}
-
 void TServiceHoraireSession::ModifierHoraire(uint32_t ANumeroHoraireSession, TDateTime AHoraire) {
   ModifierStandard(
       ANumeroHoraireSession, [&](TypeHoraireSession& h) { h.Horaire = AHoraire; }, V::Aucune);

@@ -95,8 +95,6 @@ class TServiceHoraireSession
   void Creer(uint32_t ANumeroSession, uint32_t APlaceDansJour, TypePositionPlage APositionPlage, TDateTime AHoraire,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroHoraireSession) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauHorairesSession,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierHoraire(uint32_t ANumeroHoraireSession, TDateTime AHoraire) override;
 };
 

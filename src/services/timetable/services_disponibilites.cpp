@@ -75,10 +75,6 @@ void TServiceDisponibilite::Creer(TypeGenreArticleDispo AGenreArticle, uint32_t 
 
 void TServiceDisponibilite::Supprimer(uint32_t ANumeroDisponibilite) { SupprimerStandard(ANumeroDisponibilite); }
 
-IPtr<IResultat> TServiceDisponibilite::SupprimerTableau(const TCardinalDynArray& ATableauDisponibilites, O AOption) {
-  return SupprimerTableauStandard(ATableauDisponibilites, AOption);
-}
-
 void TServiceDisponibilite::ModifierPlaces(uint32_t ANumeroDisponibilite, uint32_t APlaceDebut, uint32_t APlaceFin) {
   ModifierStandard(
       ANumeroDisponibilite,

@@ -60,8 +60,6 @@ class TServiceDisponibilite
              uint32_t APlaceDebut, uint32_t APlaceFin, TypeDomaineHebdomadaire ADomaineDisponibilite,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroDisponibilite) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDisponibilites,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPlaces(uint32_t ANumeroDisponibilite, uint32_t APlaceDebut, uint32_t APlaceFin) override;
   void ModifierDomaine(uint32_t ANumeroDisponibilite, TypeDomaineHebdomadaire ADomaine) override;
   IPtr<IResultat> CopierArticle(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticleSrc,

@@ -46,10 +46,6 @@ void TServiceFamille::Creer(const std::string& ANom, TypeGenreFamille AGenreFami
 
 void TServiceFamille::Supprimer(uint32_t ANumeroFamille) { SupprimerStandard(ANumeroFamille); }
 
-IPtr<IResultat> TServiceFamille::SupprimerTableau(const TCardinalDynArray& ATableauFamilles, O AOption) {
-  return SupprimerTableauStandard(ATableauFamilles, AOption);
-}
-
 void TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const std::string& ANom) {
   ModifierStandard(
       ANumeroFamille, [&](TypeFamille& f) { f.Nom = ANom; }, TypeVerificationModification::Aucune);
@@ -74,10 +70,6 @@ void TServiceSousFamille::Creer(const std::string& ANom, uint32_t ANumeroFamille
 }
 
 void TServiceSousFamille::Supprimer(uint32_t ANumeroSousFamille) { SupprimerStandard(ANumeroSousFamille); }
-
-IPtr<IResultat> TServiceSousFamille::SupprimerTableau(const TCardinalDynArray& ATableauSousFamilles, O AOption) {
-  return SupprimerTableauStandard(ATableauSousFamilles, AOption);
-}
 
 void TServiceSousFamille::ModifierNom(uint32_t ANumeroSousFamille, const std::string& ANom) {
   ModifierStandard(
@@ -131,11 +123,6 @@ void TServiceRelationFamille::AssocierSousFamilleAElement(uint32_t ANumeroSousFa
 }
 
 void TServiceRelationFamille::Supprimer(uint32_t ANumeroRelationFamille) { SupprimerStandard(ANumeroRelationFamille); }
-
-IPtr<IResultat> TServiceRelationFamille::SupprimerTableau(const TCardinalDynArray& ATableauRelationsFamille,
-                                                          O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsFamille, AOption);
-}
 
 void TServiceRelationFamille::ModifierSurModele(uint32_t ANumeroRelationFamille,
                                                 TypeRelationFamille& ARelationFamille) {

@@ -45,8 +45,6 @@ class TServiceFamille : public TServiceTable<TServiceFamille, IServiceFamille, T
   void CreerSurModele(TypeFamille& AFamille, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, TypeGenreFamille AGenreFamille, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroFamille) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauFamilles,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroFamille, const std::string& ANom) override;
 };
 
@@ -65,8 +63,6 @@ class TServiceSousFamille
   void CreerSurModele(TypeSousFamille& ASousFamille, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroSousFamille) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSousFamilles,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroSousFamille, const std::string& ANom) override;
 };
 
@@ -88,8 +84,6 @@ class TServiceRelationFamille
   void AssocierSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamille AGenreFamille, uint32_t ANumeroElement,
                                    uint32_t& ANumeroRelation) override;
   void Supprimer(uint32_t ANumeroRelationFamille) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsFamille,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroRelationFamille, TypeRelationFamille& ARelationFamille) override;
 
  private:

@@ -100,10 +100,6 @@ void TServiceGroupe::CreerParRepartition(const std::string& ANom, uint32_t& ANum
 
 void TServiceGroupe::Supprimer(uint32_t ANumeroGroupe) { SupprimerStandard(ANumeroGroupe); }
 
-IPtr<IResultat> TServiceGroupe::SupprimerTableau(const TCardinalDynArray& ATableauGroupes, O AOption) {
-  return SupprimerTableauStandard(ATableauGroupes, AOption);
-}
-
 IPtr<IResultat> TServiceGroupe::SupprimerTous(O AOption) {
   const std::vector<uint32_t> tous = Table()->NumerosArticles();
   return SupprimerTableau(TCardinalDynArray(tous.begin(), tous.end()), AOption);

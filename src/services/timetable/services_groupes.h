@@ -57,8 +57,6 @@ class TServiceGroupe : public TServiceTable<TServiceGroupe, IServiceGroupe, Type
   void Creer(const std::string& ANom, uint32_t& ANumeroCree) override;
   void CreerParRepartition(const std::string& ANom, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroGroupe) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauGroupes,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroGroupe, const std::string& ANom) override;
   void ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif) override;

@@ -79,10 +79,6 @@ void TServiceMEF::Creer(const std::string& ACode, const std::string& ACode2, con
 
 void TServiceMEF::Supprimer(uint32_t ANumeroMEF) { SupprimerStandard(ANumeroMEF); }
 
-IPtr<IResultat> TServiceMEF::SupprimerTableau(const TCardinalDynArray& ATableauMEF, O AOption) {
-  return SupprimerTableauStandard(ATableauMEF, AOption);
-}
-
 void TServiceMEF::ModifierLibelleLong(uint32_t ANumeroMEF, const std::string& ALibelleLong) {
   ModifierStandard(ANumeroMEF, [&](TypeMEF& m) { m.LibelleLong = ALibelleLong; });
 }

@@ -53,7 +53,6 @@ class TServiceMEF : public TServiceTable<TServiceMEF, IServiceMEF, TypeMEF, TSer
   void Creer(const std::string& ACode, const std::string& ACode2, const std::string& ALibelle,
              const std::string& ALibelleLong, bool ACreationManuelle, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroMEF) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMEF, TypeOptionOperationTableau AOption) override;
   void ModifierLibelleLong(uint32_t ANumeroMEF, const std::string& ALibelleLong) override;
   void ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) override;
   IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauMEF, uint32_t ANumeroNiveau,

@@ -156,10 +156,6 @@ void TServicePublication::Creer(GX AGenreRessource, uint32_t ANumeroRessource, T
 
 void TServicePublication::Supprimer(uint32_t ANumeroPublication) { SupprimerStandard(ANumeroPublication); }
 
-IPtr<IResultat> TServicePublication::SupprimerTableau(const TCardinalDynArray& ATableauPublications, O AOption) {
-  return SupprimerTableauStandard(ATableauPublications, AOption);
-}
-
 void TServicePublication::ModifierALaDate(uint32_t ANumeroPublication, TDateTime ADate,
                                           const TypeDomaineHebdomadaire& ADomaine) {
   ModifierStandard(

@@ -109,8 +109,6 @@ class TServicePublication
              TDateTime ADate, TypeDomaineHebdomadaire ADomaine, uint32_t ANumeroCalendrier,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroPublication) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPublications,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierDatesPublication(uint32_t ANumeroPublication, TDateTime ADate,
                                 TypeDomaineHebdomadaire ADomaine) override;
   IPtr<IResultat> ModifierDatesTableau(const TCardinalDynArray& ATableauPublications, TDateTime ADate,

@@ -119,10 +119,6 @@ void TServiceJourFerie::Creer(TDateTime ADateDebut, TDateTime ADateFin, uint32_t
 
 void TServiceJourFerie::Supprimer(uint32_t ANumeroJourFerie) { SupprimerStandard(ANumeroJourFerie); }
 
-IPtr<IResultat> TServiceJourFerie::SupprimerTableau(const TCardinalDynArray& ATableauJoursFeries, O AOption) {
-  return SupprimerTableauStandard(ATableauJoursFeries, AOption);
-}
-
 IPtr<IResultat> TServiceJourFerie::SupprimerTous(O AOption) {
   return SupprimerTableau(Table()->NumerosArticles(), AOption);
 }

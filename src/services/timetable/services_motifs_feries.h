@@ -96,8 +96,6 @@ class TServiceJourFerie : public TServiceTable<TServiceJourFerie, IServiceJourFe
   void CreerSurModele(TypeJourFerie& AJourFerie, uint32_t& ANumeroCree) override;
   void Creer(TDateTime ADateDebut, TDateTime ADateFin, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroJourFerie) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauJoursFeries,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierDates(uint32_t& ANumeroJourFerie, TDateTime ADateDebut, TDateTime ADateFin) override;
   void RegrouperLesJoursFeries(uint32_t& ANumeroJourFerie) override;

@@ -121,11 +121,6 @@ void TServiceRelationProfAHE::Creer(uint32_t ANumeroProfesseur, uint32_t ANumero
 
 void TServiceRelationProfAHE::Supprimer(uint32_t ANumeroRelationProfAHE) { SupprimerStandard(ANumeroRelationProfAHE); }
 
-IPtr<IResultat> TServiceRelationProfAHE::SupprimerTableau(const TCardinalDynArray& ATableauRelationsProfAHE,
-                                                          O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsProfAHE, AOption);
-}
-
 void TServiceRelationProfAHE::ModifierDuree(uint32_t ANumeroRelationProfAHE, TypeDuree ADureeAHE) {
   ModifierStandard(
       ANumeroRelationProfAHE, [&](TypeRelationProfAHE& r) { r.DureeAHE = ADureeAHE; },

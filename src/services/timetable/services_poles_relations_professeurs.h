@@ -129,8 +129,6 @@ class TServiceRelationProfAHE
   void CreerSurModele(TypeRelationProfAHE& ARelationProfAHE, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroAHE, TypeDuree ADureeAHE, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationProfAHE) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsProfAHE,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierDuree(uint32_t ANumeroRelationProfAHE, TypeDuree ADureeAHE) override;
 };
 

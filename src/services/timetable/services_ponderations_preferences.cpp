@@ -142,10 +142,6 @@ void TServicePrefsOptim::CreerSurModele(TypePrefsOptim& APrefsOptim, uint32_t& A
 
 void TServicePrefsOptim::Supprimer(uint32_t ANumeroPrefsOptim) { SupprimerStandard(ANumeroPrefsOptim); }
 
-IPtr<IResultat> TServicePrefsOptim::SupprimerTableau(const TCardinalDynArray& ATableauArticles, O AOption) {
-  return SupprimerTableauStandard(ATableauArticles, AOption);
-}
-
 void TServicePrefsOptim::ModifierSurModele(uint32_t ANumeroPrefsOptim, TypePrefsOptim& APrefsOptim) {
   ModifierSurModeleGardantIdent(ANumeroPrefsOptim, APrefsOptim);
 }

@@ -71,8 +71,6 @@ class TServicePrefsOptim : public TServiceTable<TServicePrefsOptim, IServicePref
 
   void CreerSurModele(TypePrefsOptim& APrefsOptim, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroPrefsOptim) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroPrefsOptim, TypePrefsOptim& APrefsOptim) override;
   void CreerOuModifierSurModele(TypePrefsOptim& APrefsOptim) override;
 };

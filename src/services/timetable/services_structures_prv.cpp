@@ -55,10 +55,6 @@ void TServiceStructurePRV::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroMatiere
 
 void TServiceStructurePRV::Supprimer(uint32_t ANumeroStructurePRV) { SupprimerStandard(ANumeroStructurePRV); }
 
-IPtr<IResultat> TServiceStructurePRV::SupprimerTableau(const TCardinalDynArray& ATableauStructures, O AOption) {
-  return SupprimerTableauStandard(ATableauStructures, AOption);
-}
-
 void TServiceStructurePRV::ModifierNiveau(uint32_t ANumeroStructurePRV, uint32_t ANumeroNiveau) {
   TXi::VerifierReference(FBaseXiZYV->FNiveau, ANumeroNiveau, true);
   ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroNiveau = ANumeroNiveau; });

@@ -51,8 +51,6 @@ class TServiceStructurePRV
              uint32_t ANumeroPonderation, double ADureeMEF, TypeGenreDureePrev AGenreDuree,
              TypeModaliteDElection AModalite, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroStructurePRV) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauStructures,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNiveau(uint32_t ANumeroStructurePRV, uint32_t ANumeroNiveau) override;
   IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauStructures, uint32_t ANumeroNiveau,
                                         TypeOptionOperationTableau AOption) override;

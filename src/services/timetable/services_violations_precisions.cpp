@@ -85,11 +85,6 @@ void TServiceSaisiePrecision::CreerSurModele(TypeSaisiePrecision& ASaisiePrecisi
 
 void TServiceSaisiePrecision::Supprimer(uint32_t ANumeroSaisiePrecision) { SupprimerStandard(ANumeroSaisiePrecision); }
 
-IPtr<IResultat> TServiceSaisiePrecision::SupprimerTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                                          O AOption) {
-  return SupprimerTableauStandard(ATableauSaisiePrecisions, AOption);
-}
-
 IPtr<IResultat> TServiceSaisiePrecision::SupprimerToutes(O AOption) {
   return SupprimerTableau(Table()->NumerosArticles(), AOption);
 }

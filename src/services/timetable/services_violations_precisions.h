@@ -72,8 +72,6 @@ class TServiceSaisiePrecision
 
   void CreerSurModele(TypeSaisiePrecision& ASaisiePrecision, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroSaisiePrecision) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
   void ModifierFormePrecision(uint32_t ANumeroSaisiePrecision, TypeFormePrecision AFormePrecision) override;
   void ModifierPartition(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPartitionImposee) override;
