@@ -104,10 +104,11 @@ struct TypeVille;
   E(Methode, ModifierPrenom, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Const, std::string, APrenom)) \
   E(Methode, ModifierAbreviationNom, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                        \
     (Const, std::string, AAbreviationNom))                                                                             \
-  E(Methode, ModifierAbreviationNomTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),    \
-    (Const, std::string, AAbreviationNom), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Tableau, ModifierAbreviationNomTableau, ModifierAbreviationNom, Modification,                                      \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Const, std::string, AAbreviationNom),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierInfos, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Const, std::string, AInfos))   \
-  E(Methode, ModifierInfosTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),             \
+  E(Tableau, ModifierInfosTableau, ModifierInfos, Modification, (Const, Numeros(TypeProfesseur), ATableauProfesseurs), \
     (Const, std::string, AInfos), (Valeur, TypeOptionOperationTableau, AOption))                                       \
   E(Methode, ModifierNumeroCoordonnees, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                     \
     (Valeur, Numero(TypeCoordonnees), ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))                           \
@@ -125,11 +126,11 @@ struct TypeVille;
     (Const, std::string, ACodePostal))                                                                                 \
   E(Methode, ModifierVille, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                                 \
     (Valeur, Numero(TypeVille), ANumeroVille))                                                                         \
-  E(Methode, ModifierVilleTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseur),              \
+  E(Tableau, ModifierVilleTableau, ModifierVille, Modification, (Const, Numeros(TypeProfesseur), ATableauProfesseur),  \
     (Valeur, Numero(TypeVille), ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption))                          \
   E(Methode, ModifierPays, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                                  \
     (Valeur, Numero(TypePays), ANumeroPays))                                                                           \
-  E(Methode, ModifierPaysTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),              \
+  E(Tableau, ModifierPaysTableau, ModifierPays, Modification, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),   \
     (Valeur, Numero(TypePays), ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierTelephoneFixe, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                         \
     (Const, std::string, ATelephoneFixe))                                                                              \
@@ -144,16 +145,19 @@ struct TypeVille;
     (Valeur, bool, ACorrDefautEmailAutorise))                                                                          \
   E(Methode, ModifierAccepteSMS, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                            \
     (Valeur, bool, AAccepteSMS))                                                                                       \
-  E(Methode, ModifierAccepteSMSTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),        \
-    (Valeur, bool, AAccepteSMS), (Valeur, TypeOptionOperationTableau, AOption))                                        \
+  E(Tableau, ModifierAccepteSMSTableau, ModifierAccepteSMS, Modification,                                              \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, bool, AAccepteSMS),                                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAccepteEMail, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                          \
     (Valeur, bool, AAccepteEMail))                                                                                     \
-  E(Methode, ModifierAccepteEMailTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),      \
-    (Valeur, bool, AAccepte), (Valeur, TypeOptionOperationTableau, AOption))                                           \
+  E(Tableau, ModifierAccepteEMailTableau, ModifierAccepteEMail, Modification,                                          \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, bool, AAccepte),                                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAccepteCourrier, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                       \
     (Valeur, bool, AAccepteCourrier))                                                                                  \
-  E(Methode, ModifierAccepteCourrierTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),   \
-    (Valeur, bool, AAccepte), (Valeur, TypeOptionOperationTableau, AOption))                                           \
+  E(Tableau, ModifierAccepteCourrierTableau, ModifierAccepteCourrier, Modification,                                    \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, bool, AAccepte),                                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDestinataireInfosGenerales, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),            \
     (Valeur, bool, ADestinataireInfosGenerales))                                                                       \
   E(Methode, ModifierDestinataireInfosParent, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),               \
@@ -164,67 +168,74 @@ struct TypeVille;
     (Valeur, Numero(TypeCivilite), ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                    \
   E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                            \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                               \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),        \
-    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                              \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierTravailEnDemiJournee, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                  \
     (Valeur, bool, ATravailEnDemiJournee))                                                                             \
-  E(Methode, ModifierTravailEnDemiJourneeTableau, IPtr<IResultat>,                                                     \
+  E(Tableau, ModifierTravailEnDemiJourneeTableau, ModifierTravailEnDemiJournee, Modification,                          \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, bool, ATravailEnDemiJournee),                      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierQuotiteAnnuelle, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                       \
     (Valeur, double, AQuotiteAnnuelle))                                                                                \
-  E(Methode, ModifierQuotiteAnnuelleTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),   \
-    (Valeur, double, AQuotiteAnnuelle), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Tableau, ModifierQuotiteAnnuelleTableau, ModifierQuotiteAnnuelle, Modification,                                    \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, double, AQuotiteAnnuelle),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierQuotiteService, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                        \
     (Valeur, double, AQuotiteService))                                                                                 \
-  E(Methode, ModifierQuotiteServiceTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),    \
-    (Valeur, double, AQuotiteService), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Tableau, ModifierQuotiteServiceTableau, ModifierQuotiteService, Modification,                                      \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, double, AQuotiteService),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierQuotiteServiceRendu, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                   \
     (Valeur, double, AQuotiteServiceRendu))                                                                            \
   E(Methode, ModifierMaxHeuresParJour, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                      \
     (Valeur, uint32_t, AMaxHeuresParJour))                                                                             \
-  E(Methode, ModifierMaxHeuresParJourTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),  \
-    (Valeur, uint32_t, AMaxHeuresParJour), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Tableau, ModifierMaxHeuresParJourTableau, ModifierMaxHeuresParJour, Modification,                                  \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AMaxHeuresParJour),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierMaxHeuresMatin, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                        \
     (Valeur, uint32_t, AMaxHeuresMatin))                                                                               \
-  E(Methode, ModifierMaxHeuresMatinTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),    \
-    (Valeur, uint32_t, AMaxHeuresMatin), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Tableau, ModifierMaxHeuresMatinTableau, ModifierMaxHeuresMatin, Modification,                                      \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AMaxHeuresMatin),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierMaxHeuresApresMidi, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                    \
     (Valeur, uint32_t, AMaxHeuresApresMidi))                                                                           \
-  E(Methode, ModifierMaxHeuresApresMidiTableau, IPtr<IResultat>,                                                       \
+  E(Tableau, ModifierMaxHeuresApresMidiTableau, ModifierMaxHeuresApresMidi, Modification,                              \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AMaxHeuresApresMidi),                    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierMaxHeuresServices, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                     \
     (Valeur, double, AMaxHeuresServices))                                                                              \
-  E(Methode, ModifierMaxHeuresServicesTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs), \
-    (Valeur, double, AMaxHeuresServices), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Tableau, ModifierMaxHeuresServicesTableau, ModifierMaxHeuresServices, Modification,                                \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, double, AMaxHeuresServices),                       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierMaxMatinsTravailles, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                   \
     (Valeur, uint32_t, AMaxMatinsTravailles))                                                                          \
-  E(Methode, ModifierMaxMatinsTravaillesTableau, IPtr<IResultat>,                                                      \
+  E(Tableau, ModifierMaxMatinsTravaillesTableau, ModifierMaxMatinsTravailles, Modification,                            \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AMaxMatinsTravailles),                   \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierMaxApresMidisTravailles, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),               \
     (Valeur, uint32_t, AMaxApresMidisTravailles))                                                                      \
-  E(Methode, ModifierMaxApresMidisTravaillesTableau, IPtr<IResultat>,                                                  \
+  E(Tableau, ModifierMaxApresMidisTravaillesTableau, ModifierMaxApresMidisTravailles, Modification,                    \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AMaxApresMidisTravailles),               \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierJoursLibresGarantis, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                   \
     (Valeur, uint32_t, AJoursLibresGarantis))                                                                          \
-  E(Methode, ModifierJoursLibresGarantisTableau, IPtr<IResultat>,                                                      \
+  E(Tableau, ModifierJoursLibresGarantisTableau, ModifierJoursLibresGarantis, Modification,                            \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AJoursLibresGarantis),                   \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDemiJoursLibresGarantis, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),               \
     (Valeur, uint32_t, ADemiJoursLibresGarantis))                                                                      \
-  E(Methode, ModifierDemiJoursLibresGarantisTableau, IPtr<IResultat>,                                                  \
+  E(Tableau, ModifierDemiJoursLibresGarantisTableau, ModifierDemiJoursLibresGarantis, Modification,                    \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, ADemiJoursLibresGarantis),               \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierStatut, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                                \
     (Valeur, Numero(TypeStatut), ANumeroStatut))                                                                       \
-  E(Methode, ModifierStatutTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),            \
-    (Valeur, Numero(TypeStatut), ANumeroStatut), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Tableau, ModifierStatutTableau, ModifierStatut, Modification,                                                      \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, Numero(TypeStatut), ANumeroStatut),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierRemplacantPotentiel, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                   \
     (Valeur, bool, ARemplacantPotentiel))                                                                              \
-  E(Methode, ModifierRemplacantPotentielTableau, IPtr<IResultat>,                                                      \
+  E(Tableau, ModifierRemplacantPotentielTableau, ModifierRemplacantPotentiel, Modification,                            \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, bool, ARemplacantPotentiel),                       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNombreHeuresP1, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                        \
@@ -233,22 +244,26 @@ struct TypeVille;
     (Valeur, TDateTime, ADateNaissance))                                                                               \
   E(Methode, ModifierLieuNaissance, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                         \
     (Const, std::string, ALieuNaissance))                                                                              \
-  E(Methode, ModifierLieuNaissanceTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseur),      \
-    (Const, std::string, ALieuNaissance), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Tableau, ModifierLieuNaissanceTableau, ModifierLieuNaissance, Modification,                                        \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseur), (Const, std::string, ALieuNaissance),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDiplome, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                               \
     (Const, std::string, ADiplome))                                                                                    \
-  E(Methode, ModifierDiplomeTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseur),            \
-    (Const, std::string, ADiplome), (Valeur, TypeOptionOperationTableau, AOption))                                     \
+  E(Tableau, ModifierDiplomeTableau, ModifierDiplome, Modification,                                                    \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseur), (Const, std::string, ADiplome),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEtablissementVS, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                       \
     (Valeur, Numero(TypeEtablissement), ANumeroEtablissementVS))                                                       \
-  E(Methode, ModifierEtablissementVSTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),   \
+  E(Tableau, ModifierEtablissementVSTableau, ModifierEtablissementVS, Modification,                                    \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs),                                                             \
     (Valeur, Numero(TypeEtablissement), ANumeroEtablissementVS), (Valeur, TypeOptionOperationTableau, AOption))        \
   E(Methode, ModifierCommentaire, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                           \
     (Const, std::string, ACommentaire))                                                                                \
   E(Methode, ModifierDateEntreeEchelon, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                     \
     (Valeur, TDateTime, ADateEntreeEchelon))                                                                           \
-  E(Methode, ModifierDateEntreeEchelonTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseur),  \
-    (Valeur, TDateTime, ADateEntreeEchelon), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Tableau, ModifierDateEntreeEchelonTableau, ModifierDateEntreeEchelon, Modification,                                \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseur), (Valeur, TDateTime, ADateEntreeEchelon),                     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNoteInspection, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                        \
     (Valeur, double, ANoteInspection))                                                                                 \
   E(Methode, ModifierInspecteur, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                            \
@@ -258,38 +273,40 @@ struct TypeVille;
   E(Methode, ModifierNUMEN, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Const, std::string, ANUMEN))   \
   E(Methode, ModifierMatierePref, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                           \
     (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                     \
-  E(Methode, ModifierMatierePrefTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),       \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Tableau, ModifierMatierePrefTableau, ModifierMatierePref, Modification,                                            \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, Numero(TypeMatiere), ANumeroMatiere),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierJoursEcourtesMatin, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                    \
     (Valeur, uint32_t, AJoursEcourtesMatin))                                                                           \
-  E(Methode, ModifierJoursEcourtesMatinTableau, IPtr<IResultat>,                                                       \
+  E(Tableau, ModifierJoursEcourtesMatinTableau, ModifierJoursEcourtesMatin, Modification,                              \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AJoursEcourtesMatin),                    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierHeuresEcourteesMatin, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                  \
     (Valeur, uint32_t, AHeuresEcourteesMatin))                                                                         \
-  E(Methode, ModifierHeuresEcourteesMatinTableau, IPtr<IResultat>,                                                     \
+  E(Tableau, ModifierHeuresEcourteesMatinTableau, ModifierHeuresEcourteesMatin, Modification,                          \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AHeuresEcourteesMatin),                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierJoursEcourtesApresMidi, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                \
     (Valeur, uint32_t, AJoursEcourtesApresMidi))                                                                       \
-  E(Methode, ModifierJoursEcourtesApresMidiTableau, IPtr<IResultat>,                                                   \
+  E(Tableau, ModifierJoursEcourtesApresMidiTableau, ModifierJoursEcourtesApresMidi, Modification,                      \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AJoursEcourtesApresMidi),                \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierHeuresEcourteesApresMidi, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),              \
     (Valeur, uint32_t, AHeuresEcourteesApresMidi))                                                                     \
-  E(Methode, ModifierHeuresEcourteesApresMidiTableau, IPtr<IResultat>,                                                 \
+  E(Tableau, ModifierHeuresEcourteesApresMidiTableau, ModifierHeuresEcourteesApresMidi, Modification,                  \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AHeuresEcourteesApresMidi),              \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ReInitialiserContraintesTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierJoursConcernesDemiPension, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),             \
     (Valeur, TypeJoursSemaine, AJoursConcernesDemiPension))                                                            \
-  E(Methode, ModifierJoursConcernesDemiPensionTableau, IPtr<IResultat>,                                                \
+  E(Tableau, ModifierJoursConcernesDemiPensionTableau, ModifierJoursConcernesDemiPension, Modification,                \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TypeJoursSemaine, AJoursConcernesDemiPension),     \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPension, void,                                                 \
     (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Valeur, TypeJoursSemaine, AJours), (Valeur, bool, AAjout))   \
-  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau, IPtr<IResultat>,                               \
+  E(Tableau, AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau,                                                \
+    AjouterOuRetirerJoursDansJoursConcernesDemiPension, Modification,                                                  \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TypeJoursSemaine, AJours), (Valeur, bool, AAjout), \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, AffecterContraintesInitiales, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur))                  \
@@ -343,50 +360,59 @@ struct TypeVille;
     (Const, std::string, ANomJeuneFille))                                                                              \
   E(Methode, ModifierGrade, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                                 \
     (Valeur, Numero(TypeGrade), ANumeroGrade))                                                                         \
-  E(Methode, ModifierGradeTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),             \
+  E(Tableau, ModifierGradeTableau, ModifierGrade, Modification, (Const, Numeros(TypeProfesseur), ATableauProfesseurs), \
     (Valeur, Numero(TypeGrade), ANumeroGrade), (Valeur, TypeOptionOperationTableau, AOption))                          \
   E(Methode, ModifierEchelonGrade, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                          \
     (Valeur, uint32_t, AEchelonGrade))                                                                                 \
-  E(Methode, ModifierEchelonGradeTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),      \
-    (Valeur, uint32_t, AEchelonGrade), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Tableau, ModifierEchelonGradeTableau, ModifierEchelonGrade, Modification,                                          \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, AEchelonGrade),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierModaliteAffectation, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                   \
     (Valeur, Numero(TypeModaliteAffectation), ANumeroModaliteAffectation))                                             \
-  E(Methode, ModifierModaliteAffectationTableau, IPtr<IResultat>,                                                      \
+  E(Tableau, ModifierModaliteAffectationTableau, ModifierModaliteAffectation, Modification,                            \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs),                                                             \
     (Valeur, Numero(TypeModaliteAffectation), ANumeroModaliteAffectation),                                             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierModaliteService, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                       \
     (Valeur, Numero(TypeModaliteService), ANumeroModaliteService))                                                     \
-  E(Methode, ModifierModaliteServiceTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),   \
+  E(Tableau, ModifierModaliteServiceTableau, ModifierModaliteService, Modification,                                    \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs),                                                             \
     (Valeur, Numero(TypeModaliteService), ANumeroModaliteService), (Valeur, TypeOptionOperationTableau, AOption))      \
   E(Methode, ModifierFonctionProf, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                          \
     (Valeur, Numero(TypeFonctionProf), ANumeroFonctionProf))                                                           \
-  E(Methode, ModifierFonctionProfTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),      \
-    (Valeur, Numero(TypeFonctionProf), ANumeroFonctionProf), (Valeur, TypeOptionOperationTableau, AOption))            \
+  E(Tableau, ModifierFonctionProfTableau, ModifierFonctionProf, Modification,                                          \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, Numero(TypeFonctionProf), ANumeroFonctionProf),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNatureSupport, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                         \
     (Valeur, Numero(TypeNatureSupport), ANumeroNatureSupport))                                                         \
-  E(Methode, ModifierNatureSupportTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),     \
-    (Valeur, Numero(TypeNatureSupport), ANumeroNatureSupport), (Valeur, TypeOptionOperationTableau, AOption))          \
+  E(Tableau, ModifierNatureSupportTableau, ModifierNatureSupport, Modification,                                        \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, Numero(TypeNatureSupport), ANumeroNatureSupport),  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDisciplineRecrut, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                      \
     (Valeur, Numero(TypeDiscipline), ANumeroDisciplineRecrut))                                                         \
-  E(Methode, ModifierDisciplineRecrutTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),  \
-    (Valeur, uint32_t, ANumeroDisciplineRecrut), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Tableau, ModifierDisciplineRecrutTableau, ModifierDisciplineRecrut, Modification,                                  \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, ANumeroDisciplineRecrut),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierSupport, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                               \
     (Valeur, TypeSupport, ASupport))                                                                                   \
-  E(Methode, ModifierSupportTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),           \
-    (Valeur, TypeSupport, ASupport), (Valeur, TypeOptionOperationTableau, AOption))                                    \
+  E(Tableau, ModifierSupportTableau, ModifierSupport, Modification,                                                    \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TypeSupport, ASupport),                            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDateGrade, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                             \
     (Valeur, TDateTime, ADateGrade))                                                                                   \
-  E(Methode, ModifierDateGradeTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),         \
-    (Valeur, TDateTime, ADateGrade), (Valeur, TypeOptionOperationTableau, AOption))                                    \
+  E(Tableau, ModifierDateGradeTableau, ModifierDateGrade, Modification,                                                \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TDateTime, ADateGrade),                            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDateAffectation, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                       \
     (Valeur, TDateTime, ADateAffectation))                                                                             \
-  E(Methode, ModifierDateAffectationTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),   \
-    (Valeur, TDateTime, ADateAffectation), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Tableau, ModifierDateAffectationTableau, ModifierDateAffectation, Modification,                                    \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TDateTime, ADateAffectation),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDateInspection, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                        \
     (Valeur, TDateTime, ADateInspection))                                                                              \
-  E(Methode, ModifierDateInspectionTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),    \
-    (Valeur, TDateTime, ADateInspection), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Tableau, ModifierDateInspectionTableau, ModifierDateInspection, Modification,                                      \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TDateTime, ADateInspection),                       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, RemplirTableauSansPhoto, IPtr<IResultat>, (Out, TCardinalDynArray, ATableauProfesseurs))                  \
   E(Methode, ModifierParametresInternet, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                    \
     (Const, std::string, AParametresInternet))                                                                         \

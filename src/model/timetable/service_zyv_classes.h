@@ -41,108 +41,124 @@ struct TypeSalle;
 // class); CreerInfosCompletAvecContraintes: a class of those fields with a copy of the constraints
 // record; AGestionParEleve: the pupils' memberships follow. The array methods report the elements that
 // failed in their result.
-#define NV_INTERFACE_IServiceClasse(E)                                                                                 \
-  E(Guid, "{762CCFC5-4394-40AC-970E-2153198B3CDC}")                                                                    \
-  E(Methode, CreerInfosCompletAvecContraintes, void, (Const, std::string, ANom), (Const, std::string, AInfos),         \
-    (Valeur, uint32_t, AEffectif), (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),                                \
-    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal),               \
-    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2), (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),    \
-    (Const, std::string, ANomDivisionGEP), (Valeur, bool, AEstExtraite),                                               \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement), (Valeur, TColor, ACouleur),                         \
-    (Var, Article(TypeContraintesClasse), AContraintesClasse), (Out, Numero(TypeClasse), ANumeroCree))                 \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeClasse), ANumeroCree),                          \
-    (Valeur, bool, ACreationClasseParDefaut))                                                                          \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, bool, AGestionParEleve))           \
-  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeClasse), ATableauClasses),                  \
-    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, bool, AGestionParEleve),                                       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierNom, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Const, std::string, ANom))               \
-  E(Methode, ModifierInfos, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Const, std::string, AInfos))           \
-  E(Methode, ModifierInfosTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                     \
-    (Const, std::string, AInfos), (Valeur, TypeOptionOperationTableau, AOption))                                       \
-  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, uint32_t, AEffectif))       \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                  \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, ModifierTravailEnDemiJournee, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                          \
-    (Valeur, bool, ATravailEnDemiJournee))                                                                             \
-  E(Methode, ModifierTravailEnDemiJourneeTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),      \
-    (Valeur, bool, ATravailEnDemiJournee), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierMaxHeuresParJour, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                              \
-    (Valeur, uint32_t, AMaxHeuresParJour))                                                                             \
-  E(Methode, ModifierMaxHeuresParJourTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),          \
-    (Valeur, uint32_t, AMaxHeuresParJour), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierMaxHeuresMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                \
-    (Valeur, uint32_t, AMaxHeuresMatin))                                                                               \
-  E(Methode, ModifierMaxHeuresMatinTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),            \
-    (Valeur, uint32_t, AMaxHeuresMatin), (Valeur, TypeOptionOperationTableau, AOption))                                \
-  E(Methode, ModifierMaxHeuresApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                            \
-    (Valeur, uint32_t, AMaxHeuresApresMidi))                                                                           \
-  E(Methode, ModifierMaxHeuresApresMidiTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),        \
-    (Valeur, uint32_t, AMaxHeuresApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierMaxMatinsTravailles, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                           \
-    (Valeur, uint32_t, AMaxMatinsTravailles))                                                                          \
-  E(Methode, ModifierMaxMatinsTravaillesTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),       \
-    (Valeur, uint32_t, AMaxMatinsTravailles), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierMaxApresMidisTravailles, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                       \
-    (Valeur, uint32_t, AMaxApresMidisTravailles))                                                                      \
-  E(Methode, ModifierMaxApresMidisTravaillesTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),   \
-    (Valeur, uint32_t, AMaxApresMidisTravailles), (Valeur, TypeOptionOperationTableau, AOption))                       \
-  E(Methode, ModifierCalendrier, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                    \
-    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier))                                                               \
-  E(Methode, ModifierCalendrierTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                \
-    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                \
-  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                        \
-    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe))                            \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                    \
-    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe),                            \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierProfPrincipal, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                 \
-    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal))                                                            \
-  E(Methode, ModifierProfPrincipalTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),             \
-    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))             \
-  E(Methode, ModifierProfPrincipal2, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                \
-    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2))                                                           \
-  E(Methode, ModifierProfPrincipal2Tableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),            \
-    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2), (Valeur, TypeOptionOperationTableau, AOption))            \
-  E(Methode, ModifierDivisionGEP, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                   \
-    (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP))                                                             \
-  E(Methode, ModifierNomDivisionGEP, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                \
-    (Const, std::string, ANomDivisionGEP))                                                                             \
-  E(Methode, ModifierEtablissement, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                 \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement))                                                     \
-  E(Methode, ModifierEtablissementTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),             \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement), (Valeur, TypeOptionOperationTableau, AOption))      \
-  E(Methode, ModifierJoursEcourtesMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                            \
-    (Valeur, uint32_t, AJoursEcourtesMatin))                                                                           \
-  E(Methode, ModifierJoursEcourtesMatinTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),        \
-    (Valeur, uint32_t, AJoursEcourtesMatin), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierHeuresEcourteesMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                          \
-    (Valeur, uint32_t, AHeuresEcourteesMatin))                                                                         \
-  E(Methode, ModifierHeuresEcourteesMatinTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),      \
-    (Valeur, uint32_t, AHeuresEcourteesMatin), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierJoursEcourtesApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                        \
-    (Valeur, uint32_t, AJoursEcourtesApresMidi))                                                                       \
-  E(Methode, ModifierJoursEcourtesApresMidiTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),    \
-    (Valeur, uint32_t, AJoursEcourtesApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                        \
-  E(Methode, ModifierHeuresEcourteesApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                      \
-    (Valeur, uint32_t, AHeuresEcourteesApresMidi))                                                                     \
-  E(Methode, ModifierHeuresEcourteesApresMidiTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),  \
-    (Valeur, uint32_t, AHeuresEcourteesApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                      \
-  E(Methode, ModifierJoursConcernesDemiPension, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                     \
-    (Valeur, TypeJoursSemaine, AJoursConcernes))                                                                       \
-  E(Methode, ModifierJoursConcernesDemiPensionTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses), \
-    (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, TypeOptionOperationTableau, AOption))                        \
-  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPension, void, (Valeur, Numero(TypeClasse), ANumeroClasse),    \
-    (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, bool, AAjout))                                               \
-  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau, IPtr<IResultat>,                               \
-    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, TypeJoursSemaine, AJoursConcernes),                        \
-    (Valeur, bool, AAjout), (Valeur, TypeOptionOperationTableau, AOption))                                             \
-  E(Methode, ReInitialiserContraintesTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, TColor, ACouleur))           \
-  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                   \
-    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                         \
+#define NV_INTERFACE_IServiceClasse(E)                                                                               \
+  E(Guid, "{762CCFC5-4394-40AC-970E-2153198B3CDC}")                                                                  \
+  E(Methode, CreerInfosCompletAvecContraintes, void, (Const, std::string, ANom), (Const, std::string, AInfos),       \
+    (Valeur, uint32_t, AEffectif), (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),                              \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal),             \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2), (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),  \
+    (Const, std::string, ANomDivisionGEP), (Valeur, bool, AEstExtraite),                                             \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement), (Valeur, TColor, ACouleur),                       \
+    (Var, Article(TypeContraintesClasse), AContraintesClasse), (Out, Numero(TypeClasse), ANumeroCree))               \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeClasse), ANumeroCree),                        \
+    (Valeur, bool, ACreationClasseParDefaut))                                                                        \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, bool, AGestionParEleve))         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeClasse), ATableauClasses),                \
+    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, bool, AGestionParEleve),                                     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Const, std::string, ANom))             \
+  E(Methode, ModifierInfos, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Const, std::string, AInfos))         \
+  E(Tableau, ModifierInfosTableau, ModifierInfos, Modification, (Const, Numeros(TypeClasse), ATableauClasses),       \
+    (Const, std::string, AInfos), (Valeur, TypeOptionOperationTableau, AOption))                                     \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, uint32_t, AEffectif))     \
+  E(Tableau, ModifierEffectifTableau, ModifierEffectif, Modification, (Const, Numeros(TypeClasse), ATableauClasses), \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                    \
+  E(Methode, ModifierTravailEnDemiJournee, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                        \
+    (Valeur, bool, ATravailEnDemiJournee))                                                                           \
+  E(Tableau, ModifierTravailEnDemiJourneeTableau, ModifierTravailEnDemiJournee, Modification,                        \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, bool, ATravailEnDemiJournee),                            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierMaxHeuresParJour, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                            \
+    (Valeur, uint32_t, AMaxHeuresParJour))                                                                           \
+  E(Tableau, ModifierMaxHeuresParJourTableau, ModifierMaxHeuresParJour, Modification,                                \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AMaxHeuresParJour),                            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierMaxHeuresMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                              \
+    (Valeur, uint32_t, AMaxHeuresMatin))                                                                             \
+  E(Tableau, ModifierMaxHeuresMatinTableau, ModifierMaxHeuresMatin, Modification,                                    \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AMaxHeuresMatin),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierMaxHeuresApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                          \
+    (Valeur, uint32_t, AMaxHeuresApresMidi))                                                                         \
+  E(Tableau, ModifierMaxHeuresApresMidiTableau, ModifierMaxHeuresApresMidi, Modification,                            \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AMaxHeuresApresMidi),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierMaxMatinsTravailles, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                         \
+    (Valeur, uint32_t, AMaxMatinsTravailles))                                                                        \
+  E(Tableau, ModifierMaxMatinsTravaillesTableau, ModifierMaxMatinsTravailles, Modification,                          \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AMaxMatinsTravailles),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierMaxApresMidisTravailles, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                     \
+    (Valeur, uint32_t, AMaxApresMidisTravailles))                                                                    \
+  E(Tableau, ModifierMaxApresMidisTravaillesTableau, ModifierMaxApresMidisTravailles, Modification,                  \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AMaxApresMidisTravailles),                     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierCalendrier, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                  \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier))                                                             \
+  E(Tableau, ModifierCalendrierTableau, ModifierCalendrier, Modification,                                            \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                      \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe))                          \
+  E(Tableau, ModifierNiveauTableau, ModifierNiveau, Modification, (Const, Numeros(TypeClasse), ATableauClasses),     \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierProfPrincipal, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                               \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal))                                                          \
+  E(Tableau, ModifierProfPrincipalTableau, ModifierProfPrincipal, Modification,                                      \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal),           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierProfPrincipal2, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                              \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2))                                                         \
+  E(Tableau, ModifierProfPrincipal2Tableau, ModifierProfPrincipal2, Modification,                                    \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierDivisionGEP, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                 \
+    (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP))                                                           \
+  E(Methode, ModifierNomDivisionGEP, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                              \
+    (Const, std::string, ANomDivisionGEP))                                                                           \
+  E(Methode, ModifierEtablissement, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                               \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement))                                                   \
+  E(Tableau, ModifierEtablissementTableau, ModifierEtablissement, Modification,                                      \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierJoursEcourtesMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                          \
+    (Valeur, uint32_t, AJoursEcourtesMatin))                                                                         \
+  E(Tableau, ModifierJoursEcourtesMatinTableau, ModifierJoursEcourtesMatin, Modification,                            \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AJoursEcourtesMatin),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierHeuresEcourteesMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                        \
+    (Valeur, uint32_t, AHeuresEcourteesMatin))                                                                       \
+  E(Tableau, ModifierHeuresEcourteesMatinTableau, ModifierHeuresEcourteesMatin, Modification,                        \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AHeuresEcourteesMatin),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierJoursEcourtesApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                      \
+    (Valeur, uint32_t, AJoursEcourtesApresMidi))                                                                     \
+  E(Tableau, ModifierJoursEcourtesApresMidiTableau, ModifierJoursEcourtesApresMidi, Modification,                    \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AJoursEcourtesApresMidi),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierHeuresEcourteesApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                    \
+    (Valeur, uint32_t, AHeuresEcourteesApresMidi))                                                                   \
+  E(Tableau, ModifierHeuresEcourteesApresMidiTableau, ModifierHeuresEcourteesApresMidi, Modification,                \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, uint32_t, AHeuresEcourteesApresMidi),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierJoursConcernesDemiPension, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                   \
+    (Valeur, TypeJoursSemaine, AJoursConcernes))                                                                     \
+  E(Tableau, ModifierJoursConcernesDemiPensionTableau, ModifierJoursConcernesDemiPension, Modification,              \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, TypeJoursSemaine, AJoursConcernes),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPension, void, (Valeur, Numero(TypeClasse), ANumeroClasse),  \
+    (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, bool, AAjout))                                             \
+  E(Tableau, AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau,                                              \
+    AjouterOuRetirerJoursDansJoursConcernesDemiPension, Modification, (Const, Numeros(TypeClasse), ATableauClasses), \
+    (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, bool, AAjout),                                             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ReInitialiserContraintesTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, TColor, ACouleur))         \
+  E(Tableau, ModifierCouleurTableau, ModifierCouleur, Modification, (Const, Numeros(TypeClasse), ATableauClasses),   \
+    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                       \
   E(Methode, AffecterContraintesInitiales, void, (Valeur, Numero(TypeClasse), ANumeroClasse))
 NV_INTERFACE(IServiceClasse, IInterface)
 
@@ -161,11 +177,11 @@ NV_INTERFACE(IServiceClasse, IInterface)
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe), (Const, std::string, ANom))               \
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe), (Valeur, uint32_t, AEffectif))       \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                  \
+  E(Tableau, ModifierEffectifTableau, ModifierEffectif, Modification, (Const, Numeros(TypeGroupe), ATableauGroupes),   \
     (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                        \
     (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                       \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                    \
+  E(Tableau, ModifierNiveauTableau, ModifierNiveau, Modification, (Const, Numeros(TypeGroupe), ATableauGroupes),       \
     (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                        \
   E(Methode, ModifierGEPGroupe, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                     \
     (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP))                                                                 \
@@ -174,11 +190,11 @@ NV_INTERFACE(IServiceClasse, IInterface)
   E(Methode, ModifierNomTAMBRIX, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe), (Const, std::string, ANomTAMBRIX)) \
   E(Methode, ModifierContrat, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                       \
     (Valeur, Numero(TypeContrat), ANumeroContrat))                                                                     \
-  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                   \
+  E(Tableau, ModifierContratTableau, ModifierContrat, Modification, (Const, Numeros(TypeGroupe), ATableauGroupes),     \
     (Valeur, Numero(TypeContrat), ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))                      \
   E(Methode, MettreAJourContratSiNecessaire, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe))                        \
-  E(Methode, MettreAJourContratTableauSiNecessaire, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Tableau, MettreAJourContratTableauSiNecessaire, MettreAJourContratSiNecessaire, Modification,                      \
+    (Const, Numeros(TypeGroupe), ATableauGroupes), (Valeur, TypeOptionOperationTableau, AOption))                      \
   E(Methode, MettreAJourContratDeClasse, void, (Valeur, Numero(TypeClasse), ANumeroClasse))                            \
   E(Methode, Identifier, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe1),                                           \
     (Valeur, Numero(TypeGroupe), ANumeroGroupe2), (Const, TypeDomaineHebdomadaire, ADomaine))

@@ -101,8 +101,9 @@ namespace nv {
     (Const, std::string, ANomClasse), (Valeur, TypeGenreAnnee, AGenreAnnee),                                           \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNomDivisionGEP, void, (Valeur, uint32_t, ANumeroEleve), (Const, std::string, ANomDivisionGEP))    \
-  E(Methode, ModifierNomDivisionGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),               \
-    (Const, std::string, ANomDivisionGEP), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Tableau, ModifierNomDivisionGEPTableau, ModifierNomDivisionGEP, Modification,                                      \
+    (Const, TCardinalDynArray, ATableauEleves), (Const, std::string, ANomDivisionGEP),                                 \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierGEPEleve, void, (Valeur, uint32_t, ANumeroEleve), (Valeur, uint32_t, ANumeroEleveGEP))            \
   E(Methode, ModifierGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                          \
     (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, TypeOptionOperationTableau, AOption))                                \
@@ -141,10 +142,11 @@ namespace nv {
   E(Methode, ModifierPaysTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                         \
     (Valeur, uint32_t, ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption))                                    \
   E(Methode, DetacherDeSonResponsable, void, (Valeur, uint32_t, ANumeroEleve), (Valeur, uint32_t, AIndiceResponsable)) \
-  E(Methode, DetacherDeSonResponsableTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),             \
-    (Valeur, uint32_t, AIndiceResponsable), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Tableau, DetacherDeSonResponsableTableau, DetacherDeSonResponsable, Modification,                                  \
+    (Const, TCardinalDynArray, ATableauEleves), (Valeur, uint32_t, AIndiceResponsable),                                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEstDelegue, void, (Valeur, uint32_t, ANumeroEleve), (Valeur, bool, AEstDelegue))                  \
-  E(Methode, ModifierEstDelegueTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                   \
+  E(Tableau, ModifierEstDelegueTableau, ModifierEstDelegue, Modification, (Const, TCardinalDynArray, ATableauEleves),  \
     (Valeur, bool, AEstDelegue), (Valeur, TypeOptionOperationTableau, AOption))                                        \
   E(Methode, CreerDelegueSurModele, void, (Var, TypeEleve, AEleve), (Valeur, uint32_t, ANumeroClasse),                 \
     (Out, uint32_t, ANumeroCree))                                                                                      \
@@ -152,17 +154,18 @@ namespace nv {
     (Valeur, bool, ALaisserDelegueDansAnciensConseils))                                                                \
   E(Methode, ChangerStatutDelegue, void, (Valeur, uint32_t, ANumeroEleve), (Valeur, bool, AEstDelegue),                \
     (Valeur, bool, AGestionParEleve), (Valeur, bool, ALaisserDelegueDansAnciensConseils))                              \
-  E(Methode, ChangerStatutDelegueTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                 \
-    (Valeur, bool, AEstDelegue), (Valeur, bool, AGestionParEleve), (Valeur, bool, ALaisserDelegueDansAnciensConseils), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Tableau, ChangerStatutDelegueTableau, ChangerStatutDelegue, Modification,                                          \
+    (Const, TCardinalDynArray, ATableauEleves), (Valeur, bool, AEstDelegue), (Valeur, bool, AGestionParEleve),         \
+    (Valeur, bool, ALaisserDelegueDansAnciensConseils), (Valeur, TypeOptionOperationTableau, AOption))                 \
   E(Methode, ModifierNumeroDefautEtablissement, void, (Valeur, uint32_t, ANumeroEleve),                                \
     (Valeur, uint32_t, ANumeroEtablissement))                                                                          \
   E(Methode, TtSurChangementAnneeScolaire, void, (Valeur, uint32_t, ANumeroEleve),                                     \
     (Valeur, bool, AConserverLesEleves), (Valeur, bool, ATransfererInfosScolariteEleves),                              \
     (Valeur, bool, AIgnorerElevesSortisDEtablissement))                                                                \
-  E(Methode, TtTableauSurChangementAnneeScolaire, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),         \
-    (Valeur, bool, AConserverLesEleves), (Valeur, bool, ATransfererInfosScolariteEleves),                              \
-    (Valeur, bool, AIgnorerElevesSortisDEtablissement), (Valeur, TypeOptionOperationTableau, AOption))                 \
+  E(Tableau, TtTableauSurChangementAnneeScolaire, TtSurChangementAnneeScolaire, Modification,                          \
+    (Const, TCardinalDynArray, ATableauEleves), (Valeur, bool, AConserverLesEleves),                                   \
+    (Valeur, bool, ATransfererInfosScolariteEleves), (Valeur, bool, AIgnorerElevesSortisDEtablissement),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, TtSurSortieEtablissement, void, (Valeur, uint32_t, ANumeroEleve))                                         \
   E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroEleve), (Valeur, uint32_t, ANumeroCoordonnees),      \
     (Valeur, bool, AAvecSuppression))

@@ -45,12 +45,12 @@ struct TypeMatiere;
     (Valeur, TypeModaliteDElection, AModaliteDElection))                                                              \
   E(Methode, ModifierOrdre, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve),            \
     (Valeur, uint32_t, AOrdre))                                                                                       \
-  E(Methode, ModifierOrdreTableau, IPtr<IResultat>,                                                                   \
+  E(Tableau, ModifierOrdreTableau, ModifierOrdre, Modification,                                                       \
     (Const, Numeros(TypeRelationMatiereEleve), ATableauRelationsMatiereEleve), (Valeur, uint32_t, AOrdre),            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierGenreAnnee, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve),       \
     (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                            \
-  E(Methode, ModifierGenreAnneeTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, ModifierGenreAnneeTableau, ModifierGenreAnnee, Modification,                                             \
     (Const, Numeros(TypeRelationMatiereEleve), ATableauRelationsMatiereEleve), (Valeur, TypeGenreAnnee, AGenreAnnee), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereEleve, IInterface)

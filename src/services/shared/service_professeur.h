@@ -95,12 +95,7 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
   void ModifierNom(uint32_t ANumeroProfesseur, const std::string& ANom) override;
   void ModifierPrenom(uint32_t ANumeroProfesseur, const std::string& APrenom) override;
   void ModifierAbreviationNom(uint32_t ANumeroProfesseur, const std::string& AAbreviationNom) override;
-  IPtr<IResultat> ModifierAbreviationNomTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                const std::string& AAbreviationNom,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierInfos(uint32_t ANumeroProfesseur, const std::string& AInfos) override;
-  IPtr<IResultat> ModifierInfosTableau(const TCardinalDynArray& ATableauProfesseurs, const std::string& AInfos,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierNumeroCoordonnees(uint32_t ANumeroProfesseur, uint32_t ANumeroCoordonnees,
                                  bool AAvecSuppression) override;
   void ModifierCoordonnees(uint32_t ANumeroProfesseur, TypeCoordonnees& ACoordonnees) override;
@@ -110,11 +105,7 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
   void ModifierAdresse4(uint32_t ANumeroProfesseur, const std::string& AAdresse) override;
   void ModifierCodePostal(uint32_t ANumeroProfesseur, const std::string& ACodePostal) override;
   void ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANumeroVille) override;
-  IPtr<IResultat> ModifierVilleTableau(const TCardinalDynArray& ATableauProfesseur, uint32_t ANumeroVille,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierPaysTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t ANumeroPays,
-                                      TypeOptionOperationTableau AOption) override;
   void ModifierTelephoneFixe(uint32_t ANumeroProfesseur, const std::string& ATelephoneFixe) override;
   void ModifierTelephonePortable(uint32_t ANumeroProfesseur, const std::string& ATelephonePortable) override;
   void ModifierIndicatif(uint32_t ANumeroProfesseur, const std::string& AAIndicatif) override;
@@ -122,138 +113,64 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
   IPtr<IResultat> ModifierEmailTableau(const TCardinalDynArray& ATableauProfesseurs, const std::string& AEmail,
                                        TypeOptionOperationTableau AOption, bool ACorrDefautEmailAutorise) override;
   void ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAccepteSMS) override;
-  IPtr<IResultat> ModifierAccepteSMSTableau(const TCardinalDynArray& ATableauProfesseurs, bool AAccepteSMS,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierAccepteEMail(uint32_t ANumeroProfesseur, bool AAccepteEMail) override;
-  IPtr<IResultat> ModifierAccepteEMailTableau(const TCardinalDynArray& ATableauProfesseurs, bool AAccepte,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierAccepteCourrier(uint32_t ANumeroProfesseur, bool AAccepteCourrier) override;
-  IPtr<IResultat> ModifierAccepteCourrierTableau(const TCardinalDynArray& ATableauProfesseurs, bool AAccepte,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierDestinataireInfosGenerales(uint32_t ANumeroProfesseur, bool ADestinataireInfosGenerales) override;
   void ModifierDestinataireInfosParent(uint32_t ANumeroProfesseur, bool ADestinataireInfosParent) override;
   void ModifierCivilite(uint32_t ANumeroProfesseur, uint32_t ANumeroCivilite) override;
   IPtr<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t ANumeroCivilite,
                                           TypeOptionOperationTableau AOption) override;
   void ModifierDiscipline(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
 
   // --- constraints and half-board days (service_professeur_contraintes.cpp) ---
   void ModifierTravailEnDemiJournee(uint32_t ANumeroProfesseur, bool ATravailEnDemiJournee) override;
-  IPtr<IResultat> ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                      bool ATravailEnDemiJournee,
-                                                      TypeOptionOperationTableau AOption) override;
 
   // --- identity, contact and administrative fields (service_professeur_identite.cpp) ---
   void ModifierQuotiteAnnuelle(uint32_t ANumeroProfesseur, double AQuotiteAnnuelle) override;
-  IPtr<IResultat> ModifierQuotiteAnnuelleTableau(const TCardinalDynArray& ATableauProfesseurs, double AQuotiteAnnuelle,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierQuotiteService(uint32_t ANumeroProfesseur, double AQuotiteService) override;
-  IPtr<IResultat> ModifierQuotiteServiceTableau(const TCardinalDynArray& ATableauProfesseurs, double AQuotiteService,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierQuotiteServiceRendu(uint32_t ANumeroProfesseur, double AQuotiteServiceRendu) override;
 
   // --- constraints and half-board days (service_professeur_contraintes.cpp) ---
   void ModifierMaxHeuresParJour(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresParJour) override;
-  IPtr<IResultat> ModifierMaxHeuresParJourTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                  uint32_t AMaxHeuresParJour,
-                                                  TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresMatin(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresMatin) override;
-  IPtr<IResultat> ModifierMaxHeuresMatinTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t AMaxHeuresMatin,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresApresMidi(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresApresMidi) override;
-  IPtr<IResultat> ModifierMaxHeuresApresMidiTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                    uint32_t AMaxHeuresApresMidi,
-                                                    TypeOptionOperationTableau AOption) override;
 
   // --- identity, contact and administrative fields (service_professeur_identite.cpp) ---
   void ModifierMaxHeuresServices(uint32_t ANumeroProfesseur, double AMaxHeuresServices) override;
-  IPtr<IResultat> ModifierMaxHeuresServicesTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                   double AMaxHeuresServices,
-                                                   TypeOptionOperationTableau AOption) override;
 
   // --- constraints and half-board days (service_professeur_contraintes.cpp) ---
   void ModifierMaxMatinsTravailles(uint32_t ANumeroProfesseur, uint32_t AMaxMatinsTravailles) override;
-  IPtr<IResultat> ModifierMaxMatinsTravaillesTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                     uint32_t AMaxMatinsTravailles,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierMaxApresMidisTravailles(uint32_t ANumeroProfesseur, uint32_t AMaxApresMidisTravailles) override;
-  IPtr<IResultat> ModifierMaxApresMidisTravaillesTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                         uint32_t AMaxApresMidisTravailles,
-                                                         TypeOptionOperationTableau AOption) override;
   void ModifierJoursLibresGarantis(uint32_t ANumeroProfesseur, uint32_t AJoursLibresGarantis) override;
-  IPtr<IResultat> ModifierJoursLibresGarantisTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                     uint32_t AJoursLibresGarantis,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierDemiJoursLibresGarantis(uint32_t ANumeroProfesseur, uint32_t ADemiJoursLibresGarantis) override;
-  IPtr<IResultat> ModifierDemiJoursLibresGarantisTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                         uint32_t ADemiJoursLibresGarantis,
-                                                         TypeOptionOperationTableau AOption) override;
 
   // --- identity, contact and administrative fields (service_professeur_identite.cpp) ---
   void ModifierStatut(uint32_t ANumeroProfesseur, uint32_t ANumeroStatut) override;
-  IPtr<IResultat> ModifierStatutTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t ANumeroStatut,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierRemplacantPotentiel(uint32_t ANumeroProfesseur, bool ARemplacantPotentiel) override;
-  IPtr<IResultat> ModifierRemplacantPotentielTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                     bool ARemplacantPotentiel,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierNombreHeuresP1(uint32_t ANumeroProfesseur, uint32_t ANombreHeuresP1) override;
   void ModifierDateNaissance(uint32_t ANumeroProfesseur, TDateTime ADateNaissance) override;
   void ModifierLieuNaissance(uint32_t ANumeroProfesseur, const std::string& ALieuNaissance) override;
-  IPtr<IResultat> ModifierLieuNaissanceTableau(const TCardinalDynArray& ATableauProfesseur,
-                                               const std::string& ALieuNaissance,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierDiplome(uint32_t ANumeroProfesseur, const std::string& ADiplome) override;
-  IPtr<IResultat> ModifierDiplomeTableau(const TCardinalDynArray& ATableauProfesseur, const std::string& ADiplome,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierEtablissementVS(uint32_t ANumeroProfesseur, uint32_t ANumeroEtablissementVS) override;
-  IPtr<IResultat> ModifierEtablissementVSTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                 uint32_t ANumeroEtablissementVS,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierCommentaire(uint32_t ANumeroProfesseur, const std::string& ACommentaire) override;
   void ModifierDateEntreeEchelon(uint32_t ANumeroProfesseur, TDateTime ADateEntreeEchelon) override;
-  IPtr<IResultat> ModifierDateEntreeEchelonTableau(const TCardinalDynArray& ATableauProfesseur,
-                                                   TDateTime ADateEntreeEchelon,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierNoteInspection(uint32_t ANumeroProfesseur, double ANoteInspection) override;
   void ModifierInspecteur(uint32_t ANumeroProfesseur, uint32_t ANumeroInspecteur) override;
   void ModifierNumeroInsee(uint32_t ANumeroProfesseur, const std::string& AInsee) override;
   void ModifierNUMEN(uint32_t ANumeroProfesseur, const std::string& ANUMEN) override;
   void ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatierePrefTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t ANumeroMatiere,
-                                             TypeOptionOperationTableau AOption) override;
 
   // --- constraints and half-board days (service_professeur_contraintes.cpp) ---
   void ModifierJoursEcourtesMatin(uint32_t ANumeroProfesseur, uint32_t AJoursEcourtesMatin) override;
-  IPtr<IResultat> ModifierJoursEcourtesMatinTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                    uint32_t AJoursEcourtesMatin,
-                                                    TypeOptionOperationTableau AOption) override;
   void ModifierHeuresEcourteesMatin(uint32_t ANumeroProfesseur, uint32_t AHeuresEcourteesMatin) override;
-  IPtr<IResultat> ModifierHeuresEcourteesMatinTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                      uint32_t AHeuresEcourteesMatin,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierJoursEcourtesApresMidi(uint32_t ANumeroProfesseur, uint32_t AJoursEcourtesApresMidi) override;
-  IPtr<IResultat> ModifierJoursEcourtesApresMidiTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                        uint32_t AJoursEcourtesApresMidi,
-                                                        TypeOptionOperationTableau AOption) override;
   void ModifierHeuresEcourteesApresMidi(uint32_t ANumeroProfesseur, uint32_t AHeuresEcourteesApresMidi) override;
-  IPtr<IResultat> ModifierHeuresEcourteesApresMidiTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                          uint32_t AHeuresEcourteesApresMidi,
-                                                          TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ReInitialiserContraintesTableau(const TCardinalDynArray& ATableauProfesseurs,
                                                   TypeOptionOperationTableau AOption) override;
   void ModifierJoursConcernesDemiPension(uint32_t ANumeroProfesseur,
                                          TypeJoursSemaine AJoursConcernesDemiPension) override;
-  IPtr<IResultat> ModifierJoursConcernesDemiPensionTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                           TypeJoursSemaine AJoursConcernesDemiPension,
-                                                           TypeOptionOperationTableau AOption) override;
   void AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t ANumeroProfesseur, TypeJoursSemaine AJours,
                                                           bool AAjout) override;
-  IPtr<IResultat> AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
-      const TCardinalDynArray& ATableauProfesseurs, TypeJoursSemaine AJours, bool AAjout,
-      TypeOptionOperationTableau AOption) override;
   void AffecterContraintesInitiales(uint32_t ANumeroProfesseur) override;
 
   // --- identity, contact and administrative fields (service_professeur_identite.cpp) ---
@@ -296,44 +213,16 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
   // --- identity, contact and administrative fields (service_professeur_identite.cpp) ---
   void ModifierNomJeuneFille(uint32_t ANumeroProfesseur, const std::string& ANomJeuneFille) override;
   void ModifierGrade(uint32_t ANumeroProfesseur, uint32_t ANumeroGrade) override;
-  IPtr<IResultat> ModifierGradeTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t ANumeroGrade,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierEchelonGrade(uint32_t ANumeroProfesseur, uint32_t AEchelonGrade) override;
-  IPtr<IResultat> ModifierEchelonGradeTableau(const TCardinalDynArray& ATableauProfesseurs, uint32_t AEchelonGrade,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierModaliteAffectation(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteAffectation) override;
-  IPtr<IResultat> ModifierModaliteAffectationTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                     uint32_t ANumeroModaliteAffectation,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierModaliteService(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteService) override;
-  IPtr<IResultat> ModifierModaliteServiceTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                 uint32_t ANumeroModaliteService,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierFonctionProf(uint32_t ANumeroProfesseur, uint32_t ANumeroFonctionProf) override;
-  IPtr<IResultat> ModifierFonctionProfTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                              uint32_t ANumeroFonctionProf,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierNatureSupport(uint32_t ANumeroProfesseur, uint32_t ANumeroNatureSupport) override;
-  IPtr<IResultat> ModifierNatureSupportTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                               uint32_t ANumeroNatureSupport,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierDisciplineRecrut(uint32_t ANumeroProfesseur, uint32_t ANumeroDisciplineRecrut) override;
-  IPtr<IResultat> ModifierDisciplineRecrutTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                  uint32_t ANumeroDisciplineRecrut,
-                                                  TypeOptionOperationTableau AOption) override;
   void ModifierSupport(uint32_t ANumeroProfesseur, TypeSupport ASupport) override;
-  IPtr<IResultat> ModifierSupportTableau(const TCardinalDynArray& ATableauProfesseurs, TypeSupport ASupport,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierDateGrade(uint32_t ANumeroProfesseur, TDateTime ADateGrade) override;
-  IPtr<IResultat> ModifierDateGradeTableau(const TCardinalDynArray& ATableauProfesseurs, TDateTime ADateGrade,
-                                           TypeOptionOperationTableau AOption) override;
   void ModifierDateAffectation(uint32_t ANumeroProfesseur, TDateTime ADateAffectation) override;
-  IPtr<IResultat> ModifierDateAffectationTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                 TDateTime ADateAffectation,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierDateInspection(uint32_t ANumeroProfesseur, TDateTime ADateInspection) override;
-  IPtr<IResultat> ModifierDateInspectionTableau(const TCardinalDynArray& ATableauProfesseurs, TDateTime ADateInspection,
-                                                TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> RemplirTableauSansPhoto(TCardinalDynArray& ATableauProfesseurs) override;
 
   // --- logins, passwords and connection tracking (service_professeur_logins.cpp) ---

@@ -104,14 +104,6 @@ void TServiceProfesseur::ModifierTravailEnDemiJournee(uint32_t ANumeroProfesseur
                      [&](TypeContraintesProfesseur& c) { c.TravailEnDemiJournee = ATravailEnDemiJournee; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                        bool ATravailEnDemiJournee, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierTravailEnDemiJournee(n, ATravailEnDemiJournee);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierMaxHeuresParJour(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresParJour) {
   ModifierContrainte(*this, ANumeroProfesseur, [&](TypeContraintesProfesseur& c) {
     c.MaxHeuresParJour = AMaxHeuresParJour;
@@ -122,25 +114,9 @@ void TServiceProfesseur::ModifierMaxHeuresParJour(uint32_t ANumeroProfesseur, ui
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresParJourTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                    uint32_t AMaxHeuresParJour, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierMaxHeuresParJour(n, AMaxHeuresParJour);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierMaxHeuresMatin(uint32_t ANumeroProfesseur, uint32_t AMaxHeuresMatin) {
   ModifierContrainte(*this, ANumeroProfesseur, [&](TypeContraintesProfesseur& c) {
     c.MaxHeuresMatin = BornerDemiJournee(c.MaxHeuresParJour, AMaxHeuresMatin);
-  });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresMatinTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                  uint32_t AMaxHeuresMatin, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierMaxHeuresMatin(n, AMaxHeuresMatin);
-    return IPtr<IResultat>();
   });
 }
 
@@ -150,25 +126,9 @@ void TServiceProfesseur::ModifierMaxHeuresApresMidi(uint32_t ANumeroProfesseur, 
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresApresMidiTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                      uint32_t AMaxHeuresApresMidi, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierMaxHeuresApresMidi(n, AMaxHeuresApresMidi);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierMaxMatinsTravailles(uint32_t ANumeroProfesseur, uint32_t AMaxMatinsTravailles) {
   ModifierContrainte(*this, ANumeroProfesseur,
                      [&](TypeContraintesProfesseur& c) { c.MaxMatinsTravailles = AMaxMatinsTravailles; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierMaxMatinsTravaillesTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                       uint32_t AMaxMatinsTravailles, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierMaxMatinsTravailles(n, AMaxMatinsTravailles);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierMaxApresMidisTravailles(uint32_t ANumeroProfesseur,
@@ -177,26 +137,9 @@ void TServiceProfesseur::ModifierMaxApresMidisTravailles(uint32_t ANumeroProfess
                      [&](TypeContraintesProfesseur& c) { c.MaxApresMidisTravailles = AMaxApresMidisTravailles; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierMaxApresMidisTravaillesTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                           uint32_t AMaxApresMidisTravailles,
-                                                                           O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierMaxApresMidisTravailles(n, AMaxApresMidisTravailles);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierJoursLibresGarantis(uint32_t ANumeroProfesseur, uint32_t AJoursLibresGarantis) {
   ModifierContrainte(*this, ANumeroProfesseur,
                      [&](TypeContraintesProfesseur& c) { c.JoursLibresGarantis = AJoursLibresGarantis; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierJoursLibresGarantisTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                       uint32_t AJoursLibresGarantis, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierJoursLibresGarantis(n, AJoursLibresGarantis);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierDemiJoursLibresGarantis(uint32_t ANumeroProfesseur,
@@ -205,27 +148,10 @@ void TServiceProfesseur::ModifierDemiJoursLibresGarantis(uint32_t ANumeroProfess
                      [&](TypeContraintesProfesseur& c) { c.DemiJoursLibresGarantis = ADemiJoursLibresGarantis; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDemiJoursLibresGarantisTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                           uint32_t ADemiJoursLibresGarantis,
-                                                                           O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierDemiJoursLibresGarantis(n, ADemiJoursLibresGarantis);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierJoursEcourtesMatin(uint32_t ANumeroProfesseur, uint32_t AJoursEcourtesMatin) {
   const uint32_t jours = BornerJours(*this, AJoursEcourtesMatin);
   ModifierContrainte(*this, ANumeroProfesseur,
                      [&](TypeContraintesProfesseur& c) { c.JoursEcourtesAuPlusTotGarantis = jours; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierJoursEcourtesMatinTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                      uint32_t AJoursEcourtesMatin, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierJoursEcourtesMatin(n, AJoursEcourtesMatin);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierHeuresEcourteesMatin(uint32_t ANumeroProfesseur, uint32_t AHeuresEcourteesMatin) {
@@ -234,26 +160,10 @@ void TServiceProfesseur::ModifierHeuresEcourteesMatin(uint32_t ANumeroProfesseur
                      [&](TypeContraintesProfesseur& c) { c.NombreHeuresEcourteesAuPlusTot = heures; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierHeuresEcourteesMatinTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                        uint32_t AHeuresEcourteesMatin, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierHeuresEcourteesMatin(n, AHeuresEcourteesMatin);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierJoursEcourtesApresMidi(uint32_t ANumeroProfesseur, uint32_t AJoursEcourtesApresMidi) {
   const uint32_t jours = BornerJours(*this, AJoursEcourtesApresMidi);
   ModifierContrainte(*this, ANumeroProfesseur,
                      [&](TypeContraintesProfesseur& c) { c.JoursEcourtesAuPlusTardGarantis = jours; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierJoursEcourtesApresMidiTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                          uint32_t AJoursEcourtesApresMidi, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierJoursEcourtesApresMidi(n, AJoursEcourtesApresMidi);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierHeuresEcourteesApresMidi(uint32_t ANumeroProfesseur,
@@ -261,14 +171,6 @@ void TServiceProfesseur::ModifierHeuresEcourteesApresMidi(uint32_t ANumeroProfes
   const uint32_t heures = BornerHeures(*this, AHeuresEcourteesApresMidi);
   ModifierContrainte(*this, ANumeroProfesseur,
                      [&](TypeContraintesProfesseur& c) { c.NombreHeuresEcourteesAuPlusTard = heures; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierHeuresEcourteesApresMidiTableau(
-    const TCardinalDynArray& ATableauProfesseurs, uint32_t AHeuresEcourteesApresMidi, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierHeuresEcourteesApresMidi(n, AHeuresEcourteesApresMidi);
-    return IPtr<IResultat>();
-  });
 }
 
 // --- reset --------------------------------------------------------------------------------------------
@@ -346,26 +248,10 @@ void TServiceProfesseur::ModifierJoursConcernesDemiPension(uint32_t ANumeroProfe
   ModifierDemiPension(*this, ANumeroProfesseur, [&](TypeJoursSemaine& j) { j = AJoursConcernesDemiPension; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierJoursConcernesDemiPensionTableau(
-    const TCardinalDynArray& ATableauProfesseurs, TypeJoursSemaine AJoursConcernesDemiPension, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierJoursConcernesDemiPension(n, AJoursConcernesDemiPension);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t ANumeroProfesseur,
                                                                             TypeJoursSemaine AJours, bool AAjout) {
   ModifierDemiPension(*this, ANumeroProfesseur,
                       [&](TypeJoursSemaine& j) { j = AAjout ? Union(j, AJours) : Difference(j, AJours); });
-}
-
-IPtr<IResultat> TServiceProfesseur::AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
-    const TCardinalDynArray& ATableauProfesseurs, TypeJoursSemaine AJours, bool AAjout, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    AjouterOuRetirerJoursDansJoursConcernesDemiPension(n, AJours, AAjout);
-    return IPtr<IResultat>();
-  });
 }
 
 // --- a fresh record -----------------------------------------------------------------------------------

@@ -118,24 +118,8 @@ void TServiceProfesseur::ModifierAbreviationNom(uint32_t ANumeroProfesseur, cons
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.AbreviationNom = AAbreviationNom; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierAbreviationNomTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                  const std::string& AAbreviationNom, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierAbreviationNom(n, AAbreviationNom);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierInfos(uint32_t ANumeroProfesseur, const std::string& AInfos) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.Infos = AInfos; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierInfosTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                         const std::string& AInfos, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierInfos(n, AInfos);
-    return IPtr<IResultat>();
-  });
 }
 
 // --- contact details --------------------------------------------------------------------------------
@@ -212,27 +196,11 @@ void TServiceProfesseur::ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANum
       [&](TypeCoordonnees& c) { c.NumeroVille = ANumeroVille; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierVilleTableau(const TCardinalDynArray& ATableauProfesseur,
-                                                         uint32_t ANumeroVille, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseur, AOption, [&](uint32_t n) {
-    ModifierVille(n, ANumeroVille);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) {
   ModifierContact(
       *this, ANumeroProfesseur,
       [&](IServiceCoordonnees& s, uint32_t c, const TypeCoordonnees&) { return s.ModifierNumeroPays(c, ANumeroPays); },
       [&](TypeCoordonnees& c) { c.NumeroPays = ANumeroPays; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierPaysTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                        uint32_t ANumeroPays, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierPays(n, ANumeroPays);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierTelephoneFixe(uint32_t ANumeroProfesseur, const std::string& ATelephoneFixe) {
@@ -308,14 +276,6 @@ void TServiceProfesseur::ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAc
       [&](TypeCoordonnees& c) { c.SMSAutorise = AAccepteSMS; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierAccepteSMSTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                              bool AAccepteSMS, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierAccepteSMS(n, AAccepteSMS);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierAccepteEMail(uint32_t ANumeroProfesseur, bool AAccepteEMail) {
   ModifierContact(
       *this, ANumeroProfesseur,
@@ -325,14 +285,6 @@ void TServiceProfesseur::ModifierAccepteEMail(uint32_t ANumeroProfesseur, bool A
       [&](TypeCoordonnees& c) { c.EMailAutorise = AAccepteEMail; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierAccepteEMailTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                bool AAccepte, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierAccepteEMail(n, AAccepte);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierAccepteCourrier(uint32_t ANumeroProfesseur, bool AAccepteCourrier) {
   ModifierContact(
       *this, ANumeroProfesseur,
@@ -340,14 +292,6 @@ void TServiceProfesseur::ModifierAccepteCourrier(uint32_t ANumeroProfesseur, boo
         return s.ModifierCourrierPapierAutorise(c, AAccepteCourrier);
       },
       [&](TypeCoordonnees& c) { c.CourrierPapierAutorise = AAccepteCourrier; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierAccepteCourrierTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                   bool AAccepte, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierAccepteCourrier(n, AAccepte);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierDestinataireInfosGenerales(uint32_t ANumeroProfesseur,
@@ -398,24 +342,8 @@ void TServiceProfesseur::ModifierDiscipline(uint32_t ANumeroProfesseur, uint32_t
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDisciplineTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                              uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierDiscipline(n, ANumeroDiscipline);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierQuotiteAnnuelle(uint32_t ANumeroProfesseur, double AQuotiteAnnuelle) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.QuotiteAnnuelle = TypeDuree{AQuotiteAnnuelle}; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierQuotiteAnnuelleTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                   double AQuotiteAnnuelle, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierQuotiteAnnuelle(n, AQuotiteAnnuelle);
-    return IPtr<IResultat>();
-  });
 }
 
 namespace {
@@ -433,14 +361,6 @@ void TServiceProfesseur::ModifierQuotiteService(uint32_t ANumeroProfesseur, doub
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierQuotiteServiceTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                  double AQuotiteService, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierQuotiteService(n, AQuotiteService);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierQuotiteServiceRendu(uint32_t ANumeroProfesseur, double AQuotiteServiceRendu) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) {
     p.QuotiteServiceRendu = TypeDuree{AQuotiteServiceRendu};
@@ -452,14 +372,6 @@ void TServiceProfesseur::ModifierMaxHeuresServices(uint32_t ANumeroProfesseur, d
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.MaxHeuresServices = TypeDuree{AMaxHeuresServices}; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierMaxHeuresServicesTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                     double AMaxHeuresServices, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierMaxHeuresServices(n, AMaxHeuresServices);
-    return IPtr<IResultat>();
-  });
-}
-
 // --- administrative data ----------------------------------------------------------------------------
 
 void TServiceProfesseur::ModifierStatut(uint32_t ANumeroProfesseur, uint32_t ANumeroStatut) {
@@ -467,24 +379,8 @@ void TServiceProfesseur::ModifierStatut(uint32_t ANumeroProfesseur, uint32_t ANu
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.NumeroStatut = ANumeroStatut; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierStatutTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                          uint32_t ANumeroStatut, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierStatut(n, ANumeroStatut);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierRemplacantPotentiel(uint32_t ANumeroProfesseur, bool ARemplacantPotentiel) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.RemplacantPotentiel = ARemplacantPotentiel; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierRemplacantPotentielTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                       bool ARemplacantPotentiel, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierRemplacantPotentiel(n, ARemplacantPotentiel);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierNombreHeuresP1(uint32_t ANumeroProfesseur, uint32_t ANombreHeuresP1) {
@@ -499,37 +395,13 @@ void TServiceProfesseur::ModifierLieuNaissance(uint32_t ANumeroProfesseur, const
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.LieuNaissance = ALieuNaissance; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierLieuNaissanceTableau(const TCardinalDynArray& ATableauProfesseur,
-                                                                 const std::string& ALieuNaissance, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseur, AOption, [&](uint32_t n) {
-    ModifierLieuNaissance(n, ALieuNaissance);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierDiplome(uint32_t ANumeroProfesseur, const std::string& ADiplome) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.Diplome = ADiplome; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierDiplomeTableau(const TCardinalDynArray& ATableauProfesseur,
-                                                           const std::string& ADiplome, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseur, AOption, [&](uint32_t n) {
-    ModifierDiplome(n, ADiplome);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierEtablissementVS(uint32_t ANumeroProfesseur, uint32_t ANumeroEtablissementVS) {
   TXi::VerifierReference(BaseXiDRV()->FEtablissement, ANumeroEtablissementVS, true);
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.NumeroEtablissementVS = ANumeroEtablissementVS; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierEtablissementVSTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                   uint32_t ANumeroEtablissementVS, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierEtablissementVS(n, ANumeroEtablissementVS);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierCommentaire(uint32_t ANumeroProfesseur, const std::string& ACommentaire) {
@@ -538,14 +410,6 @@ void TServiceProfesseur::ModifierCommentaire(uint32_t ANumeroProfesseur, const s
 
 void TServiceProfesseur::ModifierDateEntreeEchelon(uint32_t ANumeroProfesseur, TDateTime ADateEntreeEchelon) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.DateEntreeEchelon = ADateEntreeEchelon; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierDateEntreeEchelonTableau(const TCardinalDynArray& ATableauProfesseur,
-                                                                     TDateTime ADateEntreeEchelon, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseur, AOption, [&](uint32_t n) {
-    ModifierDateEntreeEchelon(n, ADateEntreeEchelon);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierNoteInspection(uint32_t ANumeroProfesseur, double ANoteInspection) {
@@ -582,14 +446,6 @@ void TServiceProfesseur::ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_
     uint32_t relation = 0;
     service->Creer(ANumeroProfesseur, ANumeroMatiere, true, relation);
     service->ModifierMatierePrincipale(relation, true);
-  });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierMatierePrefTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                               uint32_t ANumeroMatiere, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierMatierePref(n, ANumeroMatiere);
-    return IPtr<IResultat>();
   });
 }
 
@@ -630,24 +486,8 @@ void TServiceProfesseur::ModifierGrade(uint32_t ANumeroProfesseur, uint32_t ANum
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.NumeroGrade = ANumeroGrade; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierGradeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                         uint32_t ANumeroGrade, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierGrade(n, ANumeroGrade);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierEchelonGrade(uint32_t ANumeroProfesseur, uint32_t AEchelonGrade) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.EchelonGrade = AEchelonGrade; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierEchelonGradeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                uint32_t AEchelonGrade, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierEchelonGrade(n, AEchelonGrade);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierModaliteAffectation(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteAffectation) {
@@ -656,25 +496,9 @@ void TServiceProfesseur::ModifierModaliteAffectation(uint32_t ANumeroProfesseur,
                    [&](TypeProfesseur& p) { p.NumeroModaliteAffectation = ANumeroModaliteAffectation; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierModaliteAffectationTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                       uint32_t ANumeroModaliteAffectation, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierModaliteAffectation(n, ANumeroModaliteAffectation);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierModaliteService(uint32_t ANumeroProfesseur, uint32_t ANumeroModaliteService) {
   TXi::VerifierReference(BaseXiDRV()->FModaliteService, ANumeroModaliteService, true);
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.NumeroModaliteService = ANumeroModaliteService; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierModaliteServiceTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                   uint32_t ANumeroModaliteService, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierModaliteService(n, ANumeroModaliteService);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierFonctionProf(uint32_t ANumeroProfesseur, uint32_t ANumeroFonctionProf) {
@@ -682,25 +506,9 @@ void TServiceProfesseur::ModifierFonctionProf(uint32_t ANumeroProfesseur, uint32
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.NumeroFonctionProf = ANumeroFonctionProf; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierFonctionProfTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                uint32_t ANumeroFonctionProf, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierFonctionProf(n, ANumeroFonctionProf);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierNatureSupport(uint32_t ANumeroProfesseur, uint32_t ANumeroNatureSupport) {
   TXi::VerifierReference(BaseXiDRV()->FNatureSupport, ANumeroNatureSupport, true);
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.NumeroNatureSupport = ANumeroNatureSupport; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierNatureSupportTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                 uint32_t ANumeroNatureSupport, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierNatureSupport(n, ANumeroNatureSupport);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierDisciplineRecrut(uint32_t ANumeroProfesseur, uint32_t ANumeroDisciplineRecrut) {
@@ -708,60 +516,20 @@ void TServiceProfesseur::ModifierDisciplineRecrut(uint32_t ANumeroProfesseur, ui
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.NumeroDisciplineRecrut = ANumeroDisciplineRecrut; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDisciplineRecrutTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                    uint32_t ANumeroDisciplineRecrut, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierDisciplineRecrut(n, ANumeroDisciplineRecrut);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierSupport(uint32_t ANumeroProfesseur, TypeSupport ASupport) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.Support = ASupport; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierSupportTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                           TypeSupport ASupport, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierSupport(n, ASupport);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseur::ModifierDateGrade(uint32_t ANumeroProfesseur, TDateTime ADateGrade) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.DateGrade = ADateGrade; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDateGradeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                             TDateTime ADateGrade, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierDateGrade(n, ADateGrade);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierDateAffectation(uint32_t ANumeroProfesseur, TDateTime ADateAffectation) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.DateAffectation = ADateAffectation; });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierDateAffectationTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                   TDateTime ADateAffectation, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierDateAffectation(n, ADateAffectation);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierDateInspection(uint32_t ANumeroProfesseur, TDateTime ADateInspection) {
   ModifierStandard(ANumeroProfesseur, [&](TypeProfesseur& p) { p.DateInspection = ADateInspection; });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierDateInspectionTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                  TDateTime ADateInspection, O AOption) {
-  return TableauStandard(Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierDateInspection(n, ADateInspection);
-    return IPtr<IResultat>();
-  });
 }
 
 // Always an empty array and no result.

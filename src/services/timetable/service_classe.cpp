@@ -228,14 +228,6 @@ const TSujetDeclare TServiceClasse::Sujets[33] = {
     {MethodeDe<IServiceClasse>("AffecterContraintesInitiales"), D::DQ_Classe_Contrainte}};
 
 template <class F>
-IPtr<IResultat> TServiceClasse::ModificationTableau(const TCardinalDynArray& ANumeros, O AOption, F AUnique) {
-  return TableauStandard(TypeOperationTableau::Modification, ANumeros, AOption, [&](uint32_t n) {
-    AUnique(n);
-    return IPtr<IResultat>();
-  });
-}
-
-template <class F>
 void TServiceClasse::ModifierContraintes(uint32_t ANumeroClasse, F AModifier, bool AVerifier) {
   TXiClientServeur<TypeClasse>* classes = Table();
   TXiClientServeur<TypeContraintesClasse>* contraintes = FBaseXiZYV->FContraintesClasse;
@@ -335,18 +327,8 @@ void TServiceClasse::ModifierInfos(uint32_t ANumeroClasse, const std::string& AI
   ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.Infos = AInfos; });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierInfosTableau(const TCardinalDynArray& ATableauClasses,
-                                                     const std::string& AInfos, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierInfos(n, AInfos); });
-}
-
 void TServiceClasse::ModifierEffectif(uint32_t ANumeroClasse, uint32_t AEffectif) {
   ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.Effectif = AEffectif; });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierEffectifTableau(const TCardinalDynArray& ATableauClasses, uint32_t AEffectif,
-                                                        O AOption) {
-  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierEffectif(n, AEffectif); });
 }
 
 void TServiceClasse::ModifierNomDivisionGEP(uint32_t ANumeroClasse, const std::string& ANomDivisionGEP) {
@@ -355,11 +337,6 @@ void TServiceClasse::ModifierNomDivisionGEP(uint32_t ANumeroClasse, const std::s
 
 void TServiceClasse::ModifierCouleur(uint32_t ANumeroClasse, TColor ACouleur) {
   ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.Couleur = ACouleur; });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierCouleurTableau(const TCardinalDynArray& ATableauClasses, TColor ACouleur,
-                                                       O AOption) {
-  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierCouleur(n, ACouleur); });
 }
 
 void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) {
@@ -375,12 +352,6 @@ void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANum
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierProfPrincipalTableau(const TCardinalDynArray& ATableauClasses,
-                                                             uint32_t ANumeroProfPrincipal, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierProfPrincipal(n, ANumeroProfPrincipal); });
-}
-
 void TServiceClasse::ModifierProfPrincipal2(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal2) {
   TXi::VerifierReference(FBaseXiZYV->FProfesseur, ANumeroProfPrincipal2, false);
   const uint32_t vide = FBaseXiZYV->FProfesseur->NumeroArticleVide();
@@ -392,12 +363,6 @@ void TServiceClasse::ModifierProfPrincipal2(uint32_t ANumeroClasse, uint32_t ANu
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierProfPrincipal2Tableau(const TCardinalDynArray& ATableauClasses,
-                                                              uint32_t ANumeroProfPrincipal2, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierProfPrincipal2(n, ANumeroProfPrincipal2); });
-}
-
 void TServiceClasse::ModifierEtablissement(uint32_t ANumeroClasse, uint32_t ANumeroEtablissement) {
   ModifierStandard(
       ANumeroClasse,
@@ -406,12 +371,6 @@ void TServiceClasse::ModifierEtablissement(uint32_t ANumeroClasse, uint32_t ANum
         c.NumeroEtablissement = ANumeroEtablissement;
       },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceClasse::ModifierEtablissementTableau(const TCardinalDynArray& ATableauClasses,
-                                                             uint32_t ANumeroEtablissement, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierEtablissement(n, ANumeroEtablissement); });
 }
 
 void TServiceClasse::ModifierCalendrier(uint32_t ANumeroClasse, uint32_t ANumeroCalendrier) {
@@ -438,11 +397,6 @@ void TServiceClasse::ModifierCalendrier(uint32_t ANumeroClasse, uint32_t ANumero
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierCalendrierTableau(const TCardinalDynArray& ATableauClasses,
-                                                          uint32_t ANumeroCalendrier, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierCalendrier(n, ANumeroCalendrier); });
-}
-
 void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe) {
   TXi::VerifierReference(FBaseXiZYV->FNiveau, ANumeroNiveau, true);
   TXiClientServeur<TypeClasse>* classes = Table();
@@ -462,12 +416,6 @@ void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNive
            FBaseXiZYV->FRelationGroupeComposante->ListeGroupesDeComposante(ressource.Genre, ressource.Numero))
         if (FBaseXiZYV->FGroupe->Get(groupe).NumeroNiveau == ancien) groupes->ModifierNiveau(groupe, ANumeroNiveau);
   });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierNiveauTableau(const TCardinalDynArray& ATableauClasses, uint32_t ANumeroNiveau,
-                                                      bool AAvecRepercutionSurGroupe, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau, AAvecRepercutionSurGroupe); });
 }
 
 void TServiceClasse::ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP) {
@@ -496,12 +444,6 @@ void TServiceClasse::ModifierTravailEnDemiJournee(uint32_t ANumeroClasse, bool A
   ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) { k.TravailEnDemiJournee = ATravailEnDemiJournee; });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauClasses,
-                                                                    bool ATravailEnDemiJournee, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierTravailEnDemiJournee(n, ATravailEnDemiJournee); });
-}
-
 void TServiceClasse::ModifierMaxHeuresParJour(uint32_t ANumeroClasse, uint32_t AMaxHeuresParJour) {
   ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
     k.MaxHeuresParJour = AMaxHeuresParJour;
@@ -511,21 +453,10 @@ void TServiceClasse::ModifierMaxHeuresParJour(uint32_t ANumeroClasse, uint32_t A
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierMaxHeuresParJourTableau(const TCardinalDynArray& ATableauClasses,
-                                                                uint32_t AMaxHeuresParJour, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierMaxHeuresParJour(n, AMaxHeuresParJour); });
-}
-
 void TServiceClasse::ModifierMaxHeuresMatin(uint32_t ANumeroClasse, uint32_t AMaxHeuresMatin) {
   ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
     k.MaxHeuresMatin = k.MaxHeuresParJour != 0 ? Borne(AMaxHeuresMatin, k.MaxHeuresParJour) : AMaxHeuresMatin;
   });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierMaxHeuresMatinTableau(const TCardinalDynArray& ATableauClasses,
-                                                              uint32_t AMaxHeuresMatin, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierMaxHeuresMatin(n, AMaxHeuresMatin); });
 }
 
 void TServiceClasse::ModifierMaxHeuresApresMidi(uint32_t ANumeroClasse, uint32_t AMaxHeuresApresMidi) {
@@ -537,31 +468,13 @@ void TServiceClasse::ModifierMaxHeuresApresMidi(uint32_t ANumeroClasse, uint32_t
   Table()->ModifierCS(ANumeroClasse, Table()->Get(ANumeroClasse));
 }
 
-IPtr<IResultat> TServiceClasse::ModifierMaxHeuresApresMidiTableau(const TCardinalDynArray& ATableauClasses,
-                                                                  uint32_t AMaxHeuresApresMidi, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierMaxHeuresApresMidi(n, AMaxHeuresApresMidi); });
-}
-
 void TServiceClasse::ModifierMaxMatinsTravailles(uint32_t ANumeroClasse, uint32_t AMaxMatinsTravailles) {
   ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) { k.MaxMatinsTravailles = AMaxMatinsTravailles; });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierMaxMatinsTravaillesTableau(const TCardinalDynArray& ATableauClasses,
-                                                                   uint32_t AMaxMatinsTravailles, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierMaxMatinsTravailles(n, AMaxMatinsTravailles); });
 }
 
 void TServiceClasse::ModifierMaxApresMidisTravailles(uint32_t ANumeroClasse, uint32_t AMaxApresMidisTravailles) {
   ModifierContraintes(ANumeroClasse,
                       [&](TypeContraintesClasse& k) { k.MaxApresMidisTravailles = AMaxApresMidisTravailles; });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierMaxApresMidisTravaillesTableau(const TCardinalDynArray& ATableauClasses,
-                                                                       uint32_t AMaxApresMidisTravailles, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierMaxApresMidisTravailles(n, AMaxApresMidisTravailles); });
 }
 
 void TServiceClasse::ModifierJoursEcourtesMatin(uint32_t ANumeroClasse, uint32_t AJoursEcourtesMatin) {
@@ -571,23 +484,11 @@ void TServiceClasse::ModifierJoursEcourtesMatin(uint32_t ANumeroClasse, uint32_t
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierJoursEcourtesMatinTableau(const TCardinalDynArray& ATableauClasses,
-                                                                  uint32_t AJoursEcourtesMatin, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierJoursEcourtesMatin(n, AJoursEcourtesMatin); });
-}
-
 void TServiceClasse::ModifierHeuresEcourteesMatin(uint32_t ANumeroClasse, uint32_t AHeuresEcourteesMatin) {
   const uint32_t places = FBaseXiZYV->FParametresGrille->PlacesParJour();
   ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
     k.NombreHeuresEcourteesAuPlusTot = AHeuresEcourteesMatin >= places ? places - 1 : AHeuresEcourteesMatin;
   });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierHeuresEcourteesMatinTableau(const TCardinalDynArray& ATableauClasses,
-                                                                    uint32_t AHeuresEcourteesMatin, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierHeuresEcourteesMatin(n, AHeuresEcourteesMatin); });
 }
 
 void TServiceClasse::ModifierJoursEcourtesApresMidi(uint32_t ANumeroClasse, uint32_t AJoursEcourtesApresMidi) {
@@ -597,12 +498,6 @@ void TServiceClasse::ModifierJoursEcourtesApresMidi(uint32_t ANumeroClasse, uint
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierJoursEcourtesApresMidiTableau(const TCardinalDynArray& ATableauClasses,
-                                                                      uint32_t AJoursEcourtesApresMidi, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierJoursEcourtesApresMidi(n, AJoursEcourtesApresMidi); });
-}
-
 void TServiceClasse::ModifierHeuresEcourteesApresMidi(uint32_t ANumeroClasse, uint32_t AHeuresEcourteesApresMidi) {
   const uint32_t places = FBaseXiZYV->FParametresGrille->PlacesParJour();
   ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
@@ -610,20 +505,8 @@ void TServiceClasse::ModifierHeuresEcourteesApresMidi(uint32_t ANumeroClasse, ui
   });
 }
 
-IPtr<IResultat> TServiceClasse::ModifierHeuresEcourteesApresMidiTableau(const TCardinalDynArray& ATableauClasses,
-                                                                        uint32_t AHeuresEcourteesApresMidi, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierHeuresEcourteesApresMidi(n, AHeuresEcourteesApresMidi); });
-}
-
 void TServiceClasse::ModifierJoursConcernesDemiPension(uint32_t ANumeroClasse, TypeJoursSemaine AJoursConcernes) {
   ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) { k.JoursConcernesDemiPension = AJoursConcernes; });
-}
-
-IPtr<IResultat> TServiceClasse::ModifierJoursConcernesDemiPensionTableau(const TCardinalDynArray& ATableauClasses,
-                                                                         TypeJoursSemaine AJoursConcernes, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption,
-                             [&](uint32_t n) { ModifierJoursConcernesDemiPension(n, AJoursConcernes); });
 }
 
 void TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t ANumeroClasse,
@@ -638,13 +521,6 @@ void TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t
         }
       },
       false);
-}
-
-IPtr<IResultat> TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
-    const TCardinalDynArray& ATableauClasses, TypeJoursSemaine AJoursConcernes, bool AAjout, O AOption) {
-  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) {
-    AjouterOuRetirerJoursDansJoursConcernesDemiPension(n, AJoursConcernes, AAjout);
-  });
 }
 
 IPtr<IResultat> TServiceClasse::ReInitialiserContraintesTableau(const TCardinalDynArray& ATableauClasses, O AOption) {

@@ -73,81 +73,30 @@ class TServiceClasse : public TServiceTable<TServiceClasse, IServiceClasse, Type
   IPtr<IResultat> SupprimerToutes(bool AGestionParEleve, TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroClasse, const std::string& ANom) override;
   void ModifierInfos(uint32_t ANumeroClasse, const std::string& AInfos) override;
-  IPtr<IResultat> ModifierInfosTableau(const TCardinalDynArray& ATableauClasses, const std::string& AInfos,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierEffectif(uint32_t ANumeroClasse, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauClasses, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierTravailEnDemiJournee(uint32_t ANumeroClasse, bool ATravailEnDemiJournee) override;
-  IPtr<IResultat> ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauClasses,
-                                                      bool ATravailEnDemiJournee,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresParJour(uint32_t ANumeroClasse, uint32_t AMaxHeuresParJour) override;
-  IPtr<IResultat> ModifierMaxHeuresParJourTableau(const TCardinalDynArray& ATableauClasses, uint32_t AMaxHeuresParJour,
-                                                  TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresMatin(uint32_t ANumeroClasse, uint32_t AMaxHeuresMatin) override;
-  IPtr<IResultat> ModifierMaxHeuresMatinTableau(const TCardinalDynArray& ATableauClasses, uint32_t AMaxHeuresMatin,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresApresMidi(uint32_t ANumeroClasse, uint32_t AMaxHeuresApresMidi) override;
-  IPtr<IResultat> ModifierMaxHeuresApresMidiTableau(const TCardinalDynArray& ATableauClasses,
-                                                    uint32_t AMaxHeuresApresMidi,
-                                                    TypeOptionOperationTableau AOption) override;
   void ModifierMaxMatinsTravailles(uint32_t ANumeroClasse, uint32_t AMaxMatinsTravailles) override;
-  IPtr<IResultat> ModifierMaxMatinsTravaillesTableau(const TCardinalDynArray& ATableauClasses,
-                                                     uint32_t AMaxMatinsTravailles,
-                                                     TypeOptionOperationTableau AOption) override;
   void ModifierMaxApresMidisTravailles(uint32_t ANumeroClasse, uint32_t AMaxApresMidisTravailles) override;
-  IPtr<IResultat> ModifierMaxApresMidisTravaillesTableau(const TCardinalDynArray& ATableauClasses,
-                                                         uint32_t AMaxApresMidisTravailles,
-                                                         TypeOptionOperationTableau AOption) override;
   void ModifierCalendrier(uint32_t ANumeroClasse, uint32_t ANumeroCalendrier) override;
-  IPtr<IResultat> ModifierCalendrierTableau(const TCardinalDynArray& ATableauClasses, uint32_t ANumeroCalendrier,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe) override;
-  IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauClasses, uint32_t ANumeroNiveau,
-                                        bool AAvecRepercutionSurGroupe, TypeOptionOperationTableau AOption) override;
   void ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) override;
-  IPtr<IResultat> ModifierProfPrincipalTableau(const TCardinalDynArray& ATableauClasses, uint32_t ANumeroProfPrincipal,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierProfPrincipal2(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal2) override;
-  IPtr<IResultat> ModifierProfPrincipal2Tableau(const TCardinalDynArray& ATableauClasses,
-                                                uint32_t ANumeroProfPrincipal2,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP) override;
   void ModifierNomDivisionGEP(uint32_t ANumeroClasse, const std::string& ANomDivisionGEP) override;
   void ModifierEtablissement(uint32_t ANumeroClasse, uint32_t ANumeroEtablissement) override;
-  IPtr<IResultat> ModifierEtablissementTableau(const TCardinalDynArray& ATableauClasses, uint32_t ANumeroEtablissement,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierJoursEcourtesMatin(uint32_t ANumeroClasse, uint32_t AJoursEcourtesMatin) override;
-  IPtr<IResultat> ModifierJoursEcourtesMatinTableau(const TCardinalDynArray& ATableauClasses,
-                                                    uint32_t AJoursEcourtesMatin,
-                                                    TypeOptionOperationTableau AOption) override;
   void ModifierHeuresEcourteesMatin(uint32_t ANumeroClasse, uint32_t AHeuresEcourteesMatin) override;
-  IPtr<IResultat> ModifierHeuresEcourteesMatinTableau(const TCardinalDynArray& ATableauClasses,
-                                                      uint32_t AHeuresEcourteesMatin,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierJoursEcourtesApresMidi(uint32_t ANumeroClasse, uint32_t AJoursEcourtesApresMidi) override;
-  IPtr<IResultat> ModifierJoursEcourtesApresMidiTableau(const TCardinalDynArray& ATableauClasses,
-                                                        uint32_t AJoursEcourtesApresMidi,
-                                                        TypeOptionOperationTableau AOption) override;
   void ModifierHeuresEcourteesApresMidi(uint32_t ANumeroClasse, uint32_t AHeuresEcourteesApresMidi) override;
-  IPtr<IResultat> ModifierHeuresEcourteesApresMidiTableau(const TCardinalDynArray& ATableauClasses,
-                                                          uint32_t AHeuresEcourteesApresMidi,
-                                                          TypeOptionOperationTableau AOption) override;
   void ModifierJoursConcernesDemiPension(uint32_t ANumeroClasse, TypeJoursSemaine AJoursConcernes) override;
-  IPtr<IResultat> ModifierJoursConcernesDemiPensionTableau(const TCardinalDynArray& ATableauClasses,
-                                                           TypeJoursSemaine AJoursConcernes,
-                                                           TypeOptionOperationTableau AOption) override;
   void AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t ANumeroClasse, TypeJoursSemaine AJoursConcernes,
                                                           bool AAjout) override;
-  IPtr<IResultat> AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
-      const TCardinalDynArray& ATableauClasses, TypeJoursSemaine AJoursConcernes, bool AAjout,
-      TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ReInitialiserContraintesTableau(const TCardinalDynArray& ATableauClasses,
                                                   TypeOptionOperationTableau AOption) override;
   void ModifierCouleur(uint32_t ANumeroClasse, TColor ACouleur) override;
-  IPtr<IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauClasses, TColor ACouleur,
-                                         TypeOptionOperationTableau AOption) override;
   void AffecterContraintesInitiales(uint32_t ANumeroClasse) override;
 
  private:
@@ -155,9 +104,6 @@ class TServiceClasse : public TServiceTable<TServiceClasse, IServiceClasse, Type
   // class refused first).
   template <class F>
   void ModifierContraintes(uint32_t ANumeroClasse, F AModifier, bool AVerifier = true);
-  // The array algorithm of a modification over AUnique(number).
-  template <class F>
-  IPtr<IResultat> ModificationTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption, F AUnique);
 };
 
 }  // namespace nv

@@ -331,22 +331,11 @@ void TServiceEleve::DetacherDeSonResponsable(uint32_t ANumeroEleve, uint32_t AIn
   ServiceDeListe<IServiceResponsablesEleve>(liste)->AffecterResponsableParDefautA(lien, r);
 }
 
-IPtr<IResultat> TServiceEleve::DetacherDeSonResponsableTableau(const TCardinalDynArray& ATableauEleves,
-                                                               uint32_t AIndiceResponsable, O AOption) {
-  return ModificationTableau(ATableauEleves, AOption,
-                             [&](uint32_t n) { DetacherDeSonResponsable(n, AIndiceResponsable); });
-}
-
 // --- delegates ------------------------------------------------------------------------------------------
 
 void TServiceEleve::ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) {
   ModifierStandard(
       ANumeroEleve, [&](TypeEleve& e) { e.EstDelegue = AEstDelegue; }, TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceEleve::ModifierEstDelegueTableau(const TCardinalDynArray& ATableauEleves, bool AEstDelegue,
-                                                         O AOption) {
-  return ModificationTableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierEstDelegue(n, AEstDelegue); });
 }
 
 void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaisserDelegueDansAnciensConseils) {
@@ -380,14 +369,6 @@ void TServiceEleve::ChangerStatutDelegue(uint32_t ANumeroEleve, bool AEstDelegue
       ModifierEstDelegue(ANumeroEleve, false);
       EnleverContraintesDelegue(ANumeroEleve, ALaisserDelegueDansAnciensConseils);
     }
-  });
-}
-
-IPtr<IResultat> TServiceEleve::ChangerStatutDelegueTableau(const TCardinalDynArray& ATableauEleves, bool AEstDelegue,
-                                                           bool AGestionParEleve,
-                                                           bool ALaisserDelegueDansAnciensConseils, O AOption) {
-  return ModificationTableau(ATableauEleves, AOption, [&](uint32_t n) {
-    ChangerStatutDelegue(n, AEstDelegue, AGestionParEleve, ALaisserDelegueDansAnciensConseils);
   });
 }
 
@@ -442,16 +423,6 @@ void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool ACo
     const std::vector<uint32_t> lettres =
         b.FLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(ANumeroEleve, TypeGenreIndividuMessage::GIM_Eleve);
     SupprimerPar<IServiceLettreEnvoyeeDRV>(liste, TCardinalDynArray(lettres.begin(), lettres.end()));
-  });
-}
-
-IPtr<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(const TCardinalDynArray& ATableauEleves,
-                                                                   bool AConserverLesEleves,
-                                                                   bool ATransfererInfosScolariteEleves,
-                                                                   bool AIgnorerElevesSortisDEtablissement, O AOption) {
-  return ModificationTableau(ATableauEleves, AOption, [&](uint32_t n) {
-    TtSurChangementAnneeScolaire(n, AConserverLesEleves, ATransfererInfosScolariteEleves,
-                                 AIgnorerElevesSortisDEtablissement);
   });
 }
 

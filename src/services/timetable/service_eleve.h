@@ -201,35 +201,21 @@ class TServiceEleve : public TServiceTable<TServiceEleve, IServiceEleve, TypeEle
   void ModifierSurModeleAvecCoordonnees(uint32_t ANumeroEleve, TypeEleve& AEleve,
                                         TypeCoordonnees& ACoordonnees) override;
   void DetacherDeSonResponsable(uint32_t ANumeroEleve, uint32_t AIndiceResponsable) override;
-  IPtr<IResultat> DetacherDeSonResponsableTableau(const TCardinalDynArray& ATableauEleves, uint32_t AIndiceResponsable,
-                                                  TypeOptionOperationTableau AOption) override;
   void ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) override;
-  IPtr<IResultat> ModifierEstDelegueTableau(const TCardinalDynArray& ATableauEleves, bool AEstDelegue,
-                                            TypeOptionOperationTableau AOption) override;
   void CreerDelegueSurModele(TypeEleve& AEleve, uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
   void EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaisserDelegueDansAnciensConseils) override;
   void ChangerStatutDelegue(uint32_t ANumeroEleve, bool AEstDelegue, bool AGestionParEleve,
                             bool ALaisserDelegueDansAnciensConseils) override;
-  IPtr<IResultat> ChangerStatutDelegueTableau(const TCardinalDynArray& ATableauEleves, bool AEstDelegue,
-                                              bool AGestionParEleve, bool ALaisserDelegueDansAnciensConseils,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierNumeroDefautEtablissement(uint32_t ANumeroEleve, uint32_t ANumeroEtablissement) override;
   void TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool AConserverLesEleves,
                                     bool ATransfererInfosScolariteEleves,
                                     bool AIgnorerElevesSortisDEtablissement) override;
-  IPtr<IResultat> TtTableauSurChangementAnneeScolaire(const TCardinalDynArray& ATableauEleves, bool AConserverLesEleves,
-                                                      bool ATransfererInfosScolariteEleves,
-                                                      bool AIgnorerElevesSortisDEtablissement,
-                                                      TypeOptionOperationTableau AOption) override;
   void TtSurSortieEtablissement(uint32_t ANumeroEleve) override;
   void ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees, bool AAvecSuppression) override;
 
   // --- the field setters (service_eleve_champs.cpp) ---
   NV_CHAMPS_ELEVE(NV_CE_DECL_P, NV_CE_DECL_A, NV_CE_DECL_C)
   void ModifierNomDivisionGEP(uint32_t ANumeroEleve, const std::string& ANomDivisionGEP) override;
-  IPtr<IResultat> ModifierNomDivisionGEPTableau(const TCardinalDynArray& ATableauEleves,
-                                                const std::string& ANomDivisionGEP,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail, bool ACorrDefautEmailAutorise) override;
   void ModifierTelephone(uint32_t ANumeroEleve, const std::string& ATelephone) override;
   void ModifierAdresse(uint32_t ANumeroEleve, const std::string& AAdresse, int32_t AIndexLigne) override;

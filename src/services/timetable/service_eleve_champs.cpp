@@ -104,11 +104,6 @@ void TServiceEleve::ModifierNomDivisionGEP(uint32_t ANumeroEleve, const std::str
       ANumeroEleve, [&](TypeEleve& e) { e.NomDivisionGEP = ANomDivisionGEP; }, TypeVerificationModification::Aucune);
 }
 
-IPtr<IResultat> TServiceEleve::ModifierNomDivisionGEPTableau(const TCardinalDynArray& ATableauEleves,
-                                                             const std::string& ANomDivisionGEP, O AOption) {
-  return ModificationTableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierNomDivisionGEP(n, ANomDivisionGEP); });
-}
-
 // On a live record the contact-details service always corrects the e-mail consent; on a new record (made
 // with the table's defaults alone) it follows the caller.
 void TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail, bool ACorrDefautEmailAutorise) {

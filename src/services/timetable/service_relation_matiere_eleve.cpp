@@ -90,22 +90,11 @@ void TServiceRelationMatiereEleve::ModifierOrdre(uint32_t ANumeroRelationMatiere
       TypeVerificationModification::Aucune);
 }
 
-IPtr<IResultat> TServiceRelationMatiereEleve::ModifierOrdreTableau(
-    const TCardinalDynArray& ATableauRelationsMatiereEleve, uint32_t AOrdre, O AOption) {
-  return ModificationTableau(ATableauRelationsMatiereEleve, AOption, [&](uint32_t n) { ModifierOrdre(n, AOrdre); });
-}
-
 void TServiceRelationMatiereEleve::ModifierGenreAnnee(uint32_t ANumeroRelationMatiereEleve,
                                                       TypeGenreAnnee AGenreAnnee) {
   ModifierStandard(
       ANumeroRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) { r.GenreAnnee = AGenreAnnee; },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceRelationMatiereEleve::ModifierGenreAnneeTableau(
-    const TCardinalDynArray& ATableauRelationsMatiereEleve, TypeGenreAnnee AGenreAnnee, O AOption) {
-  return ModificationTableau(ATableauRelationsMatiereEleve, AOption,
-                             [&](uint32_t n) { ModifierGenreAnnee(n, AGenreAnnee); });
 }
 
 NV_SERIALISABLE(TResultatBaseCreationTableauPartielleAPartirEleve)

@@ -66,11 +66,7 @@ class TServiceRelationMatiereEleve : public TServiceTable<TServiceRelationMatier
                                          uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption,
                                          TypeModaliteDElection AModaliteDElection) override;
   void ModifierOrdre(uint32_t ANumeroRelationMatiereEleve, uint32_t AOrdre) override;
-  IPtr<IResultat> ModifierOrdreTableau(const TCardinalDynArray& ATableauRelationsMatiereEleve, uint32_t AOrdre,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierGenreAnnee(uint32_t ANumeroRelationMatiereEleve, TypeGenreAnnee AGenreAnnee) override;
-  IPtr<IResultat> ModifierGenreAnneeTableau(const TCardinalDynArray& ATableauRelationsMatiereEleve,
-                                            TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau AOption) override;
 
  private:
   template <class F>

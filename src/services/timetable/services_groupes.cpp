@@ -71,14 +71,6 @@ const TCascadeZYV TServiceGroupe::Cascades[5] = {
      },
      SupprimerParService<IServicePublication>}};
 
-template <class F>
-IPtr<IResultat> TServiceGroupe::ModificationTableau(const TCardinalDynArray& ANumeros, O AOption, F AUnique) {
-  return TableauStandard(TypeOperationTableau::Modification, ANumeros, AOption, [&](uint32_t n) {
-    AUnique(n);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceGroupe::CreerSurModele(TypeGroupe& AGroupe, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AGroupe);
 }
@@ -113,19 +105,9 @@ void TServiceGroupe::ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif
   ModifierStandard(ANumeroGroupe, [&](TypeGroupe& g) { g.Effectif = AEffectif; });
 }
 
-IPtr<IResultat> TServiceGroupe::ModifierEffectifTableau(const TCardinalDynArray& ATableauGroupes, uint32_t AEffectif,
-                                                        O AOption) {
-  return ModificationTableau(ATableauGroupes, AOption, [&](uint32_t n) { ModifierEffectif(n, AEffectif); });
-}
-
 void TServiceGroupe::ModifierNiveau(uint32_t ANumeroGroupe, uint32_t ANumeroNiveau) {
   TXi::VerifierReference(FBaseXiZYV->FNiveau, ANumeroNiveau, true);
   ModifierStandard(ANumeroGroupe, [&](TypeGroupe& g) { g.NumeroNiveau = ANumeroNiveau; });
-}
-
-IPtr<IResultat> TServiceGroupe::ModifierNiveauTableau(const TCardinalDynArray& ATableauGroupes, uint32_t ANumeroNiveau,
-                                                      O AOption) {
-  return ModificationTableau(ATableauGroupes, AOption, [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau); });
 }
 
 void TServiceGroupe::ModifierGEPGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP) {
@@ -149,11 +131,6 @@ void TServiceGroupe::ModifierContrat(uint32_t ANumeroGroupe, uint32_t ANumeroCon
   ModifierStandard(ANumeroGroupe, [&](TypeGroupe& g) { g.NumeroContrat = ANumeroContrat; });
 }
 
-IPtr<IResultat> TServiceGroupe::ModifierContratTableau(const TCardinalDynArray& ATableauGroupes,
-                                                       uint32_t ANumeroContrat, O AOption) {
-  return ModificationTableau(ATableauGroupes, AOption, [&](uint32_t n) { ModifierContrat(n, ANumeroContrat); });
-}
-
 void TServiceGroupe::MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) {
   if (!ContratsDesGroupesGeres(FBaseXiZYV)) return;
   VerifierModifiable(Table(), ANumeroGroupe);
@@ -162,11 +139,6 @@ void TServiceGroupe::MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) {
   if (!FBaseXiZYV->FRequetesContrat->LeContratDuGroupeNumeroEstValide(ANumeroGroupe, valide) &&
       valide != groupe.NumeroContrat)
     ModifierContrat(ANumeroGroupe, valide);
-}
-
-IPtr<IResultat> TServiceGroupe::MettreAJourContratTableauSiNecessaire(const TCardinalDynArray& ATableauGroupes,
-                                                                      O AOption) {
-  return ModificationTableau(ATableauGroupes, AOption, [&](uint32_t n) { MettreAJourContratSiNecessaire(n); });
 }
 
 void TServiceGroupe::MettreAJourContratDeClasse(uint32_t ANumeroClasse) {

@@ -60,20 +60,12 @@ class TServiceGroupe : public TServiceTable<TServiceGroupe, IServiceGroupe, Type
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroGroupe, const std::string& ANom) override;
   void ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauGroupes, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierNiveau(uint32_t ANumeroGroupe, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauGroupes, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierGEPGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP) override;
   void ModifierNomGEPGroupe(uint32_t ANumeroGroupe, const std::string& ANomGroupeGEP) override;
   void ModifierNomTAMBRIX(uint32_t ANumeroGroupe, const std::string& ANomTAMBRIX) override;
   void ModifierContrat(uint32_t ANumeroGroupe, uint32_t ANumeroContrat) override;
-  IPtr<IResultat> ModifierContratTableau(const TCardinalDynArray& ATableauGroupes, uint32_t ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
   void MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) override;
-  IPtr<IResultat> MettreAJourContratTableauSiNecessaire(const TCardinalDynArray& ATableauGroupes,
-                                                        TypeOptionOperationTableau AOption) override;
   void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
   void Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2, const TypeDomaineHebdomadaire& ADomaine) override;
 
@@ -81,9 +73,6 @@ class TServiceGroupe : public TServiceTable<TServiceGroupe, IServiceGroupe, Type
   // A group of that name (marked made by a distribution when asked), its level read from its name in the
   // French distribution.
   uint32_t CreerNomme(const std::string& ANom, bool ACreeParRepartition);
-  // AUnique(number) over the array as a modification.
-  template <class F>
-  IPtr<IResultat> ModificationTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption, F AUnique);
 };
 
 class TServiceRelationGroupeComposante
