@@ -41,12 +41,14 @@ if(NV_BUILD_TESTS AND TARGET nv_storage_shared)
       "CONVERSION|no conversion between this stored value and this field")
 endif()
 if(NV_BUILD_TESTS AND TARGET nv_services_shared)
-  # A service declaring its record numbers by rows that forget one
+  # A service declaring its record numbers by rows that forget one or name a record's field amiss
   # (tests/services/shared/numeros_refuses.cpp).
   nv_declarations_refusees(NumerosRefuses tests/services/shared/numeros_refuses.cpp nv_services_shared
       "TEMOIN|"
       "NUMERO_SANS_GENRE|a record-number parameter of the interface's rows gives no kind"
       "TABLEAU_SANS_GENRE|a record-number parameter of the interface's rows gives no kind"
+      "CHAMP_D_UN_AUTRE_TYPE|a field's C\\+\\+ type is its kind's"
+      "CHAMP_INCONNU|NumeroInconnu[^ ]* is not a member of"
       "ACTION_INCONNUE|no interface of the service declares that method")
 endif()
 if(NV_BUILD_TESTS)

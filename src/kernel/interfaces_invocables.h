@@ -32,10 +32,26 @@
 //                                                       a number whose table the value of AGenre chooses:
 //                                                       the table of genre g is the g-th (`Aucune`: the
 //                                                       number of that genre travels untranslated)
+//   (Const, NumerosSelonGenre(AGenre, TypeClasse, TypeSalle), ATableau)
+//                                                       an array of them, all of the genre of AGenre
+//   (Const, Articles(TypeDisponibilite), ATabArticles)  an array of whole records of that table
+//   (Var, Champs(TypeCoordonnees, (NumeroVille, Numero(TypeVille)), (NumeroPays, Numero(TypePays))), ACoordonnees)
+//                                                       a record (of that type) whose fields named there
+//                                                       carry record numbers, each field with its kind:
+//                                                       Numero(X), Numeros(X), or
+//                                                       NumeroSelonGenre(F, X...) whose genre is the
+//                                                       record's field F (at most six fields; the
+//                                                       compiler checks that each is a member of the
+//                                                       kind's C++ type)
+//   (Const, TableauChamps(TypeInfoPartie, (NoPartition, Numero(TypePartition))), ATabParties)
+//                                                       an array of such records
 //   (Valeur, NumeroSansTable, ANumeroX)                 a number that travels as it is, on purpose
 //   (Const, NumerosSansTable, ATableauX)                an array of them
-// The kind gives the C++ argument (uint32_t, the array, the record) and, to the remote service layer,
-// what travels as an ident and which parameters are teachers' numbers; no byte of the description
+// A method's result says so the same way, in its result type's place:
+//   E(Methode, CreerFils, Numero(TypeCours), (Valeur, Numero(TypeCours), ANumeroPere))
+//   E(Methode, Dupliquer, Numeros(TypeCours), (Const, Numeros(TypeCours), AListeCoursModeles))
+// The kind gives the C++ argument or result (uint32_t, the array, the record) and, to the remote service
+// layer, what travels as an ident and which parameters are teachers' numbers; no byte of the description
 // changes with it.
 //
 // From the list come, here, the C++ interface (a struct deriving virtually from its ancestor, with its
@@ -85,9 +101,20 @@ using TArgument = typename TypeArgumentDe<P, T>::Type;
 
 // --- the record-number kinds of a parameter -----------------------------------------------------------
 
-// What a kind says of a parameter: one number, an array of numbers, a whole record, a number whose
-// table a genre chooses, or a number that travels as it is.
-enum class TypeGenreNumero : uint8_t { Numero, Numeros, Article, SelonGenre, SansTable };
+// What a kind says of a parameter: one number, an array of numbers, a whole record, an array of whole
+// records, a number whose table a genre chooses, an array of them, a number that travels as it is, a
+// record whose named fields carry numbers, or an array of such records.
+enum class TypeGenreNumero : uint8_t {
+  Numero,
+  Numeros,
+  Article,
+  Articles,
+  SelonGenre,
+  NumerosSelonGenre,
+  SansTable,
+  Champs,
+  TableauChamps
+};
 
 // The mark of the table of records of type A: an address of its own for each record type, taken
 // without the type's definition; the bases find their table of that record type by it.
@@ -96,13 +123,24 @@ inline constexpr char MarqueTable = 0;
 // A table named by its mark; nil: no table (a genre whose numbers travel untranslated).
 using TTableDeType = const char*;
 
+struct TGenreNumeroDeclare;
+// A field of a record that carries record numbers: its name in the record and its kind (for a number by
+// genre, ParametreGenre names the record's field that holds the genre).
+struct TChampNumeroDeclare {
+  const char* Nom = nullptr;
+  const TGenreNumeroDeclare* Genre = nullptr;
+};
+
 // The kind of a parameter as the remote service layer reads it: its kind, the tables (one, or one per
-// genre value) and, for a number by genre, the name of the genre's parameter.
+// genre value), for a number by genre the name of the genre's parameter, and for a record (or an array
+// of records) the fields that carry numbers.
 struct TGenreNumeroDeclare {
   TypeGenreNumero Genre = TypeGenreNumero::Numero;
   const TTableDeType* Tables = nullptr;
   uint32_t NombreTables = 0;
   const char* ParametreGenre = nullptr;
+  const TChampNumeroDeclare* Champs = nullptr;
+  uint32_t NombreChamps = 0;
 };
 
 // A parameter name as a template argument.
@@ -140,6 +178,12 @@ struct TNumerosDe {
   static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::Numeros, Tables, 1, nullptr};
 };
 template <class A>
+struct TArticlesDe {
+  using TypeCpp = std::vector<A>;
+  static constexpr TTableDeType Tables[1] = {genres_detail::TableDe<A>()};
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::Articles, Tables, 1, nullptr};
+};
+template <class A>
 struct TArticleDe {
   using TypeCpp = A;
   static constexpr TTableDeType Tables[1] = {genres_detail::TableDe<A>()};
@@ -150,6 +194,41 @@ struct TNumeroSelonGenreDe {
   using TypeCpp = uint32_t;
   static constexpr TTableDeType Tables[sizeof...(A)] = {genres_detail::TableDe<A>()...};
   static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::SelonGenre, Tables, sizeof...(A), G.Texte};
+};
+template <TNomParametre G, class... A>
+struct TNumerosSelonGenreDe {
+  using TypeCpp = std::vector<uint32_t>;
+  static constexpr TTableDeType Tables[sizeof...(A)] = {genres_detail::TableDe<A>()...};
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::NumerosSelonGenre, Tables, sizeof...(A), G.Texte};
+};
+namespace genres_detail {
+template <class K, class R, class C>
+constexpr bool ChampDuGenre(C R::*) {
+  return std::is_same_v<C, typename K::TypeCpp>;
+}
+}  // namespace genres_detail
+// The field named N of a record, P its member pointer, that carries the record numbers of kind K (the
+// compiler refuses a field whose C++ type is not the kind's).
+template <TNomParametre N, auto P, class K>
+struct TChampNumeroDe {
+  static_assert(genres_detail::ChampDuGenre<K>(P), "a field's C++ type is its kind's");
+  static constexpr TChampNumeroDeclare Declaration{N.Texte, &K::Declaration};
+};
+// A record of type R (or, for TTableauChampsDe, an array of them) whose fields C... carry numbers.
+template <class R, class... C>
+struct TChampsDe {
+  static_assert(sizeof...(C) > 0, "a record of numbers names at least one field");
+  using TypeCpp = R;
+  static constexpr TChampNumeroDeclare Champs[sizeof...(C)] = {C::Declaration...};
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::Champs, nullptr, 0, nullptr, Champs, sizeof...(C)};
+};
+template <class R, class... C>
+struct TTableauChampsDe {
+  static_assert(sizeof...(C) > 0, "a record of numbers names at least one field");
+  using TypeCpp = std::vector<R>;
+  static constexpr TChampNumeroDeclare Champs[sizeof...(C)] = {C::Declaration...};
+  static constexpr TGenreNumeroDeclare Declaration{
+      TypeGenreNumero::TableauChamps, nullptr, 0, nullptr, Champs, sizeof...(C)};
 };
 struct TNumeroSansTable {
   using TypeCpp = uint32_t;
@@ -302,9 +381,10 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_VIRGULES_AIDE(m, a1, ...) m a1 __VA_OPT__(, NV_II_VIRGULES_ENCORE NV_PARENS(m, __VA_ARGS__))
 #define NV_II_VIRGULES_ENCORE() NV_II_VIRGULES_AIDE
 
-// The type of a row's parameter: its kind's type for Numero(X), Numeros(X), Article(X),
-// NumeroSelonGenre(G, X...), NumeroSansTable and NumerosSansTable, the type as written otherwise (a type written in a
-// row starts with a name).
+// The type of a row's parameter or result: its kind's type for Numero(X), Numeros(X), Article(X),
+// Articles(X), NumeroSelonGenre(G, X...), NumerosSelonGenre(G, X...), Champs(R, (C, K)...),
+// TableauChamps(R, (C, K)...), NumeroSansTable and NumerosSansTable, the type as written otherwise (a type
+// written in a row starts with a name).
 #define NV_II_TYPE(T) NV_II_TYPE_AIDE(NV_II_SONDE_##T, (T), ~)
 #define NV_II_TYPE_AIDE(...) NV_II_TYPE_CHOISI(__VA_ARGS__)
 #define NV_II_TYPE_CHOISI(SONDE, TYPE, ...) NV_II_SANS_PARENS TYPE
@@ -313,9 +393,32 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_SONDE_Numeros(X) ~, (::nv::TNumerosDe<X>)
 #define NV_II_SONDE_Article(X) ~, (::nv::TArticleDe<X>)
 #define NV_II_SONDE_NumeroSelonGenre(G, ...) ~, (::nv::TNumeroSelonGenreDe<#G, __VA_ARGS__>)
+#define NV_II_SONDE_NumerosSelonGenre(G, ...) ~, (::nv::TNumerosSelonGenreDe<#G, __VA_ARGS__>)
+#define NV_II_SONDE_Articles(X) ~, (::nv::TArticlesDe<X>)
+#define NV_II_SONDE_Champs(R, ...) ~, (::nv::TChampsDe<R NV_II_CHAMPS(R, __VA_ARGS__)>)
+#define NV_II_SONDE_TableauChamps(R, ...) ~, (::nv::TTableauChampsDe<R NV_II_CHAMPS(R, __VA_ARGS__)>)
 #define NV_II_SONDE_NumeroSansTable ~, (::nv::TNumeroSansTable)
 #define NV_II_SONDE_NumerosSansTable ~, (::nv::TNumerosSansTable)
-// The C++ type of a row's parameter.
+// The fields of Champs(R, ...) and TableauChamps(R, ...), one to six (C, K) pairs: each the field C of R
+// and its kind K (Numero(X), Numeros(X), NumeroSelonGenre(F, X...)).
+#define NV_II_CHAMPS(R, ...)                                                                                  \
+  NV_II_CHAMPS_N(__VA_ARGS__, NV_II_CHAMPS_6, NV_II_CHAMPS_5, NV_II_CHAMPS_4, NV_II_CHAMPS_3, NV_II_CHAMPS_2, \
+                 NV_II_CHAMPS_1, ~)                                                                           \
+  (R, __VA_ARGS__)
+#define NV_II_CHAMPS_N(A1, A2, A3, A4, A5, A6, M, ...) M
+#define NV_II_CHAMPS_1(R, C1) NV_II_CHAMP(R, NV_II_CHAMP_PAIRE C1)
+#define NV_II_CHAMPS_2(R, C1, C2) NV_II_CHAMPS_1(R, C1) NV_II_CHAMPS_1(R, C2)
+#define NV_II_CHAMPS_3(R, C1, ...) NV_II_CHAMPS_1(R, C1) NV_II_CHAMPS_2(R, __VA_ARGS__)
+#define NV_II_CHAMPS_4(R, C1, ...) NV_II_CHAMPS_1(R, C1) NV_II_CHAMPS_3(R, __VA_ARGS__)
+#define NV_II_CHAMPS_5(R, C1, ...) NV_II_CHAMPS_1(R, C1) NV_II_CHAMPS_4(R, __VA_ARGS__)
+#define NV_II_CHAMPS_6(R, C1, ...) NV_II_CHAMPS_1(R, C1) NV_II_CHAMPS_5(R, __VA_ARGS__)
+#define NV_II_CHAMP_PAIRE(...) __VA_ARGS__
+#define NV_II_CHAMP(R, ...) NV_II_CHAMP_AIDE(R, __VA_ARGS__)
+#define NV_II_CHAMP_AIDE(R, C, K) , ::nv::TChampNumeroDe<#C, &R::C, NV_II_CG_##K>
+#define NV_II_CG_Numero(X) ::nv::TNumeroDe<X>
+#define NV_II_CG_Numeros(X) ::nv::TNumerosDe<X>
+#define NV_II_CG_NumeroSelonGenre(F, ...) ::nv::TNumeroSelonGenreDe<#F, __VA_ARGS__>
+// The C++ type of a row's parameter or result.
 #define NV_II_CPP(T) typename ::nv::TypeCppDe<NV_II_TYPE(T)>::Type
 
 #define NV_II_P_DECL(P, T, N) ::nv::TArgument<::nv::TypePassage::P, NV_II_CPP(T)> N
@@ -335,7 +438,7 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 
 #define NV_II_DECL(K, ...) NV_II_DECL_##K(__VA_ARGS__)
 #define NV_II_DECL_Guid(G)
-#define NV_II_DECL_Methode(NOM, R, ...) virtual R NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) = 0;
+#define NV_II_DECL_Methode(NOM, R, ...) virtual NV_II_CPP(R) NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) = 0;
 #define NV_II_DECL_MethodeSafecall(NOM, R, ...) NV_II_DECL_Methode(NOM, R, __VA_ARGS__)
 #define NV_II_DECL_MethodeSurchargee(NOM, CLE, R, ...) NV_II_DECL_Methode(NOM, R, __VA_ARGS__)
 // An array method whose body runs its single method over each element (model/shared/option_operation_tableau.h).
@@ -347,25 +450,29 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 
 #define NV_II_TRAIT(K, ...) NV_II_TRAIT_##K(__VA_ARGS__)
 #define NV_II_TRAIT_Guid(G)
-#define NV_II_TRAIT_METHODE(TRAIT, NOM, CONV, POINTEUR, R, ...)                                       \
+// RK: the result's kind, or its type.
+#define NV_II_TRAIT_METHODE(TRAIT, NOM, CONV, POINTEUR, RK, ...)                                      \
   struct TRAIT {                                                                                      \
     static constexpr const char* Nom = #NOM;                                                          \
     static constexpr ::nv::TypeConventionAppel Convention = ::nv::TypeConventionAppel::CONV;          \
-    using Resultat = R;                                                                               \
+    using Resultat = typename ::nv::TypeCppDe<RK>::Type;                                              \
+    static constexpr const ::nv::TGenreNumeroDeclare* GenreResultat = ::nv::GenreNumeroDe<RK>();      \
     using Parametres = ::nv::TListeTypes<NV_II_VIRGULES(NV_II_P_TYPE, __VA_ARGS__)>;                  \
     static constexpr const char* NomsParametres[] = {NV_II_CHAQUE(NV_II_P_NOM, __VA_ARGS__) nullptr}; \
     static constexpr auto Pointeur = POINTEUR;                                                        \
   };
-#define NV_II_TRAIT_Methode(NOM, R, ...) NV_II_TRAIT_METHODE(M_##NOM, NOM, ccStdcall, &Interface::NOM, R, __VA_ARGS__)
+#define NV_II_TRAIT_Methode(NOM, R, ...) \
+  NV_II_TRAIT_METHODE(M_##NOM, NOM, ccStdcall, &Interface::NOM, NV_II_TYPE(R), __VA_ARGS__)
 #define NV_II_TRAIT_MethodeSafecall(NOM, R, ...) \
-  NV_II_TRAIT_METHODE(M_##NOM, NOM, ccSafecall, &Interface::NOM, R, __VA_ARGS__)
+  NV_II_TRAIT_METHODE(M_##NOM, NOM, ccSafecall, &Interface::NOM, NV_II_TYPE(R), __VA_ARGS__)
 #define NV_II_TRAIT_Tableau(NOM, UNIQUE, OPERATION, ...) \
   NV_II_TRAIT_METHODE(M_##NOM, NOM, ccStdcall, &Interface::NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
 // An overloaded name's member pointer is chosen by the method's own parameter list.
-#define NV_II_TRAIT_MethodeSurchargee(NOM, CLE, R, ...)                                                                \
-  NV_II_TRAIT_METHODE(M_##NOM##_##CLE, NOM, ccStdcall,                                                                 \
-                      static_cast<R (Interface::*)(NV_II_VIRGULES(NV_II_P_ARGTYPE, __VA_ARGS__))>(&Interface::NOM), R, \
-                      __VA_ARGS__)
+#define NV_II_TRAIT_MethodeSurchargee(NOM, CLE, R, ...)                                                        \
+  NV_II_TRAIT_METHODE(                                                                                         \
+      M_##NOM##_##CLE, NOM, ccStdcall,                                                                         \
+      static_cast<NV_II_CPP(R) (Interface::*)(NV_II_VIRGULES(NV_II_P_ARGTYPE, __VA_ARGS__))>(&Interface::NOM), \
+      NV_II_TYPE(R), __VA_ARGS__)
 
 #define NV_II_LISTE(K, ...) NV_II_LISTE_##K(__VA_ARGS__)
 #define NV_II_LISTE_Guid(G)

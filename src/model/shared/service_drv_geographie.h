@@ -42,15 +42,17 @@ NV_INTERFACE(IServiceDepartement, IInterface)
 // Creer: a town of that label in that department (0: none); an empty label is refused (so is a record
 // without label by CreerSurModele). ModifierDepartement: the town moves to that department (0: none).
 // Declared whole, methods in slot order, for the call wrappers.
-#define NV_INTERFACE_IServiceVille(E)                                                                             \
-  E(Guid, "{EBB30121-CDF0-490C-B863-C402429402F1}")                                                               \
-  E(Methode, CreerSurModele, void, (Var, TypeVille, AVille), (Out, uint32_t, ANumeroCree))                        \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, uint32_t, ANumeroDepartement),                 \
-    (Out, uint32_t, ANumeroCree))                                                                                 \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroVille))                                                   \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroVille), (Const, std::string, ALibelle))             \
-  E(Methode, ModifierDepartement, void, (Valeur, uint32_t, ANumeroVille), (Valeur, uint32_t, ANumeroDepartement)) \
-  E(Methode, ModifierCodeCommuneInsee, void, (Valeur, uint32_t, ANumeroVille), (Const, std::string, ACodeCommuneInsee))
+#define NV_INTERFACE_IServiceVille(E)                                                                            \
+  E(Guid, "{EBB30121-CDF0-490C-B863-C402429402F1}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeVille), AVille), (Out, Numero(TypeVille), ANumeroCree))     \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, Numero(TypeDepartement), ANumeroDepartement), \
+    (Out, Numero(TypeVille), ANumeroCree))                                                                       \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeVille), ANumeroVille))                                         \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeVille), ANumeroVille), (Const, std::string, ALibelle))   \
+  E(Methode, ModifierDepartement, void, (Valeur, Numero(TypeVille), ANumeroVille),                               \
+    (Valeur, Numero(TypeDepartement), ANumeroDepartement))                                                       \
+  E(Methode, ModifierCodeCommuneInsee, void, (Valeur, Numero(TypeVille), ANumeroVille),                          \
+    (Const, std::string, ACodeCommuneInsee))
 NV_INTERFACE(IServiceVille, IInterface)
 
 // The zones, whole (slot order). Creer: a user zone of that label (the caller gives it its origin

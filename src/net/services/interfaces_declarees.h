@@ -88,10 +88,12 @@ struct TParametreADecrire {
   const TTypeValeur* (*Type)() = nullptr;
   const TGenreNumeroDeclare* Genre = nullptr;
 };
-// The layout of a method (see above) from its name, convention, result type (nil: none), the names of
-// its declared parameters and their passing and types (ANombre of them), and its serving-side call.
+// The layout of a method (see above) from its name, convention, result type (nil: none) and the kind of
+// its result (nil: none), the names of its declared parameters and their passing and types (ANombre of
+// them), and its serving-side call.
 TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvention, const TTypeValeur* (*AResultat)(),
-                                  const char* const* ANoms, const TParametreADecrire* AParametres, size_t ANombre,
+                                  const TGenreNumeroDeclare* AGenreResultat, const char* const* ANoms,
+                                  const TParametreADecrire* AParametres, size_t ANombre,
                                   void (*AAppeler)(IInterface*, TImagePile, const TMethodeDeclaree&));
 
 namespace declarees_detail {
@@ -148,8 +150,8 @@ TMethodeDeclaree DecrireMethode(TListeTypes<P...>*) {
       {P::Passage, &TypeValeurDe<typename P::Type>, P::Genre}..., {}};
   const TTypeValeur* (*resultat)() = nullptr;
   if constexpr (!std::is_void_v<R>) resultat = &TypeValeurDe<R>;
-  return DecrireMethodeDe(M::Nom, M::Convention, resultat, M::NomsParametres, parametres, sizeof...(P),
-                          &AppelerServeur<I, M>);
+  return DecrireMethodeDe(M::Nom, M::Convention, resultat, M::GenreResultat, M::NomsParametres, parametres,
+                          sizeof...(P), &AppelerServeur<I, M>);
 }
 
 template <class I, class M>
@@ -222,16 +224,18 @@ class TImplementationDistante<IInterface> : public TConcentrateurServiceInvocabl
 
 #define NV_IID_METHODE(K, ...) NV_IID_METHODE_##K(__VA_ARGS__)
 #define NV_IID_METHODE_Guid(G)
-#define NV_IID_METHODE_Methode(NOM, R, ...)                                                                    \
-  R NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) override {                                                  \
+// RCPP: the C++ type of the result.
+#define NV_IID_METHODE_CPP(NOM, RCPP, ...)                                                                     \
+  RCPP NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) override {                                               \
     return this->template AppelerDistant<typename ::nv::TDeclarationInterface<InterfaceImplementee>::M_##NOM>( \
         NV_II_VIRGULES(NV_II_P_ARG, __VA_ARGS__));                                                             \
   }
+#define NV_IID_METHODE_Methode(NOM, R, ...) NV_IID_METHODE_CPP(NOM, NV_II_CPP(R), __VA_ARGS__)
 #define NV_IID_METHODE_MethodeSafecall(NOM, R, ...) NV_IID_METHODE_Methode(NOM, R, __VA_ARGS__)
 #define NV_IID_METHODE_Tableau(NOM, UNIQUE, OPERATION, ...) \
-  NV_IID_METHODE_Methode(NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
+  NV_IID_METHODE_CPP(NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
 #define NV_IID_METHODE_MethodeSurchargee(NOM, CLE, R, ...)                                                             \
-  R NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) override {                                                          \
+  NV_II_CPP(R) NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) override {                                               \
     return this->template AppelerDistant<typename ::nv::TDeclarationInterface<InterfaceImplementee>::M_##NOM##_##CLE>( \
         NV_II_VIRGULES(NV_II_P_ARG, __VA_ARGS__));                                                                     \
   }

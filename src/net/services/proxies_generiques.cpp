@@ -181,7 +181,8 @@ uint8_t ModesParametre(TypePassage APassage, const TTypeValeur* AType) {
 }
 
 TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvention, const TTypeValeur* (*AResultat)(),
-                                  const char* const* ANoms, const TParametreADecrire* AParametres, size_t ANombre,
+                                  const TGenreNumeroDeclare* AGenreResultat, const char* const* ANoms,
+                                  const TParametreADecrire* AParametres, size_t ANombre,
                                   void (*AAppeler)(IInterface*, TImagePile, const TMethodeDeclaree&)) {
   TMethodeDeclaree m;
   m.Nom = ANom;
@@ -196,9 +197,9 @@ TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvent
     m.ResultatDansEax = ResultatDansRegistre(type);
     m.IndiceResultat = 0;
     if (m.ResultatDansEax) {
-      m.Parametres.push_back({"Result", 0, ModeSortie, type});
+      m.Parametres.push_back({"Result", 0, ModeSortie, type, AGenreResultat});
     } else {
-      m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, type});
+      m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, type, AGenreResultat});
       pile += 4;
     }
   }
@@ -213,7 +214,7 @@ TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvent
   }
   if (AResultat && safecall) {
     m.IndiceResultat = static_cast<int32_t>(m.Parametres.size());
-    m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, AResultat()});
+    m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, AResultat(), AGenreResultat});
     pile += 4;
   }
   m.TaillePile = static_cast<uint16_t>(pile);

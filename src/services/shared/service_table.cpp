@@ -96,55 +96,96 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
 
 namespace {
 
-// The name of a row's parameter as the proxy's serialisers know it: an array's elements for an array.
-std::string NomDeclare(const TParametreDeclareDescription& AParametre) {
-  return AParametre.Genre->Genre == TypeGenreNumero::Numeros ? AParametre.Nom + ".Elements" : AParametre.Nom;
+// The name under which the proxy's serialisers know the numbers of a kind at that path: an array's
+// elements for an array.
+std::string CheminDeclare(const std::string& AChemin, const TGenreNumeroDeclare& AGenre) {
+  switch (AGenre.Genre) {
+    case TypeGenreNumero::Numeros:
+    case TypeGenreNumero::Articles:
+    case TypeGenreNumero::NumerosSelonGenre:
+    case TypeGenreNumero::TableauChamps: return AChemin + ".Elements";
+    default: return AChemin;
+  }
+}
+
+constexpr TTableDeType Professeurs = &MarqueTable<TypeProfesseur>;
+
+// The teachers' numbers of a kind at that path (a record's fields each at its own).
+void AjouterProfesseurs(TDroitsServiceDeclares& ADroits, const std::string& AMethode, const std::string& AChemin,
+                        const TGenreNumeroDeclare& AGenre) {
+  const std::string chemin = CheminDeclare(AChemin, AGenre);
+  if (AGenre.Genre == TypeGenreNumero::Champs || AGenre.Genre == TypeGenreNumero::TableauChamps) {
+    for (uint32_t c = 0; c < AGenre.NombreChamps; ++c)
+      AjouterProfesseurs(ADroits, AMethode, chemin + "." + AGenre.Champs[c].Nom, *AGenre.Champs[c].Genre);
+    return;
+  }
+  if (AGenre.NombreTables == 1 && AGenre.Tables[0] == Professeurs) ADroits.Professeurs.push_back({AMethode, chemin});
+}
+
+// Declares the numbers of a kind at that path of a method's parameters (AGenres: the prefix of the
+// path of a genre named by a number by genre, a record's own path for its fields); ATable answers nil
+// for a table the base lacks whose numbers then travel untranslated.
+template <class F>
+void DeclarerGenre(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode, const std::string& AChemin,
+                   const std::string& AGenres, const TGenreNumeroDeclare& AGenre, const F& ATable) {
+  const std::string chemin = CheminDeclare(AChemin, AGenre);
+  switch (AGenre.Genre) {
+    case TypeGenreNumero::Numero:
+    case TypeGenreNumero::Numeros:
+      if (TXiClientServeur_* t = ATable(AGenre.Tables[0], chemin))
+        DeclarerParametreNumeroArticle(AProxy, AMethode, chemin, t);
+      break;
+    case TypeGenreNumero::Article:
+    case TypeGenreNumero::Articles:
+      if (TXiClientServeur_* t = ATable(AGenre.Tables[0], chemin))
+        DeclarerParametreArticle(AProxy, AMethode, chemin, t);
+      break;
+    case TypeGenreNumero::SelonGenre:
+    case TypeGenreNumero::NumerosSelonGenre: {
+      std::vector<TXiClientServeur_*> tables;
+      for (uint32_t g = 0; g < AGenre.NombreTables; ++g) tables.push_back(ATable(AGenre.Tables[g], chemin));
+      DeclarerParametreNumeroEtGenreArticle(AProxy, AMethode, chemin, static_cast<int32_t>(tables.size()) - 1, tables,
+                                            AGenres + AGenre.ParametreGenre);
+      break;
+    }
+    case TypeGenreNumero::Champs:
+    case TypeGenreNumero::TableauChamps:
+      for (uint32_t c = 0; c < AGenre.NombreChamps; ++c)
+        DeclarerGenre(AProxy, AMethode, chemin + "." + AGenre.Champs[c].Nom, chemin + ".", *AGenre.Champs[c].Genre,
+                      ATable);
+      break;
+    case TypeGenreNumero::SansTable: break;
+  }
 }
 
 }  // namespace
 
 void AjouterProfesseursDesRangees(TDroitsServiceDeclares& ADroits, const TInterfaceDeclaree& AInterface) {
   for (const TMethodeDeclaree& m : AInterface.Methodes)
-    for (const TParametreDeclareDescription& p : m.Parametres) {
-      if (!p.Genre || p.Genre->NombreTables != 1 || p.Genre->Tables[0] != &MarqueTable<TypeProfesseur>) continue;
-      ADroits.Professeurs.push_back({m.Nom, NomDeclare(p)});
-    }
+    for (const TParametreDeclareDescription& p : m.Parametres)
+      if (p.Genre) AjouterProfesseurs(ADroits, m.Nom, p.Nom, *p.Genre);
 }
 
 void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
-                               TBaseXiDrv& ABase) {
+                               TBaseXiDrv& ABase, TypeTablesAbsentes AAbsentes) {
   const TAssemblageBase& assemblage = TAssemblagesBases::De(ABase.ClassType());
-  DeclarerNumerosDesRangees(AProxy, AInterface,
-                            [&](TTableDeType AMarque) { return assemblage.TableDuType(ABase, AMarque); });
+  DeclarerNumerosDesRangees(
+      AProxy, AInterface, [&](TTableDeType AMarque) { return assemblage.TableDuType(ABase, AMarque); }, AAbsentes);
 }
 
 void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
-                               const TTablesDeTypes& ATables) {
+                               const TTablesDeTypes& ATables, TypeTablesAbsentes AAbsentes) {
   for (const TMethodeDeclaree& m : AInterface.Methodes)
     for (const TParametreDeclareDescription& p : m.Parametres) {
-      if (!p.Genre || p.Genre->Genre == TypeGenreNumero::SansTable) continue;
-      const std::string nom = NomDeclare(p);
-      auto table = [&](TTableDeType AMarque) {
+      if (!p.Genre) continue;
+      auto table = [&](TTableDeType AMarque, const std::string& AChemin) -> TXiClientServeur_* {
+        if (!AMarque) return nullptr;
         TXiClientServeur_* t = ATables(AMarque);
-        if (!t) throw EServiceInvocable(FormaterMessage(MsgTableParametreInconnue, {AInterface.Nom, m.Nom, nom}));
+        if (!t && AAbsentes == TypeTablesAbsentes::Refusees)
+          throw EServiceInvocable(FormaterMessage(MsgTableParametreInconnue, {AInterface.Nom, m.Nom, AChemin}));
         return t;
       };
-      switch (p.Genre->Genre) {
-        case TypeGenreNumero::Numero:
-        case TypeGenreNumero::Numeros:
-          DeclarerParametreNumeroArticle(*AProxy, m.Nom, nom, table(p.Genre->Tables[0]));
-          break;
-        case TypeGenreNumero::Article: DeclarerParametreArticle(*AProxy, m.Nom, nom, table(p.Genre->Tables[0])); break;
-        case TypeGenreNumero::SelonGenre: {
-          std::vector<TXiClientServeur_*> tables;
-          for (uint32_t g = 0; g < p.Genre->NombreTables; ++g)
-            tables.push_back(p.Genre->Tables[g] ? table(p.Genre->Tables[g]) : nullptr);
-          DeclarerParametreNumeroEtGenreArticle(*AProxy, m.Nom, nom, static_cast<int32_t>(tables.size()) - 1, tables,
-                                                p.Genre->ParametreGenre);
-          break;
-        }
-        case TypeGenreNumero::SansTable: break;
-      }
+      DeclarerGenre(*AProxy, m.Nom, p.Nom, "", *p.Genre, table);
     }
 }
 

@@ -14,14 +14,15 @@
 // - `static constexpr TActionDeclaree Actions[]`: the action of each method whose name does not give it
 //   (each method of this table and of the rights' tables below written `MethodeDe<I>("Name")`, which the
 //   compiler refuses for a name its interfaces do not declare);
-// - the record numbers its parameters carry are said by the kinds of its interface's rows (Numero(X),
-//   Numeros(X), Article(X), NumeroSelonGenre(G, X...), NumeroSansTable: kernel/interfaces_invocables.h);
-//   a teacher's number is asked of the rights for that teacher. A class without the table below asks
-//   every row named like a record number to give its kind (the compiler refuses it otherwise);
-// - `static const TNumeroDeclare Numeros[]` (optional): the record numbers a kind cannot say (a field
-//   of a record or of an array's elements, a method's result), with the table of each (a name
-//   "A<Tableau>.Elements" stands for every element of an array; a number whose table another parameter,
-//   a genre, chooses names that parameter and the table of each genre);
+// - nothing of its record numbers: the kinds of its interface's rows say them, each table named by the
+//   type of its records (Numero(X), Numeros(X), Article(X), Articles(X), NumeroSelonGenre(G, X...),
+//   NumerosSelonGenre(G, X...), a record's or an array's elements' fields by Champs(R, ...) and
+//   TableauChamps(R, ...), a result in the result's place, and NumeroSansTable / NumerosSansTable for a
+//   number that travels as it is on purpose: kernel/interfaces_invocables.h); a teacher's number is asked
+//   of the rights for that teacher. A class without the table below asks every row named like a record
+//   number ("ANumero...", "ATableau...") to give its kind (the compiler refuses it otherwise);
+// - `static const TNumeroDeclare Numeros[]` (optional, while services move to their rows): record numbers
+//   named by the member of the base that holds their table;
 // - `static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[]` (optional): the parameters that carry
 //   the number of a record of a teacher (a relation of a teacher's), with the routine that finds its
 //   teacher, for whom the rights are then asked;
@@ -46,11 +47,11 @@
 // (`DeclencherSiRefus`), so that the transaction around is rolled back.
 //
 // Registration: `DefinirProxies` registers one automatic proxy of I with the declared mask and the
-// serialisers of its record-number and record parameters, from its rows and its `Numeros` (a local-only
-// service: a local proxy, with no serialiser). The service's row in its base's manifest
-// (src/bases) creates it on the lists of local proxies and declares its rights: the subject of the row,
-// the actions of `Actions` and the teachers' numbers of `Numeros` and of the rows (the action of every
-// method must follow from its name or from `Actions`, which a test checks).
+// serialisers of its record-number and record parameters, from its rows, their tables found in the base
+// by the type of their records (a local-only service: a local proxy, with no serialiser). The service's
+// row in its base's manifest (src/bases) creates it on the lists of local proxies and declares its
+// rights: the subject of the row, the actions of `Actions` and the teachers' numbers of the rows (the
+// action of every method must follow from its name or from `Actions`, which a test checks).
 //
 // Ownership: services are counted (kept alive by their proxies); the bases are borrowed.
 // Threads: the main thread, one call at a time.
@@ -241,20 +242,28 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
                      TBaseXiDrv& ABase);
 
-// The table of the base whose records are of a row's record type, by its mark.
+// The table of the base whose records are of a row's record type, by its mark (nil: the base has none).
 using TTablesDeTypes = std::function<TXiClientServeur_*(TTableDeType AMarque)>;
+// What a row does with a table the base lacks: refused (EServiceInvocable), or its numbers travelling
+// untranslated (a service of the shared base whose rows name product tables, published over a shared
+// base alone too).
+enum class TypeTablesAbsentes : uint8_t { Refusees, NonTraduites };
 inline constexpr const char* MsgTableParametreInconnue = "La base n'a pas la table du paramètre %s de %s.%s";
 // Declares on the proxy the record numbers that the rows of its interface give (AInterface: the
-// proxy's declaration): a number or the elements of an array get the serialiser of their table's numbers,
-// a record that of its table's whole records, a number by genre the serialiser of numbers and genre over
-// the table of each genre; the tables found by ATables (or in ABase), EServiceInvocable
-// (MsgTableParametreInconnue) for a record type the base holds no table of.
+// proxy's declaration, its result included): a number or the elements of an array get the serialiser of
+// their table's numbers, a record that of its table's whole records, a record's named fields each the
+// serialiser of its table's numbers ("ACoordonnees.NumeroVille"), a number by genre (or the elements of
+// an array of them) the serialiser of numbers and genre over the table of each genre; the tables found by
+// ATables (or in ABase); a record type the base holds no table of raises EServiceInvocable
+// (MsgTableParametreInconnue), or travels untranslated, as AAbsentes says.
 void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
-                               const TTablesDeTypes& ATables);
+                               const TTablesDeTypes& ATables,
+                               TypeTablesAbsentes AAbsentes = TypeTablesAbsentes::Refusees);
 void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
-                               TBaseXiDrv& ABase);
+                               TBaseXiDrv& ABase, TypeTablesAbsentes AAbsentes = TypeTablesAbsentes::Refusees);
 // The parameters of AInterface's rows that carry a teacher's number (a number, the elements of an array, a
-// whole record of the teachers' table), as the rights ask for that teacher, in the rows' order.
+// whole record of the teachers' table, a record's field, a result), as the rights ask for that teacher, in
+// the rows' order.
 void AjouterProfesseursDesRangees(TDroitsServiceDeclares& ADroits, const TInterfaceDeclaree& AInterface);
 
 // The single operation of an array's element that has no result of its own (AOperation(number)), as the

@@ -35,8 +35,6 @@ using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Villes = "FVille";
-
 // Runs ARecrire over the dependents when there are some.
 template <class F>
 void SiDependants(const TCardinalDynArray& ADependants, F ARecrire) {
@@ -46,16 +44,6 @@ void SiDependants(const TCardinalDynArray& ADependants, F ARecrire) {
 }  // namespace
 
 // --- the towns ---------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceVille::Numeros[9] = {{"CreerSurModele", "AVille", Villes},
-                                                  {"CreerSurModele", "ANumeroCree", Villes},
-                                                  {"Creer", "ANumeroDepartement", "FDepartement"},
-                                                  {"Creer", "ANumeroCree", Villes},
-                                                  {"Supprimer", "ANumeroVille", Villes},
-                                                  {"ModifierLibelle", "ANumeroVille", Villes},
-                                                  {"ModifierDepartement", "ANumeroVille", Villes},
-                                                  {"ModifierDepartement", "ANumeroDepartement", "FDepartement"},
-                                                  {"ModifierCodeCommuneInsee", "ANumeroVille", Villes}};
 
 bool TServiceVille::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IServiceVilleLocal>(this, iid, obj) || TServiceTable::ObtenirInterface(iid, obj);

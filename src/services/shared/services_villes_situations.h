@@ -45,7 +45,6 @@ class TServiceVille : public TServiceTable<TServiceVille, IServiceVille, TypeVil
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeVille>* TableDe(TBaseXiDrv& ABase) { return ABase.FVille; }
 
@@ -114,7 +113,6 @@ class TServiceResponsableGEP
   static constexpr uint32_t Visibilite = VisibiliteLocale;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static constexpr std::span<const TNumeroDeclare> Numeros{};
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeResponsableGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FResponsableGEP; }
 

@@ -41,11 +41,13 @@ inline bool EnregistrerDoubleParDefaut(const TGUID& AIID) {
 #define NV_NA_PARAMETRE(P, T, N) ::nv::TArgument<::nv::TypePassage::P, NV_II_CPP(T)>
 #define NV_NA_METHODE(K, ...) NV_NA_METHODE_##K(__VA_ARGS__)
 #define NV_NA_METHODE_Guid(G)
-#define NV_NA_METHODE_Methode(NOM, R, ...) \
-  R NOM(NV_II_VIRGULES(NV_NA_PARAMETRE, __VA_ARGS__)) override { MethodeNonAttendue(#NOM); }
+// RCPP: the C++ type of the result.
+#define NV_NA_METHODE_CPP(NOM, RCPP, ...) \
+  RCPP NOM(NV_II_VIRGULES(NV_NA_PARAMETRE, __VA_ARGS__)) override { MethodeNonAttendue(#NOM); }
+#define NV_NA_METHODE_Methode(NOM, R, ...) NV_NA_METHODE_CPP(NOM, NV_II_CPP(R), __VA_ARGS__)
 #define NV_NA_METHODE_MethodeSafecall(NOM, R, ...) NV_NA_METHODE_Methode(NOM, R, __VA_ARGS__)
 #define NV_NA_METHODE_Tableau(NOM, UNIQUE, OPERATION, ...) \
-  NV_NA_METHODE_Methode(NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
+  NV_NA_METHODE_CPP(NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
 #define NV_NA_METHODE_MethodeSurchargee(NOM, CLE, R, ...) NV_NA_METHODE_Methode(NOM, R, __VA_ARGS__)
 
 #define NV_NON_ATTENDU(I)             \

@@ -1,9 +1,11 @@
-// A service that declares its record numbers by its interface's rows alone, over rows that forget one, and
-// its rights over a method its interface does not have: one case per NV_CAS_..., each compiled alone by a
-// test of its own (cmake/NvTables.cmake), which passes when the compiler refuses it with the expected
-// message; NV_CAS_TEMOIN gives every kind and names its methods right, and must compile.
+// A service that declares its record numbers by its interface's rows alone, over rows that forget one or
+// name a record's field that is not of its kind's C++ type (or that the record does not have), and its
+// rights over a method its interface does not have: one case per NV_CAS_..., each compiled alone by a test
+// of its own (cmake/NvTables.cmake), which passes when the compiler refuses it with the expected message;
+// NV_CAS_TEMOIN gives every kind and names its methods right, and must compile.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/table_drv_matiere.h"
@@ -22,12 +24,29 @@ namespace nv {
 #define NV_TABLEAU_ESSAI(E) (Const, Numeros(TypeMatiere), ATableauMatieres)
 #endif
 
+#if defined(NV_CAS_CHAMP_D_UN_AUTRE_TYPE)
+#define NV_CHAMP_ESSAI (Libelle, Numero(TypeMatiere))
+#elif defined(NV_CAS_CHAMP_INCONNU)
+#define NV_CHAMP_ESSAI (NumeroInconnu, Numero(TypeMatiere))
+#else
+#define NV_CHAMP_ESSAI (NumeroMatiere, Numero(TypeMatiere))
+#endif
+
+// A record whose one field carries a subject's number.
+struct TypeFicheEssai {
+  uint32_t NumeroMatiere = 0;
+  TCardinalDynArray Matieres;
+  std::string Libelle;
+};
+
 #define NV_INTERFACE_IServiceNumerosEssai(E)                                                                        \
   E(Guid, "{0D7E1C55-2B8C-4C7A-9E43-5A1F3B6D2C90}")                                                                 \
   E(Methode, Supprimer, void, NV_NUMERO_ESSAI(E))                                                                   \
   E(Methode, SupprimerTableau, IPtr<IResultat>, NV_TABLEAU_ESSAI(E), (Valeur, TypeOptionOperationTableau, AOption)) \
   E(Methode, Creer, void, (Var, Article(TypeMatiere), AMatiere), (Out, Numero(TypeMatiere), ANumeroCree),           \
-    (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, uint32_t, AEffectif))
+    (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, uint32_t, AEffectif))                                   \
+  E(Methode, Noter, Numero(TypeMatiere),                                                                            \
+    (Const, Champs(TypeFicheEssai, NV_CHAMP_ESSAI, (Matieres, Numeros(TypeMatiere))), AFiche))
 NV_INTERFACE(IServiceNumerosEssai, IInterface)
 
 class TServiceNumerosEssai : public TServiceTable<TServiceNumerosEssai, IServiceNumerosEssai, TypeMatiere> {
@@ -42,7 +61,8 @@ class TServiceNumerosEssai : public TServiceTable<TServiceNumerosEssai, IService
         TypeDroitDe::DE_Supprimer }};
 #else
   static constexpr TActionDeclaree Actions[] = {
-      {MethodeDe<IServiceNumerosEssai>("Supprimer"), TypeDroitDe::DE_Supprimer}};
+      { MethodeDe<IServiceNumerosEssai>("Supprimer"),
+        TypeDroitDe::DE_Supprimer }};
 #endif
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeMatiere>* TableDe(TBaseXiDrv& ABase) { return ABase.FMatiere; }
@@ -50,6 +70,7 @@ class TServiceNumerosEssai : public TServiceTable<TServiceNumerosEssai, IService
   void Supprimer(uint32_t) override {}
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override { return {}; }
   void Creer(TypeMatiere&, uint32_t&, uint32_t, uint32_t) override {}
+  uint32_t Noter(const TypeFicheEssai&) override { return 0; }
 };
 
 template class TServiceTable<TServiceNumerosEssai, IServiceNumerosEssai, TypeMatiere>;
