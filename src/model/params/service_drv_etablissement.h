@@ -21,60 +21,76 @@
 
 namespace nv {
 
+struct TypeDepartement;
+struct TypeEtablissement;
+struct TypeGenreEtablissement;
+struct TypePays;
+struct TypeVille;
+struct TypeZone;
+
 // The establishments' service, whole (slot order): CreerSurModele makes an establishment from the model,
 // never sharing another's contact details; Creer one of that name, national number and uses; Supprimer
 // deletes its contact details with it; ModifierSurModele replaces the record, its Ident and contact
 // details kept; the address, telephones, web site and e-mail live in the establishment's contact-details
 // record, created by the first of them (ModifierCoordonnees replaces that record whole). Each answers nil
 // on success and raises on failure.
-#define NV_INTERFACE_IServiceEtablissement(E)                                                                          \
-  E(Guid, "{2C25FF07-E67B-4C56-B771-2F43F28226A6}")                                                                    \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeEtablissement, AEtablissement), (Out, uint32_t, ANumeroCree))  \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, ANumeroRNE),                     \
-    (Valeur, TypeUtilisationsEtablissement, AUtilisation), (Out, uint32_t, ANumeroCree))                               \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement))                                     \
-  E(Methode, ModifierSurModele, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                             \
-    (Const, TypeEtablissement, AEtablissement))                                                                        \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement), (Const, std::string, ANom))       \
-  E(Methode, ModifierAbreviation, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                           \
-    (Const, std::string, AAbreviation))                                                                                \
-  E(Methode, ModifierSigle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement), (Const, std::string, ASigle))   \
-  E(Methode, ModifierGenreEtablissement, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                    \
-    (Valeur, uint32_t, ANumeroGenreEtablissement))                                                                     \
-  E(Methode, ModifierAcademie, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                              \
-    (Const, std::string, AAcademie))                                                                                   \
-  E(Methode, ModifierZone, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement), (Valeur, uint32_t, ANumeroZone)) \
-  E(Methode, ModifierStatut, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                                \
-    (Valeur, TypeStatutEtablissement, AStatut))                                                                        \
-  E(Methode, ModifierUtilisation, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                           \
-    (Valeur, TypeUtilisationsEtablissement, AUtilisation))                                                             \
-  E(Methode, ModifierNumeroRNE, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                             \
-    (Const, std::string, ANumeroRNE))                                                                                  \
-  E(Methode, ModifierCoordonnees, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                           \
-    (Const, TypeCoordonneesEtablissement, ACoordonnees))                                                               \
-  E(Methode, ModifierAdresse1, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                              \
-    (Const, std::string, AAdresse1))                                                                                   \
-  E(Methode, ModifierAdresse2, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                              \
-    (Const, std::string, AAdresse2))                                                                                   \
-  E(Methode, ModifierAdresse3, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                              \
-    (Const, std::string, AAdresse3))                                                                                   \
-  E(Methode, ModifierAdresse4, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                              \
-    (Const, std::string, AAdresse4))                                                                                   \
-  E(Methode, ModifierCodePostal, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                            \
-    (Const, std::string, ACodePostal))                                                                                 \
-  E(Methode, ModifierVille, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                                 \
-    (Valeur, uint32_t, ANumeroVille))                                                                                  \
-  E(Methode, ModifierDepartement, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                           \
-    (Valeur, uint32_t, ANumeroDepartement))                                                                            \
-  E(Methode, ModifierPays, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement), (Valeur, uint32_t, ANumeroPays)) \
-  E(Methode, ModifierTelSecretariat, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                        \
-    (Const, std::string, ATelephoneSecretariat))                                                                       \
-  E(Methode, ModifierTelScolarite, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                          \
-    (Const, std::string, ATelephoneScolarite))                                                                         \
-  E(Methode, ModifierFax, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement), (Const, std::string, AFax))       \
-  E(Methode, ModifierEmail, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement), (Const, std::string, AEmail),   \
-    (Valeur, bool, ACorrDefautEmailAutorise))                                                                          \
-  E(Methode, ModifierSiteInternet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEtablissement),                          \
+#define NV_INTERFACE_IServiceEtablissement(E)                                                                        \
+  E(Guid, "{2C25FF07-E67B-4C56-B771-2F43F28226A6}")                                                                  \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeEtablissement), AEtablissement),                     \
+    (Out, Numero(TypeEtablissement), ANumeroCree))                                                                   \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, ANumeroRNE),                   \
+    (Valeur, TypeUtilisationsEtablissement, AUtilisation), (Out, Numero(TypeEtablissement), ANumeroCree))            \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement))                  \
+  E(Methode, ModifierSurModele, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),          \
+    (Const, Article(TypeEtablissement), AEtablissement))                                                             \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),                \
+    (Const, std::string, ANom))                                                                                      \
+  E(Methode, ModifierAbreviation, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),        \
+    (Const, std::string, AAbreviation))                                                                              \
+  E(Methode, ModifierSigle, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),              \
+    (Const, std::string, ASigle))                                                                                    \
+  E(Methode, ModifierGenreEtablissement, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement), \
+    (Valeur, Numero(TypeGenreEtablissement), ANumeroGenreEtablissement))                                             \
+  E(Methode, ModifierAcademie, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),           \
+    (Const, std::string, AAcademie))                                                                                 \
+  E(Methode, ModifierZone, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),               \
+    (Valeur, Numero(TypeZone), ANumeroZone))                                                                         \
+  E(Methode, ModifierStatut, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),             \
+    (Valeur, TypeStatutEtablissement, AStatut))                                                                      \
+  E(Methode, ModifierUtilisation, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),        \
+    (Valeur, TypeUtilisationsEtablissement, AUtilisation))                                                           \
+  E(Methode, ModifierNumeroRNE, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),          \
+    (Const, std::string, ANumeroRNE))                                                                                \
+  E(Methode, ModifierCoordonnees, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),        \
+    (Const,                                                                                                          \
+     Champs(TypeCoordonneesEtablissement, (NumeroVille, Numero(TypeVille)),                                          \
+            (NumeroDepartement, Numero(TypeDepartement)), (NumeroPays, Numero(TypePays))),                           \
+     ACoordonnees))                                                                                                  \
+  E(Methode, ModifierAdresse1, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),           \
+    (Const, std::string, AAdresse1))                                                                                 \
+  E(Methode, ModifierAdresse2, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),           \
+    (Const, std::string, AAdresse2))                                                                                 \
+  E(Methode, ModifierAdresse3, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),           \
+    (Const, std::string, AAdresse3))                                                                                 \
+  E(Methode, ModifierAdresse4, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),           \
+    (Const, std::string, AAdresse4))                                                                                 \
+  E(Methode, ModifierCodePostal, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),         \
+    (Const, std::string, ACodePostal))                                                                               \
+  E(Methode, ModifierVille, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),              \
+    (Valeur, Numero(TypeVille), ANumeroVille))                                                                       \
+  E(Methode, ModifierDepartement, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),        \
+    (Valeur, Numero(TypeDepartement), ANumeroDepartement))                                                           \
+  E(Methode, ModifierPays, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),               \
+    (Valeur, Numero(TypePays), ANumeroPays))                                                                         \
+  E(Methode, ModifierTelSecretariat, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),     \
+    (Const, std::string, ATelephoneSecretariat))                                                                     \
+  E(Methode, ModifierTelScolarite, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),       \
+    (Const, std::string, ATelephoneScolarite))                                                                       \
+  E(Methode, ModifierFax, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),                \
+    (Const, std::string, AFax))                                                                                      \
+  E(Methode, ModifierEmail, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),              \
+    (Const, std::string, AEmail), (Valeur, bool, ACorrDefautEmailAutorise))                                          \
+  E(Methode, ModifierSiteInternet, IPtr<IResultat>, (Valeur, Numero(TypeEtablissement), ANumeroEtablissement),       \
     (Const, std::string, ASiteInternet))
 NV_INTERFACE(IServiceEtablissement, IInterface)
 

@@ -38,6 +38,7 @@ namespace nv {
 
 struct TypeAutorisationProfesseur;
 struct TypeCivilite;
+struct TypeCoordonnees;
 struct TypeDiscipline;
 struct TypeEtablissement;
 struct TypeFonctionProf;
@@ -56,29 +57,34 @@ struct TypeVille;
 
 // The 54 values of the teacher creation with every field, in the record's order, as the declaration form's
 // (passing, type, name) triples.
-#define NV_PARAMETRES_CREATION_PROFESSEUR                                                                              \
-  (Const, std::string, ANom), (Const, std::string, APrenom), (Const, std::string, AAbreviationNom),                    \
-      (Const, std::string, AInfos), (Valeur, uint32_t, ANombreDoccurences), (Valeur, uint32_t, ANumeroCivilite),       \
-      (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ANumeroIndividu), (Valeur, uint32_t, ANumeroStatut), \
-      (Valeur, TypeDuree, AQuotiteAnnuelle), (Valeur, TypeDuree, AQuotiteService),                                     \
-      (Valeur, TypeDuree, AQuotiteServiceRendu), (Valeur, TypeDuree, AMaxHeuresServices),                              \
-      (Valeur, TypeDuree, AOccupationPonderee), (Valeur, TypeDuree, AAHE), (Valeur, TypeDuree, ADecharge),             \
-      (Valeur, TypeDuree, ADureeRestante), (Valeur, bool, AEstExtrait), (Valeur, bool, ARemplacantPotentiel),          \
-      (Valeur, uint32_t, ANombreHeuresP1), (Valeur, uint32_t, ADemiJourneesAbsence),                                   \
-      (Valeur, TDateTime, ADateNaissance), (Const, std::string, ALieuNaissance), (Const, std::string, ADiplome),       \
-      (Valeur, uint32_t, ANumeroEtablissementVS), (Const, std::string, ACommentaire),                                  \
-      (Const, std::string, ANumeroInsee), (Valeur, TDateTime, ADateEntreeEchelon), (Valeur, double, ANoteInspection),  \
-      (Valeur, uint32_t, ANumeroInspecteur), (Valeur, uint32_t, ANumeroMatierePref),                                   \
-      (Valeur, uint32_t, ANumeroAutorisation), (Valeur, uint32_t, ANumeroCoordonnees),                                 \
-      (Const, std::string, ANomJeuneFille), (Valeur, uint32_t, ANumeroGrade), (Valeur, uint32_t, AEchelonGrad),        \
-      (Valeur, uint32_t, ANumeroModaliteAffectation), (Valeur, uint32_t, ANumeroModaliteService),                      \
-      (Valeur, uint32_t, ANumeroFonctionProf), (Valeur, uint32_t, ANumeroNatureSupport),                               \
-      (Valeur, uint32_t, ANumeroDisciplineRecrut), (Valeur, TypeSupport, ASupport), (Valeur, TDateTime, ADateGrade),   \
-      (Valeur, TDateTime, ADateAffectation), (Valeur, TDateTime, ADateInspection),                                     \
-      (Valeur, uint32_t, ANumeroGeneration), (Const, std::string, ANUMEN), (Const, std::string, AParametresInternet),  \
-      (Valeur, bool, AConsultationCDTAutorisee), (Const, std::string, ACodeProfesseur),                                \
-      (Valeur, TDateTime, ADateDerniereTentativeAuthentification),                                                     \
-      (Const, TypeTableauTentativeConnexionCompte, ATentativeConnexionCompteAvecEchec),                                \
+#define NV_PARAMETRES_CREATION_PROFESSEUR                                                                             \
+  (Const, std::string, ANom), (Const, std::string, APrenom), (Const, std::string, AAbreviationNom),                   \
+      (Const, std::string, AInfos), (Valeur, uint32_t, ANombreDoccurences),                                           \
+      (Valeur, Numero(TypeCivilite), ANumeroCivilite), (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),           \
+      (Const, std::string, ANumeroIndividu), (Valeur, Numero(TypeStatut), ANumeroStatut),                             \
+      (Valeur, TypeDuree, AQuotiteAnnuelle), (Valeur, TypeDuree, AQuotiteService),                                    \
+      (Valeur, TypeDuree, AQuotiteServiceRendu), (Valeur, TypeDuree, AMaxHeuresServices),                             \
+      (Valeur, TypeDuree, AOccupationPonderee), (Valeur, TypeDuree, AAHE), (Valeur, TypeDuree, ADecharge),            \
+      (Valeur, TypeDuree, ADureeRestante), (Valeur, bool, AEstExtrait), (Valeur, bool, ARemplacantPotentiel),         \
+      (Valeur, uint32_t, ANombreHeuresP1), (Valeur, uint32_t, ADemiJourneesAbsence),                                  \
+      (Valeur, TDateTime, ADateNaissance), (Const, std::string, ALieuNaissance), (Const, std::string, ADiplome),      \
+      (Valeur, Numero(TypeEtablissement), ANumeroEtablissementVS), (Const, std::string, ACommentaire),                \
+      (Const, std::string, ANumeroInsee), (Valeur, TDateTime, ADateEntreeEchelon), (Valeur, double, ANoteInspection), \
+      (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteur),                                                 \
+      (Valeur, Numero(TypeMatiere), ANumeroMatierePref),                                                              \
+      (Valeur, Numero(TypeAutorisationProfesseur), ANumeroAutorisation),                                              \
+      (Valeur, Numero(TypeCoordonnees), ANumeroCoordonnees), (Const, std::string, ANomJeuneFille),                    \
+      (Valeur, Numero(TypeGrade), ANumeroGrade), (Valeur, uint32_t, AEchelonGrad),                                    \
+      (Valeur, Numero(TypeModaliteAffectation), ANumeroModaliteAffectation),                                          \
+      (Valeur, Numero(TypeModaliteService), ANumeroModaliteService),                                                  \
+      (Valeur, Numero(TypeFonctionProf), ANumeroFonctionProf),                                                        \
+      (Valeur, Numero(TypeNatureSupport), ANumeroNatureSupport),                                                      \
+      (Valeur, Numero(TypeDiscipline), ANumeroDisciplineRecrut), (Valeur, TypeSupport, ASupport),                     \
+      (Valeur, TDateTime, ADateGrade), (Valeur, TDateTime, ADateAffectation), (Valeur, TDateTime, ADateInspection),   \
+      (Valeur, NumeroSansTable, ANumeroGeneration), (Const, std::string, ANUMEN),                                     \
+      (Const, std::string, AParametresInternet), (Valeur, bool, AConsultationCDTAutorisee),                           \
+      (Const, std::string, ACodeProfesseur), (Valeur, TDateTime, ADateDerniereTentativeAuthentification),             \
+      (Const, TypeTableauTentativeConnexionCompte, ATentativeConnexionCompteAvecEchec),                               \
       (Valeur, bool, ADestinataireInfosGenerales), (Valeur, bool, ADestinataireInfosParent)
 
 #define NV_INTERFACE_IServiceProfesseur(E)                                                                             \
@@ -316,7 +322,7 @@ struct TypeVille;
     (Valeur, Numero(TypeAutorisationProfesseur), ANumeroAutorisationProfesseur),                                       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNumeroGeneration, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                      \
-    (Valeur, uint32_t, ANumeroGeneration))                                                                             \
+    (Valeur, NumeroSansTable, ANumeroGeneration))                                                                      \
   E(Methode, ModifierLoginInternet, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                         \
     (Const, std::string, ALogin))                                                                                      \
   E(Methode, ModifierLoginInternetSelonMode, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                \
@@ -391,7 +397,7 @@ struct TypeVille;
   E(Methode, ModifierDisciplineRecrut, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                      \
     (Valeur, Numero(TypeDiscipline), ANumeroDisciplineRecrut))                                                         \
   E(Tableau, ModifierDisciplineRecrutTableau, ModifierDisciplineRecrut, Modification,                                  \
-    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, uint32_t, ANumeroDisciplineRecrut),                \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, NumeroSansTable, ANumeroDisciplineRecrut),         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierSupport, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                               \
     (Valeur, TypeSupport, ASupport))                                                                                   \
@@ -413,7 +419,7 @@ struct TypeVille;
   E(Tableau, ModifierDateInspectionTableau, ModifierDateInspection, Modification,                                      \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TDateTime, ADateInspection),                       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, RemplirTableauSansPhoto, IPtr<IResultat>, (Out, TCardinalDynArray, ATableauProfesseurs))                  \
+  E(Methode, RemplirTableauSansPhoto, IPtr<IResultat>, (Out, NumerosSansTable, ATableauProfesseurs))                   \
   E(Methode, ModifierParametresInternet, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                    \
     (Const, std::string, AParametresInternet))                                                                         \
   E(Methode, ModifierAutorisationConsultationCDT, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),           \

@@ -16,23 +16,29 @@
 
 namespace nv {
 
+struct TypeDiscipline;
+struct TypeDisciplineGEP;
+
 // SupprimerNonUtilisees: every discipline that no subject and no teacher uses.
-#define NV_INTERFACE_IServiceDiscipline(E)                                                                      \
-  E(Guid, "{1554E518-37DF-4EA4-95D6-C5BE5130A3F4}")                                                             \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeDiscipline, ADiscipline), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, Alibelle),                \
-    (Out, uint32_t, ANumeroCree))                                                                               \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline))                                 \
-  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, TCardinalDynArray, ATableauDisciplines),         \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
-  E(Methode, SupprimerNonUtilisees, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))             \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ANom))   \
-  E(Methode, ModifierDisciplineGEP, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline),                     \
-    (Valeur, uint32_t, ANumeroDisciplineGEP))                                                                   \
-  E(Tableau, ModifierDisciplineGEPTableau, ModifierDisciplineGEP, Modification,                                 \
-    (Const, TCardinalDynArray, ATableauDisciplines), (Valeur, uint32_t, ANumeroDisciplineGEP),                  \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ALibelle))
+#define NV_INTERFACE_IServiceDiscipline(E)                                                                            \
+  E(Guid, "{1554E518-37DF-4EA4-95D6-C5BE5130A3F4}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeDiscipline), ADiscipline),                            \
+    (Out, Numero(TypeDiscipline), ANumeroCree))                                                                       \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, Alibelle),                      \
+    (Out, Numero(TypeDiscipline), ANumeroCree))                                                                       \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeDiscipline), ATableauDisciplines),         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, SupprimerNonUtilisees, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                   \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),                       \
+    (Const, std::string, ANom))                                                                                       \
+  E(Methode, ModifierDisciplineGEP, IPtr<IResultat>, (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),             \
+    (Valeur, Numero(TypeDisciplineGEP), ANumeroDisciplineGEP))                                                        \
+  E(Tableau, ModifierDisciplineGEPTableau, ModifierDisciplineGEP, Modification,                                       \
+    (Const, Numeros(TypeDiscipline), ATableauDisciplines), (Valeur, Numero(TypeDisciplineGEP), ANumeroDisciplineGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),                   \
+    (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceDiscipline, IInterface)
 
 // The server's own side of the disciplines, which no peer may call (a local-only proxy): EstNonUtilisee

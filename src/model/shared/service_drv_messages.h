@@ -29,6 +29,17 @@
 
 namespace nv {
 
+struct TypeAutreParticipantConseil;
+struct TypeEleve;
+struct TypeInspecteurPedagogique;
+struct TypeLettreEnvoyee;
+struct TypeLettreType;
+struct TypePresidentConseil;
+struct TypeProfesseur;
+struct TypeResponsable;
+struct TypeSMSEnvoye;
+struct TypeSMSType;
+
 // Where a template is offered: the administration, the clients, the pupils' and parents' space, the
 // web, the training periods, the school life.
 NV_ENUM(TypeOptionVisibiliteMessage, uint8_t, OVM_Administrateur, OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages, OVM_VS)
@@ -40,20 +51,20 @@ using TypeOptionsVisibiliteMessage = TEnsemble<TypeOptionVisibiliteMessage, 6>;
 // ModifierLettreType: the template the letter was made from (0: none). SupprimerToutes: every letter;
 // SupprimerToutesAvant: those sent before the date. ChangeModeSuppressionFichierExterne: whether a
 // deletion also deletes the letter's document from the disk (on at start); AOnPrecedent the mode before.
-#define NV_INTERFACE_IServiceLettreEnvoyee(E)                                                                 \
-  E(Guid, "{37557083-4338-4BE0-AAA0-AABC05773E2F}")                                                           \
-  E(Methode, ModifierLettreType, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreEnvoyee),                   \
-    (Valeur, uint32_t, ANumeroLettreType))                                                                    \
-  E(Methode, ModifierLettreTypeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauLettresEnvoyees), \
-    (Valeur, uint32_t, ANumeroLettreType), (Valeur, TypeOptionOperationTableau, AOption))                     \
-  E(Methode, ModifierDateEnvoi, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreEnvoyee),                    \
-    (Valeur, TDateTime, ADateEnvoi))                                                                          \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreEnvoyee))                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauLettresEnvoyees),          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                 \
-  E(Methode, SupprimerToutesAvant, IPtr<IResultat>, (Valeur, TDateTime, ADateLimite),                         \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+#define NV_INTERFACE_IServiceLettreEnvoyee(E)                                                                          \
+  E(Guid, "{37557083-4338-4BE0-AAA0-AABC05773E2F}")                                                                    \
+  E(Methode, ModifierLettreType, IPtr<IResultat>, (Valeur, Numero(TypeLettreEnvoyee), ANumeroLettreEnvoyee),           \
+    (Valeur, Numero(TypeLettreType), ANumeroLettreType))                                                               \
+  E(Methode, ModifierLettreTypeTableau, IPtr<IResultat>, (Const, Numeros(TypeLettreEnvoyee), ATableauLettresEnvoyees), \
+    (Valeur, Numero(TypeLettreType), ANumeroLettreType), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierDateEnvoi, IPtr<IResultat>, (Valeur, Numero(TypeLettreEnvoyee), ANumeroLettreEnvoyee),            \
+    (Valeur, TDateTime, ADateEnvoi))                                                                                   \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeLettreEnvoyee), ANumeroLettreEnvoyee))                    \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeLettreEnvoyee), ATableauLettresEnvoyees),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, SupprimerToutesAvant, IPtr<IResultat>, (Valeur, TDateTime, ADateLimite),                                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ChangeModeSuppressionFichierExterne, IPtr<IResultat>, (Valeur, bool, AOn), (Out, bool, AOnPrecedent))
 NV_INTERFACE(IServiceLettreEnvoyee, IInterface)
 
@@ -63,17 +74,25 @@ NV_INTERFACE(IServiceLettreEnvoyee, IInterface)
   E(Guid, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")                                                                    \
   E(Methode, Creer, IPtr<IResultat>, (Valeur, std::string, ANomFichier), (Valeur, TFluxSerialisable*, AStreamFichier), \
     (Valeur, TypeGenreIndividuMessage, AGenreDestinataire), (Valeur, std::string, ANomDestinataire),                   \
-    (Valeur, uint32_t, ANumeroDestinataire), (Valeur, TypeGenreIndividuMessage, AGenreCible),                          \
-    (Valeur, std::string, ANomCible), (Valeur, std::string, ANomClasseCible), (Valeur, uint32_t, ANumeroCible),        \
+    (Valeur,                                                                                                           \
+     NumeroSelonGenre(AGenreDestinataire, TypeProfesseur, TypeResponsable, TypeEleve, TypePresidentConseil,            \
+                      TypeAutreParticipantConseil, Aucune, TypeInspecteurPedagogique),                                 \
+     ANumeroDestinataire),                                                                                             \
+    (Valeur, TypeGenreIndividuMessage, AGenreCible), (Valeur, std::string, ANomCible),                                 \
+    (Valeur, std::string, ANomClasseCible),                                                                            \
+    (Valeur,                                                                                                           \
+     NumeroSelonGenre(AGenreCible, TypeProfesseur, TypeResponsable, TypeEleve, TypePresidentConseil,                   \
+                      TypeAutreParticipantConseil, Aucune, TypeInspecteurPedagogique),                                 \
+     ANumeroCible),                                                                                                    \
     (Valeur, TypeCategorieMessage, ACategorie), (Valeur, TDateTime, ADateEnvoi),                                       \
-    (Valeur, std::string, ALibelleLettreType), (Valeur, uint32_t, ANumeroLettreType),                                  \
-    (Valeur, TypeProduitMessage, AProduitEnvoyeur), (Out, uint32_t, ANumeroCree))
+    (Valeur, std::string, ALibelleLettreType), (Valeur, Numero(TypeLettreType), ANumeroLettreType),                    \
+    (Valeur, TypeProduitMessage, AProduitEnvoyeur), (Out, Numero(TypeLettreEnvoyee), ANumeroCree))
 NV_INTERFACE(IServiceLettreEnvoyeeDRV, IServiceLettreEnvoyee)
 
 // The document of a sent letter, as stored.
-#define NV_INTERFACE_IServiceLettreEnvoyeeServeur(E)                                            \
-  E(Guid, "{D1555D58-98A6-4BD8-B06E-5C88F04C5DCF}")                                             \
-  E(Methode, RecupererStreamFichier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreEnvoyee), \
+#define NV_INTERFACE_IServiceLettreEnvoyeeServeur(E)                                                             \
+  E(Guid, "{D1555D58-98A6-4BD8-B06E-5C88F04C5DCF}")                                                              \
+  E(Methode, RecupererStreamFichier, IPtr<IResultat>, (Valeur, Numero(TypeLettreEnvoyee), ANumeroLettreEnvoyee), \
     (Out, TFluxSerialisable*, AStreamFichier))
 NV_INTERFACE(IServiceLettreEnvoyeeServeur, IInterface)
 
@@ -87,25 +106,27 @@ NV_INTERFACE(IServiceLettreEnvoyeeServeur, IInterface)
 // ANomFichier) and those fields; ANumeroCree: the new template.
 #define NV_INTERFACE_IServiceLettreTypeDrv(E)                                                                         \
   E(Guid, "{2C50A92F-93AC-4DF1-B717-6E5118174560}")                                                                   \
-  E(Methode, ModifierNomFichier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),                              \
+  E(Methode, ModifierNomFichier, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),                \
     (Const, std::string, ANomFichier))                                                                                \
-  E(Methode, ModifierStreamFichier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),                           \
+  E(Methode, ModifierStreamFichier, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),             \
     (Valeur, TFluxSerialisable*, AStreamFichier), (Valeur, bool, AFichierPhysiqueSeulement))                          \
-  E(Methode, ModifierEnregistrementStreamFichier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),             \
-    (Valeur, TFluxSerialisable*, AStreamFichier))                                                                     \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType), (Const, std::string, ALibelle)) \
-  E(Methode, ModifierIdentSuivanteLettreType, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),                 \
+  E(Methode, ModifierEnregistrementStreamFichier, IPtr<IResultat>,                                                    \
+    (Valeur, Numero(TypeLettreType), ANumeroLettreType), (Valeur, TFluxSerialisable*, AStreamFichier))                \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),                   \
+    (Const, std::string, ALibelle))                                                                                   \
+  E(Methode, ModifierIdentSuivanteLettreType, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),   \
     (Valeur, uint32_t, AIdentLettreTypeSuivante))                                                                     \
-  E(Methode, ModifierDelaiSuivanteLettreType, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),                 \
+  E(Methode, ModifierDelaiSuivanteLettreType, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),   \
     (Valeur, uint32_t, ADelaiLettreTypeSuivante))                                                                     \
-  E(Methode, ModifierProposeeParDefaut, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),                       \
+  E(Methode, ModifierProposeeParDefaut, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),         \
     (Valeur, bool, AProposeeParDefaut))                                                                               \
-  E(Methode, ModifierProposeeParDefautTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauLettresTypes),     \
-    (Valeur, bool, AProposeeParDefaut), (Valeur, TypeOptionOperationTableau, AOption))                                \
-  E(Methode, ModifierFichierPresent, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),                          \
+  E(Methode, ModifierProposeeParDefautTableau, IPtr<IResultat>,                                                       \
+    (Const, Numeros(TypeLettreType), ATableauLettresTypes), (Valeur, bool, AProposeeParDefaut),                       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierFichierPresent, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),            \
     (Valeur, bool, AProposeeParDefaut))                                                                               \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauLettresTypes),                     \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType))                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeLettreType), ATableauLettresTypes),               \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                         \
   E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANomFichier), (Valeur, TFluxSerialisable*, AStreamFichier), \
@@ -114,15 +135,15 @@ NV_INTERFACE(IServiceLettreEnvoyeeServeur, IInterface)
     (Valeur, TDateTime, ADateCreation), (Valeur, TypeGenreIndividuMessage, AGenreDestinataire),                       \
     (Valeur, TypeGenreIndividuMessage, AGenreCible), (Valeur, bool, AProposeeParDefaut),                              \
     (Valeur, TypeProduitsMessage, AProduitsUtilisateurs), (Valeur, TypeOptionsVisibiliteMessage, AOptionsVisibilite), \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, ModifierCategorie, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType),                               \
+    (Out, Numero(TypeLettreType), ANumeroCree))                                                                       \
+  E(Methode, ModifierCategorie, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType),                 \
     (Valeur, TypeCategorieMessage, ACategorie))
 NV_INTERFACE(IServiceLettreTypeDrv, IInterface)
 
 // The document of a letter template, as stored.
-#define NV_INTERFACE_IServiceLettreTypeServeur(E)                                            \
-  E(Guid, "{52CD4C7E-7831-41D5-B553-BA9821D8BFC5}")                                          \
-  E(Methode, RecupererStreamFichier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLettreType), \
+#define NV_INTERFACE_IServiceLettreTypeServeur(E)                                                          \
+  E(Guid, "{52CD4C7E-7831-41D5-B553-BA9821D8BFC5}")                                                        \
+  E(Methode, RecupererStreamFichier, IPtr<IResultat>, (Valeur, Numero(TypeLettreType), ANumeroLettreType), \
     (Out, TFluxSerialisable*, AStreamFichier))
 NV_INTERFACE(IServiceLettreTypeServeur, IInterface)
 
@@ -130,43 +151,54 @@ NV_INTERFACE(IServiceLettreTypeServeur, IInterface)
 
 // ModifierSMSType: the template the SMS was made from (0: none). ModifierEtat: the sending service's
 // status, error text and cost. SupprimerTous: every SMS.
-#define NV_INTERFACE_IServiceSMSEnvoye(E)                                                                         \
-  E(Guid, "{614FE79B-4A86-4EFB-B57A-1ECC3D7B26A8}")                                                               \
-  E(Methode, ModifierSMSType, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSEnvoye),                              \
-    (Valeur, uint32_t, ANumeroSMSType))                                                                           \
-  E(Methode, ModifierSMSTypeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSMSEnvoyes),             \
-    (Valeur, uint32_t, ANumeroSMSType), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierEtat, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSEnvoye), (Valeur, int32_t, ACodeStatut), \
-    (Valeur, std::string, AErreur), (Valeur, double, ACout))                                                      \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSEnvoye))                                    \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSMSEnvoyes),                   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+#define NV_INTERFACE_IServiceSMSEnvoye(E)                                                                  \
+  E(Guid, "{614FE79B-4A86-4EFB-B57A-1ECC3D7B26A8}")                                                        \
+  E(Methode, ModifierSMSType, IPtr<IResultat>, (Valeur, Numero(TypeSMSEnvoye), ANumeroSMSEnvoye),          \
+    (Valeur, Numero(TypeSMSType), ANumeroSMSType))                                                         \
+  E(Methode, ModifierSMSTypeTableau, IPtr<IResultat>, (Const, Numeros(TypeSMSEnvoye), ATableauSMSEnvoyes), \
+    (Valeur, Numero(TypeSMSType), ANumeroSMSType), (Valeur, TypeOptionOperationTableau, AOption))          \
+  E(Methode, ModifierEtat, IPtr<IResultat>, (Valeur, Numero(TypeSMSEnvoye), ANumeroSMSEnvoye),             \
+    (Valeur, int32_t, ACodeStatut), (Valeur, std::string, AErreur), (Valeur, double, ACout))               \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSMSEnvoye), ANumeroSMSEnvoye))                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSMSEnvoye), ATableauSMSEnvoyes),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSMSEnvoye, IInterface)
 
 // Creer: a sent SMS of those fields (a phone number is required); ANumeroCree: the new SMS.
-#define NV_INTERFACE_IServiceSMSEnvoyeDRV(E)                                                                   \
-  E(Guid, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")                                                            \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, std::string, ATBSMID), (Valeur, TDateTime, ADateEnvoi),          \
-    (Valeur, TypeGenreIndividuMessage, AGenreCible), (Valeur, std::string, ANomCible),                         \
-    (Valeur, std::string, ANomClasseCible), (Valeur, uint32_t, ANumeroCible),                                  \
-    (Valeur, TypeGenreIndividuMessage, AGenreDestinataire), (Valeur, std::string, ANomDestinataire),           \
-    (Valeur, std::string, ATelDestinataire), (Valeur, uint32_t, ANumeroDestinataire),                          \
-    (Valeur, std::string, ALibelleSMSType), (Valeur, uint32_t, ANumeroSMSType), (Valeur, std::string, ATexte), \
-    (Valeur, TypeProduitMessage, AProduitUtilisateur), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceSMSEnvoyeDRV(E)                                                                \
+  E(Guid, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")                                                         \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, std::string, ATBSMID), (Valeur, TDateTime, ADateEnvoi),       \
+    (Valeur, TypeGenreIndividuMessage, AGenreCible), (Valeur, std::string, ANomCible),                      \
+    (Valeur, std::string, ANomClasseCible),                                                                 \
+    (Valeur,                                                                                                \
+     NumeroSelonGenre(AGenreCible, TypeProfesseur, TypeResponsable, TypeEleve, TypePresidentConseil,        \
+                      TypeAutreParticipantConseil, Aucune, TypeInspecteurPedagogique),                      \
+     ANumeroCible),                                                                                         \
+    (Valeur, TypeGenreIndividuMessage, AGenreDestinataire), (Valeur, std::string, ANomDestinataire),        \
+    (Valeur, std::string, ATelDestinataire),                                                                \
+    (Valeur,                                                                                                \
+     NumeroSelonGenre(AGenreDestinataire, TypeProfesseur, TypeResponsable, TypeEleve, TypePresidentConseil, \
+                      TypeAutreParticipantConseil, Aucune, TypeInspecteurPedagogique),                      \
+     ANumeroDestinataire),                                                                                  \
+    (Valeur, std::string, ALibelleSMSType), (Valeur, Numero(TypeSMSType), ANumeroSMSType),                  \
+    (Valeur, std::string, ATexte), (Valeur, TypeProduitMessage, AProduitUtilisateur),                       \
+    (Out, Numero(TypeSMSEnvoye), ANumeroCree))
 NV_INTERFACE(IServiceSMSEnvoyeDRV, IServiceSMSEnvoye)
 
 // --- SMS templates ---------------------------------------------------------------------------------
 
-#define NV_INTERFACE_IServiceSMSType(E)                                                                            \
-  E(Guid, "{E82F4905-A394-42E7-B7E7-48BFAF99B5A8}")                                                                \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSType), (Const, std::string, ALibelle)) \
-  E(Methode, ModifierTexte, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSType), (Const, std::string, ATexte))     \
-  E(Methode, ModifierProposeParDefaut, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSType),                        \
-    (Valeur, bool, AProposeParDefaut))                                                                             \
-  E(Methode, ModifierProposeParDefautTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSMSTypes),       \
-    (Valeur, bool, AProposeParDefaut), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSType))
+#define NV_INTERFACE_IServiceSMSType(E)                                                                         \
+  E(Guid, "{E82F4905-A394-42E7-B7E7-48BFAF99B5A8}")                                                             \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeSMSType), ANumeroSMSType),                   \
+    (Const, std::string, ALibelle))                                                                             \
+  E(Methode, ModifierTexte, IPtr<IResultat>, (Valeur, Numero(TypeSMSType), ANumeroSMSType),                     \
+    (Const, std::string, ATexte))                                                                               \
+  E(Methode, ModifierProposeParDefaut, IPtr<IResultat>, (Valeur, Numero(TypeSMSType), ANumeroSMSType),          \
+    (Valeur, bool, AProposeParDefaut))                                                                          \
+  E(Methode, ModifierProposeParDefautTableau, IPtr<IResultat>, (Const, Numeros(TypeSMSType), ATableauSMSTypes), \
+    (Valeur, bool, AProposeParDefaut), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSMSType), ANumeroSMSType))
 NV_INTERFACE(IServiceSMSType, IInterface)
 
 // Creer: an SMS template of those fields; ANumeroCree: the new template. Modifier: every field given
@@ -177,14 +209,14 @@ NV_INTERFACE(IServiceSMSType, IInterface)
     (Valeur, TypeGenreIndividuMessage, AGenreDestinataire), (Valeur, TypeCategorieMessage, ACategorie),               \
     (Const, std::string, ALibelle), (Const, std::string, ATexte),                                                     \
     (Valeur, TypeProduitsMessage, AProduitsUtilisateurs), (Valeur, TypeOptionsVisibiliteMessage, AOptionsVisibilite), \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSType),                                           \
+    (Out, Numero(TypeSMSType), ANumeroCree))                                                                          \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeSMSType), ANumeroSMSType),                                \
     (Valeur, TypeOrigineCreationSMSType, AOrigineCreation), (Valeur, TypeGenreIndividuMessage, AGenreDestinataire),   \
     (Valeur, TypeCategorieMessage, ACategorie), (Const, std::string, ALibelle), (Const, std::string, ATexte),         \
     (Valeur, bool, AProposeParDefaut), (Valeur, TypeOptionsVisibiliteMessage, AOptionsVisibilite))                    \
-  E(Methode, ModifierGenreDestinataire, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSType),                          \
+  E(Methode, ModifierGenreDestinataire, IPtr<IResultat>, (Valeur, Numero(TypeSMSType), ANumeroSMSType),               \
     (Valeur, TypeGenreIndividuMessage, AGenreDestinataire))                                                           \
-  E(Methode, ModifierCategorie, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSMSType),                                  \
+  E(Methode, ModifierCategorie, IPtr<IResultat>, (Valeur, Numero(TypeSMSType), ANumeroSMSType),                       \
     (Valeur, TypeCategorieMessage, ACategorie))
 NV_INTERFACE(IServiceSMSTypeDRV, IServiceSMSType)
 

@@ -21,6 +21,9 @@
 
 namespace nv {
 
+struct TypeAuthentifiant;
+struct TypeCoordonnees;
+struct TypeInspecteurPedagogique;
 struct TypeProfesseurHistorique;
 
 // The former teachers' service, whole (slot order): Creer makes a former teacher of those names and
@@ -39,36 +42,43 @@ NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
 // login when the record holds none live; the login methods change the inspector's logins through the
 // login service; Supprimer detaches the inspector from its teachers, then deletes it with its contact
 // details and its logins.
-#define NV_INTERFACE_IServiceInspecteurPedagogique(E)                                                                  \
-  E(Guid, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")                                                                    \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInspecteurPedagogique, AInspecteurPedagogique),                \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, CreerSurModeleAvecCoordonnees, IPtr<IResultat>, (Var, TypeInspecteurPedagogique, AInspecteurPedagogique), \
-    (Var, TypeCoordonnees, ACoordonnees), (Out, uint32_t, ANumeroCree))                                                \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),                        \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, ModifierCivilite, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                      \
-    (Valeur, uint32_t, ANumeroCivilite))                                                                               \
-  E(Tableau, ModifierCiviliteTableau, ModifierCivilite, Modification,                                                  \
-    (Const, TCardinalDynArray, ATableauInspecteurPedagogique), (Valeur, uint32_t, ANumeroCivilite),                    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                           \
-    (Const, std::string, ANom))                                                                                        \
-  E(Methode, ModifierPrenom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                        \
-    (Const, std::string, APrenom))                                                                                     \
-  E(Methode, ModifierLoginSelonModeTableau, IPtr<IResultat>,                                                           \
-    (Const, TCardinalDynArray, ATableauInspecteurPedagogique), (Valeur, TypeModeCalculLogin, AMode),                   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, AffecterMotDePasseAleatoireTableau, IPtr<IResultat>,                                                      \
-    (Const, TCardinalDynArray, ATableauInspecteurPedagogique), (Valeur, TypeOptionOperationTableau, AOption))          \
-  E(Methode, ModifierCoordonnees, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                   \
-    (Var, TypeCoordonnees, ACoordonnees))                                                                              \
-  E(Methode, ModifierAuthentifiant, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                 \
-    (Var, TypeAuthentifiant, AAuthentifiant), (Valeur, bool, AActualiserDate))                                         \
-  E(Methode, ModifierAuthentifiantCAS, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),              \
-    (Var, TypeAuthentifiant, AAuthentifiantCAS), (Valeur, bool, AActualiserDate))                                      \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique))                             \
-  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, TCardinalDynArray, ATableauInspecteurPedagogique),      \
+#define NV_INTERFACE_IServiceInspecteurPedagogique(E)                                                                 \
+  E(Guid, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInspecteurPedagogique), AInspecteurPedagogique),      \
+    (Out, Numero(TypeInspecteurPedagogique), ANumeroCree))                                                            \
+  E(Methode, CreerSurModeleAvecCoordonnees, IPtr<IResultat>,                                                          \
+    (Var, Article(TypeInspecteurPedagogique), AInspecteurPedagogique), (Var, Article(TypeCoordonnees), ACoordonnees), \
+    (Out, Numero(TypeInspecteurPedagogique), ANumeroCree))                                                            \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),                       \
+    (Out, Numero(TypeInspecteurPedagogique), ANumeroCree))                                                            \
+  E(Methode, ModifierCivilite, IPtr<IResultat>,                                                                       \
+    (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteurPedagogique),                                        \
+    (Valeur, NumeroSansTable, ANumeroCivilite))                                                                       \
+  E(Tableau, ModifierCiviliteTableau, ModifierCivilite, Modification,                                                 \
+    (Const, Numeros(TypeInspecteurPedagogique), ATableauInspecteurPedagogique),                                       \
+    (Valeur, NumeroSansTable, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteurPedagogique), \
+    (Const, std::string, ANom))                                                                                       \
+  E(Methode, ModifierPrenom, IPtr<IResultat>,                                                                         \
+    (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteurPedagogique), (Const, std::string, APrenom))         \
+  E(Methode, ModifierLoginSelonModeTableau, IPtr<IResultat>,                                                          \
+    (Const, Numeros(TypeInspecteurPedagogique), ATableauInspecteurPedagogique), (Valeur, TypeModeCalculLogin, AMode), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, AffecterMotDePasseAleatoireTableau, IPtr<IResultat>,                                                     \
+    (Const, Numeros(TypeInspecteurPedagogique), ATableauInspecteurPedagogique),                                       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierCoordonnees, IPtr<IResultat>,                                                                    \
+    (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteurPedagogique),                                        \
+    (Var, Article(TypeCoordonnees), ACoordonnees))                                                                    \
+  E(Methode, ModifierAuthentifiant, IPtr<IResultat>,                                                                  \
+    (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteurPedagogique),                                        \
+    (Var, Article(TypeAuthentifiant), AAuthentifiant), (Valeur, bool, AActualiserDate))                               \
+  E(Methode, ModifierAuthentifiantCAS, IPtr<IResultat>,                                                               \
+    (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteurPedagogique),                                        \
+    (Var, Article(TypeAuthentifiant), AAuthentifiantCAS), (Valeur, bool, AActualiserDate))                            \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInspecteurPedagogique), ANumeroInspecteurPedagogique))   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
+    (Const, Numeros(TypeInspecteurPedagogique), ATableauInspecteurPedagogique),                                       \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInspecteurPedagogique, IInterface)
 

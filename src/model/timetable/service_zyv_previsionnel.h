@@ -43,6 +43,8 @@ struct TypeMatiere;
 struct TypeNiveau;
 struct TypePonderation;
 struct TypeProfesseur;
+struct TypeServicePrevisionnel;
+struct TypeStructureClassePrev;
 
 #define NV_INTERFACE_IServiceCoursPrevisionnel(E)                                                                \
   E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")                                                              \
@@ -324,27 +326,30 @@ NV_INTERFACE(IServiceRelationServicePrevisionnelMatiereMEF, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureServiceClassePrev, IInterface)
 
-#define NV_INTERFACE_IServiceStructureClassePrev(E)                                                                    \
-  E(Guid, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeStructureClassePrev, AStructureClassePrev), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeGenreDureePrev, AGenreDuree),            \
-    (Valeur, uint32_t, ANombreStructures), (Out, uint32_t, ANumeroCree))                                               \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroStructureClassePrev))                                          \
-  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroStructureClassePrev),                                 \
-    (Valeur, uint32_t, ANumeroDiscipline))                                                                             \
-  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                              \
-    (Const, TCardinalDynArray, ATableauStructuresClassePrev), (Valeur, uint32_t, ANumeroDiscipline),                   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroStructureClassePrev), (Valeur, int32_t, AEffectif))     \
-  E(Methode, ModifierNombreStructures, void, (Valeur, uint32_t, ANumeroStructureClassePrev),                           \
-    (Valeur, uint32_t, ANombreStructures))                                                                             \
-  E(Tableau, ModifierNombreStructuresTableau, ModifierNombreStructures, Modification,                                  \
-    (Const, TCardinalDynArray, ATableauStructuresClassePrev), (Valeur, uint32_t, ANombreStructures),                   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, CreerDeServicePrevPourGenresDuree, void, (Valeur, uint32_t, ANumeroServicePrev),                          \
-    (Valeur, TypeGenresDureePrev, AGenresDureePrev))                                                                   \
-  E(Methode, SupprimerDeServicePrevPourGenresDuree, void, (Valeur, uint32_t, ANumeroServicePrev),                      \
-    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
+#define NV_INTERFACE_IServiceStructureClassePrev(E)                                                                  \
+  E(Guid, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeStructureClassePrev), AStructureClassePrev),                    \
+    (Out, Numero(TypeStructureClassePrev), ANumeroCree))                                                             \
+  E(Methode, Creer, void, (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),                                       \
+    (Valeur, TypeGenreDureePrev, AGenreDuree), (Valeur, uint32_t, ANombreStructures),                                \
+    (Out, Numero(TypeStructureClassePrev), ANumeroCree))                                                             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeStructureClassePrev), ANumeroStructureClassePrev))                 \
+  E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeStructureClassePrev), ANumeroStructureClassePrev),        \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                             \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                            \
+    (Const, Numeros(TypeStructureClassePrev), ATableauStructuresClassePrev),                                         \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))              \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeStructureClassePrev), ANumeroStructureClassePrev),          \
+    (Valeur, int32_t, AEffectif))                                                                                    \
+  E(Methode, ModifierNombreStructures, void, (Valeur, Numero(TypeStructureClassePrev), ANumeroStructureClassePrev),  \
+    (Valeur, uint32_t, ANombreStructures))                                                                           \
+  E(Tableau, ModifierNombreStructuresTableau, ModifierNombreStructures, Modification,                                \
+    (Const, Numeros(TypeStructureClassePrev), ATableauStructuresClassePrev), (Valeur, uint32_t, ANombreStructures),  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, CreerDeServicePrevPourGenresDuree, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrev), \
+    (Valeur, TypeGenresDureePrev, AGenresDureePrev))                                                                 \
+  E(Methode, SupprimerDeServicePrevPourGenresDuree, void,                                                            \
+    (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrev), (Valeur, TypeGenresDureePrev, AGenresDureePrev))
 NV_INTERFACE(IServiceStructureClassePrev, IInterface)
 
 #define NV_INTERFACE_IServiceRelationRelationsMatiereMEF(E)                                                           \

@@ -51,7 +51,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceProfesseur)
 
 namespace {
 
-constexpr const char* CoordonneesT = "FCoordonnees";
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 // A step whose dependents are deleted by the array deletion of their service.
@@ -236,22 +235,6 @@ const TSujetDeclare TServiceProfesseur::Sujets[141] = {
     {MethodeDe<IServiceProfesseur>("ModifierDateDerniereConnexionInternet"), TypeDroitQuoi::DQ_Login},
     {MethodeDe<IServiceProfesseur>("ModifierDateDerniereTentativeConnexionCompteAvecEchecProfesseur"),
      TypeDroitQuoi::DQ_Login}};
-const TNumeroDeclare TServiceProfesseur::Numeros[14] = {
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroCivilite", "FCivilite"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroDiscipline", "FDiscipline"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroStatut", "FStatut"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroEtablissementVS", "FEtablissement"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroInspecteur", "FInspecteurPedagogique"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroMatierePref", "FMatiere"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroAutorisation", "FAutorisationProfesseur"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroCoordonnees", CoordonneesT},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroGrade", "FGrade"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroModaliteAffectation", "FModaliteAffectation"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroModaliteService", "FModaliteService"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroFonctionProf", "FFonctionProf"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroNatureSupport", "FNatureSupport"},
-    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroDisciplineRecrut", "FDiscipline"}};
-
 // The product's steps read the product's base (Produit); steps 20 and 21 read the shared base's messages.
 const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
     {"1: the teacher's absences are deleted",

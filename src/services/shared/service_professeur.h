@@ -57,7 +57,6 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[8];
   static const TSujetDeclare Sujets[141];
-  static const TNumeroDeclare Numeros[14];
   static const TCascadeProfesseur Cascades[29];
   static TXiClientServeur<TypeProfesseur>* TableDe(TBaseXiDrv& ABase) { return ABase.FProfesseur; }
 

@@ -17,35 +17,12 @@ namespace {
 
 using GStructureClassePrev = TypeGenreDureePrev;
 
-constexpr const char* Structures = "FStructureClassePrev";
-constexpr const char* Disciplines = "FDiscipline";
-constexpr const char* Services = "FServicePrevisionnel";
-
 }  // namespace
-
-const TNumeroDeclare TServiceStructureClassePrev::Numeros[14] = {
-    {"CreerSurModele", "AStructureClassePrev", Structures},
-    {"CreerSurModele", "ANumeroCree", Structures},
-    {"Creer", "ANumeroDiscipline", Disciplines},
-    {"Creer", "ANumeroCree", Structures},
-    {"Supprimer", "ANumeroStructureClassePrev", Structures},
-    {"ModifierDiscipline", "ANumeroStructureClassePrev", Structures},
-    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineTableau", "ATableauStructuresClassePrev.Elements", Structures},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
-    {"ModifierEffectif", "ANumeroStructureClassePrev", Structures},
-    {"ModifierNombreStructures", "ANumeroStructureClassePrev", Structures},
-    {"ModifierNombreStructuresTableau", "ATableauStructuresClassePrev.Elements", Structures},
-    {"CreerDeServicePrevPourGenresDuree", "ANumeroServicePrev", Services},
-    {"SupprimerDeServicePrevPourGenresDuree", "ANumeroServicePrev", Services}};
 
 void TServiceStructureClassePrev::DefinirProxies() {
   IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<IServiceStructureClassePrev>();
-  const bool produit = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(FBaseXiDRV)) != nullptr;
-  std::vector<TNumeroDeclare> numeros;
-  for (const TNumeroDeclare& n : Numeros)
-    if (produit || std::string_view(n.Table) != Services) numeros.push_back(n);
-  DeclarerNumeros(proxy.get(), numeros, *FBaseXiDRV);
+  DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<IServiceStructureClassePrev>(), *FBaseXiDRV,
+                            TypeTablesAbsentes::NonTraduites);
   AjouterProxy(IServiceStructureClassePrev::IID, proxy, Visibilite);
 }
 

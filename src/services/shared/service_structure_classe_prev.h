@@ -40,7 +40,6 @@ class TServiceStructureClassePrev
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[14];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeStructureClassePrev>* TableDe(TBaseXiDrv& ABase) { return ABase.FStructureClassePrev; }
 

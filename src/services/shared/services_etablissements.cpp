@@ -20,9 +20,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceGenreEtablissement)
 
 namespace {
 
-constexpr const char* Etablissements = "FEtablissement";
-constexpr const char* Genres = "FGenreEtablissement";
-
 void VerifierCheminExportation(const std::string& AChemin) {
   if (!CheminExportationAccepte(AChemin))
     throw EArgumentInvalide(FormaterMessage(MsgCheminExportationRefuse, {AChemin}));
@@ -35,45 +32,6 @@ bool CheminExportationAccepte(const std::string& AChemin) {
 }
 
 // --- establishments -----------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceEtablissement::Numeros[37] = {
-    {"CreerSurModele", "AEtablissement", Etablissements},
-    {"CreerSurModele", "ANumeroCree", Etablissements},
-    {"Creer", "ANumeroCree", Etablissements},
-    {"Supprimer", "ANumeroEtablissement", Etablissements},
-    {"ModifierSurModele", "ANumeroEtablissement", Etablissements},
-    {"ModifierSurModele", "AEtablissement", Etablissements},
-    {"ModifierNom", "ANumeroEtablissement", Etablissements},
-    {"ModifierAbreviation", "ANumeroEtablissement", Etablissements},
-    {"ModifierSigle", "ANumeroEtablissement", Etablissements},
-    {"ModifierGenreEtablissement", "ANumeroEtablissement", Etablissements},
-    {"ModifierGenreEtablissement", "ANumeroGenreEtablissement", Genres},
-    {"ModifierAcademie", "ANumeroEtablissement", Etablissements},
-    {"ModifierZone", "ANumeroEtablissement", Etablissements},
-    {"ModifierZone", "ANumeroZone", "FZone"},
-    {"ModifierStatut", "ANumeroEtablissement", Etablissements},
-    {"ModifierUtilisation", "ANumeroEtablissement", Etablissements},
-    {"ModifierNumeroRNE", "ANumeroEtablissement", Etablissements},
-    {"ModifierCoordonnees", "ANumeroEtablissement", Etablissements},
-    {"ModifierCoordonnees", "ACoordonnees.NumeroVille", "FVille"},
-    {"ModifierCoordonnees", "ACoordonnees.NumeroDepartement", "FDepartement"},
-    {"ModifierCoordonnees", "ACoordonnees.NumeroPays", "FPays"},
-    {"ModifierAdresse1", "ANumeroEtablissement", Etablissements},
-    {"ModifierAdresse2", "ANumeroEtablissement", Etablissements},
-    {"ModifierAdresse3", "ANumeroEtablissement", Etablissements},
-    {"ModifierAdresse4", "ANumeroEtablissement", Etablissements},
-    {"ModifierCodePostal", "ANumeroEtablissement", Etablissements},
-    {"ModifierVille", "ANumeroEtablissement", Etablissements},
-    {"ModifierVille", "ANumeroVille", "FVille"},
-    {"ModifierDepartement", "ANumeroEtablissement", Etablissements},
-    {"ModifierDepartement", "ANumeroDepartement", "FDepartement"},
-    {"ModifierPays", "ANumeroEtablissement", Etablissements},
-    {"ModifierPays", "ANumeroPays", "FPays"},
-    {"ModifierTelSecretariat", "ANumeroEtablissement", Etablissements},
-    {"ModifierTelScolarite", "ANumeroEtablissement", Etablissements},
-    {"ModifierFax", "ANumeroEtablissement", Etablissements},
-    {"ModifierEmail", "ANumeroEtablissement", Etablissements},
-    {"ModifierSiteInternet", "ANumeroEtablissement", Etablissements}};
 
 void TServiceEtablissement::DefinirProxies() {
   if (!ListeProxies()->ProxyRecense(IServiceEtablissement::IID)) TServiceTable::DefinirProxies();

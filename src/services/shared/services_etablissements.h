@@ -57,7 +57,6 @@ class TServiceEtablissement : public TServiceTable<TServiceEtablissement, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[37];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeEtablissement>* TableDe(TBaseXiDrv& ABase) { return ABase.FEtablissement; }
 

@@ -67,9 +67,6 @@ namespace {
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* TableDisciplines = "FDiscipline";
-constexpr const char* DisciplinesGEP = "FDisciplineGEP";
-
 inline constexpr const char* MsgGenreRessourceInvalide = "Genre de ressource invalide : %s";
 
 // A creation from a model record, which gets the stored record back; a refusal without a reason raises.
@@ -344,19 +341,6 @@ IPtr<IResultat> TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
 }
 
 // --- disciplines --------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceDiscipline::Numeros[11] = {
-    {"CreerSurModele", "ADiscipline", TableDisciplines},
-    {"CreerSurModele", "ANumeroCree", TableDisciplines},
-    {"Creer", "ANumeroCree", TableDisciplines},
-    {"Supprimer", "ANumeroDiscipline", TableDisciplines},
-    {"SupprimerTableau", "ATableauDisciplines.Elements", TableDisciplines},
-    {"ModifierNom", "ANumeroDiscipline", TableDisciplines},
-    {"ModifierDisciplineGEP", "ANumeroDiscipline", TableDisciplines},
-    {"ModifierDisciplineGEP", "ANumeroDisciplineGEP", DisciplinesGEP},
-    {"ModifierDisciplineGEPTableau", "ATableauDisciplines.Elements", TableDisciplines},
-    {"ModifierDisciplineGEPTableau", "ANumeroDisciplineGEP", DisciplinesGEP},
-    {"ModifierLibelle", "ANumeroDiscipline", TableDisciplines}};
 
 const TCascadeDeclaree TServiceDiscipline::Cascades[9] = {
     {"its subject-MEF relations lose it",

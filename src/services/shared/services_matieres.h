@@ -119,7 +119,6 @@ class TServiceDiscipline : public TServiceTable<TServiceDiscipline, IServiceDisc
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[11];
   // Every record naming the discipline gets no discipline.
   static const TCascadeDeclaree Cascades[9];
   static TXiClientServeur<TypeDiscipline>* TableDe(TBaseXiDrv& ABase) { return ABase.FDiscipline; }

@@ -16,20 +16,20 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceSMSEnvoyeDRV)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceSMSType)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceSMSTypeDRV)
 
-const char* const TablesGenreIndividuMessage[7] = {
-    "FProfesseur",               // GIM_Professeur
-    "FResponsable",              // GIM_Responsable
-    "FEleve",                    // GIM_Eleve (product)
-    "FPresidentConseil",         // GIM_PresidentConseil (product)
-    "FAutreParticipantConseil",  // GIM_Personnel: the other council participants (product)
-    nullptr,                     // GIM_MaitreDeStage
-    "FInspecteurPedagogique"};   // GIM_IPR
+const TTableDeType TablesGenreIndividuMessage[7] = {
+    &MarqueTable<TypeProfesseur>,               // GIM_Professeur
+    &MarqueTable<TypeResponsable>,              // GIM_Responsable
+    &MarqueTable<TypeEleve>,                    // GIM_Eleve (product)
+    &MarqueTable<TypePresidentConseil>,         // GIM_PresidentConseil (product)
+    &MarqueTable<TypeAutreParticipantConseil>,  // GIM_Personnel: the other council participants (product)
+    nullptr,                                    // GIM_MaitreDeStage
+    &MarqueTable<TypeInspecteurPedagogique>};   // GIM_IPR
 static_assert(std::size(TablesGenreIndividuMessage) == static_cast<size_t>(TypeGenreIndividuMessage::GIM_IPR) + 1);
 
 TXiClientServeur_* TableDeGenreIndividuMessage(TBaseXiDrv& ABase, TypeGenreIndividuMessage AGenre) {
   const auto indice = static_cast<size_t>(AGenre);
   if (indice >= std::size(TablesGenreIndividuMessage) || !TablesGenreIndividuMessage[indice]) return nullptr;
-  return TAssemblagesBases::De(ABase.ClassType()).TableDuMembre(ABase, TablesGenreIndividuMessage[indice]);
+  return TAssemblagesBases::De(ABase.ClassType()).TableDuType(ABase, TablesGenreIndividuMessage[indice]);
 }
 
 bool NomFichierCourrierAdmis(const std::string& ANomFichier) {
@@ -39,23 +39,7 @@ bool NomFichierCourrierAdmis(const std::string& ANomFichier) {
 
 using namespace messages;
 
-namespace {
-
-constexpr const char* SMSTypes = "FSMSType";
-constexpr const char* SMSEnvoyes = "FSMSEnvoye";
-
-}  // namespace
-
 // --- sent SMS -----------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceSMSEnvoye::NumerosCommuns[7] = {
-    {"ModifierSMSType", "ANumeroSMSEnvoye", SMSEnvoyes},
-    {"ModifierSMSType", "ANumeroSMSType", SMSTypes},
-    {"ModifierSMSTypeTableau", "ATableauSMSEnvoyes.Elements", SMSEnvoyes},
-    {"ModifierSMSTypeTableau", "ANumeroSMSType", SMSTypes},
-    {"ModifierEtat", "ANumeroSMSEnvoye", SMSEnvoyes},
-    {"Supprimer", "ANumeroSMSEnvoye", SMSEnvoyes},
-    {"SupprimerTableau", "ATableauSMSEnvoyes.Elements", SMSEnvoyes}};
 
 TServiceSMSEnvoye::TServiceSMSEnvoye(TListeProxiesServicesInvocables* AListeProxies, TXiSMSType* ATableSMSType,
                                      TXiSMSEnvoye* ATableSMSEnvoye, TBaseXi* ABaseXi)
@@ -68,17 +52,6 @@ bool TServiceSMSEnvoye::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 void TServiceSMSEnvoye::DefinirProxies() {}
-
-TXiClientServeur_* TServiceSMSEnvoye::TableCommune(std::string_view AMembre) const {
-  if (AMembre == SMSEnvoyes) return FTableSMSEnvoye;
-  if (AMembre == SMSTypes) return FTableSMSType;
-  throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
-}
-
-void TServiceSMSEnvoye::DeclarerParametresSMSEnvoye(TProxyGeneriqueServiceInvocable* AProxy) {
-  if (!AProxy) return;
-  DeclarerNumeros(AProxy, NumerosCommuns, [this](std::string_view m) { return TableCommune(m); });
-}
 
 void TServiceSMSEnvoye::AvantSuppression(uint32_t) {}
 
@@ -131,12 +104,6 @@ IPtr<IResultat> TServiceSMSEnvoye::SupprimerTous(TypeOptionOperationTableau AOpt
 
 // The school base's sent SMS.
 
-const TNumeroDeclare TServiceSMSEnvoyeDRV::Numeros[4] = {
-    {"Creer", "ANumeroCible", nullptr, "AGenreCible", TablesGenreIndividuMessage},
-    {"Creer", "ANumeroDestinataire", nullptr, "AGenreDestinataire", TablesGenreIndividuMessage},
-    {"Creer", "ANumeroSMSType", SMSTypes},
-    {"Creer", "ANumeroCree", SMSEnvoyes}};
-
 TServiceSMSEnvoyeDRV::TServiceSMSEnvoyeDRV(TListeProxiesServicesInvocables* AListeProxies, TNetBase*, TBaseXi* ABaseXi)
     : TServiceSMSEnvoye(AListeProxies, BaseDrv(ABaseXi).FSMSType, BaseDrv(ABaseXi).FSMSEnvoye, ABaseXi),
       FBaseXiDRV(&BaseDrv(ABaseXi)) {}
@@ -147,8 +114,8 @@ bool TServiceSMSEnvoyeDRV::ObtenirInterface(const TGUID& iid, IInterface** obj) 
 
 void TServiceSMSEnvoyeDRV::DefinirProxies() {
   IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<IServiceSMSEnvoyeDRV>();
-  DeclarerNumeros(proxy.get(), Numeros, TablesDeBase(*FBaseXiDRV));
-  DeclarerParametresSMSEnvoye(proxy.get());
+  DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<IServiceSMSEnvoyeDRV>(), TablesDeBase(*FBaseXiDRV),
+                            TypeTablesAbsentes::NonTraduites);
   AjouterProxy(IServiceSMSEnvoyeDRV::IID, proxy, Visibilite);
 }
 
@@ -189,13 +156,6 @@ IPtr<IResultat> TServiceSMSEnvoyeDRV::Creer(std::string ATBSMID, TDateTime ADate
 
 // --- SMS templates ------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceSMSType::NumerosCommuns[5] = {
-    {"ModifierLibelle", "ANumeroSMSType", SMSTypes},
-    {"ModifierTexte", "ANumeroSMSType", SMSTypes},
-    {"ModifierProposeParDefaut", "ANumeroSMSType", SMSTypes},
-    {"ModifierProposeParDefautTableau", "ATableauSMSTypes.Elements", SMSTypes},
-    {"Supprimer", "ANumeroSMSType", SMSTypes}};
-
 TServiceSMSType::TServiceSMSType(TListeProxiesServicesInvocables* AListeProxies, TXiSMSType* ATableSMSType,
                                  TBaseXi* ABaseXi)
     : TServicesBaseTransactionnel(AListeProxies, ABaseXi), FTableSMSType(ATableSMSType) {}
@@ -205,16 +165,6 @@ bool TServiceSMSType::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 void TServiceSMSType::DefinirProxies() {}
-
-TXiClientServeur_* TServiceSMSType::TableCommune(std::string_view AMembre) const {
-  if (AMembre == SMSTypes) return FTableSMSType;
-  throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
-}
-
-void TServiceSMSType::DeclarerParametresSMSType(TProxyGeneriqueServiceInvocable* AProxy) {
-  if (!AProxy) return;
-  DeclarerNumeros(AProxy, NumerosCommuns, [this](std::string_view m) { return TableCommune(m); });
-}
 
 void TServiceSMSType::AvantSuppression(uint32_t) {}
 
@@ -255,11 +205,6 @@ IPtr<IResultat> TServiceSMSType::Supprimer(uint32_t ANumeroSMSType) {
 
 // The school base's SMS templates.
 
-const TNumeroDeclare TServiceSMSTypeDrv::Numeros[4] = {{"Creer", "ANumeroCree", SMSTypes},
-                                                       {"Modifier", "ANumeroSMSType", SMSTypes},
-                                                       {"ModifierGenreDestinataire", "ANumeroSMSType", SMSTypes},
-                                                       {"ModifierCategorie", "ANumeroSMSType", SMSTypes}};
-
 TServiceSMSTypeDrv::TServiceSMSTypeDrv(TListeProxiesServicesInvocables* AListeProxies, TNetBase*, TBaseXi* ABaseXi)
     : TServiceSMSType(AListeProxies, BaseDrv(ABaseXi).FSMSType, ABaseXi), FBaseXiDRV(&BaseDrv(ABaseXi)) {}
 
@@ -269,8 +214,8 @@ bool TServiceSMSTypeDrv::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 
 void TServiceSMSTypeDrv::DefinirProxies() {
   IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<IServiceSMSTypeDRV>();
-  DeclarerNumeros(proxy.get(), Numeros, TablesDeBase(*FBaseXiDRV));
-  DeclarerParametresSMSType(proxy.get());
+  DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<IServiceSMSTypeDRV>(), TablesDeBase(*FBaseXiDRV),
+                            TypeTablesAbsentes::NonTraduites);
   AjouterProxy(IServiceSMSTypeDRV::IID, proxy, Visibilite);
 }
 

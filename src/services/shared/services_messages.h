@@ -57,9 +57,9 @@ namespace nv {
 
 class TNetBase;
 
-// The member of the shared or product base that holds the table of each `TypeGenreIndividuMessage`
-// value (nil: no table).
-extern const char* const TablesGenreIndividuMessage[7];
+// The table of each `TypeGenreIndividuMessage` value in the shared or product base, by the mark of its
+// records' type (nil: no table), in the order of the genre rows of the interfaces.
+extern const TTableDeType TablesGenreIndividuMessage[7];
 
 // The table of a kind of person in the base; nil for a kind without table or a table the base lacks.
 TXiClientServeur_* TableDeGenreIndividuMessage(TBaseXiDrv& ABase, TypeGenreIndividuMessage AGenre);
@@ -91,14 +91,7 @@ class TServiceLettreEnvoyee : public TServicesBaseTransactionnel,
   IPtr<IResultat> ChangeModeSuppressionFichierExterne(bool AOn, bool& AOnPrecedent) override;
   IPtr<IResultat> RecupererStreamFichier(uint32_t ANumeroLettreEnvoyee, TFluxSerialisable*& AStreamFichier) override;
 
-  // The record-number parameters of each interface on its proxy (nothing for nil); the second also
-  // sets the special authorisations.
-  void DeclarerParametresLettreEnvoyee(TProxyGeneriqueServiceInvocable* AProxy);
-  void DeclarerParametresLettreEnvoyeeServeur(TProxyGeneriqueServiceInvocable* AProxy);
-
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare NumerosCommuns[7];
-  static const TNumeroDeclare NumerosServeur[1];
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
@@ -107,9 +100,6 @@ class TServiceLettreEnvoyee : public TServicesBaseTransactionnel,
   virtual void AvantSuppression(uint32_t ANumero);
   // Before a creation: the external file and the template (0 refused) must be live records.
   virtual void VerifierClesEtrangeres(const TypeLettreEnvoyee& AArticle);
-  // The service's tables by the names of the shared base's members that hold them (EServiceInvocable
-  // for another name).
-  TXiClientServeur_* TableCommune(std::string_view AMembre) const;
 
   TXiLettreEnvoyee* FTableLettreEnvoyee;    // not owned
   TXiFichierExterne* FTableFichierExterne;  // not owned
@@ -125,7 +115,6 @@ class TServiceLettreEnvoyeeDRV : public TServiceLettreEnvoyee, public virtual IS
 
   static constexpr const char* Classe = "TServiceLettreEnvoyeeDRV";
   static constexpr uint32_t Visibilite = VisibiliteCommune;
-  static const TNumeroDeclare Numeros[4];
 
   IPtr<IResultat> Creer(std::string ANomFichier, TFluxSerialisable* AStreamFichier,
                         TypeGenreIndividuMessage AGenreDestinataire, std::string ANomDestinataire,
@@ -177,12 +166,7 @@ class TServiceLettreType : public TServicesBaseTransactionnel,
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> RecupererStreamFichier(uint32_t ANumeroLettreType, TFluxSerialisable*& AStreamFichier) override;
 
-  void DeclarerParametresLettreType(TProxyGeneriqueServiceInvocable* AProxy);
-  void DeclarerParametresLettreTypeServeur(TProxyGeneriqueServiceInvocable* AProxy);
-
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare NumerosCommuns[13];
-  static const TNumeroDeclare NumerosServeur[1];
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
@@ -191,7 +175,6 @@ class TServiceLettreType : public TServicesBaseTransactionnel,
   virtual void AvantSuppression(uint32_t ANumero);
   // Before a creation: the next template 0 or a live template's ident, the external file live.
   virtual void VerifierClesEtrangeres(const TypeLettreType& AArticle);
-  TXiClientServeur_* TableCommune(std::string_view AMembre) const;
 
   TXiLettreType* FTableLettreType;          // not owned
   TXiFichierExterne* FTableFichierExterne;  // not owned
@@ -240,17 +223,12 @@ class TServiceSMSEnvoye : public TServicesBaseTransactionnel, public virtual ISe
                                    TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
 
-  void DeclarerParametresSMSEnvoye(TProxyGeneriqueServiceInvocable* AProxy);
-
-  static const TNumeroDeclare NumerosCommuns[7];
-
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
   void DefinirProxies() override;
   virtual void AvantSuppression(uint32_t ANumero);
   // Before a creation: the template (0 refused) must be live.
   virtual void VerifierClesEtrangeres(const TypeSMSEnvoye& AArticle);
-  TXiClientServeur_* TableCommune(std::string_view AMembre) const;
 
   TXiSMSEnvoye* FTableSMSEnvoye;  // not owned
   TXiSMSType* FTableSMSType;      // not owned
@@ -264,7 +242,6 @@ class TServiceSMSEnvoyeDRV : public TServiceSMSEnvoye, public virtual IServiceSM
 
   static constexpr const char* Classe = "TServiceSMSEnvoyeDRV";
   static constexpr uint32_t Visibilite = VisibiliteCommune;
-  static const TNumeroDeclare Numeros[4];
 
   IPtr<IResultat> Creer(std::string ATBSMID, TDateTime ADateEnvoi, TypeGenreIndividuMessage AGenreCible,
                         std::string ANomCible, std::string ANomClasseCible, uint32_t ANumeroCible,
@@ -296,17 +273,12 @@ class TServiceSMSType : public TServicesBaseTransactionnel, public virtual IServ
                                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroSMSType) override;
 
-  void DeclarerParametresSMSType(TProxyGeneriqueServiceInvocable* AProxy);
-
-  static const TNumeroDeclare NumerosCommuns[5];
-
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
   void DefinirProxies() override;
   virtual void AvantSuppression(uint32_t ANumero);
   // Nothing to check for a template.
   virtual void VerifierClesEtrangeres(const TypeSMSType& AArticle);
-  TXiClientServeur_* TableCommune(std::string_view AMembre) const;
 
   TXiSMSType* FTableSMSType;  // not owned
 };
@@ -319,7 +291,6 @@ class TServiceSMSTypeDrv : public TServiceSMSType, public virtual IServiceSMSTyp
 
   static constexpr const char* Classe = "TServiceSMSTypeDrv";
   static constexpr uint32_t Visibilite = VisibiliteCommune;
-  static const TNumeroDeclare Numeros[4];
 
   IPtr<IResultat> Creer(TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
                         TypeCategorieMessage ACategorie, const std::string& ALibelle, const std::string& ATexte,

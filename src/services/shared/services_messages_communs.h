@@ -32,17 +32,12 @@ inline TBaseXiDrv& BaseDrv(TBaseXi* ABaseXi) {
   return *base;
 }
 
-// The tables of the base by member name, for the declarations of record numbers: a product table of a
-// kind of person that the base lacks is nil (its numbers travel untranslated); another unknown name
-// raises EServiceInvocable.
-inline TTablesDeMembres TablesDeBase(TBaseXiDrv& ABase) {
-  return [&ABase](std::string_view AMembre) -> TXiClientServeur_* {
-    TXiClientServeur_* table = TAssemblagesBases::De(ABase.ClassType()).TableDuMembre(ABase, AMembre);
-    if (table) return table;
-    for (const char* genre : TablesGenreIndividuMessage)
-      if (genre && AMembre == genre) return nullptr;
-    return TableDeMembre(ABase, AMembre);
-  };
+// The tables of the base by the mark of their records' type, for the declarations of record numbers: nil
+// for a table the base lacks (a product table of a kind of person over a shared base alone, whose numbers
+// then travel untranslated).
+inline TTablesDeTypes TablesDeBase(TBaseXiDrv& ABase) {
+  return
+      [&ABase](TTableDeType AMarque) { return TAssemblagesBases::De(ABase.ClassType()).TableDuType(ABase, AMarque); };
 }
 
 // The number must designate a live record of the table of its kind (0 refused); a kind without table

@@ -24,9 +24,6 @@ using namespace messages;
 
 namespace {
 
-constexpr const char* LettresTypes = "FLettreType";
-constexpr const char* LettresEnvoyees = "FLettreEnvoyee";
-constexpr const char* FichiersExternes = "FFichierExterne";
 constexpr int32_t AutorisationsRecuperation = AutorisationConsultTemporaire | AutorisationModeExclusif;
 
 IPtr<IServiceFichierExterne> ServiceFichiers(TListeProxiesServicesInvocables* AListe) {
@@ -79,16 +76,6 @@ const TActionDeclaree TServiceLettreEnvoyee::Actions[2] = {
     {MethodeDe<IServiceLettreEnvoyee, IServiceLettreEnvoyeeServeur>("ChangeModeSuppressionFichierExterne"),
      TypeDroitDe::DE_Modifier},
     {MethodeDe<IServiceLettreEnvoyee, IServiceLettreEnvoyeeServeur>("RecupererStreamFichier"), TypeDroitDe::DE_Voir}};
-const TNumeroDeclare TServiceLettreEnvoyee::NumerosCommuns[7] = {
-    {"ModifierLettreType", "ANumeroLettreEnvoyee", LettresEnvoyees},
-    {"ModifierLettreType", "ANumeroLettreType", LettresTypes},
-    {"ModifierLettreTypeTableau", "ATableauLettresEnvoyees.Elements", LettresEnvoyees},
-    {"ModifierLettreTypeTableau", "ANumeroLettreType", LettresTypes},
-    {"ModifierDateEnvoi", "ANumeroLettreEnvoyee", LettresEnvoyees},
-    {"Supprimer", "ANumeroLettreEnvoyee", LettresEnvoyees},
-    {"SupprimerTableau", "ATableauLettresEnvoyees.Elements", LettresEnvoyees}};
-const TNumeroDeclare TServiceLettreEnvoyee::NumerosServeur[1] = {
-    {"RecupererStreamFichier", "ANumeroLettreEnvoyee", LettresEnvoyees}};
 
 TServiceLettreEnvoyee::TServiceLettreEnvoyee(TListeProxiesServicesInvocables* AListeProxies,
                                              bool AModeSuppressionFichierExterne, TXiLettreType* ATableLettreType,
@@ -107,24 +94,6 @@ bool TServiceLettreEnvoyee::ObtenirInterface(const TGUID& iid, IInterface** obj)
 }
 
 void TServiceLettreEnvoyee::DefinirProxies() {}
-
-TXiClientServeur_* TServiceLettreEnvoyee::TableCommune(std::string_view AMembre) const {
-  if (AMembre == LettresEnvoyees) return FTableLettreEnvoyee;
-  if (AMembre == LettresTypes) return FTableLettreType;
-  if (AMembre == FichiersExternes) return FTableFichierExterne;
-  throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
-}
-
-void TServiceLettreEnvoyee::DeclarerParametresLettreEnvoyee(TProxyGeneriqueServiceInvocable* AProxy) {
-  if (!AProxy) return;
-  DeclarerNumeros(AProxy, NumerosCommuns, [this](std::string_view m) { return TableCommune(m); });
-}
-
-void TServiceLettreEnvoyee::DeclarerParametresLettreEnvoyeeServeur(TProxyGeneriqueServiceInvocable* AProxy) {
-  if (!AProxy) return;
-  DeclarerNumeros(AProxy, NumerosServeur, [this](std::string_view m) { return TableCommune(m); });
-  DefinirAutorisationsRecuperation(AProxy);
-}
 
 void TServiceLettreEnvoyee::AvantSuppression(uint32_t) {}
 
@@ -200,12 +169,6 @@ IPtr<IResultat> TServiceLettreEnvoyee::RecupererStreamFichier(uint32_t ANumeroLe
 
 // The school base's sent letters.
 
-const TNumeroDeclare TServiceLettreEnvoyeeDRV::Numeros[4] = {
-    {"Creer", "ANumeroDestinataire", nullptr, "AGenreDestinataire", TablesGenreIndividuMessage},
-    {"Creer", "ANumeroCible", nullptr, "AGenreCible", TablesGenreIndividuMessage},
-    {"Creer", "ANumeroLettreType", LettresTypes},
-    {"Creer", "ANumeroCree", LettresEnvoyees}};
-
 TServiceLettreEnvoyeeDRV::TServiceLettreEnvoyeeDRV(TListeProxiesServicesInvocables* AListeProxies, TNetBase*,
                                                    TBaseXi* ABaseXi)
     : TServiceLettreEnvoyee(AListeProxies, true, BaseDrv(ABaseXi).FLettreType, BaseDrv(ABaseXi).FFichierExterne,
@@ -219,11 +182,12 @@ bool TServiceLettreEnvoyeeDRV::ObtenirInterface(const TGUID& iid, IInterface** o
 
 void TServiceLettreEnvoyeeDRV::DefinirProxies() {
   IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<IServiceLettreEnvoyeeDRV>();
-  DeclarerNumeros(proxy.get(), Numeros, TablesDeBase(*FBaseXiDRV));
-  DeclarerParametresLettreEnvoyee(proxy.get());
+  DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<IServiceLettreEnvoyeeDRV>(), TablesDeBase(*FBaseXiDRV),
+                            TypeTablesAbsentes::NonTraduites);
   AjouterProxy(IServiceLettreEnvoyeeDRV::IID, proxy, Visibilite);
   IPtr<TProxyAutoServiceInvocable> serveur = ProxyAuto<IServiceLettreEnvoyeeServeur>();
-  DeclarerParametresLettreEnvoyeeServeur(serveur.get());
+  DeclarerNumerosDesRangees(serveur.get(), InterfaceDeclaree<IServiceLettreEnvoyeeServeur>(), *FBaseXiDRV);
+  DefinirAutorisationsRecuperation(serveur.get());
   AjouterProxy(IServiceLettreEnvoyeeServeur::IID, serveur, Visibilite);
 }
 
@@ -269,22 +233,6 @@ IPtr<IResultat> TServiceLettreEnvoyeeDRV::Creer(std::string ANomFichier, TFluxSe
 
 const TActionDeclaree TServiceLettreType::Actions[1] = {
     {MethodeDe<IServiceLettreTypeDrv, IServiceLettreTypeServeur>("RecupererStreamFichier"), TypeDroitDe::DE_Voir}};
-const TNumeroDeclare TServiceLettreType::NumerosCommuns[13] = {
-    {"ModifierNomFichier", "ANumeroLettreType", LettresTypes},
-    {"ModifierStreamFichier", "ANumeroLettreType", LettresTypes},
-    {"ModifierEnregistrementStreamFichier", "ANumeroLettreType", LettresTypes},
-    {"ModifierLibelle", "ANumeroLettreType", LettresTypes},
-    {"ModifierIdentSuivanteLettreType", "ANumeroLettreType", LettresTypes},
-    {"ModifierDelaiSuivanteLettreType", "ANumeroLettreType", LettresTypes},
-    {"ModifierProposeeParDefaut", "ANumeroLettreType", LettresTypes},
-    {"ModifierProposeeParDefautTableau", "ATableauLettresTypes.Elements", LettresTypes},
-    {"ModifierFichierPresent", "ANumeroLettreType", LettresTypes},
-    {"Supprimer", "ANumeroLettreType", LettresTypes},
-    {"SupprimerTableau", "ATableauLettresTypes.Elements", LettresTypes},
-    {"Creer", "ANumeroCree", LettresTypes},
-    {"ModifierCategorie", "ANumeroLettreType", LettresTypes}};
-const TNumeroDeclare TServiceLettreType::NumerosServeur[1] = {
-    {"RecupererStreamFichier", "ANumeroLettreType", LettresTypes}};
 
 TServiceLettreType::TServiceLettreType(TListeProxiesServicesInvocables* AListeProxies,
                                        TXiFichierExterne* ATableFichierExterne, TXiLettreType* ATableLettreType,
@@ -300,23 +248,6 @@ bool TServiceLettreType::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 void TServiceLettreType::DefinirProxies() {}
-
-TXiClientServeur_* TServiceLettreType::TableCommune(std::string_view AMembre) const {
-  if (AMembre == LettresTypes) return FTableLettreType;
-  if (AMembre == FichiersExternes) return FTableFichierExterne;
-  throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
-}
-
-void TServiceLettreType::DeclarerParametresLettreType(TProxyGeneriqueServiceInvocable* AProxy) {
-  if (!AProxy) return;
-  DeclarerNumeros(AProxy, NumerosCommuns, [this](std::string_view m) { return TableCommune(m); });
-}
-
-void TServiceLettreType::DeclarerParametresLettreTypeServeur(TProxyGeneriqueServiceInvocable* AProxy) {
-  if (!AProxy) return;
-  DeclarerNumeros(AProxy, NumerosServeur, [this](std::string_view m) { return TableCommune(m); });
-  DefinirAutorisationsRecuperation(AProxy);
-}
 
 void TServiceLettreType::AvantSuppression(uint32_t ANumero) {
   const uint32_t ident = FTableLettreType->Get(ANumero).Ident;
@@ -450,10 +381,11 @@ TServiceLettreTypeDrv::TServiceLettreTypeDrv(TListeProxiesServicesInvocables* AL
 
 void TServiceLettreTypeDrv::DefinirProxies() {
   IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<IServiceLettreTypeDrv>();
-  DeclarerParametresLettreType(proxy.get());
+  DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<IServiceLettreTypeDrv>(), *FBaseXiDRV);
   AjouterProxy(IServiceLettreTypeDrv::IID, proxy, Visibilite);
   IPtr<TProxyAutoServiceInvocable> serveur = ProxyAuto<IServiceLettreTypeServeur>();
-  DeclarerParametresLettreTypeServeur(serveur.get());
+  DeclarerNumerosDesRangees(serveur.get(), InterfaceDeclaree<IServiceLettreTypeServeur>(), *FBaseXiDRV);
+  DefinirAutorisationsRecuperation(serveur.get());
   AjouterProxy(IServiceLettreTypeServeur::IID, serveur, Visibilite);
 }
 

@@ -208,7 +208,6 @@ class TServiceInspecteurPedagogique
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[1];
   static const TSujetDeclare Sujets[4];
-  static const TNumeroDeclare Numeros[20];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeInspecteurPedagogique>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FInspecteurPedagogique;

@@ -14,14 +14,6 @@ namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceInspecteurPedagogique)
 
-namespace {
-
-constexpr const char* Inspecteurs = "FInspecteurPedagogique";
-constexpr const char* AuthentifiantsReferencesProfesseursInspecteurs = "FAuthentifiant";
-constexpr const char* CoordonneesReferencesProfesseursInspecteurs = "FCoordonnees";
-
-}  // namespace
-
 const TActionDeclaree TServiceInspecteurPedagogique::Actions[1] = {
     {MethodeDe<IServiceInspecteurPedagogique, IServiceInspecteurPedagogiqueInterne>(
          "AffecterMotDePasseAleatoireTableau"),
@@ -36,28 +28,6 @@ const TSujetDeclare TServiceInspecteurPedagogique::Sujets[4] = {
     {MethodeDe<IServiceInspecteurPedagogique, IServiceInspecteurPedagogiqueInterne>(
          "AffecterMotDePasseAleatoireTableau"),
      TypeDroitQuoi::DQ_MDP}};
-const TNumeroDeclare TServiceInspecteurPedagogique::Numeros[20] = {
-    {"CreerSurModele", "AInspecteurPedagogique", Inspecteurs},
-    {"CreerSurModele", "ANumeroCree", Inspecteurs},
-    {"CreerSurModeleAvecCoordonnees", "AInspecteurPedagogique", Inspecteurs},
-    {"CreerSurModeleAvecCoordonnees", "ACoordonnees", CoordonneesReferencesProfesseursInspecteurs},
-    {"CreerSurModeleAvecCoordonnees", "ANumeroCree", Inspecteurs},
-    {"Creer", "ANumeroCree", Inspecteurs},
-    {"ModifierCivilite", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierCiviliteTableau", "ATableauInspecteurPedagogique.Elements", Inspecteurs},
-    {"ModifierNom", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierPrenom", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierLoginSelonModeTableau", "ATableauInspecteurPedagogique.Elements", Inspecteurs},
-    {"AffecterMotDePasseAleatoireTableau", "ATableauInspecteurPedagogique.Elements", Inspecteurs},
-    {"ModifierCoordonnees", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierCoordonnees", "ACoordonnees", CoordonneesReferencesProfesseursInspecteurs},
-    {"ModifierAuthentifiant", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierAuthentifiant", "AAuthentifiant", AuthentifiantsReferencesProfesseursInspecteurs},
-    {"ModifierAuthentifiantCAS", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierAuthentifiantCAS", "AAuthentifiantCAS", AuthentifiantsReferencesProfesseursInspecteurs},
-    {"Supprimer", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"SupprimerTableau", "ATableauInspecteurPedagogique.Elements", Inspecteurs}};
-
 bool TServiceInspecteurPedagogique::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IServiceInspecteurPedagogiqueInterne>(this, iid, obj) ||
          TServiceTable::ObtenirInterface(iid, obj);
