@@ -34,9 +34,16 @@
 
 namespace nv {
 
+struct TypeAlternance;
+struct TypeClasse;
 struct TypeCours;
 struct TypeGroupe;
 struct TypeMatiere;
+struct TypePartieDeClasse;
+struct TypePartition;
+struct TypePonderation;
+struct TypeProfesseur;
+struct TypeSalle;
 
 class TBaseXiZYV;
 class TPrecisionsCoursComplexe;
@@ -103,14 +110,27 @@ namespace nv {
 // when it refuses, else the group of each lesson in group order and the lessons.
 // ChercherGroupeFinalCours: the group standing for the pupils of a lesson, 0 when none.
 // Both may raise ERepartitionCoursComplexe or ENommageRessource.
-#define NV_INTERFACE_IServiceCoursComplexe(E)                                                                      \
-  E(Guid, "{3FA386B1-B71A-4EF5-B719-CE96DAF60D63}")                                                                \
-  E(Methode, CreerSeancesCours, bool, (Valeur, Numero(TypeCours), ANoCoursRacine), (Const, TypeDomaine, ADomaine), \
-    (Valeur, TypeModeRepartitionCours, AMode), (Const, TTabInfoPartition, ATabPartitionsACreer),                   \
-    (Const, TTabInfoPartie, ATabPartiesACreer), (Const, TTabGenreRessourceEtNumero, ATabRessEleves),               \
-    (Const, TTabPrecisionProf, APrecisionsProf), (Const, TTabPrecisionGroupe, APrecisionsGroupe),                  \
-    (Out, Numeros(TypeGroupe), ANumerosGroupesSeances), (Out, Numeros(TypeCours), ANumerosCoursFils))              \
-  E(Methode, ChercherGroupeFinalCours, uint32_t, (Valeur, Numero(TypeCours), ANoSeance),                           \
+#define NV_INTERFACE_IServiceCoursComplexe(E)                                                                          \
+  E(Guid, "{3FA386B1-B71A-4EF5-B719-CE96DAF60D63}")                                                                    \
+  E(Methode, CreerSeancesCours, bool, (Valeur, Numero(TypeCours), ANoCoursRacine), (Const, TypeDomaine, ADomaine),     \
+    (Valeur, TypeModeRepartitionCours, AMode),                                                                         \
+    (Const, TableauChamps(TypeInfoPartition, (NoClasse, Numero(TypeClasse))), ATabPartitionsACreer),                   \
+    (Const,                                                                                                            \
+     TableauChamps(TypeInfoPartie, (NoClasseMere, Numero(TypeClasse)), (NoPartition, Numero(TypePartition)),           \
+                   (ValeurAuto, NumeroSelonGenre(GenreAuto, Aucune, TypeMatiere, Aucune, Aucune, Aucune, Aucune))),    \
+     ATabPartiesACreer),                                                                                               \
+    (Const,                                                                                                            \
+     TableauChamps(TypeGenreRessourceEtNumero, (Numero, NumeroSelonGenre(Genre, TypeProfesseur, TypeGroupe,            \
+                                                                         TypeClasse, TypePartieDeClasse, TypeSalle))), \
+     ATabRessEleves),                                                                                                  \
+    (Const,                                                                                                            \
+     TableauChamps(TypePrecisionProf, (NoProf, Numero(TypeProfesseur)), (NoMatiere, Numero(TypeMatiere)),              \
+                   (NoAlternance, Numero(TypeAlternance)), (NoPonderation, Numero(TypePonderation)),                   \
+                   (Salles, Numeros(TypeSalle))),                                                                      \
+     APrecisionsProf),                                                                                                 \
+    (Const, TableauChamps(TypePrecisionGroupe, (GroupeReutilise, Numero(TypeGroupe))), APrecisionsGroupe),             \
+    (Out, Numeros(TypeGroupe), ANumerosGroupesSeances), (Out, Numeros(TypeCours), ANumerosCoursFils))                  \
+  E(Methode, ChercherGroupeFinalCours, Numero(TypeGroupe), (Valeur, Numero(TypeCours), ANoSeance),                     \
     (Const, std::string, APrefixeRequis), (Valeur, Numero(TypeMatiere), AMatiereCaracteristique))
 NV_INTERFACE(IServiceCoursComplexe, IInterface)
 

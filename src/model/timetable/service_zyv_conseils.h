@@ -31,7 +31,9 @@
 
 namespace nv {
 
+struct TypeCivilite;
 struct TypeClasse;
+struct TypeCoordonnees;
 struct TypeCours;
 struct TypeEleve;
 struct TypeGroupe;
@@ -354,40 +356,43 @@ NV_INTERFACE(IServiceIndisponibiliteParticipantConseil, IInterface)
 // other participant's `Creer` also takes the first name). The contact flags go to the person's contact
 // record, made on the first flag; `ModifierCoordonnees` is what the contact-details service calls to detach
 // a record it deletes, `ModifierCiviliteTableau` what the deletion of a civility calls to clear it.
-#define NV_INTERFACE_PARTICIPANT_CONSEIL(E, TArticle, Article, Numero, Tableau)                                        \
-  E(Methode, CreerSurModele, void, (Var, TArticle, Article), (Out, uint32_t, ANumeroCree))                             \
-  NV_PARTICIPANT_CREER_##TArticle(E) E(Methode, Supprimer, void, (Valeur, uint32_t, Numero))                           \
-      E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, Tableau),                               \
-        (Valeur, TypeOptionOperationTableau, AOption)) E(Methode, ModifierSurModele, void, (Valeur, uint32_t, Numero), \
-                                                         (Var, TArticle, Article))                                     \
-          E(Methode, ModifierCivilite, void, (Valeur, uint32_t, Numero), (Valeur, uint32_t, ANumeroCivilite)) E(       \
-              Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, Tableau),                  \
-              (Valeur, uint32_t, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                      \
-              E(Methode, ModifierNom, void, (Valeur, uint32_t, Numero), (Const, std::string, ANom))                    \
-                  E(Methode, ModifierPrenom, void, (Valeur, uint32_t, Numero), (Const, std::string, APrenom)) E(       \
-                      Methode, ModifierFonction, void, (Valeur, uint32_t, Numero), (Const, std::string, AFonction))    \
-                      E(Methode, ModifierFonctionTableau, IPtr<IResultat>, (Const, TCardinalDynArray, Tableau),        \
-                        (Const, std::string, AFonction), (Valeur, TypeOptionOperationTableau, AOption))                \
-                          E(Methode, ModifierAvecSMS, void, (Valeur, uint32_t, Numero), (Valeur, bool, AAvecSMS))      \
-                              E(Methode, ModifierAvecSMSTableau, IPtr<IResultat>, (Const, TCardinalDynArray, Tableau), \
-                                (Valeur, bool, AAvecSMS), (Valeur, TypeOptionOperationTableau, AOption))               \
-                                  E(Methode, ModifierAccepteEMail, void, (Valeur, uint32_t, Numero),                   \
-                                    (Valeur, bool, AAccepteEMail))                                                     \
-                                      E(Methode, ModifierAccepteEMailTableau, IPtr<IResultat>,                         \
-                                        (Const, TCardinalDynArray, Tableau), (Valeur, bool, AAccepteEMail),            \
+#define NV_INTERFACE_PARTICIPANT_CONSEIL(E, TArticle, ARTICLE, NUMERO, TABLEAU)                                        \
+  E(Methode, CreerSurModele, void, (Var, Article(TArticle), ARTICLE), (Out, Numero(TArticle), ANumeroCree))            \
+  NV_PARTICIPANT_CREER_##TArticle(E) E(Methode, Supprimer, void, (Valeur, Numero(TArticle), NUMERO)) E(                \
+      Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TArticle), TABLEAU),                                 \
+      (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+      E(Methode, ModifierSurModele, void, (Valeur, Numero(TArticle), NUMERO), (Var, Article(TArticle), ARTICLE)) E(    \
+          Methode, ModifierCivilite, void, (Valeur, Numero(TArticle), NUMERO),                                         \
+          (Valeur, Numero(TypeCivilite), ANumeroCivilite)) E(Methode, ModifierCiviliteTableau, IPtr<IResultat>,        \
+                                                             (Const, Numeros(TArticle), TABLEAU),                      \
+                                                             (Valeur, Numero(TypeCivilite), ANumeroCivilite),          \
+                                                             (Valeur, TypeOptionOperationTableau, AOption))            \
+          E(Methode, ModifierNom, void, (Valeur, Numero(TArticle), NUMERO), (Const, std::string, ANom)) E(             \
+              Methode, ModifierPrenom, void, (Valeur, Numero(TArticle), NUMERO), (Const, std::string, APrenom))        \
+              E(Methode, ModifierFonction, void, (Valeur, Numero(TArticle), NUMERO), (Const, std::string, AFonction))  \
+                  E(Methode, ModifierFonctionTableau, IPtr<IResultat>, (Const, Numeros(TArticle), TABLEAU),            \
+                    (Const, std::string, AFonction), (Valeur, TypeOptionOperationTableau, AOption))                    \
+                      E(Methode, ModifierAvecSMS, void, (Valeur, Numero(TArticle), NUMERO), (Valeur, bool, AAvecSMS))  \
+                          E(Methode, ModifierAvecSMSTableau, IPtr<IResultat>, (Const, Numeros(TArticle), TABLEAU),     \
+                            (Valeur, bool, AAvecSMS), (Valeur, TypeOptionOperationTableau, AOption))                   \
+                              E(Methode, ModifierAccepteEMail, void, (Valeur, Numero(TArticle), NUMERO),               \
+                                (Valeur, bool, AAccepteEMail)) E(Methode, ModifierAccepteEMailTableau,                 \
+                                                                 IPtr<IResultat>, (Const, Numeros(TArticle), TABLEAU), \
+                                                                 (Valeur, bool, AAccepteEMail),                        \
+                                                                 (Valeur, TypeOptionOperationTableau, AOption))        \
+                                  E(Methode, ModifierAccepteCourrier, void, (Valeur, Numero(TArticle), NUMERO),        \
+                                    (Valeur, bool, AAccepteCourrier))                                                  \
+                                      E(Methode, ModifierAccepteCourrierTableau, IPtr<IResultat>,                      \
+                                        (Const, Numeros(TArticle), TABLEAU), (Valeur, bool, AAccepteCourrier),         \
                                         (Valeur, TypeOptionOperationTableau, AOption))                                 \
-                                          E(Methode, ModifierAccepteCourrier, void, (Valeur, uint32_t, Numero),        \
-                                            (Valeur, bool, AAccepteCourrier))                                          \
-                                              E(Methode, ModifierAccepteCourrierTableau, IPtr<IResultat>,              \
-                                                (Const, TCardinalDynArray, Tableau), (Valeur, bool, AAccepteCourrier), \
-                                                (Valeur, TypeOptionOperationTableau, AOption))                         \
-                                                  E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, Numero),    \
-                                                    (Valeur, uint32_t, ANumeroCoordonnees),                            \
-                                                    (Valeur, bool, AAvecSuppression))
+                                          E(Methode, ModifierCoordonnees, void, (Valeur, Numero(TArticle), NUMERO),    \
+                                            (Valeur, Numero(TypeCoordonnees), ANumeroCoordonnees),                     \
+                                            (Valeur, bool, AAvecSuppression))
 #define NV_PARTICIPANT_CREER_TypePresidentConseil(E) \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))
-#define NV_PARTICIPANT_CREER_TypeAutreParticipantConseil(E) \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), (Out, uint32_t, ANumeroCree))
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypePresidentConseil), ANumeroCree))
+#define NV_PARTICIPANT_CREER_TypeAutreParticipantConseil(E)                          \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), \
+    (Out, Numero(TypeAutreParticipantConseil), ANumeroCree))
 
 #define NV_INTERFACE_IServicePresidentConseil(E)                                                        \
   E(Guid, "{FEBDDB32-0C42-4E55-BDF4-F06A19529549}")                                                     \

@@ -46,15 +46,20 @@ namespace nv {
 
 struct TypeAbsenceRessource;
 struct TypeAlternance;
+struct TypeAnnulationCours;
 struct TypeCalendrier;
 struct TypeClasse;
 struct TypeEtiquetteCours;
 struct TypeGroupe;
+struct TypeLibelleCours;
 struct TypeMatiere;
+struct TypeModalite;
 struct TypePartieDeClasse;
+struct TypePeriodeCalendrier;
 struct TypePonderation;
 struct TypeProfesseur;
 struct TypeSalle;
+struct TypeSite;
 
 class TSubstitutionRessources;
 
@@ -314,13 +319,22 @@ NV_INTERFACE(IServiceCours, IInterface)
     (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Valeur, Numero(TypePonderation), ANumeroPonderation),    \
     (Const, std::string, ANomGroupe))                                                                              \
   E(Methode, ModifierRessources, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                      \
-    (Valeur, TypeGenreRessource, AGenreRessources), (Const, TCardinalDynArray, ARessourcesRemplacees),             \
-    (Const, TCardinalDynArray, ARessourcesRemplacantes), (Const, TypeDomaineHebdomadaire, ADomaine),               \
-    (Valeur, TypeOptionsModifRessource, AOptions))                                                                 \
+    (Valeur, TypeGenreRessource, AGenreRessources),                                                                \
+    (Const,                                                                                                        \
+     NumerosSelonGenre(AGenreRessources, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle),   \
+     ARessourcesRemplacees),                                                                                       \
+    (Const,                                                                                                        \
+     NumerosSelonGenre(AGenreRessources, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle),   \
+     ARessourcesRemplacantes),                                                                                     \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions))                     \
   E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))                    \
   E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, Numero(TypeRelationCoursRessource), ARelation), \
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeGenreRessource, AGenreRessourcesRemplacantes),        \
-    (Const, TCardinalDynArray, ANumerosRessourcesRemplacantes), (Valeur, TypeOptionsModifRessource, AOptions))     \
+    (Const,                                                                                                        \
+     NumerosSelonGenre(AGenreRessourcesRemplacantes, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse,   \
+                       TypeSalle),                                                                                 \
+     ANumerosRessourcesRemplacantes),                                                                              \
+    (Valeur, TypeOptionsModifRessource, AOptions))                                                                 \
   E(Methode, ModifierMatiereProfDansCours, void, (Valeur, Numero(TypeCours), ACours),                              \
     (Valeur, Numero(TypeProfesseur), AProf), (Valeur, Numero(TypeMatiere), AMatiere))                              \
   E(Methode, ModifierProfesseurProprietaireRelationCoursRessource, void,                                           \
@@ -459,7 +473,7 @@ NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 // to it (ModifierDomaineTableau the same on several, an array operation).
 #define NV_INTERFACE_IServiceAnnulationCoursDirect(E)                                                      \
   E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")                                                        \
-  E(Methode, Creer, uint32_t, (Valeur, Numero(TypeCours), ACours),                                         \
+  E(Methode, Creer, Numero(TypeAnnulationCours), (Valeur, Numero(TypeCours), ACours),                      \
     (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation),                                             \
     (Valeur, NumeroSelonGenre(AGenreCauseAnnulation, Aucune, Aucune, Aucune, TypeAbsenceRessource),        \
      ANumeroCauseAnnulation),                                                                              \
@@ -484,89 +498,96 @@ NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
 // course, their refusals answered. VerrouillerCompactage: direction 1 locks, -1 unlocks the compaction of
 // the courses (empty list: all) for a connection, 0 compacts the courses given. ModifierCoursSurModele: the
 // course takes the record given, as an operation of the service (checked, journalled).
-#define NV_INTERFACE_IServiceCoursDirect(E)                                                                          \
-  E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")                                                                  \
-  E(Methode, CreerCoursSurModele, void, (Var, TypeCours, AContenuCours), (Out, uint32_t, ANumeroCours))              \
-  E(Methode, CreerCoursSimples, TCardinalDynArray, (Valeur, int32_t, ANombreCours),                                  \
-    (Valeur, TypeGenrePeriode, AQuinzainesPotentielles), (Const, TypeDomaineHebdomadaire, ADomainePotentiel),        \
-    (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere), (Const, TCardinalDynArray, ANumerosRessources),        \
-    (Valeur, TypeGenreRessource, AGenreRessources), (Valeur, uint32_t, ACalendrier),                                 \
-    (Valeur, bool, AAutoriserCreationVide))                                                                          \
-  E(Methode, Supprimer, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                                  \
-    (Valeur, TypeOptionsSuppressionCours, AOptions))                                                                 \
-  E(Methode, Dupliquer, TCardinalDynArray, (Const, TCardinalDynArray, AListeCoursModeles),                           \
-    (Valeur, uint32_t, ACoursPereDuplicata), (Const, TypeDomaineHebdomadaire, ADomainePotentielDuplicata),           \
-    (Valeur, uint32_t, ADuree), (Valeur, TypeModeDuplicationCours, AMode))                                           \
-  E(Methode, CreerFils, uint32_t, (Valeur, uint32_t, ACoursPere), (Valeur, TypeGenrePeriode, AQuinzaine),            \
-    (Valeur, uint32_t, APlaceRelative), (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere),                    \
-    (Valeur, uint32_t, AAlternance), (Valeur, uint32_t, APonderation))                                               \
-  E(Methode, DupliquerFils, uint32_t, (Valeur, uint32_t, ACoursFils))                                                \
-  E(Methode, CreerCoursImportCoenseignement, TCardinalDynArray, (Valeur, uint32_t, ADureeAGenerer),                  \
-    (Valeur, uint32_t, AMatiereGenerique), (Const, TCardinalDynArray, AClasses), (Const, TCardinalDynArray, AProfs), \
-    (Const, TCardinalDynArray, AMatieresPrecisees), (Valeur, uint32_t, AModalite),                                   \
-    (Const, std::string, ANomGroupeGEP))                                                                             \
-  E(Methode, CreerCoursImportNonCoenseignement, TCardinalDynArray, (Valeur, uint32_t, AMatiere),                     \
-    (Const, TCardinalDynArray, AClasses), (Const, TCardinalDynArray, AProfs), (Const, TCardinalDynArray, ADurees),   \
-    (Valeur, uint32_t, AModalite), (Const, std::string, ANomGroupeGEP))                                              \
-  E(Methode, ModifierCoursSurModele, void, (Valeur, uint32_t, ANumeroCours), (Const, TypeCours, AModele))            \
-  E(Methode, ModifierCoEnseignement, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                     \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AValeur))                                             \
-  E(Methode, ModifierAvecInterClasse, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                    \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AValeur))                                             \
-  E(Methode, ModifierSite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                               \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ASite))                                           \
-  E(Methode, ModifierPonderation, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                        \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, APonderation))                                    \
-  E(Methode, ModifierAlternance, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                         \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, AAlternance))                                     \
-  E(Methode, ModifierModalite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                           \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, AModalite))                                       \
-  E(Methode, ModifierLibelle, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ALibelle))                                        \
-  E(Methode, ModifierStatutExportationSTS, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),               \
-    (Valeur, TypeStatutExportationSTSWEB, AValeur), (Const, TypeDomaineHebdomadaire, ADomaine))                      \
-  E(Methode, ModifierChoixSemaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                       \
-    (Valeur, TypeChoixSemaine, AValeur), (Const, TypeDomaineHebdomadaire, ADomaine))                                 \
-  E(Methode, ModifierModeRepartitionReel, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                \
-    (Valeur, TypeModeRepartition, AMode))                                                                            \
-  E(Methode, ModifierStatutExportationTamBrix, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),           \
-    (Valeur, TypeStatusExportationTamBrix, AStatutExport))                                                           \
-  E(Methode, ModifierImpressionMonoBloc, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                 \
-    (Valeur, TypeImpsMonoBloc, AMode))                                                                               \
-  E(Methode, ModifierImpressionSeancesProfs, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),             \
-    (Valeur, TypeImpSeancesProfs, AMode))                                                                            \
-  E(Methode, ModifierCalendrier, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                         \
-    (Valeur, uint32_t, ACalendrier))                                                                                 \
-  E(Methode, ModifierMatiere, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
-    (Valeur, uint32_t, AMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                               \
-  E(Methode, ModifierVerrou, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                             \
-    (Valeur, TypeVerrou, AVerrou))                                                                                   \
-  E(Methode, ModifierVerrouSurDomaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeVerrou, AVerrou))                                       \
-  E(Methode, SetVerrouJaune, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours), (Valeur, bool, AVal))       \
-  E(Methode, ModifierRaisonEchec, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                        \
-    (Valeur, TypeRaisonEchec, ARaison))                                                                              \
-  E(Methode, ModifierFractionnabilite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
-    (Valeur, bool, AFractionnable))                                                                                  \
-  E(Methode, AncrerSeancesPere, TypeRefusMultiple, (Valeur, uint32_t, ACours), (Valeur, bool, AAncrer))              \
-  E(Methode, MajDomainesTousCoursSurModificationPeriode, void, (Valeur, uint32_t, ANumeroCalendrier),                \
-    (Const, TypeDomaineHebdomadaire, AAncienDomaine1), (Const, TypeDomaineHebdomadaire, ANouveauDomaine1),           \
-    (Const, TypeDomaineHebdomadaire, AAncienDomaine2), (Const, TypeDomaineHebdomadaire, ANouveauDomaine2))           \
-  E(Methode, RemplacerCalendrier, TypeRefusMultiple, (Valeur, uint32_t, ACalendrierInitial),                         \
-    (Valeur, uint32_t, ACalendrierRemplacant))                                                                       \
-  E(Methode, CoursFilsEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                    \
-    (Out, TCardinalDynArray, ACoursSimplesFinaux))                                                                   \
-  E(Methode, CoursPeresEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                   \
-    (Valeur, bool, AAutoriserDepose))                                                                                \
-  E(Methode, DupliquerPermuter, TCardinalDynArray, (Valeur, uint32_t, ACours),                                       \
-    (Const, TypeDomaineHebdomadaire, ADomaine))                                                                      \
-  E(Methode, Fractionner, TypeRefus, (Valeur, uint32_t, ACours), (Const, TypeDomaineHebdomadaire, ADomaine),         \
-    (Out, uint32_t, ANumeroCree))                                                                                    \
-  E(Methode, FractionnerCoursDuTableau, void, (Const, TCardinalDynArray, ATableauCours),                             \
-    (Valeur, uint32_t, ANumeroPeriodeFraction))                                                                      \
-  E(Methode, VerrouillerCompactage, void, (Valeur, int32_t, ASens), (Const, TCardinalDynArray, ACours),              \
-    (Valeur, uint32_t, AIdentifiantConnexionVuDuServeur))                                                            \
-  E(Methode, DesactiverRecompactageCoursNumero, void, (Valeur, uint32_t, ANumeroCours))
+#define NV_INTERFACE_IServiceCoursDirect(E)                                                                           \
+  E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")                                                                   \
+  E(Methode, CreerCoursSurModele, void, (Var, Article(TypeCours), AContenuCours),                                     \
+    (Out, Numero(TypeCours), ANumeroCours))                                                                           \
+  E(Methode, CreerCoursSimples, Numeros(TypeCours), (Valeur, int32_t, ANombreCours),                                  \
+    (Valeur, TypeGenrePeriode, AQuinzainesPotentielles), (Const, TypeDomaineHebdomadaire, ADomainePotentiel),         \
+    (Valeur, uint32_t, ADuree), (Valeur, Numero(TypeMatiere), AMatiere),                                              \
+    (Const,                                                                                                           \
+     NumerosSelonGenre(AGenreRessources, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle),      \
+     ANumerosRessources),                                                                                             \
+    (Valeur, TypeGenreRessource, AGenreRessources), (Valeur, Numero(TypeCalendrier), ACalendrier),                    \
+    (Valeur, bool, AAutoriserCreationVide))                                                                           \
+  E(Methode, Supprimer, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                                  \
+    (Valeur, TypeOptionsSuppressionCours, AOptions))                                                                  \
+  E(Methode, Dupliquer, Numeros(TypeCours), (Const, Numeros(TypeCours), AListeCoursModeles),                          \
+    (Valeur, uint32_t, ACoursPereDuplicata), (Const, TypeDomaineHebdomadaire, ADomainePotentielDuplicata),            \
+    (Valeur, uint32_t, ADuree), (Valeur, TypeModeDuplicationCours, AMode))                                            \
+  E(Methode, CreerFils, Numero(TypeCours), (Valeur, Numero(TypeCours), ACoursPere),                                   \
+    (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, APlaceRelative), (Valeur, uint32_t, ADuree),           \
+    (Valeur, Numero(TypeMatiere), AMatiere), (Valeur, Numero(TypeAlternance), AAlternance),                           \
+    (Valeur, Numero(TypePonderation), APonderation))                                                                  \
+  E(Methode, DupliquerFils, Numero(TypeCours), (Valeur, Numero(TypeCours), ACoursFils))                               \
+  E(Methode, CreerCoursImportCoenseignement, Numeros(TypeCours), (Valeur, uint32_t, ADureeAGenerer),                  \
+    (Valeur, Numero(TypeMatiere), AMatiereGenerique), (Const, Numeros(TypeClasse), AClasses),                         \
+    (Const, Numeros(TypeProfesseur), AProfs), (Const, Numeros(TypeMatiere), AMatieresPrecisees),                      \
+    (Valeur, Numero(TypeModalite), AModalite), (Const, std::string, ANomGroupeGEP))                                   \
+  E(Methode, CreerCoursImportNonCoenseignement, Numeros(TypeCours), (Valeur, Numero(TypeMatiere), AMatiere),          \
+    (Const, Numeros(TypeClasse), AClasses), (Const, Numeros(TypeProfesseur), AProfs),                                 \
+    (Const, TCardinalDynArray, ADurees), (Valeur, Numero(TypeModalite), AModalite),                                   \
+    (Const, std::string, ANomGroupeGEP))                                                                              \
+  E(Methode, ModifierCoursSurModele, void, (Valeur, Numero(TypeCours), ANumeroCours),                                 \
+    (Const, Article(TypeCours), AModele))                                                                             \
+  E(Methode, ModifierCoEnseignement, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                     \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AValeur))                                              \
+  E(Methode, ModifierAvecInterClasse, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                    \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AValeur))                                              \
+  E(Methode, ModifierSite, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                               \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, Numero(TypeSite), ASite))                                    \
+  E(Methode, ModifierPonderation, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                        \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, Numero(TypePonderation), APonderation))                      \
+  E(Methode, ModifierAlternance, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                         \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, Numero(TypeAlternance), AAlternance))                        \
+  E(Methode, ModifierModalite, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                           \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, Numero(TypeModalite), AModalite))                            \
+  E(Methode, ModifierLibelle, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                            \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, Numero(TypeLibelleCours), ALibelle))                         \
+  E(Methode, ModifierStatutExportationSTS, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),               \
+    (Valeur, TypeStatutExportationSTSWEB, AValeur), (Const, TypeDomaineHebdomadaire, ADomaine))                       \
+  E(Methode, ModifierChoixSemaine, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                       \
+    (Valeur, TypeChoixSemaine, AValeur), (Const, TypeDomaineHebdomadaire, ADomaine))                                  \
+  E(Methode, ModifierModeRepartitionReel, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                \
+    (Valeur, TypeModeRepartition, AMode))                                                                             \
+  E(Methode, ModifierStatutExportationTamBrix, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),           \
+    (Valeur, TypeStatusExportationTamBrix, AStatutExport))                                                            \
+  E(Methode, ModifierImpressionMonoBloc, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                 \
+    (Valeur, TypeImpsMonoBloc, AMode))                                                                                \
+  E(Methode, ModifierImpressionSeancesProfs, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),             \
+    (Valeur, TypeImpSeancesProfs, AMode))                                                                             \
+  E(Methode, ModifierCalendrier, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                         \
+    (Valeur, Numero(TypeCalendrier), ACalendrier))                                                                    \
+  E(Methode, ModifierMatiere, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                            \
+    (Valeur, Numero(TypeMatiere), AMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                     \
+  E(Methode, ModifierVerrou, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                             \
+    (Valeur, TypeVerrou, AVerrou))                                                                                    \
+  E(Methode, ModifierVerrouSurDomaine, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                   \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeVerrou, AVerrou))                                        \
+  E(Methode, SetVerrouJaune, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours), (Valeur, bool, AVal))       \
+  E(Methode, ModifierRaisonEchec, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                        \
+    (Valeur, TypeRaisonEchec, ARaison))                                                                               \
+  E(Methode, ModifierFractionnabilite, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                   \
+    (Valeur, bool, AFractionnable))                                                                                   \
+  E(Methode, AncrerSeancesPere, TypeRefusMultiple, (Valeur, Numero(TypeCours), ACours), (Valeur, bool, AAncrer))      \
+  E(Methode, MajDomainesTousCoursSurModificationPeriode, void, (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),   \
+    (Const, TypeDomaineHebdomadaire, AAncienDomaine1), (Const, TypeDomaineHebdomadaire, ANouveauDomaine1),            \
+    (Const, TypeDomaineHebdomadaire, AAncienDomaine2), (Const, TypeDomaineHebdomadaire, ANouveauDomaine2))            \
+  E(Methode, RemplacerCalendrier, TypeRefusMultiple, (Valeur, Numero(TypeCalendrier), ACalendrierInitial),            \
+    (Valeur, Numero(TypeCalendrier), ACalendrierRemplacant))                                                          \
+  E(Methode, CoursFilsEnSimples, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCoursPeres),                    \
+    (Out, Numeros(TypeCours), ACoursSimplesFinaux))                                                                   \
+  E(Methode, CoursPeresEnSimples, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCoursPeres),                   \
+    (Valeur, bool, AAutoriserDepose))                                                                                 \
+  E(Methode, DupliquerPermuter, Numeros(TypeCours), (Valeur, Numero(TypeCours), ACours),                              \
+    (Const, TypeDomaineHebdomadaire, ADomaine))                                                                       \
+  E(Methode, Fractionner, TypeRefus, (Valeur, Numero(TypeCours), ACours), (Const, TypeDomaineHebdomadaire, ADomaine), \
+    (Out, Numero(TypeCours), ANumeroCree))                                                                            \
+  E(Methode, FractionnerCoursDuTableau, void, (Const, Numeros(TypeCours), ATableauCours),                             \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeFraction))                                                  \
+  E(Methode, VerrouillerCompactage, void, (Valeur, int32_t, ASens), (Const, Numeros(TypeCours), ACours),              \
+    (Valeur, uint32_t, AIdentifiantConnexionVuDuServeur))                                                             \
+  E(Methode, DesactiverRecompactageCoursNumero, void, (Valeur, Numero(TypeCours), ANumeroCours))
 NV_INTERFACE(IServiceCoursDirect, IInterface)
 
 // Placer, PoserFils: the course (a child relative to its father's place) put at the place for the
@@ -623,7 +644,7 @@ NV_ENUM(TypeGenreAnnulationRemplacementProfesseur, uint8_t, GARPAucune, GARPAnnu
   E(Methode, ModifierPonderationSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut),                            \
     (Valeur, Numero(TypePonderation), APonderation), (Const, TypeDomaine, ADomaine))                                   \
   E(Methode, CompacterSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut))                                      \
-  E(Methode, DeplacerCoursSolidairement, TCardinalDynArray, (Const, Numeros(TypeCours), AListeCours),                  \
+  E(Methode, DeplacerCoursSolidairement, Numeros(TypeCours), (Const, Numeros(TypeCours), AListeCours),                 \
     (Const, Numeros(TypeCours), ACoursAAnnuler), (Const, TypeDomaine, ADomaineRemplace),                               \
     (Const, TypeDomaine, ADomaineRemplacant), (Valeur, int32_t, ADeltaPlace), (Valeur, bool, AForcer))                 \
   E(Methode, RemplacerRessource, void, (Valeur, Numero(TypeCours), ANoCours),                                          \

@@ -53,7 +53,7 @@ using TTypeDisponibiliteDynArray = std::vector<TypeDisponibilite>;
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, AffecterStandardsATousLesArticles, void, (Valeur, TypeGenreArticleDispo, AGenreArticle))                \
   E(Methode, AffecterValeursStandards, void, (Valeur, TypeGenreArticleDispo, AGenre),                                \
-    (Valeur, TTypeDisponibiliteDynArray, ATabArticles))
+    (Valeur, Articles(TypeDisponibilite), ATabArticles))
 NV_INTERFACE(IServiceDisponibilite, IInterface)
 
 }  // namespace nv

@@ -21,6 +21,7 @@
 namespace nv {
 
 struct TypeDivisionGEP;
+struct TypeEleveGEP;
 struct TypeMEFGEP;
 struct TypeMotifDeSortie;
 struct TypePays;
@@ -45,10 +46,10 @@ struct TypeVille;
   E(Methode, ModifierPrenom3, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Const, std::string, APrenom3))  \
   E(Methode, ModifierNumeroDansEtablissement, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                  \
     (Const, std::string, ANumeroDansEtablissement))                                                                   \
-  E(Methode, ModifierResponsablesEleveGEP, void, (Valeur, uint32_t, ANumeroEleveGEP),                                 \
-    (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                                                                  \
+  E(Methode, ModifierResponsablesEleveGEP, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                     \
+    (Valeur, NumeroSansTable, ANumeroResponsablesEleveGEP))                                                           \
   E(Tableau, ModifierResponsablesEleveGEPTableau, ModifierResponsablesEleveGEP, Modification,                         \
-    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, uint32_t, ANumeroResponsablesEleveGEP),               \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, NumeroSansTable, ANumeroResponsablesEleveGEP),        \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierNumeroNational, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                           \
     (Const, std::string, ANumeroNational))                                                                            \

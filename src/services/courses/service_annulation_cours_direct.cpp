@@ -10,14 +10,6 @@ namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAnnulationCoursDirect)
 
-namespace {
-
-constexpr const char* Annulations = "FAnnulationCours";
-
-}  // namespace
-
-const TNumeroDeclare TServiceAnnulationCoursDirect::Numeros[1] = {{"Creer", "Result", Annulations}};
-
 uint32_t TServiceAnnulationCoursDirect::Creer(uint32_t ACours, TypeGenreCauseAnnulation AGenreCauseAnnulation,
                                               uint32_t ANumeroCauseAnnulation,
                                               const TypeDomaineHebdomadaire& ADomaineAnnulation) {

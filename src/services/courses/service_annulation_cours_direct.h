@@ -39,7 +39,6 @@ class TServiceAnnulationCoursDirect : public TServiceTable<TServiceAnnulationCou
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[1];
   static TXiClientServeur<TypeAnnulationCours>* TableDe(TBaseXiZYV& ABase) { return ABase.FAnnulationCours; }
 
   uint32_t Creer(uint32_t ACours, TypeGenreCauseAnnulation AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,

@@ -25,10 +25,6 @@ using G = TypeGenreRessource;
 using M = TypeModeRepartitionCours;
 using Q = TypeGenrePeriode;
 
-// The table of the number a generated part's value holds, by its kind: a subject for a part made by
-// subject, a plain value otherwise.
-constexpr const char* TablesValeurAuto[6] = {nullptr, "FMatiere", nullptr, nullptr, nullptr, nullptr};
-
 [[noreturn]] void LeverCle(const char* ACle) {
   std::string texte = TexteTraduit(ACle);
   throw ERepartitionCoursComplexe(texte.empty() ? std::string(ACle) : std::move(texte));
@@ -49,22 +45,6 @@ TypeModeRepartition ModeReel(M AMode) {
 const TActionDeclaree TServiceCoursComplexe::Actions[2] = {
     {MethodeDe<IServiceCoursComplexe>("CreerSeancesCours"), TypeDroitDe::DE_Creer},
     {MethodeDe<IServiceCoursComplexe>("ChercherGroupeFinalCours"), TypeDroitDe::DE_Creer}};
-
-const TNumeroDeclare TServiceCoursComplexe::Numeros[12] = {
-    {"CreerSeancesCours", "ATabPartitionsACreer.Elements.NoClasse", "FClasse"},
-    {"CreerSeancesCours", "ATabPartiesACreer.Elements.NoClasseMere", "FClasse"},
-    {"CreerSeancesCours", "ATabPartiesACreer.Elements.NoPartition", "FPartition"},
-    {"CreerSeancesCours", "ATabPartiesACreer.Elements.ValeurAuto", nullptr, "ATabPartiesACreer.Elements.GenreAuto",
-     TablesValeurAuto},
-    {"CreerSeancesCours", "ATabRessEleves.Elements.Numero", nullptr, "ATabRessEleves.Elements.Genre",
-     TablesGenreRessource},
-    {"CreerSeancesCours", "APrecisionsProf.Elements.NoProf", "FProfesseur"},
-    {"CreerSeancesCours", "APrecisionsProf.Elements.NoMatiere", "FMatiere"},
-    {"CreerSeancesCours", "APrecisionsProf.Elements.NoAlternance", "FAlternance"},
-    {"CreerSeancesCours", "APrecisionsProf.Elements.NoPonderation", "FPonderation"},
-    {"CreerSeancesCours", "APrecisionsProf.Elements.Salles.Elements", "FSalle"},
-    {"CreerSeancesCours", "APrecisionsGroupe.Elements.GroupeReutilise", "FGroupe"},
-    {"ChercherGroupeFinalCours", "Result", "FGroupe"}};
 
 std::vector<TypeSeancePlan> PlanSeances(M AMode, uint32_t ADuree, Q APeriode, int32_t ANbProf, int32_t ANbGroupes) {
   std::vector<TypeSeancePlan> plan;

@@ -164,7 +164,6 @@ class TServiceCoursDirect
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[13];
-  static const TNumeroDeclare Numeros[71];
   static TXiClientServeur<TypeCours>* TableDe(TBaseXiZYV& ABase) { return ABase.FCours; }
 
   // The lesson durations of a duration cut into pieces of at most a day's places, the last one the rest.

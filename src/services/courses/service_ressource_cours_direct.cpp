@@ -31,12 +31,6 @@ const TActionDeclaree TServiceRessourceCoursDirect::Actions[3] = {
     {MethodeDe<IServiceRessourceCoursDirect>("AppliquerSubstitutionRessources"), TypeDroitDe::DE_Modifier},
     {MethodeDe<IServiceRessourceCoursDirect>("SetDomaineRelationCoursRessource"), TypeDroitDe::DE_Modifier}};
 
-const TNumeroDeclare TServiceRessourceCoursDirect::Numeros[3] = {
-    {"ModifierRessources", "ARessourcesRemplacees.Elements", nullptr, "AGenreRessources", TablesGenreRessource},
-    {"ModifierRessources", "ARessourcesRemplacantes.Elements", nullptr, "AGenreRessources", TablesGenreRessource},
-    {"SetDomaineRelationCoursRessource", "ANumerosRessourcesRemplacantes.Elements", nullptr,
-     "AGenreRessourcesRemplacantes", TablesGenreRessource}};
-
 const TSujetDeclare TServiceRessourceCoursDirect::Sujets[2] = {
     {MethodeDe<IServiceRessourceCoursDirect>("ModifierMatiereProfDansCours"), TypeDroitQuoi::DQ_Cours_Prof},
     {MethodeDe<IServiceRessourceCoursDirect>("AppliquerSubstitutionRessources"), TypeDroitQuoi::DQ_Cours_Salle}};

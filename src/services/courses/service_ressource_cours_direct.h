@@ -70,7 +70,6 @@ class TServiceRessourceCoursDirect : public TServiceTable<TServiceRessourceCours
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[3];
-  static const TNumeroDeclare Numeros[3];
   static const TSujetDeclare Sujets[2];
   static const TSujetParGenreDeclare SujetsParGenre[2];
   static const char* const ReglesPropres[6];

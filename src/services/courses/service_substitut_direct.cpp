@@ -38,8 +38,6 @@ using G = TypeGenreRessource;
 using S = TypeStatutCours;
 using R = TypeObstacleSuperposition;
 
-constexpr const char* Cours = "FCours";
-
 }  // namespace
 
 const TActionDeclaree TServiceSubstitutDirect::Actions[8] = {
@@ -51,8 +49,6 @@ const TActionDeclaree TServiceSubstitutDirect::Actions[8] = {
     {MethodeDe<IServiceSubstitutDirect>("RemplacerRessource"), TypeDroitDe::DE_Modifier},
     {MethodeDe<IServiceSubstitutDirect>("ForcerTransfertEleves"), TypeDroitDe::DE_Modifier},
     {MethodeDe<IServiceSubstitutDirect>("ForcerRemplacementRessource"), TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceSubstitutDirect::Numeros[1] = {{"DeplacerCoursSolidairement", "Result.Elements", Cours}};
 
 TAPISubstitut& TServiceSubstitutDirect::Api() const {
   TAPISubstitut* api = GetAPISubstitut(ListeProxies());

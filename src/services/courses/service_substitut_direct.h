@@ -60,7 +60,6 @@ class TServiceSubstitutDirect
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[8];
-  static const TNumeroDeclare Numeros[1];
   static TXiClientServeur<TypeCours>* TableDe(TBaseXiZYV& ABase) { return ABase.FCours; }
 
   void PoserSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaineDepart, const TypeDomaine& ADomaineCible,

@@ -49,8 +49,6 @@ using DEleve = TypeDroitQuoi;
 using P = TypeGenreParticipantConseil;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-constexpr const char* Eleves = "FEleve";
-constexpr const char* Coordonnees = "FCoordonnees";
 
 // The subject of a field of one school year, by the year: the current one, then the previous one.
 constexpr TypeDroitQuoi SujetsAnnee[2] = {DEleve::DQ_Eleve_ScolariteAnneeEnCours, DEleve::DQ_Eleve_Scolarite};
@@ -68,22 +66,7 @@ void SupprimerPar(TListeProxiesServicesInvocables* AListe, const TCardinalDynArr
 
 #define NV_CE_CHAINE(X) NV_CE_CHAINE_AIDE(X)
 #define NV_CE_CHAINE_AIDE(X) #X
-#define NV_CE_ET(A, B) NV_CE_ET_AIDE(A, B)
-#define NV_CE_ET_AIDE(A, B) NV_CE_ET_##A##B
-#define NV_CE_ET_00 0
-#define NV_CE_ET_01 0
-#define NV_CE_ET_10 0
-#define NV_CE_ET_11 1
 
-// A row's record numbers: the pupil of its single method, then the value's table; the same for its twin.
-#define NV_CE_NUMEROS(M, Par, V, T)                                                                                    \
-  {#M, "ANumeroEleve", Eleves},                                                                                        \
-      NV_CE_SI(NV_CE_V_##V)({#M, #Par, NV_CE_CHAINE(NV_CE_TABLE_##V)}, )                                               \
-          NV_CE_SI(NV_CE_T_##T)({NV_CE_CHAINE(NV_CE_NOM_##T), "ATableauEleves.Elements", Eleves}, ) NV_CE_SI(NV_CE_ET( \
-              NV_CE_V_##V, NV_CE_T_##T))({NV_CE_CHAINE(NV_CE_NOM_##T), #Par, NV_CE_CHAINE(NV_CE_TABLE_##V)}, )
-#define NV_CE_NUMEROS_P(M, Ty, Par, Ch, V, T, S) NV_CE_NUMEROS(M, Par, V, T)
-#define NV_CE_NUMEROS_A(M, Ty, Par, Ch, V, T) NV_CE_NUMEROS(M, Par, V, T)
-#define NV_CE_NUMEROS_C(M, Ty, Par, Ch, MC, V, T) NV_CE_NUMEROS(M, Par, V, T)
 // A row's own subject: the identity's, for its single method and its twin.
 #define NV_CE_IDENTITE(M, T) \
   {#M, DEleve::DQ_Eleve_Identite}, NV_CE_SI(NV_CE_T_##T)({NV_CE_CHAINE(NV_CE_NOM_##T), DEleve::DQ_Eleve_Identite}, )
@@ -105,43 +88,6 @@ const TActionDeclaree TServiceEleve::Actions[8] = {
     {MethodeDe<IServiceEleve>("TtSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
     {MethodeDe<IServiceEleve>("TtTableauSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
     {MethodeDe<IServiceEleve>("TtSurSortieEtablissement"), TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceEleve::Numeros[NombreNumeros] = {
-    {"CreerSurModele", "AEleve", Eleves},
-    {"CreerSurModele", "ANumeroCree", Eleves},
-    {"CreerSurModeleAvecCoordonnees", "AEleve", Eleves},
-    {"CreerSurModeleAvecCoordonnees", "ACoordonnees", Coordonnees},
-    {"CreerSurModeleAvecCoordonnees", "ANumeroCree", Eleves},
-    {"Supprimer", "ANumeroEleve", Eleves},
-    {"SupprimerTableau", "ATableauEleves.Elements", Eleves},
-    {"ModifierSurModele", "ANumeroEleve", Eleves},
-    {"ModifierSurModele", "AEleve", Eleves},
-    {"ModifierSurModeleAvecCoordonnees", "ANumeroEleve", Eleves},
-    {"ModifierSurModeleAvecCoordonnees", "AEleve", Eleves},
-    {"ModifierSurModeleAvecCoordonnees", "ACoordonnees", Coordonnees},
-    {"ModifierNomDivisionGEP", "ANumeroEleve", Eleves},
-    {"ModifierNomDivisionGEPTableau", "ATableauEleves.Elements", Eleves},
-    {"ModifierEmail", "ANumeroEleve", Eleves},
-    {"ModifierTelephone", "ANumeroEleve", Eleves},
-    {"ModifierAdresse", "ANumeroEleve", Eleves},
-    {"DetacherDeSonResponsable", "ANumeroEleve", Eleves},
-    {"DetacherDeSonResponsableTableau", "ATableauEleves.Elements", Eleves},
-    {"ModifierEstDelegue", "ANumeroEleve", Eleves},
-    {"ModifierEstDelegueTableau", "ATableauEleves.Elements", Eleves},
-    {"CreerDelegueSurModele", "AEleve", Eleves},
-    {"CreerDelegueSurModele", "ANumeroClasse", "FClasse"},
-    {"CreerDelegueSurModele", "ANumeroCree", Eleves},
-    {"EnleverContraintesDelegue", "ANumeroEleve", Eleves},
-    {"ChangerStatutDelegue", "ANumeroEleve", Eleves},
-    {"ChangerStatutDelegueTableau", "ATableauEleves.Elements", Eleves},
-    {"ModifierNumeroDefautEtablissement", "ANumeroEleve", Eleves},
-    {"ModifierNumeroDefautEtablissement", "ANumeroEtablissement", "FEtablissementBase"},
-    {"TtSurChangementAnneeScolaire", "ANumeroEleve", Eleves},
-    {"TtTableauSurChangementAnneeScolaire", "ATableauEleves.Elements", Eleves},
-    {"TtSurSortieEtablissement", "ANumeroEleve", Eleves},
-    {"ModifierCoordonnees", "ANumeroEleve", Eleves},
-    {"ModifierCoordonnees", "ANumeroCoordonnees", Coordonnees},
-    NV_CHAMPS_ELEVE(NV_CE_NUMEROS_P, NV_CE_NUMEROS_A, NV_CE_NUMEROS_C)};
 
 const TSujetDeclare TServiceEleve::Sujets[NombreSujets] = {
     {"ModifierEmail", DEleve::DQ_Eleve_Identite},

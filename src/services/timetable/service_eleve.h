@@ -142,12 +142,7 @@ using TValeurChampEleve = std::conditional_t<std::is_same_v<T, std::string>, con
 #define NV_CE_I_DQ_Eleve_Identite 1
 #define NV_CE_I_DQ_Eleve 0
 
-// The record numbers a row declares (the pupil and the value's table, for its single method and its
-// twin), the methods whose subject it gives (the identity rows), and those whose subject the year chooses.
-#define NV_CE_NOMBRE(V, T) ((1 + NV_CE_V_##V) * (1 + NV_CE_T_##T))
-#define NV_CE_NOMBRE_P(M, Ty, Par, Ch, V, T, S) +NV_CE_NOMBRE(V, T)
-#define NV_CE_NOMBRE_A(M, Ty, Par, Ch, V, T) +NV_CE_NOMBRE(V, T)
-#define NV_CE_NOMBRE_C(M, Ty, Par, Ch, MC, V, T) +NV_CE_NOMBRE(V, T)
+// The methods whose subject a row gives (the identity rows), and those whose subject the year chooses.
 #define NV_CE_SUJETS_P(M, Ty, Par, Ch, V, T, S) +NV_CE_I_##S*(1 + NV_CE_T_##T)
 #define NV_CE_SUJETS_A(M, Ty, Par, Ch, V, T)
 #define NV_CE_SUJETS_C(M, Ty, Par, Ch, MC, V, T) +(1 + NV_CE_T_##T)
@@ -176,11 +171,6 @@ class TServiceEleve : public TServiceTable<TServiceEleve, IServiceEleve, TypeEle
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[8];
-  // The numbers of the methods written by hand, then those of the rows.
-  static constexpr size_t NombreNumerosPropres = 34;
-  static constexpr size_t NombreNumeros =
-      NombreNumerosPropres NV_CHAMPS_ELEVE(NV_CE_NOMBRE_P, NV_CE_NOMBRE_A, NV_CE_NOMBRE_C);
-  static const TNumeroDeclare Numeros[NombreNumeros];
   static constexpr size_t NombreSujetsPropres = 4;
   static constexpr size_t NombreSujets =
       NombreSujetsPropres NV_CHAMPS_ELEVE(NV_CE_SUJETS_P, NV_CE_SUJETS_A, NV_CE_SUJETS_C);

@@ -25,16 +25,11 @@ using O = TypeOptionOperationTableau;
 using A = TypeGenreAnnee;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-constexpr const char* ElevesGEP = "FEleveGEP";
 
 }  // namespace
 
 const TActionDeclaree TServiceEleveGEP::Actions[1] = {
     {MethodeDe<IServiceEleveGEP>("ReinitialiserMEFGEPTous"), TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceEleveGEP::Numeros[1] = {
-    // The responsibles' link number is left undeclared: it travels untranslated (see the header).
-    {"ModifierResponsablesEleveGEP", "ANumeroEleveGEP", ElevesGEP}};
 
 // --- creation, deletion, whole record -------------------------------------------------------------------
 

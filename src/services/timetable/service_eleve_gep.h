@@ -40,7 +40,6 @@ class TServiceEleveGEP : public TServiceTable<TServiceEleveGEP, IServiceEleveGEP
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[1];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeEleveGEP>* TableDe(TBaseXiZYV& ABase) { return ABase.FEleveGEP; }
 

@@ -23,10 +23,6 @@ using O = TypeOptionOperationTableau;
 using GD = TypeGenreArticleDispo;
 using Q = TypeDroitQuoi;
 
-constexpr const char* Disponibilites = "FDisponibilite";
-// The table of each genre of article, in the order of TypeGenreArticleDispo.
-constexpr const char* const TablesGenreArticleDispo[4] = {"FProfesseur", "FClasse", "FSalle", "FCours"};
-static_assert(std::size(TablesGenreArticleDispo) == static_cast<size_t>(GD::GA_Cours) + 1);
 // The rights subject of each genre of article, in the same order.
 constexpr TypeDroitQuoi SujetsGenreArticleDispo[4] = {Q::DQ_Professeurs_Indispo, Q::DQ_Classe_Indispo,
                                                       Q::DQ_Salle_Indispo, Q::DQ_Cours_Indispo};
@@ -46,9 +42,6 @@ const TActionDeclaree TServiceDisponibilite::Actions[3] = {
     {MethodeDe<IServiceDisponibilite>("CopierArticle"), TypeDroitDe::DE_Creer},
     {MethodeDe<IServiceDisponibilite>("AffecterStandardsATousLesArticles"), TypeDroitDe::DE_Modifier},
     {MethodeDe<IServiceDisponibilite>("AffecterValeursStandards"), TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceDisponibilite::Numeros[1] = {
-    {"AffecterValeursStandards", "ATabArticles.Elements", Disponibilites}};
 
 const TSujetParGenreDeclare TServiceDisponibilite::SujetsParGenre[4] = {
     {MethodeDe<IServiceDisponibilite>("Creer"), "AGenreArticle", SujetsGenreArticleDispo},

@@ -50,7 +50,6 @@ class TServiceDisponibilite
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[3];
-  static const TNumeroDeclare Numeros[1];
   static const TSujetParGenreDeclare SujetsParGenre[4];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeDisponibilite>* TableDe(TBaseXiZYV& ABase) { return ABase.FDisponibilite; }

@@ -16,36 +16,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 
-constexpr const char* Presidents = "FPresidentConseil";
-constexpr const char* Autres = "FAutreParticipantConseil";
-constexpr const char* Civilites = "FCivilite";
-constexpr const char* Coordonnees = "FCoordonnees";
-
 }  // namespace
-
-// The declarations of both proxies, over their own table, with the names of the e-mail methods each gives.
-#define NV_NUMEROS_PARTICIPANT(Table, Numero, Tableau, Article, EMail, EMailTableau)                               \
-  {                                                                                                                \
-    {"CreerSurModele", Article, Table}, {"CreerSurModele", "ANumeroCree", Table}, {"Creer", "ANumeroCree", Table}, \
-        {"Supprimer", Numero, Table}, {"SupprimerTableau", Tableau ".Elements", Table},                            \
-        {"ModifierSurModele", Numero, Table}, {"ModifierSurModele", Article, Table},                               \
-        {"ModifierCivilite", Numero, Table}, {"ModifierCivilite", "ANumeroCivilite", Civilites},                   \
-        {"ModifierCiviliteTableau", Tableau ".Elements", Table},                                                   \
-        {"ModifierCiviliteTableau", "ANumeroCivilite", Civilites}, {"ModifierNom", Numero, Table},                 \
-        {"ModifierPrenom", Numero, Table}, {"ModifierFonction", Numero, Table},                                    \
-        {"ModifierFonctionTableau", Tableau ".Elements", Table}, {"ModifierAvecSMS", Numero, Table},               \
-        {"ModifierAvecSMSTableau", Tableau ".Elements", Table}, {EMail, Numero, Table},                            \
-        {EMailTableau, Tableau ".Elements", Table}, {"ModifierAccepteCourrier", Numero, Table},                    \
-        {"ModifierAccepteCourrierTableau", Tableau ".Elements", Table}, {"ModifierCoordonnees", Numero, Table},    \
-        {"ModifierCoordonnees", "ANumeroCoordonnees", Coordonnees},                                                \
-  }
-
-const TNumeroDeclare TServicePresidentConseil::Numeros[23] =
-    NV_NUMEROS_PARTICIPANT(Presidents, "ANumeroPresidentConseil", "ATableauPresidentsConseil", "APresidentConseil",
-                           "ModifierAccepteEmail", "ModifierAccepteEmailTableau");
-const TNumeroDeclare TServiceAutreParticipantConseil::Numeros[23] =
-    NV_NUMEROS_PARTICIPANT(Autres, "ANumeroAutreParticipantConseil", "ATableauAutresParticipantsConseil",
-                           "AAutreParticipantConseil", "ModifierAccepteEMail", "ModifierAccepteEMailTableau");
 
 // --- what differs ---------------------------------------------------------------------------------------------
 

@@ -79,7 +79,6 @@ class TServicePresidentConseil
   static constexpr bool ArticlesParDefaut = false;
   static constexpr TypeGenreParticipantConseil Genre = TypeGenreParticipantConseil::pcPresident;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[23];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePresidentConseil>* TableDe(TBaseXiZYV& ABase) { return ABase.FPresidentConseil; }
 
@@ -99,7 +98,6 @@ class TServiceAutreParticipantConseil
   static constexpr bool ArticlesParDefaut = false;
   static constexpr TypeGenreParticipantConseil Genre = TypeGenreParticipantConseil::pcAutre;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[23];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeAutreParticipantConseil>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FAutreParticipantConseil;

@@ -14,6 +14,7 @@
 #include "model/timetable/table_zyv_convocations_conseil.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/types_cours.h"
+#include "net/services/interfaces_declarees.h"
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {
@@ -80,14 +81,22 @@ TEST_F(ParticipantsConseil, DeletionsTakeWhatNamesThePerson) {
   EXPECT_EQ(F.B->FIndisponibiliteParticipantConseil->NombreArticles(), 0u);
 }
 
-TEST(ParticipantsConseilDeclarations, TheEMailMethodsUnderEachFamilysName) {
-  std::vector<std::string> president, autre;
-  for (const TNumeroDeclare& d : TServicePresidentConseil::Numeros) president.push_back(d.Methode);
-  for (const TNumeroDeclare& d : TServiceAutreParticipantConseil::Numeros) autre.push_back(d.Methode);
-  EXPECT_NE(std::find(president.begin(), president.end(), "ModifierAccepteEmail"), president.end());
-  EXPECT_NE(std::find(president.begin(), president.end(), "ModifierAccepteEmailTableau"), president.end());
-  EXPECT_NE(std::find(autre.begin(), autre.end(), "ModifierAccepteEMail"), autre.end());
-  EXPECT_NE(std::find(autre.begin(), autre.end(), "ModifierAccepteEMailTableau"), autre.end());
+// The record numbers of the e-mail methods are their family's, from the rows each interface gives.
+TEST(ParticipantsConseilDeclarations, TheEMailMethodsCarryTheirFamilysNumbers) {
+  auto table = [](const TInterfaceDeclaree& AInterface, const std::string& AMethode) -> TTableDeType {
+    for (const TMethodeDeclaree& m : AInterface.Methodes)
+      if (m.Nom == AMethode)
+        for (const TParametreDeclareDescription& p : m.Parametres)
+          if (p.Genre && p.Genre->NombreTables == 1) return p.Genre->Tables[0];
+    return nullptr;
+  };
+  for (const char* methode : {"ModifierAccepteEMail", "ModifierAccepteEMailTableau"}) {
+    EXPECT_EQ(table(InterfaceDeclaree<IServicePresidentConseil>(), methode), &MarqueTable<TypePresidentConseil>)
+        << methode;
+    EXPECT_EQ(table(InterfaceDeclaree<IServiceAutreParticipantConseil>(), methode),
+              &MarqueTable<TypeAutreParticipantConseil>)
+        << methode;
+  }
 }
 
 }  // namespace NV_FICHIER
