@@ -15,13 +15,12 @@
 // The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
 // subject with its class's `Actions` (the methods whose name does not give the action), its `Sujets`
 // (the methods of another subject), its `SujetsParGenre` (the methods whose subject a parameter chooses), the teachers'
-// numbers of its interface's rows and of its `Numeros`, the teachers' records of its `ArticlesDeProfesseur` and its
-// `ReglesPropres`, when the class
-// has them, for its first interface and for a second
-// one that peers may call (`Auto`); none for `SansDroits`. A stand-in declared with rights (`FacticeDroits`) has its
-// row's subject and the `Actions` of `TDroitsFactice` of its first interface (manifeste_drv.h). The compiler checks
-// that a built service implements its first interface and, where the class gives its mask (`Visibilite`), that the row
-// gives the same, and the kind `Local` exactly for a local-only one.
+// numbers of its interface's rows, the teachers' records of its `ArticlesDeProfesseur` and its `ReglesPropres`, when
+// the class has them, for its first interface and for a second one that peers may call (`Auto`); none for `SansDroits`.
+// A stand-in declared with rights (`FacticeDroits`) has its row's subject and the `Actions` of `TDroitsFactice` of its
+// first interface (manifeste_drv.h). The compiler checks that a built service implements its first interface and, where
+// the class gives its mask (`Visibilite`), that the row gives the same, and the kind `Local` exactly for a local-only
+// one.
 //
 // Threads: the rows are constants; the rights are declared at static initialisation.
 #pragma once
@@ -101,10 +100,6 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
   if constexpr (requires { S::SujetsParGenre; })
     for (const TSujetParGenreDeclare& g : S::SujetsParGenre)
       droits.SujetsParGenre.push_back({g.Methode, g.Parametre, {g.Sujets.begin(), g.Sujets.end()}});
-  if constexpr (requires { S::Numeros; })
-    for (const TNumeroDeclare& n : S::Numeros)
-      if (n.Table && std::string_view(n.Table) == TableProfesseurs)
-        droits.Professeurs.push_back({n.Methode, n.Parametre});
   AjouterProfesseursDesRangees(droits, *droits.Interface);
   if constexpr (requires { S::ArticlesDeProfesseur; })
     for (const TArticleDeProfesseurDeclare& a : S::ArticlesDeProfesseur)

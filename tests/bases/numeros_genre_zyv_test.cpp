@@ -1,5 +1,5 @@
-// A number whose table a genre of resource chooses, declared over the product's base: the members of the
-// genres name tables of both bases (teachers and rooms of the shared base, groups, classes and class
+// A number whose table a genre of resource chooses, declared over the product's base: the record types of
+// the genres name tables of both bases (teachers and rooms of the shared base, groups, classes and class
 // parts of the product's), and the description a client receives carries their stored names in the
 // order of the genres.
 #include <gtest/gtest.h>
@@ -22,9 +22,11 @@
 #include "storage/timetable/net_table_zyv_groupes.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
-#define NV_INTERFACE_IServiceRessourceEssai(E)      \
-  E(Guid, "{2D8F4B61-9C3E-4A07-B5D2-81E6F0A9C357}") \
-  E(Methode, Noter, void, (Valeur, TypeGenreRessource, AGenre), (Valeur, uint32_t, ANumeroRessource))
+#define NV_INTERFACE_IServiceRessourceEssai(E)                                                                \
+  E(Guid, "{2D8F4B61-9C3E-4A07-B5D2-81E6F0A9C357}")                                                           \
+  E(Methode, Noter, void, (Valeur, TypeGenreRessource, AGenre),                                               \
+    (Valeur, NumeroSelonGenre(AGenre, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessource))
 namespace nv {
 NV_INTERFACE(IServiceRessourceEssai, IInterface)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRessourceEssai)
@@ -38,11 +40,9 @@ TEST(NumerosParGenreProduit, TheDescriptionNamesTheStoredTableOfEachGenreOfBothB
                   &TInstanciateurGroupe::Instancier, &TInstanciateurClasse::Instancier,
                   &TInstanciateurPartieDeClasse::Instancier});
   TBaseXiZYV& base = *s.BaseXi;
-  const char* const tables[] = {"FProfesseur", "FGroupe", "FClasse", "FPartieDeClasse", "FSalle"};
   IPtr<TProxyAutoServiceInvocable> proxy(Creer<TProxyAutoServiceInvocable>());
   proxy->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceRessourceEssai>());
-  const TNumeroDeclare numeros[] = {{"Noter", "ANumeroRessource", nullptr, "AGenre", tables}};
-  ASSERT_NO_THROW(DeclarerNumeros(proxy.get(), numeros, base));
+  ASSERT_NO_THROW(DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<IServiceRessourceEssai>(), base));
   TListeInfoParametresServiceInvocable* parametres = proxy->ChercherMethode("Noter")->Parametres();
   auto* serialisateur = ConversionDynamique<TSerialisateurNumeroEtGenreArticle>(
       parametres->ChercherParNom("ANumeroRessource")->Serialisateur());

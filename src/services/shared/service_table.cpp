@@ -75,8 +75,7 @@ IPtr<IResultat> TableauSurUnique(IInterface* AService, TypeOperationTableau AOpe
 }
 
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
-                                      std::span<const TActionDeclaree> AActions,
-                                      std::span<const TNumeroDeclare> ANumeros, std::span<const TSujetDeclare> ASujets,
+                                      std::span<const TActionDeclaree> AActions, std::span<const TSujetDeclare> ASujets,
                                       std::span<const TSujetParGenreDeclare> ASujetsParGenre) {
   TDroitsServiceDeclares droits;
   droits.Classe = AClasse;
@@ -87,9 +86,6 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
   for (const TSujetDeclare& s : ASujets) droits.Sujets.push_back({s.Methode, s.Sujet});
   for (const TSujetParGenreDeclare& g : ASujetsParGenre)
     droits.SujetsParGenre.push_back({g.Methode, g.Parametre, {g.Sujets.begin(), g.Sujets.end()}});
-  for (const TNumeroDeclare& n : ANumeros)
-    if (n.Table && std::string_view(n.Table) == TableProfesseurs)
-      droits.Professeurs.push_back({n.Methode, n.Parametre});
   AjouterProfesseursDesRangees(droits, AInterface);
   return droits;
 }
@@ -193,42 +189,6 @@ TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre) {
   TXiClientServeur_* table = TAssemblagesBases::De(ABase.ClassType()).TableDuMembre(ABase, AMembre);
   if (!table) throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
   return table;
-}
-
-void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
-                     TBaseXiDrv& ABase) {
-  DeclarerNumeros(AProxy, ANumeros, [&ABase](std::string_view AMembre) { return TableDeMembre(ABase, AMembre); });
-}
-
-void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
-                     const TTablesDeMembres& ATables) {
-  for (const TNumeroDeclare& n : ANumeros) {
-    TInfoMethodeServiceInvocable* methode = AProxy->ChercherMethode(n.Methode);
-    if (!methode) throw EServiceInvocable(FormaterMessage(MsgMethodeIntrouvable, {AProxy->NomService(), n.Methode}));
-    const std::string_view complet(n.Parametre);
-    const std::string racine(complet.substr(0, complet.find('.')));
-    TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
-    bool trouve = false;
-    for (int32_t i = 0; i < parametres->NombreParametres() && !trouve; ++i)
-      trouve = parametres->Parametre(i)->FNom == racine;
-    if (!trouve)
-      throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));
-    if (n.ParametreGenre) {
-      std::vector<TXiClientServeur_*> tables;
-      for (const char* membre : n.TablesParGenre) tables.push_back(membre ? ATables(membre) : nullptr);
-      DeclarerParametreNumeroEtGenreArticle(*AProxy, n.Methode, n.Parametre, static_cast<int32_t>(tables.size()) - 1,
-                                            tables, n.ParametreGenre);
-      continue;
-    }
-    TXiClientServeur_* table = ATables(n.Table);
-    TInfoParametreServiceInvocable* parametre = methode->Parametres()->ChercherParNom(n.Parametre);
-    if (!parametre)
-      throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));
-    if (ConversionDynamique<TSerialisateurParametreRecord>(parametre->Serialisateur()))
-      DeclarerParametreArticle(*AProxy, n.Methode, n.Parametre, table);
-    else
-      DeclarerParametreNumeroArticle(*AProxy, n.Methode, n.Parametre, table);
-  }
 }
 
 }  // namespace nv

@@ -19,10 +19,8 @@
 //   NumerosSelonGenre(G, X...), a record's or an array's elements' fields by Champs(R, ...) and
 //   TableauChamps(R, ...), a result in the result's place, and NumeroSansTable / NumerosSansTable for a
 //   number that travels as it is on purpose: kernel/interfaces_invocables.h); a teacher's number is asked
-//   of the rights for that teacher. A class without the table below asks every row named like a record
-//   number ("ANumero...", "ATableau...") to give its kind (the compiler refuses it otherwise);
-// - `static const TNumeroDeclare Numeros[]` (optional, while services move to their rows): record numbers
-//   named by the member of the base that holds their table;
+//   of the rights for that teacher. The compiler refuses a row named like a record number ("ANumero...",
+//   "ATableau...") that gives no kind;
 // - `static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[]` (optional): the parameters that carry
 //   the number of a record of a teacher (a relation of a teacher's), with the routine that finds its
 //   teacher, for whom the rights are then asked;
@@ -84,17 +82,6 @@
 
 namespace nv {
 
-// A parameter that carries a record number of a table, named as its member of the shared base; or, when
-// ParametreGenre names another parameter of the method, a number whose table that parameter's value
-// chooses: entry g of TablesParGenre is the member holding the table of genre g (nil: the number
-// travels untranslated), and Table is nil.
-struct TNumeroDeclare {
-  const char* Methode;
-  const char* Parametre;
-  const char* Table;
-  const char* ParametreGenre = nullptr;
-  std::span<const char* const> TablesParGenre = {};
-};
 // A parameter that carries the number of a record belonging to a teacher: the rights of a call are asked for
 // the teacher ProfesseurDe finds in the service's base (0: none, the rights then asked without teacher).
 struct TArticleDeProfesseurDeclare {
@@ -160,12 +147,6 @@ auto EnTransactionSiAccepte(TServicesBaseTransactionnel& AService, F AFaire, A A
   return resultat;
 }
 
-// The member of the shared base that holds the teachers.
-inline constexpr const char* TableProfesseurs = "FProfesseur";
-// The members holding the table of each genre of resource, in the order of TypeGenreRessource (teachers,
-// groups, classes, class parts, rooms): the tables of a number that a genre parameter chooses.
-inline constexpr const char* const TablesGenreRessource[5] = {"FProfesseur", "FGroupe", "FClasse", "FPartieDeClasse",
-                                                              "FSalle"};
 inline constexpr const char* MsgTableMembreInconnue = "La base partagée n'a pas de table %s";
 
 // One step of a deletion's cascade: the numbers of the dependent records of ANumero in a base of class
@@ -215,7 +196,6 @@ void DeclencherSiRefus(const TypeRefus& ARefus, TypeOperationTableau AOperation)
 // The declaration of rights that a service's data gives.
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
                                       std::span<const TActionDeclaree> AActions,
-                                      std::span<const TNumeroDeclare> ANumeros,
                                       std::span<const TSujetDeclare> ASujets = {},
                                       std::span<const TSujetParGenreDeclare> ASujetsParGenre = {});
 
@@ -227,20 +207,6 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase);
 // base's class knows its members (model/shared/assemblage_base.h); EServiceInvocable for a name that is
 // no table member.
 TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre);
-
-// The table a declaration names by the member of its base that holds it (EServiceInvocable for a name
-// that is no table member).
-using TTablesDeMembres = std::function<TXiClientServeur_*(std::string_view AMembre)>;
-
-// Declares the record-number parameters on the proxy (checked against the interface: a name that no
-// method or parameter has raises, so a declaration cannot drift from its interface): a record
-// parameter gets the serialiser of its table's whole records, a number by genre the serialiser of
-// numbers and genre over the table of each genre, any other (a number, the elements of an array of
-// numbers) the serialiser of its table's numbers, the tables found by ATables (or in ABase).
-void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
-                     const TTablesDeMembres& ATables);
-void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
-                     TBaseXiDrv& ABase);
 
 // The table of the base whose records are of a row's record type, by its mark (nil: the base has none).
 using TTablesDeTypes = std::function<TXiClientServeur_*(TTableDeType AMarque)>;
@@ -361,10 +327,7 @@ class TServiceTable : public B, public virtual I, public TTableDesOperationsTabl
       this->AjouterProxy(I::IID, IPtr<IProxyServiceInvocable>(::nv::Creer<TProxyServiceLocal>()), S::Visibilite);
     } else {
       IPtr<TProxyAutoServiceInvocable> proxy = this->template ProxyAuto<I>();
-      if constexpr (requires { S::Numeros; })
-        DeclarerNumeros(proxy.get(), S::Numeros, *this->FBaseXiDRV);
-      else
-        static_assert(NumerosDeclares<I>(), "a record-number parameter of the interface's rows gives no kind");
+      static_assert(NumerosDeclares<I>(), "a record-number parameter of the interface's rows gives no kind");
       DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<I>(), *this->FBaseXiDRV);
       this->AjouterProxy(I::IID, proxy, S::Visibilite);
     }

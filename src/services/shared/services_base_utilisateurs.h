@@ -147,11 +147,7 @@ class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
   }
   void DefinirProxies() override {
     IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<I>();
-    if constexpr (requires { S::Numeros; })
-      DeclarerNumeros(proxy.get(), S::Numeros,
-                      [this](std::string_view AMembre) { return TableDeMembre(*BaseXiUTI(), AMembre); });
-    else
-      static_assert(NumerosDeclares<I>(), "a record-number parameter of the interface's rows gives no kind");
+    static_assert(NumerosDeclares<I>(), "a record-number parameter of the interface's rows gives no kind");
     DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<I>(),
                               [this](TTableDeType AMarque) { return TableDuType(*BaseXiUTI(), AMarque); });
     AjouterProxy(I::IID, proxy, Visibilite);
@@ -277,7 +273,6 @@ class TServiceImportBaseUtilisateurs
   using TServiceUTI::TServiceUTI;
   static constexpr const char* Classe = "TServiceImportBaseUtilisateurs";
   static const TActionDeclaree Actions[1];
-  static constexpr std::span<const TNumeroDeclare> Numeros{};
   static constexpr std::span<const char* const> ReglesPropres{};
 
   // Reads the stream from its start (an error of the read reaches the caller), then Importer.

@@ -24,8 +24,6 @@ using O = TypeOptionOperationTableau;
 using GRelationRessourceEleve = TypeGenreRessource;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-static_assert(std::size(TablesGenreRessource) == static_cast<size_t>(GRelationRessourceEleve::Salle) + 1);
-
 }  // namespace
 
 const TActionDeclaree TServiceRelationRessourceEleve::Actions[2] = {

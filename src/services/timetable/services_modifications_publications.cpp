@@ -14,10 +14,6 @@ namespace nv {
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceModificationRessource)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePublication)
 
-const char* const TablesGenreRessourceEx[7] = {"FProfesseur", "FGroupe", "FClasse",     "FPartieDeClasse",
-                                               "FSalle",      "FEleve",  "FResponsable"};
-static_assert(std::size(TablesGenreRessourceEx) == static_cast<size_t>(TypeGenreRessourceEx::greResponsable) + 1);
-
 namespace {
 
 using O = TypeOptionOperationTableau;

@@ -39,9 +39,6 @@
 
 namespace nv {
 
-// The member of the base holding the table of each extended genre of resource, in genre order.
-extern const char* const TablesGenreRessourceEx[7];
-
 class TServiceModificationRessource : public TServiceTable<TServiceModificationRessource, IServiceModificationRessource,
                                                            TypeModificationRessource, TServiceZYV> {
   NV_CLASSE(TServiceModificationRessource, TServiceZYV)

@@ -14,19 +14,21 @@
 
 #include "model/shared/genres_ressource.h"
 #include "model/shared/table_drv_internet.h"
+#include "model/shared/table_drv_professeur.h"
 #include "services/shared/service_table.h"
 #include "services/shared/services_internet.h"
 #include "services/shared/support/services_partages_essai.h"
 
 // A trial interface with one method of each kind, a teacher's number in three of them.
-#define NV_INTERFACE_IServiceDroitsEssai(E)                                                            \
-  E(Guid, "{C1D2E3F4-0A1B-4C2D-8E3F-405162738495}")                                                    \
-  E(Methode, CreerFiche, void, (Valeur, uint32_t, ANumeroProfesseur), (Out, uint32_t, ANumeroCree))    \
-  E(Methode, ModifierFiche, void, (Valeur, uint32_t, ANumeroProfesseur), (Const, std::string, ATexte)) \
-  E(Methode, SupprimerFiche, void, (Valeur, uint32_t, ANumeroProfesseur))                              \
-  E(Methode, GetNombre, uint32_t)                                                                      \
-  E(Methode, Recalculer, void, (Valeur, uint32_t, ADuree))                                             \
-  E(Methode, SupprimerRepasImbrique, void, (Valeur, uint32_t, ANumeroRepas))
+#define NV_INTERFACE_IServiceDroitsEssai(E)                                                                          \
+  E(Guid, "{C1D2E3F4-0A1B-4C2D-8E3F-405162738495}")                                                                  \
+  E(Methode, CreerFiche, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                                  \
+    (Out, NumeroSansTable, ANumeroCree))                                                                             \
+  E(Methode, ModifierFiche, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Const, std::string, ATexte)) \
+  E(Methode, SupprimerFiche, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur))                              \
+  E(Methode, GetNombre, uint32_t)                                                                                    \
+  E(Methode, Recalculer, void, (Valeur, uint32_t, ADuree))                                                           \
+  E(Methode, SupprimerRepasImbrique, void, (Valeur, Numero(TypeInternetRepas), ANumeroRepas))
 // A trial interface whose method's subject its genre chooses.
 #define NV_INTERFACE_IServiceDroitsGenreEssai(E)    \
   E(Guid, "{7A3E1C58-2F94-4B6D-A0E7-6C15D9B8F324}") \
@@ -68,17 +70,13 @@ class TServiceDroitsEssai : public TServiceDravon, public virtual IServiceDroits
   void DefinirProxies() override { AjouterProxy(IServiceDroitsEssai::IID, ProxyAuto<IServiceDroitsEssai>(), 10); }
 };
 
-const TNumeroDeclare NumerosEssai[] = {{"CreerFiche", "ANumeroProfesseur", TableProfesseurs},
-                                       {"ModifierFiche", "ANumeroProfesseur", TableProfesseurs},
-                                       {"SupprimerFiche", "ANumeroProfesseur", TableProfesseurs},
-                                       {"SupprimerRepasImbrique", "ANumeroRepas", "FInternetRepas"}};
 const TActionDeclaree ActionsEssai[] = {{"Recalculer", TypeDroitDe::DE_Gerer}};
 
 class DroitsServices : public ::testing::Test {
  protected:
   void SetUp() override {
-    TDroitsServices::Declarer(DroitsDeclares("TServiceDroitsEssai", InterfaceDeclaree<IServiceDroitsEssai>(), Sujet,
-                                             ActionsEssai, NumerosEssai));
+    TDroitsServices::Declarer(
+        DroitsDeclares("TServiceDroitsEssai", InterfaceDeclaree<IServiceDroitsEssai>(), Sujet, ActionsEssai));
     Service = Creer<TServiceDroitsEssai>(S.Liste.get(), nullptr, static_cast<TBaseXi*>(S.B.operator->()));
     Client = test::Client<IServiceDroitsEssai>(*S.Liste, Invocateur);
   }
@@ -194,8 +192,8 @@ TEST_F(DroitsServices, EachCallAsksTheActionOfItsKindForItsTeacherAndIsRefusedWi
 // the others.
 TEST_F(DroitsServices, AMethodOfItsOwnSubjectIsAskedUnderIt) {
   const TSujetDeclare sujets[] = {{"Recalculer", TypeDroitQuoi::DQ_MDP}};
-  TDroitsServices::Declarer(DroitsDeclares("TServiceDroitsEssai", InterfaceDeclaree<IServiceDroitsEssai>(), Sujet,
-                                           ActionsEssai, NumerosEssai, sujets));
+  TDroitsServices::Declarer(
+      DroitsDeclares("TServiceDroitsEssai", InterfaceDeclaree<IServiceDroitsEssai>(), Sujet, ActionsEssai, sujets));
   TDroitsAppelFaux& d = R.Droits;
   d.Accordes = {{TypeDroitDe::DE_Gerer, TypeDroitQuoi::DQ_MDP}};
   Client->Recalculer(1);
@@ -269,7 +267,7 @@ TEST(DocumentDroitsServices, TheCommittedDocumentIsTheOneTheDeclarationsWrite) {
 
 TEST(DocumentDroitsServices, AMethodWithoutActionMakesTheDocumentFail) {
   TDroitsServiceDeclares essai =
-      DroitsDeclares("TServiceSansAction", InterfaceDeclaree<IServiceDroitsEssai>(), Sujet, {}, {});
+      DroitsDeclares("TServiceSansAction", InterfaceDeclaree<IServiceDroitsEssai>(), Sujet, {});
   essai.Guid = Guid("{00000000-0000-0000-0000-0000000000CD}");
   TDroitsServices::Declarer(essai);
   EXPECT_THROW(TDroitsServices::DocumentDroits(), Exception);
@@ -301,7 +299,7 @@ TEST(DroitsServicesParGenre, TheSubjectOfAMethodIsTheOneItsGenreChooses) {
   const TypeDroitQuoi sujets[] = {Q::DQ_Professeurs_Identite, Q::DQ_Pole, Q::DQ_Classe, Q::DQ_Classe, Q::DQ_Salle};
   const TSujetParGenreDeclare parGenre[] = {{"ModifierParGenre", "AGenre", sujets}};
   TDroitsServices::Declarer(DroitsDeclares("TServiceDroitsGenreEssai", InterfaceDeclaree<IServiceDroitsGenreEssai>(),
-                                           Q::DQ_Parametre, {}, {}, {}, parGenre));
+                                           Q::DQ_Parametre, {}, {}, parGenre));
   TServicesPartagesEssai s;
   TDroitsAppelEnregistres r;
   auto* service = Creer<TServiceDroitsGenreEssai>(s.Liste.get(), nullptr, static_cast<TBaseXi*>(s.B.operator->()));

@@ -126,7 +126,7 @@ TEST_F(MethodeEssai, ItsArrayTwinReportsTheElementsThatFail) {
 TEST_F(MethodeEssai, ItsRightsFollowFromItsNameAndItsRows) {
   const TDroitsServiceDeclares droits =
       DroitsDeclares(TServiceMethodeEssai::Classe, InterfaceDeclaree<IServiceMethodeEssai>(),
-                     TypeDroitQuoi::DQ_PreRentree, TServiceMethodeEssai::Actions, {});
+                     TypeDroitQuoi::DQ_PreRentree, TServiceMethodeEssai::Actions);
   EXPECT_EQ(TDroitsServices::ActionDe(droits, "ModifierCodePour"), TypeDroitDe::DE_Modifier);
   EXPECT_EQ(TDroitsServices::SujetDe(droits, "ModifierCodePour"), TypeDroitQuoi::DQ_PreRentree);
   ASSERT_EQ(droits.Professeurs.size(), 1u);

@@ -2,9 +2,8 @@
 // alternations are default records): default records refused before the cascade and the transaction,
 // before the record is read; single operations declared without a result counted by the array
 // algorithm; the first failure under OOT_AnnulerSiErreur raising the partial result with the elements
-// before it done; an unknown number's exception class; declarations that name no method or parameter
-// of the interface refused at registration; the serialisers that each kind of row gives its parameters,
-// results and fields, and a table the base lacks.
+// before it done; an unknown number's exception class; the serialisers that each kind of row gives its
+// parameters, results and fields, and a table the base lacks.
 #include "services/shared/service_table.h"
 
 #include <gtest/gtest.h>
@@ -60,16 +59,10 @@ NV_RECORD(nv::TypeChampsEssai, NumeroAlternance, Alternances, Genre, Valeur, Num
   E(Guid, "{3D9A6B42-81C7-4E25-9F0B-5C6E2A7D1F88}")                  \
   E(Methode, Noter, void, (Valeur, Numero(TypeEleve), ANumeroEleve), \
     (Valeur, Numero(TypeAlternance), ANumeroAlternance))
-// A number whose table its genre chooses.
-#define NV_INTERFACE_IServiceGenreEssai(E)          \
-  E(Guid, "{8E4D2A17-3C5B-4F60-A1D9-7B2E6C8F0A34}") \
-  E(Methode, Noter, void, (Valeur, uint8_t, AGenre), (Valeur, uint32_t, ANumero))
 namespace nv {
 struct TypeEleve;
 NV_INTERFACE(IServiceAlternanceDefautEssai, IInterface)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlternanceDefautEssai)
-NV_INTERFACE(IServiceGenreEssai, IInterface)
-NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceGenreEssai)
 NV_INTERFACE(IServiceRangeesEssai, IInterface)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRangeesEssai)
 NV_INTERFACE(IServiceProduitEssai, IInterface)
@@ -216,75 +209,6 @@ TEST_F(ServiceTable, ArraysOfSinglesWithoutResultCountTheirSuccesses) {
   EXPECT_EQ(Supports<IResultatOperationTableau>(r)->GetNombreSucces(), 2);
   EXPECT_FALSE(r->GetEstUneErreur());
   EXPECT_FALSE(Client->SupprimerTableau({}, O::OOT_ContinuerSiErreur));
-}
-
-// A declaration names a method, a parameter and a table member of the base that the interface and the
-// base have; the parameter then carries the numbers of that table.
-TEST(DeclarationNumeros, ANameThatTheInterfaceOrTheBaseDoesNotHaveIsRefused) {
-  TBaseZyvCourante base;
-  struct Cas {
-    TNumeroDeclare numero;
-    bool admis;
-  };
-  for (const Cas& c : {Cas{{"Supprimer", "ANumeroAlternance", "FAlternance"}, true},
-                       Cas{{"supprimer", "ANumeroAlternance", "FAlternance"}, true},  // case ignored
-                       Cas{{"SupprimerTableau", "ATableauAlternances.Elements", "FAlternance"}, true},
-                       Cas{{"Detruire", "ANumeroAlternance", "FAlternance"}, false},
-                       Cas{{"Supprimer", "ANumero", "FAlternance"}, false},
-                       Cas{{"Supprimer", "ANumeroAlternance", "FAlternances"}, false},
-                       Cas{{"Supprimer", "ANumeroAlternance", "FParametresAnnee"}, false}}) {
-    SCOPED_TRACE(std::string(c.numero.Methode) + "." + c.numero.Parametre + " " + c.numero.Table);
-    IPtr<TProxyAutoServiceInvocable> proxy(Creer<TProxyAutoServiceInvocable>());
-    proxy->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceAlternanceDefautEssai>());
-    const TNumeroDeclare numeros[] = {c.numero};
-    if (!c.admis) {
-      EXPECT_THROW(DeclarerNumeros(proxy.get(), numeros, *base.operator->()), EServiceInvocable);
-      continue;
-    }
-    ASSERT_NO_THROW(DeclarerNumeros(proxy.get(), numeros, *base.operator->()));
-    TInfoParametreServiceInvocable* parametre =
-        proxy->ChercherMethode(c.numero.Methode)->Parametres()->ChercherParNom(c.numero.Parametre);
-    ASSERT_NE(parametre, nullptr);
-    auto* serialisateur = ConversionDynamique<TSerialisateurNumeroArticle>(parametre->Serialisateur());
-    ASSERT_NE(serialisateur, nullptr);
-    EXPECT_EQ(serialisateur->XiClientServeur(), base->FAlternance);
-  }
-}
-
-// A number declared by genre gets the serialiser of numbers and genre over the member of each genre (none
-// where the genre has no table), and describes itself to a client as the genre's name and the stored
-// names of the tables.
-TEST(DeclarationNumeros, ANumberByGenreTravelsWithTheTableOfItsGenre) {
-  TServicesPartagesStockes stockes;
-  TBaseXiDrv& base = *stockes.B;
-  const char* const tables[] = {"FInternetRepas", nullptr, "FInternetAliment"};
-  IPtr<TProxyAutoServiceInvocable> proxy(Creer<TProxyAutoServiceInvocable>());
-  proxy->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceGenreEssai>());
-  const TNumeroDeclare numeros[] = {{"Noter", "ANumero", nullptr, "AGenre", tables}};
-  ASSERT_NO_THROW(DeclarerNumeros(proxy.get(), numeros, base));
-  TListeInfoParametresServiceInvocable* parametres = proxy->ChercherMethode("Noter")->Parametres();
-  auto* serialisateur =
-      ConversionDynamique<TSerialisateurNumeroEtGenreArticle>(parametres->ChercherParNom("ANumero")->Serialisateur());
-  ASSERT_NE(serialisateur, nullptr);
-  EXPECT_EQ(serialisateur->InfoParametreGenre(), parametres->ChercherParNom("AGenre"));
-  EXPECT_EQ(serialisateur->Tables(),
-            (std::vector<TXiClientServeur_*>{base.FInternetRepas, nullptr, base.FInternetAliment}));
-  TMemoryStream flux;
-  FormatterSur(flux)->SerialiserInterface(static_cast<ISerialisateurParametre*>(serialisateur),
-                                          TFSComplet::ClasseFormat());
-  EXPECT_EQ(Hex(Octets(flux)), Hex(Compte("TSERIALISATEURNUMEROETGENREARTICLE") + H("00") + Compte("AGenre") +
-                                   Entier(3) + Compte("INTERNETREPAS") + Compte("") + Compte("INTERNETALIMENT")));
-
-  // A genre parameter or a member that the method or the base does not have is refused.
-  const char* const inconnue[] = {"FInternetRepass"};
-  for (const TNumeroDeclare& faux : {TNumeroDeclare{"Noter", "ANumero", nullptr, "AAutre", tables},
-                                     TNumeroDeclare{"Noter", "ANumero", nullptr, "AGenre", inconnue},
-                                     TNumeroDeclare{"Noter", "ANumero", nullptr, "AGenre", {}}}) {
-    IPtr<TProxyAutoServiceInvocable> autre(Creer<TProxyAutoServiceInvocable>());
-    autre->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceGenreEssai>());
-    const TNumeroDeclare un[] = {faux};
-    EXPECT_THROW(DeclarerNumeros(autre.get(), un, base), EServiceInvocable);
-  }
 }
 
 // The rows of a trial interface, one of each kind the record numbers may take.

@@ -22,15 +22,15 @@
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"
 
-#define NV_INTERFACE_IServicePoleEssai(E)                                                  \
-  E(Guid, "{6F2B9C14-8A3D-4E57-B0C1-3D9E7A5F2B86}")                                        \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPole))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPoles), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                         \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroPole), (Var, TypePoleDisciplinaire, APole))
+#define NV_INTERFACE_IServicePoleEssai(E)                                                 \
+  E(Guid, "{6F2B9C14-8A3D-4E57-B0C1-3D9E7A5F2B86}")                                       \
+  E(Methode, Supprimer, void, (Valeur, NumeroSansTable, ANumeroPole))                     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, NumerosSansTable, ATableauPoles), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                        \
+  E(Methode, ModifierSurModele, void, (Valeur, NumeroSansTable, ANumeroPole), (Var, TypePoleDisciplinaire, APole))
 #define NV_INTERFACE_IServicePoleLocalEssai(E)      \
   E(Guid, "{0C7E5A92-4B1F-4D38-9E6A-5F8B2C1D7E43}") \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPole))
+  E(Methode, Supprimer, void, (Valeur, NumeroSansTable, ANumeroPole))
 namespace nv {
 NV_INTERFACE(IServicePoleEssai, IInterface)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePoleEssai)
@@ -55,7 +55,6 @@ class TServicePoleEssai
   using TServiceTable::TServiceTable;
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
-  static constexpr std::span<const TNumeroDeclare> Numeros{};
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePoleDisciplinaire>* TableDe(TBaseXiZYV& ABase) { return ABase.FPoleDisciplinaire; }
   void Supprimer(uint32_t ANumeroPole) override { SupprimerStandard(ANumeroPole); }
@@ -76,7 +75,6 @@ class TServicePoleLocalEssai
   using TServiceTable::TServiceTable;
   static constexpr uint32_t Visibilite = VisibiliteLocale;
   static constexpr bool ArticlesParDefaut = false;
-  static constexpr std::span<const TNumeroDeclare> Numeros{};
   static const TCascadeZYV Cascades[1];
   static TXiClientServeur<TypePoleDisciplinaire>* TableDe(TBaseXiZYV& ABase) { return ABase.FPoleDisciplinaire; }
   void Supprimer(uint32_t ANumeroPole) override { SupprimerStandard(ANumeroPole); }
