@@ -5,7 +5,7 @@
 // A manifest is a list macro `NV_MANIFESTE_<X>(E)`, one row `E(Kind, ...)` per object in creation
 // order (manifeste_drv.h lists the kinds). `NV_ASSEMBLAGE(Classe, Base, Parent, LISTE)` writes the
 // assembly class of the base class `Base` over the rows of LISTE: each of its four steps runs the
-// parent's step, then creates the rows of its kind; its table of a member name looks among its rows,
+// parent's step, then creates the rows of its kind; its table of a record type looks among its rows,
 // then asks the parent; `TAssemblageVide` is the parent of the first level.
 // A row's constructor arguments are members of the directory, written bare (`(FDiscipline,
 // FMetaMatiere)`), or `InfoParGenre()` (the base's genre association), or `Mode()` (the users base's
@@ -23,7 +23,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 #include <type_traits>
 
 #include "core/formatter.h"
@@ -75,7 +74,6 @@ class TAssemblageVide : public TAssemblageBase {
   void InstancierTables(TBaseXiDrv&) const override {}
   void InstancierRequetes(TBaseXiDrv&) const override {}
   void InstancierRequetesVisu(TBaseXiDrv&) const override {}
-  TXiClientServeur_* TableDuMembre(TBaseXiDrv&, std::string_view) const override { return nullptr; }
   TXiClientServeur_* TableDuType(TBaseXiDrv&, TTableDeType) const override { return nullptr; }
 };
 
@@ -156,17 +154,6 @@ const A& Assemblage() {
 #define NV_MF_REQUETE_ServiceServeur(...)
 #define NV_MF_REQUETE_ServiceFichierExterne(...)
 
-#define NV_MF_TABLE_DU_MEMBRE(K, ...) NV_MF_TABLE_DU_MEMBRE_##K(__VA_ARGS__)
-#define NV_MF_TABLE_DU_MEMBRE_Bloc(...)
-#define NV_MF_TABLE_DU_MEMBRE_Table(Classe, Membre, ...) \
-  if (AMembre == #Membre) return ::nv::manifeste::CommeTableClientServeur(b.Membre);
-#define NV_MF_TABLE_DU_MEMBRE_Requete(...)
-#define NV_MF_TABLE_DU_MEMBRE_RequeteVisu(...)
-#define NV_MF_TABLE_DU_MEMBRE_Donnee(...)
-#define NV_MF_TABLE_DU_MEMBRE_Service(...)
-#define NV_MF_TABLE_DU_MEMBRE_ServiceServeur(...)
-#define NV_MF_TABLE_DU_MEMBRE_ServiceFichierExterne(...)
-
 #define NV_MF_TABLE_DU_TYPE(K, ...) NV_MF_TABLE_DU_TYPE_##K(__VA_ARGS__)
 #define NV_MF_TABLE_DU_TYPE_Bloc(...)
 #define NV_MF_TABLE_DU_TYPE_Table(Classe, Membre, ...) \
@@ -205,11 +192,6 @@ const A& Assemblage() {
     NV_MF_ETAPE(InstancierTables, Base, Parent, LISTE, NV_MF_TABLE)                                            \
     NV_MF_ETAPE(InstancierRequetes, Base, Parent, LISTE, NV_MF_REQUETE)                                        \
     NV_MF_ETAPE(InstancierRequetesVisu, Base, Parent, LISTE, NV_MF_VISU)                                       \
-    ::nv::TXiClientServeur_* TableDuMembre(::nv::TBaseXiDrv& ABase, std::string_view AMembre) const override { \
-      [[maybe_unused]] Base& b = static_cast<Base&>(ABase);                                                    \
-      LISTE(NV_MF_TABLE_DU_MEMBRE)                                                                             \
-      return Parent::TableDuMembre(ABase, AMembre);                                                            \
-    }                                                                                                          \
     ::nv::TXiClientServeur_* TableDuType(::nv::TBaseXiDrv& ABase, ::nv::TTableDeType AMarque) const override { \
       [[maybe_unused]] Base& b = static_cast<Base&>(ABase);                                                    \
       LISTE(NV_MF_TABLE_DU_TYPE)                                                                               \

@@ -1,7 +1,7 @@
 // The manifest of the users base: its four tables, one row each in creation order, and the service of no
 // table, each with its service; the kinds of rows are the shared base's (manifeste_drv.h).
 //
-// What the users base takes of them: the creation of its tables and the table of a member name (its
+// What the users base takes of them: the creation of its tables and the table of a record type (its
 // assembly, `TAssemblageUtilisateurs`), the order of its ".profils" file (`StockeeProfils(X, place)`: the
 // datum of the instantiator `TInstanciateur<X>`, users/fichier_profils.h, which gives its stored name;
 // the places are 1..N, checked by the compiler), the rows of its services (mask `Utilisateurs`, in a part
@@ -17,7 +17,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "bases/assemblage.h"
 #include "bases/lignes.h"
@@ -50,10 +49,6 @@ NV_PLACES_FICHIER(Utilisateurs, NV_MANIFESTE_UTILISATEURS)
 class TAssemblageUtilisateurs final : public TAssemblageBaseUtilisateurs {
  public:
   void InstancierTables(TBaseXiUtilisateurs& b) const override { NV_MANIFESTE_UTILISATEURS(NV_MF_TABLE); }
-  TXiClientServeur_* TableDuMembre(TBaseXiUtilisateurs& b, std::string_view AMembre) const override {
-    NV_MANIFESTE_UTILISATEURS(NV_MF_TABLE_DU_MEMBRE)
-    return nullptr;
-  }
   TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& b, TTableDeType AMarque) const override {
     NV_MANIFESTE_UTILISATEURS(NV_MF_TABLE_DU_TYPE)
     return nullptr;

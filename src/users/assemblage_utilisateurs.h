@@ -1,7 +1,7 @@
 // What the users base asks of its manifest: the creation of its four tables, each made with the objects
 // its constructor takes, registered with the base and set in its directory (`FXiUtilisateur`...); the
-// table held by a member of that name, as the services name the tables of their record-number
-// parameters; and the instantiators of the data of its ".profils" file, in the order of the file.
+// table of a record type, as the services' rows name the tables of their record numbers; and the
+// instantiators of the data of its ".profils" file, in the order of the file.
 //
 // The users layer stands below the services and the bases' library, so it does not write its base's
 // rows: the top library (src/bases) writes the users base's manifest, makes its assembly from it and
@@ -17,7 +17,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "core/objet_interfacable.h"
 #include "kernel/interfaces_invocables.h"
@@ -40,9 +39,6 @@ class TAssemblageBaseUtilisateurs {
   virtual ~TAssemblageBaseUtilisateurs() = default;
   // Creates and registers the tables in the order of their rows, each in the base's mode.
   virtual void InstancierTables(TBaseXiUtilisateurs& ABase) const = 0;
-  // The table of the base held by the member of that name ("FXiUtilisateur"); nil for a name that is no
-  // table member.
-  virtual TXiClientServeur_* TableDuMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) const = 0;
   // The table of the base whose records are of the type of that mark (kernel/interfaces_invocables.h); nil
   // when the base has none.
   virtual TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque) const = 0;

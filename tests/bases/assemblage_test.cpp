@@ -105,14 +105,17 @@ TEST(Assemblage, ATableGivenABlockReadsThatBlockThroughItsNarrowInterface) {
   EXPECT_EQ(base->FRelationFamille->FTableCours, nullptr);
 }
 
-TEST(Assemblage, TheServicesFindATableByTheNameOfItsMember) {
+// A record type that no table of the bases holds.
+struct TypeSansTableEssai;
+
+TEST(Assemblage, TheServicesFindATableByTheTypeOfItsRecords) {
   TBaseEssai<TBaseXiZYV> base;
   const TAssemblageBase& assemblage = TAssemblagesBases::De(TBaseXiZYV::ClasseStatique());
-  EXPECT_EQ(assemblage.TableDuMembre(*base.BaseXi, "FInternetAliment"), base->FInternetAliment);
-  EXPECT_EQ(assemblage.TableDuMembre(*base.BaseXi, "FProfesseur"), base->FProfesseur);
-  EXPECT_EQ(assemblage.TableDuMembre(*base.BaseXi, "FCours"), base->FCours);
-  EXPECT_EQ(assemblage.TableDuMembre(*base.BaseXi, "FParametresGrille"), nullptr);
-  EXPECT_EQ(assemblage.TableDuMembre(*base.BaseXi, "FInconnue"), nullptr);
+  EXPECT_EQ(assemblage.TableDuType(*base.BaseXi, &MarqueTable<TypeInternetAliment>), base->FInternetAliment);
+  EXPECT_EQ(assemblage.TableDuType(*base.BaseXi, &MarqueTable<TypeProfesseur>), base->FProfesseur);
+  EXPECT_EQ(assemblage.TableDuType(*base.BaseXi, &MarqueTable<TypeCours>), base->FCours);
+  EXPECT_EQ(assemblage.TableDuType(*base.BaseXi, &MarqueTable<TypeSansTableEssai>), nullptr);
+  EXPECT_EQ(assemblage.TableDuType(*base.BaseXi, nullptr), nullptr);
 }
 
 // A base whose manifest names the departments after the towns that take them.

@@ -178,9 +178,6 @@ class TAssemblageDeuxLignesEchangees final : public TAssemblageBaseUtilisateurs 
   TAssemblageDeuxLignesEchangees& operator=(const TAssemblageDeuxLignesEchangees&) = delete;
 
   void InstancierTables(TBaseXiUtilisateurs& ABase) const override { FManifeste.InstancierTables(ABase); }
-  TXiClientServeur_* TableDuMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) const override {
-    return FManifeste.TableDuMembre(ABase, AMembre);
-  }
   TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque) const override {
     return FManifeste.TableDuType(ABase, AMarque);
   }

@@ -15,8 +15,6 @@
 // look-ups on the base's thread afterwards.
 #pragma once
 
-#include <string_view>
-
 #include "core/objet.h"
 #include "core/objet_interfacable.h"
 #include "kernel/interfaces_invocables.h"
@@ -37,9 +35,6 @@ class TAssemblageBase {
   virtual void InstancierTables(TBaseXiDrv& ABase) const = 0;
   virtual void InstancierRequetes(TBaseXiDrv& ABase) const = 0;
   virtual void InstancierRequetesVisu(TBaseXiDrv& ABase) const = 0;
-  // The table of the base held by the member of that name ("FMatiere"), as the services name the
-  // tables of their record-number parameters; nil for a name that is no table member.
-  virtual TXiClientServeur_* TableDuMembre(TBaseXiDrv& ABase, std::string_view AMembre) const = 0;
   // The table of the base whose records are of the type of that mark (kernel/interfaces_invocables.h), as
   // the services' rows name the tables of their record numbers; nil when the base has none.
   virtual TXiClientServeur_* TableDuType(TBaseXiDrv& ABase, TTableDeType AMarque) const = 0;

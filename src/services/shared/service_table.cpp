@@ -185,10 +185,4 @@ void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TI
     }
 }
 
-TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre) {
-  TXiClientServeur_* table = TAssemblagesBases::De(ABase.ClassType()).TableDuMembre(ABase, AMembre);
-  if (!table) throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
-  return table;
-}
-
 }  // namespace nv

@@ -147,8 +147,6 @@ auto EnTransactionSiAccepte(TServicesBaseTransactionnel& AService, F AFaire, A A
   return resultat;
 }
 
-inline constexpr const char* MsgTableMembreInconnue = "La base partagée n'a pas de table %s";
-
 // One step of a deletion's cascade: the numbers of the dependent records of ANumero in a base of class
 // B, and what is done to them (through the dependent table's service, reached by the proxy list).
 template <class B>
@@ -202,11 +200,6 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
 // The shared base seen with the product's type, as the shared services' cascades reach the product's
 // tables (EInvalidCast for a shared base alone).
 TBaseXiZYV& Produit(TBaseXiDrv& ABase);
-
-// The table of the base held by the member of that name ("FInternetAliment"), as the assembly of the
-// base's class knows its members (model/shared/assemblage_base.h); EServiceInvocable for a name that is
-// no table member.
-TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre);
 
 // The table of the base whose records are of a row's record type, by its mark (nil: the base has none).
 using TTablesDeTypes = std::function<TXiClientServeur_*(TTableDeType AMarque)>;

@@ -132,12 +132,6 @@ TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque)
   return TAssemblagesBaseUtilisateurs::Enregistre().TableDuType(ABase, AMarque);
 }
 
-TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) {
-  TXiClientServeur_* table = TAssemblagesBaseUtilisateurs::Enregistre().TableDuMembre(ABase, AMembre);
-  if (!table) throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
-  return table;
-}
-
 const char* const TServiceUtilisateur::ReglesPropres[1] = {MethodeDe<IServiceUtilisateur>("ModifierMotDePasse")};
 
 void TServiceUtilisateur::Creer(const std::string& aNom, const TypeLoginCrypte& aLogin, TypeGenreUtilisateur aGenre,

@@ -125,9 +125,6 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
   TNetBase* FNetBase;               // not owned
 };
 
-// The table of the users base held by the member of that name ("FXiUtilisateur"); EServiceInvocable for a
-// name that is no table member.
-TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre);
 // The table of the users base whose records are of the type of that mark; nil when there is none.
 TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque);
 

@@ -16,6 +16,7 @@
 #include "net/services/serialisateurs_articles.h"
 #include "services/courses/service_cours_direct.h"
 #include "services/courses/support/cours_direct_essai.h"
+#include "services/shared/support/tables_nommees.h"
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
@@ -134,10 +135,14 @@ class CoursDirectFil : public ::testing::Test, public TCoursDirectEssai {
       return "genre";
     const TDeclarationParametre d = DeclarationDe(AProxy, AMethode.c_str(), AParametre.c_str());
     if (!d.Table) return "";
-    for (const char* membre : {"FCours", "FMatiere", "FCalendrier", "FAlternance", "FPonderation", "FClasse",
-                               "FProfesseur", "FModalite", "FSite", "FLibelleCours", "FPeriodeCalendrier"})
-      if (TableDeMembre(*F.B.operator->(), membre) == d.Table) return (d.Article ? "*" : "") + std::string(membre);
-    return "autre";
+    TBaseXiZYV& b = *F.B.operator->();
+    const std::string nom =
+        NomDeTable({NV_TABLE_NOMMEE(b, FCours), NV_TABLE_NOMMEE(b, FMatiere), NV_TABLE_NOMMEE(b, FCalendrier),
+                    NV_TABLE_NOMMEE(b, FAlternance), NV_TABLE_NOMMEE(b, FPonderation), NV_TABLE_NOMMEE(b, FClasse),
+                    NV_TABLE_NOMMEE(b, FProfesseur), NV_TABLE_NOMMEE(b, FModalite), NV_TABLE_NOMMEE(b, FSite),
+                    NV_TABLE_NOMMEE(b, FLibelleCours), NV_TABLE_NOMMEE(b, FPeriodeCalendrier)},
+                   d.Table);
+    return nom == "autre" ? nom : (d.Article ? "*" : "") + nom;
   }
 };
 

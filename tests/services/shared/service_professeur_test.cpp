@@ -50,6 +50,7 @@
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_articles.h"
 #include "services/shared/support/services_partages_essai.h"
+#include "services/shared/support/tables_nommees.h"
 
 namespace nv::test {
 
@@ -571,12 +572,15 @@ std::string TableDuParametre(TBaseXiDrv& ABase, TInfoParametreServiceInvocable* 
     AArticle = true;
   }
   if (!table) return "";
-  for (const char* membre :
-       {"FProfesseur", "FAuthentifiant", "FCoordonnees", "FAutorisationProfesseur", "FCivilite", "FDiscipline",
-        "FEtablissement", "FFonctionProf", "FGrade", "FInspecteurPedagogique", "FMatiere", "FModaliteAffectation",
-        "FModaliteService", "FNatureSupport", "FStatut", "FVille", "FPays"})
-    if (TableDeMembre(ABase, membre) == table) return membre;
-  return "autre";
+  return NomDeTable({NV_TABLE_NOMMEE(ABase, FProfesseur), NV_TABLE_NOMMEE(ABase, FAuthentifiant),
+                     NV_TABLE_NOMMEE(ABase, FCoordonnees), NV_TABLE_NOMMEE(ABase, FAutorisationProfesseur),
+                     NV_TABLE_NOMMEE(ABase, FCivilite), NV_TABLE_NOMMEE(ABase, FDiscipline),
+                     NV_TABLE_NOMMEE(ABase, FEtablissement), NV_TABLE_NOMMEE(ABase, FFonctionProf),
+                     NV_TABLE_NOMMEE(ABase, FGrade), NV_TABLE_NOMMEE(ABase, FInspecteurPedagogique),
+                     NV_TABLE_NOMMEE(ABase, FMatiere), NV_TABLE_NOMMEE(ABase, FModaliteAffectation),
+                     NV_TABLE_NOMMEE(ABase, FModaliteService), NV_TABLE_NOMMEE(ABase, FNatureSupport),
+                     NV_TABLE_NOMMEE(ABase, FStatut), NV_TABLE_NOMMEE(ABase, FVille), NV_TABLE_NOMMEE(ABase, FPays)},
+                    table);
 }
 
 TEST_F(ServiceProfesseur, EachRecordNumberTravelsWithItsTableAndNoOtherNumberIsDeclared) {

@@ -42,6 +42,7 @@
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_articles.h"
 #include "services/shared/support/services_partages_essai.h"
+#include "services/shared/support/tables_nommees.h"
 
 namespace nv::test {
 
@@ -323,10 +324,11 @@ std::string TableDuParametre(TBaseXiDrv& ABase, TInfoParametreServiceInvocable* 
     prefixe = "*";
   }
   if (!table) return "";
-  for (const char* membre :
-       {"FResponsable", "FAuthentifiant", "FCoordonnees", "FCivilite", "FSituation", "FProfession", "FVille", "FPays"})
-    if (TableDeMembre(ABase, membre) == table) return prefixe + membre;
-  return "autre";
+  return prefixe + NomDeTable({NV_TABLE_NOMMEE(ABase, FResponsable), NV_TABLE_NOMMEE(ABase, FAuthentifiant),
+                               NV_TABLE_NOMMEE(ABase, FCoordonnees), NV_TABLE_NOMMEE(ABase, FCivilite),
+                               NV_TABLE_NOMMEE(ABase, FSituation), NV_TABLE_NOMMEE(ABase, FProfession),
+                               NV_TABLE_NOMMEE(ABase, FVille), NV_TABLE_NOMMEE(ABase, FPays)},
+                              table);
 }
 
 TEST_F(ServiceResponsable, EveryResponsibleNumberTravelsAsItsTablesIdentAndTheOtherNumbersWithTheirTables) {

@@ -52,6 +52,7 @@
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_articles.h"
 #include "services/shared/support/services_partages_essai.h"
+#include "services/shared/support/tables_nommees.h"
 #include "storage/shared/net_table_drv_matiere.h"
 
 namespace nv::test {
@@ -472,10 +473,11 @@ std::string TableDuParametre(TBaseXiDrv& ABase, TInfoParametreServiceInvocable* 
     marque = "*";
   }
   if (!table) return "";
-  for (const char* membre :
-       {"FMatiere", "FMetaMatiere", "FDiscipline", "FDisciplineGEP", "FNiveau", "FClassePrev", "FEtiquetteCours"})
-    if (TableDeMembre(ABase, membre) == table) return marque + membre;
-  return "autre";
+  return marque + NomDeTable({NV_TABLE_NOMMEE(ABase, FMatiere), NV_TABLE_NOMMEE(ABase, FMetaMatiere),
+                              NV_TABLE_NOMMEE(ABase, FDiscipline), NV_TABLE_NOMMEE(ABase, FDisciplineGEP),
+                              NV_TABLE_NOMMEE(ABase, FNiveau), NV_TABLE_NOMMEE(ABase, FClassePrev),
+                              NV_TABLE_NOMMEE(ABase, FEtiquetteCours)},
+                             table);
 }
 
 // Every parameter of every method: its own table's numbers and records, the few numbers of other tables,
