@@ -273,6 +273,9 @@ int32_t TIndexComparaison_::PremiereImageNonInferieure(uint32_t AImage) {
   const int32_t g = PremierNonInferieur(FGuide.data(), static_cast<int32_t>(FGuide.size()), AImage);
   const int32_t debut = g == 0 ? 0 : (g - 1) * PasGuide + 1;
   const int32_t fin = std::min(g * PasGuide, n);
+  // A search reads next the number at the position found: the numbers of the block are asked for while
+  // its images are read, so that the two misses of a large index overlap instead of following each other.
+  __builtin_prefetch(FArticlesTries.Valeurs().data() + debut);
   return debut + PremierNonInferieur(images + debut, fin - debut, AImage);
 }
 
