@@ -8,9 +8,9 @@
 // the placed simple courses whose rooms lie in no tree of multi-occurrence rooms (there a room only counts occurrences,
 // which the naive scan does not weigh); the blocking courses are any placed course, a child included. On the placed
 // generated base (base_generee_bench.h), then on each example school of fet-data (as imported: odd weeks A, even
-// weeks B). Both sides in the same process, interleaved, three runs, on the thread's CPU time; each line gives
-// the minimum, median and maximum, then the ratio. Goal: 5 times faster than the naive side. Run by hand on a Release
-// build; no test checks the figures.
+// weeks B), each school judged on its own. Both sides in the same process, interleaved, three runs, on the thread's CPU
+// time; each line gives the minimum, median and maximum, then the ratio. Goal: 5 times faster than the naive side. Run
+// by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -228,7 +228,7 @@ void BM_GenantsExistentFet(benchmark::State& AState) {
           return true;
         },
         true);
-  bench::Ligne("  naive / ours over the schools (medians)", rapports, 1, "x", bench::Objectif(rapports, 5, false),
+  bench::Ligne("  naive / ours over the schools (medians)", rapports, 1, "x", bench::ObjectifChacun(rapports, 5, false),
                "%.1f");
 }
 BENCHMARK(BM_GenantsExistentFet)->Iterations(1)->Unit(benchmark::kSecond);

@@ -166,7 +166,7 @@ void BM_NonSimultaneite(benchmark::State& AState) {
   bench::Ligne("  naive / engine", m.Rapports, 1, "x", bench::Objectif(m.Rapports, 10, false), "%.1f");
   bench::Ligne("engine, a course: median", m.Medianes, 1, "us", "", "%.1f");
   bench::Ligne("engine, a course: max", m.Maximums, 1, "us", "", "%.1f");
-  bench::Ligne("allocations a course, warm", m.Allocations, 1, "", "aimed: none", "%.1f");
+  bench::Ligne("allocations a course, warm", m.Allocations, 1, "", bench::Vise(m.Allocations, 0), "%.1f");
   AState.counters["rapport"] = m.Rapports.Mediane();
 }
 BENCHMARK(BM_NonSimultaneite)->Iterations(1)->Unit(benchmark::kSecond);
@@ -393,8 +393,7 @@ void ImprimerToutes(const MesuresToutes& AM) {
   bench::Ligne("every constraint, every course", AM.Toutes, 1, "s");
   bench::Ligne("non-simultaneity alone, the same", AM.Seule, 1, "s");
   bench::Ligne("  every constraint / non-simultaneity", AM.Rapports, 1, "x", bench::Objectif(AM.Rapports, 3), "%.2f");
-  bench::Ligne("every constraint, a course: median", AM.Medianes, 1, "us",
-               bench::Objectif(AM.Medianes, 500).replace(0, 4, "aimed"), "%.1f");
+  bench::Ligne("every constraint, a course: median", AM.Medianes, 1, "us", bench::Vise(AM.Medianes, 500), "%.1f");
   bench::Ligne("non-simultaneity alone, a course: median", AM.MedianesSeule, 1, "us", "", "%.1f");
 }
 
@@ -439,13 +438,8 @@ void BM_ToutesLesContraintesFet(benchmark::State& AState) {
         },
         true);
   }
-  uint32_t auDela = 0;
-  for (double r : rapports.Valeurs) auDela += r > 3;
   std::printf("Over the %zu schools (their median runs):\n", rapports.Valeurs.size());
-  bench::Ligne(
-      "  every constraint / non-simultaneity", rapports, 1, "x",
-      auDela == 0 ? "goal <= 3: met by every school" : "goal <= 3: NOT met by " + std::to_string(auDela) + " school(s)",
-      "%.2f");
+  bench::Ligne("  every constraint / non-simultaneity", rapports, 1, "x", bench::ObjectifChacun(rapports, 3), "%.2f");
   AState.counters["rapport"] = rapports.Max();
 }
 BENCHMARK(BM_ToutesLesContraintesFet)->Iterations(1)->Unit(benchmark::kSecond);

@@ -10,7 +10,8 @@
 //       its naive recomputation: the same picture from a scan of every relation and availability.
 // Both sides of each run in the same process, interleaved, three times, measured in the thread's CPU
 // time; each line gives the minimum, median and maximum, then the ratio and the time a course or a
-// resource takes. The same comparisons then run on each example school of fet-data, a line a school. Goals: 5 times
+// resource takes (aimed: 50 us and 100 us). The same comparisons then run on each example school of
+// fet-data, a line a school, then each ratio over the schools, which each school must meet. Goals: 5 times
 // faster than each other side. The answers are compared (a count and a checksum, or the pictures themselves) so that
 // neither side does less work. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
@@ -316,11 +317,14 @@ void BM_CousinsEtOccupation(benchmark::State& AState) {
       m.Cours, B.FRelationCoursRessource->NumeroMax(), static_cast<unsigned long long>(m.CousinsTrouves), m.Ressources,
       NbMesures);
   bench::RapportContreSqlite("(a) cousins of every course", "(a) SQLite, the same", m.CousinsNous, m.CousinsSqlite);
-  bench::Ligne("(a) ours, a course", m.CousinsNous, 1e6 / (RepetitionsCousins * m.Cours), "us", "aimed: 50 us");
-  bench::RapportContreSqlite("(b) occupation of every teacher and class", "(b) naive recomputation", m.OccupationNous,
-                             m.OccupationNaive);
-  bench::Ligne("(b) ours, a resource", m.OccupationNous, 1e6 / (RepetitionsOccupation * m.Ressources), "us",
-               "aimed: 100 us");
+  const bench::Unite parCours{1e6 / (RepetitionsCousins * m.Cours), "us"};
+  bench::Ligne("(a) ours, a course", m.CousinsNous, parCours.Echelle, "us",
+               bench::Vise(m.CousinsNous, 50 / parCours.Echelle, parCours));
+  bench::RapportContre("naive", "(b) occupation of every teacher and class", "(b) naive recomputation",
+                       m.OccupationNous, m.OccupationNaive, 5);
+  const bench::Unite parRessource{1e6 / (RepetitionsOccupation * m.Ressources), "us"};
+  bench::Ligne("(b) ours, a resource", m.OccupationNous, parRessource.Echelle, "us",
+               bench::Vise(m.OccupationNous, 100 / parRessource.Echelle, parRessource));
   AState.counters["rapport_a"] = m.RapportCousins();
   AState.counters["rapport_b"] = m.RapportOccupation();
 }
@@ -347,8 +351,10 @@ void BM_CousinsEtOccupationFet(benchmark::State& AState) {
           return true;
         },
         true);
-  bench::Ligne("  cousins, SQLite / ours over the schools", rapportsCousins, 1, "x", "", "%.1f");
-  bench::Ligne("  occupation, naive / ours over the schools", rapportsOccupation, 1, "x", "", "%.1f");
+  bench::Ligne("  cousins, SQLite / ours over the schools", rapportsCousins, 1, "x",
+               bench::ObjectifChacun(rapportsCousins, 5, false), "%.1f");
+  bench::Ligne("  occupation, naive / ours over the schools", rapportsOccupation, 1, "x",
+               bench::ObjectifChacun(rapportsOccupation, 5, false), "%.1f");
 }
 BENCHMARK(BM_CousinsEtOccupationFet)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -21,7 +21,8 @@
 //       two places mid-day (its first service one place long) and courses grouped around it.
 // Both sides run in the same process, interleaved, three times, measured in the thread's CPU time; each
 // line gives the minimum, median and maximum of the three runs. The same figures then for each example
-// school of fet-data, a line a school (medians). Run by hand on a Release build; no test checks the figures.
+// school of fet-data, a line a school (medians), then each figure over the schools, each ratio against its
+// goal, which each school must meet. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -277,7 +278,7 @@ void LignesMeilleurePlace(const char* AVariante, const MesuresMeilleurePlace& AM
   bench::Ligne("(b) plain evaluation (EvaluerCours)", AMesures.Simple, 1, "s");
   bench::Ligne("(b) best place (EvaluerCoursMeilleurePlace)", AMesures.MeilleurePlace, 1, "s");
   bench::Ligne("  best place / plain", AMesures.Rapports, 1, "x", bench::Objectif(AMesures.Rapports, 1.5), "%.2f");
-  bench::Ligne("(b) best place, a course: median", AMesures.Medianes, 1, "us", bench::Objectif(AMesures.Medianes, 1000),
+  bench::Ligne("(b) best place, a course: median", AMesures.Medianes, 1, "us", bench::Vise(AMesures.Medianes, 1000),
                "%.1f");
   std::printf("  %-44s %-32.1f %-4s %s\n", "(b) best place: allocations a course, warm", AMesures.Allocations, "",
               "aimed: none");
@@ -296,9 +297,9 @@ void BM_EvaluationCours(benchmark::State& AState) {
   bench::Ligne("(a) engine, every course", m.Moteur, 1, "s");
   bench::Ligne("(a) naive overlap tests, the same", m.Naif, 1, "s");
   bench::Ligne("  naive / engine", m.Rapports, 1, "x", bench::Objectif(m.Rapports, 10, false), "%.1f");
-  bench::Ligne("(a) engine, a course: median", m.Medianes, 1, "us", bench::Objectif(m.Medianes, 200), "%.1f");
-  bench::Ligne("(a) engine, a course: max", m.Maximums, 1, "us", bench::Objectif(m.Maximums, 2000), "%.1f");
-  bench::Ligne("(a) allocations a course, warm", m.Allocations, 1, "", "aimed: none", "%.1f");
+  bench::Ligne("(a) engine, a course: median", m.Medianes, 1, "us", bench::Vise(m.Medianes, 200), "%.1f");
+  bench::Ligne("(a) engine, a course: max", m.Maximums, 1, "us", bench::Vise(m.Maximums, 2000), "%.1f");
+  bench::Ligne("(a) allocations a course, warm", m.Allocations, 1, "", bench::Vise(m.Allocations, 0), "%.1f");
   AState.counters["rapport_a"] = m.Rapports.Mediane();
   const MesuresMeilleuresPlaces mp = MesurerMeilleuresPlaces(B);
   LignesMeilleurePlace("unweighted", mp.SansPoids);
@@ -338,17 +339,15 @@ void BM_EvaluationCoursFet(benchmark::State& AState) {
           return true;
         },
         true);
-  bench::Ligne("  (a) naive / engine over the schools", rapports, 1, "x", "", "%.1f");
+  bench::Ligne("  (a) naive / engine over the schools", rapports, 1, "x", bench::ObjectifChacun(rapports, 10, false),
+               "%.1f");
   bench::Ligne("  (a) engine, median a course over the schools", medianes, 1, "us", "", "%.1f");
   bench::Ligne("  (a) engine, max a course over the schools", maximums, 1, "us", "", "%.1f");
-  bench::Ligne("  (b) best place / plain over the schools", rapportsMeilleurePlace, 1, "x", "", "%.2f");
+  bench::Ligne("  (b) best place / plain over the schools", rapportsMeilleurePlace, 1, "x",
+               bench::ObjectifChacun(rapportsMeilleurePlace, 1.5), "%.2f");
   bench::Ligne("  (b) best place, median a course over the schools", medianesMeilleurePlace, 1, "us", "", "%.1f");
-  size_t tenus = 0;
-  for (double r : rapportsPonderes.Valeurs) tenus += r <= 1.5 ? 1 : 0;
   bench::Ligne("  (b) weighted: best place / plain over the schools", rapportsPonderes, 1, "x",
-               "goal <= 1.5: met by " + std::to_string(tenus) + " of " +
-                   std::to_string(rapportsPonderes.Valeurs.size()) + " schools",
-               "%.2f");
+               bench::ObjectifChacun(rapportsPonderes, 1.5), "%.2f");
   bench::Ligne("  (b) weighted: best place, median a course", medianesPonderees, 1, "us", "", "%.1f");
   bench::Ligne("  (b) weighted: allocations a course, warm", allocationsPonderees, 1, "", "aimed: none", "%.1f");
 }

@@ -9,13 +9,14 @@
 // - One update against the rebuild: on GYR and on the placed generated base (base_generee_bench.h), each
 //   teacher's day maximum set one below their busiest day (violations to keep), a sample of placed
 //   courses each removed (`MajSurDeposeCours`) and posed again (`MajViolationsCoursNumero`), each update
-//   timed alone, against the whole rebuild. Goal: the median update at most 1/100 of the rebuild.
+//   timed alone, against the whole rebuild. Goal: the median update at most 1/100 of the rebuild (the
+//   slower of the removal's and the pose's); aimed: the rebuild 2 s, a pose's update 5 ms.
 // - A teacher's statistics after a change (its record cleared as a change of its courses clears it, then
 //   computed again: `GetStatsRessource`) on the placed generated base, against a naive reference over
 //   sorted intervals a day (the teacher's relations read, its placed courses and hard unavailabilities
 //   as intervals, each analysed week and open day's gaps and free days counted); both sides report each
 //   teacher's total gap duration, gaps and free days (a count and a checksum compared each run). Goal:
-//   3 times faster than the naive side.
+//   3 times faster than the naive side; aimed: 0.5 ms a teacher.
 // Both sides of each comparison in one process, interleaved, three runs, on the thread's CPU time (FET's
 // on its child's); each line gives the minimum, median and maximum. Run by hand on a Release build; no
 // test checks the figures. fet-cl (Debian's package `fet`) and fet-data missing: the first two stop.
@@ -297,10 +298,10 @@ MesuresMaj MesurerMaj(nv::TBaseXiZYV& B, uint32_t AEchantillon) {
 void ImprimerMaj(const char* ANom, nv::TBaseXiZYV& B, const MesuresMaj& m) {
   std::printf(" %s: %u courses, %u violations, %u courses removed and posed again a run\n", ANom, B.FCours->NumeroMax(),
               m.Violations, m.Echantillon);
-  bench::Ligne("  rebuild", m.Reconstruction, 1e3, "ms", "aimed: 2000 ms", "%.1f");
+  bench::Ligne("  rebuild", m.Reconstruction, 1e3, "ms", bench::Vise(m.Reconstruction, 2, {1e3, "ms"}), "%.1f");
   bench::Ligne("  a removal's update, median", m.Depose, 1e3, "ms", "", "%.3f");
-  bench::Ligne("  a pose's update, median", m.Pose, 1e3, "ms", "aimed: 5 ms", "%.3f");
-  bench::Ligne("  the slower update / rebuild", m.Rapports, 1, "", bench::Objectif(m.Rapports, 0.01), "%.4f");
+  bench::Ligne("  a pose's update, median", m.Pose, 1e3, "ms", bench::Vise(m.Pose, 0.005, {1e3, "ms"}), "%.3f");
+  bench::Ligne("  the slower median update / rebuild", m.Rapports, 1, "", bench::Objectif(m.Rapports, 0.01), "%.4f");
 }
 
 void BM_MiseAJourContreReconstruction(benchmark::State& AState) {
@@ -463,7 +464,7 @@ void BM_StatistiquesApresChangement(benchmark::State& AState) {
       "A teacher's statistics after a change, each of %zu teachers in turn x%d a run (min / median / max of "
       "%d runs)\n",
       profs.size(), Passes, NbMesures);
-  bench::Ligne("ours, a teacher", nous, 1e3 / fois, "ms", "aimed: 0.5 ms", "%.4f");
+  bench::Ligne("ours, a teacher", nous, 1e3 / fois, "ms", bench::Vise(nous, 0.5e-3 * fois, {1e3 / fois, "ms"}), "%.4f");
   bench::Ligne("naive sorted intervals, a teacher", naif, 1e3 / fois, "ms", "", "%.4f");
   bench::Ligne("  naive / ours", rapports, 1, "x", bench::Objectif(rapports, 3, false), "%.1f");
   AState.counters["rapport"] = rapports.Mediane();

@@ -16,9 +16,10 @@
 //   10 ms) and the allocations of a warm pass of the whole set (this program counts its calls of
 //   operator new; aimed: none).
 // Then the same for each example school of Debian's fet-data (imported, given the same subjects and
-// rules), a line a school: the interactive goal holds for each school; the naive references' ratio is
-// printed for each as well, its goal being the generated base's. $NV_BENCH_ECOLE, when set, keeps only
-// the schools whose name holds it (one school under a profiler).
+// rules), a line a school, then each ratio over the schools (their median runs) against its goal, which
+// each school must meet: the interactive one, and the generated base's for the naive references (a school
+// they do not cover is left out). $NV_BENCH_ECOLE, when set, keeps only the schools whose name holds it
+// (one school under a profiler).
 // Both sides run in the same process, interleaved, three times, measured in the thread's CPU time; each
 // line gives the minimum, median and maximum of the three runs. Run by hand on a Release build; no test
 // checks the figures.
@@ -216,14 +217,13 @@ void Imprimer(const Mesures& AM, bool AObjectifNaif) {
   bench::Ligne("whole normal set, every course", AM.Entier, 1, "s");
   bench::Ligne("restricted set, the same in turn", AM.Restreint, 1, "s");
   bench::Ligne("  whole / restricted", AM.RapportsEntier, 1, "x", bench::Objectif(AM.RapportsEntier, 3), "%.2f");
-  bench::Ligne("whole set, a course: median", AM.MedianesEntier, 1, "us",
-               bench::Objectif(AM.MedianesEntier, 1000).replace(0, 4, "aimed"), "%.1f");
-  bench::Ligne("whole set, a course: max", AM.MaximumsEntier, 1, "us",
-               bench::Objectif(AM.MaximumsEntier, 10000).replace(0, 4, "aimed"), "%.1f");
+  bench::Ligne("whole set, a course: median", AM.MedianesEntier, 1, "us", bench::Vise(AM.MedianesEntier, 1000), "%.1f");
+  bench::Ligne("whole set, a course: max", AM.MaximumsEntier, 1, "us", bench::Vise(AM.MaximumsEntier, 10000), "%.1f");
   std::printf("  slowest course of the whole set: %u (%.1f us; %u relations, %u children)\n", AM.PlusLent,
               AM.TempsPlusLent * 1e6, AM.RelationsPlusLent, AM.FilsPlusLent);
-  bench::Ligne("whole set: allocations a course, warm", AM.Allocations, 1, "", "aimed: none", "%.1f");
-  bench::Ligne("restricted set: allocations a course, warm", AM.AllocationsRestreint, 1, "", "aimed: none", "%.1f");
+  bench::Ligne("whole set: allocations a course, warm", AM.Allocations, 1, "", bench::Vise(AM.Allocations, 0), "%.1f");
+  bench::Ligne("restricted set: allocations a course, warm", AM.AllocationsRestreint, 1, "",
+               bench::Vise(AM.AllocationsRestreint, 0), "%.1f");
 }
 
 void BM_JeuNormal(benchmark::State& AState) {
@@ -271,14 +271,9 @@ void BM_JeuNormalFet(benchmark::State& AState) {
         },
         true);
   }
-  uint32_t auDela = 0;
-  for (double r : rapports.Valeurs) auDela += r > 3;
   std::printf("Over the %zu schools (their median runs):\n", rapports.Valeurs.size());
-  bench::Ligne("  naive / restricted", rapportsNaifs, 1, "x", "", "%.1f");
-  bench::Ligne(
-      "  whole / restricted", rapports, 1, "x",
-      auDela == 0 ? "goal <= 3: met by every school" : "goal <= 3: NOT met by " + std::to_string(auDela) + " school(s)",
-      "%.2f");
+  bench::Ligne("  naive / restricted", rapportsNaifs, 1, "x", bench::ObjectifChacun(rapportsNaifs, 10, false), "%.1f");
+  bench::Ligne("  whole / restricted", rapports, 1, "x", bench::ObjectifChacun(rapports, 3), "%.2f");
   AState.counters["entier_restreint"] = rapports.Max();
 }
 BENCHMARK(BM_JeuNormalFet)->Iterations(1)->Unit(benchmark::kSecond);

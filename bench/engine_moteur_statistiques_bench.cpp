@@ -7,8 +7,8 @@
 // each run, so that neither does less): our side computes the whole record besides (isolated courses,
 // free half-days, wasted time, fortnight imbalance, day span, excess gaps).
 // On the placed generated base (base_generee_bench.h), then on each example school of fet-data (as
-// imported: odd weeks A, even weeks B). Both sides in the same process, interleaved, three runs,
-// on the thread's CPU time, after one untimed pass of each side alike (the first look-up of a resource's
+// imported: odd weeks A, even weeks B), each school judged on its own. Both sides in the same process, interleaved,
+// three runs, on the thread's CPU time, after one untimed pass of each side alike (the first look-up of a resource's
 // availabilities places the articles the base was filled with in the availabilities' index, a cost paid
 // once in the base's life that would else fall on the first run of our side, and the engine's picture
 // and cache grow their storage once); each line gives the minimum, median and maximum, then the ratio. Goal: 3
@@ -217,7 +217,7 @@ void BM_StatistiquesProfesseursFet(benchmark::State& AState) {
           return true;
         },
         true);
-  bench::Ligne("  naive / ours over the schools", rapports, 1, "x", bench::Objectif(rapports, 3, false), "%.1f");
+  bench::Ligne("  naive / ours over the schools", rapports, 1, "x", bench::ObjectifChacun(rapports, 3, false), "%.1f");
 }
 BENCHMARK(BM_StatistiquesProfesseursFet)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -12,8 +12,8 @@
 // Both sides run in the same process, interleaved course by course, three times, measured in the thread's
 // CPU time; each line gives the minimum, median and maximum of the three runs. The same on GYR (fet-data's
 // German secondary school, placed as fet-cl solves it: fet-cl and fet-data missing, that part stops), then
-// the same ratios for each example school of fet-data (medians). Run by hand on a Release build; no test
-// checks the figures.
+// the same ratios for each example school of fet-data (medians), which each school must meet. Run by hand on a Release
+// build; no test checks the figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -151,11 +151,10 @@ void Imprimer(const char* ABase, const Mesures& m) {
   bench::Ligne("  placement / evaluation", m.RapportsPlacement, 1, "x", bench::Objectif(m.RapportsPlacement, 2),
                "%.2f");
   bench::Ligne("  removal / evaluation", m.RapportsDepose, 1, "x", bench::Objectif(m.RapportsDepose, 1), "%.2f");
-  bench::Ligne("placement, a course: median", m.MedianesPlacement, 1, "ms", bench::Objectif(m.MedianesPlacement, 20),
+  bench::Ligne("placement, a course: median", m.MedianesPlacement, 1, "ms", bench::Vise(m.MedianesPlacement, 20),
                "%.3f");
-  bench::Ligne("placement, a course: max", m.MaximumsPlacement, 1, "ms", bench::Objectif(m.MaximumsPlacement, 100),
-               "%.3f");
-  bench::Ligne("removal, a course: median", m.MedianesDepose, 1, "ms", bench::Objectif(m.MedianesDepose, 10), "%.3f");
+  bench::Ligne("placement, a course: max", m.MaximumsPlacement, 1, "ms", bench::Vise(m.MaximumsPlacement, 100), "%.3f");
+  bench::Ligne("removal, a course: median", m.MedianesDepose, 1, "ms", bench::Vise(m.MedianesDepose, 10), "%.3f");
 }
 
 // A placed base over the whole year measured, its figures printed and its ratios given to the benchmark.
@@ -214,8 +213,9 @@ void BM_PlacementCoursFet(benchmark::State& AState) {
           return true;
         },
         true);
-  bench::Ligne("  placement / evaluation over the schools", placements, 1, "x", bench::Objectif(placements, 2), "%.2f");
-  bench::Ligne("  removal / evaluation over the schools", deposes, 1, "x", bench::Objectif(deposes, 1), "%.2f");
+  bench::Ligne("  placement / evaluation over the schools", placements, 1, "x", bench::ObjectifChacun(placements, 2),
+               "%.2f");
+  bench::Ligne("  removal / evaluation over the schools", deposes, 1, "x", bench::ObjectifChacun(deposes, 1), "%.2f");
 }
 BENCHMARK(BM_PlacementCoursFet)->Iterations(1)->Unit(benchmark::kSecond);
 

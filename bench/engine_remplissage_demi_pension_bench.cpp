@@ -191,7 +191,7 @@ void BM_RemplissageDemiPension(benchmark::State& AState) {
       B.FCours->NumeroMax(), B.FClasse->NombreArticles(), cours.size(), otes, placements, recalculs, joursComptes,
       NbMesures);
   bench::Ligne("incremental update after a placement", incrementale, 1e6, "us");
-  bench::Ligne("full recomputation", complete, 1e3, "ms", bench::Objectif(complete, 0.050).replace(0, 4, "aimed"));
+  bench::Ligne("full recomputation", complete, 1e3, "ms", bench::Vise(complete, 0.050, {1e3, "ms"}));
   bench::Ligne("  full / incremental", rapports, 1, "x", bench::Objectif(rapports, 100, false), "%.1f");
   AState.counters["rapport"] = rapports.Mediane();
 }

@@ -103,7 +103,7 @@ void BM_Evaluation(benchmark::State& AState) {
   nous->Free();
   std::printf("Meetings: one evaluation of a meeting of a placed 400-meeting evening (min / median / max of %d runs)\n",
               NbMesures);
-  bench::Ligne("  meeting set", sNous, 1, "ms", bench::Objectif(sNous, 1));
+  bench::Ligne("  meeting set", sNous, 1, "ms", bench::Vise(sNous, 1, {1, "ms"}));
   bench::Ligne("  naive reference", sNaif, 1, "ms");
   bench::Serie rapports;
   for (int m = 0; m < NbMesures; ++m) rapports.Ajouter(sNaif.Valeurs[m] / sNous.Valeurs[m]);
@@ -143,7 +143,7 @@ void BM_LancerCalcul(benchmark::State& AState) {
   naif->Free();
   std::printf("Meetings: LancerCalcul of a 400-meeting evening, %u meetings placed (min / median / max of %d runs)\n",
               posees, NbMesures);
-  bench::Ligne("  meeting set", sNous, 1, "s", bench::Objectif(sNous, 10));
+  bench::Ligne("  meeting set", sNous, 1, "s", bench::Vise(sNous, 10, {1, "s"}));
   bench::Ligne("  naive reference's evaluations", sNaif, 1, "s");
   bench::Serie rapports;
   for (int m = 0; m < NbMesures; ++m) rapports.Ajouter(sNaif.Valeurs[m] / sNous.Valeurs[m]);

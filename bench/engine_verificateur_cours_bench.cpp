@@ -318,7 +318,8 @@ void BM_VerificationsContreChargement(benchmark::State& AState) {
         "interleaved slices (min / median / max)\n",
         lignes, NbMesures, Tranches);
     bench::Ligne("load of the base from its file", chargement, 1e3, "ms");
-    bench::Ligne("every course check, one pass", verifications, 1e3, "ms", bench::Objectif(verifications, 0.1));
+    bench::Ligne("every course check, one pass", verifications, 1e3, "ms",
+                 bench::Vise(verifications, 0.1, {1e3, "ms"}));
     bench::Ligne("ratio checks / load", rapports, 1, "x", bench::Objectif(rapports, 1));
     AState.counters["chargement_ms"] = chargement.Mediane() * 1e3;
     AState.counters["verifications_ms"] = verifications.Mediane() * 1e3;

@@ -17,7 +17,8 @@
 //     the resident size the open added against the file's size (goal <= 2), with SQLite's beside it.
 // (c) BM_CommitsContreSqlite: server treatments changing one article each, committed and flushed to
 //     disk, against single-row SQLite transactions (WAL, synchronous=FULL) in the same folder, in
-//     interleaved slices; latencies on the wall clock (the flush waits for the disk, not the CPU).
+//     interleaved slices; latencies on the wall clock (the flush waits for the disk, not the CPU). Goal:
+//     the base's mean latency no longer than SQLite's (ratio <= 1).
 //
 // The reference reader is the floor of this data model: it reads the file whole, places every article
 // in a record array per table, builds the ident index of each table (idents that arrive in order are

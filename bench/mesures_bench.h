@@ -124,29 +124,65 @@ inline void Ligne(const char* ANom, const Serie& ASerie, double AEchelle, const 
   std::printf("  %-44s %-32s %-4s %s\n", ANom, Texte(ASerie, AEchelle, AFormat).c_str(), AUnite, ANote.c_str());
 }
 
+// How a goal's limit is written beside figures of another scale than the series': a series of seconds
+// printed in milliseconds gives {1e3, "ms"}.
+struct Unite {
+  double Echelle = 1;
+  const char* Nom = "";
+};
+
+// "<= 3" or ">= 100 ms": the limit, in the series' own unit, written as the line's figures are.
+inline std::string Borne(double ALimite, bool AAuPlus, Unite AUnite) {
+  char t[48];
+  std::snprintf(t, sizeof t, "%s %g%s%s", AAuPlus ? "<=" : ">=", ALimite * AUnite.Echelle, *AUnite.Nom ? " " : "",
+                AUnite.Nom);
+  return t;
+}
+
 // A goal against the worst and the median run.
-inline std::string Objectif(const Serie& ASerie, double ALimite, bool AAuPlus = true) {
+inline std::string Objectif(const Serie& ASerie, double ALimite, bool AAuPlus = true, Unite AUnite = {}) {
   auto tient = [&](double v) { return AAuPlus ? v <= ALimite : v >= ALimite; };
-  std::string texte = std::string("goal ") + (AAuPlus ? "<= " : ">= ");
-  char t[32];
-  std::snprintf(t, sizeof t, "%g", ALimite);
-  texte += t;
-  texte += tient(ASerie.Max()) && tient(ASerie.Min()) ? ": met in every run"
-           : tient(ASerie.Mediane())                  ? ": met on the median"
-                                                      : ": NOT met";
-  return texte;
+  return "goal " + Borne(ALimite, AAuPlus, AUnite) +
+         (tient(ASerie.Max()) && tient(ASerie.Min()) ? ": met in every run"
+          : tient(ASerie.Mediane())                  ? ": met on the median"
+                                                     : ": NOT met");
+}
+
+// An aimed figure (at most ALimite), judged as a goal is.
+inline std::string Vise(const Serie& ASerie, double ALimite, Unite AUnite = {}) {
+  return Objectif(ASerie, ALimite, true, AUnite).replace(0, 4, "aimed");
+}
+
+// A goal each of several subjects must meet (the example schools, each judged on its median run): the
+// series holds one figure a subject, and the line that prints it gives their minimum / median / maximum.
+inline std::string ObjectifChacun(const Serie& AParSujet, double ALimite, bool AAuPlus = true,
+                                  const char* ASujet = "school") {
+  size_t manques = 0;
+  for (double v : AParSujet.Valeurs) manques += AAuPlus ? !(v <= ALimite) : !(v >= ALimite);
+  const std::string borne = "goal " + Borne(ALimite, AAuPlus, {});
+  if (manques == 0) return borne + ": met by every " + ASujet;
+  return borne + ": NOT met by " + std::to_string(manques) + " of " + std::to_string(AParSujet.Valeurs.size()) + " " +
+         ASujet + "s";
+}
+
+// The two sides of a comparison, then the ratio of each run (the other side's time over ours, the line
+// named "<AAutre> / ours") against a goal of at least AObjectif.
+inline void RapportContre(const char* AAutre, const char* ANous, const char* ANomAutre, const Serie& ASerieNous,
+                          const Serie& ASerieAutre, double AObjectif) {
+  Ligne(ANous, ASerieNous, 1, "s");
+  Ligne(ANomAutre, ASerieAutre, 1, "s");
+  Serie rapports;
+  for (size_t i = 0; i < ASerieNous.Valeurs.size(); ++i)
+    rapports.Ajouter(ASerieAutre.Valeurs[i] / ASerieNous.Valeurs[i]);
+  Ligne(("  " + std::string(AAutre) + " / ours").c_str(), rapports, 1, "x", Objectif(rapports, AObjectif, false),
+        "%.1f");
 }
 
 // The two sides of a comparison with SQLite, then the ratio of each run (SQLite's time over ours) against
 // a goal of at least AObjectif.
 inline void RapportContreSqlite(const char* ANous, const char* ASqlite, const Serie& ASerieNous,
                                 const Serie& ASerieSqlite, double AObjectif = 5) {
-  Ligne(ANous, ASerieNous, 1, "s");
-  Ligne(ASqlite, ASerieSqlite, 1, "s");
-  Serie rapports;
-  for (size_t i = 0; i < ASerieNous.Valeurs.size(); ++i)
-    rapports.Ajouter(ASerieSqlite.Valeurs[i] / ASerieNous.Valeurs[i]);
-  Ligne("  SQLite / ours", rapports, 1, "x", Objectif(rapports, AObjectif, false), "%.1f");
+  RapportContre("SQLite", ANous, ASqlite, ASerieNous, ASerieSqlite, AObjectif);
 }
 
 // Runs this program again in a fresh process (fork, then exec of /proc/self/exe) with the arguments

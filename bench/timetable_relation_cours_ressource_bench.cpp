@@ -11,7 +11,7 @@
 // The SQLite tables carry the indexes of the relation table (by resource and course, by course and
 // resource, by genre and subject, by group name) and the course's primary key. Both sides run in the same
 // process, interleaved, three times each, measured in the thread's CPU time; each line gives the minimum,
-// median and maximum in seconds, then the ratio of the medians. Goal: 5 times faster than SQLite. The
+// median and maximum in seconds, then the ratio of each run. Goal: 5 times faster than SQLite. The
 // answers of both sides are compared (a count and a checksum) so that neither does less work. Run by
 // hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
