@@ -7,7 +7,7 @@
 //   (b) a block layout of numbers only (six 32-bit fields, 24 bytes) decoded by its codec, record after
 //       record, 10,000,000 records; against memcpy of each record.
 // Both sides run in the same process, interleaved, three times each, measured in the thread's CPU time;
-// each line gives the minimum, median and maximum in seconds, then the ratio of the medians. Goals:
+// each line gives the minimum, median and maximum in seconds, then the ratio of each run. Goals:
 // (a) at least 2 times faster than SQLite; (b) at most 3 times memcpy. Run by hand on a Release build;
 // no test checks the figures.
 //
@@ -15,9 +15,7 @@
 // table unit would declare them.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <time.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +30,7 @@
 #include "core/type_version.h"
 #include "kernel/controle_base.h"
 #include "kernel/formatters_net.h"
+#include "mesures_bench.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_declaration.h"
 #include "model/shared/table_drv_matiere.h"
@@ -75,27 +74,6 @@ namespace {
 constexpr int32_t NbMatieres = 1'000'000;
 constexpr int32_t NbRecords = 10'000'000;
 constexpr int NbMesures = 3;
-
-double TempsThread() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-struct Mesures {
-  std::vector<double> Valeurs;
-  double Median() const {
-    std::vector<double> v = Valeurs;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  }
-  double Min() const { return *std::min_element(Valeurs.begin(), Valeurs.end()); }
-  double Max() const { return *std::max_element(Valeurs.begin(), Valeurs.end()); }
-};
-
-void Ligne(const char* ANom, const Mesures& AMesures) {
-  std::printf("%-44s min %8.3f  median %8.3f  max %8.3f s\n", ANom, AMesures.Min(), AMesures.Median(), AMesures.Max());
-}
 
 // The shared base with the subjects and the numbers-only table, stored by a single-file base of this
 // product's writing version.
@@ -194,9 +172,9 @@ double ChargerMatieres(Base& ABase, const std::string& AOctets) {
   matieres->Vider();
   nv::TStringStream flux(AOctets);
   nv::IPtr<nv::IFormatter> formatter = FormatterBase(flux);
-  const double debut = TempsThread();
+  const double debut = bench::TempsProcesseur();
   ABase.NetBase->NetXiParNomDonnee("MATIERE")->DeserialiserTout(formatter.get(), nullptr);
-  const double duree = TempsThread() - debut;
+  const double duree = bench::TempsProcesseur() - debut;
   if (matieres->NombreArticles() != static_cast<uint32_t>(NbMatieres)) throw std::runtime_error("lecture incomplète");
   return duree;
 }
@@ -229,7 +207,7 @@ double InsererSqlite(const std::vector<Ligne_>& ALignes) {
   sqlite3_stmt* inserer = nullptr;
   sqlite3_prepare_v2(base, "INSERT INTO matiere VALUES (?, ?, ?, ?, ?, 0, 0, ?, 0, -2147483647)", -1, &inserer,
                      nullptr);
-  const double debut = TempsThread();
+  const double debut = bench::TempsProcesseur();
   Executer(base, "BEGIN");
   int64_t ident = 0;
   for (const Ligne_& l : ALignes) {
@@ -243,7 +221,7 @@ double InsererSqlite(const std::vector<Ligne_>& ALignes) {
     sqlite3_reset(inserer);
   }
   Executer(base, "COMMIT");
-  const double duree = TempsThread() - debut;
+  const double duree = bench::TempsProcesseur() - debut;
   sqlite3_finalize(inserer);
   sqlite3_close(base);
   return duree;
@@ -253,17 +231,17 @@ void BM_ChargementMatieresContreSqlite(benchmark::State& AState) {
   const std::vector<Ligne_> lignes = Lignes();
   const std::string octets = DonneeMatieres(lignes);
   Base base;
-  Mesures nous, sqlite;
+  bench::Serie nous, sqlite;
   for (auto _ : AState) {
     for (int i = 0; i < NbMesures; ++i) {
-      nous.Valeurs.push_back(ChargerMatieres(base, octets));
-      sqlite.Valeurs.push_back(InsererSqlite(lignes));
+      nous.Ajouter(ChargerMatieres(base, octets));
+      sqlite.Ajouter(InsererSqlite(lignes));
     }
   }
-  Ligne("(a) MATIERE, 1,000,000 subjects read", nous);
-  Ligne("(a) SQLite :memory:, the same rows inserted", sqlite);
-  std::printf("(a) SQLite / subjects read (goal >= 2): %.2f\n", sqlite.Median() / nous.Median());
-  AState.counters["rapport"] = sqlite.Median() / nous.Median();
+  std::printf("(a) 1,000,000 subjects (min / median / max of %d runs)\n", NbMesures);
+  bench::RapportContreSqlite("(a) MATIERE, 1,000,000 subjects read", "(a) SQLite :memory:, the same rows inserted",
+                             nous, sqlite, 2);
+  AState.counters["rapport"] = sqlite.Mediane() / nous.Mediane();
 }
 BENCHMARK(BM_ChargementMatieresContreSqlite)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -276,32 +254,34 @@ void BM_CodecBlocContreMemcpy(benchmark::State& AState) {
   if (!stockage) throw std::runtime_error("stockage introuvable");
   nv::IPtr<nv::IErreur> erreur;
   nv::stockage::TContexteCodec contexte(*stockage, stockage->Reserve(), nv::TypeNetCommande::C, erreur);
-  Mesures codec, copie;
+  bench::Serie codec, copie, rapports;
   uint64_t somme = 0;
   for (auto _ : AState) {
     for (int m = 0; m < NbMesures; ++m) {
       nv::TypeBenchNombres record{};
-      double debut = TempsThread();
+      double debut = bench::TempsProcesseur();
       for (int32_t i = 0; i < NbRecords; ++i) {
         nv::TNetBenchNombres::Disposition::Decoder(contexte, donnees.data() + static_cast<size_t>(i) * 24, record);
         benchmark::DoNotOptimize(record);
         somme += record.C;
       }
-      codec.Valeurs.push_back(TempsThread() - debut);
-      debut = TempsThread();
+      codec.Ajouter(bench::TempsProcesseur() - debut);
+      debut = bench::TempsProcesseur();
       for (int32_t i = 0; i < NbRecords; ++i) {
         std::memcpy(&record, donnees.data() + static_cast<size_t>(i) * 24, 24);
         benchmark::DoNotOptimize(record);
         somme += record.C;
       }
-      copie.Valeurs.push_back(TempsThread() - debut);
+      copie.Ajouter(bench::TempsProcesseur() - debut);
+      rapports.Ajouter(codec.Valeurs.back() / copie.Valeurs.back());
     }
   }
   benchmark::DoNotOptimize(somme);
-  Ligne("(b) block codec, 10,000,000 records", codec);
-  Ligne("(b) memcpy, the same records", copie);
-  std::printf("(b) codec / memcpy (goal <= 3): %.2f\n", codec.Median() / copie.Median());
-  AState.counters["rapport"] = codec.Median() / copie.Median();
+  std::printf("(b) 10,000,000 records (min / median / max of %d runs)\n", NbMesures);
+  bench::Ligne("(b) block codec, 10,000,000 records", codec, 1, "s");
+  bench::Ligne("(b) memcpy, the same records", copie, 1, "s");
+  bench::Ligne("  codec / memcpy", rapports, 1, "x", bench::Objectif(rapports, 3), "%.2f");
+  AState.counters["rapport"] = rapports.Mediane();
 }
 BENCHMARK(BM_CodecBlocContreMemcpy)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,12 +2,14 @@
 // NombreColonnesTableQt columns whose model answers the same texts as the lists' owners draw
 // ("L<row> C<column>", rows from 1), the application made once on the offscreen platform, and the
 // table paged down to its end a page at a time, painting each page into an image, and the interleaved
-// comparison of a list's side with it (`ComparerAvecTableQt`). Header-only.
+// comparison of a list's side with it in three runs, printed with its verdict (`ComparerAvecTableQt`).
+// Header-only.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -74,24 +76,38 @@ inline int PaginerTableQt(QTableView& ATable, QWidget& AWidget, QImage& AImage) 
   return pages;
 }
 
-// Each round pages the list's side then the table's, each on the thread's CPU time; the counters
-// "<ANom>/qtableview", "<ANom>_ms", "qtableview_ms" and both sides' page counts.
-inline void ComparerAvecTableQt(benchmark::State& AState, const std::string& ANom,
+// Three runs of ToursParRunTableQt rounds; each round pages the list's side then the table's, each on the
+// thread's CPU time. Prints, as minimum / median / maximum over the runs, each side's round and the ratio of
+// each run, "<ANom> / QTableView", against its goal of at most AObjectif; the counters
+// "<ANom>/qtableview" (the median ratio), "<ANom>_ms", "qtableview_ms" and both sides' page counts.
+inline constexpr int RunsTableQt = 3, ToursParRunTableQt = 3;
+inline void ComparerAvecTableQt(benchmark::State& AState, const std::string& ANom, double AObjectif,
                                 const std::function<int()>& APaginerListe, const std::function<int()>& APaginerTable) {
-  double tempsListe = 0, tempsTable = 0;
+  Serie liste, table, rapports;
   int pagesListe = 0, pagesTable = 0;
-  for (auto _ : AState) {
-    double t0 = TempsProcesseur();
-    pagesListe = APaginerListe();
-    tempsListe += TempsProcesseur() - t0;
-    t0 = TempsProcesseur();
-    pagesTable = APaginerTable();
-    tempsTable += TempsProcesseur() - t0;
-  }
-  const double tours = static_cast<double>(std::max<int64_t>(1, AState.iterations()));
-  AState.counters[ANom + "/qtableview"] = tempsTable > 0 ? tempsListe / tempsTable : 0;
-  AState.counters[ANom + "_ms"] = tempsListe * 1e3 / tours;
-  AState.counters["qtableview_ms"] = tempsTable * 1e3 / tours;
+  for (auto _ : AState)
+    for (int run = 0; run < RunsTableQt; ++run) {
+      double tempsListe = 0, tempsTable = 0;
+      for (int tour = 0; tour < ToursParRunTableQt; ++tour) {
+        double t0 = TempsProcesseur();
+        pagesListe = APaginerListe();
+        tempsListe += TempsProcesseur() - t0;
+        t0 = TempsProcesseur();
+        pagesTable = APaginerTable();
+        tempsTable += TempsProcesseur() - t0;
+      }
+      liste.Ajouter(tempsListe / ToursParRunTableQt);
+      table.Ajouter(tempsTable / ToursParRunTableQt);
+      rapports.Ajouter(tempsTable > 0 ? tempsListe / tempsTable : 0);
+    }
+  std::printf("%s against QTableView: %d and %d pages a round, %d rounds a run, %d runs (min / median / max)\n",
+              ANom.c_str(), pagesListe, pagesTable, ToursParRunTableQt, RunsTableQt);
+  Ligne((ANom + ", a round").c_str(), liste, 1e3, "ms");
+  Ligne("QTableView, a round", table, 1e3, "ms");
+  Ligne(("  " + ANom + " / QTableView").c_str(), rapports, 1, "x", Objectif(rapports, AObjectif), "%.2f");
+  AState.counters[ANom + "/qtableview"] = rapports.Mediane();
+  AState.counters[ANom + "_ms"] = liste.Mediane() * 1e3;
+  AState.counters["qtableview_ms"] = table.Mediane() * 1e3;
   AState.counters["pages_" + ANom] = pagesListe;
   AState.counters["pages_qtableview"] = pagesTable;
 }

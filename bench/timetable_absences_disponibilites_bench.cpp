@@ -13,14 +13,16 @@
 //       (NumerosArticlesDeRessourceNumeroEtGenre, ...ParDebut), against statements on the indexes
 //       (genre, resource, last place) and (genre, resource, first place, reason).
 // Both sides run in the same process, interleaved, three times each, measured in the thread's CPU time;
-// each line gives the minimum, median and maximum in seconds, then the ratio of the medians. Goal: 5
+// each line gives the minimum, median and maximum in seconds, then the ratio of each run. Goal: 5
 // times faster than SQLite. The answers of both sides are compared (a count and a checksum) so that
 // neither does less work. Then the heap allocations of one availability look-up (this program counts
-// its calls of operator new): goal one, the result, when it holds any number, none otherwise. Run by
-// hand on a Release build; no test checks the figures.
+// its calls of operator new): goal one, the result, when it holds any number, none otherwise, printed as
+// the allocations over the look-ups that found some number (at most one). Run by hand on a Release
+// build; no test checks the figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -290,25 +292,32 @@ using bench::Comparer;
 // look-up whose result holds a number.
 void Allocations(Base& ABase, const Donnees& ADonnees) {
   for (bool genreFixe : {false, true}) {
-    int64_t allocations = 0, recherches = 0, nonVides = 0;
-    for (const Ressource& r : ADonnees.Ressources)
-      for (uint64_t semaines : ADonnees.Domaines) {
-        const nv::TypeDomaine domaine = nv::TypeDomaine::DepuisValeur(semaines);
-        const int64_t avant = GAllocations.load();
-        const nv::TCardinalDynArray numeros =
-            genreFixe ? ABase.B->FDisponibilite->NumerosArticlesDArticleNumeroEtGenreDeGenreDispo(
-                            r.Numero, r.GenreDispo, GD::GD_IndisponibiliteDure, domaine)
-                      : ABase.B->FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(r.Numero, r.GenreDispo,
-                                                                                                 false, domaine);
-        allocations += GAllocations.load() - avant;
-        ++recherches;
-        if (!numeros.empty()) ++nonVides;
-      }
-    std::printf("  allocations, %-36s %.3f per look-up (%lld look-ups, %lld with a result: at most one each)\n",
-                genreFixe ? "(b) one genre of availability:" : "(a) every genre of availability:",
-                static_cast<double>(allocations) / static_cast<double>(recherches), static_cast<long long>(recherches),
-                static_cast<long long>(nonVides));
-    if (allocations > nonVides) std::printf("    NOT met: %lld allocations\n", static_cast<long long>(allocations));
+    // Per run, the allocations of the look-ups over those that found some number: at most one each.
+    bench::Serie parResultat;
+    int64_t recherches = 0, nonVides = 0;
+    for (int run = 0; run < NbMesures; ++run) {
+      int64_t allocations = 0;
+      recherches = nonVides = 0;
+      for (const Ressource& r : ADonnees.Ressources)
+        for (uint64_t semaines : ADonnees.Domaines) {
+          const nv::TypeDomaine domaine = nv::TypeDomaine::DepuisValeur(semaines);
+          const int64_t avant = GAllocations.load();
+          const nv::TCardinalDynArray numeros =
+              genreFixe ? ABase.B->FDisponibilite->NumerosArticlesDArticleNumeroEtGenreDeGenreDispo(
+                              r.Numero, r.GenreDispo, GD::GD_IndisponibiliteDure, domaine)
+                        : ABase.B->FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(
+                              r.Numero, r.GenreDispo, false, domaine);
+          allocations += GAllocations.load() - avant;
+          ++recherches;
+          if (!numeros.empty()) ++nonVides;
+        }
+      parResultat.Ajouter(static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, nonVides)));
+    }
+    std::printf("  %s: %lld look-ups, %lld with a result\n",
+                genreFixe ? "(b) one genre of availability" : "(a) every genre of availability",
+                static_cast<long long>(recherches), static_cast<long long>(nonVides));
+    bench::Ligne("    allocations per look-up with a result", parResultat, 1, "", bench::Objectif(parResultat, 1),
+                 "%.3f");
   }
 }
 

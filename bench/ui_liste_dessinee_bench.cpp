@@ -2,9 +2,9 @@
 // cell's text from its cursor (the row reached by save, first and advance), shown 400 x 300 on the
 // offscreen platform, is painted and paged down to its end, a page at a time, each page painted into
 // an image; the other side does the same with a QTableView over a QAbstractTableModel answering the
-// same texts. Both sides run interleaved, round by round, on the thread's CPU time; the goal is a
-// ratio "liste/qtableview" of at most 1. Run by hand:
-//   build/bench/ui_liste_dessinee_bench --benchmark_repetitions=3 --benchmark_min_time=2
+// same texts. Both sides run interleaved, round by round, on the thread's CPU time, three runs
+// (bench/table_qt_bench.h); the goal is a ratio "liste / QTableView" of at most 1. Run by hand:
+//   build/bench/ui_liste_dessinee_bench
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -69,9 +69,9 @@ void BM_ListeDessineeContreQTableView(benchmark::State& state) {
   QImage imageTable(table.viewport()->size(), QImage::Format_RGB32);
 
   bench::ComparerAvecTableQt(
-      state, "liste", [&] { return PaginerListe(liste, imageListe); },
+      state, "liste", 1, [&] { return PaginerListe(liste, imageListe); },
       [&] { return bench::PaginerTableQt(table, *table.viewport(), imageTable); });
 }
-BENCHMARK(BM_ListeDessineeContreQTableView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeDessineeContreQTableView)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

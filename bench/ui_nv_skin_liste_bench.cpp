@@ -3,8 +3,9 @@
 // painted whole and paged down to its end by its own vertical bar (the right panel's page clicks), each
 // page painted into an image; the other side pages a QTableView over a QAbstractTableModel answering
 // the same texts, painted whole the same way. Both sides run interleaved, round by round, on the
-// thread's CPU time; the goal is a ratio "skinliste/qtableview" of at most 1.5. Run by hand:
-//   build/bench/ui_nv_skin_liste_bench --benchmark_repetitions=3 --benchmark_min_time=2
+// thread's CPU time, three runs (bench/table_qt_bench.h); the goal is a ratio "skinliste / QTableView" of
+// at most 1.5. Run by hand:
+//   build/bench/ui_nv_skin_liste_bench
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -70,9 +71,9 @@ void BM_ListeSkinneeContreQTableView(benchmark::State& state) {
   QImage imageTable(table.size(), QImage::Format_RGB32);
 
   bench::ComparerAvecTableQt(
-      state, "skinliste", [&] { return PaginerListe(liste, imageListe); },
+      state, "skinliste", 1.5, [&] { return PaginerListe(liste, imageListe); },
       [&] { return bench::PaginerTableQt(table, table, imageTable); });
 }
-BENCHMARK(BM_ListeSkinneeContreQTableView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeSkinneeContreQTableView)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

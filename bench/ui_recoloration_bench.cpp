@@ -3,10 +3,12 @@
 // colour sets, against memcpy of the same pixels: one round gives the skin data every set in turn
 // (reference mode: each change restores the pictures as loaded, then recolours them), the other copies
 // each picture's pixels as many times. Both sides run interleaved, round by round, on the thread's CPU
-// time; the goal is a ratio "recoloration/memcpy" of at most 20. Run by hand:
-//   build/bench/ui_recoloration_bench --benchmark_repetitions=3 --benchmark_min_time=2
+// time, three runs; the goal is a ratio "recoloration / memcpy" of at most 20. Run by hand:
+//   build/bench/ui_recoloration_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -45,27 +47,40 @@ void BM_RecolorationContreMemcpy(benchmark::State& state) {
   }
   std::vector<uchar> cible(octets);
 
-  double recoloration = 0, copie = 0;
-  for (auto _ : state) {
-    double t0 = bench::TempsProcesseur();
-    for (const TJeuxCouleurs& jeu : jeux) skin->SetSkinJeuxCouleurs(jeu);
-    recoloration += bench::TempsProcesseur() - t0;
-    const std::vector<const QImage*> images = Images(*skin);
-    t0 = bench::TempsProcesseur();
-    for (size_t j = 0; j < jeux.size(); ++j)
-      for (const QImage* image : images) {
-        std::memcpy(cible.data(), image->constBits(), static_cast<size_t>(image->sizeInBytes()));
-        benchmark::ClobberMemory();
+  // Three runs of ToursParRun rounds, each side timed round by round.
+  constexpr int NbRuns = 3, ToursParRun = 3;
+  bench::Serie recoloration, copie, rapports;
+  for (auto _ : state)
+    for (int run = 0; run < NbRuns; ++run) {
+      double tempsRecoloration = 0, tempsCopie = 0;
+      for (int tour = 0; tour < ToursParRun; ++tour) {
+        double t0 = bench::TempsProcesseur();
+        for (const TJeuxCouleurs& jeu : jeux) skin->SetSkinJeuxCouleurs(jeu);
+        tempsRecoloration += bench::TempsProcesseur() - t0;
+        const std::vector<const QImage*> images = Images(*skin);
+        t0 = bench::TempsProcesseur();
+        for (size_t j = 0; j < jeux.size(); ++j)
+          for (const QImage* image : images) {
+            std::memcpy(cible.data(), image->constBits(), static_cast<size_t>(image->sizeInBytes()));
+            benchmark::ClobberMemory();
+          }
+        tempsCopie += bench::TempsProcesseur() - t0;
+        benchmark::DoNotOptimize(cible.data());
       }
-    copie += bench::TempsProcesseur() - t0;
-    benchmark::DoNotOptimize(cible.data());
-  }
-  const double rounds = static_cast<double>(std::max<int64_t>(1, state.iterations()));
-  state.counters["recoloration/memcpy"] = copie > 0 ? recoloration / copie : 0;
-  state.counters["recoloration_us"] = recoloration * 1e6 / rounds;
-  state.counters["memcpy_us"] = copie * 1e6 / rounds;
+      recoloration.Ajouter(tempsRecoloration / ToursParRun);
+      copie.Ajouter(tempsCopie / ToursParRun);
+      rapports.Ajouter(tempsCopie > 0 ? tempsRecoloration / tempsCopie : 0);
+    }
+  std::printf("recolouring into %zu colour sets, %zu pixels, %d rounds a run, %d runs (min / median / max)\n",
+              jeux.size(), pixels, ToursParRun, NbRuns);
+  bench::Ligne("recolouring, a round", recoloration, 1e6, "us");
+  bench::Ligne("memcpy of the same pixels, a round", copie, 1e6, "us");
+  bench::Ligne("  recoloration / memcpy", rapports, 1, "x", bench::Objectif(rapports, 20), "%.1f");
+  state.counters["recoloration/memcpy"] = rapports.Mediane();
+  state.counters["recoloration_us"] = recoloration.Mediane() * 1e6;
+  state.counters["memcpy_us"] = copie.Mediane() * 1e6;
   state.counters["pixels"] = static_cast<double>(pixels);
 }
-BENCHMARK(BM_RecolorationContreMemcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecolorationContreMemcpy)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
