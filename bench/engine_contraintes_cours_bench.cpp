@@ -393,7 +393,8 @@ void ImprimerToutes(const MesuresToutes& AM) {
   bench::Ligne("every constraint, every course", AM.Toutes, 1, "s");
   bench::Ligne("non-simultaneity alone, the same", AM.Seule, 1, "s");
   bench::Ligne("  every constraint / non-simultaneity", AM.Rapports, 1, "x", bench::Objectif(AM.Rapports, 3), "%.2f");
-  bench::Ligne("every constraint, a course: median", AM.Medianes, 1, "us", bench::Vise(AM.Medianes, 500), "%.1f");
+  bench::Ligne("every constraint, a course: median", AM.Medianes, 1, "us", bench::Vise(AM.Medianes, 500, {1, "us"}),
+               "%.1f");
   bench::Ligne("non-simultaneity alone, a course: median", AM.MedianesSeule, 1, "us", "", "%.1f");
 }
 

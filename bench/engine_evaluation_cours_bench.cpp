@@ -278,8 +278,8 @@ void LignesMeilleurePlace(const char* AVariante, const MesuresMeilleurePlace& AM
   bench::Ligne("(b) plain evaluation (EvaluerCours)", AMesures.Simple, 1, "s");
   bench::Ligne("(b) best place (EvaluerCoursMeilleurePlace)", AMesures.MeilleurePlace, 1, "s");
   bench::Ligne("  best place / plain", AMesures.Rapports, 1, "x", bench::Objectif(AMesures.Rapports, 1.5), "%.2f");
-  bench::Ligne("(b) best place, a course: median", AMesures.Medianes, 1, "us", bench::Vise(AMesures.Medianes, 1000),
-               "%.1f");
+  bench::Ligne("(b) best place, a course: median", AMesures.Medianes, 1, "us",
+               bench::Vise(AMesures.Medianes, 1000, {1, "us"}), "%.1f");
   std::printf("  %-44s %-32.1f %-4s %s\n", "(b) best place: allocations a course, warm", AMesures.Allocations, "",
               "aimed: none");
 }
@@ -297,8 +297,8 @@ void BM_EvaluationCours(benchmark::State& AState) {
   bench::Ligne("(a) engine, every course", m.Moteur, 1, "s");
   bench::Ligne("(a) naive overlap tests, the same", m.Naif, 1, "s");
   bench::Ligne("  naive / engine", m.Rapports, 1, "x", bench::Objectif(m.Rapports, 10, false), "%.1f");
-  bench::Ligne("(a) engine, a course: median", m.Medianes, 1, "us", bench::Vise(m.Medianes, 200), "%.1f");
-  bench::Ligne("(a) engine, a course: max", m.Maximums, 1, "us", bench::Vise(m.Maximums, 2000), "%.1f");
+  bench::Ligne("(a) engine, a course: median", m.Medianes, 1, "us", bench::Vise(m.Medianes, 200, {1, "us"}), "%.1f");
+  bench::Ligne("(a) engine, a course: max", m.Maximums, 1, "us", bench::Vise(m.Maximums, 2000, {1, "us"}), "%.1f");
   bench::Ligne("(a) allocations a course, warm", m.Allocations, 1, "", bench::Vise(m.Allocations, 0), "%.1f");
   AState.counters["rapport_a"] = m.Rapports.Mediane();
   const MesuresMeilleuresPlaces mp = MesurerMeilleuresPlaces(B);

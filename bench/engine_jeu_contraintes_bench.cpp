@@ -217,8 +217,10 @@ void Imprimer(const Mesures& AM, bool AObjectifNaif) {
   bench::Ligne("whole normal set, every course", AM.Entier, 1, "s");
   bench::Ligne("restricted set, the same in turn", AM.Restreint, 1, "s");
   bench::Ligne("  whole / restricted", AM.RapportsEntier, 1, "x", bench::Objectif(AM.RapportsEntier, 3), "%.2f");
-  bench::Ligne("whole set, a course: median", AM.MedianesEntier, 1, "us", bench::Vise(AM.MedianesEntier, 1000), "%.1f");
-  bench::Ligne("whole set, a course: max", AM.MaximumsEntier, 1, "us", bench::Vise(AM.MaximumsEntier, 10000), "%.1f");
+  bench::Ligne("whole set, a course: median", AM.MedianesEntier, 1, "us",
+               bench::Vise(AM.MedianesEntier, 1000, {1, "us"}), "%.1f");
+  bench::Ligne("whole set, a course: max", AM.MaximumsEntier, 1, "us", bench::Vise(AM.MaximumsEntier, 10000, {1, "us"}),
+               "%.1f");
   std::printf("  slowest course of the whole set: %u (%.1f us; %u relations, %u children)\n", AM.PlusLent,
               AM.TempsPlusLent * 1e6, AM.RelationsPlusLent, AM.FilsPlusLent);
   bench::Ligne("whole set: allocations a course, warm", AM.Allocations, 1, "", bench::Vise(AM.Allocations, 0), "%.1f");

@@ -151,10 +151,12 @@ void Imprimer(const char* ABase, const Mesures& m) {
   bench::Ligne("  placement / evaluation", m.RapportsPlacement, 1, "x", bench::Objectif(m.RapportsPlacement, 2),
                "%.2f");
   bench::Ligne("  removal / evaluation", m.RapportsDepose, 1, "x", bench::Objectif(m.RapportsDepose, 1), "%.2f");
-  bench::Ligne("placement, a course: median", m.MedianesPlacement, 1, "ms", bench::Vise(m.MedianesPlacement, 20),
+  bench::Ligne("placement, a course: median", m.MedianesPlacement, 1, "ms",
+               bench::Vise(m.MedianesPlacement, 20, {1, "ms"}), "%.3f");
+  bench::Ligne("placement, a course: max", m.MaximumsPlacement, 1, "ms",
+               bench::Vise(m.MaximumsPlacement, 100, {1, "ms"}), "%.3f");
+  bench::Ligne("removal, a course: median", m.MedianesDepose, 1, "ms", bench::Vise(m.MedianesDepose, 10, {1, "ms"}),
                "%.3f");
-  bench::Ligne("placement, a course: max", m.MaximumsPlacement, 1, "ms", bench::Vise(m.MaximumsPlacement, 100), "%.3f");
-  bench::Ligne("removal, a course: median", m.MedianesDepose, 1, "ms", bench::Vise(m.MedianesDepose, 10), "%.3f");
 }
 
 // A placed base over the whole year measured, its figures printed and its ratios given to the benchmark.

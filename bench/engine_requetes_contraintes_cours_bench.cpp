@@ -170,12 +170,14 @@ void BM_RequetesContraintesCours(benchmark::State& AState) {
   bench::Ligne("(a) DiagnosticCoursASaPlace, every course", a.Requete, 1, "s");
   bench::Ligne("(a) EvaluerCours, the same courses", a.Evaluation, 1, "s");
   bench::Ligne("  diagnostic / evaluation", a.Rapports, 1, "x", bench::Objectif(a.Rapports, 0.5), "%.2f");
-  bench::Ligne("(a) diagnostic, a course: median", a.Medianes, 1, "us", bench::Vise(a.Medianes, 200), "%.1f");
+  bench::Ligne("(a) diagnostic, a course: median", a.Medianes, 1, "us", bench::Vise(a.Medianes, 200, {1, "us"}),
+               "%.1f");
   std::printf("(b) %u minimal courses asked (%u creatable in a run)\n", b.Nombre, creables / (NbMesures + 1));
   bench::Ligne("(b) CoursMinimalCreable, every request", b.Requete, 1, "s");
   bench::Ligne("(b) EvaluerCours, a course of each size", b.Evaluation, 1, "s");
   bench::Ligne("  minimal course / evaluation", b.Rapports, 1, "x", bench::Objectif(b.Rapports, 5), "%.2f");
-  bench::Ligne("(b) minimal course, a request: median", b.Medianes, 1, "us", bench::Vise(b.Medianes, 2000), "%.1f");
+  bench::Ligne("(b) minimal course, a request: median", b.Medianes, 1, "us", bench::Vise(b.Medianes, 2000, {1, "us"}),
+               "%.1f");
   AState.counters["rapport_a"] = a.Rapports.Mediane();
   AState.counters["rapport_b"] = b.Rapports.Mediane();
 }
