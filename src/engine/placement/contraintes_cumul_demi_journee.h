@@ -15,10 +15,11 @@
 // per-start entries, the course's counts are computed from the grid's half-board window. A plain day
 // counter is lowered over every week of a day at once, its falls forbidden week set by week set.
 // A joker place weighs twice less one in the morning-or-afternoon check (one gives 1, two give 3).
-// Under relaxed values the day counter keeps its threshold at 1 and a start the course alone leaves
-// short of capacity starts full, its shortfall added to the day's sum: the course alone over the day's
-// limit is then a violation of its own (suspect within the relaxation's margin), as the plain counter
-// forbids it, instead of neither.
+// Under relaxed values every counter keeps its threshold at 1, so that the course alone over a limit
+// (the morning's, the afternoon's, either's or the day's) is a violation of its own (suspect within the
+// relaxation's margin), as the plain counter forbids it, instead of neither: a half-day counter the
+// course alone leaves short of capacity falls at its decrement with the course's own excess, and a day
+// start so left starts full, its shortfall added to the day's sum.
 //
 // Two variants of the mechanism: week by week (diagnostics ending in Q: a threshold rounded up by half a
 // sequence unless the strict option is on) and over the pair of twin weeks (`CumulerSemainesJumelles`,

@@ -49,22 +49,28 @@ inline void FusionnerLigne(LigneSemaines& ALigne, std::span<const std::pair<int3
 
 }  // namespace
 
-// The writes of relaxed counters: a relaxed day counter keeps its threshold at 1 (the plain write): a
-// relaxed table would bring its threshold down to a capacity below 1, and the course alone over the
-// day's limit would then be neither refused nor a violation. Such a capacity is noted, to be moved into
-// the day's sum afterwards.
+// The writes of relaxed counters: a relaxed counter keeps its threshold at 1 (the plain write): a relaxed
+// table would bring its threshold down to a capacity below 1, and the course alone over a limit (of the
+// morning, the afternoon, either or the day) would then be neither refused nor a violation. A counter so
+// left below 1 falls at its decrement, its excess the course's own; a day's such capacity is noted, to be
+// moved into the day's sum afterwards.
 struct TContrainteCumulDemiJournee::TypeEcrituresSeuilsAssouplis {
-  TValeursIntermediaires* Journee = nullptr;
-  bool JourneeAssouplie = false;
+  TValeursIntermediaires* const (&Tables)[NombreTables];
+  std::array<bool, NombreTables> Assouplies{};
   bool CoursSeulAuDela = false;
 
-  void AffecterJournee(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-    if (!JourneeAssouplie) {
-      Journee->AffecterValeur(ASemaine, APlace, AValeur);
+  explicit TypeEcrituresSeuilsAssouplis(TValeursIntermediaires* const (&ATables)[NombreTables]) : Tables(ATables) {
+    for (int32_t t = 0; t < NombreTables; ++t)
+      Assouplies[t] = Tables[t] && Tables[t]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
+  }
+  void Affecter(int32_t ATable, int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+    TValeursIntermediaires* table = Tables[ATable];
+    if (!Assouplies[ATable]) {
+      table->AffecterValeur(ASemaine, APlace, AValeur);
       return;
     }
-    Journee->TValeursIntermediaires::AffecterValeur(ASemaine, APlace, AValeur);
-    if (AValeur < 1) CoursSeulAuDela = true;
+    table->TValeursIntermediaires::AffecterValeur(ASemaine, APlace, AValeur);
+    if (ATable == TableJournee && AValeur < 1) CoursSeulAuDela = true;
   }
 };
 
@@ -226,11 +232,9 @@ void TContrainteCumulDemiJournee::InitialiserSeuilsAssouplis(TypeSeuilsCours& AC
   };
   std::array<Groupe, TypeDomaine::SemaineMax> groupes;
   uint32_t nombreGroupes = 0;
-  TypeEcrituresSeuilsAssouplis ecritures{ATables[TableJournee]};
-  ecritures.JourneeAssouplie =
-      ATables[TableJournee] && ATables[TableJournee]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
+  TypeEcrituresSeuilsAssouplis ecritures{ATables};
   const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
-  const bool parGroupes = !demiJournees && ATables[TableJournee] && !ecritures.JourneeAssouplie;
+  const bool parGroupes = !demiJournees && ATables[TableJournee] && !ecritures.Assouplies[TableJournee];
   PourChaqueSemaine(ADomaine, [&](int w) {
     TypeSemaineCours S;
     if (!ACours.LireSemaine(w, S)) return;
@@ -241,16 +245,15 @@ void TContrainteCumulDemiJournee::InitialiserSeuilsAssouplis(TypeSeuilsCours& AC
           const TypeDJEmpietees R = ComptesCoursAuDepart(ACours, d, S, j);
           const uint32_t place = d * FPlacesParJour + j;
           if (ATables[TableMatin])
-            ATables[TableMatin]->AffecterValeur(w, place, CapaciteSousSeuil(ACours.SeuilMatin, R.NbPlacesMatin));
+            ecritures.Affecter(TableMatin, w, place, CapaciteSousSeuil(ACours.SeuilMatin, R.NbPlacesMatin));
           if (ATables[TableSoir])
-            ATables[TableSoir]->AffecterValeur(w, place, CapaciteSousSeuil(ACours.SeuilSoir, R.NbPlacesSoir));
+            ecritures.Affecter(TableSoir, w, place, CapaciteSousSeuil(ACours.SeuilSoir, R.NbPlacesSoir));
           if (ATables[TableMatinOuSoir])
-            ATables[TableMatinOuSoir]->AffecterValeur(
-                w, place,
-                CapaciteSousSeuil(ACours.SeuilMatin + ACours.SeuilSoir,
-                                  int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker));
+            ecritures.Affecter(TableMatinOuSoir, w, place,
+                               CapaciteSousSeuil(ACours.SeuilMatin + ACours.SeuilSoir,
+                                                 int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker));
           if (ATables[TableJournee])
-            ecritures.AffecterJournee(w, place, CapaciteSousSeuil(ACours.SeuilJournee, R.NbPlacesJournee));
+            ecritures.Affecter(TableJournee, w, place, CapaciteSousSeuil(ACours.SeuilJournee, R.NbPlacesJournee));
         }
       }
     } else if (ATables[TableJournee]) {
@@ -271,7 +274,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuilsAssouplis(TypeSeuilsCours& AC
       }
       for (uint32_t d = 0; d < FJours; ++d) {
         if (!contexte.JourEstAEvaluer(d)) continue;
-        for (uint32_t j = 0; j < departs; ++j) ecritures.AffecterJournee(w, d * FPlacesParJour + j, valeur);
+        for (uint32_t j = 0; j < departs; ++j) ecritures.Affecter(TableJournee, w, d * FPlacesParJour + j, valeur);
       }
     }
   });
@@ -294,18 +297,14 @@ void TContrainteCumulDemiJournee::FusionnerJumellesAssouplies(const TypeSeuilsCo
   // The two weeks of a pair share one capacity (a week without twin is paired with itself).
   const uint32_t nombrePlaces = ACours.Contexte.InfoBase.PlacesParSemaine;
   for (const auto& [w, t] : ACours.PairesLues()) {
-    for (TValeursIntermediaires* table : ATables) {
+    for (int32_t n = 0; n < NombreTables; ++n) {
+      TValeursIntermediaires* table = ATables[n];
       if (!table) continue;
       for (uint32_t p = 0; p < std::min(nombrePlaces, table->NombrePlaces()); ++p) {
         const int32_t v = TValeursHebdoParPlace::Somme(table->GetValeur(w, p), table->GetValeur(t, p));
         const int32_t fusion = TValeursHebdoParPlace::Somme(v, -1);
-        if (table == ATables[TableJournee]) {
-          AEcritures.AffecterJournee(w, p, fusion);
-          if (t != w) AEcritures.AffecterJournee(t, p, fusion);
-          continue;
-        }
-        table->AffecterValeur(w, p, fusion);
-        if (t != w) table->AffecterValeur(t, p, fusion);
+        AEcritures.Affecter(n, w, p, fusion);
+        if (t != w) AEcritures.Affecter(n, t, p, fusion);
       }
     }
   }

@@ -13,9 +13,9 @@
 // - Pedagogical weights of a class: the course's and the cousins' places times their weights per
 //   half-day and day, the course alone over a limit.
 // - Under relaxed values, the excess within the relaxation's margin makes a place suspect (the twin
-//   weeks' excess divided by 4), beyond it impossible; a course alone longer than the day's limit is such
-//   an excess at every start; the course diagnosed at its own place gets the verdict of the evaluation of
-//   every place there.
+//   weeks' excess divided by 4), beyond it impossible; a course alone longer than the day's limit, or
+//   than a morning's, an afternoon's or either's, is such an excess at the starts the plain counters
+//   refuse; the course diagnosed at its own place gets the verdict of the evaluation of every place there.
 #include "engine/placement/contraintes_cumul_demi_journee.h"
 
 #include <gtest/gtest.h>
@@ -740,6 +740,59 @@ TEST_F(CumulDemiJourneeAssoupli, ACourseAloneLongerThanTheDayLimitIsAViolationAt
       EXPECT_EQ(violation->Identite().FDiagnostic, D::DiagMaximumHoraireRessourceJourneeAB);
       EXPECT_EQ(violation->Identite().FPlage, TypePlageViolation::pvJournee);
     }
+  }
+}
+
+TEST_F(CumulDemiJourneeAssoupli, ACourseAloneOverAHalfDayLimitIsRefusedPlainAndAViolationRelaxed) {
+  // Without the meal-service rule the morning runs to place 6 and the afternoon from place 2; with it,
+  // the joker zone (places 2 to 6) lies between them. The margin is 1: a start one place beyond is
+  // suspect, one further impossible.
+  struct Cas {
+    const char* Nom;
+    uint32_t Matin, Soir, Duree;  // the teacher's limits, the course's duration
+    bool Repas;
+    D Cause;
+    TypePlageViolation Plage;
+    std::string Refusees, Suspectes;  // Monday's starts: refused by plain values, suspect under relaxed ones
+  };
+  using PV = TypePlageViolation;
+  const Cas cas[] = {
+      {"3 places in a morning of 2", 2, 0, 3, false, D::DiagMaximumHoraireRessourceMatinQ, PV::pvMatin, "01234",
+       "01234"},
+      {"4 places in a morning of 2", 2, 0, 4, false, D::DiagMaximumHoraireRessourceMatinQ, PV::pvMatin, "01234", "4"},
+      {"3 places in an afternoon of 2", 0, 2, 3, false, D::DiagMaximumHoraireRessourceSoirQ, PV::pvSoir, "234567",
+       "234567"},
+      {"4 places in an afternoon of 2", 0, 2, 4, false, D::DiagMaximumHoraireRessourceSoirQ, PV::pvSoir, "123456", "1"},
+      {"3 joker places in either half-day of 1", 1, 1, 3, true, D::DiagMaximumHoraireRessourceMatinOuSoirQ,
+       PV::pvMatinOuSoir, "3", "3"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Prof = B.Professeur();
+    LimitesProf(c.Matin, c.Soir, 0);
+    Regler(A::aspMaxHoraireProf, 1);
+    MaxHeures(false, c.Repas);
+    Evaluer(Preparer({}, c.Duree), *V);
+    const std::string vue = Vue(*V, c.Cause);
+    EXPECT_EQ(vue.substr(0, vue.find(' ')), "0:" + c.Refusees) << "the plain counter, on Monday";
+    MaxHeures(false, c.Repas);
+    TValeursPlacesAssouplies& r = Assouplies();
+    Evaluer(Preparer({}, c.Duree), r, false);
+    std::string suspectes;
+    for (char l : c.Refusees) {
+      const uint32_t place = static_cast<uint32_t>(l - '0');
+      SCOPED_TRACE(place);
+      const bool suspecte = c.Suspectes.find(l) != std::string::npos;
+      if (suspecte) suspectes += l;
+      EXPECT_EQ(r.DomaineAssoupli(place), suspecte ? Semaines14 : TypeDomaine());
+      EXPECT_EQ(r.DomaineImpossible(place), suspecte ? TypeDomaine() : Semaines14) << "beyond the margin";
+      bool plage = false;
+      for (const TViolationPotentielle* v = r.PremiereViolationALaPlace(place); v; v = r.ViolationSuivanteMemePlace())
+        plage = plage || (v->Identite().FDiagnostic == D::DiagMaximumHoraireRessourceJourneeAB &&
+                          v->Identite().FPlage == c.Plage);
+      EXPECT_TRUE(plage) << "a violation of the half-day's range";
+    }
+    EXPECT_EQ(suspectes, c.Suspectes);
   }
 }
 
