@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/textes_traduits.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/placement/cliques_parties.h"
@@ -679,6 +680,12 @@ TMoteurV15& MoteurStatistiques(TBaseXiZYV& ABase) {
 TMoteurV15* MoteurStatistiquesCourant() {
   TBaseXiZYV* base = BaseZyvCourante();
   return base ? &MoteurStatistiques(*base) : nullptr;
+}
+
+TypeCriteresBoucleOptimisation CriteresBoucleOptimisation() {
+  TypeCriteresBoucleOptimisation criteres{};
+  for (size_t i = 0; i < criteres.size(); ++i) criteres[i].Libelle = TexteTraduit(ClesCriteresBoucleOptimisation[i]);
+  return criteres;
 }
 
 }  // namespace nv

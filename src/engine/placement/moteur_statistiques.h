@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chaine_courte.h"
 #include "core/domaine.h"
 #include "core/mappings.h"
 #include "engine/domain/accumulateurs_statistiques.h"
@@ -81,6 +82,22 @@ struct TypeParametreOptimisation {
   bool operator==(const TypeParametreOptimisation&) const = default;
 };
 using TypeParametresOptimisation = std::array<TypeParametreOptimisation, NombreGenresRessource>;
+
+// The criteria of the optimisation loop, in their order: the nine a multi-calculation run steps through,
+// the calculator's weighted options from `Regroupement` to `CoursImpair`. Each entry is a label of 255
+// characters at most, the translation of its key (cut there), followed by 28 bytes that start at zero.
+inline constexpr size_t NombreCriteresBoucleOptimisation = 9;
+inline constexpr std::array<const char*, NombreCriteresBoucleOptimisation> ClesCriteresBoucleOptimisation = {
+    "WinBouclFavoriserDemijourneeslibres", "WinBouclPenaliserLesTrousProfesseur", "WinBouclPenaliserLlesTrousClasse",
+    "WinBouclLaisserLesTrousDemiheure",    "WinBouclFavoriserLesJourneesLibres",  "WinBouclFavoriserVoeuxRessource",
+    "WinBouclFavoriserVoeuxCours",         "WinBouclRepartirLesMatieres",         "WinBouclCoursImpairSeq"};
+struct TypeCritereBoucleOptimisation {
+  TypeChaineCourte255 Libelle;
+  std::array<uint8_t, 28> Donnees{};
+};
+using TypeCriteresBoucleOptimisation = std::array<TypeCritereBoucleOptimisation, NombreCriteresBoucleOptimisation>;
+// The table with the labels translated now: asked again after a change of language, it follows it.
+TypeCriteresBoucleOptimisation CriteresBoucleOptimisation();
 
 // The order of the records as mapping values: field by field (the mapping of the cache keeps no look-up
 // by value, but the template wants an order).

@@ -7,15 +7,18 @@
 // formulas); the cache (computed once, set twice counted once, a part's clearing its class's and parts'
 // records, the empty article without statistics, new weeks, an emptied base and a rolled-back level
 // clearing it, a teacher or class about to be deleted losing its records); the cliques and parts
-// measured; the totals of every teacher, class and part; the gap count of a day's sets on its own.
+// measured; the totals of every teacher, class and part; the gap count of a day's sets on its own; the
+// labels of the optimisation loop's criteria.
 #include "engine/placement/moteur_statistiques.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/textes_traduits.h"
 #include "engine/placement/cliques_parties.h"
 #include "kernel/base_xi.h"
 #include "kernel/chemins_evenements.h"
@@ -453,6 +456,34 @@ TEST_F(MoteurStatistiquesEssai, TheEngineOfTheCurrentBaseAndItsName) {
   EXPECT_EQ(&MoteurStatistiques(*B), &Moteur()) << "one engine a base";
   TBaseZyvEssai autre;
   EXPECT_NE(&MoteurStatistiques(*autre), &Moteur());
+}
+
+// A translation that names its key, and one far longer than a label for the last criterion's.
+std::string TraductionDesCriteres(const std::string& ACle) {
+  if (ACle == "WinBouclCoursImpairSeq") return std::string(300, 'x');
+  return "<" + ACle + ">";
+}
+
+TEST(CriteresBoucleOptimisation, NineLabelsTranslatedFromTheirKeysInOrderCutTo255EachFollowedByZeros) {
+  const THookTexteTraduit precedente = InstallerHookTexteTraduit(&TraductionDesCriteres);
+  const TypeCriteresBoucleOptimisation criteres = CriteresBoucleOptimisation();
+  InstallerHookTexteTraduit(precedente);
+  const std::string attendus[] = {"<WinBouclFavoriserDemijourneeslibres>",
+                                  "<WinBouclPenaliserLesTrousProfesseur>",
+                                  "<WinBouclPenaliserLlesTrousClasse>",
+                                  "<WinBouclLaisserLesTrousDemiheure>",
+                                  "<WinBouclFavoriserLesJourneesLibres>",
+                                  "<WinBouclFavoriserVoeuxRessource>",
+                                  "<WinBouclFavoriserVoeuxCours>",
+                                  "<WinBouclRepartirLesMatieres>",
+                                  std::string(255, 'x')};
+  ASSERT_EQ(criteres.size(), std::size(attendus));
+  for (size_t i = 0; i < criteres.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(criteres[i].Libelle.VersChaine(), attendus[i]);
+    EXPECT_EQ(criteres[i].Donnees, (std::array<uint8_t, 28>{}));
+  }
+  EXPECT_EQ(sizeof(TypeCritereBoucleOptimisation), sizeof(TypeChaineCourte255) + 28) << "a label then 28 bytes";
 }
 
 }  // namespace NV_FICHIER
