@@ -295,11 +295,15 @@ struct TChangementEtat {
   bool Extrait;
   TypeDomaine Semaines;
   bool Fils, AppelFils, Placer;
+  // The level holding the split of an automatic placement until room is made after it, so that a
+  // placement given up there puts the course back as it was (nothing without a transactional base).
+  std::optional<TTransactionGardee> Fractionnement;
 };
 
 // Before the change: the weeks cut to those the course can hold, the values of the other courses made
 // stale, room made in manual mode and the course split along its weeks (the room put back when the split
-// is refused); false when there is nothing to change or the change is given up.
+// is refused; in automatic mode the split left open in the change's level, room being made after it);
+// false when there is nothing to change or the change is given up.
 bool PreparerChangement(TBaseXiZYV& ABase, TChangementEtat& AChangement) {
   TChangementEtat& x = AChangement;
   const TypeCours& c = x.Cours;
@@ -340,11 +344,14 @@ bool PreparerChangement(TBaseXiZYV& ABase, TChangementEtat& AChangement) {
       if (transaction) transaction->Annuler();
       return false;
     }
+    // Automatic mode makes room after the split: the split waits in a level of its own for it.
+    if (x.Placer && x.Drapeaux.Contient(D::deModeAutomatique) && !transaction) x.Fractionnement.emplace(ABase, false);
     uint32_t cree = 0;
     x.Resultat.Refus =
         service->Fractionner(x.Numero, PeriodesEntieres(ABase, domaineFractionnement, c.NumeroCalendrier), cree);
     if (!x.Resultat.Refus.EstVide()) {
       if (transaction) transaction->Annuler();
+      if (x.Fractionnement) x.Fractionnement->Annuler();
       return false;
     }
     x.Cours = LireCours(ABase, x.Numero);
@@ -370,13 +377,16 @@ void EcrireChangement(TOperation& AOperation, TChangementEtat& AChangement) {
         if (demiPension) ChargerRemplissageDemiPension(base);
         if (x.Placer) {
           if (x.Drapeaux.Contient(D::deModeAutomatique) && !x.AppelFils) {
+            // The room made and the split before it given up together.
             TTransactionGardee transactionAuto{base, false};
             if (!FairePlace(base, OperationsPlacementCours(base), x.Numero, x.Place, x.Duree, x.Resultat, x.Drapeaux,
                             x.Semaines, x.Periode)) {
               transactionAuto.Annuler();
+              if (x.Fractionnement) x.Fractionnement->Annuler();
               return;
             }
             transactionAuto.Valider();
+            if (x.Fractionnement) x.Fractionnement->Valider();
           }
           // A placed course is first taken off the weeks concerned (nothing to take off when it
           // holds none of them).
@@ -415,13 +425,21 @@ void ChangerEtat(TOperation& AOperation, uint32_t ANumeroCours, TypeEtatCours AE
                  uint32_t APlacePere, DrapeauxEtape ADrapeaux, uint32_t ADuree, const TypeDomaine& ADomaine,
                  TypeGenrePeriode APeriode, uint32_t APlace, bool AExtrait) {
   TBaseXiZYV& base = AOperation.Base;
-  TChangementEtat x{ANumeroCours, LireCours(base, ANumeroCours),
-                    AEtat,        AResultat,
-                    APlacePere,   ADrapeaux,
-                    ADuree,       APeriode,
-                    APlace,       AExtrait,
-                    ADomaine,     false,
-                    false,        false};
+  TChangementEtat x{ANumeroCours,
+                    LireCours(base, ANumeroCours),
+                    AEtat,
+                    AResultat,
+                    APlacePere,
+                    ADrapeaux,
+                    ADuree,
+                    APeriode,
+                    APlace,
+                    AExtrait,
+                    ADomaine,
+                    false,
+                    false,
+                    false,
+                    {}};
   const TypeCours& c = x.Cours;
   if (x.Duree == 0) x.Duree = c.Duree;
   x.Fils = c.Parente == TypeParenteCours::CoursFils;

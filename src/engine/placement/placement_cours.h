@@ -21,8 +21,9 @@
 //      operation only (on without `cAutoriserFairePlaceVerrouilles`) and put it back on every way out.
 //
 // Refusals: a refused split leaves the course as it was; room made before a placement that is then given
-// up (a refused split in manual mode, a refused removal in either mode) is rolled back when the base has a
-// transactional base (the removals and the split in one transaction; without one nothing can undo them).
+// up (a refused split in manual mode, a refused removal in either mode), and in automatic mode the split
+// made before room that then cannot be made, are rolled back when the base has a transactional base (the
+// removals and the split in one transaction; without one nothing can undo them).
 // The blockers and obstacles of `FairePlace` reach the result. Exceptions of the services propagate.
 //
 // Follow-ups once per operation: the marks of a father and its children are gathered and sent when the

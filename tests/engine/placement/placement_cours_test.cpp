@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application_commune.h"
@@ -71,8 +73,12 @@ bool Identiques(const TypeCours& A, const TypeCours& B) {
 class TransactionNotee : public TObjetInterfacable, public virtual ITransactionBase {
   NV_CLASSE(TransactionNotee, TObjetInterfacable)
  public:
-  explicit TransactionNotee(std::vector<std::string>& AJournal) : TObjetInterfacable(true), FJournal(AJournal) {}
-  void Rollback() override { FJournal.push_back("Rollback"); }
+  TransactionNotee(std::vector<std::string>& AJournal, std::function<void()> AAnnuler)
+      : TObjetInterfacable(true), FJournal(AJournal), FAnnuler(std::move(AAnnuler)) {}
+  void Rollback() override {
+    FJournal.push_back("Rollback");
+    if (FAnnuler) FAnnuler();
+  }
   void Commit() override { FJournal.push_back("Commit"); }
   IPtr<ITransactionBase> CreerSousTransaction() override { return nullptr; }
   void AddInfos(std::vector<UniqueObjet<TInfosTransactionSupplementaire>>) override {}
@@ -88,19 +94,33 @@ class TransactionNotee : public TObjetInterfacable, public virtual ITransactionB
 
  private:
   std::vector<std::string>& FJournal;
+  std::function<void()> FAnnuler;
 };
 
+// With ACours, a rollback also puts the course table back as it was when the level was opened (the
+// courses changed since written back, those created since deleted), the rest of the base left as it is.
 class BaseTransNotee : public TObjetInterfacable, public virtual IBaseTrans {
   NV_CLASSE(BaseTransNotee, TObjetInterfacable)
  public:
-  BaseTransNotee(TBaseXi& ABase, std::vector<std::string>& AJournal)
-      : TObjetInterfacable(false), FBase(ABase), FPrecedente(ABase.BaseTrans()), FJournal(AJournal) {
+  BaseTransNotee(TBaseXi& ABase, std::vector<std::string>& AJournal, TXiCours* ACours = nullptr)
+      : TObjetInterfacable(false), FBase(ABase), FPrecedente(ABase.BaseTrans()), FJournal(AJournal), FCours(ACours) {
     TSetupBaseXi::SetBaseTrans(&ABase, this);
   }
   ~BaseTransNotee() override { TSetupBaseXi::SetBaseTrans(&FBase, FPrecedente); }
   IPtr<ITransactionBase> CreerTransaction(bool) override {
     FJournal.push_back("Transaction");
-    return IPtr<ITransactionBase>(new TransactionNotee(FJournal));
+    std::function<void()> annuler;
+    if (FCours) {
+      std::vector<std::pair<uint32_t, TypeCours>> photo;
+      for (uint32_t k : FCours->NumerosArticles()) photo.emplace_back(k, FCours->Get(k));
+      annuler = [this, photo] {
+        for (uint32_t k : FCours->NumerosArticles())
+          if (std::none_of(photo.begin(), photo.end(), [&](const auto& AAvant) { return AAvant.first == k; }))
+            FCours->DetruireArticle(k);
+        for (const auto& [k, avant] : photo) FCours->ModifierArticle(k, avant);
+      };
+    }
+    return IPtr<ITransactionBase>(new TransactionNotee(FJournal, std::move(annuler)));
   }
   bool EnSimulation() override { return false; }
 
@@ -113,6 +133,7 @@ class BaseTransNotee : public TObjetInterfacable, public virtual IBaseTrans {
   TBaseXi& FBase;
   IBaseTrans* FPrecedente;
   std::vector<std::string>& FJournal;
+  TXiCours* FCours;
 };
 
 class PlacementCours : public ::testing::Test {
@@ -451,6 +472,32 @@ TEST_F(PlacementCours, ARefusedSplitLeavesTheCourseAndRollsBackTheRoomMade) {
   EXPECT_TRUE(S.Lignes("CoursDirect").empty());
   EXPECT_TRUE(S.Lignes("Cours.VerrouillerTousCompactages").empty());
   EXPECT_EQ(S.Appels.back(), "Substitut.MettreAJourAnnulationsPourFairePlace " + W(1, 52).ToString());
+}
+
+TEST_F(PlacementCours, AnAutomaticPlacementThatCannotMakeRoomUndoesItsSplit) {
+  // The course's calendar in two periods: placed on the first, it is split, a copy taking the second;
+  // then the red-locked course at the place stops the automatic placement.
+  const uint32_t calendrier = M.B.Calendrier(1), alternance = M.B.Alternance("A");
+  M.B.Lien(alternance, calendrier, M.B.Periode("P1", W(1, 26)));
+  M.B.Lien(alternance, calendrier, M.B.Periode("P2", W(27, 52)));
+  const uint32_t genant = Simple(1, E::Impose, 4);
+  const uint32_t k =
+      M.CreerCours({.Place = NonPlace, .Ressources = {{G::Professeur, Prof}}, .Completer = [&](TypeCours& AC) {
+                      AC.NumeroCalendrier = calendrier;
+                      AC.DomaineCours = {};
+                    }});
+  const TypeCours avant = Cours(k);
+  const TCardinalDynArray coursAvant = Base().FCours->NumerosArticles();
+  BaseTransNotee trans{Base(), S.Appels, Base().FCours};
+  const TypeResultatPlacement r = Placer(k, 4, P::SemaineAB, 0, {}, W(1, 26));
+  EXPECT_TRUE(r.ConditionsBloquantes.Contient(TypeObstacleSuperposition::rasGenantsVerrouillesRouges));
+  EXPECT_EQ(S.Lignes("Cours.Fractionner"),
+            (std::vector<std::string>{"Cours.Fractionner " + N(k) + " " + W(1, 26).ToString()}));
+  EXPECT_TRUE(Identiques(Cours(k), avant)) << "the split undone";
+  EXPECT_EQ(Base().FCours->NumerosArticles(), coursAvant) << "the copy gone";
+  EXPECT_FALSE(S.Contient("Commit"));
+  EXPECT_EQ(Cours(genant).Etat, E::Impose);
+  EXPECT_TRUE(S.Lignes("CoursDirect").empty());
 }
 
 TEST_F(PlacementCours, AnExceptionReleasesTheLockRefreshesTheCancellationsAndRestoresTheAutomaticMode) {
