@@ -6,6 +6,9 @@
 //   single room with it (through a multi-occurrence room group, possibly more courses of that group);
 // - the engine's statistics give every teacher the hours per week, free days and total gaps of FET's
 //   teachers' statistics (breaks and not-available hours are no gap on either side).
+// And on the example schools as their files place them: the engine's normal course-constraint set
+// diagnoses every placed course possible at its own place, naming no course in its way there, the
+// courses sharing a room of several occurrences with it at that time among them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,16 +24,23 @@
 #include "engine/domain/accumulateurs_statistiques.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/evaluation_occupe.h"
 #include "engine/domain/support/import_fet.h"
 #include "engine/domain/support/solution_fet.h"
 #include "engine/placement/analyseur_superposition.h"
+#include "engine/placement/construction_contraintes_cours.h"
+#include "engine/placement/contraintes_cours.h"
+#include "engine/placement/diagnostics.h"
+#include "engine/placement/etat_moteur.h"
 #include "engine/placement/moteur_statistiques.h"
 #include "engine/placement/occupation_ressource.h"
+#include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/place_et_duree.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_disponibilite.h"
@@ -188,6 +198,65 @@ TEST(SolutionsFet, AtItsPlaceNothingBlocksAndElsewhereJustTheCoursesSharingATeac
               << " courses sharing a resource there, " << parGroupes << " more through room groups\n";
     EXPECT_GT(genants, 0u);
   }
+}
+
+TEST(SolutionsFet, AtItsOwnPlaceTheNormalSetRefusesNoCourseNorNamesTheSharersOfARoomOfSeveralOccurrences) {
+  uint32_t partageant = 0;
+  fet::PourChaqueEcoleExemple(
+      [&](const std::string& AEcole, TBaseXiZYV& B, const TypeDomaine& ASemaines) {
+        SCOPED_TRACE(AEcole);
+        const TypeInfoGrilleCalcul grille = GrilleDeBase(B);
+        TValeursPlaces V(grille, EtatMoteur(B).Reserves());
+        TJeuDeContraintesCours* jeu = nullptr;
+        ConstruireJeuDeContraintesCours(jeu, B, grille, false);
+        EXPECT_NE(jeu, nullptr);
+        if (!jeu) return false;
+        const UniqueObjet<TJeuDeContraintesCours> normal(jeu);
+        const std::vector<std::vector<TRessource>> ressources = RessourcesDesCours(B);
+        // The placed courses holding each room of several occurrences, with their spans and weeks.
+        struct Tenue {
+          uint32_t Cours, Debut, Fin;
+          TypeDomaine Semaines;
+        };
+        std::map<uint32_t, std::vector<Tenue>> tenues;
+        for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
+          const auto* a = B.FCours->GetArticle(k);
+          if (!a || !EstPlace(a->FContenu)) continue;
+          const uint32_t place = B.FCours->PlaceVraie(a->FContenu);
+          for (const TRessource& r : ressources[k])
+            if (const auto* salle = r.Genre == G::Salle ? B.FSalle->GetArticle(r.Numero) : nullptr;
+                salle && salle->FContenu.NombreDOccurences > 1)
+              tenues[r.Numero].push_back({k, place, place + a->FContenu.Duree, r.Semaines * a->FContenu.DomaineCours});
+        }
+        const auto partage = [&](uint32_t ACours) {
+          for (const auto& [salle, liste] : tenues)
+            for (const Tenue& t : liste) {
+              if (t.Cours != ACours) continue;
+              for (const Tenue& u : liste)
+                if (u.Cours != ACours && u.Debut < t.Fin && t.Debut < u.Fin && !(u.Semaines * t.Semaines).EstVide())
+                  return true;
+            }
+          return false;
+        };
+        for (uint32_t k = 1; k <= B.FCours->NumeroMax() && !HasFailure(); ++k) {
+          const auto* a = B.FCours->GetArticle(k);
+          if (!a || !EstPlace(a->FContenu) || a->FContenu.Parente == TypeParenteCours::CoursPere) continue;
+          const TypeCours c = a->FContenu;
+          const uint32_t place = B.FCours->PlaceVraie(c);
+          const TypeDomaine semaines = c.DomaineCours * ASemaines;
+          if (partage(k)) ++partageant;
+          normal->DiagnosticCoursASaPlace(k, ASemaines, V, {});
+          EXPECT_TRUE(V.Possible(semaines, place)) << "course " << k << " at " << place;
+          normal->DiagnosticCoursAPlaceUnique(k, semaines, place, FrequencePlaceDeGenrePeriode(c.Periode), V, {}, true);
+          EXPECT_TRUE(V.Possible(semaines, place)) << "course " << k << " at " << place << ", diagnostics on";
+          for (const TGenant* g = V.GenantsParPlace().Premier(place); g; g = g->GenantSuivant())
+            EXPECT_FALSE(g->Concerne(semaines)) << "course " << k << " at " << place << ": course " << g->NumeroGenant;
+        }
+        return !HasFailure();
+      },
+      true);
+  std::cout << partageant << " courses at their place share a room of several occurrences with another\n";
+  EXPECT_GT(partageant, 0u);
 }
 
 // The teachers' hard-unavailable places (breaks included) that lie between two of their placed courses of
