@@ -157,7 +157,8 @@ void TOccupationRessource::LireRessource(TBaseXiZYV& ABase, TypeGenreRessource A
     genre = TypeGenreRessource::Classe;
     numero = ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(numero);
   }
-  Initialiser(genre, numero);
+  // The picture is new or taken up again (Reprendre), its days clear already.
+  Designer(genre, numero);
   if (numero == 0) return;
   AjouterIndisponibilitesRessource(ABase);
 
@@ -309,6 +310,10 @@ void TOccupationRessource::Rendre(const TEtat& AEtat) {
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
   ViderJours();
+  Designer(AGenreRessource, ANumeroRessource);
+}
+
+void TOccupationRessource::Designer(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
   FGenreRessource = AGenreRessource;
   FNumeroRessource = ANumeroRessource;
   FAvecIndispoSouples = true;

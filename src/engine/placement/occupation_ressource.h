@@ -254,8 +254,9 @@ class TOccupationRessource : public TObject {
   // resource after another allocates nothing once it has grown).
   void Reprendre(const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
                  TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
-  // What the second constructor reads of the base into a picture so made: resource 0 the current
-  // article of the genre's table, a class part taken as its class.
+  // What the second constructor reads of the base into a picture so made (new, or taken up again by
+  // Reprendre: its days are not cleared again): resource 0 the current article of the genre's table, a
+  // class part taken as its class.
   void LireRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
   // The wishes, soft and hard unavailabilities that apply to the resource on the evaluation weeks (a
   // room of a room group: its outermost group's).
@@ -323,6 +324,8 @@ class TOccupationRessource : public TObject {
  private:
   // Every day of every week empty.
   void ViderJours();
+  // The resource pictured; soft unavailabilities count from now on.
+  void Designer(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
   // AModifier(record, number of weeks) on the day of the weeks, once for each group of weeks holding the
   // same record: a group that holds it alone changes it in place, another gets a record of its own.
   template <class F>

@@ -6,7 +6,8 @@
 // same picture as the one made by hand from the resource's availabilities and its placed normal courses
 // (a course of two relations of a two-occurrence teacher once, with both relations' weeks; fathers,
 // courses to place and substitutes left out), a class part taken as its class, the current article for
-// resource 0, the courses of a list of relations and those of the cousins (a part's and its class's).
+// resource 0, the courses of a list of relations and those of the cousins (a part's and its class's); a
+// picture taken up again for another resource reads it as a new picture does.
 #include "engine/placement/occupation_ressource.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +407,28 @@ TEST_F(OccupationRessourceDeBase, ATeachersPictureIsItsAvailabilitiesAndItsPlace
   ExpectMemeOccupation(obtenue, attendue);
   EXPECT_EQ(obtenue.GetOccupationJour(1, 1).NBCours, (std::array<int32_t, 3>{1, 0, 0}))
       << "two relations of one course count one course";
+}
+
+TEST_F(OccupationRessourceDeBase, APictureTakenUpAgainReadsAResourceAsANewPictureDoes) {
+  const TypeGrilleOccupation grille = TypeGrilleOccupation::DeParametres(*B->FParametresGrille);
+  struct Cas {
+    const char* Nom;
+    G Avant, Genre;
+    uint32_t NumeroAvant, Numero;
+  };
+  const Cas cas[] = {{"a class, then the teacher", G::Classe, G::Professeur, C, P},
+                     {"the teacher, then a part", G::Professeur, G::PartieDivision, P, C1},
+                     {"the teacher again", G::Professeur, G::Professeur, P, P}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TOccupationRessource reprise(*B, 50, Evaluees, c.Avant, c.NumeroAvant);
+    ASSERT_NE(reprise.DureeCoursRecenses(), 0u) << "the picture held courses before";
+    reprise.Reprendre(grille, 50, Evaluees, c.Genre, c.Numero);
+    reprise.LireRessource(*B, c.Genre, c.Numero);
+    const TOccupationRessource neuve(*B, 50, Evaluees, c.Genre, c.Numero);
+    ExpectMemeOccupation(reprise, neuve);
+    EXPECT_EQ(reprise.AvecIndispoSouples(), neuve.AvecIndispoSouples());
+  }
 }
 
 TEST_F(OccupationRessourceDeBase, AClassPartIsTakenAsItsClassAndResourceZeroIsTheCurrentArticle) {
