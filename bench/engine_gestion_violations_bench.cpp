@@ -12,11 +12,11 @@
 //   timed alone, against the whole rebuild. Goal: the median update at most 1/100 of the rebuild (the
 //   slower of the removal's and the pose's); aimed: the rebuild 2 s, a pose's update 5 ms.
 // - A teacher's statistics after a change (its record cleared as a change of its courses clears it, then
-//   computed again: `GetStatsRessource`) on the placed generated base, against a naive reference over
-//   sorted intervals a day (the teacher's relations read, its placed courses and hard unavailabilities
-//   as intervals, each analysed week and open day's gaps and free days counted); both sides report each
-//   teacher's total gap duration, gaps and free days (a count and a checksum compared each run). Goal:
-//   3 times faster than the naive side; aimed: 0.5 ms a teacher.
+//   computed again: `GetStatsRessource`) on the placed generated base, against the naive reference over
+//   sorted intervals a day of statistiques_naives_bench.h (the teacher's relations read, its placed courses
+//   and hard unavailabilities as intervals, each analysed week and open day's gaps and free days
+//   counted); both sides report each teacher's total gap duration, gaps and free days (a count and a
+//   checksum compared each run). Goal: 3 times faster than the naive side; aimed: 0.5 ms a teacher.
 // Both sides of each comparison in one process, interleaved, three runs, on the thread's CPU time (FET's
 // on its child's); each line gives the minimum, median and maximum. Run by hand on a Release build; no
 // test checks the figures. fet-cl (Debian's package `fet`) and fet-data missing: the first two stop.
@@ -67,6 +67,7 @@
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_violation.h"
 #include "model/timetable/types_cours.h"
+#include "statistiques_naives_bench.h"
 
 namespace bench_gestion_violations {
 namespace {
@@ -333,92 +334,6 @@ BENCHMARK(BM_MiseAJourContreReconstruction)->Iterations(1)->Unit(benchmark::kSec
 
 // --- a teacher's statistics after a change ----------------------------------------------------------------
 
-struct Intervalle {
-  uint32_t Jour, Debut, Fin;  // places of the day, Fin excluded
-  bool Cours;
-  nv::TypeDomaine Semaines;
-};
-
-nv::TypeDomaine SemainesAnalysees(nv::TBaseXiZYV& B) {
-  const nv::TypeDomainesFrequences& f = B.FParametresAnnee->DomainesFrequences();
-  return (f[1] + f[2]) * nv::DomaineTravailCourant(&B) * nv::DomaineSemainesUtilisables(&B) *
-         nv::TypeDomaine::DomainePlein();
-}
-
-// The hard unavailabilities of every teacher as intervals of a day, read once (the naive side's cache).
-std::vector<std::vector<Intervalle>> Indisponibilites(nv::TBaseXiZYV& B) {
-  const uint32_t ppj = B.FParametresGrille->PlacesParJour();
-  std::vector<std::vector<Intervalle>> indispos(B.FProfesseur->NumeroMax() + 1);
-  for (uint32_t n = 1; n <= B.FDisponibilite->NumeroMax(); ++n) {
-    const auto* a = B.FDisponibilite->GetArticle(n);
-    if (!a || a->FContenu.GenreArticle != nv::TypeGenreArticleDispo::GA_Professeur ||
-        a->FContenu.GenreDisponibilite != nv::TypeGenreDisponibilite::GD_IndisponibiliteDure ||
-        a->FContenu.NumeroArticle >= indispos.size())
-      continue;
-    for (uint32_t q = a->FContenu.PlaceDebut; q <= a->FContenu.PlaceFin;) {
-      const uint32_t fin = std::min(a->FContenu.PlaceFin + 1, (q / ppj + 1) * ppj);
-      indispos[a->FContenu.NumeroArticle].push_back(
-          {q / ppj, q % ppj, fin - q / ppj * ppj, false, a->FContenu.DomaineDisponibilite});
-      q = fin;
-    }
-  }
-  return indispos;
-}
-
-// One teacher's total gap duration, gaps and free days from sorted intervals.
-void StatistiquesNaives(nv::TBaseXiZYV& B, uint32_t AProf, const std::vector<Intervalle>& AIndispos,
-                        const nv::TypeDomaine& ASemaines, Total& ATotal) {
-  const nv::TParametresGrille& grille = *B.FParametresGrille;
-  const uint32_t ppj = grille.PlacesParJour(), jours = std::min(7u, grille.PlacesParSemaine() / ppj);
-  const uint32_t debutRepas = grille.DemiPension().FDebutDemiPension, finRepas = grille.DemiPension().FFinDemiPension;
-  const nv::TypeDemiJoursLibres fermes = grille.JoursLibres();
-  std::vector<Intervalle> intervalles = AIndispos, jour;
-  for (uint32_t rel : B.FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(AProf, G::Professeur)) {
-    const auto& relation = B.FRelationCoursRessource->GetArticle(rel)->FContenu;
-    const nv::TypeCours& c = B.FCours->GetArticle(relation.NumeroCours)->FContenu;
-    if (c.StatutCours != nv::TypeStatutCours::EnseignementNormal || c.Parente == nv::TypeParenteCours::CoursPere ||
-        !EstPlace(c) || c.Duree == 0)
-      continue;
-    const uint32_t place = B.FCours->PlaceVraie(c);
-    intervalles.push_back(
-        {place / ppj, place % ppj, place % ppj + c.Duree, true, relation.DomaineRelation * c.DomaineCours});
-  }
-  std::sort(intervalles.begin(), intervalles.end(), [](const Intervalle& a, const Intervalle& b) {
-    return std::pair(a.Jour, a.Debut) < std::pair(b.Jour, b.Debut);
-  });
-  uint32_t duree = 0, trous = 0, libres = 0;
-  nv::PourChaqueSemaine(ASemaines, [&](int w) {
-    size_t i = 0;
-    for (uint32_t d = 0; d < jours; ++d) {
-      jour.clear();
-      for (; i < intervalles.size() && intervalles[i].Jour == d; ++i)
-        if (intervalles[i].Semaines.Contient(w)) jour.push_back(intervalles[i]);
-      // Taken: a course, an unavailability, the meal window; the courses bound the day.
-      uint32_t premier = ppj, dernier = 0;
-      for (const Intervalle& v : jour)
-        if (v.Cours) premier = std::min(premier, v.Debut), dernier = std::max(dernier, v.Fin);
-      if (premier == ppj) {
-        if (!fermes[0][d] && !fermes[1][d]) ++libres;
-        continue;
-      }
-      if (finRepas > debutRepas) jour.push_back({d, debutRepas, finRepas, false, {}});
-      std::sort(jour.begin(), jour.end(), [](const Intervalle& a, const Intervalle& b) { return a.Debut < b.Debut; });
-      uint32_t atteint = premier;
-      for (const Intervalle& v : jour) {
-        if (v.Fin <= atteint || v.Debut >= dernier) continue;
-        if (v.Debut > atteint) {
-          duree += v.Debut - atteint;
-          ++trous;
-        }
-        atteint = v.Fin;
-      }
-    }
-  });
-  ATotal.Ajouter(duree);
-  ATotal.Ajouter(trous);
-  ATotal.Ajouter(libres);
-}
-
 void BM_StatistiquesApresChangement(benchmark::State& AState) {
   bench::GarderLaMemoire();
   const gen::BasePlacee base(gen::TailleBench);
@@ -427,8 +342,8 @@ void BM_StatistiquesApresChangement(benchmark::State& AState) {
   std::vector<uint32_t> profs;
   for (uint32_t p : B.FProfesseur->NumerosArticles())
     if (moteur.RessourceAvecStatistiques(0, p)) profs.push_back(p);
-  const std::vector<std::vector<Intervalle>> indispos = Indisponibilites(B);
-  const nv::TypeDomaine semaines = SemainesAnalysees(B);
+  const std::vector<std::vector<bench::Intervalle>> indispos = bench::IndisponibilitesProfesseurs(B);
+  const nv::TypeDomaine semaines = bench::SemainesAnalysees(B);
   // Each teacher in turn, 20 passes a run: one measure lasts long enough to time.
   constexpr int Passes = 20;
   bench::Serie nous, naif, rapports;
@@ -452,7 +367,7 @@ void BM_StatistiquesApresChangement(benchmark::State& AState) {
       for (int r = 0; r < Passes; ++r)
         for (uint32_t p : profs) {
           Total t;
-          StatistiquesNaives(B, p, indispos[p], semaines, r == 0 ? totalNaif : t);
+          bench::StatistiquesNaives(B, p, indispos[p], semaines, r == 0 ? totalNaif : t);
         }
       naif.Ajouter(bench::TempsProcesseur() - debut);
       bench::Comparer("statistics after a change", totalNous, totalNaif);

@@ -1,8 +1,9 @@
 // The statistics of every teacher computed cold (the cache cleared, each teacher's record computed from
-// the base: `TMoteurV15::GetStatsRessource`), against a naive reference over sorted intervals a day: each
-// teacher's relations scanned, its placed courses and hard unavailabilities as intervals, and on each
-// analysed week and open day the intervals met sorted, the day's free places between its first and last
-// courses (the meal window taken) counted as gaps and a day without course as free. Both sides report,
+// the base: `TMoteurV15::GetStatsRessource`), against the naive reference over sorted intervals a day of
+// statistiques_naives_bench.h, shared with the violation manager's benchmark: each teacher's relations
+// scanned, its placed courses and hard unavailabilities as intervals, and on each analysed week and open
+// day the intervals met sorted, the day's free places between its first and last courses (the meal window
+// taken) counted as gaps and a day without course as free. Both sides report,
 // teacher by teacher, the total gap duration, the gaps and the free days (a count and a checksum compared
 // each run, so that neither does less): our side computes the whole record besides (isolated courses,
 // free half-days, wasted time, fortnight imbalance, day span, excess gaps).
@@ -38,6 +39,7 @@
 #include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
+#include "statistiques_naives_bench.h"
 
 namespace bench_moteur_statistiques {
 namespace {
@@ -49,12 +51,6 @@ namespace gen = bench_base_generee;
 constexpr int NbMesures = 3;
 // Each side's work is repeated so that one measure lasts long enough to time.
 constexpr int Repetitions = 20;
-
-nv::TypeDomaine SemainesAnalysees(nv::TBaseXiZYV& B) {
-  const nv::TypeDomainesFrequences& f = B.FParametresAnnee->DomainesFrequences();
-  return (f[1] + f[2]) * nv::DomaineTravailCourant(&B) * nv::DomaineSemainesUtilisables(&B) *
-         nv::TypeDomaine::DomainePlein();
-}
 
 double Nous(nv::TBaseXiZYV& B, const std::vector<uint32_t>& AProfs, Total& ATotal) {
   nv::TMoteurV15& moteur = nv::MoteurStatistiques(B);
@@ -72,85 +68,15 @@ double Nous(nv::TBaseXiZYV& B, const std::vector<uint32_t>& AProfs, Total& ATota
   return bench::TempsProcesseur() - debut;
 }
 
-struct Intervalle {
-  uint32_t Jour, Debut, Fin;  // places of the day, Fin excluded
-  bool Cours;
-  nv::TypeDomaine Semaines;
-};
-
+// The naive side: the teachers' hard unavailabilities read once a pass, then each teacher's statistics.
 double Naif(nv::TBaseXiZYV& B, const std::vector<uint32_t>& AProfs, Total& ATotal) {
-  const nv::TParametresGrille& grille = *B.FParametresGrille;
-  const uint32_t ppj = grille.PlacesParJour(), jours = std::min(7u, grille.PlacesParSemaine() / ppj);
-  const uint32_t debutRepas = grille.DemiPension().FDebutDemiPension, finRepas = grille.DemiPension().FFinDemiPension;
-  const nv::TypeDemiJoursLibres fermes = grille.JoursLibres();
   const double debut = bench::TempsProcesseur();
   for (int r = 0; r < Repetitions; ++r) {
-    const nv::TypeDomaine semaines = SemainesAnalysees(B);
-    // The hard unavailabilities of the teachers, read once a pass.
-    std::vector<std::vector<Intervalle>> indispos(B.FProfesseur->NumeroMax() + 1);
-    for (uint32_t n = 1; n <= B.FDisponibilite->NumeroMax(); ++n) {
-      const auto* a = B.FDisponibilite->GetArticle(n);
-      if (!a || a->FContenu.GenreArticle != nv::TypeGenreArticleDispo::GA_Professeur ||
-          a->FContenu.GenreDisponibilite != nv::TypeGenreDisponibilite::GD_IndisponibiliteDure ||
-          a->FContenu.NumeroArticle >= indispos.size())
-        continue;
-      for (uint32_t q = a->FContenu.PlaceDebut; q <= a->FContenu.PlaceFin;) {
-        const uint32_t fin = std::min(a->FContenu.PlaceFin + 1, (q / ppj + 1) * ppj);
-        indispos[a->FContenu.NumeroArticle].push_back(
-            {q / ppj, q % ppj, fin - q / ppj * ppj, false, a->FContenu.DomaineDisponibilite});
-        q = fin;
-      }
-    }
-    std::vector<Intervalle> intervalles, jour;
+    const nv::TypeDomaine semaines = bench::SemainesAnalysees(B);
+    const std::vector<std::vector<bench::Intervalle>> indispos = bench::IndisponibilitesProfesseurs(B);
     for (uint32_t p : AProfs) {
-      intervalles = indispos[p];
-      for (uint32_t rel : B.FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(p, G::Professeur)) {
-        const auto& relation = B.FRelationCoursRessource->GetArticle(rel)->FContenu;
-        const nv::TypeCours& c = B.FCours->GetArticle(relation.NumeroCours)->FContenu;
-        if (c.StatutCours != nv::TypeStatutCours::EnseignementNormal || c.Parente == nv::TypeParenteCours::CoursPere ||
-            (c.Etat != nv::TypeEtatCours::Impose && c.Etat != nv::TypeEtatCours::Pose) || c.Duree == 0)
-          continue;
-        const uint32_t place = B.FCours->PlaceVraie(c);
-        intervalles.push_back(
-            {place / ppj, place % ppj, place % ppj + c.Duree, true, relation.DomaineRelation * c.DomaineCours});
-      }
-      std::sort(intervalles.begin(), intervalles.end(), [](const Intervalle& a, const Intervalle& b) {
-        return std::pair(a.Jour, a.Debut) < std::pair(b.Jour, b.Debut);
-      });
-      uint32_t duree = 0, trous = 0, libres = 0;
-      nv::PourChaqueSemaine(semaines, [&](int w) {
-        size_t i = 0;
-        for (uint32_t d = 0; d < jours; ++d) {
-          jour.clear();
-          for (; i < intervalles.size() && intervalles[i].Jour == d; ++i)
-            if (intervalles[i].Semaines.Contient(w)) jour.push_back(intervalles[i]);
-          // Taken: a course, an unavailability, the meal window; the courses bound the day.
-          uint32_t premier = ppj, dernier = 0;
-          for (const Intervalle& v : jour)
-            if (v.Cours) premier = std::min(premier, v.Debut), dernier = std::max(dernier, v.Fin);
-          if (premier == ppj) {
-            if (!fermes[0][d] && !fermes[1][d]) ++libres;
-            continue;
-          }
-          if (finRepas > debutRepas) jour.push_back({d, debutRepas, finRepas, false, {}});
-          std::sort(jour.begin(), jour.end(),
-                    [](const Intervalle& a, const Intervalle& b) { return a.Debut < b.Debut; });
-          uint32_t atteint = premier;
-          for (const Intervalle& v : jour) {
-            if (v.Fin <= atteint || v.Debut >= dernier) continue;
-            if (v.Debut > atteint) {
-              duree += v.Debut - atteint;
-              ++trous;
-            }
-            atteint = v.Fin;
-          }
-        }
-        (void)i;
-      });
-      if (r != 0) continue;
-      ATotal.Ajouter(duree);
-      ATotal.Ajouter(trous);
-      ATotal.Ajouter(libres);
+      Total sansCompte;
+      bench::StatistiquesNaives(B, p, indispos[p], semaines, r == 0 ? ATotal : sansCompte);
     }
   }
   return bench::TempsProcesseur() - debut;
@@ -191,7 +117,7 @@ void BM_StatistiquesProfesseurs(benchmark::State& AState) {
   std::printf(
       "Every teacher's statistics, cold, x%d a run: %u teachers over %d weeks (min / median / max of %d runs, "
       "after one untimed warm-up pass of each side)\n",
-      Repetitions, B.FProfesseur->NumeroMax(), SemainesAnalysees(B).NombreSemaines(), NbMesures);
+      Repetitions, B.FProfesseur->NumeroMax(), bench::SemainesAnalysees(B).NombreSemaines(), NbMesures);
   bench::Ligne("ours", m.NousS, 1, "s");
   bench::Ligne("naive sorted intervals", m.NaifS, 1, "s");
   bench::Serie rapports;
