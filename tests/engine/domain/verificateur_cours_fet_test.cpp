@@ -2,7 +2,8 @@
 // package fails the test): an imported school reports nothing, neither through the base's reference
 // checks nor through the course checks; and on a school whose timetable holds no resource twice, a sample
 // of its placed courses (thirty, spread over the course table) each fits its own place with no blocking
-// course.
+// course. A school not solved (activities without a locked start) reports nothing through the course
+// checks either: its unplaced courses are as the product leaves an unplaced course.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/erreur.h"
+#include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/support/import_fet.h"
 #include "engine/domain/verificateur_cours.h"
 #include "engine/domain/verifications_cours.h"
@@ -65,6 +67,22 @@ TEST(VerificateurCoursFet, EveryExampleSchoolVerifiesCleanAndItsPlacedCoursesFit
   EXPECT_EQ(verifiees, visitees);
   EXPECT_GT(sansDouble, 0u);
   EXPECT_GT(places, 0u);
+}
+
+TEST(VerificateurCoursFet, AnUnsolvedSchoolVerifiesClean) {
+  for (const char* exemple :
+       {"FET-5-official/United-Kingdom/Hopwood/Hopwood.fet", "FET-5-official/Spain/3-school/primaria.fet"}) {
+    SCOPED_TRACE(exemple);
+    TBaseZyvCourante base;
+    TBaseXiZYV& B = *base.B;
+    const fet::TBilanImportFet bilan = fet::ImporterFet(
+        fet::LireFichierFet(std::string(fet::DossierExemples) + "/" + exemple), B, fet::SemainesDeLAnnee(B));
+    ASSERT_TRUE(bilan.Retenu) << bilan.RaisonExclusion;
+    ASSERT_GT(bilan.Cours, 0u);
+    EXPECT_GT(bilan.CoursNonPlaces, 0u) << "activities left to place";
+    EXPECT_EQ(Rapport<TVerificateurCours_Base>(B), "");
+    EXPECT_EQ(Rapport<TVerificateurCours>(B), "");
+  }
 }
 
 }  // namespace NV_FICHIER

@@ -249,7 +249,8 @@ class TImport {
       return;
     }
     const uint32_t cours = Creer(*B.FCours, [&](TypeCours& c) {
-      c.DomaineCours = FSemaines;
+      // An unplaced course holds no week, as the product leaves one.
+      c.DomaineCours = A.Debut ? FSemaines : TypeDomaine();
       c.DomainePotentiel = FSemaines;
       c.Periode = TypeGenrePeriode::SemaineAB;
       c.ChoixSemaine = {TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};  // either fortnight

@@ -13,7 +13,7 @@
 // - a course for each active activity, on the weeks given (the school year's), of every week (either
 //   fortnight chosen), its own father (no course is a child), of its subject (none when the activity
 //   names none), with its teachers, its classes and its room: placed at its locked start, otherwise in
-//   failure at the grid's end;
+//   failure at the grid's end without any week (as the product leaves an unplaced course);
 // - the not-available times of a teacher, a students set (each of its classes) or a room and the break
 //   times (every teacher, class and room): hard unavailabilities at 100 %, soft ones below, one entry
 //   a run of consecutive places of a day;
