@@ -3,11 +3,14 @@
 // occurrences inside the outer room group, the parent's children, the linked parts and the group's
 // components, the weeks A and B, the calendars' periods, the public holiday, the meal services, the site
 // found through a course's room, one availability of each genre, and no resource held twice at a place.
+// The current base that holds it: two holders made one inside the other each have a rank of their own,
+// and a rank asked for that holds a base already is refused, the first holder keeping its base.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -301,6 +304,22 @@ TEST_F(EcoleEssai, NoResourceIsHeldTwiceAtAPlace) {
       EXPECT_TRUE((t1.Semaines * t2.Semaines).EstVide())
           << static_cast<int>(ressource1.first) << " " << ressource1.second << " at place " << t1.Place;
     }
+}
+
+TEST(BaseZyvCourante, EachHolderHasARankOfItsOwnAndARankHeldAlreadyIsRefused) {
+  TBaseZyvCourante premiere;
+  TBaseXiZYV* const base = premiere.B;
+  {
+    TBaseZyvCourante seconde;
+    EXPECT_NE(seconde.Rang(), premiere.Rang());
+    EXPECT_NE(seconde.B, base);
+    EXPECT_EQ(BaseZyvCourante(), seconde.B);
+  }
+  EXPECT_EQ(BaseXiDeRang(premiere.Rang()), base) << "the first's base not freed by the second's end";
+  EXPECT_EQ(BaseZyvCourante(), base) << "the rank before put back";
+  EXPECT_THROW(TBaseZyvCourante meme(premiere.Rang()), std::logic_error);
+  EXPECT_EQ(BaseXiDeRang(premiere.Rang()), base);
+  EXPECT_EQ(BaseZyvCourante(), base);
 }
 
 }  // namespace NV_FICHIER

@@ -1,5 +1,8 @@
 // A timetable base made current for the test's life (`TBaseZyvCourante`): registered at a rank of its
-// own in the process's list of bases and put back to the previous current rank and freed afterwards,
+// own in the process's list of bases (by default the first from 9 that holds none, so that holders made
+// one inside another each have their own; a rank asked for that already holds a base is refused, since
+// the two would share it and the second's end would free the first's) and put back to the previous
+// current rank and freed afterwards,
 // for the model routines that work on the current base. Its grid is Monday to Friday (Monday first), ten
 // places a day, unless the test sets another (`DefinirGrille`). The enciphering of the tests is installed
 // for the holder's life, since setting up a new base makes logins. Makers of records with the table's
@@ -78,7 +81,13 @@ class TInstanciateurZyvCourant : public TObjetInterfacable, public virtual IInst
 
 class TBaseZyvCourante {
  public:
-  explicit TBaseZyvCourante(uint32_t ARang = 9) : FRang(ARang), FRangPrecedent(RangBaseCourante()) {
+  // At the first rank from 9 that holds no base.
+  TBaseZyvCourante() : TBaseZyvCourante(RangLibreDepuis(9)) {}
+  // At the rank given; std::logic_error when it holds a base already.
+  explicit TBaseZyvCourante(uint32_t ARang) : FRang(ARang), FRangPrecedent(RangBaseCourante()) {
+    if (NetBaseDeRangAssignee(FRang))
+      throw std::logic_error("rank " + std::to_string(FRang) +
+                             " already holds a base: give each current base of a test a rank of its own");
     IPtr<IInstanciateurBase> instanciateur(Creer<TInstanciateurZyvCourant>());
     ListeNetBasesGlobale()->GetNetBase(FRang, instanciateur.get());
     SetRangBaseCourante(FRang);
@@ -181,6 +190,12 @@ class TBaseZyvCourante {
   TBaseXiZYV* B = nullptr;
 
  private:
+  static uint32_t RangLibreDepuis(uint32_t APremier) {
+    uint32_t rang = APremier;
+    while (NetBaseDeRangAssignee(rang)) ++rang;
+    return rang;
+  }
+
   TChiffrementTestInstalle FChiffrement;  // before the base, gone after it
   uint32_t FRang, FRangPrecedent;
   uint32_t FIdent = 0;
