@@ -634,24 +634,25 @@ NV_INTERFACE(IServiceRegimeSortie, IInterface)
   E(Methode, CreerSurModele, void, (Var, Article(TypeSalle), ASalle), (Out, Numero(TypeSalle), ANumeroCree))         \
   E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeSalle), ANumeroCree))                         \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeSalle), ANumeroSalle))                                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSalle), ATableauSalles),                         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeSalle), ATableauSalles),                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                        \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypeSalle), ANumeroSalle), (Const, std::string, ANom))               \
   E(Methode, ModifierNombreDOccurences, void, (Valeur, Numero(TypeSalle), ANumeroSalle),                             \
     (Valeur, uint32_t, ANombreDOccurences))                                                                          \
-  E(Methode, ModifierNombreDOccurencesTableau, IPtr<IResultat>, (Const, Numeros(TypeSalle), ATableauSalles),         \
-    (Valeur, uint32_t, ANombreDOccurences), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Tableau, ModifierNombreDOccurencesTableau, ModifierNombreDOccurences, Modification,                              \
+    (Const, Numeros(TypeSalle), ATableauSalles), (Valeur, uint32_t, ANombreDOccurences),                             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierCapacite, void, (Valeur, Numero(TypeSalle), ANumeroSalle), (Valeur, uint32_t, ACapacite))       \
-  E(Methode, ModifierCapaciteTableau, IPtr<IResultat>, (Const, Numeros(TypeSalle), ATableauSalles),                  \
+  E(Tableau, ModifierCapaciteTableau, ModifierCapacite, Modification, (Const, Numeros(TypeSalle), ATableauSalles),   \
     (Valeur, uint32_t, ACapacite), (Valeur, TypeOptionOperationTableau, AOption))                                    \
   E(Methode, ModifierSite, void, (Valeur, Numero(TypeSalle), ANumeroSalle), (Valeur, Numero(TypeSite), ANumeroSite)) \
-  E(Methode, ModifierSiteTableau, IPtr<IResultat>, (Const, Numeros(TypeSalle), ATableauSalles),                      \
+  E(Tableau, ModifierSiteTableau, ModifierSite, Modification, (Const, Numeros(TypeSalle), ATableauSalles),           \
     (Valeur, Numero(TypeSite), ANumeroSite), (Valeur, TypeOptionOperationTableau, AOption))                          \
   E(Methode, ModifierGEPSalle, void, (Valeur, Numero(TypeSalle), ANumeroSalle),                                      \
     (Valeur, Numero(TypeSalleGEP), ANumeroSalleGEP))                                                                 \
   E(Methode, ModifierInfos, void, (Valeur, Numero(TypeSalle), ANumeroSalle), (Const, std::string, AInfos))           \
-  E(Methode, ModifierInfosTableau, IPtr<IResultat>, (Const, Numeros(TypeSalle), ATableauSalles),                     \
+  E(Tableau, ModifierInfosTableau, ModifierInfos, Modification, (Const, Numeros(TypeSalle), ATableauSalles),         \
     (Const, std::string, AInfos), (Valeur, TypeOptionOperationTableau, AOption))                                     \
   E(Methode, ModifierEmailResponsable, void, (Valeur, Numero(TypeSalle), ANumeroSalle),                              \
     (Const, std::string, AEmailResponsable))
@@ -667,11 +668,11 @@ NV_INTERFACE(IServiceSalle, IInterface)
   E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, TColor, ACouleur),                                 \
     (Out, Numero(TypeSite), ANumeroCree))                                                                         \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeSite), ANumeroSite))                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSite), ATableauSites),                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeSite), ATableauSites),                 \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypeSite), ANumeroSite), (Const, std::string, ANom))              \
   E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeSite), ANumeroSite), (Valeur, TColor, ACouleur))          \
-  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, Numeros(TypeSite), ATableauSites),                  \
+  E(Tableau, ModifierCouleurTableau, ModifierCouleur, Modification, (Const, Numeros(TypeSite), ATableauSites),    \
     (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                    \
   E(Methode, ModifierGenreActivation, void, (Valeur, TypeGenreActivation, AGenreActivation))                      \
   E(Methode, ModifierActivationPause, void, (Valeur, NumeroSansTable, ANumeroPause), (Valeur, bool, AActivation)) \
@@ -684,20 +685,21 @@ NV_INTERFACE(IServiceSite, IInterface)
 // that many days (the table refuses a second one of the same pair). CreerTrajetsDuSite: both directions
 // between the site and every other, of 0 days, a pair per transaction, stopping at the first failure;
 // CreerTrajetsDesSitesExistants: every ordered pair of sites, of 0 days, each refusal ignored.
-#define NV_INTERFACE_IServiceTrajetSite(E)                                                                       \
-  E(Guid, "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}")                                                              \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeTrajetSite), ATrajetSite),                                  \
-    (Out, Numero(TypeTrajetSite), ANumeroCree))                                                                  \
-  E(Methode, Creer, void, (Valeur, Numero(TypeSite), ANumeroSiteA), (Valeur, Numero(TypeSite), ANumeroSiteB),    \
-    (Valeur, double, ADureeTrajet), (Out, Numero(TypeTrajetSite), ANumeroCree))                                  \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeTrajetSite), ANumeroTrajetSite))                               \
-  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeTrajetSite), ATableauTrajetsSite),    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
-  E(Methode, ModifierDureeTrajet, void, (Valeur, Numero(TypeTrajetSite), ANumeroTrajetSite),                     \
-    (Valeur, double, ADureeTrajet))                                                                              \
-  E(Methode, ModifierDureeTrajetTableau, IPtr<IResultat>, (Const, Numeros(TypeTrajetSite), ATableauTrajetsSite), \
-    (Valeur, double, ADureeTrajet), (Valeur, TypeOptionOperationTableau, AOption))                               \
-  E(Methode, CreerTrajetsDuSite, void, (Valeur, Numero(TypeSite), ANumeroSite))                                  \
+#define NV_INTERFACE_IServiceTrajetSite(E)                                                                    \
+  E(Guid, "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}")                                                           \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeTrajetSite), ATrajetSite),                               \
+    (Out, Numero(TypeTrajetSite), ANumeroCree))                                                               \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSite), ANumeroSiteA), (Valeur, Numero(TypeSite), ANumeroSiteB), \
+    (Valeur, double, ADureeTrajet), (Out, Numero(TypeTrajetSite), ANumeroCree))                               \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeTrajetSite), ANumeroTrajetSite))                            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeTrajetSite), ATableauTrajetsSite), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, ModifierDureeTrajet, void, (Valeur, Numero(TypeTrajetSite), ANumeroTrajetSite),                  \
+    (Valeur, double, ADureeTrajet))                                                                           \
+  E(Tableau, ModifierDureeTrajetTableau, ModifierDureeTrajet, Modification,                                   \
+    (Const, Numeros(TypeTrajetSite), ATableauTrajetsSite), (Valeur, double, ADureeTrajet),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, CreerTrajetsDuSite, void, (Valeur, Numero(TypeSite), ANumeroSite))                               \
   E(Methode, CreerTrajetsDesSitesExistants, void)
 NV_INTERFACE(IServiceTrajetSite, IInterface)
 

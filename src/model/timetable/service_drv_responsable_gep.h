@@ -11,6 +11,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
@@ -20,7 +21,7 @@ namespace nv {
   E(Guid, "{23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5F75}")                                                                    \
   E(Methode, CreerSurModele, void, (Var, TypeResponsableGEP, AResponsableGEP), (Out, uint32_t, ANumeroCree))           \
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroResponsableGEP))                                               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesGEP),                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, TCardinalDynArray, ATableauResponsablesGEP),            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierAdresse1, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Const, std::string, AAdresse1))       \
@@ -33,11 +34,13 @@ namespace nv {
   E(Methode, ModifierPays, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Valeur, uint32_t, ANumeroPays))           \
   E(Methode, ModifierProfession, void, (Valeur, uint32_t, ANumeroResponsableGEP),                                      \
     (Valeur, uint32_t, ANumeroProfession))                                                                             \
-  E(Methode, ModifierProfessionTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesGEP),          \
-    (Valeur, uint32_t, ANumeroProfession), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Tableau, ModifierProfessionTableau, ModifierProfession, Modification,                                              \
+    (Const, TCardinalDynArray, ATableauResponsablesGEP), (Valeur, uint32_t, ANumeroProfession),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierSituation, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Valeur, uint32_t, ANumeroSituation)) \
-  E(Methode, ModifierSituationTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesGEP),           \
-    (Valeur, uint32_t, ANumeroSituation), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Tableau, ModifierSituationTableau, ModifierSituation, Modification,                                                \
+    (Const, TCardinalDynArray, ATableauResponsablesGEP), (Valeur, uint32_t, ANumeroSituation),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEMail, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Const, std::string, AEMail))             \
   E(Methode, ModifierTelephone, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Const, std::string, ATelephone))     \
   E(Methode, ModifierTelephonePortable, void, (Valeur, uint32_t, ANumeroResponsableGEP),                               \
@@ -45,8 +48,9 @@ namespace nv {
   E(Methode, ModifierAutreTelephone, void, (Valeur, uint32_t, ANumeroResponsableGEP),                                  \
     (Const, std::string, AAutreTelephone))                                                                             \
   E(Methode, ModifierCivilite, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Valeur, uint32_t, ANumeroCivilite))   \
-  E(Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesGEP),            \
-    (Valeur, uint32_t, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Tableau, ModifierCiviliteTableau, ModifierCivilite, Modification,                                                  \
+    (Const, TCardinalDynArray, ATableauResponsablesGEP), (Valeur, uint32_t, ANumeroCivilite),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAvecSMS, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Valeur, bool, AAvecSMS))               \
   E(Methode, ModifierAdressePrivee, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Valeur, bool, AAdressePrivee))   \
   E(Methode, ModifierIdPrv, void, (Valeur, uint32_t, ANumeroResponsableGEP), (Valeur, uint32_t, AIdPrv))               \

@@ -39,7 +39,7 @@ struct TypeSalle;
     (Out, Numero(TypeRelationAssouplissementMatiereRessource), ANumeroCree))                                           \
   E(Methode, Supprimer, void,                                                                                          \
     (Valeur, Numero(TypeRelationAssouplissementMatiereRessource), ANumeroRelationAssouplissementMatiereRessource))     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
     (Const, Numeros(TypeRelationAssouplissementMatiereRessource), ATableauRelationsAssoupMatRessources),               \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)

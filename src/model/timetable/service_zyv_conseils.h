@@ -83,7 +83,7 @@ NV_INTERFACE(IServicePeriodeNotation, IInterface)
     (Valeur, uint32_t, AJoursDansSession), (Valeur, uint32_t, APlacesDansSession))                                     \
   E(Methode, ModifierPeriodeNotationSessionConseil, void, (Valeur, Numero(TypeSessionConseil), ANumeroSessionConseil), \
     (Valeur, Numero(TypePeriodeNotation), ANumeroPeriodeNotation))                                                     \
-  E(Methode, ModifierPeriodeNotationTableau, IPtr<IResultat>,                                                          \
+  E(Tableau, ModifierPeriodeNotationTableau, ModifierPeriodeNotationSessionConseil, Modification,                      \
     (Const, Numeros(TypeSessionConseil), ATableauSessionsConseil),                                                     \
     (Valeur, Numero(TypePeriodeNotation), ANumeroPeriodeNotation), (Valeur, TypeOptionOperationTableau, AOption))      \
   E(Methode, TraiterSessionSurModificationPlageDates, void,                                                            \
@@ -92,14 +92,14 @@ NV_INTERFACE(IServicePeriodeNotation, IInterface)
   E(Methode, TraiterSessionSurModificationPlageHoraire, void,                                                          \
     (Valeur, Numero(TypeSessionConseil), ANumeroSessionConseil), (Valeur, uint32_t, ANouvellePlaceDebut),              \
     (Valeur, uint32_t, ANouvellePlaceFin), (Valeur, uint32_t, ANouvellePlaceParSequence))                              \
-  E(Methode, TraiterTableauSessionsSurModificationPlageHoraire, IPtr<IResultat>,                                       \
-    (Const, Numeros(TypeSessionConseil), ATableauSessionConseil), (Valeur, uint32_t, ANouvellePlaceDebut),             \
-    (Valeur, uint32_t, ANouvellePlaceFin), (Valeur, uint32_t, ANouvellePlaceParSequence),                              \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Tableau, TraiterTableauSessionsSurModificationPlageHoraire, TraiterSessionSurModificationPlageHoraire,             \
+    Modification, (Const, Numeros(TypeSessionConseil), ATableauSessionConseil),                                        \
+    (Valeur, uint32_t, ANouvellePlaceDebut), (Valeur, uint32_t, ANouvellePlaceFin),                                    \
+    (Valeur, uint32_t, ANouvellePlaceParSequence), (Valeur, TypeOptionOperationTableau, AOption))                      \
   E(Methode, TraiterSessionSurChangementAnneeScolaire, void,                                                           \
     (Valeur, Numero(TypeSessionConseil), ANumeroSessionConseil), (Valeur, bool, AConserverLesConseils),                \
     (Valeur, bool, ADepositionnerLesConseils), (Valeur, TDateTime, AAnciennePremiereDate))                             \
-  E(Methode, TraiterTableauSessionsSurChangementAnneeScolaire, IPtr<IResultat>,                                        \
+  E(Tableau, TraiterTableauSessionsSurChangementAnneeScolaire, TraiterSessionSurChangementAnneeScolaire, Modification, \
     (Const, Numeros(TypeSessionConseil), ATableauSessionConseil), (Valeur, bool, AConserverLesConseils),               \
     (Valeur, bool, ADepositionnerLesConseils), (Valeur, TDateTime, AAnciennePremiereDate),                             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
@@ -124,8 +124,8 @@ NV_INTERFACE(IServiceSessionConseil, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession),                                        \
     (Valeur, Numero(TypeCours), ANumeroCours), (Out, Numero(TypeConseilDeClasse), ANumeroCree))                        \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeConseilDeClasse), ANumeroConseilDeClasse))                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeConseilDeClasse), ATableauConseilsDeClasse),       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
+    (Const, Numeros(TypeConseilDeClasse), ATableauConseilsDeClasse), (Valeur, TypeOptionOperationTableau, AOption))    \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierClotureNotes, void, (Valeur, Numero(TypeConseilDeClasse), ANumeroConseilDeClasse),                \
     (Valeur, TDateTime, AClotureNotes))                                                                                \
@@ -134,14 +134,14 @@ NV_INTERFACE(IServiceSessionConseil, IInterface)
   E(Methode, TraiterConseilSurModificationPlageDates, void,                                                            \
     (Valeur, Numero(TypeConseilDeClasse), ANumeroConseilDeClasse), (Valeur, TDateTime, ADateDebut),                    \
     (Valeur, TDateTime, ADateFin), (Valeur, int32_t, AOffSetDateDebut), (Valeur, int32_t, AOffSetDateFin))             \
-  E(Methode, TraiterTableauConseilsSurModificationPlageDates, IPtr<IResultat>,                                         \
+  E(Tableau, TraiterTableauConseilsSurModificationPlageDates, TraiterConseilSurModificationPlageDates, Modification,   \
     (Const, Numeros(TypeConseilDeClasse), ATableauConseilsDeClasse), (Valeur, TDateTime, ADateDebut),                  \
     (Valeur, TDateTime, ADateFin), (Valeur, int32_t, AOffSetDateDebut), (Valeur, int32_t, AOffSetDateFin),             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, TraiterConseilSurChangementAnneeScolaire, void,                                                           \
     (Valeur, Numero(TypeConseilDeClasse), ANumeroConseilDeClasse), (Valeur, bool, ADepositionner),                     \
     (Valeur, uint32_t, APlacesDansSession))                                                                            \
-  E(Methode, TraiterTableauConseilsSurChangementAnneeScolaire, IPtr<IResultat>,                                        \
+  E(Tableau, TraiterTableauConseilsSurChangementAnneeScolaire, TraiterConseilSurChangementAnneeScolaire, Modification, \
     (Const, Numeros(TypeConseilDeClasse), ATableauConseilsDeClasse), (Valeur, bool, ADepositionner),                   \
     (Valeur, uint32_t, APlacesDansSession), (Valeur, TypeOptionOperationTableau, AOption))                             \
   E(Methode, RendreObligatoireParticipantDeConvocationDans, void,                                                      \
@@ -230,7 +230,7 @@ NV_INTERFACE(IServiceCoursConseilDeClasse, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   E(Methode, ModifierPriorite, void, (Valeur, Numero(TypeCoursGenantSession), ANumeroCoursGenantSession),  \
     (Valeur, TypePrioriteCoursGenant, APriorite))                                                          \
-  E(Methode, ModifierPrioriteTableau, IPtr<IResultat>,                                                     \
+  E(Tableau, ModifierPrioriteTableau, ModifierPriorite, Modification,                                      \
     (Const, Numeros(TypeCoursGenantSession), ATableauCoursGenantsSession),                                 \
     (Valeur, TypePrioriteCoursGenant, APriorite), (Valeur, TypeOptionOperationTableau, AOption))           \
   E(Methode, ChangerPrioriteDuCoursNumeroDeSessionNumero, bool, (Valeur, Numero(TypeCours), ANumeroCours), \
@@ -277,7 +277,7 @@ NV_INTERFACE(IServiceHoraireSession, IInterface)
      NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,          \
                       TypeAutreParticipantConseil),                                                                 \
      ANumeroParticipant))                                                                                           \
-  E(Methode, ModifierRessourceConvoqueeTableau, IPtr<IResultat>,                                                    \
+  E(Tableau, ModifierRessourceConvoqueeTableau, ModifierRessourceConvoquee, Modification,                           \
     (Const, Numeros(TypeConvocationConseil), ATableauConvocations),                                                 \
     (Valeur, TypeGenreParticipantConseil, AGenreParticipant), (Valeur, NumeroSansTable, ANumeroParticipant),        \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
@@ -298,7 +298,7 @@ NV_INTERFACE(IServiceConvocationConseil, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
   E(Methode, ModifierPlaces, void, (Valeur, Numero(TypeIndisponibiliteConseil), ANumeroIndisponibiliteConseil),     \
     (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin))                                                 \
-  E(Methode, ModifierPlacesTableau, IPtr<IResultat>,                                                                \
+  E(Tableau, ModifierPlacesTableau, ModifierPlaces, Modification,                                                   \
     (Const, Numeros(TypeIndisponibiliteConseil), ATableauIndisponibilitesConseil), (Valeur, uint32_t, APlaceDebut), \
     (Valeur, uint32_t, APlaceFin), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   E(Methode, EnleverIndisponibiliteAuConseil, void, (Valeur, Numero(TypeConseilDeClasse), ANumeroConseilDeClasse),  \
@@ -309,46 +309,46 @@ NV_INTERFACE(IServiceIndisponibiliteConseil, IInterface)
 
 // A participant's unavailabilities in a session: the same ranges kept per participant (session 0
 // accepted by the add and remove).
-#define NV_INTERFACE_IServiceIndisponibiliteParticipantConseil(E)                                                    \
-  E(Guid, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")                                                                  \
-  E(Methode, CreerSurModele, void,                                                                                   \
-    (Var, Article(TypeIndisponibiliteParticipantConseil), AIndisponibiliteParticipantConseil),                       \
-    (Out, Numero(TypeIndisponibiliteParticipantConseil), ANumeroCree))                                               \
-  E(Methode, Creer, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession), (Valeur, uint32_t, APlaceDebut),     \
-    (Valeur, uint32_t, APlaceFin), (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                         \
-    (Valeur,                                                                                                         \
-     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,           \
-                      TypeAutreParticipantConseil),                                                                  \
-     ANumeroParticipant),                                                                                            \
-    (Out, Numero(TypeIndisponibiliteParticipantConseil), ANumeroCree))                                               \
-  E(Methode, Supprimer, void,                                                                                        \
-    (Valeur, Numero(TypeIndisponibiliteParticipantConseil), ANumeroIndisponibiliteParticipantConseil))               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                      \
-    (Const, Numeros(TypeIndisponibiliteParticipantConseil), ATableauIndisponibilitesParticipantConseil),             \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
-  E(Methode, ModifierPlaces, void,                                                                                   \
-    (Valeur, Numero(TypeIndisponibiliteParticipantConseil), ANumeroIndisponibiliteParticipantConseil),               \
-    (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin))                                                  \
-  E(Methode, EnleverIndisponibiliteAuParticipantConseil, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession), \
-    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                        \
-    (Valeur,                                                                                                         \
-     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,           \
-                      TypeAutreParticipantConseil),                                                                  \
-     ANumeroParticipant),                                                                                            \
-    (Valeur, uint32_t, AEffaceDebut), (Valeur, uint32_t, AEffaceFin))                                                \
-  E(Methode, AjouterIndisponibiliteAuParticipantConseil, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession), \
-    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                        \
-    (Valeur,                                                                                                         \
-     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,           \
-                      TypeAutreParticipantConseil),                                                                  \
-     ANumeroParticipant),                                                                                            \
-    (Valeur, uint32_t, AAjoutDebut), (Valeur, uint32_t, AAjoutFin))                                                  \
-  E(Methode, DecalerIndispoParticipantSurModification, void,                                                         \
-    (Valeur, Numero(TypeIndisponibiliteParticipantConseil), ANumeroIndisponibiliteParticipantConseil),               \
-    (Valeur, int32_t, AOffSetDateDebut), (Valeur, int32_t, ADureeParJourSession))                                    \
-  E(Methode, DecalerTableauIndispoParticipantSurModification, IPtr<IResultat>,                                       \
-    (Const, Numeros(TypeIndisponibiliteParticipantConseil), ATableauIndisposParticipant),                            \
-    (Valeur, int32_t, AOffSetDateDebut), (Valeur, int32_t, ADureeParJourSession),                                    \
+#define NV_INTERFACE_IServiceIndisponibiliteParticipantConseil(E)                                                     \
+  E(Guid, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")                                                                   \
+  E(Methode, CreerSurModele, void,                                                                                    \
+    (Var, Article(TypeIndisponibiliteParticipantConseil), AIndisponibiliteParticipantConseil),                        \
+    (Out, Numero(TypeIndisponibiliteParticipantConseil), ANumeroCree))                                                \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession), (Valeur, uint32_t, APlaceDebut),      \
+    (Valeur, uint32_t, APlaceFin), (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                          \
+    (Valeur,                                                                                                          \
+     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,            \
+                      TypeAutreParticipantConseil),                                                                   \
+     ANumeroParticipant),                                                                                             \
+    (Out, Numero(TypeIndisponibiliteParticipantConseil), ANumeroCree))                                                \
+  E(Methode, Supprimer, void,                                                                                         \
+    (Valeur, Numero(TypeIndisponibiliteParticipantConseil), ANumeroIndisponibiliteParticipantConseil))                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
+    (Const, Numeros(TypeIndisponibiliteParticipantConseil), ATableauIndisponibilitesParticipantConseil),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierPlaces, void,                                                                                    \
+    (Valeur, Numero(TypeIndisponibiliteParticipantConseil), ANumeroIndisponibiliteParticipantConseil),                \
+    (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin))                                                   \
+  E(Methode, EnleverIndisponibiliteAuParticipantConseil, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession),  \
+    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                         \
+    (Valeur,                                                                                                          \
+     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,            \
+                      TypeAutreParticipantConseil),                                                                   \
+     ANumeroParticipant),                                                                                             \
+    (Valeur, uint32_t, AEffaceDebut), (Valeur, uint32_t, AEffaceFin))                                                 \
+  E(Methode, AjouterIndisponibiliteAuParticipantConseil, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession),  \
+    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                         \
+    (Valeur,                                                                                                          \
+     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,            \
+                      TypeAutreParticipantConseil),                                                                   \
+     ANumeroParticipant),                                                                                             \
+    (Valeur, uint32_t, AAjoutDebut), (Valeur, uint32_t, AAjoutFin))                                                   \
+  E(Methode, DecalerIndispoParticipantSurModification, void,                                                          \
+    (Valeur, Numero(TypeIndisponibiliteParticipantConseil), ANumeroIndisponibiliteParticipantConseil),                \
+    (Valeur, int32_t, AOffSetDateDebut), (Valeur, int32_t, ADureeParJourSession))                                     \
+  E(Tableau, DecalerTableauIndispoParticipantSurModification, DecalerIndispoParticipantSurModification, Modification, \
+    (Const, Numeros(TypeIndisponibiliteParticipantConseil), ATableauIndisposParticipant),                             \
+    (Valeur, int32_t, AOffSetDateDebut), (Valeur, int32_t, ADureeParJourSession),                                     \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceIndisponibiliteParticipantConseil, IInterface)
 

@@ -32,17 +32,18 @@ struct TypeNiveau;
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Const, std::string, ALibelleLong))     \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, Numero(TypeNiveau), ANumeroNiveau)) \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                           \
+  E(Tableau, ModifierNiveauTableau, ModifierNiveau, Modification, (Const, Numeros(TypeMEF), ATableauMEF),              \
     (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                        \
   E(Methode, ModifierMEFGEP, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP)) \
-  E(Methode, ModifierMEFGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                           \
+  E(Tableau, ModifierMEFGEPTableau, ModifierMEFGEP, Modification, (Const, Numeros(TypeMEF), ATableauMEF),              \
     (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Valeur, TypeOptionOperationTableau, AOption))                        \
   E(Methode, ModifierEffectifParClasse, void, (Valeur, Numero(TypeMEF), ANumeroMEF),                                   \
     (Valeur, uint32_t, AEffectifParClasse))                                                                            \
-  E(Methode, ModifierEffectifParClasseTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                \
-    (Valeur, uint32_t, AEffectifParClasse), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Tableau, ModifierEffectifParClasseTableau, ModifierEffectifParClasse, Modification,                                \
+    (Const, Numeros(TypeMEF), ATableauMEF), (Valeur, uint32_t, AEffectifParClasse),                                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, uint32_t, AEffectifMEF))          \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                         \
+  E(Tableau, ModifierEffectifTableau, ModifierEffectif, Modification, (Const, Numeros(TypeMEF), ATableauMEF),          \
     (Valeur, uint32_t, AEffectifMEF), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   E(Methode, ModifierCode, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Const, std::string, ACode))                   \
   E(Methode, ModifierCode2, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Const, std::string, ACode2))

@@ -107,7 +107,7 @@ NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
     (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel),                                                 \
     (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Out, Numero(TypeProfesseurPrevisionnel), ANumeroCree))     \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel))             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),     \
     (Var, Article(TypeProfesseurPrevisionnel), AProfesseurPrevisionnel))                                               \
@@ -115,7 +115,7 @@ NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
     (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),                                       \
     (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
     (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Valeur, Numero(TypeProfesseur), ANumeroProfPropose))       \
-  E(Methode, ModifierEtatServiceEtProfsTableau, IPtr<IResultat>,                                                       \
+  E(Tableau, ModifierEtatServiceEtProfsTableau, ModifierEtatServiceEtProfs, Modification,                              \
     (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, TypeEtatServiceRepart, AEtatService),     \
     (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite),                \
     (Valeur, Numero(TypeProfesseur), ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))               \
@@ -123,7 +123,7 @@ NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
     (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel), (Valeur, bool, AEstRattache),         \
     (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
     (Valeur, Numero(TypeProfesseur), ANumeroProfPropose))                                                              \
-  E(Methode, ModifierChangementEtatTableau, IPtr<IResultat>,                                                           \
+  E(Tableau, ModifierChangementEtatTableau, ModifierChangementEtat, Modification,                                      \
     (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, bool, AEstRattache),                      \
     (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
     (Valeur, Numero(TypeProfesseur), ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))               \
@@ -131,7 +131,7 @@ NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
     (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel), (Valeur, bool, AEstRattache),         \
     (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
     (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite))                                                             \
-  E(Methode, ModifierChangementEtatTableauProfesseurSouhaite, IPtr<IResultat>,                                         \
+  E(Tableau, ModifierChangementEtatTableauProfesseurSouhaite, ModifierChangementEtatProfesseurSouhaite, Modification,  \
     (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, bool, AEstRattache),                      \
     (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
     (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))              \
@@ -139,33 +139,35 @@ NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
     (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel), (Valeur, bool, AProfDeLaDiscipline))  \
   E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),    \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                               \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>,                                                               \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                              \
     (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),                                                    \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                \
   E(Methode, ModifierProfPropose, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),   \
     (Valeur, Numero(TypeProfesseur), ANumeroProfPropose))                                                              \
-  E(Methode, ModifierProfProposeTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, ModifierProfProposeTableau, ModifierProfPropose, Modification,                                            \
     (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),                                                    \
     (Valeur, Numero(TypeProfesseur), ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))               \
   E(Methode, ModifierProfSouhaite, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),  \
     (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite))                                                             \
-  E(Methode, ModifierProfSouhaiteTableau, IPtr<IResultat>,                                                             \
+  E(Tableau, ModifierProfSouhaiteTableau, ModifierProfSouhaite, Modification,                                          \
     (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),                                                    \
     (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))              \
   E(Methode, ModifierDuree, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),         \
     (Valeur, double, ADuree))                                                                                          \
   E(Methode, InitialiserDuree, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),      \
     (Valeur, double, ADuree))                                                                                          \
-  E(Methode, InitialiserDureeTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), \
-    (Valeur, double, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                                           \
+  E(Tableau, InitialiserDureeTableau, InitialiserDuree, Modification,                                                  \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, double, ADuree),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEstRattache, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),   \
     (Valeur, bool, AEstRattache))                                                                                      \
-  E(Methode, ModifierEstRattacheTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, ModifierEstRattacheTableau, ModifierEstRattache, Modification,                                            \
     (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, bool, AEstRattache),                      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, Regroupement, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),          \
     (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevARegrouper))                                     \
-  E(Methode, RegroupementTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),     \
+  E(Tableau, RegroupementTableau, Regroupement, Modification,                                                          \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),                                                    \
     (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevARegrouper),                                     \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
@@ -183,7 +185,7 @@ NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, DetacherStructure, void,                                                                                \
     (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF))                           \
-  E(Methode, DetacherStructureTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, DetacherStructureTableau, DetacherStructure, Modification,                                              \
     (Const, Numeros(TypeRelationStructureMatiereMEF), ATableauRelations),                                            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierStructure, void,                                                                                \
@@ -199,40 +201,45 @@ NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
   E(Methode, CreerSurModele, void, (Var, Article(TypeServicePrevisionnel), AServicePrevisionnel),                      \
     (Out, Numero(TypeServicePrevisionnel), ANumeroCree))                                                               \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel))                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),           \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDesactive, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),           \
     (Valeur, bool, ADesactive))                                                                                        \
-  E(Methode, ModifierDesactiveTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),   \
-    (Valeur, bool, ADesactive), (Valeur, TypeOptionOperationTableau, AOption))                                         \
+  E(Tableau, ModifierDesactiveTableau, ModifierDesactive, Modification,                                                \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, bool, ADesactive),                           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAlignementMatierePrevisionnel, void,                                                              \
     (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),                                             \
     (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatiere))                                     \
-  E(Methode, ModifierAlignementMatierePrevisionnelTableau, IPtr<IResultat>,                                            \
+  E(Tableau, ModifierAlignementMatierePrevisionnelTableau, ModifierAlignementMatierePrevisionnel, Modification,        \
     (Const, Numeros(TypeServicePrevisionnel), ATableauServices),                                                       \
     (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatiere),                                     \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),          \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                               \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),  \
-    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                              \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),            \
     (Valeur, uint32_t, AEffectif))                                                                                     \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),    \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Tableau, ModifierEffectifTableau, ModifierEffectif, Modification,                                                  \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, uint32_t, AEffectif),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),         \
     (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                             \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices), \
+  E(Tableau, ModifierPonderationTableau, ModifierPonderation, Modification,                                            \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices),                                                       \
     (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))              \
   E(Methode, ModifierModaliteDElection, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),   \
     (Valeur, TypeModaliteDElection, AModaliteDElection))                                                               \
   E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),             \
     (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                     \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),     \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Tableau, ModifierMatiereTableau, ModifierMatiere, Modification,                                                    \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, Numero(TypeMatiere), ANumeroMatiere),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierCreationManuelle, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),    \
     (Valeur, bool, ACreationManuelle))                                                                                 \
-  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>,                                                         \
+  E(Tableau, ModifierCreationManuelleTableau, ModifierCreationManuelle, Modification,                                  \
     (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, bool, ACreationManuelle),                    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNombreDeFils, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),        \
@@ -247,15 +254,16 @@ NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
     (Valeur, double, ADureeReduite))                                                                                   \
   E(Methode, ActualisationDuree, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),          \
     (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))                \
-  E(Methode, ActualisationDureeTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),  \
-    (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite),                \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Tableau, ActualisationDureeTableau, ActualisationDuree, Modification,                                              \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, double, ADureeClasse),                       \
+    (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite), (Valeur, TypeOptionOperationTableau, AOption)) \
   E(Methode, CreerAlignement, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel))             \
   E(Methode, SupprimerAlignement, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel))         \
   E(Methode, DetacherDAlignement, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),         \
     (Valeur, bool, AConserverProfesseurs))                                                                             \
-  E(Methode, DetacherTableauDAlignement, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices), \
-    (Valeur, bool, AConserverProfesseurs), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Tableau, DetacherTableauDAlignement, DetacherDAlignement, Modification,                                            \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, bool, AConserverProfesseurs),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierPere, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),                \
     (Valeur, bool, AEstPere), (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePere))                           \
   E(Methode, CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev, void,                                     \
@@ -352,15 +360,16 @@ NV_INTERFACE(IServiceRelationStructureServiceClassePrev, IInterface)
     (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrev), (Valeur, TypeGenresDureePrev, AGenresDureePrev))
 NV_INTERFACE(IServiceStructureClassePrev, IInterface)
 
-#define NV_INTERFACE_IServiceRelationRelationsMatiereMEF(E)                                                           \
-  E(Guid, "{97DC1C6C-3E25-4044-86EC-FD402FA000E6}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationRelationsMatiereMEF), ARelationRelationsMatiereMEF),     \
-    (Out, Numero(TypeRelationRelationsMatiereMEF), ANumeroCree))                                                      \
-  E(Methode, Creer, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMere),                              \
-    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationFille),                                                   \
-    (Out, Numero(TypeRelationRelationsMatiereMEF), ANumeroCree))                                                      \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationRelationsMatiereMEF), ANumeroRelationRelationsMatiereMEF))  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationRelationsMatiereMEF), ATableauRelations), \
+#define NV_INTERFACE_IServiceRelationRelationsMatiereMEF(E)                                                          \
+  E(Guid, "{97DC1C6C-3E25-4044-86EC-FD402FA000E6}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationRelationsMatiereMEF), ARelationRelationsMatiereMEF),    \
+    (Out, Numero(TypeRelationRelationsMatiereMEF), ANumeroCree))                                                     \
+  E(Methode, Creer, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMere),                             \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationFille),                                                  \
+    (Out, Numero(TypeRelationRelationsMatiereMEF), ANumeroCree))                                                     \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationRelationsMatiereMEF), ANumeroRelationRelationsMatiereMEF)) \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                               \
+    (Const, Numeros(TypeRelationRelationsMatiereMEF), ATableauRelations),                                            \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationRelationsMatiereMEF, IInterface)
 
@@ -378,22 +387,26 @@ NV_INTERFACE(IServiceRelationRelationsMatiereMEF, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                           \
     (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                      \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),          \
-    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Tableau, ModifierNiveauTableau, ModifierNiveau, Modification,                                                     \
+    (Const, Numeros(TypeStructurePRV), ATableauStructures), (Valeur, Numero(TypeNiveau), ANumeroNiveau),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                          \
     (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                    \
   E(Methode, ModifierSousMatiere, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                      \
     (Valeur, Numero(TypeMatiere), ANumeroSousMatiere))                                                                \
-  E(Methode, ModifierSousMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),     \
-    (Valeur, Numero(TypeMatiere), ANumeroSousMatiere), (Valeur, TypeOptionOperationTableau, AOption))                 \
+  E(Tableau, ModifierSousMatiereTableau, ModifierSousMatiere, Modification,                                           \
+    (Const, Numeros(TypeStructurePRV), ATableauStructures), (Valeur, Numero(TypeMatiere), ANumeroSousMatiere),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                       \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                              \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),      \
-    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                             \
+    (Const, Numeros(TypeStructurePRV), ATableauStructures), (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                      \
     (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                            \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),     \
-    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Tableau, ModifierPonderationTableau, ModifierPonderation, Modification,                                           \
+    (Const, Numeros(TypeStructurePRV), ATableauStructures), (Valeur, Numero(TypePonderation), ANumeroPonderation),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierDureeMEF, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                         \
     (Valeur, double, ADureeMEF))                                                                                      \
   E(Methode, ModifierNombreClasses, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                    \
@@ -422,7 +435,7 @@ NV_INTERFACE(IServiceStructurePRV, IInterface)
   E(Methode, ModifierDiscipline, void,                                                                                \
     (Valeur, Numero(TypeRelationDisciplineStructurePRV), ANumeroRelationDisciplineStructurePRV),                      \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                              \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                             \
     (Const, Numeros(TypeRelationDisciplineStructurePRV), ATableauRelations),                                          \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDisciplineStructurePRV, IInterface)
@@ -471,12 +484,12 @@ NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev), (Valeur, Numero(TypeMEF), ANumeroMEF), \
     (Valeur, uint32_t, AEffectif), (Out, Numero(TypeRelationClassePrevMef), ANumeroCree))                             \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClassePrevMef), ANumeroRelationClassePrevMef))              \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeRelationClassePrevMef), ATableauRelationsClassePrevMef),                                      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeRelationClassePrevMef), ANumeroRelationClassePrevMef),       \
     (Valeur, uint32_t, AEffectif))                                                                                    \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>,                                                                \
+  E(Tableau, ModifierEffectifTableau, ModifierEffectif, Modification,                                                 \
     (Const, Numeros(TypeRelationClassePrevMef), ATableauRelationsClassePrevMef), (Valeur, uint32_t, AEffectif),       \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClassePrevMef, IInterface)

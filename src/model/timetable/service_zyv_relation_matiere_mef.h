@@ -12,6 +12,7 @@
 #include "core/resultat.h"
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_mef.h"
@@ -37,27 +38,30 @@ inline constexpr TypeGenresDureePrev TousGenresDureePrev{
     (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, bool, ADepuisGEP),  \
     (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement), (Out, Numero(TypeRelationMatiereMEF), ANumeroCree)) \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),           \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),               \
     (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                     \
   E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),           \
     (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                             \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations), \
+  E(Tableau, ModifierPonderationTableau, ModifierPonderation, Modification,                                            \
+    (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),                                                       \
     (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))              \
   E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),            \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                               \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),  \
-    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                              \
+    (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations), (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierModaliteDElection, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),     \
     (Valeur, TypeModaliteDElection, AModaliteDElection))                                                               \
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),              \
     (Valeur, uint32_t, AEffectif))                                                                                     \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),    \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Tableau, ModifierEffectifTableau, ModifierEffectif, Modification,                                                  \
+    (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations), (Valeur, uint32_t, AEffectif),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEffectifParGroupe, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),     \
     (Valeur, uint32_t, AEffectifParGroupe))                                                                            \
-  E(Methode, ModifierEffectifParGroupeTableau, IPtr<IResultat>,                                                        \
+  E(Tableau, ModifierEffectifParGroupeTableau, ModifierEffectifParGroupe, Modification,                                \
     (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations), (Valeur, uint32_t, AEffectifParGroupe),               \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDureeMinimum, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),          \
@@ -89,8 +93,9 @@ inline constexpr TypeGenresDureePrev TousGenresDureePrev{
     (Const, Numeros(TypeMEF), ATableauMEF))                                                                            \
   E(Methode, GererActivation, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),               \
     (Valeur, bool, AActive))                                                                                           \
-  E(Methode, GererActivationTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),     \
-    (Valeur, bool, AActive), (Valeur, TypeOptionOperationTableau, AOption))                                            \
+  E(Tableau, GererActivationTableau, GererActivation, Modification,                                                    \
+    (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations), (Valeur, bool, AActive),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),             \
     (Var, Article(TypeRelationMatiereMEF), ARelationMatiereMEF))
 NV_INTERFACE(IServiceRelationMatiereMEF, IInterface)

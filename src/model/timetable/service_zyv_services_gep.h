@@ -44,20 +44,23 @@ struct TypeSalle;
   E(Methode, CreerSurModele, void, (Var, Article(TypeServiceGEP), AServiceGEP),                                    \
     (Out, Numero(TypeServiceGEP), ANumeroCree))                                                                    \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeServiceGEP), ANumeroServiceGEP))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeServiceGEP), ATableauServicesGEP),             \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeServiceGEP), ATableauServicesGEP),      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
   E(Methode, ModifierMatiereGEP, void, (Valeur, Numero(TypeServiceGEP), ANumeroServiceGEP),                        \
     (Valeur, Numero(TypeMatiereGEP), ANumeroMatiere))                                                              \
-  E(Methode, ModifierMatiereGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeServiceGEP), ATableauServicesGEP),    \
-    (Valeur, Numero(TypeMatiereGEP), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Tableau, ModifierMatiereGEPTableau, ModifierMatiereGEP, Modification,                                          \
+    (Const, Numeros(TypeServiceGEP), ATableauServicesGEP), (Valeur, Numero(TypeMatiereGEP), ANumeroMatiere),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
   E(Methode, ModifierProfesseurGEP, void, (Valeur, Numero(TypeServiceGEP), ANumeroServiceGEP),                     \
     (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseur))                                                        \
-  E(Methode, ModifierProfesseurGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeServiceGEP), ATableauServicesGEP), \
-    (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseur), (Valeur, TypeOptionOperationTableau, AOption))         \
+  E(Tableau, ModifierProfesseurGEPTableau, ModifierProfesseurGEP, Modification,                                    \
+    (Const, Numeros(TypeServiceGEP), ATableauServicesGEP), (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseur), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
   E(Methode, ModifierDisciplineGEP, void, (Valeur, Numero(TypeServiceGEP), ANumeroServiceGEP),                     \
     (Valeur, Numero(TypeDisciplineGEP), ANumeroDiscipline))                                                        \
-  E(Methode, ModifierDisciplineGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeServiceGEP), ATableauServicesGEP), \
-    (Valeur, Numero(TypeDisciplineGEP), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))         \
+  E(Tableau, ModifierDisciplineGEPTableau, ModifierDisciplineGEP, Modification,                                    \
+    (Const, Numeros(TypeServiceGEP), ATableauServicesGEP), (Valeur, Numero(TypeDisciplineGEP), ANumeroDiscipline), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
   E(Methode, ModifierTraite, void, (Valeur, Numero(TypeServiceGEP), ANumeroServiceGEP), (Valeur, bool, ATraite))   \
   E(Methode, ModifierEtablissement, void, (Valeur, Numero(TypeServiceGEP), ANumeroServiceGEP),                     \
     (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement))
@@ -99,7 +102,7 @@ NV_INTERFACE(IServiceRelationCoursServiceGEP, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))                                                    \
   E(Methode, DeferencerGEP, void,                                                                     \
     (Valeur, Numero(TypeRelationProfesseurProfesseurGEP), ANumeroRelationProfesseurProfesseurGEP))    \
-  E(Methode, DeferencerGEPTableau, IPtr<IResultat>,                                                   \
+  E(Tableau, DeferencerGEPTableau, DeferencerGEP, Modification,                                       \
     (Const, Numeros(TypeRelationProfesseurProfesseurGEP), ATableauRelationProfesseurProfesseurGEPs),  \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfesseurProfesseurGEP, IInterface)
@@ -174,7 +177,7 @@ NV_INTERFACE(IServiceRelationDivisionMEFGEP, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRelationMatiereMEFGEP), ANumeroRelationMatiereMEFGEP),        \
     (Valeur, Numero(TypeMatiereGEP), ANumeroMatiere))                                                                 \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>,                                                                 \
+  E(Tableau, ModifierMatiereTableau, ModifierMatiere, Modification,                                                   \
     (Const, Numeros(TypeRelationMatiereMEFGEP), ATableauRelationsMatiereMEFGEP),                                      \
     (Valeur, Numero(TypeMatiereGEP), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                  \
   E(Methode, ModifierDureeService, void, (Valeur, Numero(TypeRelationMatiereMEFGEP), ANumeroRelationMatiereMEFGEP),   \

@@ -54,8 +54,9 @@ NV_INTERFACE(IServiceLibelleCours, IInterface)
   E(Methode, Supprimer, void, (Valeur, Numero(TypeModalite), ANumeroModalite))                                        \
   E(Methode, ModifierGEPModalite, void, (Valeur, Numero(TypeModalite), ANumeroModalite),                              \
     (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP))                                                            \
-  E(Methode, ModifierGEPTableauModalite, IPtr<IResultat>, (Const, Numeros(TypeModalite), ATableauModalites),          \
-    (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP), (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Tableau, ModifierGEPTableauModalite, ModifierGEPModalite, Modification,                                           \
+    (Const, Numeros(TypeModalite), ATableauModalites), (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP),         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierCode, void, (Valeur, Numero(TypeModalite), ANumeroModalite), (Const, std::string, ACode))        \
   E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeModalite), ANumeroModalite), (Const, std::string, ALibelle))  \
   E(Methode, TraiterCorrespondances, void)
@@ -64,22 +65,23 @@ NV_INTERFACE(IServiceModalite, IInterface)
 // The weightings, whole (slot order). Creer: a weighting of that numerator and denominator (values not
 // checked). Supprimer: what used it takes the neutral weighting. A change of numerator or denominator is
 // refused ("Modification impossible") when the denominator would be zero.
-#define NV_INTERFACE_IServicePonderation(E)                                                                         \
-  E(Guid, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, Article(TypePonderation), APonderation),                                   \
-    (Out, Numero(TypePonderation), ANumeroCree))                                                                    \
-  E(Methode, Creer, void, (Valeur, double, ANumerateur), (Valeur, double, ADenominateur),                           \
-    (Valeur, bool, ADepuisSTSWEB), (Out, Numero(TypePonderation), ANumeroCree))                                     \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypePonderation), ANumeroPonderation))                                \
-  E(Methode, ModifierNumerateur, void, (Valeur, Numero(TypePonderation), ANumeroPonderation),                       \
-    (Valeur, double, ANumerateur))                                                                                  \
-  E(Methode, ModifierDenominateur, void, (Valeur, Numero(TypePonderation), ANumeroPonderation),                     \
-    (Valeur, double, ADenominateur))                                                                                \
-  E(Methode, ModifierDepuisSTSWEB, void, (Valeur, Numero(TypePonderation), ANumeroPonderation),                     \
-    (Valeur, bool, ADepuisSTSWEB))                                                                                  \
-  E(Methode, ModifierDepuisSTSWEBTableau, IPtr<IResultat>, (Const, Numeros(TypePonderation), ATableauPonderations), \
-    (Valeur, bool, ADepuisSTSWEB), (Valeur, TypeOptionOperationTableau, AOption))                                   \
-  E(Methode, ModifierNumerateurDenominateur, void, (Valeur, Numero(TypePonderation), ANumeroPonderation),           \
+#define NV_INTERFACE_IServicePonderation(E)                                                               \
+  E(Guid, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}")                                                       \
+  E(Methode, CreerSurModele, void, (Var, Article(TypePonderation), APonderation),                         \
+    (Out, Numero(TypePonderation), ANumeroCree))                                                          \
+  E(Methode, Creer, void, (Valeur, double, ANumerateur), (Valeur, double, ADenominateur),                 \
+    (Valeur, bool, ADepuisSTSWEB), (Out, Numero(TypePonderation), ANumeroCree))                           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypePonderation), ANumeroPonderation))                      \
+  E(Methode, ModifierNumerateur, void, (Valeur, Numero(TypePonderation), ANumeroPonderation),             \
+    (Valeur, double, ANumerateur))                                                                        \
+  E(Methode, ModifierDenominateur, void, (Valeur, Numero(TypePonderation), ANumeroPonderation),           \
+    (Valeur, double, ADenominateur))                                                                      \
+  E(Methode, ModifierDepuisSTSWEB, void, (Valeur, Numero(TypePonderation), ANumeroPonderation),           \
+    (Valeur, bool, ADepuisSTSWEB))                                                                        \
+  E(Tableau, ModifierDepuisSTSWEBTableau, ModifierDepuisSTSWEB, Modification,                             \
+    (Const, Numeros(TypePonderation), ATableauPonderations), (Valeur, bool, ADepuisSTSWEB),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
+  E(Methode, ModifierNumerateurDenominateur, void, (Valeur, Numero(TypePonderation), ANumeroPonderation), \
     (Valeur, double, ANumerateur), (Valeur, double, ADenominateur))
 NV_INTERFACE(IServicePonderation, IInterface)
 

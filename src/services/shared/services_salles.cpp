@@ -103,11 +103,6 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle) {
   });
 }
 
-IPtr<IResultat> TServiceSalle::SupprimerTableau(const TCardinalDynArray& ATableauSalles, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauSalles, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 // Every live room, the empty one included: it fails as a default record.
 IPtr<IResultat> TServiceSalle::SupprimerToutes(O AOption) {
   const auto numeros = FBaseXiDRV->FSalle->NumerosArticles();
@@ -137,12 +132,6 @@ void TServiceSalle::ModifierNombreDOccurences(uint32_t ANumeroSalle, uint32_t AN
   });
 }
 
-IPtr<IResultat> TServiceSalle::ModifierNombreDOccurencesTableau(const TCardinalDynArray& ATableauSalles,
-                                                                uint32_t ANombreDOccurences, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSalles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierNombreDOccurences(n, ANombreDOccurences); }));
-}
-
 // A group's capacity never exceeds the capacity of one of its rooms.
 void TServiceSalle::ModifierCapacite(uint32_t ANumeroSalle, uint32_t ACapacite) {
   TXiSalle* table = FBaseXiDRV->FSalle;
@@ -163,12 +152,6 @@ void TServiceSalle::ModifierCapacite(uint32_t ANumeroSalle, uint32_t ACapacite) 
   table->ModifierCS(ANumeroSalle, salle);
 }
 
-IPtr<IResultat> TServiceSalle::ModifierCapaciteTableau(const TCardinalDynArray& ATableauSalles, uint32_t ACapacite,
-                                                       O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSalles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierCapacite(n, ACapacite); }));
-}
-
 void TServiceSalle::ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) {
   TXi::VerifierReference(FBaseXiDRV->FSite, ANumeroSite, true);
   TXiSalle* table = FBaseXiDRV->FSalle;
@@ -185,12 +168,6 @@ void TServiceSalle::ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) {
   });
 }
 
-IPtr<IResultat> TServiceSalle::ModifierSiteTableau(const TCardinalDynArray& ATableauSalles, uint32_t ANumeroSite,
-                                                   O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSalles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierSite(n, ANumeroSite); }));
-}
-
 void TServiceSalle::ModifierGEPSalle(uint32_t ANumeroSalle, uint32_t ANumeroSalleGEP) {
   TXi::VerifierReference(FBaseXiDRV->FSalleGEP, ANumeroSalleGEP, true);
   ModifierStandard(ANumeroSalle, [&](TypeSalle& s) { s.NumeroSalleGEP = ANumeroSalleGEP; });
@@ -198,12 +175,6 @@ void TServiceSalle::ModifierGEPSalle(uint32_t ANumeroSalle, uint32_t ANumeroSall
 
 void TServiceSalle::ModifierInfos(uint32_t ANumeroSalle, const std::string& AInfos) {
   ModifierStandard(ANumeroSalle, [&](TypeSalle& s) { s.Infos = AInfos; });
-}
-
-IPtr<IResultat> TServiceSalle::ModifierInfosTableau(const TCardinalDynArray& ATableauSalles, const std::string& AInfos,
-                                                    O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSalles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierInfos(n, AInfos); }));
 }
 
 void TServiceSalle::ModifierEmailResponsable(uint32_t ANumeroSalle, const std::string& AEmailResponsable) {

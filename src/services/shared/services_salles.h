@@ -49,23 +49,13 @@ class TServiceSalle : public TServiceTable<TServiceSalle, IServiceSalle, TypeSal
   void CreerSurModele(TypeSalle& ASalle, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroSalle) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSalles,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroSalle, const std::string& ANom) override;
   void ModifierNombreDOccurences(uint32_t ANumeroSalle, uint32_t ANombreDOccurences) override;
-  IPtr<IResultat> ModifierNombreDOccurencesTableau(const TCardinalDynArray& ATableauSalles, uint32_t ANombreDOccurences,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierCapacite(uint32_t ANumeroSalle, uint32_t ACapacite) override;
-  IPtr<IResultat> ModifierCapaciteTableau(const TCardinalDynArray& ATableauSalles, uint32_t ACapacite,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) override;
-  IPtr<IResultat> ModifierSiteTableau(const TCardinalDynArray& ATableauSalles, uint32_t ANumeroSite,
-                                      TypeOptionOperationTableau AOption) override;
   void ModifierGEPSalle(uint32_t ANumeroSalle, uint32_t ANumeroSalleGEP) override;
   void ModifierInfos(uint32_t ANumeroSalle, const std::string& AInfos) override;
-  IPtr<IResultat> ModifierInfosTableau(const TCardinalDynArray& ATableauSalles, const std::string& AInfos,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierEmailResponsable(uint32_t ANumeroSalle, const std::string& AEmailResponsable) override;
 };
 

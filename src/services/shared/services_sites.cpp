@@ -16,7 +16,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceTrajetSite)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
@@ -60,23 +59,12 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite) {
   });
 }
 
-IPtr<IResultat> TServiceSite::SupprimerTableau(const TCardinalDynArray& ATableauSites, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauSites, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 void TServiceSite::ModifierNom(uint32_t ANumeroSite, const std::string& ANom) {
   ModifierStandard(ANumeroSite, [&](TypeSite& s) { s.Nom = ANom; });
 }
 
 void TServiceSite::ModifierCouleur(uint32_t ANumeroSite, TColor ACouleur) {
   ModifierStandard(ANumeroSite, [&](TypeSite& s) { s.Couleur = ACouleur; });
-}
-
-IPtr<IResultat> TServiceSite::ModifierCouleurTableau(const TCardinalDynArray& ATableauSites, TColor ACouleur,
-                                                     O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSites, AOption,
-                         SansResultat([&](uint32_t n) { ModifierCouleur(n, ACouleur); }));
 }
 
 void TServiceSite::ModifierGenreActivation(TypeGenreActivation AGenreActivation) {
@@ -130,12 +118,6 @@ void TServiceTrajetSite::Supprimer(uint32_t ANumeroTrajetSite) { SupprimerStanda
 
 void TServiceTrajetSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, double ADureeTrajet) {
   ModifierStandard(ANumeroTrajetSite, [&](TypeTrajetSite& t) { t.DureeTrajet = TypeDuree{ADureeTrajet}; });
-}
-
-IPtr<IResultat> TServiceTrajetSite::ModifierDureeTrajetTableau(const TCardinalDynArray& ATableauTrajetsSite,
-                                                               double ADureeTrajet, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauTrajetsSite, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDureeTrajet(n, ADureeTrajet); }));
 }
 
 void TServiceTrajetSite::CreerTrajetsDuSite(uint32_t ANumeroSite) {

@@ -42,11 +42,8 @@ class TServiceSite : public TServiceTable<TServiceSite, IServiceSite, TypeSite> 
   void CreerSurModele(TypeSite& ASite, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, TColor ACouleur, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroSite) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSites, TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroSite, const std::string& ANom) override;
   void ModifierCouleur(uint32_t ANumeroSite, TColor ACouleur) override;
-  IPtr<IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauSites, TColor ACouleur,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierGenreActivation(TypeGenreActivation AGenreActivation) override;
   void ModifierActivationPause(uint32_t ANumeroPause, bool AActivation) override;
   void ModifierPositionPause(uint32_t ANumeroPause, uint32_t APosition) override;
@@ -69,8 +66,6 @@ class TServiceTrajetSite : public TServiceTable<TServiceTrajetSite, IServiceTraj
   void Creer(uint32_t ANumeroSiteA, uint32_t ANumeroSiteB, double ADureeTrajet, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroTrajetSite) override;
   void ModifierDureeTrajet(uint32_t ANumeroTrajetSite, double ADureeTrajet) override;
-  IPtr<IResultat> ModifierDureeTrajetTableau(const TCardinalDynArray& ATableauTrajetsSite, double ADureeTrajet,
-                                             TypeOptionOperationTableau AOption) override;
   void CreerTrajetsDuSite(uint32_t ANumeroSite) override;
   void CreerTrajetsDesSitesExistants() override;
 };

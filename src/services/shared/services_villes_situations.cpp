@@ -242,11 +242,6 @@ void TServiceResponsableGEP::Supprimer(uint32_t ANumeroResponsableGEP) {
   });
 }
 
-IPtr<IResultat> TServiceResponsableGEP::SupprimerTableau(const TCardinalDynArray& ATableauResponsablesGEP, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauResponsablesGEP, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 IPtr<IResultat> TServiceResponsableGEP::SupprimerTous(O AOption) {
   const auto numeros = FBaseXiDRV->FResponsableGEP->NumerosArticles();
   return SupprimerTableau(TCardinalDynArray(numeros.begin(), numeros.end()), AOption);
@@ -280,24 +275,6 @@ NV_RESPONSABLE_GEP_REFERENCE(ModifierProfession, FProfession, NumeroProfession)
 NV_RESPONSABLE_GEP_REFERENCE(ModifierSituation, FSituation, NumeroSituation)
 NV_RESPONSABLE_GEP_REFERENCE(ModifierCivilite, FCivilite, NumeroCivilite)
 #undef NV_RESPONSABLE_GEP_REFERENCE
-
-IPtr<IResultat> TServiceResponsableGEP::ModifierProfessionTableau(const TCardinalDynArray& ATableauResponsablesGEP,
-                                                                  uint32_t ANumeroProfession, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsablesGEP, AOption,
-                         SansResultat([&](uint32_t n) { ModifierProfession(n, ANumeroProfession); }));
-}
-
-IPtr<IResultat> TServiceResponsableGEP::ModifierSituationTableau(const TCardinalDynArray& ATableauResponsablesGEP,
-                                                                 uint32_t ANumeroSituation, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsablesGEP, AOption,
-                         SansResultat([&](uint32_t n) { ModifierSituation(n, ANumeroSituation); }));
-}
-
-IPtr<IResultat> TServiceResponsableGEP::ModifierCiviliteTableau(const TCardinalDynArray& ATableauResponsablesGEP,
-                                                                uint32_t ANumeroCivilite, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsablesGEP, AOption,
-                         SansResultat([&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); }));
-}
 
 void TServiceResponsableGEP::ModifierAvecSMS(uint32_t ANumeroResponsableGEP, bool AAvecSMS) {
   ModifierStandard(ANumeroResponsableGEP, [&](TypeResponsableGEP& r) { r.AvecSMS = AAvecSMS; });

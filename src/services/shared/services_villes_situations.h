@@ -118,8 +118,6 @@ class TServiceResponsableGEP
 
   void CreerSurModele(TypeResponsableGEP& AResponsableGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroResponsableGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauResponsablesGEP,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierAdresse1(uint32_t ANumeroResponsableGEP, const std::string& AAdresse1) override;
   void ModifierAdresse2(uint32_t ANumeroResponsableGEP, const std::string& AAdresse2) override;
@@ -130,18 +128,12 @@ class TServiceResponsableGEP
   void ModifierDepartement(uint32_t ANumeroResponsableGEP, const std::string& ADepartement) override;
   void ModifierPays(uint32_t ANumeroResponsableGEP, uint32_t ANumeroPays) override;
   void ModifierProfession(uint32_t ANumeroResponsableGEP, uint32_t ANumeroProfession) override;
-  IPtr<IResultat> ModifierProfessionTableau(const TCardinalDynArray& ATableauResponsablesGEP,
-                                            uint32_t ANumeroProfession, TypeOptionOperationTableau AOption) override;
   void ModifierSituation(uint32_t ANumeroResponsableGEP, uint32_t ANumeroSituation) override;
-  IPtr<IResultat> ModifierSituationTableau(const TCardinalDynArray& ATableauResponsablesGEP, uint32_t ANumeroSituation,
-                                           TypeOptionOperationTableau AOption) override;
   void ModifierEMail(uint32_t ANumeroResponsableGEP, const std::string& AEMail) override;
   void ModifierTelephone(uint32_t ANumeroResponsableGEP, const std::string& ATelephone) override;
   void ModifierTelephonePortable(uint32_t ANumeroResponsableGEP, const std::string& ATelephonePortable) override;
   void ModifierAutreTelephone(uint32_t ANumeroResponsableGEP, const std::string& AAutreTelephone) override;
   void ModifierCivilite(uint32_t ANumeroResponsableGEP, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableauResponsablesGEP, uint32_t ANumeroCivilite,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierAvecSMS(uint32_t ANumeroResponsableGEP, bool AAvecSMS) override;
   void ModifierAdressePrivee(uint32_t ANumeroResponsableGEP, bool AAdressePrivee) override;
   void ModifierIdPrv(uint32_t ANumeroResponsableGEP, uint32_t AIdPrv) override;

@@ -237,12 +237,6 @@ void TServiceConseilDeClasse::Supprimer(uint32_t ANumeroConseilDeClasse) {
   });
 }
 
-IPtr<IResultat> TServiceConseilDeClasse::SupprimerTableau(const TCardinalDynArray& ATableauConseilsDeClasse,
-                                                          O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauConseilsDeClasse, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 IPtr<IResultat> TServiceConseilDeClasse::SupprimerTous(O AOption) {
   return SupprimerTableau(Table()->NumerosArticles(), AOption);
 }
@@ -300,15 +294,6 @@ void TServiceConseilDeClasse::TraiterConseilSurModificationPlageDates(uint32_t A
   });
 }
 
-IPtr<IResultat> TServiceConseilDeClasse::TraiterTableauConseilsSurModificationPlageDates(
-    const TCardinalDynArray& ATableauConseilsDeClasse, TDateTime ADateDebut, TDateTime ADateFin,
-    int32_t AOffSetDateDebut, int32_t AOffSetDateFin, O AOption) {
-  return TableauStandard(
-      TypeOperationTableau::Modification, ATableauConseilsDeClasse, AOption, SansResultat([&](uint32_t n) {
-        TraiterConseilSurModificationPlageDates(n, ADateDebut, ADateFin, AOffSetDateDebut, AOffSetDateFin);
-      }));
-}
-
 void TServiceConseilDeClasse::TraiterConseilSurChangementAnneeScolaire(uint32_t ANumeroConseilDeClasse,
                                                                        bool ADepositionner,
                                                                        uint32_t APlacesDansSession) {
@@ -328,14 +313,6 @@ void TServiceConseilDeClasse::TraiterConseilSurChangementAnneeScolaire(uint32_t 
         indisponibilites->EnleverIndisponibiliteAuConseil(ANumeroConseilDeClasse, APlacesDansSession, i.PlaceFin);
     }
   });
-}
-
-IPtr<IResultat> TServiceConseilDeClasse::TraiterTableauConseilsSurChangementAnneeScolaire(
-    const TCardinalDynArray& ATableauConseilsDeClasse, bool ADepositionner, uint32_t APlacesDansSession, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauConseilsDeClasse, AOption,
-                         SansResultat([&](uint32_t n) {
-                           TraiterConseilSurChangementAnneeScolaire(n, ADepositionner, APlacesDansSession);
-                         }));
 }
 
 // --- resources removed, a council copied ----------------------------------------------------------------------

@@ -69,23 +69,14 @@ class TServiceConseilDeClasse
   void CreerSurModele(TypeConseilDeClasse& AConseilDeClasse, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroSession, uint32_t ANumeroCours, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroConseilDeClasse) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauConseilsDeClasse,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierClotureNotes(uint32_t ANumeroConseilDeClasse, TDateTime AClotureNotes) override;
   void ModifierCouleurConseil(uint32_t ANumeroConseilDeClasse, TColor ACouleurConseil) override;
   void TraiterConseilSurModificationPlageDates(uint32_t ANumeroConseilDeClasse, TDateTime ADateDebut,
                                                TDateTime ADateFin, int32_t AOffSetDateDebut,
                                                int32_t AOffSetDateFin) override;
-  IPtr<IResultat> TraiterTableauConseilsSurModificationPlageDates(const TCardinalDynArray& ATableauConseilsDeClasse,
-                                                                  TDateTime ADateDebut, TDateTime ADateFin,
-                                                                  int32_t AOffSetDateDebut, int32_t AOffSetDateFin,
-                                                                  TypeOptionOperationTableau AOption) override;
   void TraiterConseilSurChangementAnneeScolaire(uint32_t ANumeroConseilDeClasse, bool ADepositionner,
                                                 uint32_t APlacesDansSession) override;
-  IPtr<IResultat> TraiterTableauConseilsSurChangementAnneeScolaire(const TCardinalDynArray& ATableauConseilsDeClasse,
-                                                                   bool ADepositionner, uint32_t APlacesDansSession,
-                                                                   TypeOptionOperationTableau AOption) override;
   void RendreObligatoireParticipantDeConvocationDans(uint32_t ANumeroConseilDeClasse,
                                                      TypeGenreParticipantConseil AGenreParticipant,
                                                      uint32_t ANumeroParticipant, bool AAjouterRessourceDansConseil,

@@ -142,11 +142,6 @@ void TServiceRelationMatiereMEF::Supprimer(uint32_t ANumeroRelationMatiereMEF) {
   });
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { Supprimer(n); }));
-}
-
 // --- changes carried to the forecast ------------------------------------------------------------------------
 
 template <class F>
@@ -180,21 +175,9 @@ void TServiceRelationMatiereMEF::ModifierPonderation(uint32_t ANumeroRelationMat
                      [&](TypeRelationMatiereMEF& r) { r.NumeroPonderation = ANumeroPonderation; });
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierPonderationTableau(const TCardinalDynArray& ATableauRelations,
-                                                                       uint32_t ANumeroPonderation, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { ModifierPonderation(n, ANumeroPonderation); }));
-}
-
 void TServiceRelationMatiereMEF::ModifierDiscipline(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroDiscipline) {
   ModifierEtPropager(ANumeroRelationMatiereMEF, TypeChangement::Discipline, ANumeroDiscipline,
                      [&](TypeRelationMatiereMEF& r) { r.NumeroDiscipline = ANumeroDiscipline; });
-}
-
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(const TCardinalDynArray& ATableauRelations,
-                                                                      uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
 }
 
 void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEF,
@@ -218,22 +201,10 @@ void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t ANumeroRelationMatier
   ModifierEffectifs(ANumeroRelationMatiereMEF, true, true, [&](TypeRelationMatiereMEF& r) { r.Effectif = AEffectif; });
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierEffectifTableau(const TCardinalDynArray& ATableauRelations,
-                                                                    uint32_t AEffectif, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { ModifierEffectif(n, AEffectif); }));
-}
-
 void TServiceRelationMatiereMEF::ModifierEffectifParGroupe(uint32_t ANumeroRelationMatiereMEF,
                                                            uint32_t AEffectifParGroupe) {
   ModifierEffectifs(ANumeroRelationMatiereMEF, false, true,
                     [&](TypeRelationMatiereMEF& r) { r.EffectifParGroupe = AEffectifParGroupe; });
-}
-
-IPtr<IResultat> TServiceRelationMatiereMEF::ModifierEffectifParGroupeTableau(const TCardinalDynArray& ATableauRelations,
-                                                                             uint32_t AEffectifParGroupe, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { ModifierEffectifParGroupe(n, AEffectifParGroupe); }));
 }
 
 // The national durations are plain values.
@@ -382,12 +353,6 @@ void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiere
       if (classeMEF != 0) services->CreerServicesPrevisionnelSelonRelationClassePrevMEF(classeMEF, n);
     }
   });
-}
-
-IPtr<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(const TCardinalDynArray& ATableauRelations,
-                                                                   bool AActive, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { GererActivation(n, AActive); }));
 }
 
 void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t ANumeroRelationMatiereMEF,

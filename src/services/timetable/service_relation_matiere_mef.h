@@ -65,23 +65,12 @@ class TServiceRelationMatiereMEF : public TServiceTable<TServiceRelationMatiereM
   void Creer(uint32_t ANumeroRelationMere, uint32_t ANumeroMatiere, uint32_t ANumeroMEF, bool ADepuisGEP,
              uint32_t ANumeroEtablissement, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatiere(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroMatiere) override;
   void ModifierPonderation(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroPonderation) override;
-  IPtr<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauRelations, uint32_t ANumeroPonderation,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierDiscipline(uint32_t ANumeroRelationMatiereMEF, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauRelations, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierModaliteDElection(uint32_t ANumeroRelationMatiereMEF, TypeModaliteDElection AModaliteDElection) override;
   void ModifierEffectif(uint32_t ANumeroRelationMatiereMEF, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauRelations, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierEffectifParGroupe(uint32_t ANumeroRelationMatiereMEF, uint32_t AEffectifParGroupe) override;
-  IPtr<IResultat> ModifierEffectifParGroupeTableau(const TCardinalDynArray& ATableauRelations,
-                                                   uint32_t AEffectifParGroupe,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEF, double ADureeMinimum) override;
   void ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEF, double ADureeMaximum) override;
   void ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEF, double ADureeDedoublee) override;
@@ -92,8 +81,6 @@ class TServiceRelationMatiereMEF : public TServiceTable<TServiceRelationMatiereM
   void CreerUnSousService(uint32_t ANumeroRelationMere, uint32_t& ANumeroCree) override;
   void CreerManuelle(uint32_t ANumeroMatiere, const TCardinalDynArray& ATableauMEF) override;
   void GererActivation(uint32_t ANumeroRelationMatiereMEF, bool AActive) override;
-  IPtr<IResultat> GererActivationTableau(const TCardinalDynArray& ATableauRelations, bool AActive,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroRelationMatiereMEF, TypeRelationMatiereMEF& ARelationMatiereMEF) override;
 
   // --- the forecast (service_relation_matiere_mef_previsionnel.cpp) ---

@@ -18,7 +18,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceServicePrevisionnel)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 }  // namespace
@@ -119,11 +118,6 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
   });
 }
 
-IPtr<IResultat> TServiceServicePrevisionnel::SupprimerTableau(const TCardinalDynArray& ATableauServices, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauServices, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 void TServiceServicePrevisionnel::ModifierDesactive(uint32_t ANumeroServicePrevisionnel, bool ADesactive) {
   TXiClientServeur<TypeServicePrevisionnel>* table = Table();
   const uint32_t n = ANumeroServicePrevisionnel;
@@ -150,24 +144,11 @@ void TServiceServicePrevisionnel::ModifierDesactive(uint32_t ANumeroServicePrevi
   });
 }
 
-IPtr<IResultat> TServiceServicePrevisionnel::ModifierDesactiveTableau(const TCardinalDynArray& ATableauServices,
-                                                                      bool ADesactive, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDesactive(n, ADesactive); }));
-}
-
 void TServiceServicePrevisionnel::ModifierAlignementMatierePrevisionnel(uint32_t ANumeroServicePrevisionnel,
                                                                         uint32_t ANumeroAlignementMatiere) {
   TXi::VerifierReference(FBaseXiZYV->FAlignementMatierePrevisionnel, ANumeroAlignementMatiere, true);
   ModifierStandard(ANumeroServicePrevisionnel,
                    [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = ANumeroAlignementMatiere; });
-}
-
-IPtr<IResultat> TServiceServicePrevisionnel::ModifierAlignementMatierePrevisionnelTableau(
-    const TCardinalDynArray& ATableauServices, uint32_t ANumeroAlignementMatiere, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption, SansResultat([&](uint32_t n) {
-                           ModifierAlignementMatierePrevisionnel(n, ANumeroAlignementMatiere);
-                         }));
 }
 
 void TServiceServicePrevisionnel::ModifierDiscipline(uint32_t ANumeroServicePrevisionnel, uint32_t ANumeroDiscipline) {
@@ -188,12 +169,6 @@ void TServiceServicePrevisionnel::ModifierDiscipline(uint32_t ANumeroServicePrev
   });
 }
 
-IPtr<IResultat> TServiceServicePrevisionnel::ModifierDisciplineTableau(const TCardinalDynArray& ATableauServices,
-                                                                       uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
-}
-
 void TServiceServicePrevisionnel::ModifierEffectif(uint32_t ANumeroServicePrevisionnel, uint32_t AEffectif) {
   TXiClientServeur<TypeServicePrevisionnel>* table = Table();
   const uint32_t n = ANumeroServicePrevisionnel;
@@ -209,12 +184,6 @@ void TServiceServicePrevisionnel::ModifierEffectif(uint32_t ANumeroServicePrevis
     if (AEffectif != ancien && service.EstPere && service.NombreDeFils != 0)
       for (uint32_t fils : FilsDirects(n)) ModifierEffectif(fils, AEffectif);
   });
-}
-
-IPtr<IResultat> TServiceServicePrevisionnel::ModifierEffectifTableau(const TCardinalDynArray& ATableauServices,
-                                                                     uint32_t AEffectif, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
-                         SansResultat([&](uint32_t n) { ModifierEffectif(n, AEffectif); }));
 }
 
 void TServiceServicePrevisionnel::ModifierPonderation(uint32_t ANumeroServicePrevisionnel,
@@ -240,12 +209,6 @@ void TServiceServicePrevisionnel::ModifierPonderation(uint32_t ANumeroServicePre
     const TypeDuree duree = requetes.DureeAnnualise(requetes.NumeroCoursPrevisionnelDeServicePrev(n), true);
     Service<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(postes, duree.FValeur, OOT_AnnulerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceServicePrevisionnel::ModifierPonderationTableau(const TCardinalDynArray& ATableauServices,
-                                                                        uint32_t ANumeroPonderation, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
-                         SansResultat([&](uint32_t n) { ModifierPonderation(n, ANumeroPonderation); }));
 }
 
 void TServiceServicePrevisionnel::ModifierModaliteDElection(uint32_t ANumeroServicePrevisionnel,
@@ -279,22 +242,10 @@ void TServiceServicePrevisionnel::ModifierMatiere(uint32_t ANumeroServicePrevisi
   });
 }
 
-IPtr<IResultat> TServiceServicePrevisionnel::ModifierMatiereTableau(const TCardinalDynArray& ATableauServices,
-                                                                    uint32_t ANumeroMatiere, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
-                         SansResultat([&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere); }));
-}
-
 void TServiceServicePrevisionnel::ModifierCreationManuelle(uint32_t ANumeroServicePrevisionnel,
                                                            bool ACreationManuelle) {
   ModifierStandard(ANumeroServicePrevisionnel,
                    [&](TypeServicePrevisionnel& s) { s.CreationManuelle = ACreationManuelle; });
-}
-
-IPtr<IResultat> TServiceServicePrevisionnel::ModifierCreationManuelleTableau(const TCardinalDynArray& ATableauServices,
-                                                                             bool ACreationManuelle, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
-                         SansResultat([&](uint32_t n) { ModifierCreationManuelle(n, ACreationManuelle); }));
 }
 
 void TServiceServicePrevisionnel::ModifierNombreDeFils(uint32_t ANumeroServicePrevisionnel, uint32_t ANombreDeFils) {

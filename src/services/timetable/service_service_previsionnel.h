@@ -66,33 +66,16 @@ class TServiceServicePrevisionnel : public TServiceTable<TServiceServicePrevisio
   // --- records, propagation (service_service_previsionnel.cpp) ---
   void CreerSurModele(TypeServicePrevisionnel& AServicePrevisionnel, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroServicePrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauServices,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierDesactive(uint32_t ANumeroServicePrevisionnel, bool ADesactive) override;
-  IPtr<IResultat> ModifierDesactiveTableau(const TCardinalDynArray& ATableauServices, bool ADesactive,
-                                           TypeOptionOperationTableau AOption) override;
   void ModifierAlignementMatierePrevisionnel(uint32_t ANumeroServicePrevisionnel,
                                              uint32_t ANumeroAlignementMatiere) override;
-  IPtr<IResultat> ModifierAlignementMatierePrevisionnelTableau(const TCardinalDynArray& ATableauServices,
-                                                               uint32_t ANumeroAlignementMatiere,
-                                                               TypeOptionOperationTableau AOption) override;
   void ModifierDiscipline(uint32_t ANumeroServicePrevisionnel, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauServices, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierEffectif(uint32_t ANumeroServicePrevisionnel, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauServices, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierPonderation(uint32_t ANumeroServicePrevisionnel, uint32_t ANumeroPonderation) override;
-  IPtr<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauServices, uint32_t ANumeroPonderation,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierModaliteDElection(uint32_t ANumeroServicePrevisionnel,
                                  TypeModaliteDElection AModaliteDElection) override;
   void ModifierMatiere(uint32_t ANumeroServicePrevisionnel, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauServices, uint32_t ANumeroMatiere,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierCreationManuelle(uint32_t ANumeroServicePrevisionnel, bool ACreationManuelle) override;
-  IPtr<IResultat> ModifierCreationManuelleTableau(const TCardinalDynArray& ATableauServices, bool ACreationManuelle,
-                                                  TypeOptionOperationTableau AOption) override;
   void ModifierNombreDeFils(uint32_t ANumeroServicePrevisionnel, uint32_t ANombreDeFils) override;
   void ModifierSurModele(uint32_t ANumeroServicePrevisionnel, TypeServicePrevisionnel& AServicePrevisionnel) override;
   void ForcerDesactivationServicesCrees(bool ADesactivationForcee) override {
@@ -105,16 +88,11 @@ class TServiceServicePrevisionnel : public TServiceTable<TServiceServicePrevisio
   void ActualisationDureeReduite(uint32_t ANumeroServicePrevisionnel, double ADureeReduite) override;
   void ActualisationDuree(uint32_t ANumeroServicePrevisionnel, double ADureeClasse, double ADureeDedoublee,
                           double ADureeReduite) override;
-  IPtr<IResultat> ActualisationDureeTableau(const TCardinalDynArray& ATableauServices, double ADureeClasse,
-                                            double ADureeDedoublee, double ADureeReduite,
-                                            TypeOptionOperationTableau AOption) override;
 
   // --- alignments (service_service_previsionnel_alignements.cpp) ---
   void CreerAlignement(uint32_t ANumeroServicePrevisionnel) override;
   void SupprimerAlignement(uint32_t ANumeroServicePrevisionnel) override;
   void DetacherDAlignement(uint32_t ANumeroServicePrevisionnel, bool AConserverProfesseurs) override;
-  IPtr<IResultat> DetacherTableauDAlignement(const TCardinalDynArray& ATableauServices, bool AConserverProfesseurs,
-                                             TypeOptionOperationTableau AOption) override;
 
   // --- fathers, sons, groupings, creation from the MEF (service_service_previsionnel_creation.cpp) ---
   void ModifierPere(uint32_t ANumeroServicePrevisionnel, bool AEstPere, uint32_t ANumeroServicePere) override;

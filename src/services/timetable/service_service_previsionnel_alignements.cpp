@@ -13,7 +13,6 @@ namespace nv {
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr TColor CouleurParDefaut = TXiAlignementPrevisionnel::CouleurParDefaut();
 
@@ -171,12 +170,6 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
       }
     }
   });
-}
-
-IPtr<IResultat> TServiceServicePrevisionnel::DetacherTableauDAlignement(const TCardinalDynArray& ATableauServices,
-                                                                        bool AConserverProfesseurs, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
-                         SansResultat([&](uint32_t n) { DetacherDAlignement(n, AConserverProfesseurs); }));
 }
 
 }  // namespace nv

@@ -12,7 +12,6 @@ namespace nv {
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using G = TypeGenreDureePrev;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
@@ -160,14 +159,6 @@ void TServiceServicePrevisionnel::ActualisationDuree(uint32_t ANumeroServicePrev
     SynchroniserStructureClassePrevDuGenre(n, G::gdpDedoublee, service.DureeDedoublee, ancien.DureeDedoublee);
     SynchroniserStructureClassePrevDuGenre(n, G::gdpReduite, service.DureeReduite, ancien.DureeReduite);
   });
-}
-
-IPtr<IResultat> TServiceServicePrevisionnel::ActualisationDureeTableau(const TCardinalDynArray& ATableauServices,
-                                                                       double ADureeClasse, double ADureeDedoublee,
-                                                                       double ADureeReduite, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption, SansResultat([&](uint32_t n) {
-                           ActualisationDuree(n, ADureeClasse, ADureeDedoublee, ADureeReduite);
-                         }));
 }
 
 }  // namespace nv

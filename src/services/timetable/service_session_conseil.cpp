@@ -115,13 +115,6 @@ void TServiceSessionConseil::ModifierPeriodeNotationSessionConseil(uint32_t ANum
   Modifier(ANumeroSessionConseil, [&](TypeSessionConseil& s) { s.NumeroPeriodeNotation = ANumeroPeriodeNotation; });
 }
 
-IPtr<IResultat> TServiceSessionConseil::ModifierPeriodeNotationTableau(const TCardinalDynArray& ATableauSessionsConseil,
-                                                                       uint32_t ANumeroPeriodeNotation, O AOption) {
-  return TableauStandard(
-      TypeOperationTableau::Modification, ATableauSessionsConseil, AOption,
-      SansResultat([&](uint32_t n) { ModifierPeriodeNotationSessionConseil(n, ANumeroPeriodeNotation); }));
-}
-
 // --- new dates ----------------------------------------------------------------------------------------------
 
 void TServiceSessionConseil::TraiterSessionSurModificationPlageDates(uint32_t ANumeroSessionConseil,
@@ -241,15 +234,6 @@ void TServiceSessionConseil::TraiterSessionSurModificationPlageHoraire(uint32_t 
   });
 }
 
-IPtr<IResultat> TServiceSessionConseil::TraiterTableauSessionsSurModificationPlageHoraire(
-    const TCardinalDynArray& ATableauSessionConseil, uint32_t ANouvellePlaceDebut, uint32_t ANouvellePlaceFin,
-    uint32_t ANouvellePlaceParSequence, O AOption) {
-  return TableauStandard(
-      TypeOperationTableau::Modification, ATableauSessionConseil, AOption, SansResultat([&](uint32_t n) {
-        TraiterSessionSurModificationPlageHoraire(n, ANouvellePlaceDebut, ANouvellePlaceFin, ANouvellePlaceParSequence);
-      }));
-}
-
 // --- a new school year ----------------------------------------------------------------------------------------
 
 void TServiceSessionConseil::TraiterSessionSurChangementAnneeScolaire(uint32_t ANumeroSessionConseil,
@@ -294,16 +278,6 @@ void TServiceSessionConseil::TraiterSessionSurChangementAnneeScolaire(uint32_t A
                                                                      i.NumeroParticipant, places, i.PlaceFin);
     }
   });
-}
-
-IPtr<IResultat> TServiceSessionConseil::TraiterTableauSessionsSurChangementAnneeScolaire(
-    const TCardinalDynArray& ATableauSessionConseil, bool AConserverLesConseils, bool ADepositionnerLesConseils,
-    TDateTime AAnciennePremiereDate, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSessionConseil, AOption,
-                         SansResultat([&](uint32_t n) {
-                           TraiterSessionSurChangementAnneeScolaire(n, AConserverLesConseils, ADepositionnerLesConseils,
-                                                                    AAnciennePremiereDate);
-                         }));
 }
 
 IPtr<IResultat> TServiceSessionConseil::TraiterSurModificationSession(uint32_t ANumeroSessionConseil,

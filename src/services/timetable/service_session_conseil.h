@@ -57,27 +57,14 @@ class TServiceSessionConseil
   void ModifierJoursEtPlacesDans(uint32_t ANumeroSessionConseil, uint32_t AJoursDansSession,
                                  uint32_t APlacesDansSession) override;
   void ModifierPeriodeNotationSessionConseil(uint32_t ANumeroSessionConseil, uint32_t ANumeroPeriodeNotation) override;
-  IPtr<IResultat> ModifierPeriodeNotationTableau(const TCardinalDynArray& ATableauSessionsConseil,
-                                                 uint32_t ANumeroPeriodeNotation,
-                                                 TypeOptionOperationTableau AOption) override;
   void TraiterSessionSurModificationPlageDates(uint32_t ANumeroSessionConseil, TDateTime ADateDebut, TDateTime ADateFin,
                                                bool ASansVerificationVerrouillage) override;
   void TraiterSessionSurModificationPlageHoraire(uint32_t ANumeroSessionConseil, uint32_t ANouvellePlaceDebut,
                                                  uint32_t ANouvellePlaceFin,
                                                  uint32_t ANouvellePlaceParSequence) override;
-  IPtr<IResultat> TraiterTableauSessionsSurModificationPlageHoraire(const TCardinalDynArray& ATableauSessionConseil,
-                                                                    uint32_t ANouvellePlaceDebut,
-                                                                    uint32_t ANouvellePlaceFin,
-                                                                    uint32_t ANouvellePlaceParSequence,
-                                                                    TypeOptionOperationTableau AOption) override;
   void TraiterSessionSurChangementAnneeScolaire(uint32_t ANumeroSessionConseil, bool AConserverLesConseils,
                                                 bool ADepositionnerLesConseils,
                                                 TDateTime AAnciennePremiereDate) override;
-  IPtr<IResultat> TraiterTableauSessionsSurChangementAnneeScolaire(const TCardinalDynArray& ATableauSessionConseil,
-                                                                   bool AConserverLesConseils,
-                                                                   bool ADepositionnerLesConseils,
-                                                                   TDateTime AAnciennePremiereDate,
-                                                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> TraiterSurModificationSession(uint32_t ANumeroSessionConseil,
                                                 const TypeSessionConseil& ASessionConseil, int32_t APlaceDebut,
                                                 int32_t APlaceFin) override;

@@ -15,7 +15,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceIndisponibiliteParticipantConseil)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 using Q = TypeDroitQuoi;
 using P = TypeGenreParticipantConseil;
@@ -112,14 +111,6 @@ void TServiceConvocationConseil::ModifierRessourceConvoquee(uint32_t ANumeroConv
       V::Aucune);
 }
 
-IPtr<IResultat> TServiceConvocationConseil::ModifierRessourceConvoqueeTableau(
-    const TCardinalDynArray& ATableauConvocations, TypeGenreParticipantConseil AGenreParticipant,
-    uint32_t ANumeroParticipant, O AOption) {
-  return TableauStandard(
-      TypeOperationTableau::Modification, ATableauConvocations, AOption,
-      SansResultat([&](uint32_t n) { ModifierRessourceConvoquee(n, AGenreParticipant, ANumeroParticipant); }));
-}
-
 void TServiceConvocationConseil::ModifierEstObligatoire(uint32_t ANumeroConvocationConseil, bool AEstObligatoire) {
   ModifierStandard(
       ANumeroConvocationConseil, [&](TypeConvocationConseil& c) { c.EstObligatoire = AEstObligatoire; }, V::Aucune);
@@ -159,12 +150,6 @@ void TServiceIndisponibiliteConseil::ModifierPlaces(uint32_t ANumeroIndisponibil
         i.PlaceFin = APlaceFin;
       },
       V::Aucune);
-}
-
-IPtr<IResultat> TServiceIndisponibiliteConseil::ModifierPlacesTableau(
-    const TCardinalDynArray& ATableauIndisponibilitesConseil, uint32_t APlaceDebut, uint32_t APlaceFin, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauIndisponibilitesConseil, AOption,
-                         SansResultat([&](uint32_t n) { ModifierPlaces(n, APlaceDebut, APlaceFin); }));
 }
 
 TPlagesIndisponibilite TServiceIndisponibiliteConseil::PlagesDuConseil(uint32_t ANumeroConseil) {
@@ -239,12 +224,6 @@ void TServiceIndisponibiliteParticipantConseil::Supprimer(uint32_t ANumeroIndisp
   });
 }
 
-IPtr<IResultat> TServiceIndisponibiliteParticipantConseil::SupprimerTableau(
-    const TCardinalDynArray& ATableauIndisponibilitesParticipantConseil, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauIndisponibilitesParticipantConseil, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 void TServiceIndisponibiliteParticipantConseil::ModifierPlaces(uint32_t ANumeroIndisponibiliteParticipantConseil,
                                                                uint32_t APlaceDebut, uint32_t APlaceFin) {
   VerifierPlaces(APlaceDebut, APlaceFin);
@@ -303,15 +282,6 @@ void TServiceIndisponibiliteParticipantConseil::DecalerIndispoParticipantSurModi
   const int64_t decalage = int64_t(AOffSetDateDebut) * ADureeParJourSession;
   ModifierPlaces(ANumeroIndisponibiliteParticipantConseil, static_cast<uint32_t>(int64_t(i.PlaceDebut) - decalage),
                  static_cast<uint32_t>(int64_t(i.PlaceFin) - decalage));
-}
-
-IPtr<IResultat> TServiceIndisponibiliteParticipantConseil::DecalerTableauIndispoParticipantSurModification(
-    const TCardinalDynArray& ATableauIndisposParticipant, int32_t AOffSetDateDebut, int32_t ADureeParJourSession,
-    O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauIndisposParticipant, AOption,
-                         SansResultat([&](uint32_t n) {
-                           DecalerIndispoParticipantSurModification(n, AOffSetDateDebut, ADureeParJourSession);
-                         }));
 }
 
 }  // namespace nv

@@ -63,10 +63,6 @@ class TServiceConvocationConseil : public TServiceTable<TServiceConvocationConse
   void Supprimer(uint32_t ANumeroConvocationConseil) override;
   void ModifierRessourceConvoquee(uint32_t ANumeroConvocationConseil, TypeGenreParticipantConseil AGenreParticipant,
                                   uint32_t ANumeroParticipant) override;
-  IPtr<IResultat> ModifierRessourceConvoqueeTableau(const TCardinalDynArray& ATableauConvocations,
-                                                    TypeGenreParticipantConseil AGenreParticipant,
-                                                    uint32_t ANumeroParticipant,
-                                                    TypeOptionOperationTableau AOption) override;
   void ModifierEstObligatoire(uint32_t ANumeroConvocationConseil, bool AEstObligatoire) override;
 };
 
@@ -89,8 +85,6 @@ class TServiceIndisponibiliteConseil
   void Creer(uint32_t ANumeroConseil, uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroIndisponibiliteConseil) override;
   void ModifierPlaces(uint32_t ANumeroIndisponibiliteConseil, uint32_t APlaceDebut, uint32_t APlaceFin) override;
-  IPtr<IResultat> ModifierPlacesTableau(const TCardinalDynArray& ATableauIndisponibilitesConseil, uint32_t APlaceDebut,
-                                        uint32_t APlaceFin, TypeOptionOperationTableau AOption) override;
   void EnleverIndisponibiliteAuConseil(uint32_t ANumeroConseilDeClasse, uint32_t AEffaceDebut,
                                        uint32_t AEffaceFin) override;
   void AjouterIndisponibiliteAuConseil(uint32_t ANumeroConseilDeClasse, uint32_t AAjoutDebut,
@@ -122,8 +116,6 @@ class TServiceIndisponibiliteParticipantConseil
              TypeGenreParticipantConseil AGenreParticipant, uint32_t ANumeroParticipant,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroIndisponibiliteParticipantConseil) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauIndisponibilitesParticipantConseil,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPlaces(uint32_t ANumeroIndisponibiliteParticipantConseil, uint32_t APlaceDebut,
                       uint32_t APlaceFin) override;
   void EnleverIndisponibiliteAuParticipantConseil(uint32_t ANumeroSession,
@@ -136,10 +128,6 @@ class TServiceIndisponibiliteParticipantConseil
                                                   uint32_t AAjoutFin) override;
   void DecalerIndispoParticipantSurModification(uint32_t ANumeroIndisponibiliteParticipantConseil,
                                                 int32_t AOffSetDateDebut, int32_t ADureeParJourSession) override;
-  IPtr<IResultat> DecalerTableauIndispoParticipantSurModification(const TCardinalDynArray& ATableauIndisposParticipant,
-                                                                  int32_t AOffSetDateDebut,
-                                                                  int32_t ADureeParJourSession,
-                                                                  TypeOptionOperationTableau AOption) override;
 
  private:
   TPlagesIndisponibilite PlagesDuParticipant(uint32_t ANumeroSession, TypeGenreParticipantConseil AGenre,

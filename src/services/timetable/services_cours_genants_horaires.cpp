@@ -100,12 +100,6 @@ void TServiceCoursGenantSession::ModifierPriorite(uint32_t ANumeroCoursGenantSes
       ANumeroCoursGenantSession, [&](TypeCoursGenantSession& g) { g.Priorite = APriorite; }, V::Modifiable);
 }
 
-IPtr<IResultat> TServiceCoursGenantSession::ModifierPrioriteTableau(
-    const TCardinalDynArray& ATableauCoursGenantsSession, PCG APriorite, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauCoursGenantsSession, AOption,
-                         SansResultat([&](uint32_t n) { ModifierPriorite(n, APriorite); }));
-}
-
 bool TServiceCoursGenantSession::ChangerPrioriteDuCoursNumeroDeSessionNumero(uint32_t ANumeroCours,
                                                                              uint32_t ANumeroSession, PCG APriorite) {
   TXi::VerifierReference(FBaseXiZYV->FCours, ANumeroCours, false);

@@ -68,9 +68,6 @@ class TServiceCoursGenantSession : public TServiceTable<TServiceCoursGenantSessi
   void CreerPourSession(uint32_t ANumeroSession) override;
   void Supprimer(uint32_t ANumeroCoursGenantSession) override;
   void ModifierPriorite(uint32_t ANumeroCoursGenantSession, TypePrioriteCoursGenant APriorite) override;
-  IPtr<IResultat> ModifierPrioriteTableau(const TCardinalDynArray& ATableauCoursGenantsSession,
-                                          TypePrioriteCoursGenant APriorite,
-                                          TypeOptionOperationTableau AOption) override;
   bool ChangerPrioriteDuCoursNumeroDeSessionNumero(uint32_t ANumeroCours, uint32_t ANumeroSession,
                                                    TypePrioriteCoursGenant APriorite) override;
   IPtr<IResultat> ChangerTableauPrioriteDesCoursDeSessionNumero(const TCardinalDynArray& ATableauCours,

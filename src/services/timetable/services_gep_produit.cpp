@@ -38,20 +38,9 @@ void TServiceServiceGEP::Supprimer(uint32_t ANumeroServiceGEP) {
   });
 }
 
-IPtr<IResultat> TServiceServiceGEP::SupprimerTableau(const TCardinalDynArray& ATableauServicesGEP, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauServicesGEP, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 void TServiceServiceGEP::ModifierMatiereGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroMatiere) {
   TXi::VerifierReference(FBaseXiZYV->FMatiereGEP, ANumeroMatiere, false);
   ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroMatiere = ANumeroMatiere; });
-}
-
-IPtr<IResultat> TServiceServiceGEP::ModifierMatiereGEPTableau(const TCardinalDynArray& ATableauServicesGEP,
-                                                              uint32_t ANumeroMatiere, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServicesGEP, AOption,
-                         SansResultat([&](uint32_t n) { ModifierMatiereGEP(n, ANumeroMatiere); }));
 }
 
 void TServiceServiceGEP::ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroProfesseur) {
@@ -59,21 +48,9 @@ void TServiceServiceGEP::ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint3
   ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroProfesseur = ANumeroProfesseur; });
 }
 
-IPtr<IResultat> TServiceServiceGEP::ModifierProfesseurGEPTableau(const TCardinalDynArray& ATableauServicesGEP,
-                                                                 uint32_t ANumeroProfesseur, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServicesGEP, AOption,
-                         SansResultat([&](uint32_t n) { ModifierProfesseurGEP(n, ANumeroProfesseur); }));
-}
-
 void TServiceServiceGEP::ModifierDisciplineGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroDiscipline) {
   TXi::VerifierReference(FBaseXiZYV->FDisciplineGEP, ANumeroDiscipline, true);
   ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroDiscipline = ANumeroDiscipline; });
-}
-
-IPtr<IResultat> TServiceServiceGEP::ModifierDisciplineGEPTableau(const TCardinalDynArray& ATableauServicesGEP,
-                                                                 uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauServicesGEP, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDisciplineGEP(n, ANumeroDiscipline); }));
 }
 
 void TServiceServiceGEP::ModifierTraite(uint32_t ANumeroServiceGEP, bool ATraite) {
@@ -109,12 +86,6 @@ void TServiceRelationMatiereMEFGEP::ModifierMatiere(uint32_t ANumeroRelationMati
   TXi::VerifierReference(FBaseXiZYV->FMatiereGEP, ANumeroMatiere, false);
   ModifierStandard(ANumeroRelationMatiereMEFGEP,
                    [&](TypeRelationMatiereMEFGEP& r) { r.NumeroMatiere = ANumeroMatiere; });
-}
-
-IPtr<IResultat> TServiceRelationMatiereMEFGEP::ModifierMatiereTableau(
-    const TCardinalDynArray& ATableauRelationsMatiereMEFGEP, uint32_t ANumeroMatiere, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationsMatiereMEFGEP, AOption,
-                         SansResultat([&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere); }));
 }
 
 void TServiceRelationMatiereMEFGEP::ModifierDureeService(uint32_t ANumeroRelationMatiereMEFGEP,
@@ -165,12 +136,6 @@ void TServiceRelationProfesseurProfesseurGEP::DeferencerGEP(uint32_t ANumeroRela
   ModifierStandard(
       ANumeroRelationProfesseurProfesseurGEP, [](TypeRelationProfesseurProfesseurGEP& r) { r.NumeroProfesseurGEP = 0; },
       V::Modifiable);
-}
-
-IPtr<IResultat> TServiceRelationProfesseurProfesseurGEP::DeferencerGEPTableau(
-    const TCardinalDynArray& ATableauRelationProfesseurProfesseurGEPs, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationProfesseurProfesseurGEPs, AOption,
-                         SansResultat([this](uint32_t n) { DeferencerGEP(n); }));
 }
 
 }  // namespace nv

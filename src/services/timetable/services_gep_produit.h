@@ -41,17 +41,9 @@ class TServiceServiceGEP : public TServiceTable<TServiceServiceGEP, IServiceServ
 
   void CreerSurModele(TypeServiceGEP& AServiceGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroServiceGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauServicesGEP,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatiereGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereGEPTableau(const TCardinalDynArray& ATableauServicesGEP, uint32_t ANumeroMatiere,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroProfesseur) override;
-  IPtr<IResultat> ModifierProfesseurGEPTableau(const TCardinalDynArray& ATableauServicesGEP, uint32_t ANumeroProfesseur,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierDisciplineGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineGEPTableau(const TCardinalDynArray& ATableauServicesGEP, uint32_t ANumeroDiscipline,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierTraite(uint32_t ANumeroServiceGEP, bool ATraite) override;
   void ModifierEtablissement(uint32_t ANumeroServiceGEP, uint32_t ANumeroEtablissement) override;
 };
@@ -75,8 +67,6 @@ class TServiceRelationMatiereMEFGEP : public TServiceTable<TServiceRelationMatie
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationMatiereMEFGEP) override;
   void ModifierMatiere(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauRelationsMatiereMEFGEP,
-                                         uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) override;
   void ModifierDureeService(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ADureeService) override;
   void ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ADureeMinimum) override;
   void ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ADureeMaximum) override;
@@ -104,8 +94,6 @@ class TServiceRelationProfesseurProfesseurGEP
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelation) override;
   void DeferencerGEP(uint32_t ANumeroRelationProfesseurProfesseurGEP) override;
-  IPtr<IResultat> DeferencerGEPTableau(const TCardinalDynArray& ATableauRelationProfesseurProfesseurGEPs,
-                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

@@ -10,12 +10,6 @@ namespace nv {
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationRelationsMatiereMEF)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationStructureMatiereMEF)
 
-namespace {
-
-using O = TypeOptionOperationTableau;
-
-}  // namespace
-
 // --- mothers and daughters ----------------------------------------------------------------------------------
 
 uint32_t TServiceRelationRelationsMatiereMEF::CreerLien(TypeRelationRelationsMatiereMEF& ALien) {
@@ -56,12 +50,6 @@ void TServiceRelationRelationsMatiereMEF::Supprimer(uint32_t ANumeroRelationRela
   });
 }
 
-IPtr<IResultat> TServiceRelationRelationsMatiereMEF::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                      O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { Supprimer(n); }));
-}
-
 // --- the structures of the relations ------------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationStructureMatiereMEF::Actions[2] = {
@@ -92,12 +80,6 @@ void TServiceRelationStructureMatiereMEF::DetacherStructure(uint32_t ANumeroRela
     ServiceDeListe<IServiceStructurePRV>(ListeProxies())->Supprimer(lien.NumeroStructure);
   else
     Supprimer(ANumeroRelationStructureMatiereMEF);
-}
-
-IPtr<IResultat> TServiceRelationStructureMatiereMEF::DetacherStructureTableau(
-    const TCardinalDynArray& ATableauRelations, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { DetacherStructure(n); }));
 }
 
 void TServiceRelationStructureMatiereMEF::ModifierStructure(uint32_t ANumeroRelationStructureMatiereMEF,

@@ -46,8 +46,6 @@ class TServiceRelationRelationsMatiereMEF
   void CreerSurModele(TypeRelationRelationsMatiereMEF& ARelationRelationsMatiereMEF, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroRelationMere, uint32_t ANumeroRelationFille, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationRelationsMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 
  private:
   // The link created in one transaction, then its mother and daughter set.
@@ -73,8 +71,6 @@ class TServiceRelationStructureMatiereMEF
   void Creer(uint32_t ANumeroStructure, uint32_t ANumeroRelation, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationStructureMatiereMEF) override;
   void DetacherStructure(uint32_t ANumeroRelationStructureMatiereMEF) override;
-  IPtr<IResultat> DetacherStructureTableau(const TCardinalDynArray& ATableauRelations,
-                                           TypeOptionOperationTableau AOption) override;
   void ModifierStructure(uint32_t ANumeroRelationStructureMatiereMEF, uint32_t ANumeroStructure) override;
   void ModifierRelationMatiereMEF(uint32_t ANumeroRelationStructureMatiereMEF,
                                   uint32_t ANumeroRelationMatiereMEF) override;

@@ -27,7 +27,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceModalite)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
@@ -111,31 +110,13 @@ void TServiceMEF::ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) {
   });
 }
 
-IPtr<IResultat> TServiceMEF::ModifierNiveauTableau(const TCardinalDynArray& ATableauMEF, uint32_t ANumeroNiveau,
-                                                   O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauMEF, AOption,
-                         SansResultat([&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau); }));
-}
-
 void TServiceMEF::ModifierMEFGEP(uint32_t ANumeroMEF, uint32_t ANumeroMEFGEP) {
   TXi::VerifierReference(FBaseXiZYV->FMEFGEP, ANumeroMEFGEP, true);
   ModifierStandard(ANumeroMEF, [&](TypeMEF& m) { m.NumeroMEFGEP = ANumeroMEFGEP; });
 }
 
-IPtr<IResultat> TServiceMEF::ModifierMEFGEPTableau(const TCardinalDynArray& ATableauMEF, uint32_t ANumeroMEFGEP,
-                                                   O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauMEF, AOption,
-                         SansResultat([&](uint32_t n) { ModifierMEFGEP(n, ANumeroMEFGEP); }));
-}
-
 void TServiceMEF::ModifierEffectifParClasse(uint32_t ANumeroMEF, uint32_t AEffectifParClasse) {
   ModifierStandard(ANumeroMEF, [&](TypeMEF& m) { m.EffectifParClasse = AEffectifParClasse; });
-}
-
-IPtr<IResultat> TServiceMEF::ModifierEffectifParClasseTableau(const TCardinalDynArray& ATableauMEF,
-                                                              uint32_t AEffectifParClasse, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauMEF, AOption,
-                         SansResultat([&](uint32_t n) { ModifierEffectifParClasse(n, AEffectifParClasse); }));
 }
 
 void TServiceMEF::ModifierEffectif(uint32_t ANumeroMEF, uint32_t AEffectifMEF) {
@@ -152,12 +133,6 @@ void TServiceMEF::ModifierEffectif(uint32_t ANumeroMEF, uint32_t AEffectifMEF) {
       ServiceDeListe<IServiceRelationMatiereMEF>(ListeProxies())
           ->ModifierEffectifTableau(relations, AEffectifMEF, OOT_AnnulerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceMEF::ModifierEffectifTableau(const TCardinalDynArray& ATableauMEF, uint32_t AEffectifMEF,
-                                                     O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauMEF, AOption,
-                         SansResultat([&](uint32_t n) { ModifierEffectif(n, AEffectifMEF); }));
 }
 
 void TServiceMEF::ModifierCode(uint32_t ANumeroMEF, const std::string& ACode) {
@@ -207,12 +182,6 @@ void TServiceModalite::ModifierGEPModalite(uint32_t ANumeroModalite, uint32_t AN
   ModifierStandard(
       ANumeroModalite, [&](TypeModalite& m) { m.NumeroModaliteGEP = ANumeroModaliteGEP; },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceModalite::ModifierGEPTableauModalite(const TCardinalDynArray& ATableauModalites,
-                                                             uint32_t ANumeroModaliteGEP, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauModalites, AOption,
-                         SansResultat([&](uint32_t n) { ModifierGEPModalite(n, ANumeroModaliteGEP); }));
 }
 
 void TServiceModalite::ModifierCode(uint32_t ANumeroModalite, const std::string& ACode) {

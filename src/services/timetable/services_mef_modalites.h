@@ -55,17 +55,9 @@ class TServiceMEF : public TServiceTable<TServiceMEF, IServiceMEF, TypeMEF, TSer
   void Supprimer(uint32_t ANumeroMEF) override;
   void ModifierLibelleLong(uint32_t ANumeroMEF, const std::string& ALibelleLong) override;
   void ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauMEF, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierMEFGEP(uint32_t ANumeroMEF, uint32_t ANumeroMEFGEP) override;
-  IPtr<IResultat> ModifierMEFGEPTableau(const TCardinalDynArray& ATableauMEF, uint32_t ANumeroMEFGEP,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierEffectifParClasse(uint32_t ANumeroMEF, uint32_t AEffectifParClasse) override;
-  IPtr<IResultat> ModifierEffectifParClasseTableau(const TCardinalDynArray& ATableauMEF, uint32_t AEffectifParClasse,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierEffectif(uint32_t ANumeroMEF, uint32_t AEffectifMEF) override;
-  IPtr<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauMEF, uint32_t AEffectifMEF,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierCode(uint32_t ANumeroMEF, const std::string& ACode) override;
   void ModifierCode2(uint32_t ANumeroMEF, const std::string& ACode2) override;
 
@@ -90,8 +82,6 @@ class TServiceModalite : public TServiceTable<TServiceModalite, IServiceModalite
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroModalite) override;
   void ModifierGEPModalite(uint32_t ANumeroModalite, uint32_t ANumeroModaliteGEP) override;
-  IPtr<IResultat> ModifierGEPTableauModalite(const TCardinalDynArray& ATableauModalites, uint32_t ANumeroModaliteGEP,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierCode(uint32_t ANumeroModalite, const std::string& ACode) override;
   void ModifierLibelle(uint32_t ANumeroModalite, const std::string& ALibelle) override;
   void TraiterCorrespondances() override;

@@ -24,7 +24,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationAssouplissementMatiereRessour
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 // A denominator that makes no fraction: zero, or not a number.
@@ -119,12 +118,6 @@ void TServicePonderation::ModifierDepuisSTSWEB(uint32_t ANumeroPonderation, bool
       TypeVerificationModification::Aucune);
 }
 
-IPtr<IResultat> TServicePonderation::ModifierDepuisSTSWEBTableau(const TCardinalDynArray& ATableauPonderations,
-                                                                 bool ADepuisSTSWEB, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPonderations, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDepuisSTSWEB(n, ADepuisSTSWEB); }));
-}
-
 void TServicePonderation::ModifierNumerateurDenominateur(uint32_t ANumeroPonderation, double ANumerateur,
                                                          double ADenominateur) {
   if (DenominateurNul(ADenominateur)) DeclencherModificationImpossible(FBaseXiZYV->FPonderation);
@@ -179,12 +172,6 @@ void TServiceRelationAssouplissementMatiereRessource::Supprimer(
     uint32_t ANumeroRelationAssouplissementMatiereRessource) {
   TXi::VerifierReference(Table(), ANumeroRelationAssouplissementMatiereRessource, false);
   SupprimerStandard(ANumeroRelationAssouplissementMatiereRessource);
-}
-
-IPtr<IResultat> TServiceRelationAssouplissementMatiereRessource::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsAssoupMatRessources, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsAssoupMatRessources, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
 }
 
 }  // namespace nv

@@ -48,8 +48,6 @@ class TServicePonderation
   void ModifierNumerateur(uint32_t ANumeroPonderation, double ANumerateur) override;
   void ModifierDenominateur(uint32_t ANumeroPonderation, double ADenominateur) override;
   void ModifierDepuisSTSWEB(uint32_t ANumeroPonderation, bool ADepuisSTSWEB) override;
-  IPtr<IResultat> ModifierDepuisSTSWEBTableau(const TCardinalDynArray& ATableauPonderations, bool ADepuisSTSWEB,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierNumerateurDenominateur(uint32_t ANumeroPonderation, double ANumerateur, double ADenominateur) override;
 
  private:
@@ -95,8 +93,6 @@ class TServiceRelationAssouplissementMatiereRessource
   void Creer(TypeDiagnostic ADiagnostic, uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
              uint32_t ANumeroMatiere, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationAssouplissementMatiereRessource) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsAssoupMatRessources,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

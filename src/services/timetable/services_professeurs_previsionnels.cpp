@@ -113,11 +113,6 @@ void TServiceProfesseurPrevisionnel::Supprimer(uint32_t ANumeroProfesseurPrevisi
   });
 }
 
-IPtr<IResultat> TServiceProfesseurPrevisionnel::SupprimerTableau(const TCardinalDynArray& ATableauArticles, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauArticles, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
-}
-
 void TServiceProfesseurPrevisionnel::ModifierSurModele(uint32_t ANumeroProfesseurPrevisionnel,
                                                        TypeProfesseurPrevisionnel& AProfesseurPrevisionnel) {
   ModifierSurModeleGardantIdent(ANumeroProfesseurPrevisionnel, AProfesseurPrevisionnel);
@@ -140,15 +135,6 @@ void TServiceProfesseurPrevisionnel::ModifierEtatServiceEtProfs(uint32_t ANumero
   });
 }
 
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierEtatServiceEtProfsTableau(
-    const TCardinalDynArray& ATableauArticles, TypeEtatServiceRepart AEtatService, TypeCauseEchecRepart ACauseEchec,
-    uint32_t ANumeroProfSouhaite, uint32_t ANumeroProfPropose, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption, SansResultat([&](uint32_t n) {
-                           ModifierEtatServiceEtProfs(n, AEtatService, ACauseEchec, ANumeroProfSouhaite,
-                                                      ANumeroProfPropose);
-                         }));
-}
-
 void TServiceProfesseurPrevisionnel::ModifierChangementEtat(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache,
                                                             TypeEtatServiceRepart AEtatService,
                                                             TypeCauseEchecRepart ACauseEchec,
@@ -162,16 +148,6 @@ void TServiceProfesseurPrevisionnel::ModifierChangementEtat(uint32_t ANumeroProf
     Table()->ModifierCS(ANumeroProfesseurPrevisionnel, poste);
     ModifierProfPropose(ANumeroProfesseurPrevisionnel, ANumeroProfPropose);
   });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierChangementEtatTableau(const TCardinalDynArray& ATableauArticles,
-                                                                              bool AEstRattache,
-                                                                              TypeEtatServiceRepart AEtatService,
-                                                                              TypeCauseEchecRepart ACauseEchec,
-                                                                              uint32_t ANumeroProfPropose, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption, SansResultat([&](uint32_t n) {
-                           ModifierChangementEtat(n, AEstRattache, AEtatService, ACauseEchec, ANumeroProfPropose);
-                         }));
 }
 
 void TServiceProfesseurPrevisionnel::ModifierChangementEtatProfesseurSouhaite(uint32_t ANumeroProfesseurPrevisionnel,
@@ -188,15 +164,6 @@ void TServiceProfesseurPrevisionnel::ModifierChangementEtatProfesseurSouhaite(ui
   });
 }
 
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierChangementEtatTableauProfesseurSouhaite(
-    const TCardinalDynArray& ATableauArticles, bool AEstRattache, TypeEtatServiceRepart AEtatService,
-    TypeCauseEchecRepart ACauseEchec, uint32_t ANumeroProfSouhaite, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption, SansResultat([&](uint32_t n) {
-                           ModifierChangementEtatProfesseurSouhaite(n, AEstRattache, AEtatService, ACauseEchec,
-                                                                    ANumeroProfSouhaite);
-                         }));
-}
-
 void TServiceProfesseurPrevisionnel::ModifierProfDeLaDiscipline(uint32_t ANumeroProfesseurPrevisionnel,
                                                                 bool AProfDeLaDiscipline) {
   ModifierStandard(ANumeroProfesseurPrevisionnel,
@@ -207,12 +174,6 @@ void TServiceProfesseurPrevisionnel::ModifierDiscipline(uint32_t ANumeroProfesse
                                                         uint32_t ANumeroDiscipline) {
   ModifierStandard(ANumeroProfesseurPrevisionnel,
                    [&](TypeProfesseurPrevisionnel& p) { p.NumeroDiscipline = ANumeroDiscipline; });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierDisciplineTableau(const TCardinalDynArray& ATableauArticles,
-                                                                          uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
 }
 
 void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfesseurPrevisionnel,
@@ -231,23 +192,11 @@ void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfess
   });
 }
 
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierProfProposeTableau(const TCardinalDynArray& ATableauArticles,
-                                                                           uint32_t ANumeroProfPropose, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierProfPropose(n, ANumeroProfPropose); }));
-}
-
 void TServiceProfesseurPrevisionnel::ModifierProfSouhaite(uint32_t ANumeroProfesseurPrevisionnel,
                                                           uint32_t ANumeroProfSouhaite) {
   TXi::VerifierReference(FBaseXiZYV->FProfesseur, ANumeroProfSouhaite, true);
   ModifierStandard(ANumeroProfesseurPrevisionnel,
                    [&](TypeProfesseurPrevisionnel& p) { p.NumeroProfSouhaite = ANumeroProfSouhaite; });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierProfSouhaiteTableau(const TCardinalDynArray& ATableauArticles,
-                                                                            uint32_t ANumeroProfSouhaite, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierProfSouhaite(n, ANumeroProfSouhaite); }));
 }
 
 void TServiceProfesseurPrevisionnel::ModifierDuree(uint32_t ANumeroProfesseurPrevisionnel, double ADuree) {
@@ -274,20 +223,8 @@ void TServiceProfesseurPrevisionnel::InitialiserDuree(uint32_t ANumeroProfesseur
   ModifierDuree(ANumeroProfesseurPrevisionnel, ADuree - Table()->Get(ANumeroProfesseurPrevisionnel).Duree.FValeur);
 }
 
-IPtr<IResultat> TServiceProfesseurPrevisionnel::InitialiserDureeTableau(const TCardinalDynArray& ATableauArticles,
-                                                                        double ADuree, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption,
-                         SansResultat([&](uint32_t n) { InitialiserDuree(n, ADuree); }));
-}
-
 void TServiceProfesseurPrevisionnel::ModifierEstRattache(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache) {
   ModifierStandard(ANumeroProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) { p.EstRattache = AEstRattache; });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::ModifierEstRattacheTableau(const TCardinalDynArray& ATableauArticles,
-                                                                           bool AEstRattache, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption,
-                         SansResultat([&](uint32_t n) { ModifierEstRattache(n, AEstRattache); }));
 }
 
 void TServiceProfesseurPrevisionnel::NouveauRegroupement(const TypeProfesseurPrevisionnel& AF, uint32_t ANumeroF,
@@ -358,13 +295,6 @@ void TServiceProfesseurPrevisionnel::Regroupement(uint32_t ANumeroProfesseurPrev
     }
     NouveauRegroupement(posteF, f, posteG, g);
   });
-}
-
-IPtr<IResultat> TServiceProfesseurPrevisionnel::RegroupementTableau(const TCardinalDynArray& ATableauArticles,
-                                                                    uint32_t ANumeroProfesseurPrevARegrouper,
-                                                                    O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption,
-                         SansResultat([&](uint32_t n) { Regroupement(n, ANumeroProfesseurPrevARegrouper); }));
 }
 
 // --- groupings of forecast teachers -----------------------------------------------------------------------

@@ -58,54 +58,25 @@ class TServiceProfesseurPrevisionnel
   void Creer(uint32_t ANumeroAlignementMatiere, uint32_t ANumeroCoursPrevisionnel, uint32_t ANumeroProfSouhaite,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroProfesseurPrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroProfesseurPrevisionnel,
                          TypeProfesseurPrevisionnel& AProfesseurPrevisionnel) override;
   void ModifierEtatServiceEtProfs(uint32_t ANumeroProfesseurPrevisionnel, TypeEtatServiceRepart AEtatService,
                                   TypeCauseEchecRepart ACauseEchec, uint32_t ANumeroProfSouhaite,
                                   uint32_t ANumeroProfPropose) override;
-  IPtr<IResultat> ModifierEtatServiceEtProfsTableau(const TCardinalDynArray& ATableauArticles,
-                                                    TypeEtatServiceRepart AEtatService,
-                                                    TypeCauseEchecRepart ACauseEchec, uint32_t ANumeroProfSouhaite,
-                                                    uint32_t ANumeroProfPropose,
-                                                    TypeOptionOperationTableau AOption) override;
   void ModifierChangementEtat(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache,
                               TypeEtatServiceRepart AEtatService, TypeCauseEchecRepart ACauseEchec,
                               uint32_t ANumeroProfPropose) override;
-  IPtr<IResultat> ModifierChangementEtatTableau(const TCardinalDynArray& ATableauArticles, bool AEstRattache,
-                                                TypeEtatServiceRepart AEtatService, TypeCauseEchecRepart ACauseEchec,
-                                                uint32_t ANumeroProfPropose,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierChangementEtatProfesseurSouhaite(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache,
                                                 TypeEtatServiceRepart AEtatService, TypeCauseEchecRepart ACauseEchec,
                                                 uint32_t ANumeroProfSouhaite) override;
-  IPtr<IResultat> ModifierChangementEtatTableauProfesseurSouhaite(const TCardinalDynArray& ATableauArticles,
-                                                                  bool AEstRattache, TypeEtatServiceRepart AEtatService,
-                                                                  TypeCauseEchecRepart ACauseEchec,
-                                                                  uint32_t ANumeroProfSouhaite,
-                                                                  TypeOptionOperationTableau AOption) override;
   void ModifierProfDeLaDiscipline(uint32_t ANumeroProfesseurPrevisionnel, bool AProfDeLaDiscipline) override;
   void ModifierDiscipline(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauArticles, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierProfPropose(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroProfPropose) override;
-  IPtr<IResultat> ModifierProfProposeTableau(const TCardinalDynArray& ATableauArticles, uint32_t ANumeroProfPropose,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierProfSouhaite(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroProfSouhaite) override;
-  IPtr<IResultat> ModifierProfSouhaiteTableau(const TCardinalDynArray& ATableauArticles, uint32_t ANumeroProfSouhaite,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierDuree(uint32_t ANumeroProfesseurPrevisionnel, double ADuree) override;
   void InitialiserDuree(uint32_t ANumeroProfesseurPrevisionnel, double ADuree) override;
-  IPtr<IResultat> InitialiserDureeTableau(const TCardinalDynArray& ATableauArticles, double ADuree,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierEstRattache(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache) override;
-  IPtr<IResultat> ModifierEstRattacheTableau(const TCardinalDynArray& ATableauArticles, bool AEstRattache,
-                                             TypeOptionOperationTableau AOption) override;
   void Regroupement(uint32_t ANumeroProfesseurPrevisionnel, uint32_t ANumeroProfesseurPrevARegrouper) override;
-  IPtr<IResultat> RegroupementTableau(const TCardinalDynArray& ATableauArticles,
-                                      uint32_t ANumeroProfesseurPrevARegrouper,
-                                      TypeOptionOperationTableau AOption) override;
 
  private:
   // The wished teacher's levels and subject put in step with a new slot.

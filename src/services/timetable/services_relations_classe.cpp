@@ -187,12 +187,6 @@ void TServiceRelationClassePrevMef::Supprimer(uint32_t ANumeroRelationClassePrev
   });
 }
 
-IPtr<IResultat> TServiceRelationClassePrevMef::SupprimerTableau(const TCardinalDynArray& ATableauRelationsClassePrevMef,
-                                                                O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsClassePrevMef, AOption,
-                         SansResultat([&](uint32_t n) { Supprimer(n); }));
-}
-
 void TServiceRelationClassePrevMef::ModifierEffectif(uint32_t ANumeroRelationClassePrevMef, uint32_t AEffectif) {
   TBaseXiZYV& b = *FBaseXiZYV;
   TXiClientServeur<TypeRelationClassePrevMef>* table = Table();
@@ -214,12 +208,6 @@ void TServiceRelationClassePrevMef::ModifierEffectif(uint32_t ANumeroRelationCla
       services->ModifierEffectifTableau(memeEffectif, b.FRelationClassePrevMef->EffectifDeLaClassePrevNumero(classe),
                                         OOT_AnnulerSiErreur);
   });
-}
-
-IPtr<IResultat> TServiceRelationClassePrevMef::ModifierEffectifTableau(
-    const TCardinalDynArray& ATableauRelationsClassePrevMef, uint32_t AEffectif, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationsClassePrevMef, AOption,
-                         SansResultat([&](uint32_t n) { ModifierEffectif(n, AEffectif); }));
 }
 
 }  // namespace nv

@@ -91,11 +91,7 @@ class TServiceRelationClassePrevMef : public TServiceTable<TServiceRelationClass
   void CreerSurModele(TypeRelationClassePrevMef& ARelationClassePrevMef, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroClassePrev, uint32_t ANumeroMEF, uint32_t AEffectif, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationClassePrevMef) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsClassePrevMef,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierEffectif(uint32_t ANumeroRelationClassePrevMef, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauRelationsClassePrevMef, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

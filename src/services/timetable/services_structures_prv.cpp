@@ -17,7 +17,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationDisciplineStructurePRV)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
 using GD = TypeGenreDureePrev;
 using GS = TypeGenreStructure;
 
@@ -60,12 +59,6 @@ void TServiceStructurePRV::ModifierNiveau(uint32_t ANumeroStructurePRV, uint32_t
   ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroNiveau = ANumeroNiveau; });
 }
 
-IPtr<IResultat> TServiceStructurePRV::ModifierNiveauTableau(const TCardinalDynArray& ATableauStructures,
-                                                            uint32_t ANumeroNiveau, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
-                         SansResultat([&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau); }));
-}
-
 void TServiceStructurePRV::ModifierMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroMatiere) {
   ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroMatiere = ANumeroMatiere; });
 }
@@ -77,31 +70,13 @@ void TServiceStructurePRV::ModifierSousMatiere(uint32_t ANumeroStructurePRV, uin
                    [&](TypeStructurePRV& s) { s.NumeroSousMatiere = propre ? s.NumeroMatiere : ANumeroSousMatiere; });
 }
 
-IPtr<IResultat> TServiceStructurePRV::ModifierSousMatiereTableau(const TCardinalDynArray& ATableauStructures,
-                                                                 uint32_t ANumeroSousMatiere, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
-                         SansResultat([&](uint32_t n) { ModifierSousMatiere(n, ANumeroSousMatiere); }));
-}
-
 void TServiceStructurePRV::ModifierDiscipline(uint32_t ANumeroStructurePRV, uint32_t ANumeroDiscipline) {
   ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroDiscipline = ANumeroDiscipline; });
-}
-
-IPtr<IResultat> TServiceStructurePRV::ModifierDisciplineTableau(const TCardinalDynArray& ATableauStructures,
-                                                                uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
 }
 
 void TServiceStructurePRV::ModifierPonderation(uint32_t ANumeroStructurePRV, uint32_t ANumeroPonderation) {
   TXi::VerifierReference(FBaseXiZYV->FPonderation, ANumeroPonderation, false);
   ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroPonderation = ANumeroPonderation; });
-}
-
-IPtr<IResultat> TServiceStructurePRV::ModifierPonderationTableau(const TCardinalDynArray& ATableauStructures,
-                                                                 uint32_t ANumeroPonderation, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
-                         SansResultat([&](uint32_t n) { ModifierPonderation(n, ANumeroPonderation); }));
 }
 
 void TServiceStructurePRV::ModifierDureeMEF(uint32_t ANumeroStructurePRV, double ADureeMEF) {
@@ -217,12 +192,6 @@ void TServiceRelationDisciplineStructurePRV::ModifierDiscipline(uint32_t ANumero
                                                                 uint32_t ANumeroDiscipline) {
   ModifierStandard(ANumeroRelationDisciplineStructurePRV,
                    [&](TypeRelationDisciplineStructurePRV& r) { r.NumeroDiscipline = ANumeroDiscipline; });
-}
-
-IPtr<IResultat> TServiceRelationDisciplineStructurePRV::ModifierDisciplineTableau(
-    const TCardinalDynArray& ATableauRelations, uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
-                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
 }
 
 }  // namespace nv

@@ -52,18 +52,10 @@ class TServiceStructurePRV
              TypeModaliteDElection AModalite, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroStructurePRV) override;
   void ModifierNiveau(uint32_t ANumeroStructurePRV, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauStructures, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroMatiere) override;
   void ModifierSousMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroSousMatiere) override;
-  IPtr<IResultat> ModifierSousMatiereTableau(const TCardinalDynArray& ATableauStructures, uint32_t ANumeroSousMatiere,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierDiscipline(uint32_t ANumeroStructurePRV, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauStructures, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierPonderation(uint32_t ANumeroStructurePRV, uint32_t ANumeroPonderation) override;
-  IPtr<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauStructures, uint32_t ANumeroPonderation,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierDureeMEF(uint32_t ANumeroStructurePRV, double ADureeMEF) override;
   void ModifierNombreClasses(uint32_t ANumeroStructurePRV, uint32_t ANombreClasses,
                              bool AActualiserRelationsDiscipline) override;
@@ -102,8 +94,6 @@ class TServiceRelationDisciplineStructurePRV
              TypeGenreStructure AGenreStructure, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationDisciplineStructurePRV) override;
   void ModifierDiscipline(uint32_t ANumeroRelationDisciplineStructurePRV, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauRelations, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv
