@@ -456,7 +456,8 @@ bool RelationsDeMemeNomDeGroupe(TBaseXiZYV& ABase, EnsembleCardinal& ARelations)
   ABase.FRelationCoursRessource->ParcourirRelationsDuCours(
       ABase.FCours->NumArticleCourant(), TypeGenreRessource::Professeur, 0, 1,
       [&](uint32_t ANumero, const TypeRelationCoursRessource& ARelation) {
-        noms.emplace_back(ANumero, ARelation.NomGroupe.VersChaine());
+        // An empty name is shared with nobody: it is neither converted nor kept.
+        if (ARelation.NomGroupe.FLongueur != 0) noms.emplace_back(ANumero, ARelation.NomGroupe.VersChaine());
         return false;
       });
   std::sort(noms.begin(), noms.end());

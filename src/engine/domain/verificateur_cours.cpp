@@ -149,9 +149,12 @@ class TVerificateurParenteEtCoursPereDeCours : public TModificationAvecNumero {
     if (!base) return nullptr;
     const uint32_t numero = NumeroCourant();
     const TypeCours& c = Cours();
-    const P parente = ParenteCalculee(*base, numero);
-    const bool desynchronise = c.Parente != parente || c.NumeroCoursPere != PereCalcule(*base, numero) ||
-                               (parente == P::CoursFils && ADesFilsParRelations(*base, numero));
+    // The father and the children are each looked up once.
+    const uint32_t pere = PereCalcule(*base, numero);
+    const bool desFils = c.NumeroCoursPere == pere && ADesFilsParRelations(*base, numero);
+    const P parente = pere != numero ? P::CoursFils : desFils ? P::CoursPere : P::CoursSimple;
+    const bool desynchronise =
+        c.Parente != parente || c.NumeroCoursPere != pere || (parente == P::CoursFils && desFils);
     return desynchronise ? Erreur("Désynchronisation entre Parente / NumeroCoursPere et les relations cours ")
                          : nullptr;
   }
@@ -322,12 +325,13 @@ class TVerificateurRessourcesDeCoursFils : public TRapport {
   // The course's resources on any week, by genre then number, once each.
   static std::vector<std::pair<TypeGenreRessource, uint32_t>> RessourcesDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
     std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
-    for (uint32_t r : ABase.FRelationCoursRessource->NumerosArticlesDeCoursNumero(ACours)) {
-      TypeRelationCoursRessource relation;
-      if (ABase.FRelationCoursRessource->TryGet(r, relation) &&
-          relation.DomaineRelation.Rencontre(TypeDomaine::DomainePlein()))
-        ressources.emplace_back(relation.GenreRessource, relation.NumeroRessource);
-    }
+    const TypeDomaine plein = TypeDomaine::DomainePlein();
+    ABase.FRelationCoursRessource->ParcourirRelationsDuCours(
+        ACours, G::Professeur, 0, 1, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+          if (ARelation.DomaineRelation.Rencontre(plein))
+            ressources.emplace_back(ARelation.GenreRessource, ARelation.NumeroRessource);
+          return false;
+        });
     std::sort(ressources.begin(), ressources.end());
     ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
     return ressources;
@@ -435,13 +439,12 @@ class TVerificateurCoursSansRessource : public TSuppression {
     if (!base || !EstNormal(c) || ParenteCalculee(*base, NumeroCourant()) != P::CoursSimple) return nullptr;
     TXiRelationCoursRessource* relations = base->FRelationCoursRessource;
     if (!relations) return nullptr;
-    for (uint32_t r : relations->NumerosArticlesDeCoursNumero(NumeroCourant())) {
-      TypeRelationCoursRessource relation;
-      if (relations->TryGet(r, relation) && relation.GenreRessource != TypeGenreRessource::Groupe &&
-          relation.DomaineRelation.Rencontre(TypeDomaine::DomainePlein()))
-        return nullptr;
-    }
-    return Erreur("Cours sans ressource");
+    const TypeDomaine plein = TypeDomaine::DomainePlein();
+    const bool ressource = relations->ParcourirRelationsDuCours(
+        NumeroCourant(), G::Professeur, 0, 1, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+          return ARelation.GenreRessource != G::Groupe && ARelation.DomaineRelation.Rencontre(plein);
+        });
+    return ressource ? nullptr : Erreur("Cours sans ressource");
   }
 };
 

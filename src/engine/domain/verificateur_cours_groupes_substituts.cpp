@@ -2,8 +2,6 @@
 // identifiers (verificateur_cours.h), which the course verifier adds in its order.
 #include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/domain/internal/verificateur_cours_outils.h"
 #include "engine/domain/maintenance_cours.h"
@@ -74,16 +72,18 @@ class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TRapport {
     TBaseXiZYV* base = Base();
     const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente == P::CoursFils || !base->FRelationCoursRessource) return nullptr;
-    std::vector<std::pair<uint32_t, uint32_t>> profs;  // (teacher, relation)
-    for (uint32_t r : base->FRelationCoursRessource->NumerosArticlesDeCoursNumero(c.NumeroCoursPere)) {
-      TypeRelationCoursRessource relation;
-      if (base->FRelationCoursRessource->TryGet(r, relation) && relation.GenreRessource == G::Professeur)
-        profs.emplace_back(relation.NumeroRessource, r);
-    }
-    if (profs.size() != 1) return nullptr;
-    const TypeRelationCoursRessource relation = base->FRelationCoursRessource->Get(profs[0].second);
-    FNumeroRelation = profs[0].second;
-    const std::string nom = relation.NomGroupe.VersChaine();
+    // The teacher relations of the course, read in place up to the second one.
+    uint32_t profs = 0, numero = 0;
+    const TypeRelationCoursRessource* seule = nullptr;
+    base->FRelationCoursRessource->ParcourirRelationsDuCours(
+        c.NumeroCoursPere, G::Professeur, 0, 2, [&](uint32_t ANumero, const TypeRelationCoursRessource& ARelation) {
+          numero = ANumero;
+          seule = &ARelation;
+          return ++profs > 1;
+        });
+    if (profs != 1) return nullptr;
+    FNumeroRelation = numero;
+    const std::string nom = seule->NomGroupe.VersChaine();
     if (nom.empty() || nom == NomGroupeGEPDuCours(*base, NumeroCourant())) return nullptr;
     return Erreur("Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP");
   }

@@ -25,7 +25,8 @@ uint32_t TXiRelationCours::NumeroCoursPereDeCoursNumero(uint32_t ANumeroFils) {
 uint32_t TXiRelationCours::NombreFilsDeCoursNumero(uint32_t ANumeroPere) {
   TypeRelationCours masque{};
   masque.NumeroCoursPere = ANumeroPere;
-  return FIndexParPereEtFils->NombreArticlesEgaux(masque, 1);
+  // Counted on the run of equal entries read in place, without a list.
+  return static_cast<uint32_t>(FIndexParPereEtFils->NumerosEgaux(&masque, 1).size());
 }
 
 // --- Substitute-course relation ---
