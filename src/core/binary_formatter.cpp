@@ -264,7 +264,13 @@ int32_t TBinaryFormatter::ReadString(std::string& AValeur) {
   if (FFluxValeurs) {
     std::string_view octets;
     const int32_t r = PrendreBlocEnPlace([this](int32_t& n) { return LireRaw(&n, 4); }, *FFluxValeurs, octets);
-    if (!octets.empty()) AValeur = GetEncodage()->GetString(octets);
+    // Bytes the encoding keeps as they stand (well-formed UTF-8, which GetString would give back
+    // unchanged) are copied into the string's own storage, which a container kept between calls
+    // already holds.
+    if (const TEncodage* encodage = GetEncodage(); encodage->OctetsIdentiques(octets))
+      AValeur.assign(octets);
+    else if (!octets.empty())
+      AValeur = encodage->GetString(octets);
     return r;
   }
   TMemoryStream temporaire;

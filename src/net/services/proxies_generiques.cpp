@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "core/binary_formatter.h"
@@ -410,24 +411,23 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   // The rights of the user the call runs for, before the service changes anything; the teacher
   // numbers and the genres a declaration names are read in the arguments just read, as unsigned values
   // of their size (1, 2 or 4 bytes).
-  TDroitsServices::VerifierAppel(
-      GetService(), declaree.Nom,
-      [&](const std::string& ANom, uint32_t& AValeur) {
-        const auto d = std::find_if(declaree.Parametres.begin(), declaree.Parametres.end(),
-                                    [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
-        if (d == declaree.Parametres.end() || !d->Type) return false;
-        const size_t taille = d->Type->Taille;
-        if (taille != 1 && taille != 2 && taille != sizeof(uint32_t)) return false;
-        for (int32_t i = 0; i < n; ++i) {
-          const void* valeur = appel.Conteneur(i)->AdresseValeur();
-          if (parametres->Parametre(i)->FNom != ANom || !valeur) continue;
-          AValeur = 0;
-          std::memcpy(&AValeur, valeur, taille);  // little-endian: the low bytes
-          return true;
-        }
-        return false;
-      },
-      BaseDuService(GetServiceImpl()));
+  const auto lireValeur = [&](const std::string& ANom, uint32_t& AValeur) {
+    const auto d = std::find_if(declaree.Parametres.begin(), declaree.Parametres.end(),
+                                [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
+    if (d == declaree.Parametres.end() || !d->Type) return false;
+    const size_t taille = d->Type->Taille;
+    if (taille != 1 && taille != 2 && taille != sizeof(uint32_t)) return false;
+    for (int32_t i = 0; i < n; ++i) {
+      const void* valeur = appel.Conteneur(i)->AdresseValeur();
+      if (parametres->Parametre(i)->FNom != ANom || !valeur) continue;
+      AValeur = 0;
+      std::memcpy(&AValeur, valeur, taille);  // little-endian: the low bytes
+      return true;
+    }
+    return false;
+  };
+  // Handed by reference: the function object wraps it without allocating.
+  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, std::cref(lireValeur), BaseDuService(GetServiceImpl()));
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);
