@@ -203,7 +203,7 @@ TEST_F(Proxies, AProxyTravelsAsItsClassItsFlagAndItsServiceOnly) {
 
   IPtr<TProxyServiceInvocable> lu = Lire(Octets(flux));
   ASSERT_TRUE(lu);
-  EXPECT_EQ(lu->ClassType().Nom, "TProxyServiceTest");
+  EXPECT_STREQ(lu->ClassType().Nom, "TProxyServiceTest");
   EXPECT_EQ(lu->GetService(), ServiceB);
   EXPECT_FALSE(lu->GetServiceImpl());
   EXPECT_FALSE(lu->GetInvocateur());

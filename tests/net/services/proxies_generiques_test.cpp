@@ -266,7 +266,7 @@ TEST_F(Appels, ADescriptionReadBackIsByteExactAndCallableAtOnce) {
   const std::string description = Description(ProxyServeur(IServiceEssaiDerive::IID));
   IPtr<TProxyServiceInvocable> lu = LireDescription(description);
   ASSERT_TRUE(lu);
-  EXPECT_EQ(lu->ClassType().Nom, "TProxyAutoServiceInvocable");
+  EXPECT_STREQ(lu->ClassType().Nom, "TProxyAutoServiceInvocable");
   EXPECT_EQ(Description(lu.get()), description);
   auto* generique = ConversionDynamique<TProxyGeneriqueServiceInvocable>(lu.get());
   ASSERT_TRUE(generique);
