@@ -35,10 +35,10 @@
 #include "ui/controls/lists/modele_liste.h"
 #include "ui/controls/lists/parcours_liste.h"
 #include "ui/controls/style_bordure.h"
+#include "ui/controls/style_defilement.h"
 
 namespace nv {
 
-enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 class TGestesListe;
 
 enum class TListState : uint8_t { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };

@@ -40,12 +40,11 @@
 #include "ui/controls/skins/nv_arrondi.h"
 #include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/panel_arrondi.h"
+#include "ui/controls/style_defilement.h"
 
 class QMenu;
 
 namespace nv {
-
-enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 struct TEtatBarre {
   int32_t Minimum = 0, Maximum = 0, Position = 0, Page = 0;
