@@ -19,26 +19,36 @@
 # Serialisable classes, parameters and exceptions register themselves from static initialisers that
 # nothing references by name, so programs link the subsystem libraries whole (nv_link_whole): a member
 # the linker would otherwise drop would be missing from the class registry.
-# nv_options_code_de_test(<target>): the code generation of test programs and their support.
+# nv_options_code_de_test(<target>): the code generation of test programs; nv_options_code_de_support(<target>)
+# that of their support libraries.
 #
-# The libraries keep the build type's optimisation; the tests' own code is compiled at -O1, with line
-# tables only (-g1) in a build with debugging information: a failure still shows its file and line, and
-# a debugger session wants a Debug build anyway. The tests' translation units are most of the build's
-# time (about 60 %), spent generating and optimising the code of assertion macros and of the templates
-# they instantiate. Measured with gcc 12 on a loaded machine, user time per file (-O2 -g / -O1 -g1):
-# the shared tables' former per-table conformance test 127 / 56 s, net_table_zyv_cours_test 63 / 41 s,
-# parcours_articles_test 53 / 41 s; -O2 -g1 alone saved about half as much. The test build of
+# The libraries keep the build type's optimisation; the test programs' own code is compiled without
+# optimisation (-O0), with line tables only (-g1) in a build with debugging information: a failure still
+# shows its file and line, and a debugger session wants a Debug build anyway. The tests' translation
+# units are most of the build's time, spent generating the code of assertion macros and of the templates
+# they instantiate, and what they run is the libraries' code. Measured with gcc 12, user time: a unit of
+# eight domain test files 23.5 s at -O1, 22.3 s at -Og, 12.8 s at -O0, at the same memory; every test run
+# at once, 166 s of CPU with the tests at -O1, 241 s at -O0, in the same 70 s. The support libraries
+# (fixtures and bases that the benchmarks build too) stay at -O1, a tenth of the tests' time. Earlier, at
+# -O2 -g / -O1 -g1: the shared tables' former per-table conformance test 127 / 56 s. The test build of
 # scripts/test is a Release build without debugging information (its libraries at -O2).
 #
-# The files of a test program are compiled eight at a time, each eight as one translation unit (a unity
-# build, -DNV_UNITE=OFF for one unit a file): a test file reads the same heavy headers as its neighbours
-# (the bases and their tables, the services), which took most of its time, and they are now read once
-# for eight files. Measured with gcc 12, user time: eight service test files 106 s one by one, 31 s as
-# one unit (1.8 GB at most). What a file keeps to itself goes in `namespace NV_FICHIER { }` (or in an
-# anonymous namespace inside a namespace of the file's own): NV_FICHIER is empty (an anonymous namespace)
-# when the file is compiled alone, and a name of the file's own within a unit of several files, so that
-# two files' helpers of the same name never meet. A unit of eight takes up to about three times the memory of a file alone: the test
-# programs' compilations share a pool of one job per 3 GB of the machine's memory.
+# The files of a test program are compiled sixteen at a time, each sixteen as one translation unit (a
+# unity build, -DNV_UNITE=OFF for one unit a file): a test file reads the same heavy headers as its
+# neighbours (the bases and their tables, the services), which takes most of its time, and they are read
+# once for sixteen files. Measured with gcc 12, user time: eight service test files 106 s one by one, 31 s
+# as one unit (1.8 GB at most, at -O1); at -O0, two units of eight domain test files 15.1 + 13.0 s, one
+# unit of the sixteen 20.7 s (2.0 GB at most). What a file keeps to itself goes in `namespace NV_FICHIER
+# { }` (or in an anonymous namespace inside a namespace of the file's own): NV_FICHIER is empty (an
+# anonymous namespace) when the file is compiled alone, and a name of the file's own within a unit of
+# several files, so that two files' helpers of the same name never meet. A unit of sixteen takes up to
+# about three times the memory of a file alone.
+#
+# Every compilation takes one job of a pool of one job per 3 GB of the memory the build may use: the
+# machine's, or less where the build runs in a control group with a memory limit (a container). The
+# heaviest units take 2.2 to 2.9 GB each (gcc 12: the record units, the verifiers' catalogue, the bases'
+# and the services' test units, the benchmarks of the server); without the pool, a build with a job per
+# core on a machine of many cores and little memory was stopped by the kernel's out-of-memory killer.
 #
 # The libraries' files are compiled several to a unit too, for the same reason: a library's files read
 # the same headers (the tables, the bases, the services' interfaces) and generate the same inline code of
@@ -53,16 +63,37 @@
 option(NV_UNITE "Compile the test programs' and the libraries' files several to a translation unit" ON)
 set(NV_SOURCES_HORS_UNITE src/bases/enregistrements.cpp src/verify/verificateurs_base.cpp)
 cmake_host_system_information(RESULT nv_memoire_mo QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR nv_travaux_tests "${nv_memoire_mo} / 3072")
-if(nv_travaux_tests LESS 1)
-  set(nv_travaux_tests 1)
+foreach(nv_limite_cgroupe /sys/fs/cgroup/memory.max /sys/fs/cgroup/memory/memory.limit_in_bytes)
+  if(EXISTS ${nv_limite_cgroupe})
+    file(STRINGS ${nv_limite_cgroupe} nv_limite_octets LIMIT_COUNT 1)
+    # "max", or a number of bytes; a number of more than 18 digits is no limit (and beyond CMake's integers).
+    if(nv_limite_octets MATCHES "^[0-9]+$")
+      string(LENGTH "${nv_limite_octets}" nv_chiffres)
+      if(nv_chiffres LESS 19)
+        math(EXPR nv_limite_mo "${nv_limite_octets} / 1048576")
+        if(nv_limite_mo LESS nv_memoire_mo)
+          set(nv_memoire_mo ${nv_limite_mo})
+        endif()
+      endif()
+    endif()
+  endif()
+endforeach()
+math(EXPR nv_travaux_compilation "${nv_memoire_mo} / 3072")
+if(nv_travaux_compilation LESS 1)
+  set(nv_travaux_compilation 1)
 endif()
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS nv_compilation_tests=${nv_travaux_tests})
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS nv_compilation=${nv_travaux_compilation})
+set(CMAKE_JOB_POOL_COMPILE nv_compilation)
 
 function(nv_options_code_de_test cible)
-  target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1> $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1> $<$<CONFIG:Release>:-O0>)
   target_compile_definitions(${cible} PRIVATE NV_FICHIER=)
   nv_programme_d_essai(${cible})
+endfunction()
+
+function(nv_options_code_de_support cible)
+  target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1> $<$<CONFIG:Release>:-O1>)
+  target_compile_definitions(${cible} PRIVATE NV_FICHIER=)
 endfunction()
 
 # nv_programme_d_essai(<target>): a test, benchmark or fuzz program, which is never installed, is linked
@@ -82,14 +113,13 @@ set(NV_TESTS_HORS_UNITE_NOMS
 # It calls a helper whose name a support header of another file of its unit declares for other types.
 set(NV_TESTS_HORS_UNITE_SURCHARGES tests/storage/timetable/references_genre_zyv_test.cpp)
 
-# nv_unite_de_test(<target>): the target's files compiled eight to a unit (see above).
+# nv_unite_de_test(<target>): the target's files compiled sixteen to a unit (see above).
 function(nv_unite_de_test cible)
   if(NV_UNITE)
     foreach(fichier ${NV_TESTS_HORS_UNITE_NOMS} ${NV_TESTS_HORS_UNITE_SURCHARGES})
       set_source_files_properties("${PROJECT_SOURCE_DIR}/${fichier}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID NV_FICHIER
-                                              JOB_POOL_COMPILE nv_compilation_tests)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16 UNITY_BUILD_UNIQUE_ID NV_FICHIER)
     # gcc takes a file a unit includes for a header, and says of a type of its anonymous namespace used by
     # a type of another namespace (a fixture under its test) what would be true of a header read by
     # several units.
@@ -182,7 +212,7 @@ function(nv_subsystem name)
       if(NOT NV_BUILD_TESTS)
         set_target_properties(${support} PROPERTIES EXCLUDE_FROM_ALL TRUE)
       endif()
-      nv_options_code_de_test(${support})
+      nv_options_code_de_support(${support})
       target_include_directories(${support} PRIVATE "${PROJECT_BINARY_DIR}/include/nv_${name}.internal")
       target_link_libraries(${support} PUBLIC ${support_deps})
       if(avec_qt)
