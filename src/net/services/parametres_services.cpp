@@ -163,17 +163,9 @@ bool TInfoParametreServiceInvocable::Lier(const TTypeValeur* AType) {
   return FSerialisateur && FSerialisateur->Lier(AType);
 }
 
-void* TInfoParametreServiceInvocable::GetAdresseValeurSurPile(TImagePile AImage, int32_t ATailleImage) const {
-  if (FOffset < 0 || FOffset % 4 != 0 || FOffset > ATailleImage - 4)
-    throw EServiceInvocable(
-        FormaterMessage(MsgOffsetHorsImage, {FNomComplet, std::to_string(FOffset), std::to_string(ATailleImage)}));
-  return AImage[FOffset / 4];
-}
-
-void TInfoParametreServiceInvocable::SetAdresseValeurSurPile(TImagePile AImage, int32_t ATailleImage,
-                                                             void* AAdresse) const {
-  GetAdresseValeurSurPile(AImage, ATailleImage);  // checks the offset
-  AImage[FOffset / 4] = AAdresse;
+void TInfoParametreServiceInvocable::RefuserOffset(int32_t ATailleImage) const {
+  throw EServiceInvocable(
+      FormaterMessage(MsgOffsetHorsImage, {FNomComplet, std::to_string(FOffset), std::to_string(ATailleImage)}));
 }
 
 int32_t TInfoParametreServiceInvocable::TailleSurPile() { return (TailleMemoireEx() + 3) / 4 * 4; }

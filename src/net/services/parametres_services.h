@@ -216,9 +216,16 @@ class TInfoParametreServiceInvocable : public TObjetInterfacable,
   const TTypeValeur* Type() const { return FType; }
   bool SousParametre() const { return FSousParametre; }
 
-  // The address of the value in the image (the word at FOffset).
-  void* GetAdresseValeurSurPile(TImagePile AImage, int32_t ATailleImage) const;
-  void SetAdresseValeurSurPile(TImagePile AImage, int32_t ATailleImage, void* AAdresse) const;
+  // The address of the value in the image (the word at FOffset; MsgOffsetHorsImage when that word is
+  // not in the image). Inline: a call reads and writes the word of each of its parameters.
+  void* GetAdresseValeurSurPile(TImagePile AImage, int32_t ATailleImage) const {
+    if (!OffsetDansImage(ATailleImage)) RefuserOffset(ATailleImage);
+    return AImage[FOffset / 4];
+  }
+  void SetAdresseValeurSurPile(TImagePile AImage, int32_t ATailleImage, void* AAdresse) const {
+    if (!OffsetDansImage(ATailleImage)) RefuserOffset(ATailleImage);
+    AImage[FOffset / 4] = AAdresse;
+  }
   // The value is an object whose content is written back into the caller's object (modes = 3).
   bool RetourSurPlace() const { return FModes == (ModeEntree | ModeSortie); }
   // The value's size rounded up to 4.
@@ -250,6 +257,13 @@ class TInfoParametreServiceInvocable : public TObjetInterfacable,
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
+  // Whether FOffset designates a whole word of an image of ATailleImage bytes.
+  bool OffsetDansImage(int32_t ATailleImage) const {
+    return FOffset >= 0 && FOffset % 4 == 0 && FOffset <= ATailleImage - 4;
+  }
+  // Raises MsgOffsetHorsImage for FOffset.
+  [[noreturn]] void RefuserOffset(int32_t ATailleImage) const;
+
   IPtr<ISerialisateurParametre> FSerialisateur;
   const TTypeValeur* FType = nullptr;
   bool FSousParametre;

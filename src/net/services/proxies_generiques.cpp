@@ -59,9 +59,22 @@ class TPriseFormatter {
   TStream& Flux() const { return *FFormatter->GetStream(); }
   void Terminer() { FIntact = true; }
 
+  // The bytes of a plain value that travels as it is, written or read at the stream's position: the
+  // formatter's WriteBuffer and ReadBuffer, straight on its memory stream (the reserve's formatters
+  // own one) without their virtual calls; a short transfer raises as theirs do.
+  void EcrireOctets(const void* AValeur, int32_t AOctets) {
+    if (FDirect ? FDirect->EcrireDirect(AValeur, AOctets) != AOctets : FFormatter->WriteBuffer(AValeur, AOctets) < 0)
+      throw EWriteError(MsgErreurEcritureFlux);
+  }
+  void LireOctets(void* AValeur, int32_t AOctets) {
+    if (FDirect ? FDirect->LireDirect(AValeur, AOctets) != AOctets : FFormatter->ReadBuffer(AValeur, AOctets) < 0)
+      throw EReadError(MsgErreurLectureFlux);
+  }
+
  private:
   TReserveFormatter& FReserve;
   IPtr<TBinaryFormatter> FFormatter;
+  TMemoryStream* FDirect = TMemoryStream::SansSurcharge(FFormatter->GetStream());
   bool FIntact = false;
 };
 
@@ -343,7 +356,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     if (!(info->FModes & ModeEntree)) continue;
     if (const int32_t octets = appel.OctetsBruts(i)) {
-      formatter->WriteBuffer(info->GetAdresseValeurSurPile(AImage, ATailleImage), octets);
+      prise.EcrireOctets(info->GetAdresseValeurSurPile(AImage, ATailleImage), octets);
       continue;
     }
     TConteneurParametre* conteneur = appel.Conteneur(i);
@@ -360,7 +373,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
     if (const int32_t octets = appel.OctetsBruts(i); octets && !info->RetourSurPlace()) {
       // Read whole before the caller's variable changes.
       conteneur->Restituer();
-      if (formatter->ReadBuffer(conteneur->AdresseValeur(), octets) < 0) throw EReadError(MsgErreurLectureFlux);
+      prise.LireOctets(conteneur->AdresseValeur(), octets);
       info->Type()->Deplacer(conteneur->AdresseValeur(), adresse);
       continue;
     }
@@ -401,7 +414,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     TConteneurParametre* conteneur = appel.Conteneur(i);
     if (info->FModes & ModeEntree) {
       if (const int32_t octets = appel.OctetsBruts(i)) {
-        if (formatter->ReadBuffer(conteneur->AdresseValeur(), octets) < 0) throw EReadError(MsgErreurLectureFlux);
+        prise.LireOctets(conteneur->AdresseValeur(), octets);
       } else {
         info->FormateurVersConteneurEx(conteneur, formatter, false);
       }
@@ -435,7 +448,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     if (!(info->FModes & ModeSortie)) continue;
     if (const int32_t octets = appel.OctetsBruts(i))
-      formatter->WriteBuffer(appel.Conteneur(i)->AdresseValeur(), octets);
+      prise.EcrireOctets(appel.Conteneur(i)->AdresseValeur(), octets);
     else
       info->ConteneurVersFormateurEx(appel.Conteneur(i), formatter, info->RetourSurPlace());
   }
