@@ -61,17 +61,42 @@ class TPriseFormatter {
 
   // The bytes of a plain value that travels as it is, written or read at the stream's position: the
   // formatter's WriteBuffer and ReadBuffer, straight on its memory stream (the reserve's formatters
-  // own one) without their virtual calls; a short transfer raises as theirs do.
+  // own one) without their virtual calls, the usual sizes copied inline; a short transfer raises as
+  // theirs do.
   void EcrireOctets(const void* AValeur, int32_t AOctets) {
-    if (FDirect ? FDirect->EcrireDirect(AValeur, AOctets) != AOctets : FFormatter->WriteBuffer(AValeur, AOctets) < 0)
-      throw EWriteError(MsgErreurEcritureFlux);
+    if (FDirect) {
+      if (uint8_t* place = AValeur ? FDirect->PrendreEcriture(AOctets) : nullptr)
+        return CopierOctets(place, AValeur, AOctets);
+      if (FDirect->EcrireDirect(AValeur, AOctets) == AOctets) return;
+    } else if (FFormatter->WriteBuffer(AValeur, AOctets) >= 0) {
+      return;
+    }
+    throw EWriteError(MsgErreurEcritureFlux);
   }
   void LireOctets(void* AValeur, int32_t AOctets) {
-    if (FDirect ? FDirect->LireDirect(AValeur, AOctets) != AOctets : FFormatter->ReadBuffer(AValeur, AOctets) < 0)
-      throw EReadError(MsgErreurLectureFlux);
+    if (FDirect) {
+      if (const uint8_t* octets = AValeur ? FDirect->PrendreLecture(AOctets) : nullptr)
+        return CopierOctets(AValeur, octets, AOctets);
+      if (FDirect->LireDirect(AValeur, AOctets) == AOctets) return;
+    } else if (FFormatter->ReadBuffer(AValeur, AOctets) >= 0) {
+      return;
+    }
+    throw EReadError(MsgErreurLectureFlux);
   }
 
  private:
+  // A copy whose size the compiler knows for the sizes of the plain types.
+  static void CopierOctets(void* ACible, const void* ASource, int32_t AOctets) {
+    switch (AOctets) {
+      case 1: std::memcpy(ACible, ASource, 1); return;
+      case 2: std::memcpy(ACible, ASource, 2); return;
+      case 4: std::memcpy(ACible, ASource, 4); return;
+      case 8: std::memcpy(ACible, ASource, 8); return;
+      case 16: std::memcpy(ACible, ASource, 16); return;
+      default: std::memcpy(ACible, ASource, static_cast<size_t>(AOctets));
+    }
+  }
+
   TReserveFormatter& FReserve;
   IPtr<TBinaryFormatter> FFormatter;
   TMemoryStream* FDirect = TMemoryStream::SansSurcharge(FFormatter->GetStream());
