@@ -417,7 +417,9 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
 
 void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte,
                                                          TStream& AFlux) {
-  IPtr<IInterface> service = QueryInterfaceParGuid(GetServiceImpl().get(), GetService());
+  // The implementing object, asked once: its interface and its base come from it.
+  const IPtr<IInterface> implementation = GetServiceImpl();
+  IPtr<IInterface> service = QueryInterfaceParGuid(implementation.get(), GetService());
   if (!service) throw EServiceInvocable(FormaterMessage(MsgServiceSansImplementation, {FNomService}));
   TInfoMethodeServiceInvocable* methode = MethodeAppelable(AIndiceMethode);
   const TMethodeDeclaree& declaree = FDeclaration->Methodes[static_cast<size_t>(AIndiceMethode - 3)];
@@ -465,7 +467,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     return false;
   };
   // Handed by reference: the function object wraps it without allocating.
-  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, std::cref(lireValeur), BaseDuService(GetServiceImpl()));
+  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, std::cref(lireValeur), BaseDuService(implementation));
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);
