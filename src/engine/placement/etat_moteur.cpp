@@ -63,8 +63,23 @@ void TEtatMoteur::Construire(TBaseXiZYV& ABase, std::span<const TFabriqueObjetMo
   Liberer();
   FInfoGrille = {};
   if (ABase.FParametresGrille) ABase.FParametresGrille->ExtractInfosBase(FInfoGrille);
-  for (size_t i = 0; i < NombreObjetsMoteur; ++i)
+  // Each maker finds the manager as the slots made before it leave it.
+  for (size_t i = 0; i < NombreObjetsMoteur; ++i) {
     if (AFabriques[i]) FObjets[i] = AFabriques[i](ABase, FInfoGrille);
+    TrouverGestionViolations();
+  }
+}
+
+TObject* TEtatMoteur::EchangerObjet(TypeObjetMoteur AObjet, TObject* ANouveau) {
+  TObject* ancien = std::exchange(FObjets[static_cast<size_t>(AObjet)], ANouveau);
+  if (AObjet == TypeObjetMoteur::GestionViolationsCourante) TrouverGestionViolations();
+  return ancien;
+}
+
+void TEtatMoteur::TrouverGestionViolations() {
+  TObject* objet = FObjets[static_cast<size_t>(TypeObjetMoteur::GestionViolationsCourante)];
+  // varies: the slot holds the manager the loader made, or a test's double, or nothing
+  FGestionViolations = dynamic_cast<IGestionViolations*>(objet);
 }
 
 UniqueObjet<TValeursPlaces> TEtatMoteur::PrendreValeursDeTravail(const TypeInfoGrilleCalcul& AGrille,
@@ -81,6 +96,8 @@ void TEtatMoteur::RendreValeursDeTravail(UniqueObjet<TValeursPlaces> AValeurs) {
 }
 
 void TEtatMoteur::Liberer() {
+  // The manager goes first: nothing freed after it finds it.
+  FGestionViolations = nullptr;
   FValeursDeTravail.reset();
   for (OEtatMoteur objet : OrdreLiberation)
     if (TObject* o = std::exchange(FObjets[static_cast<size_t>(objet)], nullptr)) o->Free();
@@ -111,9 +128,6 @@ TObject* ObjetMoteur(TypeObjetMoteur AObjet) {
   return etat ? etat->Objet(AObjet) : nullptr;
 }
 
-IGestionViolations* GestionViolationsCourante(TBaseXiZYV& ABase) {
-  // varies: the slot holds the manager the loader made, or a test's double, or nothing
-  return dynamic_cast<IGestionViolations*>(EtatMoteur(ABase).Objet(TypeObjetMoteur::GestionViolationsCourante));
-}
+IGestionViolations* GestionViolationsCourante(TBaseXiZYV& ABase) { return EtatMoteur(ABase).GestionViolations(); }
 
 }  // namespace nv

@@ -24,6 +24,9 @@
 // kept from one walk to the next on the same grid and pools, so that a walk neither makes them nor starts
 // their kept initial state again; dropped when the objects are released, and before the pools go).
 //
+// The violation manager the slot `GestionViolationsCourante` holds is found once each time the slot is
+// written (`GestionViolations`): the relaxations ask for it at every forced week they weigh.
+//
 // Threads: the main thread, like the engine that reads these objects (no lock).
 #pragma once
 
@@ -41,6 +44,7 @@
 
 namespace nv {
 
+class IGestionViolations;  // engine/placement/gestion_violations_requetes.h
 class TBaseXiZYV;
 class TReservesValeurs;  // engine/placement/valeurs_intermediaires.h
 class TValeursPlaces;    // engine/placement/valeurs_places.h
@@ -75,9 +79,10 @@ class TEtatMoteur : public TObjetTransactionnel {
   // The object of a slot, nil when empty.
   TObject* Objet(TypeObjetMoteur AObjet) const { return FObjets[static_cast<size_t>(AObjet)]; }
   // Puts another object in a slot for a while and answers the one it held: the caller puts that back.
-  TObject* EchangerObjet(TypeObjetMoteur AObjet, TObject* ANouveau) {
-    return std::exchange(FObjets[static_cast<size_t>(AObjet)], ANouveau);
-  }
+  TObject* EchangerObjet(TypeObjetMoteur AObjet, TObject* ANouveau);
+  // The violation manager of the slot `GestionViolationsCourante`; nil when the slot is empty or holds
+  // something else.
+  IGestionViolations* GestionViolations() const { return FGestionViolations; }
 
   // The pools of counters and cumuls, made on first use.
   TReservesValeurs& Reserves();
@@ -92,6 +97,9 @@ class TEtatMoteur : public TObjetTransactionnel {
  private:
   TypeInfoGrilleCalcul FInfoGrille;
   std::array<TObject*, NombreObjetsMoteur> FObjets{};
+  // The manager found in the slot when it was last written.
+  IGestionViolations* FGestionViolations = nullptr;
+  void TrouverGestionViolations();
   std::unique_ptr<TReservesValeurs> FReserves;
   TypeTableauRemplissage FRemplissageDemiPension{};
   // After the pools: freed first, as its counters go back to them.

@@ -2,7 +2,8 @@
 // build nothing; a missing maker or one that makes nothing leaves its slot empty; the release frees the
 // violation manager, the relaxation set and the relaxed values first, then the others backwards; a new
 // build releases the previous objects first; the grid figures come from the base's grid; the state goes
-// with its base; the objects of the base of rank 0 are reached without naming a base.
+// with its base; the objects of the base of rank 0 are reached without naming a base; the violation
+// manager found follows what the slot holds as it is built, swapped and released.
 #include "engine/placement/etat_moteur.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "engine/placement/gestion_violations_requetes.h"
+#include "engine/placement/support/gestion_violations_double.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
@@ -81,6 +84,50 @@ TEST_F(ObjetsMoteur, EmptySlotsAreSkippedAndANewBuildReleasesThePreviousOne) {
   EXPECT_EQ(Journal, (std::vector<std::string>{"-6", "-5", "-7", "-2", "-1", "-0", "+0", "+1", "+2", "+3", "+4", "+5",
                                                "+6", "+7"}));
   EXPECT_EQ(FabriquesObjetsMoteur.size(), NombreObjetsMoteur);
+}
+
+// The manager each maker finds when it runs, by slot.
+std::vector<IGestionViolations*> GestionsVues;
+template <size_t R>
+TObject* Temoin(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul&) {
+  GestionsVues.push_back(GestionViolationsCourante(ABase));
+  return Creer<TObjetEspion>(R);
+}
+TObject* Gestionnaire(TBaseXiZYV&, const TypeInfoGrilleCalcul&) { return Creer<TGestionViolationsDouble>(); }
+
+TEST_F(ObjetsMoteur, TheManagerFoundFollowsWhatItsSlotHolds) {
+  GestionsVues.clear();
+  ConstruireObjetsMoteur(*B, 0,
+                         TFabriquesObjetsMoteur{Temoin<0>, Temoin<1>, Temoin<2>, Temoin<3>, Temoin<4>, Temoin<5>,
+                                                Gestionnaire, Temoin<7>});
+  TEtatMoteur& etat = EtatMoteur(*B);
+  auto* gestion = static_cast<TGestionViolationsDouble*>(etat.Objet(O::GestionViolationsCourante));
+  ASSERT_NE(gestion, nullptr);
+  EXPECT_EQ(GestionsVues, (std::vector<IGestionViolations*>{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                            static_cast<IGestionViolations*>(gestion)}))
+      << "each maker finds the manager only once its slot is made";
+
+  struct Pas {
+    const char* Nom;
+    TObject* Objet;  // put in the slot
+    bool Gestion;    // the manager is found
+  };
+  TObjetEspion autre(9);
+  TGestionViolationsDouble double_;
+  const Pas pas[] = {
+      {"an object that is no manager", &autre, false},
+      {"nothing", nullptr, false},
+      {"another manager", &double_, true},
+      {"the first one back", gestion, true},
+  };
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.Nom);
+    etat.EchangerObjet(O::GestionViolationsCourante, p.Objet);
+    EXPECT_EQ(GestionViolationsCourante(*B),
+              p.Gestion ? static_cast<IGestionViolations*>(static_cast<TGestionViolationsDouble*>(p.Objet)) : nullptr);
+  }
+  LibererObjetsMoteur(*B, 0);
+  EXPECT_EQ(GestionViolationsCourante(*B), nullptr) << "released";
 }
 
 TEST(ObjetsMoteurPrincipaux, GoWithTheirBaseAndAreReachedAtRankZero) {
