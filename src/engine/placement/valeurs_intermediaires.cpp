@@ -602,12 +602,6 @@ bool TValeursIntermediaires::DecrementerValSurPlaceLimitee(int32_t ASemaine, uin
   return r;
 }
 
-int32_t TValeursIntermediaires::ValeurDepassement(int32_t ASemaine, uint32_t APlace) const {
-  const int32_t v = GetValeur(ASemaine, APlace);
-  const int32_t d = v < MinIntNonAbsorbant ? MaxInt : 1 - v;
-  return DiviserLesDepassements ? (d - 1) / 4 + 1 : d;
-}
-
 // --- TCumulParPlace -------------------------------------------------------------------------------------
 
 TCumulParPlace::TCumulParPlace(const TypeInfoGrilleCalcul& AInfoBase)

@@ -143,8 +143,13 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   bool DecrementerValSurPlaceLimitee(int32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
                                      int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                      std::span<const uint32_t> AGenants, bool AAvecInterdiction);
-  // How far the counter is below its threshold: MaxInt for minus infinity.
-  int32_t ValeurDepassement(int32_t ASemaine, uint32_t APlace) const;
+  // How far the counter is below its threshold: MaxInt for minus infinity. Inline: the relaxations ask
+  // it for every week they weigh.
+  int32_t ValeurDepassement(int32_t ASemaine, uint32_t APlace) const {
+    const int32_t v = GetValeur(ASemaine, APlace);
+    const int32_t d = v < MinIntNonAbsorbant ? MaxInt : 1 - v;
+    return DiviserLesDepassements ? (d - 1) / 4 + 1 : d;
+  }
 
  private:
   friend class TReserveVI;

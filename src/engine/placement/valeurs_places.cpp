@@ -127,6 +127,14 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
   });
 }
 
+void TValeursHebdoParPlace::IncrementerValeurs(uint64_t ASemaines, uint32_t APlace,
+                                               const std::array<int32_t, Semaines>& AValeurs) {
+  const uint64_t mot = ASemaines & TypeDomaine::Masque;
+  if (mot == 0) return;
+  int32_t* ligne = Ligne(APlace, mot);
+  PourChaqueBit(mot, [&](int w) { ligne[w - 1] = Somme(ligne[w - 1], AValeurs[w - 1]); });
+}
+
 void TValeursHebdoParPlace::Vider() {
   // The lanes from the first week written to the last (all of them when a bit outside the weeks is set):
   // the others of every row hold 0.

@@ -101,6 +101,9 @@ class TValeursHebdoParPlace : public TObject {
   // The saturating addition; the domain form does nothing for 0 or an empty domain.
   void IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
   void IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur);
+  // The saturating addition of AValeurs[w - 1] to each week w of the word (bit w) at the place: the
+  // additions of many weeks of one row, written once.
+  void IncrementerValeurs(uint64_t ASemaines, uint32_t APlace, const std::array<int32_t, Semaines>& AValeurs);
   // Every value back to 0: only the rows written since the last emptying are cleared, from the first
   // week any of them was written on to the last.
   void Vider();

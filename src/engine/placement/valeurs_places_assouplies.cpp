@@ -3,6 +3,7 @@
 #include "engine/placement/valeurs_places_assouplies.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -65,6 +66,23 @@ class TViolationReutilisable final : public TViolationPotentielle {
     FDureeComplicite = APreViolation.FDureeComplicite;
   }
 };
+
+// Each week of the word weighed by the relaxation at the place (AForcees: the forced ones): the weeks it
+// accepts, each one's threshold decrease in ABaisses (element w - 1).
+uint64_t Reincrements(const TAssouplissement& AAssouplissement, uint64_t ACandidates, uint64_t AForcees,
+                      uint32_t APlace, TViolable* AViolable, std::array<int32_t, TypeDomaine::SemaineMax>& ABaisses) {
+  uint64_t acceptees = 0;
+  for (uint64_t mot = ACandidates; mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
+    int32_t increment = 0;
+    if (AAssouplissement.CalculerReincrement(static_cast<uint32_t>(w), APlace, (AForcees >> w & 1) != 0, AViolable,
+                                             increment)) {
+      ABaisses[w - 1] = -increment;
+      acceptees |= uint64_t{1} << w;
+    }
+  }
+  return acceptees;
+}
 
 }  // namespace
 
@@ -581,16 +599,31 @@ void TValeursIntermediairesAssouplies::AffecterValeur(const TypeDomaine& ADomain
 uint64_t TValeursIntermediairesAssouplies::DecrementerEtTesterSemaines(uint64_t ASemaines, uint32_t APlace,
                                                                        int32_t AValeur) {
   const TValeursPlaces* valeurs = TValeursIntermediaires::ValeursPlaces();
-  if (!valeurs || ASemaines == 0) return 0;
+  const uint64_t semaines = ASemaines & TypeDomaine::Masque;
+  if (!valeurs || semaines == 0) return 0;
   // -AValeur, the most negative Integer standing for minus infinity.
   const int32_t oppose = AValeur == std::numeric_limits<int32_t>::min() ? MaxInt : -AValeur;
   int32_t* ligne = Ligne(APlace);
+  // The thresholds' row read in place (the weeks of the word are 1 to 52), and Somme with the sign of
+  // the addition settled once: the bound past which a sum saturates.
+  const int32_t* seuils = FSeuilsAssouplis.LigneValeurs(APlace);
   uint64_t sous = 0;
-  for (uint64_t mot = ASemaines; mot; mot &= mot - 1) {
-    const int w = std::countr_zero(mot);
-    int32_t& v = ligne[w - 1];
-    v = Somme(v, oppose);
-    if (v < FSeuilsAssouplis.GetValeur(w, APlace)) sous |= uint64_t{1} << w;
+  const auto parcourir = [&](auto ASomme) {
+    for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      int32_t& v = ligne[w - 1];
+      if (v != -MaxInt) v = ASomme(v);
+      sous |= uint64_t{v < seuils[w - 1]} << w;
+    }
+  };
+  if (oppose > 0) {
+    const int32_t borne = MaxInt - oppose;
+    parcourir([&](int32_t v) { return v >= borne ? MaxInt : v + oppose; });
+  } else if (oppose < 0) {
+    const int32_t borne = -MaxInt - oppose;
+    parcourir([&](int32_t v) { return v <= borne ? MinIntNonAbsorbant : v + oppose; });
+  } else {
+    parcourir([](int32_t v) { return v; });
   }
   return sous & ~valeurs->PlacesJusteImpossibles().GetDomaine(APlace).ValeurMasquee();
 }
@@ -667,12 +700,15 @@ void TValeursIntermediairesAssouplies::ReincrementerDomaine(const TypeDomaine& A
   TViolable* violable = valeurs ? valeurs->ContrainteViolable() : nullptr;
   const uint64_t forcees = AF.ValeurMasquee();
   uint64_t acceptees = 0;
-  CommeResponsable([&] {
-    for (uint64_t mot = candidates; mot; mot &= mot - 1) {
-      const int w = std::countr_zero(mot);
-      if (ReincrementerSemaine(w, APlace, (forcees >> w & 1) != 0, violable)) acceptees |= uint64_t{1} << w;
-    }
-  });
+  // The relaxation reads the counters, never the thresholds or the closed weeks: the thresholds lowered
+  // and the weeks closed are written once for the place, after every week was weighed.
+  std::array<int32_t, Semaines> baisses;
+  if (FAssouplissement && violable)
+    CommeResponsable(
+        [&] { acceptees = Reincrements(*FAssouplissement, candidates, forcees, APlace, violable, baisses); });
+  FSeuilsAssouplis.IncrementerValeurs(acceptees, APlace, baisses);
+  if (const uint64_t fermees = candidates & ~acceptees)
+    FDomaineInterdictionFerme.Ajouter(TypeDomaine::DepuisValeur(fermees), APlace);
   AAcceptees = TypeDomaine::DepuisValeur(acceptees);
 }
 

@@ -487,6 +487,49 @@ TEST_F(ValeursPlacesAssouplies, ARefusedReincrementKeepsRefusingUntilTheCounters
   V.LibererValeursIntermediaires(vi);
 }
 
+TEST_F(ValeursPlacesAssouplies, EachWeekOfADecrementIsWeighedOnItsOwnExcess) {
+  // Weeks 1 to 40 at one place, their counters 1, 2 and 3 by the week's rest modulo 3 (0, 1, 2), lowered
+  // twice: each week that falls is weighed on its own excess, whatever the other weeks of the row do.
+  R->Plus = 1;
+  Armer();
+  TValeursIntermediaires* vi = V.InstancierValeursIntermediaires();
+  auto* assouplies = static_cast<TValeursIntermediairesAssouplies*>(vi);
+  vi->InitialiserValeurs(1, Tout);
+  for (int w = 1; w <= 40; ++w) vi->AffecterValeur(w, 3, w % 3 + 1);
+  // Sets of rests: bit r for the weeks w % 3 == r.
+  struct Pas {
+    const char* Nom;
+    int32_t Baisse;
+    unsigned Demandes, Fermees, Suspectes;
+    int Acceptee;  // the rest whose weeks are accepted, their threshold lowered to 0
+  };
+  const Pas pas[] = {
+      {"counters -1, 0, 1: excess 2 refused, excess 1 accepted", 2, 0b011, 0b001, 0b011, 1},
+      {"counters -2, -1, 0: the closed weeks not asked again, the accepted ones now beyond", 1, 0b110, 0b011, 0b111, 2},
+  };
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.Nom);
+    R->Appels.clear();
+    vi->DecrementerValPlace(W(1, 40), 3, p.Baisse, D::DiagMaximumHoraireRessourceJourneeAB, GD::DiagnoPourRessource,
+                            true);
+    std::vector<std::string> demandes;
+    for (int w = 1; w <= 40; ++w)
+      if (p.Demandes >> (w % 3) & 1) demandes.push_back(std::to_string(w));
+    EXPECT_EQ(R->Appels, demandes) << "the weeks that fell, ascending";
+    for (int w = 1; w <= 40; ++w) {
+      SCOPED_TRACE(w);
+      const bool fermee = p.Fermees >> (w % 3) & 1;
+      EXPECT_EQ(assouplies->DomaineInterdictionFerme().Present(3, w), fermee);
+      EXPECT_EQ(V.Possible(w, 3), !fermee);
+      EXPECT_EQ(V.PossibleSansAssouplissement(w, 3), !(p.Suspectes >> (w % 3) & 1));
+      if (w % 3 == p.Acceptee) EXPECT_EQ(vi->Seuil(w, 3), 0);
+    }
+  }
+  EXPECT_TRUE(V.PossibleSansAssouplissement(41, 3)) << "a week not lowered";
+  EXPECT_EQ(vi->Seuil(41, 3), 1);
+  V.LibererValeursIntermediaires(vi);
+}
+
 TEST_F(ValeursPlacesAssouplies, ACounterTakesTheRelaxationOfItsViolableForTheResourceKindEvaluated) {
   struct Cas {
     const char* Nom;
