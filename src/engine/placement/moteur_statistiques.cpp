@@ -426,7 +426,7 @@ TypeStatistique TMoteurStatistiques::CalculerStatsRessource(uint32_t AGenreResso
     const TypeClique q = TClique::Get(base, ANumeroRessource);
     if (!TClique::Existe(base, ANumeroRessource)) return stats;
     TOccupationRessource& o = occupation(TypeGenreRessource::Classe, q.NumeroClasse);
-    o.Initialiser(TypeGenreRessource::Classe, q.NumeroClasse);
+    o.Designer(TypeGenreRessource::Classe, q.NumeroClasse);
     o.AjouterIndisponibilitesRessource(base);
     std::vector<uint32_t> relations = RelationsDeRessource(base, TypeGenreRessource::Classe, q.NumeroClasse);
     for (int32_t i = 0; i < q.ListeParties.Count(); ++i)
@@ -436,7 +436,7 @@ TypeStatistique TMoteurStatistiques::CalculerStatsRessource(uint32_t AGenreResso
   } else if (AGenreRessource == GenrePartie) {
     // The part's own courses (the occupation read from the base would take a part as its class).
     TOccupationRessource& o = occupation(TypeGenreRessource::PartieDivision, ANumeroRessource);
-    o.Initialiser(TypeGenreRessource::PartieDivision, ANumeroRessource);
+    o.Designer(TypeGenreRessource::PartieDivision, ANumeroRessource);
     o.AjouterIndisponibilitesRessource(base);
     AjouterCoursDeRelations(base, o, RelationsDeRessource(base, TypeGenreRessource::PartieDivision, ANumeroRessource));
   } else {

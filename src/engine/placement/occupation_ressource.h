@@ -249,6 +249,8 @@ class TOccupationRessource : public TObject {
 
   // Clears the picture for a resource; soft unavailabilities count from now on.
   void Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+  // The same on a picture whose days are clear already (new, or taken up again by Reprendre).
+  void Designer(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
   // The picture made again on another grid, number of places and evaluation weeks, cleared, its totals
   // zero, as the first constructor leaves it (the storage of the days kept: a user that pictures one
   // resource after another allocates nothing once it has grown).
@@ -324,8 +326,6 @@ class TOccupationRessource : public TObject {
  private:
   // Every day of every week empty.
   void ViderJours();
-  // The resource pictured; soft unavailabilities count from now on.
-  void Designer(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
   // AModifier(record, number of weeks) on the day of the weeks, once for each group of weeks holding the
   // same record: a group that holds it alone changes it in place, another gets a record of its own.
   template <class F>
