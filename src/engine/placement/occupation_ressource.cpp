@@ -164,32 +164,38 @@ void TOccupationRessource::LireRessource(TBaseXiZYV& ABase, TypeGenreRessource A
 
   // One addition per course, with the weeks of all its relations with the resource (two for a teacher
   // of two occurrences) that meet the evaluation weeks, in the order of the resource's relations. The
-  // relations are read in their index: no table is moved.
+  // relations are read in place in their index: no table is moved, no list is made.
   const uint64_t evaluation = FDomaineEvaluation.ValeurMasquee();
   if (evaluation == 0) return;
   TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
   TXiCours& tableCours = *ABase.FCours;
-  std::vector<std::pair<uint32_t, TypeDomaine>>& semaines = FCoursLus;
-  semaines.clear();
-  relations.ParcourirRelationsDeRessource(genre, numero, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
-    if ((ARelation.DomaineRelation.ValeurMasquee() & evaluation) == 0) return false;
-    const uint32_t cours = ARelation.NumeroCours;
-    auto it = std::find_if(semaines.begin(), semaines.end(), [&](const auto& c) { return c.first == cours; });
-    if (it != semaines.end()) {
-      it->second = it->second + ARelation.DomaineRelation;
-      return false;
+  std::vector<TypeCoursLu>& lus = FCoursLus;
+  lus.clear();
+  if (lus.capacity() == 0) lus.reserve(32);  // a new picture: most resources have fewer courses
+  TypeRelationCoursRessource masque{};
+  masque.GenreRessource = genre;
+  masque.NumeroRessource = numero;
+  for (uint32_t n : relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2)) {
+    const auto* relation = relations.GetArticle(n);
+    if (!relation) continue;
+    const TypeRelationCoursRessource& r = relation->FContenu;
+    if ((r.DomaineRelation.ValeurMasquee() & evaluation) == 0) continue;
+    const uint32_t cours = r.NumeroCours;
+    auto it = std::find_if(lus.begin(), lus.end(), [&](const TypeCoursLu& c) { return c.Numero == cours; });
+    if (it != lus.end()) {
+      it->Semaines = it->Semaines + r.DomaineRelation;
+      continue;
     }
     const auto* article = tableCours.GetArticle(cours);
     if (article && article->FContenu.StatutCours == TypeStatutCours::EnseignementNormal)
-      semaines.emplace_back(cours, ARelation.DomaineRelation);
-    return false;
-  });
-  for (const auto& [cours, relation] : semaines) {
-    const TypeCours& c = tableCours.GetArticle(cours)->FContenu;
+      lus.push_back({cours, &article->FContenu, r.DomaineRelation});
+  }
+  for (const TypeCoursLu& lu : lus) {
+    const TypeCours& c = *lu.Cours;
     if (c.Parente == TypeParenteCours::CoursPere || (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
       continue;
     const uint32_t place = tableCours.PlaceVraie(c);
-    AjouterOccupation(place, place + c.Duree - 1, FDomaineEvaluation * relation * c.DomaineCours);
+    AjouterOccupation(place, place + c.Duree - 1, FDomaineEvaluation * lu.Semaines * c.DomaineCours);
   }
 }
 
@@ -212,23 +218,27 @@ void TOccupationRessource::AjouterIndisponibilitesRessource(TBaseXiZYV& ABase) {
     }
     default: genreArticle = GenreArticleDispoDeGenreRessource(FGenreRessource);
   }
-  // Read once, then the wishes, the soft and the hard unavailabilities in turn, each in the table's order.
+  // The wishes, the soft and the hard unavailabilities in turn, each in the table's order: the index
+  // holds the article's availabilities by genre of availability, in that order, and is read in place.
   TXiDisponibilite& disponibilites = *ABase.FDisponibilite;
-  const TCardinalDynArray liste = disponibilites.NumerosArticlesDArticleNumeroEtGenre(article, genreArticle);
-  const std::pair<TypeGenreDisponibilite, void (TOccupationRessource::*)(uint32_t, uint32_t, const TypeDomaine&)>
-      genres[] = {
-          {TypeGenreDisponibilite::GD_Voeu, &TOccupationRessource::AjouterVoeu},
-          {TypeGenreDisponibilite::GD_IndisponibiliteSouple, &TOccupationRessource::AjouterIndisponibiliteSouple},
-          {TypeGenreDisponibilite::GD_IndisponibiliteDure, &TOccupationRessource::AjouterIndisponibilite}};
-  for (const auto& [genre, ajouter] : genres)
-    for (uint32_t n : liste) {
-      const auto* a = disponibilites.GetArticle(n);
-      if (!a || a->FContenu.GenreDisponibilite != genre ||
-          (a->FContenu.DomaineDisponibilite * FDomaineEvaluation).EstVide())
-        continue;
-      const TypeDisponibilite& d = a->FContenu;
-      (this->*ajouter)(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+  TypeDisponibilite masque{};
+  masque.GenreArticle = genreArticle;
+  masque.NumeroArticle = article;
+  for (uint32_t n : disponibilites.FIndexParArticleEtGenreDispo->NumerosEgaux(&masque, 2)) {
+    const auto* a = disponibilites.GetArticle(n);
+    if (!a || (a->FContenu.DomaineDisponibilite * FDomaineEvaluation).EstVide()) continue;
+    const TypeDisponibilite& d = a->FContenu;
+    switch (d.GenreDisponibilite) {
+      case TypeGenreDisponibilite::GD_Voeu: AjouterVoeu(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite); break;
+      case TypeGenreDisponibilite::GD_IndisponibiliteSouple:
+        AjouterIndisponibiliteSouple(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+        break;
+      case TypeGenreDisponibilite::GD_IndisponibiliteDure:
+        AjouterIndisponibilite(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+        break;
+      default: break;
     }
+  }
 }
 
 void TOccupationRessource::AjouterOccupationDesCoursDeRelation(TBaseXiZYV& ABase,

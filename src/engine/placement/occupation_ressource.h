@@ -35,6 +35,7 @@
 namespace nv {
 
 class TBaseXiZYV;
+struct TypeCours;
 
 // A set of the places of one day, 0 to 255 (bit n is place n).
 struct EnsemblePlacesJour {
@@ -357,8 +358,14 @@ class TOccupationRessource : public TObject {
   bool FAvecIndispoSouples = false;
   uint32_t FDureeCoursRecenses = 0;
   uint32_t FScorePlacesCours = 0;
-  // LireRessource's courses and the union of their relations' weeks (storage kept between reads).
-  std::vector<std::pair<uint32_t, TypeDomaine>> FCoursLus;
+  // LireRessource's courses, their records and the union of their relations' weeks (storage kept
+  // between reads).
+  struct TypeCoursLu {
+    uint32_t Numero;
+    const TypeCours* Cours;
+    TypeDomaine Semaines;
+  };
+  std::vector<TypeCoursLu> FCoursLus;
 };
 
 // The day's record read: a zone holds a course; the day holds one.

@@ -409,6 +409,36 @@ TEST_F(OccupationRessourceDeBase, ATeachersPictureIsItsAvailabilitiesAndItsPlace
       << "two relations of one course count one course";
 }
 
+TEST_F(OccupationRessourceDeBase, EachKindOfAvailabilityFillsItsOwnSetWhateverTheOrderOfItsRows) {
+  // Rows of the three kinds created out of their order, one of another kind and one off the evaluated
+  // weeks; a course on the softly unavailable and wished places scores them.
+  const uint32_t prof = B.Professeur(1);
+  struct Ligne {
+    GD Genre;
+    TypeDomaine Semaines;
+    uint32_t Debut, Fin;
+  };
+  const Ligne lignes[] = {
+      {GD::GD_IndisponibiliteDure, SemainesEssai(1, 10), 20, 22},   {GD::GD_Voeu, SemainesEssai(1, 4), 30, 35},
+      {GD::GD_IndisponibiliteSouple, SemainesEssai(5, 10), 31, 32}, {GD::GD_Priorite1, SemainesEssai(1, 52), 0, 49},
+      {GD::GD_IndisponibiliteDure, SemainesEssai(20, 30), 40, 41},  {GD::GD_Voeu, SemainesEssai(2, 2), 40, 40},
+      {GD::GD_IndisponibiliteSouple, SemainesEssai(1, 2), 10, 10}};
+  for (const Ligne& l : lignes) B.DisponibiliteSurPlaces(GA::GA_Professeur, prof, l.Genre, l.Semaines, l.Debut, l.Fin);
+  const uint32_t cours = B.CoursPlace(S::EnseignementNormal, E::Pose, 31, 2, SemainesEssai(1, 52));
+  B.Relation(cours, G::Professeur, prof, SemainesEssai(1, 52));
+
+  const TOccupationRessource obtenue(*B, 50, Evaluees, G::Professeur, prof);
+  const auto attendueP = ParLaMain(G::Professeur, prof);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterVoeu(30, 35, SemainesEssai(1, 4));
+  attendue.AjouterVoeu(40, 40, SemainesEssai(2, 2));
+  attendue.AjouterIndisponibiliteSouple(31, 32, SemainesEssai(5, 10));
+  attendue.AjouterIndisponibiliteSouple(10, 10, SemainesEssai(1, 2));
+  attendue.AjouterIndisponibilite(20, 22, SemainesEssai(1, 10));
+  attendue.AjouterOccupation(31, 32, Evaluees);
+  ExpectMemeOccupation(obtenue, attendue);
+}
+
 TEST_F(OccupationRessourceDeBase, APictureTakenUpAgainReadsAResourceAsANewPictureDoes) {
   const TypeGrilleOccupation grille = TypeGrilleOccupation::DeParametres(*B->FParametresGrille);
   struct Cas {
