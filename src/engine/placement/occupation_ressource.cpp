@@ -180,10 +180,10 @@ void TOccupationRessource::LireRessource(TBaseXiZYV& ABase, TypeGenreRessource A
     if (!relation) continue;
     const TypeRelationCoursRessource& r = relation->FContenu;
     if ((r.DomaineRelation.ValeurMasquee() & evaluation) == 0) continue;
+    // The index orders a resource's relations by course: those of one course follow one another.
     const uint32_t cours = r.NumeroCours;
-    auto it = std::find_if(lus.begin(), lus.end(), [&](const TypeCoursLu& c) { return c.Numero == cours; });
-    if (it != lus.end()) {
-      it->Semaines = it->Semaines + r.DomaineRelation;
+    if (!lus.empty() && lus.back().Numero == cours) {
+      lus.back().Semaines = lus.back().Semaines + r.DomaineRelation;
       continue;
     }
     const auto* article = tableCours.GetArticle(cours);

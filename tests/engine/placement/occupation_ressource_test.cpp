@@ -439,6 +439,23 @@ TEST_F(OccupationRessourceDeBase, EachKindOfAvailabilityFillsItsOwnSetWhateverTh
   ExpectMemeOccupation(obtenue, attendue);
 }
 
+TEST_F(OccupationRessourceDeBase, TheRelationsOfOneCourseCreatedApartCountOneCourse) {
+  // Another course's relation created between the two: the weeks of both relations are the course's.
+  const uint32_t prof = B.Professeur(1);
+  const uint32_t premier = B.CoursPlace(S::EnseignementNormal, E::Pose, 3, 1, SemainesEssai(1, 52));
+  const uint32_t second = B.CoursPlace(S::EnseignementNormal, E::Pose, 14, 1, SemainesEssai(1, 52));
+  B.Relation(premier, G::Professeur, prof, SemainesEssai(1, 3));
+  B.Relation(second, G::Professeur, prof, SemainesEssai(1, 52));
+  B.Relation(premier, G::Professeur, prof, SemainesEssai(2, 6));
+
+  const TOccupationRessource obtenue(*B, 50, Evaluees, G::Professeur, prof);
+  const auto attendueP = ParLaMain(G::Professeur, prof);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterOccupation(3, 3, SemainesEssai(1, 6));
+  attendue.AjouterOccupation(14, 14, Evaluees);
+  ExpectMemeOccupation(obtenue, attendue);
+}
+
 TEST_F(OccupationRessourceDeBase, APictureTakenUpAgainReadsAResourceAsANewPictureDoes) {
   const TypeGrilleOccupation grille = TypeGrilleOccupation::DeParametres(*B->FParametresGrille);
   struct Cas {
