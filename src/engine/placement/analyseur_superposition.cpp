@@ -298,9 +298,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenantsCours(uint32_
   // Without multi-occurrence rooms, a personalised father or a substitute studied, only a placed course
   // of another family overlapping the studied places can change the study: a linked resource none takes
   // there on the studied weeks is not walked, and the cousins not searched at all when none is taken.
-  FPlacesPrises = FPereEnPersonnalisation == 0 && FStatutEtudie == S::EnseignementNormal
-                      ? PlacesPrisesRessources(FBaseXi)
-                      : nullptr;
+  FPlacesPrises = nullptr;
+  if (FPereEnPersonnalisation == 0 && FStatutEtudie == S::EnseignementNormal) {
+    if (!FPlacesPrisesTrouvees) FPlacesPrisesTrouvees = PlacesPrisesRessources(FBaseXi);
+    FPlacesPrises = FPlacesPrisesTrouvees;
+  }
   // Whether a room of the course reaches a multi-occurrence room or room group (on any weeks), and
   // whether a linked resource is taken.
   bool multiOccurrences = false, prise = FPlacesPrises == nullptr;

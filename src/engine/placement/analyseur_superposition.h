@@ -213,6 +213,9 @@ class TAnalyseurSuperposition : public TObject {
   TypeTamponsCousins FTampons;
   // The base's places taken, while the study of a course reads them (nil: every linked resource walked).
   TPlacesPrisesRessources* FPlacesPrises = nullptr;
+  // The same once found, for every later study: they stay the base's as long as the hooks of its tables,
+  // which go only with the tables, and an analyser lives for one operation on the base.
+  TPlacesPrisesRessources* FPlacesPrisesTrouvees = nullptr;
 };
 
 }  // namespace nv
