@@ -142,3 +142,9 @@ nv_sonde_inclusion(ControlesNeVoientPasFenetresServeur nv_ui_controls "ui/server
 nv_sonde_inclusion(FenetresServeurVoientFenetresServeur nv_ui_server "ui/server/fiche_protocole.h" ADMISE)
 nv_sonde_inclusion(FenetresServeurVoientControles nv_ui_server "ui/controls/skins/gestion_skin.h" ADMISE)
 nv_sonde_inclusion(ControlesNeVoientPasBases nv_ui_controls "bases/manifeste_zyv.h" REFUSEE)
+# The display engines stand on the application layer without Qt's widgets, below the controls and the
+# windows; the application layer does not see them.
+nv_sonde_inclusion(AppNeVoitPasAffichage nv_app "ui/display/moteur_affichage.h" REFUSEE)
+nv_sonde_inclusion(AffichageVoitAffichage nv_ui_display "ui/display/moteur_affichage.h" ADMISE)
+nv_sonde_inclusion(AffichageVoitApp nv_ui_display "app/options.h" ADMISE)
+nv_sonde_inclusion(AffichageNeVoitPasWidgetsQt nv_ui_display "QWidget" REFUSEE)
