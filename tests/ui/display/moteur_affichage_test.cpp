@@ -89,6 +89,13 @@ TEST_F(MoteurAffichage, UneAdresseVidePrendLAdresseInitiale) {
   EXPECT_EQ(FControleGroupes.Appels[0].Adresse, "H.V.W");
 }
 
+TEST_F(MoteurAffichage, ReprisePourLesOngletsLaForceCompareLAdresseDonneeAvantLInitiale) {
+  Afficher("H.V.W");
+  FOnglets.Reponses = {{"V.W", FGroupes->Onglet("H.V")}};
+  EXPECT_TRUE(FMoteur->PermuterSurAffichage("", false));
+  EXPECT_EQ(FOnglets.Appels, (std::vector<TAppelPermutation>{{"V.W", true}}));
+}
+
 TEST(MoteurAffichageInitialVide, UneAdresseVideNeTrouveRien) {
   IPtr<TMoteurAffichage> moteur = Creer<TMoteurAffichage>(Creer<TGroupesEssai>(), Creer<TCompositionEssai>(), "");
   TControleGroupesEssai groupes;
