@@ -2,17 +2,17 @@
 
 namespace nv {
 
-void TElementMenuAffichage::Click() {
+void TNvMenuItem::Click() {
   if (FOnClick) FOnClick(*this);
 }
 
-TElementMenuAffichage* TElementMenuAffichage::Ajouter(std::unique_ptr<TElementMenuAffichage> AElement) {
+TNvMenuItem* TNvMenuItem::Ajouter(std::unique_ptr<TNvMenuItem> AElement) {
   if (!AElement) return nullptr;
   AElement->FParent = this;
   FElements.push_back(std::move(AElement));
   return FElements.back().get();
 }
 
-std::unique_ptr<TElementMenuAffichage> CreerSeparateur() { return std::make_unique<TElementMenuAffichage>("-"); }
+std::unique_ptr<TNvMenuItem> CreerSeparateur() { return std::make_unique<TNvMenuItem>("-"); }
 
 }  // namespace nv

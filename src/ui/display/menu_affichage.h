@@ -2,8 +2,8 @@
 // to date, which a window shows in its main menu (ui/controls/skinned/nv_main_menu.h) and runs the
 // clicks of.
 //
-// An item (`TElementMenuAffichage`) has a caption, a checked and a visible flag, a bar break (the item
-// starts a new column of its menu), a tag (the display object it stands for; nil for a separator or a
+// An item (`TNvMenuItem`, a menu item as the menu engines see it) has a caption, a checked and a visible flag, a bar
+// break (the item starts a new column of its menu), a tag (the display object it stands for; nil for a separator or a
 // plain item), a click handler, the context-menu flag (`MenuContextuel`) and its sub-items, which it owns,
 // in order. A separator is an item whose caption is "-" (`CreerSeparateur`).
 //
@@ -20,14 +20,14 @@ namespace nv {
 
 class TObjetAffichage;
 
-class TElementMenuAffichage {
+class TNvMenuItem {
  public:
-  using TEvenementClic = std::function<void(TElementMenuAffichage& AElement)>;
+  using TEvenementClic = std::function<void(TNvMenuItem& AElement)>;
 
-  TElementMenuAffichage() = default;
-  explicit TElementMenuAffichage(std::string ACaption) : FCaption(std::move(ACaption)) {}
-  TElementMenuAffichage(const TElementMenuAffichage&) = delete;
-  TElementMenuAffichage& operator=(const TElementMenuAffichage&) = delete;
+  TNvMenuItem() = default;
+  explicit TNvMenuItem(std::string ACaption) : FCaption(std::move(ACaption)) {}
+  TNvMenuItem(const TNvMenuItem&) = delete;
+  TNvMenuItem& operator=(const TNvMenuItem&) = delete;
 
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string ACaption) { FCaption = std::move(ACaption); }
@@ -49,10 +49,10 @@ class TElementMenuAffichage {
   void Click();
 
   // Appends AElement (nil: nothing) to the sub-items and answers it.
-  TElementMenuAffichage* Ajouter(std::unique_ptr<TElementMenuAffichage> AElement);
+  TNvMenuItem* Ajouter(std::unique_ptr<TNvMenuItem> AElement);
   size_t Count() const { return FElements.size(); }
-  TElementMenuAffichage* Items(size_t AIndex) const { return FElements.at(AIndex).get(); }
-  TElementMenuAffichage* Parent() const { return FParent; }
+  TNvMenuItem* Items(size_t AIndex) const { return FElements.at(AIndex).get(); }
+  TNvMenuItem* Parent() const { return FParent; }
   // Frees every sub-item.
   void Vider() { FElements.clear(); }
 
@@ -64,11 +64,11 @@ class TElementMenuAffichage {
   bool FMenuContextuel = false;
   TObjetAffichage* FTag = nullptr;
   TEvenementClic FOnClick;
-  TElementMenuAffichage* FParent = nullptr;
-  std::vector<std::unique_ptr<TElementMenuAffichage>> FElements;
+  TNvMenuItem* FParent = nullptr;
+  std::vector<std::unique_ptr<TNvMenuItem>> FElements;
 };
 
 // A new separator: caption "-", no tag.
-std::unique_ptr<TElementMenuAffichage> CreerSeparateur();
+std::unique_ptr<TNvMenuItem> CreerSeparateur();
 
 }  // namespace nv

@@ -10,16 +10,15 @@ bool TMoteurAffichageMenu::ObtenirInterface(const TGUID& iid, IInterface** obj) 
   return TrouverInterface<IMoteurAffichageMenu>(this, iid, obj) || TMoteurAffichage::ObtenirInterface(iid, obj);
 }
 
-TElementMenuAffichage* TMoteurAffichageMenu::AjouterEntree(TElementMenuAffichage& AParent, TObjetAffichage& AObjet,
-                                                           bool AGroupe) {
-  auto entree = std::make_unique<TElementMenuAffichage>(AGroupe ? MajusculesAscii(AObjet.FNom) : "   " + AObjet.FNom);
+TNvMenuItem* TMoteurAffichageMenu::AjouterEntree(TNvMenuItem& AParent, TObjetAffichage& AObjet, bool AGroupe) {
+  auto entree = std::make_unique<TNvMenuItem>(AGroupe ? MajusculesAscii(AObjet.FNom) : "   " + AObjet.FNom);
   entree->SetChecked(AObjet.GetEstCourant());
-  entree->SetOnClick([this](TElementMenuAffichage& AEntree) { ChoisirEntree(AEntree); });
+  entree->SetOnClick([this](TNvMenuItem& AEntree) { ChoisirEntree(AEntree); });
   entree->SetTag(&AObjet);
   return AParent.Ajouter(std::move(entree));
 }
 
-void TMoteurAffichageMenu::AjouterDescendants(TElementMenuAffichage& AParent, const TObjetAffichage& AObjet) {
+void TMoteurAffichageMenu::AjouterDescendants(TNvMenuItem& AParent, const TObjetAffichage& AObjet) {
   const TCollectionAffichage* fils = AObjet.FCollectionAffichageFils;
   if (!fils) return;
   for (size_t i = 0; i < fils->Count(); ++i) {
@@ -29,26 +28,26 @@ void TMoteurAffichageMenu::AjouterDescendants(TElementMenuAffichage& AParent, co
   }
 }
 
-void TMoteurAffichageMenu::RemplirMenu(TElementMenuAffichage& AMenuItem) {
+void TMoteurAffichageMenu::RemplirMenu(TNvMenuItem& AMenuItem) {
   const TNvGroupesDeTravail* groupes = GetGroupesDeTravail();
   if (!groupes) return;
   for (size_t i = 0; i < groupes->Count(); ++i) {
     TObjetAffichage& groupe = *groupes->Items(i);
-    TElementMenuAffichage* entree = AjouterEntree(AMenuItem, groupe, true);
+    TNvMenuItem* entree = AjouterEntree(AMenuItem, groupe, true);
     if (groupe.FID == FID_GroupeDeTravailCesure) entree->SetBarBreak(true);
     AjouterDescendants(AMenuItem, groupe);
     if (i + 1 < groupes->Count()) AMenuItem.Ajouter(CreerSeparateur());
   }
-  AMenuItem.SetOnClick([this](TElementMenuAffichage& AMenu) { MettreAJourMenu(AMenu); });
+  AMenuItem.SetOnClick([this](TNvMenuItem& AMenu) { MettreAJourMenu(AMenu); });
 }
 
-void TMoteurAffichageMenu::MettreAJourMenu(TElementMenuAffichage& AMenuItem) {
+void TMoteurAffichageMenu::MettreAJourMenu(TNvMenuItem& AMenuItem) {
   if (TNvGroupesDeTravail* groupes = GetGroupesDeTravail()) {
     bool change = false;
     groupes->Update(change);
   }
   for (size_t i = 0; i < AMenuItem.Count(); ++i) {
-    TElementMenuAffichage& entree = *AMenuItem.Items(i);
+    TNvMenuItem& entree = *AMenuItem.Items(i);
     if (const TObjetAffichage* objet = entree.Tag()) {
       bool visible = objet->FActif;
       const TObjetAffichage* parent = objet->GetObjetAffichageParent();
@@ -56,14 +55,14 @@ void TMoteurAffichageMenu::MettreAJourMenu(TElementMenuAffichage& AMenuItem) {
       entree.SetVisible(visible);
       entree.SetChecked(objet->GetEstCourant() && !objet->InheritsFrom(TGroupeDeTravail::ClasseStatique()));
     } else if (entree.EstSeparateur()) {
-      const TElementMenuAffichage* avant = i > 0 ? AMenuItem.Items(i - 1) : nullptr;
-      const TElementMenuAffichage* apres = i + 1 < AMenuItem.Count() ? AMenuItem.Items(i + 1) : nullptr;
+      const TNvMenuItem* avant = i > 0 ? AMenuItem.Items(i - 1) : nullptr;
+      const TNvMenuItem* apres = i + 1 < AMenuItem.Count() ? AMenuItem.Items(i + 1) : nullptr;
       entree.SetVisible(avant && avant->Visible() && apres && apres->Visible() && !apres->BarBreak());
     }
   }
 }
 
-void TMoteurAffichageMenu::ChoisirEntree(const TElementMenuAffichage& AEntree) {
+void TMoteurAffichageMenu::ChoisirEntree(const TNvMenuItem& AEntree) {
   TObjetAffichage::Activer(AEntree.Tag(), true, true);
   if (!FClasseFicheModale) return;
   IPtr<IInterface> fiche = FClasseFicheModale();

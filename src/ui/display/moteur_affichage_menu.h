@@ -42,7 +42,7 @@ using TClasseFicheModale = std::function<IPtr<IInterface>()>;
 
 struct IMoteurAffichageMenu : virtual IMoteurAffichage {
   static constexpr TGUID IID = Guid("{E1506738-8B68-40BB-9AB7-5AEC6D083866}");
-  virtual void RemplirMenu(TElementMenuAffichage& AMenuItem) = 0;
+  virtual void RemplirMenu(TNvMenuItem& AMenuItem) = 0;
   virtual std::string GetID_GroupeDeTravailCesure() = 0;
   virtual void SetID_GroupeDeTravailCesure(const std::string& AID) = 0;
   virtual TClasseFicheModale GetClasseFicheModale() = 0;
@@ -54,22 +54,22 @@ class TMoteurAffichageMenu : public TMoteurAffichage, public virtual IMoteurAffi
  public:
   using TMoteurAffichage::TMoteurAffichage;
 
-  void RemplirMenu(TElementMenuAffichage& AMenuItem) override;
+  void RemplirMenu(TNvMenuItem& AMenuItem) override;
   std::string GetID_GroupeDeTravailCesure() override { return FID_GroupeDeTravailCesure; }
   void SetID_GroupeDeTravailCesure(const std::string& AID) override { FID_GroupeDeTravailCesure = AID; }
   TClasseFicheModale GetClasseFicheModale() override { return FClasseFicheModale; }
   void SetClasseFicheModale(TClasseFicheModale AClasse) override { FClasseFicheModale = std::move(AClasse); }
 
   // The menu update: what the item's click runs before it opens.
-  void MettreAJourMenu(TElementMenuAffichage& AMenuItem);
+  void MettreAJourMenu(TNvMenuItem& AMenuItem);
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
-  TElementMenuAffichage* AjouterEntree(TElementMenuAffichage& AParent, TObjetAffichage& AObjet, bool AGroupe);
-  void AjouterDescendants(TElementMenuAffichage& AParent, const TObjetAffichage& AObjet);
-  void ChoisirEntree(const TElementMenuAffichage& AEntree);
+  TNvMenuItem* AjouterEntree(TNvMenuItem& AParent, TObjetAffichage& AObjet, bool AGroupe);
+  void AjouterDescendants(TNvMenuItem& AParent, const TObjetAffichage& AObjet);
+  void ChoisirEntree(const TNvMenuItem& AEntree);
 
   std::string FID_GroupeDeTravailCesure;
   TClasseFicheModale FClasseFicheModale;

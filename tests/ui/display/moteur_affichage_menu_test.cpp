@@ -56,7 +56,7 @@ class MoteurAffichageMenu : public ::testing::Test {
   std::vector<std::string> Lignes() const {
     std::vector<std::string> lignes;
     for (size_t i = 0; i < FMenu.Count(); ++i) {
-      const TElementMenuAffichage& e = *FMenu.Items(i);
+      const TNvMenuItem& e = *FMenu.Items(i);
       lignes.push_back(e.Caption() + (e.Visible() ? "|v" : "|") + (e.Checked() ? "|c" : "|") +
                        (e.BarBreak() ? "|b" : "|"));
     }
@@ -64,7 +64,7 @@ class MoteurAffichageMenu : public ::testing::Test {
   }
 
   IPtr<TMoteurAffichageMenu> FMoteur;
-  TElementMenuAffichage FMenu;
+  TNvMenuItem FMenu;
 };
 
 TEST_F(MoteurAffichageMenu, LeMenuListeChaqueGroupeEtSesDescendantsEntreDesSeparateurs) {
@@ -101,7 +101,7 @@ TEST_F(MoteurAffichageMenu, LesSeparateursSuiventLesEntreesQuiLesEntourent) {
     if (*c.Inactif) Objet(c.Inactif)->FActif = false;
     if (*c.GroupeCache) Objet(c.GroupeCache)->FVisible = false;
     FMoteur->SetID_GroupeDeTravailCesure(c.Cesure);
-    TElementMenuAffichage menu;
+    TNvMenuItem menu;
     FMoteur->RemplirMenu(menu);
     // A separator reads the entry after it as the previous pass left it: the second pass shows the rule.
     menu.Click();
