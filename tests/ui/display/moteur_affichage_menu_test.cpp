@@ -265,6 +265,15 @@ TEST_F(FicheParametres, UneExceptionDeLaFenetreNeRemontePas) {
   EXPECT_EQ(FHistorique, (std::vector<std::string>{"groupes", "modale"}));
 }
 
+TEST(FicheParametresSansMoteur, RienNeSOuvreSansMoteurEtDesGroupesOrdinairesSontRefuses) {
+  EXPECT_NO_THROW(TGroupesParametres::AfficherFicheParametres(false, "GEN", "ALT"));
+  IPtr<TMoteurAffichageParametre> moteur =
+      Creer<TMoteurAffichageParametre>(Creer<TGroupesEssai>(), Creer<TCompositionAffichageParametre>(), "");
+  TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichageParametre::IID, moteur.get());
+  EXPECT_THROW(TGroupesParametres::AfficherFicheParametres(false, "G", "T"), EInvalidCast);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMoteurAffichageParametre::IID);
+}
+
 TEST(OngletParametre, UnNouvelOngletAInfosMoinsUnEtSaCategorie) {
   UniqueObjet<TGroupesParametresEssai> groupes(Creer<TGroupesParametresEssai>());
   groupes->Init();
