@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/mode_exclusif_operateur.h"
 #include "core/extensions.h"
 #include "core/textes_traduits.h"
 
@@ -88,6 +89,11 @@ void TApplicationServeurGraphiqueZYV::Finalize() {
   FSkinEnregistre = false;
   TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
   TApplicationClientServeurGraphiqueZYV::Finalize();
+}
+
+bool TApplicationServeurGraphiqueZYV::ChangeModeExclusif(bool AOn, TypeActionExclusive AAction, bool,
+                                                         const std::string& AChaineCommande, bool AbSilencieux) {
+  return ChangerModeExclusifOperateur(AOn, AAction, AChaineCommande, AbSilencieux);
 }
 
 void TApplicationServeurGraphiqueZYV::CreerGestionSkin() {

@@ -121,6 +121,10 @@ class TApplicationServeurGraphiqueZYV : public TApplicationClientServeurGraphiqu
   void Initialize() override;
   void Finalize() override;
   void CreerGestionSkin() override;
+  // The operator takes or leaves the exclusive mode of the served base (mode_exclusif_operateur.h).
+  using TApplicationClientServeurGraphiqueZYV::ChangeModeExclusif;
+  bool ChangeModeExclusif(bool AOn, TypeActionExclusive AAction, bool AMessageAvecNecessite,
+                          const std::string& AChaineCommande, bool AbSilencieux) override;
   void DeclarerImagesDependantesCouleurs() override;
   // Registers in the image cache (when one is registered) the letter treatments.
   void DeclarerTraitementsImages() override;

@@ -88,7 +88,14 @@ TNvServeur::~TNvServeur() {
 bool TNvServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<ICommuniquantReseau>(this, iid, obj) ||
          TrouverInterface<IServeurClientsConnectes>(this, iid, obj) || TrouverInterface<IServeur>(this, iid, obj) ||
-         TObjetInterfacable::ObtenirInterface(iid, obj);
+         TrouverInterface<IModeExclusifOperateur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+bool TNvServeur::PrendreModeExclusifOperateur(TypeActionExclusive AAction, std::string& ARaison) {
+  if (FTcp->FModeExclusifOperateur) return true;
+  if (FTcp->AccorderModeExclusifOperateur(AAction)) return true;
+  ARaison = FTcp->FModeExclusif ? MsgModeExclusifDetenuParUnClient : MsgModeExclusifVerrouille;
+  return false;
 }
 
 bool TNvServeur::Activer() {

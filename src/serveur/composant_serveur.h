@@ -59,6 +59,7 @@
 #include <vector>
 
 #include "app/infos_serveur.h"
+#include "app/mode_exclusif_operateur.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/net_base.h"
 #include "net/transport/blacklist.h"
@@ -107,7 +108,8 @@ struct TypeContexteRequete {
 class TNvServeur : public TObjetInterfacable,
                    public virtual ICommuniquantReseau,
                    public IClientsConnectes,
-                   public virtual IServeurClientsConnectes {
+                   public virtual IServeurClientsConnectes,
+                   public virtual IModeExclusifOperateur {
   NV_CLASSE(TNvServeur, TObjetInterfacable)
  public:
   // AUtilisateurs is borrowed and outlives the component.
@@ -190,6 +192,13 @@ class TNvServeur : public TObjetInterfacable,
   bool GetActifUdp() override { return FUdp->Actif(); }
   bool GetActifTcp() override { return FTcp->Actif(); }
   bool GetModeExclusif() override { return FTcp->GetModeExclusifServeur(); }
+
+  // --- IModeExclusifOperateur (registered while the program listens) ---
+  // The transport's exclusive mode held by the operator: refused while a client holds it
+  // (MsgModeExclusifDetenuParUnClient) or the base is locked (MsgModeExclusifVerrouille).
+  bool PrendreModeExclusifOperateur(TypeActionExclusive AAction, std::string& ARaison) override;
+  void QuitterModeExclusifOperateur() override { FTcp->QuitterModeExclusifOperateur(); }
+  bool ModeExclusifOperateur() override { return FTcp->FModeExclusifOperateur; }
 
   // --- IClientsConnectes ---
   std::vector<TypeClientConnecte> Clients() override;

@@ -100,6 +100,19 @@ void TReseauServeurProgramme::CreerComposant(IGestionBaseUtilisateurs* AGestion,
     }
   };
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
+  // The server's own state, whoever holds it: a connection's row changes first, then the server's.
+  FServeur->Tcp().FOnChangementModeExclusif = [](TCommunicationTcp* ATcp, bool AMode, TypeGenreProcess AGenre, int32_t,
+                                                 bool, TypeActionExclusive, int32_t AIdentDemandeur) {
+    if (AGenre != GP_Serveur) return;
+    TApplicationNorvane* application = TInstanceApplicationNorvane::Instance();
+    if (!application) return;
+    if (!AMode)
+      application->Tracer(1, MsgModeExclusifQuitte);
+    else if (ATcp->FModeExclusifOperateur)
+      application->Tracer(1, MsgModeExclusifPrisParOperateur);
+    else
+      application->Tracer(1, FormaterMessage(MsgModeExclusifPrisParConnexion, {std::to_string(AIdentDemandeur)}));
+  };
 }
 
 void TReseauServeurProgramme::DemarrerParametreSecurite() {
@@ -175,6 +188,9 @@ void TReseauServeurProgramme::EnregistrerUtilisateurConnecte() {
 void TReseauServeurProgramme::EnregistrerComposant() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeExclusifOperateur::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IModeExclusifOperateur::IID,
+                                                     static_cast<IModeExclusifOperateur*>(FServeur.get()));
   TransportSonde() = &FServeur->Tcp();
   FSondePrecedente = DefinirSondeMessagesEnAttente(&RequetesEnAttente);
   FSondeInstallee = true;
@@ -217,6 +233,7 @@ void TReseauServeurProgramme::Arreter() {
   }
   if (!FServeur) return;
   TSingletonDictionnaireExtensions::SupprimerExtension(ICompactageServeur::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeExclusifOperateur::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   LibererServicesIntegres();
   ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);

@@ -13,6 +13,9 @@
 // cannot write (a full disk) stops the component (every client told); the program's journal then says so with the
 // reason, and the program ends with CodeSortieEcritureImpossible
 // (`TerminerEnEchec`): it never lives on without a listener, and its unit restarts it.
+// Each change of the server's exclusive mode is written to the program's journal with its holder (the
+// operator or a connection); the component is registered as the operator's holder of the exclusive
+// mode (`IModeExclusifOperateur`) while it listens.
 // The component serves the published base for as long as it is published (the server program's base
 // instantiator tells `ServirNetBase` once a base is published and before it is withdrawn, so before
 // it is closed, replaced or freed): each request is one treatment of that base, its changes flushed
@@ -57,6 +60,11 @@ struct IGestionBaseUtilisateurs;
 inline constexpr uint32_t LimiteBlackListageProgramme = 500;
 inline constexpr const char* MsgEcouteImpossible = "Écoute TCP impossible sur le port %s";
 inline constexpr const char* MsgEcouteTcpUdpImpossible = "Écoute impossible sur le port TCP %s et le port UDP %s";
+// The journal lines of the server's exclusive mode: taken by the operator, by a connection (its ident),
+// left.
+inline constexpr const char* MsgModeExclusifPrisParOperateur = "Mode exclusif pris par l'opérateur";
+inline constexpr const char* MsgModeExclusifPrisParConnexion = "Mode exclusif pris par la connexion %s";
+inline constexpr const char* MsgModeExclusifQuitte = "Mode exclusif quitté";
 // The reason the component gives (the exception's message).
 inline constexpr const char* MsgArretEcritureBaseImpossible =
     "Écriture de la base impossible, arrêt du serveur en échec : %s";

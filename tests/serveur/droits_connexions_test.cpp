@@ -2,7 +2,8 @@
 // in memory: two groups' users get different answers to one call; a group's rights lowered apply to
 // the next call, and so does the exclusive mode; a consultation connection cannot modify; the users base
 // goes only to who may manage the server's users, and so do the list of the connected clients and their
-// disconnection; a wrong password is refused by the server, which journals it.
+// disconnection; a wrong password is refused by the server, which journals it. The operator's exclusive
+// mode keeps the clients out as a client's does, and is refused to the operator while a client holds it.
 #include "serveur/droits_connexions.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/application_serveur_graphique.h"
+#include "app/mode_exclusif_operateur.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/support/journaux_espion.h"
+#include "core/traceur.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/identifiants_cryptes.h"
 #include "net/services/droits_services.h"
@@ -22,6 +27,7 @@
 #include "serveur/services_integres.h"
 #include "serveur/support/serveur_essai.h"
 #include "serveur/support/utilisateurs_droits_essai.h"
+#include "users/mode_commit_serveur.h"
 #include "users/regles_droit_de_zyv.h"
 #include "users/support/bases_utilisateurs_essai.h"
 #include "users/tables_utilisateurs.h"
@@ -216,6 +222,111 @@ TEST_F(DroitsConnexions, TheExclusiveModeAppliesToTheNextCall) {
   EXPECT_EQ(Doubler(*dupont), "refusé");
   Reseau->Serveur()->Tcp().FModeExclusif = false;
   EXPECT_EQ(Doubler(*dupont), "ok");
+}
+
+// The server application, registered with its journal and the server's commit mode over the component
+// the network side registers, for the time of one test.
+struct TApplicationServeurJournalisee {
+  TApplicationServeurJournalisee() {
+    FTraceur->SetOnTraceChangeEvent([this](TCustomTraceur*, const std::string& ALigne) {
+      std::string ligne = ALigne;
+      while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r')) ligne.pop_back();
+      Lignes.push_back(ligne);
+    });
+    FApplication->SetTraceur(FTraceur.get(), 1);
+    TInstanceApplicationNorvane::Enregistrer(FApplication);
+    FModeCommit->SignalerDemarrageTermine();
+    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommitApplication::IID,
+                                                       static_cast<IModeCommitApplication*>(FModeCommit.get()));
+  }
+  ~TApplicationServeurJournalisee() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommitApplication::IID);
+    TInstanceApplicationNorvane::Oublier();
+    FApplication->SetTraceur(nullptr);
+    FApplication->Free();
+  }
+  // The journal's lines about the exclusive mode, each once, the time stamp left out.
+  std::vector<std::string> LignesModeExclusif() const {
+    std::vector<std::string> lignes;
+    for (const std::string& l : Lignes)
+      if (const size_t p = l.find("Mode exclusif"); p != std::string::npos) lignes.push_back(l.substr(p));
+    return lignes;
+  }
+  UniqueObjet<TCustomTraceur> FTraceur{Creer<TCustomTraceur>()};
+  TApplicationServeurGraphiqueZYV* FApplication =
+      Creer<TApplicationServeurGraphiqueZYV>(std::vector<std::string>{"serveur"});
+  IPtr<TModeCommitApplicationServeurZYV> FModeCommit{Creer<TModeCommitApplicationServeurZYV>()};
+  std::vector<std::string> Lignes;
+};
+
+// While the operator holds the exclusive mode a client's modification is refused (the letters' rights
+// withdrawn, the base's commits forbidden) and no client may take the mode; once the operator leaves the
+// client modifies again. Each change is told to the clients and journalled.
+TEST_F(DroitsConnexions, WhileTheOperatorHoldsTheExclusiveModeAClientCannotModify) {
+  DeclarerDroitsService<IServiceEssaiDerive>("TServiceEssai", TypeDroitQuoi::DQ_CourrierType,
+                                             {{"Doubler", TypeDroitDe::DE_Modifier}});  // T53
+  TApplicationServeurJournalisee application;
+  auto [dupont, ident] = SessionEtConnexion("DUPONT", "secret");
+  TCommunicationTcpServeur& tcp = Reseau->Serveur()->Tcp();
+  ASSERT_EQ(Doubler(*dupont), "ok");
+  ASSERT_EQ(ModeCommitApplication(), cCommitLocal);
+
+  ASSERT_TRUE(application.FApplication->ChangeModeExclusif(true, "", true));
+  TypeOrdreServeur signal;
+  ASSERT_TRUE(dupont->Client.AttendreOrdre(CM_SIGNALER_MODE_EXCLUSIF, signal));
+  ASSERT_EQ(signal.Donnees.size(), sizeof(TypeSignalModeExclusif));
+  EXPECT_EQ(signal.Donnees[0], GP_Serveur);
+  EXPECT_EQ(signal.Donnees[1], 1) << "the clients are told the server is exclusive";
+  EXPECT_EQ(Doubler(*dupont), "refusé");
+  EXPECT_EQ(ModeCommitApplication(), cCommitInterdit);
+  EXPECT_FALSE(tcp.AccorderModeExclusif(static_cast<int32_t>(ident), AE_CopieDeBase))
+      << "no client takes the mode from the operator";
+  // A client logging in meanwhile leaves the operator the holder.
+  auto martin = Session("MARTIN", "autre");
+  EXPECT_TRUE(tcp.GetModeExclusifServeur());
+
+  ASSERT_TRUE(application.FApplication->ChangeModeExclusif(false, "", true));
+  EXPECT_FALSE(tcp.GetModeExclusifServeur());
+  EXPECT_FALSE(tcp.FModeExclusifVerrouille) << "the clients get the base back";
+  EXPECT_EQ(ModeCommitApplication(), cCommitLocal);
+  EXPECT_EQ(Doubler(*dupont), "ok");
+  EXPECT_EQ(application.LignesModeExclusif(),
+            (std::vector<std::string>{MsgModeExclusifPrisParOperateur, MsgModeExclusifQuitte}));
+}
+
+// While a client holds the exclusive mode the operator is refused, the box shown unless silent and the
+// refusal journalled; the client's leaving lets the operator take it.
+TEST_F(DroitsConnexions, TheOperatorIsRefusedTheExclusiveModeWhileAClientHoldsIt) {
+  TApplicationServeurJournalisee application;
+  auto [dupont, ident] = SessionEtConnexion("DUPONT", "secret");
+  TCommunicationTcpServeur& tcp = Reseau->Serveur()->Tcp();
+  ASSERT_TRUE(tcp.AccorderModeExclusif(static_cast<int32_t>(ident), AE_CopieDeBase));
+
+  TJournauxEspionEnregistre boites;
+  EXPECT_FALSE(application.FApplication->ChangeModeExclusif(true, AE_FusionFichier, true, "Fusion", false));
+  EXPECT_FALSE(application.FApplication->ChangeModeExclusif(true, "", true));
+  EXPECT_FALSE(tcp.FModeExclusifOperateur);
+  EXPECT_EQ(tcp.FIdentDemandeurModeExclusif, static_cast<int32_t>(ident)) << "the client still holds it";
+  EXPECT_EQ(tcp.FActionModeExclusif, AE_CopieDeBase);
+  // The box, without windows, goes to the event journals; the silent refusal shows none.
+  EXPECT_EQ(boites->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description,
+                            &TEvenementEspion::Detail}),
+            (std::vector<std::string>{std::string("Application|Informations|") + MsgTitreModeExclusif + "|" +
+                                      MsgTitreModeExclusif + " : " + MsgModeExclusifDetenuParUnClient}));
+
+  // The client leaves without changes: it stays locked until it has caught up, and so does the base.
+  tcp.QuitterModeExclusif(static_cast<int32_t>(ident), false);
+  EXPECT_FALSE(application.FApplication->ChangeModeExclusif(true, "", true));
+  tcp.SetVerrouModeExclusif(false, GP_Client, static_cast<int32_t>(ident));
+  EXPECT_TRUE(application.FApplication->ChangeModeExclusif(true, "", true));
+  EXPECT_TRUE(tcp.FModeExclusifOperateur);
+  EXPECT_EQ(application.LignesModeExclusif(),
+            (std::vector<std::string>{
+                FormaterMessage(MsgModeExclusifPrisParConnexion, {std::to_string(ident)}),
+                FormaterMessage(MsgModeExclusifOperateurRefuse, {" (Fusion)", MsgModeExclusifDetenuParUnClient}),
+                FormaterMessage(MsgModeExclusifOperateurRefuse, {"", MsgModeExclusifDetenuParUnClient}),
+                MsgModeExclusifQuitte, FormaterMessage(MsgModeExclusifOperateurRefuse, {"", MsgModeExclusifVerrouille}),
+                MsgModeExclusifPrisParOperateur}));
 }
 
 // A client with a wrong password still has the server refuse it, so that the refusal is journalled:

@@ -291,6 +291,9 @@ class TCommunicationTcp : public TCommunicationIp {
   TypeActionExclusive FActionModeExclusif = AE_ChangementManuelMode;
   int32_t FIdentDemandeurModeExclusif = 0;
   bool FChangementsModeExclusifValides = false;
+  // The operator (the server itself, no connection) holds the exclusive mode; the holder's ident is
+  // then 0.
+  bool FModeExclusifOperateur = false;
   bool FTraitementLongEnCours = false;
   bool FKeepAlive = false;
 
@@ -536,6 +539,13 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The state changes of granting (false when the server is exclusive or locked) and leaving.
   bool AccorderModeExclusif(int32_t aIdentConnexion, TypeActionExclusive aAction);
   void QuitterModeExclusif(int32_t aIdentConnexion, bool aChangementsValides);
+  // The operator as the holder: granted on the same condition as a connection (false when the server
+  // is exclusive or locked), the server's exclusive mode then on and told to every logged-in client;
+  // the recomputations keep it on while the operator holds it. Leaving gives the clients the base back
+  // unlocked (the operator's changes reached them as any other change): false when the operator did
+  // not hold it.
+  bool AccorderModeExclusifOperateur(TypeActionExclusive aAction);
+  bool QuitterModeExclusifOperateur();
   void NotifierChangementClientsConnectes(uint32_t aIdentProfilServeur, TypeGenreChangementClientsConnectes aChangement,
                                           int32_t aIdentConnexion);
 

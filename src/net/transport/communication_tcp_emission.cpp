@@ -136,6 +136,7 @@ bool TCommunicationTcp::DesactiverCommunication(TypeModeDeconnexionApplicatif aM
   FTraitementLongEnCours = false;
   FChangementsModeExclusifValides = false;
   FIdentDemandeurModeExclusif = 0;
+  FModeExclusifOperateur = false;
   return ok;
 }
 

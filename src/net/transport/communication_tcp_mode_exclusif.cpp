@@ -135,8 +135,25 @@ void TCommunicationTcpServeur::QuitterModeExclusif(int32_t aIdentConnexion, bool
   }
 }
 
+bool TCommunicationTcpServeur::AccorderModeExclusifOperateur(TypeActionExclusive aAction) {
+  if (FModeExclusif || FModeExclusifVerrouille) return false;
+  FChangementsModeExclusifValides = false;
+  FActionModeExclusif = aAction;
+  FIdentDemandeurModeExclusif = 0;
+  FModeExclusifOperateur = true;
+  SetModeExclusif(true, GP_Serveur, 0);
+  return true;
+}
+
+bool TCommunicationTcpServeur::QuitterModeExclusifOperateur() {
+  if (!FModeExclusifOperateur) return false;
+  FModeExclusifOperateur = false;
+  Recalculer(true, false, false);
+  return true;
+}
+
 void TCommunicationTcpServeur::Recalculer(bool AModeExclusif, bool AVerrou, bool ATraitementLong) {
-  bool exclusif = false, verrou = false, traitementLong = false;
+  bool exclusif = FModeExclusifOperateur, verrou = false, traitementLong = false;
   for (uint32_t n : FClients->Numeros(TXiClientConnecte::IndexIdent)) {
     const TypeClient& c = *FClients->Client(n);
     if (!c.EstLogue()) continue;
