@@ -112,10 +112,8 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "                             autorise la connexion à distance des comptes intégrés sans mot de passe\n"
          "  --mot-de-passe-superviseur lit le premier mot de passe du superviseur sur l'entrée standard\n"
          "  --creer-fichier-manquant   crée la base, ou le fichier des profils, qui manque à côté de l'autre\n"
-         "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
-         "  --verifier-base            vérifie la base du dossier, affiche le rapport et s'arrête\n"
-         "  --corriger-base            vérifie et corrige la base du dossier, affiche le rapport, l'enregistre\n"
-         "                             et s'arrête (code 65 quand le rapport n'est pas vide)\n"
+         "  --trace-boucle             journalise aussi les tours de la boucle principale\n" +
+         TCommandesOperateur::AideOptions() +
          "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
@@ -162,10 +160,9 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
       FCreerFichierManquant = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
-    } else if (a == "--verifier-base") {
-      FVerificationBase = TypeVerificationBase::Verifier;
-    } else if (a == "--corriger-base") {
-      FVerificationBase = TypeVerificationBase::Corriger;
+    } else if (const TCommandeOperateur* commande = TCommandesOperateur::DeOption(a);
+               commande && CommandeSansFenetre(commande->Commande)) {
+      FCommande = commande;
     } else if (a == "--installer-service") {
       action = Action::Installer;
     } else if (a == "--desinstaller-service") {
@@ -309,8 +306,8 @@ void TApplicationProgrammeServeur::LancerApplication() {
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
-  if (FVerificationBase != TypeVerificationBase::Aucune) {
-    VerifierBaseServie();
+  if (FCommande) {
+    VerifierBaseServie(FCommande->Commande == TypeCommandeOperateur::CorrigerBase);
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }
@@ -332,8 +329,12 @@ void TApplicationProgrammeServeur::LancerApplication() {
 // The operator's two commands on the served base, without a window: the tree is switched on and run
 // as the operator runs it (never giving way to waiting input), with correction for --corriger-base; each
 // line of the report goes to the standard output and to the journal.
-void TApplicationProgrammeServeur::VerifierBaseServie() {
-  const bool corriger = FVerificationBase == TypeVerificationBase::Corriger;
+bool TApplicationProgrammeServeur::CommandeSansFenetre(TypeCommandeOperateur ACommande) {
+  return ACommande == TypeCommandeOperateur::VerifierBase || ACommande == TypeCommandeOperateur::CorrigerBase;
+}
+
+void TApplicationProgrammeServeur::VerifierBaseServie(bool ACorriger) {
+  const bool corriger = ACorriger;
   TNetBase* netBase = NetBaseDeRang(RangBaseCourante());
   TVerificateurBase* arbre = netBase ? netBase->Verifiable() : nullptr;
   if (!arbre) throw Exception("Aucune base à vérifier");

@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "app/application_norvane.h"
+#include "app/commandes_operateur.h"
 #include "core/traceur.h"
 
 namespace nv {
@@ -139,7 +140,8 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   // Service name "ServeurZYV160Service", title "ZYV Serveur 160", description "Service du Serveur ZYV".
   void InitialiserParametresServiceNT() override;
   // --help, --installer-service and --desinstaller-service are handled completely (non-zero); an
-  // unknown switch too, with the status CodeSortieUsage. The other switches are kept for the run.
+  // unknown switch too, with the status CodeSortieUsage. The other switches are kept for the run; those
+  // of the operator's commands are read from their registry (a command without a window).
   int32_t TraiterLigneDeCommande() override;
   void Initialize() override;
   void LancerApplication() override;
@@ -152,6 +154,10 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   static std::string TexteAide();
   // The name of the server's instance slots: application name, version and distribution country.
   static std::string NomInstance();
+  // The operator's command the command line asked (nil: none, the server runs).
+  const TCommandeOperateur* CommandeDemandee() const { return FCommande; }
+  // Whether the program runs that command without a window.
+  static bool CommandeSansFenetre(TypeCommandeOperateur ACommande);
 
  private:
   // Opens the journal of the data folder; the trace of the life goes there.
@@ -174,14 +180,11 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   bool FConnexionSansMotDePasse = false;
   bool FMotDePasseSuperviseur = false;
   bool FCreerFichierManquant = false;
-  // --verifier-base, --corriger-base: the base is verified (and corrected) once opened, then the
-  // program stops without serving it.
-  enum class TypeVerificationBase : uint8_t {
-    Aucune,
-    Verifier,
-    Corriger
-  } FVerificationBase = TypeVerificationBase::Aucune;
-  void VerifierBaseServie();
+  // The operator's command of the command line (its switch in the registry of commandes_operateur.h),
+  // run once the base is opened, the program then stopping without serving it; nil: the server runs.
+  const TCommandeOperateur* FCommande = nullptr;
+  // --verifier-base, --corriger-base.
+  void VerifierBaseServie(bool ACorriger);
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
   IPtr<IObjetsServeurProgramme> FObjetsServeur;

@@ -1,0 +1,81 @@
+// The registry of the server operator's commands (see commandes_operateur.h).
+#include "app/commandes_operateur.h"
+
+#include <algorithm>
+
+namespace nv {
+
+namespace {
+
+using C = TypeCommandeOperateur;
+using M = TypeMenuCommande;
+
+// Column of a switch's help text.
+constexpr size_t ColonneAide = 29;
+
+}  // namespace
+
+const char* LibelleMenuCommande(TypeMenuCommande AMenu) {
+  switch (AMenu) {
+    case M::Base: return "Base";
+    case M::Reseau: return "Réseau";
+    case M::Securite: return "Sécurité";
+    case M::Utilisateurs: return "Utilisateurs";
+  }
+  return "";
+}
+
+const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
+  static const std::vector<TCommandeOperateur> liste = {
+      {C::VerifierBase, "VerifierBase", "Vérifier la base", M::Base, "--verifier-base",
+       "vérifie la base du dossier, affiche le rapport et s'arrête"},
+      {C::CorrigerBase, "CorrigerBase", "Vérifier et corriger la base", M::Base, "--corriger-base",
+       "vérifie et corrige la base du dossier, affiche le rapport, l'enregistre\n"
+       "et s'arrête (code 65 quand le rapport n'est pas vide)"},
+      {C::ModeExclusif, "ModeExclusif", "Prendre ou quitter le mode exclusif", M::Base, nullptr, nullptr},
+      {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
+      {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
+      {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},
+      {C::GestionSecurite, "GestionSecurite", "Paramètres de sécurité", M::Securite, nullptr, nullptr},
+      {C::ControleSecurite, "ControleSecurite", "Contrôle de la sécurité", M::Securite, nullptr, nullptr},
+      {C::ChangerMotDePasse, "ChangerMotDePasse", "Changer le mot de passe", M::Utilisateurs, nullptr, nullptr},
+      {C::AdministrerUtilisateurs, "AdministrerUtilisateurs", "Administration des utilisateurs", M::Utilisateurs,
+       nullptr, nullptr},
+  };
+  return liste;
+}
+
+const TCommandeOperateur* TCommandesOperateur::DeCommande(TypeCommandeOperateur ACommande) {
+  for (const TCommandeOperateur& c : Liste())
+    if (c.Commande == ACommande) return &c;
+  return nullptr;
+}
+
+const TCommandeOperateur* TCommandesOperateur::DeIdentifiant(std::string_view AIdentifiant) {
+  for (const TCommandeOperateur& c : Liste())
+    if (AIdentifiant == c.Identifiant) return &c;
+  return nullptr;
+}
+
+const TCommandeOperateur* TCommandesOperateur::DeOption(std::string_view AOption) {
+  for (const TCommandeOperateur& c : Liste())
+    if (c.Option && AOption == c.Option) return &c;
+  return nullptr;
+}
+
+std::string TCommandesOperateur::AideOptions() {
+  std::string aide;
+  for (const TCommandeOperateur& c : Liste()) {
+    if (!c.Option) continue;
+    std::string ligne = std::string("  ") + c.Option;
+    ligne.resize(std::max(ColonneAide, ligne.size() + 1), ' ');
+    for (const char* p = c.Aide; *p; ++p) {
+      ligne += *p;
+      if (*p == '\n') ligne.append(ColonneAide, ' ');
+    }
+    aide += ligne + "\n";
+  }
+  return aide;
+}
+
+}  // namespace nv

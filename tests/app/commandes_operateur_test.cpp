@@ -1,0 +1,119 @@
+// The registry of the operator's commands: its table (identifiers and switches unique, every command
+// found again by each key, the operator's windows and the exclusive mode as menu entries only), and the
+// server program reading its command switches from it: each switch asks its own command, the help
+// gives each its line, and a switch the registry does not hold is still refused.
+#include "app/commandes_operateur.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/programme_serveur.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+using C = TypeCommandeOperateur;
+using M = TypeMenuCommande;
+
+TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
+  std::set<std::string> identifiants, options;
+  std::set<C> commandes;
+  for (const TCommandeOperateur& c : TCommandesOperateur::Liste()) {
+    SCOPED_TRACE(c.Identifiant);
+    EXPECT_TRUE(identifiants.insert(c.Identifiant).second) << "identifier twice";
+    EXPECT_TRUE(commandes.insert(c.Commande).second) << "command twice";
+    EXPECT_FALSE(std::string(c.Libelle).empty());
+    EXPECT_FALSE(std::string(LibelleMenuCommande(c.Menu)).empty());
+    EXPECT_EQ(TCommandesOperateur::DeCommande(c.Commande), &c);
+    EXPECT_EQ(TCommandesOperateur::DeIdentifiant(c.Identifiant), &c);
+    EXPECT_EQ(c.Option == nullptr, c.Aide == nullptr) << "a switch has its help, and only a switch";
+    if (c.Option) {
+      EXPECT_TRUE(options.insert(c.Option).second) << "switch twice";
+      EXPECT_EQ(TCommandesOperateur::DeOption(c.Option), &c);
+    }
+  }
+  // Every command of the enumeration has its row.
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::AdministrerUtilisateurs) + 1);
+  EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
+  EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
+  EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";
+}
+
+// The switches that joined first, and the operator's windows and the exclusive mode as menu entries.
+TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
+  struct Cas {
+    const char* Identifiant;
+    M Menu;
+    const char* Option;
+  };
+  for (const Cas& cas :
+       {Cas{"VerifierBase", M::Base, "--verifier-base"}, Cas{"CorrigerBase", M::Base, "--corriger-base"},
+        Cas{"ModeExclusif", M::Base, nullptr}, Cas{"ParametresConnexion", M::Reseau, nullptr},
+        Cas{"UtilisateursConnectes", M::Reseau, nullptr}, Cas{"SuiviConnexions", M::Reseau, nullptr},
+        Cas{"GestionSecurite", M::Securite, nullptr}, Cas{"ControleSecurite", M::Securite, nullptr},
+        Cas{"ChangerMotDePasse", M::Utilisateurs, nullptr}, Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr}}) {
+    SCOPED_TRACE(cas.Identifiant);
+    const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Menu, cas.Menu);
+    EXPECT_EQ(c->Option ? std::string(c->Option) : std::string(), cas.Option ? std::string(cas.Option) : std::string());
+  }
+}
+
+// The program's answer to one command line: the code TraiterLigneDeCommande answers, the exit status,
+// and the command it asked.
+struct TLecture {
+  int32_t Resultat;
+  int Code;
+  const TCommandeOperateur* Commande;
+};
+TLecture Lire(std::vector<std::string> AArguments) {
+  AArguments.insert(AArguments.begin(), "serveur");
+  auto* application = Creer<TApplicationProgrammeServeur>(AArguments);
+  TLecture lecture{application->TraiterLigneDeCommande(), application->CodeSortie(), application->CommandeDemandee()};
+  application->Free();
+  return lecture;
+}
+
+TEST(CommandesOperateur, EverySwitchOfTheRegistryAsksItsCommandOfTheProgram) {
+  int switches = 0;
+  for (const TCommandeOperateur& c : TCommandesOperateur::Liste()) {
+    if (!c.Option) continue;
+    SCOPED_TRACE(c.Option);
+    ++switches;
+    EXPECT_TRUE(TApplicationProgrammeServeur::CommandeSansFenetre(c.Commande));
+    const TLecture lecture = Lire({"--dossier", "/tmp/inutile", c.Option});
+    EXPECT_EQ(lecture.Resultat, 0) << "the switch is kept for the run";
+    EXPECT_EQ(lecture.Commande, &c);
+  }
+  EXPECT_EQ(switches, 2);
+  // Without a switch the server runs; the last of two switches wins.
+  EXPECT_EQ(Lire({}).Commande, nullptr);
+  EXPECT_EQ(Lire({"--verifier-base", "--corriger-base"}).Commande, TCommandesOperateur::DeCommande(C::CorrigerBase));
+  // A command of a window has no switch: its identifier, as a switch, is unknown as any other.
+  for (const char* inconnue : {"--ModeExclusif", "--mode-exclusif", "--verifier-bas"}) {
+    SCOPED_TRACE(inconnue);
+    const TLecture lecture = Lire({inconnue});
+    EXPECT_NE(lecture.Resultat, 0);
+    EXPECT_EQ(lecture.Code, CodeSortieUsage);
+    EXPECT_EQ(lecture.Commande, nullptr);
+  }
+}
+
+TEST(CommandesOperateur, TheHelpGivesEachSwitchItsLine) {
+  const std::string aide = TApplicationProgrammeServeur::TexteAide();
+  EXPECT_EQ(TCommandesOperateur::AideOptions(),
+            "  --verifier-base            vérifie la base du dossier, affiche le rapport et s'arrête\n"
+            "  --corriger-base            vérifie et corrige la base du dossier, affiche le rapport, l'enregistre\n"
+            "                             et s'arrête (code 65 quand le rapport n'est pas vide)\n");
+  EXPECT_NE(aide.find("  --trace-boucle             journalise aussi les tours de la boucle principale\n" +
+                      TCommandesOperateur::AideOptions() + "  -DllConvBase <fichier>"),
+            std::string::npos)
+      << "in its place among the options";
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
