@@ -567,6 +567,46 @@ TEST_F(CommunicationTcp, ExclusiveModeIsGrantedOnceAndLocksTheOthersOnValidChang
   EXPECT_EQ(o[0].Donnees, std::string("\x02\x00\x00\x03", 4) + Le32(static_cast<uint32_t>(ib)));
 }
 
+// The operator (no connection, holder ident 0) holds the exclusive mode as a connection does: told to
+// every logged-in client, kept through a change of the connection table, refused to the clients and,
+// while a client holds it, refused to the operator without touching the client's state.
+TEST_F(CommunicationTcp, TheOperatorHoldsTheExclusiveModeAsAConnectionDoes) {
+  TSocketFactice a("10.0.0.1"), b("10.0.0.2");
+  const int32_t ia = S.Connecter(a), ib = S.Connecter(b);
+  for (int32_t i : {ia, ib}) {
+    S.Loguer(i, AutoriseModif, "");
+    ASSERT_TRUE(S->TrouverClientConnecte(i));
+    S->GetPointeurClientConnecte().GenreClient = GP_Client;
+    S->ModifierPointeurClientConnecte(false);
+  }
+  Emis(a);
+  ASSERT_TRUE(S->AccorderModeExclusifOperateur(AE_FusionFichier));
+  EXPECT_TRUE(S->GetModeExclusifServeur());
+  EXPECT_TRUE(S->FModeExclusifOperateur);
+  std::vector<TOrdreEmis> o = Emis(a);
+  ASSERT_EQ(Codes(o), std::vector<uint32_t>{CM_SIGNALER_MODE_EXCLUSIF});
+  EXPECT_EQ(o[0].Donnees, std::string("\x02\x01\x00\x03", 4) + Le32(0));
+  EXPECT_FALSE(S->AccorderModeExclusif(ia, AE_CopieDeBase));
+  EXPECT_FALSE(S->AccorderModeExclusifOperateur(AE_CopieDeBase)) << "already exclusive";
+  S->DeconnexionSocket(&b);
+  EXPECT_TRUE(S->GetModeExclusifServeur()) << "the recomputation keeps the operator's hold";
+  ASSERT_TRUE(S->QuitterModeExclusifOperateur());
+  EXPECT_FALSE(S->GetModeExclusifServeur());
+  EXPECT_FALSE(S->FModeExclusifVerrouille);
+  EXPECT_FALSE(S->QuitterModeExclusifOperateur()) << "left once";
+
+  // A client holds it with valid changes: the operator is refused, the client's state kept.
+  ASSERT_TRUE(S->AccorderModeExclusif(ia, AE_CopieDeBase));
+  S->FChangementsModeExclusifValides = true;
+  EXPECT_FALSE(S->AccorderModeExclusifOperateur(AE_ChangementManuelMode));
+  EXPECT_FALSE(S->FModeExclusifOperateur);
+  EXPECT_TRUE(S->FChangementsModeExclusifValides);
+  EXPECT_EQ(S->FIdentDemandeurModeExclusif, ia);
+  EXPECT_EQ(S->FActionModeExclusif, AE_CopieDeBase);
+  EXPECT_FALSE(S->QuitterModeExclusifOperateur()) << "the operator cannot end a client's hold";
+  EXPECT_TRUE(S->GetModeExclusifServeur());
+}
+
 TEST_F(CommunicationTcp, LongProcessingIsAnsweredByItsChange) {
   TSocketFactice a("10.0.0.1"), b("10.0.0.2");
   const int32_t ia = S.Connecter(a), ib = S.Connecter(b);
