@@ -68,17 +68,6 @@ TTraitementImageEcriture::TPeintre TTraitementImageEcriture::SetPeintre(TPeintre
   return std::exchange(Peintre(), std::move(APeintre));
 }
 
-void TApplicationClientServeurGraphiqueZYV::Initialize() {
-  TApplicationClientServeur::Initialize();
-  CreerGestionSkin();
-}
-
-void TApplicationClientServeurGraphiqueZYV::LancerApplication() {
-  TApplicationClientServeur::LancerApplication();
-  DeclarerImagesDependantesCouleurs();
-  DeclarerTraitementsImages();
-}
-
 void TApplicationServeurGraphiqueZYV::Initialize() {
   TApplicationClientServeurGraphiqueZYV::Initialize();
   RemplacerExtension(IOptionsCouleurs::IID, Creer<TOptionsCouleurs>(true));
@@ -96,7 +85,7 @@ bool TApplicationServeurGraphiqueZYV::ChangeModeExclusif(bool AOn, TypeActionExc
   return ChangerModeExclusifOperateur(AOn, AAction, AChaineCommande, AbSilencieux);
 }
 
-void TApplicationServeurGraphiqueZYV::CreerGestionSkin() {
+void TApplicationServeurGraphiqueZYV::InitialiserSkin() {
   if (!CreateurGestionSkin()) return;
   TGestionSkinCreee skin = CreateurGestionSkin()(NomFichierSkinServeur);
   if (!skin.Gestion) return;
@@ -105,14 +94,14 @@ void TApplicationServeurGraphiqueZYV::CreerGestionSkin() {
   FSkinEnregistre = true;
 }
 
-void TApplicationServeurGraphiqueZYV::DeclarerImagesDependantesCouleurs() {
-  TApplicationClientServeurGraphiqueZYV::DeclarerImagesDependantesCouleurs();
+void TApplicationServeurGraphiqueZYV::EnregistrerImages() {
+  TApplicationClientServeurGraphiqueZYV::EnregistrerImages();
   for (const std::string& nom : ImagesDependantesCouleurs())
     DeclarerImageDependanteCouleurs(ClasseGraphique<TNvPngImage>(), nom);
 }
 
-void TApplicationServeurGraphiqueZYV::DeclarerTraitementsImages() {
-  TApplicationClientServeurGraphiqueZYV::DeclarerTraitementsImages();
+void TApplicationServeurGraphiqueZYV::EnregistrerTraitementsImages() {
+  TApplicationClientServeurGraphiqueZYV::EnregistrerTraitementsImages();
   IPtr<IGestionCacheImages> cache = ExtensionChargementImages();
   if (!cache) return;
   for (const TDefinitionLettreImage& lettre : LettresImages())

@@ -3,13 +3,13 @@
 // letter images drawn on top of resource images.
 //
 // The skin manager and the writing of a letter on an image belong to the windows: the windowed layer
-// installs their maker and painter; headless, there is no skin and the letter images are their resource pictures. The
-// graphical product layer `TApplicationClientServeurGraphiqueZYV` is reduced here to the frame that
-// calls the hooks: `CreerGestionSkin` from its `Initialize`, then `DeclarerImagesDependantesCouleurs`
-// and `DeclarerTraitementsImages` from its `LancerApplication`, in that order.
+// installs their maker and painter; headless, there is no skin and the letter images are their resource
+// pictures. The product's graphical application (application_client_serveur_graphique.h) calls the
+// hooks: `InitialiserSkin` from its `Initialize`, then `EnregistrerImages` and
+// `EnregistrerTraitementsImages` from its `LancerApplication`, in that order.
 //
 // Extensions: the colour options from Initialize, the skin (when a maker is installed) from
-// CreerGestionSkin; both removed by Finalize (before the inherited one). Ownership: the registry holds
+// InitialiserSkin; both removed by Finalize (before the inherited one). Ownership: the registry holds
 // them. Main thread only.
 #pragma once
 
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/application_client_serveur.h"
+#include "app/application_client_serveur_graphique.h"
 #include "app/cache_images.h"
 
 namespace nv {
@@ -97,20 +97,6 @@ class TTraitementImageEcriture : public TTraitementImage {
   TFontStyles FFontStyle;
 };
 
-// The frame of the graphical product layer: the hooks and when they are called.
-class TApplicationClientServeurGraphiqueZYV : public TApplicationClientServeur {
-  NV_CLASSE(TApplicationClientServeurGraphiqueZYV, TApplicationClientServeur)
- public:
-  using TApplicationClientServeur::TApplicationClientServeur;
-  void Initialize() override;
-  void LancerApplication() override;
-
-  virtual void CreerGestionSkin() {}
-  virtual void DeclarerImagesDependantesCouleurs() {}
-  virtual void DeclarerTraitementsImages() {}
-  virtual void TraiterImageRessource(const std::string&, TClasseGraphique, TGraphique*) {}
-};
-
 class TApplicationServeurGraphiqueZYV : public TApplicationClientServeurGraphiqueZYV {
   NV_CLASSE(TApplicationServeurGraphiqueZYV, TApplicationClientServeurGraphiqueZYV)
  public:
@@ -120,14 +106,14 @@ class TApplicationServeurGraphiqueZYV : public TApplicationClientServeurGraphiqu
   // The skin is registered under the identity its maker gave.
   void Initialize() override;
   void Finalize() override;
-  void CreerGestionSkin() override;
+  void InitialiserSkin() override;
   // The operator takes or leaves the exclusive mode of the served base (mode_exclusif_operateur.h).
   using TApplicationClientServeurGraphiqueZYV::ChangeModeExclusif;
   bool ChangeModeExclusif(bool AOn, TypeActionExclusive AAction, bool AMessageAvecNecessite,
                           const std::string& AChaineCommande, bool AbSilencieux) override;
-  void DeclarerImagesDependantesCouleurs() override;
+  void EnregistrerImages() override;
   // Registers in the image cache (when one is registered) the letter treatments.
-  void DeclarerTraitementsImages() override;
+  void EnregistrerTraitementsImages() override;
   void TraiterImageRessource(const std::string& ANom, TClasseGraphique AClasse, TGraphique* AImage) override {
     TApplicationClientServeurGraphiqueZYV::TraiterImageRessource(ANom, AClasse, AImage);
   }

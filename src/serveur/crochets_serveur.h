@@ -24,6 +24,11 @@ inline constexpr TCrochetNonInstalle CrochetsNonInstallesParLeServeur[] = {
     {"InstallerCreateurGestionSkin",
      "the maker of the skin manager of the windows, installed with them (InstallerGestionSkinServeur); the "
      "headless server draws no skinned window"},
+    {"InstallerCoucheFenetree",
+     "the windowed layer's makers of the graphical application (hint manager, form assistant, active main "
+     "window), installed with the windows; the headless server has none"},
+    {"InstallerTestSystemeFichiersReseau",
+     "the test of a network file system of the parameters file: statfs by default, replaced by tests only"},
     {"InstallerCrochetsPatience", "a hook of the windows: the wait window of the engine's long treatments"},
     {"InstallerCrochetsPatienceSkinnes", "a hook of the windows: the skinned wait windows"},
     {"InstallerEvenementsPeriodes",
