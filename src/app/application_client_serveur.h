@@ -10,8 +10,8 @@
 // application's own events manager.
 //
 // Records of changes: absent until the first change notified on the main base; a change notified
-// while the current base is not rank 0, or in a process whose application is no client-server one (the
-// headless server program's), is dropped; a reset made while the current base is not the main base does
+// while the current base is not rank 0, or in a process whose application is no client-server one, is
+// dropped; a reset made while the current base is not the main base does
 // nothing.
 //
 // Ownership: as the application object; it owns its subscriber list (counted references) and both

@@ -221,7 +221,7 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
 }
 
 void TApplicationProgrammeServeur::Initialize() {
-  TApplicationNorvane::Initialize();
+  TApplicationServeurGraphiqueZYV::Initialize();
   if (CompteurInitialisations() != 1) return;
   TSingletonDictionnaireExtensions::AjouterExtension(
       {IInformationApplication::IID, IInformationApplicationZYV::IID},
@@ -232,7 +232,6 @@ void TApplicationProgrammeServeur::Initialize() {
 }
 
 void TApplicationProgrammeServeur::LancerApplication() {
-  TApplicationNorvane::LancerApplication();
   Tracer(1, "LancerApplication");
   // At most two servers per machine; the daemon shows no message, the refusal is its exit status.
   TInstancesPoste::VerifierNombreInstances(
@@ -254,6 +253,9 @@ void TApplicationProgrammeServeur::LancerApplication() {
   if (!TDirectory::CreateDirectory(FDossierDonnees))
     throw Exception("Impossible de créer le dossier de données " + FDossierDonnees);
   OuvrirJournal();
+  // The steps of the application chain, over the data folder (its parameters file, its letter folders).
+  SetDossierDonnees(FDossierDonnees);
+  TApplicationServeurGraphiqueZYV::LancerApplication();
   Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
   IPtr<TPersistanceParametresApplicatif> parametres = EnregistrerPersistanceParametresApplicatif(
       TPersistanceParametresApplicatif::NomFichierParDefaut(FDossierDonnees));
@@ -425,7 +427,7 @@ void TApplicationProgrammeServeur::Finalize() {
       FInformationEnregistree = false;
     }
   }
-  TApplicationNorvane::Finalize();
+  TApplicationServeurGraphiqueZYV::Finalize();
 }
 
 int ProgrammeServeur(int argc, char** argv) {

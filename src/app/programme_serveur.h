@@ -1,11 +1,13 @@
 // The server program: its application class for the present stage of the server and its entry point.
 //
 // `TApplicationProgrammeServeur` is the concrete application the program runs until the server's own
-// layers replace it: it reads the command line (`--help` lists the switches), registers the application
-// information at `Initialize`, opens its data folder at `LancerApplication` (created on the first run,
-// found again afterwards), runs the main loop until a stop (Ctrl-C, SIGTERM, the service manager) and
-// at `Finalize` records the stop, then unregisters what it registered. It also installs and removes its
-// own systemd service.
+// layers replace it; it stands at the end of the chain of application classes
+// (application_serveur_graphique.h), whose launch runs once the data folder is open and its journal
+// started, over that folder (the parameters file "ZYV2010.xcfg", the letter folders). It reads the
+// command line (`--help` lists the switches), registers the application information at `Initialize`,
+// opens its data folder at `LancerApplication` (created on the first run, found again afterwards), runs
+// the main loop until a stop (Ctrl-C, SIGTERM, the service manager) and at `Finalize` records the stop,
+// then unregisters what it registered. It also installs and removes its own systemd service.
 //
 // At launch the server takes one of the two instance slots of the machine (instances_poste.h; the
 // run folder is the one of NV_DOSSIER_INSTANCES when set): a third server is refused.
@@ -50,7 +52,7 @@
 #include <string>
 #include <vector>
 
-#include "app/application_norvane.h"
+#include "app/application_serveur_graphique.h"
 #include "app/commandes_operateur.h"
 #include "core/traceur.h"
 
@@ -131,10 +133,10 @@ struct IObjetsServeurProgramme : virtual IInterface {
   virtual void DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) = 0;
 };
 
-class TApplicationProgrammeServeur : public TApplicationNorvane {
-  NV_CLASSE(TApplicationProgrammeServeur, TApplicationNorvane)
+class TApplicationProgrammeServeur : public TApplicationServeurGraphiqueZYV {
+  NV_CLASSE(TApplicationProgrammeServeur, TApplicationServeurGraphiqueZYV)
  public:
-  using TApplicationNorvane::TApplicationNorvane;
+  using TApplicationServeurGraphiqueZYV::TApplicationServeurGraphiqueZYV;
   ~TApplicationProgrammeServeur() override;
 
   // Service name "ServeurZYV160Service", title "ZYV Serveur 160", description "Service du Serveur ZYV".

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/graphiques.h"
 #include "core/date_heure.h"
 #include "core/domaine.h"
 #include "core/objet_interfacable.h"
@@ -39,8 +40,7 @@ inline constexpr uint32_t ElementMaxEnsembleHttp = 87;
 
 // Text alignment and font styles as the web fields name them.
 enum class TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum class TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = TEnsemble<TFontStyle, 4>;
+// The font styles are the pictures' (app/graphiques.h).
 
 // The locale's separators; the defaults are the French ones.
 struct TSeparateursLocaux {
