@@ -31,7 +31,7 @@
 # at once, 166 s of CPU with the tests at -O1, 241 s at -O0, in the same 70 s. The support libraries
 # (fixtures and bases that the benchmarks build too) stay at -O1, a tenth of the tests' time. Earlier, at
 # -O2 -g / -O1 -g1: the shared tables' former per-table conformance test 127 / 56 s. The test build of
-# scripts/test is a Release build without debugging information (its libraries at -O2).
+# scripts/test is a Release build without debugging information (its libraries at -O1).
 #
 # The files of a test program are compiled sixteen at a time, each sixteen as one translation unit (a
 # unity build, -DNV_UNITE=OFF for one unit a file): a test file reads the same heavy headers as its
