@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/exceptions_serialisables.h"
 #include "core/horloge.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_conseils.h"
@@ -37,8 +38,9 @@ using G = TypeGenreRessource;
 constexpr uint32_t NonPlace = 0xFFFF;
 
 [[noreturn]] void DeclencherModificationElementImpossible() {
-  IPtr<TResultatBaseModificationElementImpossible>(::nv::Creer<TResultatBaseModificationElementImpossible>())
-      ->DeclencherException();
+  IPtr<TResultatBaseModificationElementImpossible> resultat(::nv::Creer<TResultatBaseModificationElementImpossible>());
+  resultat->DeclencherException();
+  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
 }
 
 }  // namespace
