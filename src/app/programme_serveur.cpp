@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "app/compactage_net_base.h"
 #include "app/fichiers_demarrage_serveur.h"
@@ -26,6 +27,8 @@
 namespace nv {
 
 namespace {
+
+TFenetresServeurProgramme GFenetres;
 
 // Echoes every line of the life to standard error (the service manager's journal in daemon mode).
 void EcrireSurErreurStandard(TCustomTraceur*, const std::string& ALigne) {
@@ -89,15 +92,20 @@ class TGestionnaireTemporaire {
 
 }  // namespace
 
-TApplicationProgrammeServeur::~TApplicationProgrammeServeur() { SetTraceur(nullptr); }
+TApplicationServeurZYV::~TApplicationServeurZYV() { SetTraceur(nullptr); }
 
-void TApplicationProgrammeServeur::InitialiserParametresServiceNT() {
+TFenetresServeurProgramme InstallerFenetresServeurProgramme(TFenetresServeurProgramme AFenetres) {
+  std::swap(GFenetres, AFenetres);
+  return AFenetres;
+}
+
+void TApplicationServeurZYV::InitialiserParametresServiceNT() {
   SetIdentifiantServiceNT("ServeurZYV" + std::to_string(NoVersionZYV) + std::to_string(NoSousVersionZYV) + "Service");
   SetTitreServiceNT("ZYV Serveur " + std::to_string(NoVersionZYV) + std::to_string(NoSousVersionZYV));
   SetDescriptionServiceNT("Service du Serveur ZYV");
 }
 
-std::string TApplicationProgrammeServeur::TexteAide() {
+std::string TApplicationServeurZYV::TexteAide() {
   return "Usage : serveur [options]\n"
          "  --help, -h                 affiche cette aide\n"
          "  --dossier <chemin>         dossier des données du serveur (créé au premier lancement)\n"
@@ -121,7 +129,7 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "code 74 pour une modification que la base n'a pu écrire (disque plein).\n";
 }
 
-int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
+int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
   const std::vector<std::string>& args = LigneDeCommande();
   enum class Action { Executer, Installer, Desinstaller } action = Action::Executer;
   auto erreur = [this](const std::string& AMessage) {
@@ -220,7 +228,7 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
   return 1;
 }
 
-void TApplicationProgrammeServeur::Initialize() {
+void TApplicationServeurZYV::Initialize() {
   TApplicationServeurGraphiqueZYV::Initialize();
   if (CompteurInitialisations() != 1) return;
   TSingletonDictionnaireExtensions::AjouterExtension(
@@ -231,7 +239,7 @@ void TApplicationProgrammeServeur::Initialize() {
   Tracer(1, "Information de l'application enregistrée");
 }
 
-void TApplicationProgrammeServeur::LancerApplication() {
+void TApplicationServeurZYV::LancerApplication() {
   Tracer(1, "LancerApplication");
   // At most two servers per machine; the daemon shows no message, the refusal is its exit status.
   TInstancesPoste::VerifierNombreInstances(
@@ -325,17 +333,24 @@ void TApplicationProgrammeServeur::LancerApplication() {
     if (const uint16_t udp = FReseau->PortUdp(); udp != 0) Tracer(1, "Écoute UDP sur le port " + std::to_string(udp));
   }
   if (FObjetsServeur) FObjetsServeur->SignalerDemarrageTermine();
+  if (GFenetres.CreerFichesApplication) {
+    GFenetres.CreerFichesApplication(FReseau.get(), FBase.get(), [] {
+      if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
+    });
+    FFichesCreees = true;
+    Tracer(1, "Fenêtre principale créée");
+  }
   Tracer(1, "Serveur prêt");
 }
 
 // The operator's two commands on the served base, without a window: the tree is switched on and run
 // as the operator runs it (never giving way to waiting input), with correction for --corriger-base; each
 // line of the report goes to the standard output and to the journal.
-bool TApplicationProgrammeServeur::CommandeSansFenetre(TypeCommandeOperateur ACommande) {
+bool TApplicationServeurZYV::CommandeSansFenetre(TypeCommandeOperateur ACommande) {
   return ACommande == TypeCommandeOperateur::VerifierBase || ACommande == TypeCommandeOperateur::CorrigerBase;
 }
 
-void TApplicationProgrammeServeur::VerifierBaseServie(bool ACorriger) {
+void TApplicationServeurZYV::VerifierBaseServie(bool ACorriger) {
   const bool corriger = ACorriger;
   TNetBase* netBase = NetBaseDeRang(RangBaseCourante());
   TVerificateurBase* arbre = netBase ? netBase->Verifiable() : nullptr;
@@ -372,13 +387,13 @@ void TApplicationProgrammeServeur::VerifierBaseServie(bool ACorriger) {
   if (lignes != 0) TerminerEnEchec(CodeSortieBaseAvecConstats);
 }
 
-std::string TApplicationProgrammeServeur::NomInstance() {
+std::string TApplicationServeurZYV::NomInstance() {
   std::string nom = "ServeurZYV";
   if (IPtr<IInformationApplication> information = GetInformationApplication()) nom = information->GetNomApplication();
   return nom + " " + std::to_string(VersionApplicationCourante().NoVersion) + " " + CodePaysDistribution();
 }
 
-void TApplicationProgrammeServeur::OuvrirJournal() {
+void TApplicationServeurZYV::OuvrirJournal() {
   FJournal.reset(Creer<TJournalProgramme>(FDossierDonnees + NomFichierJournalServeur));
   FJournal->SetAvecDateEtHeure(true);
   FJournal->TracerChaine("----");
@@ -392,8 +407,14 @@ void TApplicationProgrammeServeur::OuvrirJournal() {
   FTraceAttente.reset();
 }
 
-void TApplicationProgrammeServeur::Finalize() {
+void TApplicationServeurZYV::Finalize() {
   if (CompteurInitialisations() == 1) {
+    // The windows go first: none is left over a stopped network or a closed base.
+    if (FFichesCreees) {
+      FFichesCreees = false;
+      if (GFenetres.LibererFichesApplication) GFenetres.LibererFichesApplication();
+      Tracer(1, "Fenêtre principale libérée");
+    }
     // The network stops first, then the base is saved: no request reaches it after its save.
     if (FReseau) {
       FReseau->Arreter();
@@ -437,7 +458,7 @@ int ProgrammeServeur(int argc, char** argv) {
   try {
     TServiceNTNorvane::DefinirLigneDeCommandeProcessus(arguments);
     if (!PlateformeApplication()) TPlateformeApplication::Creer(arguments);
-    auto* application = Creer<TApplicationProgrammeServeur>(arguments);
+    auto* application = Creer<TApplicationServeurZYV>(arguments);
     application->EnregistrerInstance();
     code = application->Execute();
     TInstanceApplicationNorvane::Liberer();

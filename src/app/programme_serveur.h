@@ -1,7 +1,7 @@
-// The server program: its application class for the present stage of the server and its entry point.
+// The server program: the server's application class and its entry point.
 //
-// `TApplicationProgrammeServeur` is the concrete application the program runs until the server's own
-// layers replace it; it stands at the end of the chain of application classes
+// `TApplicationServeurZYV` is the application both server programs run, headless (nv_serveur) and
+// windowed (nv_serveur_fenetre); it stands at the end of the chain of application classes
 // (application_serveur_graphique.h), whose launch runs once the data folder is open and its journal
 // started, over that folder (the parameters file "ZYV2010.xcfg", the letter folders). It reads the
 // command line (`--help` lists the switches), registers the application information at `Initialize`,
@@ -44,10 +44,17 @@
 // --creer-fichier-manquant says to create it; a first start, with neither, creates both. The users
 // file's opening, which rewrites it at once, leaves its former bytes beside it when it changed them.
 //
+// The windows (`TFenetresServeurProgramme`) are given by the windowed program before it runs, as the
+// sides above: once the start-up is over (the base open, the network listening) the application makes
+// them (`CreerFichesApplication`: the main window), and frees them at the stop before the network
+// stops. The operator's Quit stops the application as a signal does: the base is saved and closed.
+// Headless there are none, and the program runs the same steps without them.
+//
 // `ProgrammeServeur` is the whole of main(): it creates the platform application and the application
 // object, runs `Execute`, frees both, runs the finalisation sweep and answers the exit status.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,11 +140,25 @@ struct IObjetsServeurProgramme : virtual IInterface {
   virtual void DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) = 0;
 };
 
-class TApplicationProgrammeServeur : public TApplicationServeurGraphiqueZYV {
-  NV_CLASSE(TApplicationProgrammeServeur, TApplicationServeurGraphiqueZYV)
+// The windows of the windowed server program. Both makers run on the main thread.
+struct TFenetresServeurProgramme {
+  // Makes the application's windows once the start-up is over: AReseau and ABase are the program's
+  // network and base sides (nil when none is registered); ADemanderArret stops the application (the
+  // operator's Quit). Raising stops the start.
+  std::function<void(IReseauServeurProgramme* AReseau, IBaseServeurProgramme* ABase,
+                     std::function<void()> ADemanderArret)>
+      CreerFichesApplication;
+  // Frees what CreerFichesApplication made; called at the stop, before the network stops.
+  std::function<void()> LibererFichesApplication;
+};
+// Answers the former windows.
+TFenetresServeurProgramme InstallerFenetresServeurProgramme(TFenetresServeurProgramme AFenetres);
+
+class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
+  NV_CLASSE(TApplicationServeurZYV, TApplicationServeurGraphiqueZYV)
  public:
   using TApplicationServeurGraphiqueZYV::TApplicationServeurGraphiqueZYV;
-  ~TApplicationProgrammeServeur() override;
+  ~TApplicationServeurZYV() override;
 
   // Service name "ServeurZYV160Service", title "ZYV Serveur 160", description "Service du Serveur ZYV".
   void InitialiserParametresServiceNT() override;
@@ -190,6 +211,8 @@ class TApplicationProgrammeServeur : public TApplicationServeurGraphiqueZYV {
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
   IPtr<IObjetsServeurProgramme> FObjetsServeur;
+  // The windows were made (CreerFichesApplication ran).
+  bool FFichesCreees = false;
 };
 
 // main(): answers the exit status.

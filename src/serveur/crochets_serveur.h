@@ -33,6 +33,9 @@ inline constexpr TCrochetNonInstalle CrochetsNonInstallesParLeServeur[] = {
     {"InstallerCrochetsPatienceSkinnes", "a hook of the windows: the skinned wait windows"},
     {"InstallerEvenementsPeriodes",
      "a member of the week-domain editor, the wiring of its own period chooser; not a process hook"},
+    {"InstallerFenetresServeurProgramme",
+     "the windows of the windowed server program (its main window), installed by nv_serveur_fenetre; the "
+     "headless server opens none"},
     {"InstallerFiltreActivite",
      "a hook of the windows: the inactivity watch's filter of the operator's keys and mouse"},
     {"InstallerGestionSkinServeur", "a hook of the windows: the skin manager of the graphical server"},

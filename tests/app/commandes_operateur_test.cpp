@@ -72,7 +72,7 @@ struct TLecture {
 };
 TLecture Lire(std::vector<std::string> AArguments) {
   AArguments.insert(AArguments.begin(), "serveur");
-  auto* application = Creer<TApplicationProgrammeServeur>(AArguments);
+  auto* application = Creer<TApplicationServeurZYV>(AArguments);
   TLecture lecture{application->TraiterLigneDeCommande(), application->CodeSortie(), application->CommandeDemandee()};
   application->Free();
   return lecture;
@@ -84,7 +84,7 @@ TEST(CommandesOperateur, EverySwitchOfTheRegistryAsksItsCommandOfTheProgram) {
     if (!c.Option) continue;
     SCOPED_TRACE(c.Option);
     ++switches;
-    EXPECT_TRUE(TApplicationProgrammeServeur::CommandeSansFenetre(c.Commande));
+    EXPECT_TRUE(TApplicationServeurZYV::CommandeSansFenetre(c.Commande));
     const TLecture lecture = Lire({"--dossier", "/tmp/inutile", c.Option});
     EXPECT_EQ(lecture.Resultat, 0) << "the switch is kept for the run";
     EXPECT_EQ(lecture.Commande, &c);
@@ -104,7 +104,7 @@ TEST(CommandesOperateur, EverySwitchOfTheRegistryAsksItsCommandOfTheProgram) {
 }
 
 TEST(CommandesOperateur, TheHelpGivesEachSwitchItsLine) {
-  const std::string aide = TApplicationProgrammeServeur::TexteAide();
+  const std::string aide = TApplicationServeurZYV::TexteAide();
   EXPECT_EQ(TCommandesOperateur::AideOptions(),
             "  --verifier-base            vérifie la base du dossier, affiche le rapport et s'arrête\n"
             "  --corriger-base            vérifie et corrige la base du dossier, affiche le rapport, l'enregistre\n"

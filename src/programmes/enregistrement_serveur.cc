@@ -1,0 +1,36 @@
+// The layers of the server program.
+#include "enregistrement_serveur.h"
+
+#include "schoolyear/utilitaire_annee_scolaire.h"
+#include "serveur/base_programme.h"
+#include "serveur/bases_utilisateurs_serveur.h"
+#include "serveur/depositionnement_apres_chargement.h"
+#include "serveur/options_produit_serveur.h"
+#include "serveur/reseau_programme.h"
+#include "serveur/services_integres.h"
+#include "services/shared/installation_services_utilisateurs.h"
+#include "services/shared/service_periode_calendrier.h"
+#include "users/objets_serveur_programme.h"
+#include "verify/verifications_apres_chargement.h"
+
+namespace nv {
+
+void EnregistrerCouchesServeur() {
+  // The product's options (the weightings' scale among them), before any base is read.
+  InitialiserOptionsProduitServeur();
+  EnregistrerBaseServeurProgramme();
+  // The load's steps of the verifiers, in front of the forecast's conversion.
+  EnregistrerVerificationsApresChargement();
+  // The placement repairs of version 16 bases, in front of them.
+  EnregistrerDepositionnementApresChargement();
+  EnregistrerReseauServeurProgramme();
+  EnregistrerObjetsServeurUtilisateurs();
+  EnregistrerUtilisateursBasesServeur();
+  // The shift of week domains that the calendar periods take when the school year's dates move.
+  InstallerFabriqueDecalageAnneeScolaire(&FabriqueDecalageAnneeScolaire);
+  // The users base's local services: its five, then the proxy management.
+  InstallerServicesBaseUtilisateurs(
+      [](TListeProxiesServicesInvocables* AListe) { Creer<TServiceGestionProxies>(AListe); });
+}
+
+}  // namespace nv
