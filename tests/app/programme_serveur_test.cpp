@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -32,16 +33,21 @@ using namespace nv;
 namespace NV_FICHIER {
 
 // The command line that starts the program with these arguments, and the variable that makes the test
-// program stand in for it.
+// program stand in for it; always the test program when the windows' spy is asked (the programs have
+// none).
 std::vector<std::string> Programme(const std::vector<std::string>& AArguments,
                                    std::vector<std::string>& AEnvironnement) {
   std::vector<std::string> ligne;
-  if (const char* chemin = std::getenv("NV_PROGRAMME_SERVEUR")) {
+  const bool espion =
+      std::find(AEnvironnement.begin(), AEnvironnement.end(), "NV_TEST_FENETRES_ESPION=1") != AEnvironnement.end();
+  if (espion) {
+  } else if (const char* chemin = std::getenv("NV_PROGRAMME_SERVEUR")) {
     ligne = {chemin};
   } else if (const auto voisin = std::filesystem::path(CheminProgramme()).parent_path() / "nv_serveur";
              std::filesystem::exists(voisin)) {
     ligne = {voisin.string()};
-  } else {
+  }
+  if (ligne.empty()) {
     std::string lignes;
     for (const std::string& a : AArguments) lignes += (lignes.empty() ? "" : "\n") + a;
     AEnvironnement.push_back("NV_TEST_PROGRAMME_SERVEUR=" + lignes);
@@ -185,6 +191,24 @@ TEST(ProgrammeServeur, CtrlCPuisSecondLancementDansLeMemeDossier) {
                 {"Dossier de données créé", "Signal d'arrêt reçu (2)", "Finalize", "Dossier de données rouvert",
                  "services S_Defaut", "Signal d'arrêt reçu (2)", "Finalize", "(code 0)"});
   EXPECT_EQ(contenu.find("Service démarré"), std::string::npos);
+}
+
+// The windowed program's windows: made once the start-up is over, their Quit stopping the program as a
+// signal does, freed before the stop's save; headless (no side registered in this program) they are
+// given no side.
+TEST(ProgrammeServeur, FenetresCreeesApresLeDemarrageLeurQuitterArreteLeProgramme) {
+  test::DossierTemporaire dossier;
+  const std::string base = dossier / "base";
+  Processus serveur(dossier, {"--dossier", base}, {"NV_TEST_FENETRES_ESPION=1"});
+  ASSERT_TRUE(serveur.Lance());
+  ASSERT_EQ(serveur.Attendre(), 0) << serveur.Erreurs();
+  const std::string journal = test::LireFichier(base + "/" + NomFichierJournalServeur);
+  VerifierOrdre(journal, {"LancerApplication", "Dossier de données créé", "Fenêtre principale créée", "Serveur prêt",
+                          "Run", "Quit reçu, fin de la boucle", "Fenêtre principale libérée",
+                          "Enregistrement avant l'arrêt", "Finalize", "Fin de l'exécution (code 0)"});
+  VerifierOrdre(serveur.Erreurs(), {"espion : fenêtres créées (réseau non, base non)", "Fenêtre principale créée",
+                                    "espion : fenêtres libérées", "Fenêtre principale libérée"});
+  EXPECT_EQ(journal.find("Signal d'arrêt reçu"), std::string::npos);
 }
 
 TEST(ProgrammeServeur, AideEtOptionInconnue) {

@@ -4,11 +4,16 @@
 // The same test program also stands in for the server program when the tests of the program start it
 // again as a child process (variable NV_TEST_PROGRAMME_SERVEUR set, holding the program's arguments one
 // per line): the child then runs the program's entry point and exits with its status, before any test
-// runs.
+// runs. With NV_TEST_FENETRES_ESPION set too, the child is given windows that only say on standard error
+// when they are made (with which sides) and freed, and that ask the stop at once, as the operator's
+// Quit does.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/plateforme_application.h"
@@ -34,6 +39,17 @@ class EnvironnementApplication : public ::testing::Environment {
       std::vector<char*> argv;
       for (std::string& a : arguments) argv.push_back(a.data());
       argv.push_back(nullptr);
+      if (std::getenv("NV_TEST_FENETRES_ESPION")) {
+        nv::TFenetresServeurProgramme espion;
+        espion.CreerFichesApplication = [](nv::IReseauServeurProgramme* AReseau, nv::IBaseServeurProgramme* ABase,
+                                           std::function<void()> ADemanderArret) {
+          std::fprintf(stderr, "espion : fenêtres créées (réseau %s, base %s)\n", AReseau ? "oui" : "non",
+                       ABase ? "oui" : "non");
+          ADemanderArret();
+        };
+        espion.LibererFichesApplication = [] { std::fprintf(stderr, "espion : fenêtres libérées\n"); };
+        nv::InstallerFenetresServeurProgramme(std::move(espion));
+      }
       std::exit(nv::ProgrammeServeur(static_cast<int>(arguments.size()), argv.data()));
     }
     nv::TPlateformeApplication::Creer({"app_tests"});

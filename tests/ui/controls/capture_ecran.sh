@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the screen-capture tests of the controls on an X display of their own: Xvfb (24-bit colour, no
 # network, a free display number it picks itself), the program on the xcb platform, then the server
-# stopped. Needs xvfb (scripts/install-deps).
-#   capture_ecran.sh <program of the capture tests>
+# stopped. Needs xvfb (scripts/install-deps). The program's arguments follow its name.
+#   capture_ecran.sh <program of the capture tests> [argument...]
 set -euo pipefail
-programme=${1:?usage: capture_ecran.sh <program>}
+programme=${1:?usage: capture_ecran.sh <program> [argument...]}
+shift
 command -v Xvfb > /dev/null || { echo "capture_ecran.sh: Xvfb is missing (scripts/install-deps installs it)" >&2; exit 1; }
 
 dossier=$(mktemp -d)
@@ -24,4 +25,4 @@ if ! read -r -t 20 numero < "$dossier/affichage"; then
   cat "$dossier/xvfb.log" >&2
   exit 1
 fi
-DISPLAY=":$numero" QT_QPA_PLATFORM=xcb "$programme"
+DISPLAY=":$numero" QT_QPA_PLATFORM=xcb "$programme" "$@"
