@@ -122,7 +122,10 @@ bool TDlgVerificationMDP::SaisieEtVerifie(const std::string& ATitre, const TVeri
                                           const std::string& ALoginInitial, int32_t ANbreEssaisMax,
                                           bool AEssaiInitialAuto, const std::string& AMDPInitial,
                                           const TExecution& AExecution, const TMessageAvecDelai& AMessage) {
-  TVueVerificationMDP vue(AVerifier, ANbreEssaisMax, AMessage ? AMessage : TMessageAvecDelai(AfficherMessageAvecDelai));
+  TVueVerificationMDP vue(
+      AVerifier, ANbreEssaisMax,
+      AMessage ? AMessage
+               : TMessageAvecDelai(static_cast<void (*)(const std::string&, int32_t)>(&AfficherMessageAvecDelai)));
   if (AEssaiInitialAuto && vue.EssaiInitial(AMDPInitial)) return true;
   TDlgVerificationMDP dlg;
   dlg.setWindowTitle(QString::fromStdString(TVueVerificationMDP::Titre(ATitre)));

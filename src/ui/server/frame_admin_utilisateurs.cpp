@@ -25,7 +25,7 @@ namespace nv {
 
 namespace {
 
-void Information(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
+void InformationAdmin(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
 
 // The translation of a key, or the French text when no translation is loaded.
 std::string Traduction(const std::string& ACle, const char* ADefaut) {
@@ -33,7 +33,7 @@ std::string Traduction(const std::string& ACle, const char* ADefaut) {
   return texte.empty() || texte == ACle ? ADefaut : texte;
 }
 
-TBaseXiUtilisateurs* BaseUTI() {
+TBaseXiUtilisateurs* BaseUTIAdmin() {
   IPtr<IGestionBaseUtilisateurs> gestion = GetExtensionGestionBaseUtilisateurs();
   return gestion ? gestion->GetBaseXiUTI() : nullptr;
 }
@@ -41,7 +41,7 @@ TBaseXiUtilisateurs* BaseUTI() {
 template <class I, class F>
 bool AppelService(F AAppel) {
   try {
-    TBaseXiUtilisateurs* base = BaseUTI();
+    TBaseXiUtilisateurs* base = BaseUTIAdmin();
     if (!base) return false;
     IPtr<I> service;
     GetService(base->ListeProxies(), service);
@@ -192,13 +192,13 @@ std::string TVueAdminUtilisateurs::LoginEnCreation() const {
 
 bool TVueAdminUtilisateurs::LoginAcceptable(const std::string& ALogin, uint32_t AUtilisateurCourant) {
   if (NombreCaracteres(ALogin) < 2) {
-    Information(MsgCodeTropCourt);
+    InformationAdmin(MsgCodeTropCourt);
     return false;
   }
   TypeArticleBaseUtilisateur existant;
   if (TInfosAffichageBaseUtilisateur::GetArticleSiExiste(tbuUtilisateur, ALogin, existant) &&
       existant.NumeroArticle != AUtilisateurCourant) {
-    Information(MsgUtilisateurExistant);
+    InformationAdmin(MsgUtilisateurExistant);
     return false;
   }
   return true;
@@ -224,7 +224,7 @@ TypeSaisieUtilisateur TVueAdminUtilisateurs::SaisirNomCreation(const std::string
     TypeUtilisateur masque{};
     masque.NomUtilisateur = nom;
     if (table->FIndexParNom->TrouverNumero(masque) != 0) {
-      Information(MsgUtilisateurMemeNom);
+      InformationAdmin(MsgUtilisateurMemeNom);
       return TypeSaisieUtilisateur::Refusee;
     }
   }
@@ -288,7 +288,7 @@ TypeSaisieUtilisateur TVueAdminUtilisateurs::ModifierLogin(uint32_t ARang, const
   IAdministrationBaseUtilisateur* admin = FInfosAffichage.IAdminBU();
   if (FLectureSeule || !admin || !UtilisateurDeRang(ARang, u)) return TypeSaisieUtilisateur::Echec;
   if (!admin->Modifiable(u.Article)) {
-    Information(MsgModificationUtilisateurParDefaut);
+    InformationAdmin(MsgModificationUtilisateurParDefaut);
     return TypeSaisieUtilisateur::Echec;
   }
   const std::string login = LoginSaisi(ATexte);
@@ -307,7 +307,7 @@ TypeSaisieUtilisateur TVueAdminUtilisateurs::ModifierNom(uint32_t ARang, const s
   IAdministrationBaseUtilisateur* admin = FInfosAffichage.IAdminBU();
   if (FLectureSeule || !admin || !UtilisateurDeRang(ARang, u)) return TypeSaisieUtilisateur::Echec;
   if (!admin->Modifiable(u.Article)) {
-    Information(MsgModificationUtilisateurParDefaut);
+    InformationAdmin(MsgModificationUtilisateurParDefaut);
     return TypeSaisieUtilisateur::Echec;
   }
   const std::string nom(Rogner(ATexte));
@@ -324,11 +324,11 @@ bool TVueAdminUtilisateurs::MotDePasseModifiable(const TypeAffichageBaseUtilisat
   if (FLectureSeule || !admin) return false;
   const bool spr = admin->AdministrationParSPR();
   if (TInfosAffichageBaseUtilisateur::EstSuper(AUtilisateur.Article) && !spr) {
-    if (AAvecMessage) Information(MsgSeulLeSPR);
+    if (AAvecMessage) InformationAdmin(MsgSeulLeSPR);
     return false;
   }
   if (!AUtilisateur.Article.Utilisateur.MDPModifiable && !spr) {
-    if (AAvecMessage) Information(std::string(MsgSeulLeSPR) + " " + MsgMotDePasseUtilisateurVerrouille);
+    if (AAvecMessage) InformationAdmin(std::string(MsgSeulLeSPR) + " " + MsgMotDePasseUtilisateurVerrouille);
     return false;
   }
   return true;
@@ -346,7 +346,8 @@ TypeSaisieUtilisateur TVueAdminUtilisateurs::ModifierMotDePasse(uint32_t ARang, 
   if (ATexte.empty()) return TypeSaisieUtilisateur::Acceptee;
   const std::string texte = MajusculesLocale(ATexte);
   if (NombreCaracteres(texte) < LongueurMinMotDePasse) {
-    Information("Le mot de passe doit comporter au moins " + std::to_string(LongueurMinMotDePasse) + " caractères !");
+    InformationAdmin("Le mot de passe doit comporter au moins " + std::to_string(LongueurMinMotDePasse) +
+                     " caractères !");
     return TypeSaisieUtilisateur::Refusee;
   }
   bool reussi = false;
@@ -361,7 +362,7 @@ TypeSaisieUtilisateur TVueAdminUtilisateurs::ModifierMotDePasse(uint32_t ARang, 
   if (reussi)
     FInfosAffichage.MettreAJourAffichage(u);
   else
-    Information(MsgMotDePasseNonModifie);
+    InformationAdmin(MsgMotDePasseNonModifie);
   Actualisation();
   return reussi ? TypeSaisieUtilisateur::Acceptee : TypeSaisieUtilisateur::Echec;
 }
@@ -370,7 +371,7 @@ void TVueAdminUtilisateurs::CliquerVerrou(uint32_t ARang) {
   TypeAffichageBaseUtilisateur u;
   if (FLectureSeule || !UtilisateurDeRang(ARang, u)) return;
   if (TInfosAffichageBaseUtilisateur::EstSuper(u.Article)) {
-    Information(MsgUtilisateurSPRParDefaut);
+    InformationAdmin(MsgUtilisateurSPRParDefaut);
     return;
   }
   const bool valeur = !u.Article.Utilisateur.MDPModifiable;
@@ -384,7 +385,7 @@ void TVueAdminUtilisateurs::SupprimerUtilisateurSelectionne() {
   IAdministrationBaseUtilisateur* admin = FInfosAffichage.IAdminBU();
   if (!admin || !UtilisateurDeRang(FRangSelectionne, u)) return;
   if (FLectureSeule || !admin->Supprimable(u.Article) || !admin->AdministrationParSPR()) {
-    Information(MsgSuppressionInterdite);
+    InformationAdmin(MsgSuppressionInterdite);
     return;
   }
   if (!FQuestion || !FQuestion(std::string(QuestionSupprimerUtilisateur) + " '" + Login(u) + "'?")) return;
