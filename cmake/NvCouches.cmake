@@ -148,3 +148,5 @@ nv_sonde_inclusion(AppNeVoitPasAffichage nv_app "ui/display/moteur_affichage.h" 
 nv_sonde_inclusion(AffichageVoitAffichage nv_ui_display "ui/display/moteur_affichage.h" ADMISE)
 nv_sonde_inclusion(AffichageVoitApp nv_ui_display "app/options.h" ADMISE)
 nv_sonde_inclusion(AffichageNeVoitPasWidgetsQt nv_ui_display "QWidget" REFUSEE)
+# The server's windows stand on the display engines: the main window implements the controls they drive.
+nv_sonde_inclusion(FenetresServeurVoientAffichage nv_ui_server "ui/display/controles_affichage.h" ADMISE)
