@@ -1,0 +1,238 @@
+// The server's main window (see form_serveur_principal.h).
+#include "ui/server/form_serveur_principal.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QThread>
+
+#include "app/application_client_serveur_graphique.h"
+#include "app/mode_exclusif_operateur.h"
+
+namespace nv {
+
+namespace {
+
+using C = TypeCommandeOperateur;
+
+// The process's main window made by CreerFichesApplication.
+QPointer<TFormServeurPrincipal> GFicheServeurPrincipal;
+
+std::string TitreFenetre() {
+  // varies: the running application is the program's, of any class of the chain.
+  auto* application = dynamic_cast<TApplicationClientServeurGraphiqueZYV*>(TInstanceApplicationNorvane::Instance());
+  if (application && !application->TitreFenetre().empty()) return application->TitreFenetre();
+  return TitreFenetreServeurParDefaut;
+}
+
+// The address of a display of the tree.
+std::string Adresse(const char* AGroupe, const char* AOnglet, const char* AAffichage) {
+  return TGroupesDeTravail::Adresse(AGroupe, AOnglet, AAffichage);
+}
+
+}  // namespace
+
+void TraiterFenetresADetruireApplication() {
+  // varies: the running application is the program's, of any class of the chain.
+  if (auto* application = dynamic_cast<TApplicationClientServeurGraphique*>(TInstanceApplicationNorvane::Instance()))
+    application->TraiterFenetresADetruire();
+}
+
+TFormServeurPrincipal::TFormServeurPrincipal(TContexteFormServeurPrincipal AContexte, QWidget* AParent)
+    : TFenetrePrincipale(AParent), FContexte(std::move(AContexte)) {
+  if (!FContexte.Serveur) throw Exception("TFormServeurPrincipal : aucun composant serveur");
+  setObjectName("FormServeurPrincipal");
+  setWindowTitle(QString::fromStdString(TitreFenetre()));
+  FFenetres = std::make_unique<TFenetresOperateurServeur>(*FContexte.Serveur, FContexte.ParametresSecurite,
+                                                          FContexte.Confirmer);
+  ConstruireAffichages();
+  ConstruireMenu();
+  resize(900, 600);
+  // The idle moment: the main loop is about to wait (not a nested loop, whose windows may be queued).
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    FConnexionOisivete = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] {
+      if (QThread::currentThread()->loopLevel() <= 1) TraiterFenetresADetruireApplication();
+    });
+}
+
+TFormServeurPrincipal::~TFormServeurPrincipal() {
+  disconnect(FConnexionOisivete);
+  TraiterFenetresADetruireApplication();
+  if (FMoteur) {
+    TNvCompositionAffichage* composition = FMoteur->GetCompositionAffichage();
+    if (composition && composition->ZoneClient() == FControleOnglets) FMoteur->ChangerAffichage(nullptr, nullptr);
+    FMoteur->SetControles(nullptr, nullptr);
+  }
+  FControleOnglets->SetMoteur(nullptr);
+  FControleOnglets->OublierWidgets();
+  FControleGroupes->SetGroupesDeTravail(nullptr);
+  // The displays borrow the operator's windows: they go first.
+  delete centralWidget();
+  FFenetres.reset();
+}
+
+std::string TFormServeurPrincipal::NomFichierBase() const {
+  return FContexte.NomFichierBase ? FContexte.NomFichierBase() : std::string();
+}
+
+void TFormServeurPrincipal::ConstruireAffichages() {
+  FMoteur = GetMoteurAffichage();
+  if (!FMoteur)
+    FMoteur = IPtr<IMoteurAffichage>(
+        Creer<TMoteurAffichage>(Creer<TGroupesDeTravailServeur>(), Creer<TCompositionAffichageServeur>(), ""));
+  TNvGroupesDeTravail* groupes = FMoteur->GetGroupesDeTravail();
+  if (groupes) {
+    AjouterGroupesServeur(*groupes);
+    if (!FContexte.ParametresSecurite)
+      if (TObjetAffichage* reseau = groupes->Trouver(IDGroupeReseau))
+        if (TObjetAffichage* securite = reseau->FCollectionAffichageFils->Trouver(IDOngletSecurite))
+          securite->FActif = false;
+  }
+
+  auto* centre = new QWidget(this);
+  auto* disposition = new QHBoxLayout(centre);
+  FControleOnglets = new TControleOngletsEtAffichagesQt([this](TAffichage& A) { return CreerWidgetAffichage(A); });
+  FControleGroupes = new TControleGroupesDeTravailQt(*FControleOnglets, centre);
+  FControleGroupes->setFixedWidth(180);
+  disposition->addWidget(FControleGroupes);
+  disposition->addWidget(FControleOnglets, 1);
+  FControleOnglets->setParent(centre);
+  setCentralWidget(centre);
+
+  const auto permuter = [this](const std::string& AAdresse) { FMoteur->PermuterSurAffichage(AAdresse, false); };
+  FControleOnglets->SetSurChoix(permuter);
+  FControleGroupes->SetSurChoix(permuter);
+  FControleOnglets->SetMoteur(FMoteur.get());
+  FControleGroupes->SetGroupesDeTravail(groupes);
+  FMoteur->SetControles(FControleOnglets, FControleGroupes);
+  FMoteur->PermuterSurAffichage(IDGroupeBase, false);
+}
+
+QWidget* TFormServeurPrincipal::CreerWidgetAffichage(TAffichage& AAffichage) {
+  const std::string& id = AAffichage.FID;
+  TNvServeur& serveur = *FContexte.Serveur;
+  if (id == IDAffichageBase)
+    return new TPanneauLignes([this, &serveur] { return LignesEtatBase(serveur, NomFichierBase()); });
+  if (id == IDAffichageTaches) return new TPanneauLignes([&serveur] { return LignesTachesServeur(serveur); });
+  if (id == IDAffichageUtilisateurs) return FFenetres->CreerFicheUtilisateursConnectes();
+  if (id == IDAffichageConnexions) return FFenetres->CreerFrameParamConnexions(FContexte.EnService);
+  if (id == IDAffichageSecuGestion) return FFenetres->CreerFrameParamSecuGestion();
+  if (id == IDAffichageSecuControle) return FFenetres->CreerFrameParamSecuControle();
+  return nullptr;
+}
+
+std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur ACommande) {
+  const auto montrer = [this](std::string AAdresse) {
+    return [this, AAdresse] { FMoteur->PermuterSurAffichage(AAdresse, false); };
+  };
+  switch (ACommande) {
+    case C::VerifierBase:
+    case C::CorrigerBase: return {};
+    case C::ModeExclusif:
+      return [] {
+        IPtr<IModeExclusifOperateur> mode = GetModeExclusifOperateur();
+        const bool detenu = mode && mode->ModeExclusifOperateur();
+        ChangerModeExclusifOperateur(!detenu, AE_ChangementManuelMode, "ModeExclusif", false);
+      };
+    case C::ParametresConnexion: return montrer(Adresse(IDGroupeReseau, IDOngletConnexion, IDAffichageConnexions));
+    case C::UtilisateursConnectes:
+      return [this] {
+        std::unique_ptr<TFicheZYVUtilisateursConnectes> fiche(FFenetres->CreerFicheZYVUtilisateursConnectes(this));
+        fiche->exec();
+      };
+    case C::SuiviConnexions: return [this] { FFenetres->AfficherLeSuiviDesConnexions(); };
+    case C::GestionSecurite:
+      if (!FContexte.ParametresSecurite) return {};
+      return montrer(Adresse(IDGroupeReseau, IDOngletSecurite, IDAffichageSecuGestion));
+    case C::ControleSecurite:
+      if (!FContexte.ParametresSecurite) return {};
+      return montrer(Adresse(IDGroupeReseau, IDOngletSecurite, IDAffichageSecuControle));
+    case C::ChangerMotDePasse: return [this] { FFenetres->ChangerMotDePasse(); };
+    case C::AdministrerUtilisateurs: return [this] { FFenetres->AdministrerBaseUtilisateur(this); };
+  }
+  return {};
+}
+
+bool TFormServeurPrincipal::ExecuterCommande(TypeCommandeOperateur ACommande) {
+  const auto programme = FContexte.Commandes.find(ACommande);
+  std::function<void()> handler =
+      programme != FContexte.Commandes.end() && programme->second ? programme->second : HandlerPropre(ACommande);
+  if (!handler) return false;
+  handler();
+  return true;
+}
+
+void TFormServeurPrincipal::ConstruireMenu() {
+  FMenu = new TNvMainMenu(this);
+  FMenu->setObjectName("MenuPrincipal");
+  setMenuBar(FMenu);
+  // The model: one item per menu, in the order of the bar, holding its commands in table order.
+  std::map<TypeMenuCommande, TNvMenuItem*> menus;
+  std::map<const TNvMenuItem*, const TCommandeOperateur*> commandes;
+  for (const TCommandeOperateur& commande : TCommandesOperateur::Liste()) {
+    TNvMenuItem*& menu = menus[commande.Menu];
+    if (!menu) menu = FModeleMenu.Ajouter(std::make_unique<TNvMenuItem>(LibelleMenuCommande(commande.Menu)));
+    TNvMenuItem* entree = menu->Ajouter(std::make_unique<TNvMenuItem>(commande.Libelle));
+    const TypeCommandeOperateur type = commande.Commande;
+    entree->SetOnClick([this, type](TNvMenuItem&) { ExecuterCommande(type); });
+    commandes[entree] = &commande;
+  }
+  if (FModeleMenu.Count() > 0) {
+    TNvMenuItem* premier = FModeleMenu.Items(0);
+    premier->Ajouter(CreerSeparateur());
+    premier->Ajouter(std::make_unique<TNvMenuItem>(LibelleCommandeQuitter))->SetOnClick([this](TNvMenuItem&) {
+      close();
+    });
+  }
+
+  // The bar shows the model: each entry's action runs the entry's click.
+  for (size_t m = 0; m < FModeleMenu.Count(); ++m) {
+    TNvMenuItem* modeleMenu = FModeleMenu.Items(m);
+    QMenu* menu = FMenu->AjouterMenu(modeleMenu->Caption());
+    for (size_t e = 0; e < modeleMenu->Count(); ++e) {
+      TNvMenuItem* entree = modeleMenu->Items(e);
+      if (entree->EstSeparateur()) {
+        FMenu->AjouterElement(menu, entree->Caption(), {});
+        continue;
+      }
+      QAction* action = FMenu->AjouterElement(menu, entree->Caption(), [entree] { entree->Click(); });
+      const auto commande = commandes.find(entree);
+      const std::string identifiant =
+          commande == commandes.end() ? IdentifiantCommandeQuitter : commande->second->Identifiant;
+      if (commande != commandes.end()) {
+        const auto programme = FContexte.Commandes.find(commande->second->Commande);
+        action->setEnabled((programme != FContexte.Commandes.end() && programme->second) ||
+                           static_cast<bool>(HandlerPropre(commande->second->Commande)));
+      }
+      action->setObjectName(QString::fromStdString(std::string("Commande_") + identifiant));
+      action->setVisible(entree->Visible());
+      FActions[identifiant] = action;
+    }
+  }
+  FMenu->MenuAdded();
+}
+
+QAction* TFormServeurPrincipal::ActionCommande(const std::string& AIdentifiant) const {
+  const auto trouve = FActions.find(AIdentifiant);
+  return trouve == FActions.end() ? nullptr : trouve->second;
+}
+
+void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvenement) {
+  TFenetrePrincipale::closeEvent(AEvenement);
+  if (!AEvenement->isAccepted() || FQuitterAppele) return;
+  FQuitterAppele = true;
+  if (FContexte.SurQuitter) FContexte.SurQuitter();
+}
+
+TFormServeurPrincipal* CreerFichesApplication(TContexteFormServeurPrincipal AContexte) {
+  LibererFichesApplication();
+  GFicheServeurPrincipal = new TFormServeurPrincipal(std::move(AContexte));
+  return GFicheServeurPrincipal;
+}
+
+TFormServeurPrincipal* FicheServeurPrincipal() { return GFicheServeurPrincipal; }
+
+void LibererFichesApplication() { delete GFicheServeurPrincipal.data(); }
+
+}  // namespace nv
