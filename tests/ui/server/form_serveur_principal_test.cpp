@@ -3,7 +3,8 @@
 // whose tree it completes, or its own); a client logged in over loopback shown in the connected users'
 // list, then gone; the base's and the server's state; every operator command of the registry in its
 // menu, the program's handlers run and the commands without one disabled, Quit closing the window and
-// asking the application to stop once; the queue of windows to destroy emptied at the idle moment and
+// asking the application to stop once; the exclusive mode's command taking and leaving the mode for the
+// operator; the queue of windows to destroy emptied at the idle moment and
 // by the window's destruction; the start-up step that makes the process's main window.
 #include "ui/server/form_serveur_principal.h"
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mode_exclusif_operateur.h"
 #include "core/extensions.h"
 #include "kernel/identifiants_cryptes.h"
 #include "net/transport/sockets_qt.h"
@@ -260,6 +262,28 @@ TEST_F(FormServeurPrincipal, TheMenuHoldsEveryCommandAndQuitAsksTheStopOnce) {
   EXPECT_FALSE(Fenetre->isVisible());
   Fenetre->close();
   EXPECT_EQ(Quittes, 1);
+}
+
+// The exclusive mode's command takes the mode for the operator, then leaves it; the server's work says
+// who holds it.
+TEST_F(FormServeurPrincipal, TheExclusiveModesCommandTakesAndLeavesItForTheOperator) {
+  TSingletonDictionnaireExtensions::AjouterExtension(IModeExclusifOperateur::IID,
+                                                     static_cast<IModeExclusifOperateur*>(Serveur.get()));
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IModeExclusifOperateur::IID); }
+  } retrait;
+  Fenetre = std::make_unique<TFormServeurPrincipal>(Contexte());
+  ASSERT_TRUE(Fenetre->Moteur().PermuterSurAffichage("TACHES", false));
+  auto* taches = Montre<TPanneauLignes>(*Fenetre);
+  ASSERT_NE(taches, nullptr);
+  for (const char* detenteur : {"l'opérateur", "aucun", "l'opérateur"}) {
+    SCOPED_TRACE(detenteur);
+    Fenetre->ActionCommande("ModeExclusif")->trigger();
+    EXPECT_EQ(Serveur->ModeExclusifOperateur(), std::string(detenteur) != "aucun");
+    taches->Actualiser();
+    EXPECT_EQ(taches->Textes().at(3), std::string("Mode exclusif : ") + detenteur);
+  }
+  Serveur->QuitterModeExclusifOperateur();
 }
 
 TEST_F(FormServeurPrincipal, TheQueueOfWindowsToDestroyIsEmptiedWhenIdleAndAtTheEnd) {
