@@ -4,8 +4,8 @@
 // list, then gone; the base's and the server's state; every operator command of the registry in its
 // menu, the program's handlers run and the commands without one disabled, Quit closing the window and
 // asking the application to stop once; the exclusive mode's command taking and leaving the mode for the
-// operator; the queue of windows to destroy emptied at the idle moment and
-// by the window's destruction; the start-up step that makes the process's main window.
+// operator; the queue of windows to destroy emptied at the idle moment and by the window's destruction;
+// the start-up step that makes the process's main window.
 #include "ui/server/form_serveur_principal.h"
 
 #include <gtest/gtest.h>
