@@ -84,10 +84,9 @@ void TFormServeurPrincipal::ConstruireAffichages() {
   TNvGroupesDeTravail* groupes = FMoteur->GetGroupesDeTravail();
   if (groupes) {
     AjouterGroupesServeur(*groupes);
-    if (!FContexte.ParametresSecurite)
-      if (TObjetAffichage* reseau = groupes->Trouver(IDGroupeReseau))
-        if (TObjetAffichage* securite = reseau->FCollectionAffichageFils->Trouver(IDOngletSecurite))
-          securite->FActif = false;
+    if (TObjetAffichage* reseau = groupes->Trouver(IDGroupeReseau))
+      if (TObjetAffichage* securite = reseau->FCollectionAffichageFils->Trouver(IDOngletSecurite))
+        securite->FActif = FContexte.ParametresSecurite != nullptr;
   }
 
   auto* centre = new QWidget(this);

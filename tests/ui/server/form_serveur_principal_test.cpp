@@ -188,6 +188,19 @@ TEST_F(FormServeurPrincipal, WithoutSecuritySettingsOrEngineTheWindowHasItsOwn) 
                                   "Port UDP de présence : aucun", "Base servie : aucune", "Mode exclusif : aucun"}));
 }
 
+// The registered engine's tree outlives a window: the security tab follows the settings of each window.
+TEST_F(FormServeurPrincipal, TheSecurityTabFollowsEachWindowsSettings) {
+  TMoteurEnregistre enregistre(Creer<TNvGroupesDeTravail>());
+  for (bool avecParametres : {false, true, false}) {
+    SCOPED_TRACE(avecParametres);
+    TContexteFormServeurPrincipal contexte = Contexte();
+    if (!avecParametres) contexte.ParametresSecurite = nullptr;
+    Fenetre = std::make_unique<TFormServeurPrincipal>(std::move(contexte));
+    EXPECT_EQ(enregistre.Moteur->PermuterSurAffichage("RESEAU.SECURITE", false), avecParametres);
+    Fenetre.reset();
+  }
+}
+
 TEST_F(FormServeurPrincipal, AClientLoggedInShowsInTheConnectedUsersThenLeaves) {
   Fenetre = std::make_unique<TFormServeurPrincipal>(Contexte());
   Fenetre->ControleGroupes()->Bouton("SERVEURACTIF")->click();
