@@ -184,4 +184,9 @@ std::string TexteTraduit(const std::string& ACle) {
   return std::string();
 }
 
+std::string TexteTraduitOuDefaut(const std::string& ACle, const char* ADefaut) {
+  std::string texte = TexteTraduit(ACle);
+  return texte.empty() || texte == ACle ? std::string(ADefaut) : texte;
+}
+
 }  // namespace nv

@@ -92,5 +92,8 @@ uint32_t ChargerModuleRessources(const std::string& ANomFichierModule);
 // The translated text of a key; the empty text when the key is unknown or no dictionary is installed.
 // Never fails.
 std::string TexteTraduit(const std::string& ACle);
+// The translated text of a key, or ADefaut (the French text) when the key is unknown, its text empty
+// or the key itself. Never fails.
+std::string TexteTraduitOuDefaut(const std::string& ACle, const char* ADefaut);
 
 }  // namespace nv

@@ -19,12 +19,6 @@ namespace nv {
 
 namespace {
 
-// The translation of a key, or the French text when no translation is loaded.
-std::string Traduction(const std::string& ACle, const char* ADefaut) {
-  std::string texte = TexteTraduit(ACle);
-  return texte.empty() || texte == ACle ? ADefaut : texte;
-}
-
 constexpr int LargeurColonneNom = 173;
 constexpr int LargeurColonneType = 74;
 
@@ -111,7 +105,7 @@ void TFrameBaseUtilisateur::CreerListeProfils(QWidget* AGauche, QVBoxLayout& ADi
   ListeProfilsUtilisateurs = new QTableWidget(AGauche);
   ListeProfilsUtilisateurs->setColumnCount(2);
   ListeProfilsUtilisateurs->setHorizontalHeaderLabels(
-      {QString::fromStdString(Traduction("WinConstNom", "Nom")), QString::fromStdString("Type")});
+      {QString::fromStdString(TexteTraduitOuDefaut("WinConstNom", "Nom")), QString::fromStdString("Type")});
   ListeProfilsUtilisateurs->horizontalHeader()->setFont(gras);
   ListeProfilsUtilisateurs->setColumnWidth(0, LargeurColonneNom);
   ListeProfilsUtilisateurs->setColumnWidth(1, LargeurColonneType);
@@ -370,7 +364,7 @@ TFicheBaseUtilisateur::TFicheBaseUtilisateur(TEtatAdministration& AEtat, TQuesti
       frame->Actualiser();
     }
   });
-  BtnFermer = new QPushButton(QString::fromStdString(Traduction("WinConstFermer", "Fermer")), this);
+  BtnFermer = new QPushButton(QString::fromStdString(TexteTraduitOuDefaut("WinConstFermer", "Fermer")), this);
   connect(BtnFermer, &QPushButton::clicked, this, &QDialog::reject);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(8, 8, 8, 8);

@@ -27,12 +27,6 @@ namespace {
 
 void InformationAdmin(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
 
-// The translation of a key, or the French text when no translation is loaded.
-std::string Traduction(const std::string& ACle, const char* ADefaut) {
-  std::string texte = TexteTraduit(ACle);
-  return texte.empty() || texte == ACle ? ADefaut : texte;
-}
-
 TBaseXiUtilisateurs* BaseUTIAdmin() {
   IPtr<IGestionBaseUtilisateurs> gestion = GetExtensionGestionBaseUtilisateurs();
   return gestion ? gestion->GetBaseXiUTI() : nullptr;
@@ -408,7 +402,7 @@ TFrameAdminUtilisateurUtilisateurs::TFrameAdminUtilisateurUtilisateurs(TInfosAff
   ListeUtilisateurs = new QTableWidget(this);
   ListeUtilisateurs->setColumnCount(NombreColonnes);
   ListeUtilisateurs->setHorizontalHeaderLabels({QString::fromStdString("Identifiant de connexion"),
-                                                QString::fromStdString(Traduction("WinConstNom", "Nom")),
+                                                QString::fromStdString(TexteTraduitOuDefaut("WinConstNom", "Nom")),
                                                 QString::fromStdString("Mot de passe"), QString::fromStdString("V")});
   ListeUtilisateurs->horizontalHeaderItem(3)->setToolTip(
       QString::fromStdString("Verrou : pour interdire la modification du mot de passe par l'utilisateur"));
@@ -592,7 +586,7 @@ void TCadreAdminListeUtilisateurs::AdministrerListeUtilisateursDuGroupe(
   frame->SetGroupeUtilisateur(AGroupe);
   frame->setMinimumWidth(frame->GetLargeurMin() + 6);
   disposition->addWidget(frame);
-  auto* fermer = new QPushButton(QString::fromStdString(Traduction("WinConstFermer", "Fermer")), &dialogue);
+  auto* fermer = new QPushButton(QString::fromStdString(TexteTraduitOuDefaut("WinConstFermer", "Fermer")), &dialogue);
   QObject::connect(fermer, &QPushButton::clicked, &dialogue, &QDialog::reject);
   disposition->addWidget(fermer);
   frame->MettreEnCreation();
