@@ -52,6 +52,13 @@ void TObjetsServeurUtilisateurs::Retirer() {
 }
 
 void TObjetsServeurUtilisateurs::FermerBaseUtilisateurs() {
+  if (IPtr<IGestionUtilisateurConnecte> operateur = std::move(FOperateur)) {
+    // Withdrawn only while it is the registered one (the network puts it back when it stops).
+    if (Supports<IGestionUtilisateurConnecte>(
+            TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID))
+            .get() == operateur.get())
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  }
   TBasesUtilisateurs::Liberer();
   if (!FGestionBaseUtilisateurs) return;
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
@@ -89,9 +96,16 @@ void TObjetsServeurUtilisateurs::ConnecterSuperviseur() {
     AfficherMessageInformation(texte.empty() ? std::string(ClePasDeConnexion) : texte);
     throw Exception(MsgPasDeConnexion);
   }
-  if (IPtr<IGestionUtilisateurConnecte> operateur = Supports<IGestionUtilisateurConnecte>(
-          TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID)))
-    operateur->SetLogin(info->LoginUtilisateurConnecte());
+  IPtr<IGestionUtilisateurConnecte> operateur = Supports<IGestionUtilisateurConnecte>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
+  if (!operateur) {
+    // The server's operator: the supervisor, outside any client's request.
+    IPtr<TGestionUtilisateurConnecte> cree(Creer<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs.get()));
+    operateur = IPtr<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(cree.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, operateur.get());
+    FOperateur = operateur;
+  }
+  operateur->SetLogin(info->LoginUtilisateurConnecte());
 }
 
 void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) {

@@ -3,7 +3,9 @@
 // server's connection parameters (`IStockageParametresConnexionServeur`) and the server's commit mode
 // (`IModeCommitApplication`, in place of any registered before), told when the start-up is over;
 // the users base (its ".profils" file opened or created through the users-base manager) with the
-// supervisor logged in on the application's user base; all removed at the stop.
+// supervisor logged in on the application's user base; the operator, the user connected outside any
+// client's request (`IGestionUtilisateurConnecte`, when none is registered), logged in as that
+// supervisor, so that the operator's windows act as him; all removed at the stop.
 //
 // Ownership: counted; the registry holds the registered objects. Threads: the main thread.
 #pragma once
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "app/gestion_base_utilisateurs.h"
+#include "app/gestion_utilisateur_connecte.h"
 #include "app/programme_serveur.h"
 #include "core/objet_interfacable.h"
 #include "users/mode_commit_serveur.h"
@@ -45,6 +48,8 @@ class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IOb
 
   IPtr<TModeCommitApplicationServeurZYV> FModeCommit;
   IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
+  // The operator's connected user this object registered; nil when one was registered before.
+  IPtr<IGestionUtilisateurConnecte> FOperateur;
 };
 
 // Installs the real enciphering of credentials and the users tables, then registers a

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/gestion_base_utilisateurs.h"
+#include "app/gestion_utilisateur_connecte.h"
 #include "core/binary_formatter.h"
 #include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
@@ -558,12 +559,18 @@ TEST_F(FichierProfils, DemarrageDuServeurEtPremierMotDePasse) {
   TInfoUtilisateurLogue* superviseur = TBasesUtilisateurs::GetInfoUtilisateurLogue(IxBaseUtilisateurPartagee);
   EXPECT_TRUE(superviseur->Reussi());
   EXPECT_EQ(LoginCrypteVersChaine(superviseur->LoginUtilisateurConnecte()), "DIRECTION");
+  // The operator, the user connected outside any client's request, is that supervisor: the operator's
+  // windows act as him.
+  IPtr<IGestionUtilisateurConnecte> operateur = GetExtensionGestionUtilisateurConnecte();
+  ASSERT_NE(operateur, nullptr);
+  EXPECT_EQ(LoginCrypteVersChaine(operateur->GetLogin()), "DIRECTION");
 
   // The password goes through the user service; without the services installed (this library alone)
   // it is refused and nothing changes (the services' tests show it set).
   EXPECT_THROW(objets->DefinirPremierMotDePasseSuperviseur("Secret-1"), EServiceInvocable);
   objets->Retirer();
   EXPECT_EQ(GetExtensionGestionBaseUtilisateurs(), nullptr);
+  EXPECT_EQ(GetExtensionGestionUtilisateurConnecte(), nullptr) << "the operator goes with the users base";
   EXPECT_EQ(GetTableProfilsServeur(), nullptr);
   auto g = Gestionnaire(FFichier);
   ASSERT_TRUE(g->OuvrirBase(false));
