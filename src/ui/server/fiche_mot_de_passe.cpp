@@ -401,7 +401,7 @@ void TFicheMotDePasse::Saisie(QLineEdit* AEdit, const std::function<void(const s
       return;
     }
     AVers(ATexte.toStdString());
-    Actualiser();
+    Actualiser(false);
   });
 }
 
@@ -426,9 +426,10 @@ bool TFicheMotDePasse::Preparer() {
   return true;
 }
 
-void TFicheMotDePasse::Actualiser() {
+void TFicheMotDePasse::Actualiser(bool AFocus) {
   BtnOk->setEnabled(FVue.OkActif);
   BtnOk->setDefault(FVue.OkParDefaut);
+  if (!AFocus) return;
   switch (FVue.Focus) {
     case TypeControleMotDePasse::Password: Password->setFocus(); break;
     case TypeControleMotDePasse::NewPassword: NewPassword->setFocus(); break;

@@ -187,8 +187,10 @@ class TFicheMotDePasse : public QDialog {
   TVueMotDePasse& Vue() { return FVue; }
   // Shows the view's state (FormShow); false for the use None.
   bool Preparer();
-  // Applies the view's state to the controls.
-  void Actualiser();
+  // Applies the view's state to the controls: the buttons, and the focus where the view asks it unless
+  // AFocus is false (a text typed leaves the focus where the operator put it, a Tab to the confirmation
+  // for one).
+  void Actualiser(bool AFocus = true);
 
   QFrame* PanelPassword;
   QLabel* LabelPassword;

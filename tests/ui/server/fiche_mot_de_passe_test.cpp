@@ -357,6 +357,28 @@ TEST_F(FicheMotDePasse, FirstDefinitionWithoutCurrentPasswordAndNeverOverOne) {
   EXPECT_EQ(D->Messages, std::vector<std::string>{MsgMotDePasseIncorrect()});
 }
 
+// The operator who moves to the confirmation himself (a Tab, a click) types it there: what is typed
+// never sends the focus back to the field the window chose.
+TEST_F(FicheMotDePasse, TheConfirmationTypedAfterATabKeepsTheFocus) {
+  S.Utilisateur = TServicesEssai::TUtilisateur{"SPR", "", true, true};
+  EXPECT_FALSE(TFicheMotDePasse::ChangerMotDePasse(S, true, 0, 1, [&](TFicheMotDePasse& AF) {
+    AF.show();
+    EXPECT_EQ(AF.focusWidget(), AF.NewPassword);
+    AF.NewPassword->setText("premier1");
+    EXPECT_EQ(AF.focusWidget(), AF.NewPassword);
+    AF.ConfirmPassword->setFocus();
+    for (const char* saisie : {"p", "pr", "premier1"}) {
+      SCOPED_TRACE(saisie);
+      AF.ConfirmPassword->setText(saisie);
+      EXPECT_EQ(AF.focusWidget(), AF.ConfirmPassword);
+    }
+    EXPECT_EQ(AF.ConfirmPassword->text().toStdString(), "PREMIER1");
+    EXPECT_EQ(AF.NewPassword->text().toStdString(), "PREMIER1");
+    EXPECT_TRUE(AF.BtnOk->isEnabled());
+    return false;
+  }));
+}
+
 TEST_F(FicheMotDePasse, ConsultationPasswordsWithoutCase) {
   struct Cas {
     std::string Premier, Second, Saisie;
