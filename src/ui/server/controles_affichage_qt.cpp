@@ -2,6 +2,7 @@
 #include "ui/server/controles_affichage_qt.h"
 
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <vector>
 
 #include "ui/controls/skins/gestion_skin.h"
@@ -165,6 +166,8 @@ void TControleGroupesDeTravailQt::ConstruireBoutons() {
     bouton->setAutoExclusive(false);
     bouton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bouton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The keyboard reaches the first nine workgroups by Alt and their rank.
+    if (i < 9) bouton->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
     const std::string id = groupe.FID;
     connect(bouton, &QToolButton::clicked, this, [this, id] {
       if (FSurChoix)

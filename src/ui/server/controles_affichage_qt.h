@@ -12,7 +12,8 @@
 // tab is answered.
 //
 // `TControleGroupesDeTravailQt` (the workgroups control, `IControleCollectionAffichage`): a column of
-// checkable buttons, one per workgroup of the tree, over the tabs-and-displays control. A switch takes
+// checkable buttons, one per workgroup of the tree (the first nine reached by Alt and their rank), over
+// the tabs-and-displays control. A switch takes
 // a whole address, "workgroup.tab.display" (or "workgroup", "workgroup.tab"): a workgroup unknown or
 // not accessible, or a rest that names nothing accessible in it, answers nil and changes nothing;
 // otherwise the workgroup's button is checked, its tabs shown and the rest switched to.

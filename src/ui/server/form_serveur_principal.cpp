@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QThread>
 
 #include "app/application_client_serveur_graphique.h"
@@ -165,6 +166,11 @@ bool TFormServeurPrincipal::ExecuterCommande(TypeCommandeOperateur ACommande) {
 void TFormServeurPrincipal::ConstruireMenu() {
   FMenu = new TNvMainMenu(this);
   FMenu->setObjectName("MenuPrincipal");
+  // Unskinned, the bar and its menus take the window's colours: dark text on the face colour, the
+  // menus plain (the bar's own defaults, white on white, wait for a skin's colour set).
+  FMenu->FColor = clBtnFace;
+  FMenu->FFontColor = clWindowText;
+  FMenu->FDegrade = false;
   setMenuBar(FMenu);
   // The model: one item per menu, in the order of the bar, holding its commands in table order.
   std::map<TypeMenuCommande, TNvMenuItem*> menus;
@@ -208,6 +214,12 @@ void TFormServeurPrincipal::ConstruireMenu() {
       action->setVisible(entree->Visible());
       FActions[identifiant] = action;
     }
+  }
+  // Quit has the desktop's key (Ctrl+Q), as in any window of the operator's session.
+  if (QAction* quitter = ActionCommande(IdentifiantCommandeQuitter)) {
+    quitter->setShortcut(QKeySequence::Quit);
+    quitter->setShortcutContext(Qt::WindowShortcut);
+    addAction(quitter);
   }
   FMenu->MenuAdded();
 }

@@ -20,7 +20,7 @@
 //   - the menu bar (`TNvMainMenu`) showing a menu model (`TNvMenuItem`, ui/display/menu_affichage.h): one
 //     menu per menu of the registry of the operator's commands (app/commandes_operateur.h), in its
 //     order, each command an entry ("Commande_<identifier>") whose click runs the command; "Quitter"
-//     ("Commande_Quitter") after a separator at the end of the first menu closes the window. A command
+//     ("Commande_Quitter", key Ctrl+Q) after a separator at the end of the first menu closes the window. A command
 //     runs the program's handler when it gave one; else the window's own: the network and security
 //     commands show their display, the connected users open their modal list, the follow-up of
 //     connections shows the trace, the password and users commands open their windows, the exclusive
