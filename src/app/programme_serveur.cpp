@@ -333,14 +333,17 @@ void TApplicationServeurZYV::LancerApplication() {
     if (const uint16_t udp = FReseau->PortUdp(); udp != 0) Tracer(1, "Écoute UDP sur le port " + std::to_string(udp));
   }
   if (FObjetsServeur) FObjetsServeur->SignalerDemarrageTermine();
-  if (GFenetres.CreerFichesApplication) {
-    GFenetres.CreerFichesApplication(FReseau.get(), FBase.get(), [] {
-      if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
-    });
-    FFichesCreees = true;
-    Tracer(1, "Fenêtre principale créée");
-  }
+  CreerFichesApplication();
   Tracer(1, "Serveur prêt");
+}
+
+void TApplicationServeurZYV::CreerFichesApplication() {
+  if (!GFenetres.CreerFichesApplication) return;
+  GFenetres.CreerFichesApplication(FReseau.get(), FBase.get(), [] {
+    if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
+  });
+  FFichesCreees = true;
+  Tracer(1, "Fenêtre principale créée");
 }
 
 // The operator's two commands on the served base, without a window: the tree is switched on and run

@@ -185,6 +185,8 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
  private:
   // Opens the journal of the data folder; the trace of the life goes there.
   void OuvrirJournal();
+  // The windows the windowed program gave, made over the program's sides (nothing headless).
+  void CreerFichesApplication();
 
   std::string FDossierDonnees;
   bool FDossierCree = false;

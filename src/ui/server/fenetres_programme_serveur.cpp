@@ -30,7 +30,7 @@ void CreerFenetres(IReseauServeurProgramme* AReseau, IBaseServeurProgramme* ABas
     throw Exception("Le serveur n'écoute pas : la fenêtre principale ne peut être créée");
   if (!MotDePasseSPRNonVide()) {
     TFenetresOperateurServeur fenetres(*reseau->Serveur(), reseau->ParametreSecurite());
-      fenetres.ChangerMotDePasse();
+    fenetres.ChangerMotDePasse();
   }
   TContexteFormServeurPrincipal contexte;
   contexte.Serveur = reseau->Serveur();
