@@ -270,6 +270,15 @@ void TNetXi::AjouterErreurSerialisation(IPtr<IErreur>& AErreur, const std::strin
   AjouterSousErreur(NouvelleErreur(ATexte), AErreur, Texte(MsgErreurConversionSerialisation, {NomDonnee()}));
 }
 
+bool TNetXi::NetArticleCopiable() const {
+  if (!FInfosArticle.NetArticleEstLeRecord || !FInfosArticle.TailleNetArticlePersistanteFixe || !FXi) return false;
+  const TypeGestionContenuArticle& gestion = FXi->GestionContenu();
+  const int32_t taille = FInfosArticle.TailleNetArticle;
+  const int32_t offsetIdent = FXi->OffsetIdent();
+  return taille > 0 && !gestion.FIsManaged && gestion.FTailleContenu == taille &&
+         (offsetIdent < 0 || (FXi->IndexParIdent() && offsetIdent <= taille - static_cast<int32_t>(sizeof(uint32_t))));
+}
+
 uint32_t TNetXi::IdentArticle_(const void* AXiArticle) const {
   return (FXi && AXiArticle && FXi->OffsetIdent() >= 0) ? FXi->GetIdent_(AXiArticle) : 0;
 }

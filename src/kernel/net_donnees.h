@@ -172,6 +172,13 @@ struct TypeInfosArticle {
   bool NetArticleAvecFinalisation = false;
   // Each stored article is preceded by a marker (set by the concrete table from the version read).
   bool GestionCanaryArticle = false;
+  // The stored record is the in-memory record, byte for byte: TailleNetArticle bytes, the size of the
+  // table's record, which holds no managed value, and DeserialiserArticle_ does nothing but copy them.
+  // A load then copies the stored articles of a series into their new records itself, and the replay of
+  // a modification while the base loads copies the stored record over the article's, neither asking
+  // DeserialiserArticle_; the ident is read at the table's ident offset (IdentArticle_ as TNetXi
+  // answers it) and only a record whose first byte is 0xFF is asked of EstNetArticleVide.
+  bool NetArticleEstLeRecord = false;
 };
 
 // The empty base of the information a table keeps across a change of net data.
@@ -332,6 +339,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // record of the article object just made, without the table's set-up of a new record, whose every
   // field the conversion would write again. False unless a class tells otherwise (the declared layouts).
   virtual bool ConversionEcritChaqueChamp() const { return false; }
+  // Whether a load copies the stored records as they are (TypeInfosArticle::NetArticleEstLeRecord): the
+  // table says so, and has an in-memory table whose record is of the stored size, holds no managed value
+  // and, when it has an ident, keeps it within the record's bytes.
+  bool NetArticleCopiable() const;
   // The net record as stored, read at the formatter's position: TailleNetArticle raw bytes (the
   // formatter's binary interface), answered in place in the formatter's memory stream when its
   // values take the direct path, else read into ATampon; a table whose records are not stored at a

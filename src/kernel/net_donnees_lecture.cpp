@@ -2,6 +2,7 @@
 // behind their markers (see net_donnees.h).
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 
 #include "core/binary_formatter.h"
@@ -67,6 +68,18 @@ namespace {
 // The articles read in one series at most.
 constexpr int32_t TailleSerieLue = 512;
 
+// A record of ATaille bytes copied, in line for the usual sizes of small records.
+[[gnu::always_inline]] inline void CopierRecord(void* ACible, const uint8_t* ASource, size_t ATaille) {
+  switch (ATaille) {
+    case 8: std::memcpy(ACible, ASource, 8); return;
+    case 12: std::memcpy(ACible, ASource, 12); return;
+    case 16: std::memcpy(ACible, ASource, 16); return;
+    case 24: std::memcpy(ACible, ASource, 24); return;
+    case 32: std::memcpy(ACible, ASource, 32); return;
+    default: std::memcpy(ACible, ASource, ATaille);
+  }
+}
+
 // The heading of an article's conversion errors.
 std::string EnteteConversion(const TNetXi& ATable) {
   return Texte(MsgLireArticleErreurConvertion, {ATable.NomDonnee()});
@@ -76,7 +89,8 @@ std::string EnteteConversion(const TNetXi& ATable) {
 
 // What each article of a series read (LireArticlesEnSerie) leaves until the series is in the table.
 // Position and Contenu are set when the article is read (Remplir), its number when it is created: the
-// arrays are not cleared beforehand.
+// arrays are not cleared beforehand. A series that copies its records (CopierLot) sets Position, Net and
+// Contenu only when the end of the series reads them (stored positions, after-load work).
 struct TNetXi::TArticleLu {
   TOctetsNetArticle Net;
   int64_t Position;
@@ -97,7 +111,8 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
         Flux(AFlux),
         Lus(ALus),
         AvecApres(ATable.AvecApresChargement()),
-        EcritChaqueChamp(ATable.ConversionEcritChaqueChamp()) {}
+        EcritChaqueChamp(ATable.ConversionEcritChaqueChamp()),
+        Copie(ATable.NetArticleCopiable()) {}
 
   bool Remplir(int32_t ARang, void* AContenu) override {
     TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
@@ -128,6 +143,7 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
                                       int32_t& AFaits) override {
     AFaits = 0;
     if (!Bloc) return 0;
+    if (Copie) return CopierLot(ARang, AContenus, ANombre, ARemplis, AFaits);
     // The block's bounds in registers; the position read (Lus_), the rank (Dernier) and AFaits
     // follow each article, for an exception to leave them right.
     const uint8_t* const bloc = Bloc;
@@ -155,6 +171,52 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
       AFaits = i + 1;
     }
     return AFaits;
+  }
+  // RemplirLot when the stored records are the in-memory ones (Copie): each is copied into its new
+  // record, its ident checked as the conversion would. Nothing here can fail or look into the table:
+  // an article this path does not take (a first byte of 0xFF, perhaps an empty slot; ident 0; an ident
+  // beyond the counter, which the conversion raises the counter to and may signal) ends the run before
+  // it is touched, for Remplir. An article's position, bytes and record are noted only when the end of
+  // the series reads them (the stored positions, the after-load work).
+  int32_t CopierLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis, int32_t& AFaits) {
+    const uint8_t* const bloc = Bloc;
+    const int64_t fin = FinBloc, debut = Debut;
+    const int64_t marqueur = Canary ? 4 : 0;
+    const int64_t pas = marqueur + Taille;
+    const auto taille = static_cast<size_t>(Taille);
+    const TXiClientServeur_& xi = *T.FXi;
+    const int32_t offsetIdent = xi.OffsetIdent();
+    const uint32_t compteur = xi.CompteurIdent();
+    const bool noter = Flux || AvecApres;
+    TArticleLu* const lus = Lus.data() + ARang;
+    FinSerie = false;
+    int64_t position = Lus_;
+    int32_t i = 0;
+    for (; i < ANombre; ++i) {
+      if (fin - position < pas || (marqueur && LirePetitBoutiste<uint32_t>(bloc + position) != CanaryArticleEcrit))
+        break;
+      const uint8_t* const net = bloc + position + marqueur;
+      if (net[0] == 0xFF) break;
+      if (offsetIdent >= 0) {
+        uint32_t ident = 0;
+        std::memcpy(&ident, net + offsetIdent, sizeof ident);
+        if (ident == 0 || ident > compteur) break;
+      }
+      CopierRecord(AContenus[i], net, taille);
+      if (noter) {
+        TArticleLu& lu = lus[i];
+        lu.Position = debut >= 0 ? debut + position : -1;
+        lu.Contenu = AContenus[i];
+        lu.Net = {net, taille};
+      }
+      ARemplis[i] = true;
+      position += pas;
+    }
+    Lus_ = position;
+    Remplis += i;
+    if (i > 0) Dernier = ARang + i - 1;
+    AFaits = i;
+    return i;
   }
   // The article's record from its stored bytes (false: an empty slot, or the article is dropped;
   // AReprendre: its conversion asked for the articles before it in the table, and it is to be read
@@ -273,6 +335,7 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
   std::array<TArticleLu, TailleSerieLue>& Lus;
   const bool AvecApres;         // the table has after-load work (it reads the article's stored bytes)
   const bool EcritChaqueChamp;  // the conversion writes every field of the record
+  const bool Copie;             // the stored records are copied as they are (NetArticleCopiable)
   bool FinSerie = false;
   const uint8_t* Bloc = nullptr;
   int64_t FinBloc = 0, Lus_ = 0, Debut = -1;
@@ -288,6 +351,12 @@ void TNetXi::TerminerSerieLue(TArticleLu* ALus, const uint32_t* ANumeros, int32_
                               IGestionCleEtrangereALaPosition* AGestionCle, IPtr<IErreur>& AErreur,
                               const std::string& AEntete) {
   const bool apresChargement = AvecApresChargement();
+  // Nothing to do for the articles in the table: only the errors are gathered.
+  if (!AGestionCle && !apresChargement) {
+    for (int32_t r = 0; r < ARangs; ++r)
+      if (ALus[r].Erreur) AjouterSousErreur(ALus[r].Erreur, AErreur, AEntete);
+    return;
+  }
   for (int32_t r = 0; r < ARangs; ++r) {
     TArticleLu& lu = ALus[r];
     if (const uint32_t numero = ANumeros[r]) {

@@ -122,16 +122,21 @@ template <bool AModificationEnChargement>
       } catch (const std::exception&) {
       }
     }
+    // The stored record replaces every byte of the article's: the article's record is not read first.
+    const bool copie = AModificationEnChargement && ARejeu.CopieDirecte;
     TRecordTmp record(xi, ANature != TypeNetCommande::C);
     if (ANature == TypeNetCommande::C)
       xi->InitialiserArticle_(record.Contenu());
-    else
+    else if (!copie)
       xi->GetContenuArticle_(numero, record.Contenu());
     if (ANature != TypeNetCommande::S) {
       if (static_cast<int32_t>(ANetArticle.size()) != ATable.TailleNetArticle())
         return NouvelleErreur(
             Texte(MsgTailleArticleInvalide, {ATable.NomDonnee(), std::to_string(ANetArticle.size())}));
-      erreur = ATable.DeserialiserArticle_(ANetArticle, record.Contenu(), ANature);
+      if (copie)
+        std::memcpy(record.Contenu(), ANetArticle.data(), ANetArticle.size());
+      else
+        erreur = ATable.DeserialiserArticle_(ANetArticle, record.Contenu(), ANature);
     }
     if (!enChargement) {
       try {
@@ -139,7 +144,9 @@ template <bool AModificationEnChargement>
       } catch (const std::exception&) {
       }
     }
-    const uint32_t identRecord = ATable.IdentArticle_(record.Contenu());
+    const uint32_t identRecord = !copie                   ? ATable.IdentArticle_(record.Contenu())
+                                 : xi->OffsetIdent() >= 0 ? xi->GetIdent_(record.Contenu())
+                                                          : 0;
     switch (ANature) {
       case TypeNetCommande::C: {
         const uint32_t cree = xi->CreerArticle_Untyped(record.Contenu());
@@ -208,6 +215,7 @@ TypeRejeuNetTable TNetXiTrans::PreparerRejeu() const {
   rejeu.EnChargement = BaseDansEtat(ebEnChargement);
   rejeu.AvecApresChargement = AvecApresChargement();
   rejeu.IndexImagesIdents = FXi ? FXi->IndexImagesIdents() : nullptr;
+  rejeu.CopieDirecte = NetArticleCopiable();
   return rejeu;
 }
 

@@ -15,6 +15,9 @@ struct TypeRejeuNetTable {
   // The ident index when its key images are the idents themselves (TXiClientServeur_::
   // IndexImagesIdents): an ident is then found by its image; null: by the table's own look-up.
   TIndexComparaison_* IndexImagesIdents = nullptr;
+  // The stored records are the in-memory ones (TNetXi::NetArticleCopiable): a modification while the
+  // base loads copies its stored record as the article's new one, without the table's conversion.
+  bool CopieDirecte = false;
 };
 
 }  // namespace nv

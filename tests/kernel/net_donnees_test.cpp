@@ -411,6 +411,81 @@ TEST(NetDonneesLecture, UneLectureQuiVoitSaTableSeFaitEnSerieCommeUnParUn) {
   }
 }
 
+// A table whose stored records are its in-memory ones (TypeInfosArticle::NetArticleEstLeRecord) loads
+// them by copy as its conversion loads them: whatever stops a run of copies (an empty slot, a record
+// whose first byte is 0xFF, ident 0, an ident beyond the counter, an article never written, an ident
+// refused as a double, an article cut at the end of the block) and runs longer than a series; with and
+// without after-load work, from memory in place and call by call: the same articles, numbers, records,
+// counter, errors in the same order, after-load calls and positions.
+TEST(NetDonneesLecture, UnRecordStockeTelQuelSeCopieCommeIlSeConvertit) {
+  const std::string vide(TailleNetSalle, '\xFF');
+  std::string longue = Entete(1300, 1300);
+  for (uint32_t i = 1; i <= 1300; ++i)
+    longue += Ecrit(NetSalle(i, static_cast<int32_t>(i % 7), -static_cast<int32_t>(i)));
+  const std::vector<std::pair<const char*, std::string>> cas = {
+      {"à la suite", Entete(3, 3) + Ecrit(NetSalle(1, 5, 1)) + Ecrit(NetSalle(2, 6, -2)) + Ecrit(NetSalle(3, 7, 3))},
+      {"emplacement vide", Entete(3, 3) + Ecrit(NetSalle(1, 5)) + Ecrit(vide) + Ecrit(NetSalle(3, 7))},
+      {"premier octet 0xFF", Entete(300, 3) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(255, 6)) + Ecrit(NetSalle(3, 7))},
+      {"ident nul", Entete(3, 3) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(0, 6)) + Ecrit(NetSalle(3, 7))},
+      {"compteur relevé",
+       Entete(2, 4) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(9, 6)) + Ecrit(NetSalle(2, 7)) + Ecrit(NetSalle(10, 8))},
+      {"article non écrit", Entete(3, 3) + Ecrit(NetSalle(1, 5)) + MarqueurNonEcrit() + Ecrit(NetSalle(3, 7))},
+      {"ident en double", Entete(3, 3) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(1, 6)) + Ecrit(NetSalle(3, 7))},
+      {"idents dans le désordre",
+       Entete(5, 4) + Ecrit(NetSalle(4, 5)) + Ecrit(NetSalle(2, 6)) + Ecrit(NetSalle(5, 7)) + Ecrit(NetSalle(3, 8))},
+      {"article coupé", Entete(4, 3) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(2, 6)) + MarqueurEcrit() + "1234"},
+      {"plus long qu'une série", longue},
+  };
+  struct Lecture {
+    std::vector<uint32_t> Idents;
+    std::vector<uint32_t> Numeros;
+    std::vector<std::pair<int32_t, int32_t>> Records;  // capacity and floor, by number
+    uint32_t Compteur = 0;
+    std::vector<std::string> Messages;
+    Journal Appels;
+    std::vector<std::pair<uint32_t, int64_t>> Positions;
+    bool operator==(const Lecture&) const = default;
+  };
+  for (const auto& [nom, octets] : cas)
+    for (const bool apres : {true, false})
+      for (const bool parAppels : {false, true}) {
+        Lecture lectures[2];
+        for (const bool copie : {false, true}) {
+          SCOPED_TRACE(std::string(nom) + (apres ? "" : " (sans travail après chargement)") +
+                       (parAppels ? " (appel par appel)" : "") + (copie ? " (copie)" : ""));
+          TBaseReseauFixture f;
+          f.NetSalles()->EnSerie = true;
+          f.NetSalles()->ApresChargement = apres;
+          f.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = copie;
+          ASSERT_EQ(f.NetSalles()->NetArticleCopiable(), copie);
+          IPtr<TPositionsArticles> positions(Creer<TPositionsArticles>());
+          f.NetSalles()->SetGestionCleEtrangereALaPosition(positions.get());
+          Lecture& lu = lectures[copie];
+          try {
+            if (parAppels) {
+              test::TFluxEssai flux(octets);
+              f.NetSalles()->DeserialiserTout(test::FormatterSur(flux, false, false).get(), nullptr);
+            } else {
+              Lire(f.NetSalles(), octets);
+            }
+          } catch (const EResultat& e) {
+            lu.Messages = Messages(e.GetResultat().get());
+          }
+          f.NetSalles()->SetGestionCleEtrangereALaPosition(nullptr);
+          lu.Idents = Idents(f.Salles());
+          lu.Numeros = f.Salles()->NumerosArticles();
+          for (const uint32_t n : lu.Numeros)
+            lu.Records.emplace_back(f.Salles()->Get(n).Capacite, f.Salles()->Get(n).Etage);
+          lu.Compteur = f.Salles()->CompteurIdent();
+          lu.Appels = f.NetSalles()->Appels;
+          lu.Positions = positions->Positions;
+        }
+        EXPECT_TRUE(lectures[1] == lectures[0])
+            << nom << (apres ? "" : " (sans travail après chargement)") << (parAppels ? " (appel par appel)" : "");
+        EXPECT_FALSE(lectures[0].Idents.empty()) << nom;
+      }
+}
+
 // A unique index on the subjects' code (texts compared ignoring case) takes each series whatever the
 // order of its codes, and refuses what one by one refuses: random blocks of subjects whose codes come
 // in any order, again inside a series and equal to codes of earlier series, in another case or byte
@@ -712,6 +787,48 @@ TEST_F(NetDonneesRejeu, EnChargementNiCrochetsDeModificationNiNotification) {
   ASSERT_TRUE(erreur);
   EXPECT_EQ(erreur->GetMessage().rfind("Impossible de créer un article (SALLES) - Erreur = ", 0), 0u);
   EXPECT_EQ(Client.Salles()->NombreArticles(), 1u);
+}
+
+// A modification replayed while the base loads, on a table whose stored records are its in-memory ones,
+// copies its stored record over the article's as the conversion does: the same records, counter and
+// after-load calls, through modifications of every field.
+TEST_F(NetDonneesRejeu, EnChargementUnRecordStockeTelQuelSeCopieCommeIlSeConvertit) {
+  F.Salles()->SetCompteurIdent(4);
+  TypeSalleTest s = Salle(0, 20, 1);
+  uint32_t numero = 0;
+  ASSERT_FALSE(F.NetSalles()->CreerArticle(&s, numero));
+  for (const TypeSalleTest& m : {Salle(5, 25, 1), Salle(5, 25, -3), Salle(5, 0, 0)}) {
+    s = m;
+    ASSERT_FALSE(F.NetSalles()->ModifierArticle(numero, &s));
+  }
+  struct Rejeu {
+    std::vector<std::pair<int32_t, int32_t>> Records;  // capacity and floor after each command
+    uint32_t Compteur = 0;
+    Journal Appels;
+    bool operator==(const Rejeu&) const = default;
+  };
+  Rejeu rejeux[2];
+  for (const bool copie : {false, true}) {
+    SCOPED_TRACE(copie ? "copie" : "conversion");
+    TBaseReseauFixture client;
+    client.NetBase->ActiverEtatBase(ebBaseChargee);
+    client.NetBase->ActiverEtatBase(ebEnChargement);
+    client.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = copie;
+    EXPECT_EQ(client.NetSalles()->PreparerRejeu().CopieDirecte, copie);
+    IPtr<ITransactionBase> tc = client.NetBase->CreerTransaction(false);
+    Rejeu& r = rejeux[copie];
+    for (int32_t i = 0; i < 4; ++i) {
+      ASSERT_FALSE(client.NetSalles()->TraiterCommandeModification(Commande(i)));
+      ASSERT_EQ(client.Salles()->NombreArticles(), 1u);
+      const TypeSalleTest lu = client.Salles()->Get(client.Salles()->NumerosArticles().front());
+      r.Records.emplace_back(lu.Capacite, lu.Etage);
+    }
+    r.Compteur = client.Salles()->CompteurIdent();
+    r.Appels = client.NetSalles()->Appels;
+    tc->Rollback();
+  }
+  EXPECT_TRUE(rejeux[1] == rejeux[0]);
+  EXPECT_EQ(rejeux[1].Records, (std::vector<std::pair<int32_t, int32_t>>{{20, 1}, {25, 1}, {25, -3}, {0, 0}}));
 }
 
 // --- Datum basics -----------------------------------------------------------------------------------------
