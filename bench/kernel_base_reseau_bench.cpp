@@ -135,6 +135,7 @@ class TNetXiBench : public nv::TNetXiMonoFichier {
   void InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) override {
     AInfos.TailleNetArticle = sizeof(TypeArticleBench);
     AInfos.GestionCanaryArticle = true;
+    AInfos.NetArticleEstLeRecord = true;
   }
   // A plain record with no reference: the articles may be read in series.
   bool LectureEnSerie() const override { return true; }
