@@ -49,15 +49,6 @@ IPtr<IErreur> ErreurStatut(const std::string& AMessage) {
   return IPtr<IErreur>(Creer<TErreurStatut>(AMessage, TypeErreurStatuts{TS_ERREUR}));
 }
 
-// The translation of the key when it names one plain sub-folder, else ADefaut (the external-file
-// service names its letter folders the same way).
-std::string SousRepertoireTraduit(const std::string& ACle, const std::string& ADefaut) {
-  const std::string traduit(Rogner(TexteTraduit(ACle)));
-  const bool sur =
-      !traduit.empty() && traduit != "." && traduit != ".." && traduit.find_first_of("/\\") == std::string::npos;
-  return sur ? traduit : ADefaut;
-}
-
 }  // namespace
 
 TCoucheFenetree InstallerCoucheFenetree(TCoucheFenetree ACouche) {

@@ -22,6 +22,7 @@
 #include "core/extensions.h"
 #include "core/flux.h"
 #include "core/internal/recherche_fichiers.h"
+#include "core/textes_traduits.h"
 
 namespace nv {
 
@@ -303,6 +304,14 @@ void DefinirDossierProgramme(const std::string& ADossier) {
   std::string dossier = ADossier;
   if (!dossier.empty() && dossier.back() != '/') dossier += '/';
   DossierProgrammeDefini() = dossier;
+}
+
+std::string SousRepertoireTraduit(const std::string& ACle, const std::string& ADefaut) {
+  const std::string traduit(Rogner(TexteTraduit(ACle)));
+  const bool sur = !traduit.empty() && traduit != "." && traduit != ".." &&
+                   traduit.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos &&
+                   !(traduit.size() >= 2 && traduit[1] == ':');
+  return sur ? traduit : ADefaut;
 }
 
 bool CopierFichierSysteme(const std::string& ASource, const std::string& ACible, bool AEchouerSiExiste, int* AErreur) {

@@ -145,6 +145,10 @@ std::string DossierProgramme();
 // Sets that folder, a trailing delimiter added to a folder that has none. Whoever keeps something read
 // from the former folder forgets it through its own setter (TChangementDeLangue, app/changement_langue.h).
 void DefinirDossierProgramme(const std::string& ADossier);
+// The translation of the key ACle, trimmed, when it names one plain sub-folder (not empty, neither "."
+// nor "..", without a delimiter, a NUL or a drive), else ADefaut: a folder named by a translation never
+// leaves the folder it is made in.
+std::string SousRepertoireTraduit(const std::string& ACle, const std::string& ADefaut);
 
 // The system's file copy: the bytes, permission bits and last-write time of ASource into ACible.
 // With AEchouerSiExiste an existing ACible is kept and the copy fails. A file is never copied onto

@@ -11,6 +11,7 @@
 #include "core/fichiers.h"
 #include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/textes_traduits.h"
 
 namespace nv {
 namespace NV_FICHIER {
@@ -288,6 +289,40 @@ TEST_F(Repertoires, SpecialFoldersOfThisSystem) {
     else
       ::unsetenv(e.nom);
   }
+}
+
+// A translation names a sub-folder only when it is one plain folder name; anything that could leave the
+// folder, or name none, gives the default.
+std::string GTraductionEssai;
+std::string TraductionEssai(const std::string&) { return GTraductionEssai; }
+
+TEST(SousRepertoireTraduit, UnNomDeDossierSimpleSinonLeDefaut) {
+  struct TCas {
+    std::string Traduction;
+    const char* Attendu;
+  };
+  const TCas cas[] = {
+      {"Lettres types", "Lettres types"},
+      {"  Lettres ", "Lettres"},
+      {"", "Defaut"},
+      {"   ", "Defaut"},
+      {".", "Defaut"},
+      {"..", "Defaut"},
+      {"../dehors", "Defaut"},
+      {"a/b", "Defaut"},
+      {"a\\b", "Defaut"},
+      {"/etc", "Defaut"},
+      {"C:", "Defaut"},
+      {"C:Lettres", "Defaut"},
+      {std::string("Let\0tres", 7), "Defaut"},
+      {"...", "..."},
+  };
+  const THookTexteTraduit precedent = InstallerHookTexteTraduit(&TraductionEssai);
+  for (const TCas& c : cas) {
+    GTraductionEssai = c.Traduction;
+    EXPECT_EQ(SousRepertoireTraduit("Cle", "Defaut"), c.Attendu) << c.Traduction;
+  }
+  InstallerHookTexteTraduit(precedent);
 }
 
 }  // namespace NV_FICHIER

@@ -452,21 +452,13 @@ void TConfigurationFichierExterne::AjouterGenre(TInfosGenreFichierExterne* AInfo
   infos.release();
 }
 
-std::string TConfigurationFichierExterneDRV::SousRepertoire(const std::string& ACle, const std::string& ADefaut) {
-  const std::string texte = TexteTraduit(ACle);
-  const std::string traduit(Rogner(texte));
-  const bool sur = !traduit.empty() && traduit != "." && traduit.find_first_of("/\\") == std::string::npos &&
-                   TXiFichierExterne::EstCheminRelatifSur(traduit);
-  return sur ? traduit : ADefaut;
-}
-
 void TConfigurationFichierExterneDRV::Initialiser(const std::string& ANomBase) {
   TConfigurationFichierExterne::Initialiser(ANomBase);
   FRepertoireRacineExecutable = FRacineDonnee.empty() ? RepertoireExecutable() : FRacineDonnee;
   AjouterGenre(new TInfosGenreFichierExterne(GFEX_LettreType, FRepertoireRacineExecutable,
-                                             SousRepertoire("RepertoireLettreType", "LettresTypes")));
+                                             SousRepertoireTraduit("RepertoireLettreType", "LettresTypes")));
   AjouterGenre(new TInfosGenreFichierExterne(GFEX_LettreEnvoyee, FRepertoireRacineExecutable,
-                                             SousRepertoire("RepertoireLettreEnvoyee", "LettresEnvoyees")));
+                                             SousRepertoireTraduit("RepertoireLettreEnvoyee", "LettresEnvoyees")));
 }
 
 IPtr<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneDRV::Instancier() {

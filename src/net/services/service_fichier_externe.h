@@ -147,10 +147,6 @@ class TConfigurationFichierExterneDRV : public TConfigurationFichierExterne {
   void Initialiser(const std::string& ANomBase) override;
   std::string GetRacineRepertoireTransaction() override { return FRepertoireRacineExecutable; }
 
-  // The sub-folder of a kind: the translation of the key when it is one safe folder name, else the
-  // default name.
-  static std::string SousRepertoire(const std::string& ACle, const std::string& ADefaut);
-
  private:
   std::string FRacineDonnee;
   std::string FRepertoireRacineExecutable;
