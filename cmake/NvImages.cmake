@@ -1,7 +1,7 @@
 # The pictures, cursors and skin file of the program, drawn at build time.
 #
-# nv_generer_images (src/programmes/generer_images.cc, with the skin file's writer, the colour sets and
-# the cursor writer of the control library compiled in) draws every line of the manifest
+# nv_generer_images (src/programmes/generer_images.cc, with the skin file's writer and the cursor writer
+# of the control library compiled in, the colour sets taken from the core) draws every line of the manifest
 # src/ui/controls/skins/manifeste_images.txt into <build>/images/ with the resource list nv_images.qrc,
 # and writes the skin file <build>/ZYVSkin2010.skn (beside the programs) from the skin description
 # src/ui/controls/skins/description_skin.txt. rcc compiles the resource list into nv_ui_controls:
@@ -16,7 +16,7 @@ set(nv_description_skin "${PROJECT_SOURCE_DIR}/src/ui/controls/skins/description
 set(nv_fichier_skin "${PROJECT_BINARY_DIR}/ZYVSkin2010.skn")
 
 add_executable(nv_generer_images src/programmes/generer_images.cc src/ui/controls/skins/fichier_skin.cpp
-                                 src/ui/controls/skins/jeux_couleurs.cpp src/ui/controls/skinned/curseurs_produit.cpp)
+                                 src/ui/controls/skinned/curseurs_produit.cpp)
 target_include_directories(nv_generer_images PRIVATE "${PROJECT_BINARY_DIR}/include/nv_ui_controls")
 target_link_libraries(nv_generer_images PRIVATE nv_core Qt6::Gui PkgConfig::LIBZIP)
 

@@ -1,6 +1,7 @@
 // The system's local date and time.
 #include "core/horloge.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -55,5 +56,7 @@ TDateTime MaintenantLocal() {
   const double secondes = t.tm_hour * 3600.0 + t.tm_min * 60.0 + t.tm_sec + ts.tv_nsec / 1e9;
   return EncoderDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday) + secondes / 86400.0;
 }
+
+TDateTime DateOuAujourdhui(TDateTime ADate) { return ADate != 0 ? ADate : std::floor(MaintenantLocal()); }
 
 }  // namespace nv

@@ -16,6 +16,9 @@ namespace nv {
 
 // The system's local date and time.
 TDateTime MaintenantLocal();
+// ADate, or today (the local date, at midnight) when ADate is 0: the day a control shows when it is
+// given none.
+TDateTime DateOuAujourdhui(TDateTime ADate);
 
 // The clock a class reads: the one set on it, else the system's local time.
 class THorloge {

@@ -17,7 +17,7 @@ struct TModule {
   int32_t FProchainIdentifiant = IdRessourceMaximal;
 };
 
-struct TRegistre {
+struct TRegistreModules {
   std::mutex FVerrou;
   // A deque keeps the addresses of the declared strings stable.
   std::deque<TChaineRessource> FChaines;
@@ -28,7 +28,7 @@ struct TRegistre {
   THookModuleRessources FHookModuleRessources = nullptr;
   THookTexteTraduit FHookTexteTraduit = nullptr;
 
-  TRegistre() {
+  TRegistreModules() {
     TModule programme;
     programme.FInfos.FInstance = HInstancePrincipal;
     programme.FInfos.FNomFichier = "programme";
@@ -44,8 +44,8 @@ struct TRegistre {
 
 // Created on first use (declarations run during static initialisation, in any order) and never
 // destroyed, so that declarations and lookups stay valid until the last static destruction.
-TRegistre& Registre() {
-  static TRegistre* const registre = new TRegistre();
+TRegistreModules& Registre() {
+  static TRegistreModules* const registre = new TRegistreModules();
   return *registre;
 }
 
@@ -67,7 +67,7 @@ THook Lire(THook& ASlot) {
 
 const TChaineRessource& DeclarerChaineRessource(const std::string& AUnite, const std::string& ANom,
                                                 const std::string& ATexteSource, uint32_t AModule) {
-  TRegistre& registre = Registre();
+  TRegistreModules& registre = Registre();
   std::lock_guard<std::mutex> verrou(registre.FVerrou);
   TModule* module = registre.Module(AModule);
   if (!module) module = registre.Module(HInstancePrincipal);
@@ -85,7 +85,7 @@ const TChaineRessource& DeclarerChaineRessource(const std::string& AUnite, const
 }
 
 uint32_t EnregistrerModule(const std::string& ANomFichier) {
-  TRegistre& registre = Registre();
+  TRegistreModules& registre = Registre();
   std::lock_guard<std::mutex> verrou(registre.FVerrou);
   TModule module;
   module.FInfos.FInstance = registre.FProchaineInstance++;
@@ -95,7 +95,7 @@ uint32_t EnregistrerModule(const std::string& ANomFichier) {
 }
 
 std::vector<TInfosModule> ModulesDuProcessus() {
-  TRegistre& registre = Registre();
+  TRegistreModules& registre = Registre();
   std::lock_guard<std::mutex> verrou(registre.FVerrou);
   std::vector<TInfosModule> resultat;
   for (const TModule& module : registre.FModules) resultat.push_back(module.FInfos);
@@ -103,7 +103,7 @@ std::vector<TInfosModule> ModulesDuProcessus() {
 }
 
 std::vector<TChaineRessource> ChainesRessourceDuModule(uint32_t AModule) {
-  TRegistre& registre = Registre();
+  TRegistreModules& registre = Registre();
   std::lock_guard<std::mutex> verrou(registre.FVerrou);
   std::vector<TChaineRessource> resultat;
   if (TModule* module = registre.Module(AModule))
@@ -112,7 +112,7 @@ std::vector<TChaineRessource> ChainesRessourceDuModule(uint32_t AModule) {
 }
 
 bool ChaineRessourcePropre(uint32_t AModule, int32_t AIdentifiant, std::string& ATexte) {
-  TRegistre& registre = Registre();
+  TRegistreModules& registre = Registre();
   std::lock_guard<std::mutex> verrou(registre.FVerrou);
   if (TModule* module = registre.Module(AModule))
     for (const TChaineRessource* chaine : module->FChaines)
@@ -124,14 +124,14 @@ bool ChaineRessourcePropre(uint32_t AModule, int32_t AIdentifiant, std::string& 
 }
 
 uint32_t InstanceRessourcesDuModule(uint32_t AModule) {
-  TRegistre& registre = Registre();
+  TRegistreModules& registre = Registre();
   std::lock_guard<std::mutex> verrou(registre.FVerrou);
   TModule* module = registre.Module(AModule);
   return module ? module->FInfos.FInstanceRessources : 0;
 }
 
 bool DefinirInstanceRessourcesDuModule(uint32_t AModule, uint32_t AInstanceRessources) {
-  TRegistre& registre = Registre();
+  TRegistreModules& registre = Registre();
   std::lock_guard<std::mutex> verrou(registre.FVerrou);
   TModule* module = registre.Module(AModule);
   if (!module) return false;

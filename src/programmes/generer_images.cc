@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "core/jeux_couleurs.h"
 #include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/skins/fichier_skin.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 
 namespace {
 

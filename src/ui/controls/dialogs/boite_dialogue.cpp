@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "core/jeux_couleurs.h"
 #include "core/objet.h"
 #include "core/textes_traduits.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/skins/skin_panel_titre.h"
 

@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "core/jeux_couleurs.h"
 #include "core/objet.h"
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/skins/skin_panel_titre.h"
 

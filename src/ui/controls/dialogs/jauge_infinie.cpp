@@ -11,9 +11,9 @@
 #include <QPainter>
 
 #include "app/cache_images.h"
+#include "core/jeux_couleurs.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/bitmap_change_color.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/utilitaires_couleur.h"
 
 namespace nv {

@@ -9,11 +9,11 @@
 #include "app/cache_images.h"
 #include "core/date_heure.h"
 #include "core/extensions.h"
+#include "core/jeux_couleurs.h"
 #include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
 #include "ui/controls/dialogs/fiche_patience.h"
 #include "ui/controls/skins/gestion_skin.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 
 namespace nv {

@@ -13,12 +13,12 @@
 
 #include "app/cache_images.h"
 #include "app/graphiques.h"
+#include "core/jeux_couleurs.h"
 #include "ui/controls/dialogs/jauge_infinie.h"
 #include "ui/controls/skinned/nv_bs_controles.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/gestion_skin.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 
 namespace nv {

@@ -37,6 +37,7 @@
 #include <QWidget>
 
 #include "core/couleurs.h"
+#include "core/jeux_couleurs.h"
 #include "ui/controls/lists/curseur_tri.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
@@ -44,7 +45,6 @@
 #include "ui/controls/lists/relais_souris_clavier.h"
 #include "ui/controls/skins/evenements_controles.h"
 #include "ui/controls/skins/glisser_deposer.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/panel_arrondi.h"
 

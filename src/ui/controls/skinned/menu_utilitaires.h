@@ -44,7 +44,7 @@
 
 #include "app/graphiques.h"
 #include "core/couleurs.h"
-#include "ui/controls/skins/jeux_couleurs.h"
+#include "core/jeux_couleurs.h"
 #include "ui/controls/skins/police.h"
 
 namespace nv {

@@ -6,9 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "core/jeux_couleurs.h"
 #include "ui/controls/skinned/dessin_controles_skinnes.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 
 namespace nv {

@@ -29,8 +29,8 @@
 #include <QWidget>
 
 #include "core/evenements.h"
+#include "core/jeux_couleurs.h"
 #include "core/objet_interfacable.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 
 namespace nv {

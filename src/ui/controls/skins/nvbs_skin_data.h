@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "app/graphiques.h"
+#include "core/jeux_couleurs.h"
 #include "core/type_info.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/moteur_skin.h"
 #include "ui/controls/skins/police.h"
 

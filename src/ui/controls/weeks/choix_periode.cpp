@@ -20,8 +20,6 @@ namespace nv {
 
 namespace {
 
-TDateTime Aujourdhui(TDateTime ADate) { return ADate != 0 ? ADate : std::floor(MaintenantLocal()); }
-
 QRect VersQRectChoixPeriode(const TRectangle& A) {
   return QRect(QPoint(A.Left, A.Top), QPoint(A.Right - 1, A.Bottom - 1));
 }
@@ -167,7 +165,7 @@ TNvChoixPeriode::TNvChoixPeriode(QWidget* AParent, TDateTime AAujourdhui, TModel
     : QWidget(AParent),
       TSkinnableDelegue(this),
       FAujourdhui(AAujourdhui),
-      FModelePropre(AModele ? nullptr : std::make_unique<TModeleChoixPeriode>(Aujourdhui(AAujourdhui))),
+      FModelePropre(AModele ? nullptr : std::make_unique<TModeleChoixPeriode>(DateOuAujourdhui(AAujourdhui))),
       FModele(AModele ? AModele : FModelePropre.get()),
       FPanelLibelle(new TBandeDomaine(this)),
       FPanelMois(new TBandeDomaine(this)),
@@ -238,7 +236,7 @@ bool TNvChoixPeriode::SetDernierJour(TDateTime AValeur) {
 }
 
 void TNvChoixPeriode::SetPremierJourTexte(const std::string& ATexte) {
-  const TDateTime date = LireDateCourte(ATexte, Aujourdhui(FAujourdhui));
+  const TDateTime date = LireDateCourte(ATexte, DateOuAujourdhui(FAujourdhui));
   if (date == FModele->PremierJour()) return;
   FModele->SetPremierJour(date);
   DisposerPanneaux();
@@ -359,7 +357,7 @@ void TNvChoixPeriode::DessinerMois(QPainter& ACanvas) {
 TNvChoixPeriodes::TNvChoixPeriodes(QWidget* AParent, TDateTime AAujourdhui)
     : TNvCustomPanelArrondi(AParent),
       TSkinnableDelegue<TNvCustomSkinnable>(this),
-      FModele(Aujourdhui(AAujourdhui)),
+      FModele(DateOuAujourdhui(AAujourdhui)),
       FPanelLibelle(new TBandeDomaine(this)) {
   TSkinnableDelegue<TNvCustomSkinnable>::Adaptateur().SetOnInitialiseSkinData(
       [this](TNvbsSkinData* ASkin) { InitialiserSkinData(ASkin); });

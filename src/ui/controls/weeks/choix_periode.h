@@ -19,7 +19,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/controls/skins/jeux_couleurs.h"
+#include "core/jeux_couleurs.h"
 #include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/panel_arrondi.h"
 #include "ui/controls/weeks/editeur_domaine.h"

@@ -18,8 +18,6 @@ namespace nv {
 
 namespace {
 
-TDateTime Aujourdhui(TDateTime ADate) { return ADate != 0 ? ADate : std::floor(MaintenantLocal()); }
-
 void Parquer(QWidget& APanneau) { APanneau.setGeometry(-2, -2, 1, 1); }
 
 int32_t HauteurPixels(const QFont& APolice) { return QFontMetrics(APolice).height(); }
@@ -83,7 +81,7 @@ void TPeriodeDomaine::DoPaint() {
 TCustomDomaine::TCustomDomaine(QWidget* AParent, TDateTime AAujourdhui)
     : TZyVCustomPanel(AParent),
       FAujourdhui(AAujourdhui),
-      FModele(Aujourdhui(AAujourdhui)),
+      FModele(DateOuAujourdhui(AAujourdhui)),
       FPeriodes(FModele),
       FModeleMois(FModele),
       FPanelLibelle(new TBandeDomaine(this)),
@@ -223,7 +221,7 @@ void TCustomDomaine::SetPremierJour(TDateTime AValeur) {
 }
 
 void TCustomDomaine::SetPremierJourTexte(const std::string& ATexte) {
-  SetPremierJour(LireDateCourte(ATexte, Aujourdhui(FAujourdhui)));
+  SetPremierJour(LireDateCourte(ATexte, DateOuAujourdhui(FAujourdhui)));
 }
 
 bool TCustomDomaine::SetDernierJourTexte(const std::string& ATexte) {

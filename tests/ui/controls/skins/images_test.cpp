@@ -11,8 +11,8 @@
 
 #include "app/application_serveur_graphique.h"
 #include "app/cache_images.h"
+#include "core/jeux_couleurs.h"
 #include "ui/controls/skins/ecriture_graphique.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/moteur_skin.h"
 #include "ui/controls/support/application_qt.h"
 

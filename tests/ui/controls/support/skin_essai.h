@@ -17,9 +17,9 @@
 #include <QImage>
 
 #include "app/graphiques.h"
+#include "core/jeux_couleurs.h"
 #include "core/objet.h"
 #include "ui/controls/skins/fichier_skin.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 
 namespace nv::test {
 

@@ -6,10 +6,14 @@
 // A set whose seven colours are all 0 stands for no set yet. The key of a set is its seven colours in
 // upper-case hexadecimal without leading zeros, from the darkest to the lightest.
 //
+// The default set of the process (`JeuxCouleursParDefaut`, "Souris" until one is set) is the set the
+// display tree's workgroups start with; the windows that take another give theirs.
+//
 // `TJeuCouleursFenetreChangeEvent` is the event type of the event bus (core/evenements.h) raised when
 // a window's colour set changes.
 //
-// Constants only; no state.
+// Threads: the default set is a setting of the process, set and read on the main thread; the rest are
+// constants.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +74,10 @@ inline TJeuxCouleurs JeuxCouleursOlive() { return JeuxCouleurs(EnumJeuCouleurs::
 inline TJeuxCouleurs JeuxCouleursMenthe() { return JeuxCouleurs(EnumJeuCouleurs::Menthe); }
 
 std::string CleJeuxCouleurs(const TJeuxCouleurs& AJeuxCouleurs);
+
+// The default colour set of the process: "Souris" (in the current language) until one is set.
+TJeuxCouleurs JeuxCouleursParDefaut();
+void DefinirJeuxCouleursParDefaut(const TJeuxCouleurs& AJeuxCouleurs);
 
 struct TJeuCouleursFenetreChangeEvent {
   using Signature = void(const TJeuxCouleurs& AJeuxCouleurs);

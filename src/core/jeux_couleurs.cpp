@@ -1,7 +1,8 @@
 // The colour sets (see jeux_couleurs.h).
-#include "ui/controls/skins/jeux_couleurs.h"
+#include "core/jeux_couleurs.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/textes_traduits.h"
 
@@ -42,6 +43,11 @@ const TJeuPredefini GJeuxPredefinis[NombreJeuxCouleursPredefinis] = {
     {Nom("JeuAzur", "Azur"), {0xFFF2E6, 0xF3D8C2, 0xE6C1A1, 0xE6A873, 0xD4853F, 0xD37320, 0xD46300}},
 };
 
+std::optional<TJeuxCouleurs>& JeuxCouleursDefinis() {
+  static std::optional<TJeuxCouleurs> jeu;
+  return jeu;
+}
+
 }  // namespace
 
 bool TJeuxCouleurs::MemesCouleurs(const TJeuxCouleurs& AAutre) const {
@@ -78,5 +84,12 @@ std::string CleJeuxCouleurs(const TJeuxCouleurs& AJeuxCouleurs) {
   }
   return cle;
 }
+
+TJeuxCouleurs JeuxCouleursParDefaut() {
+  const std::optional<TJeuxCouleurs>& jeu = JeuxCouleursDefinis();
+  return jeu ? *jeu : JeuxCouleursSouris();
+}
+
+void DefinirJeuxCouleursParDefaut(const TJeuxCouleurs& AJeuxCouleurs) { JeuxCouleursDefinis() = AJeuxCouleurs; }
 
 }  // namespace nv
