@@ -27,6 +27,11 @@ TCoucheFenetree& CoucheFenetree() {
   return couche;
 }
 
+// The object the maker makes; nil without a maker.
+UniqueObjet<TObject> Fabriquer(const TFabriqueAffichage& AFabrique, TObject* AOwner) {
+  return UniqueObjet<TObject>(AFabrique ? AFabrique(AOwner) : nullptr);
+}
+
 TTestSystemeFichiersReseau& TestSystemeFichiersReseau() {
   static TTestSystemeFichiersReseau test;
   return test;
@@ -251,6 +256,43 @@ void TApplicationClientServeurGraphiqueZYV::LancerApplication() {
 void TApplicationClientServeurGraphiqueZYV::Finalize() {
   RetirerMoteursAffichage();
   TApplicationClientServeurGraphique::Finalize();
+}
+
+TFabriqueAffichage TApplicationClientServeurGraphiqueZYV::ClasseCompositionAffichage() {
+  return MoteursAffichageInstalles().CompositionAffichage;
+}
+
+TFabriqueAffichage TApplicationClientServeurGraphiqueZYV::ClasseGroupesDeTravail() {
+  return MoteursAffichageInstalles().GroupesDeTravail;
+}
+
+TFabriqueAffichage TApplicationClientServeurGraphiqueZYV::ClasseGroupesParametres() {
+  return MoteursAffichageInstalles().GroupesParametres;
+}
+
+TFabriqueAffichage TApplicationClientServeurGraphiqueZYV::ClasseGroupesParametresPref() {
+  return MoteursAffichageInstalles().GroupesParametresPref;
+}
+
+void TApplicationClientServeurGraphiqueZYV::EnregistrerMoteurAffichage() {
+  const TMoteursAffichageApplication& moteurs = MoteursAffichageInstalles();
+  if (!moteurs.EnregistrerMoteurAffichage || CompteurInitialisations() != 1) return;
+  UniqueObjet<TObject> composition = Fabriquer(ClasseCompositionAffichage(), nullptr);
+  UniqueObjet<TObject> groupes = Fabriquer(ClasseGroupesDeTravail(), this);
+  moteurs.EnregistrerMoteurAffichage(groupes.release(), composition.release());
+}
+
+void TApplicationClientServeurGraphiqueZYV::CreerMoteursAffichageParametres() {
+  const TMoteursAffichageApplication& moteurs = MoteursAffichageInstalles();
+  if (!moteurs.CreerMoteursAffichageParametres || CompteurInitialisations() != 1) return;
+  UniqueObjet<TObject> parametres = Fabriquer(ClasseGroupesParametres(), this);
+  UniqueObjet<TObject> preferences = Fabriquer(ClasseGroupesParametresPref(), this);
+  moteurs.CreerMoteursAffichageParametres(parametres.release(), preferences.release());
+}
+
+void TApplicationClientServeurGraphiqueZYV::RetirerMoteursAffichage() {
+  if (MoteursAffichageInstalles().SupprimerMoteursAffichage && CompteurInitialisations() == 1)
+    MoteursAffichageInstalles().SupprimerMoteursAffichage();
 }
 
 void TApplicationClientServeurGraphiqueZYV::InitialiserRepertoiresCourrier() {

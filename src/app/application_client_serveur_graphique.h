@@ -17,6 +17,11 @@
 // "OPTIONS" (format: docs/formats/parametres_application.md). It is read with the safe reader (no DTD
 // or external entity is ever fetched) and never written on a network file system.
 //
+// The display engines belong to the display framework, above this layer: it installs their creation and
+// the makers of what they own (`InstallerMoteursAffichage`, moteurs_affichage_application.h); the product's application
+// registers the display engine at Initialize, the server application the two parameter engines after it
+// (`CreerMoteursAffichageParametres`), and Finalize removes the three first, in the reverse order.
+//
 // Extensions: the image cache and the form assistant (when a maker is installed) from Initialize,
 // removed by Finalize after the queued windows are destroyed. Main thread only.
 #pragma once
@@ -31,6 +36,7 @@
 
 #include "app/application_client_serveur.h"
 #include "app/cache_images.h"
+#include "app/moteurs_affichage_application.h"
 
 namespace nv {
 
@@ -176,7 +182,17 @@ class TApplicationClientServeurGraphiqueZYV : public TApplicationClientServeurGr
   void VerifierCompatibilite() override {}
 
   std::string NomFichierParametres() override { return NomFichierParametresZYV; }
+  // The makers of the display framework's composition and workgroups (those the installed engines
+  // give; empty without): a subclass answers its own to substitute its classes.
+  virtual TFabriqueAffichage ClasseCompositionAffichage();
+  virtual TFabriqueAffichage ClasseGroupesDeTravail();
+  virtual TFabriqueAffichage ClasseGroupesParametres();
+  virtual TFabriqueAffichage ClasseGroupesParametresPref();
   virtual std::string InitialiserValeurAffichage() { return std::string(); }
+  // The parameters and preferences engines, over workgroups of ClasseGroupesParametres and
+  // ClasseGroupesParametresPref with this application as owner, created and registered; nothing
+  // without installed engines. The server application's initialisation calls it.
+  void CreerMoteursAffichageParametres();
   virtual void TraiterImageRessource(const std::string&, TClasseGraphique, TGraphique*) {}
 
   static TApplicationClientServeurGraphiqueZYV& GetApplicationClientServeurGraphiqueZYV();
@@ -185,11 +201,11 @@ class TApplicationClientServeurGraphiqueZYV : public TApplicationClientServeurGr
   const std::string& TitreFenetre() const { return FTitreFenetre; }
 
  protected:
-  // The display engine is registered here, over the composition and workgroups of the display
-  // framework.
-  virtual void EnregistrerMoteurAffichage() {}
-  // The display engines are removed here (parameter engines first, then the display engine).
-  virtual void RetirerMoteursAffichage() {}
+  // The display engine over a composition of ClasseCompositionAffichage and workgroups of
+  // ClasseGroupesDeTravail (this application their owner), registered; nothing without installed engines.
+  virtual void EnregistrerMoteurAffichage();
+  // The display engines removed (parameter engines first, then the display engine).
+  virtual void RetirerMoteursAffichage();
   // The two letter folders: the data folder + the translation of each key (the external-file
   // service's folders), created when missing.
   void InitialiserRepertoiresCourrier();

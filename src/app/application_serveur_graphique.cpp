@@ -70,6 +70,7 @@ TTraitementImageEcriture::TPeintre TTraitementImageEcriture::SetPeintre(TPeintre
 
 void TApplicationServeurGraphiqueZYV::Initialize() {
   TApplicationClientServeurGraphiqueZYV::Initialize();
+  CreerMoteursAffichageParametres();
   RemplacerExtension(IOptionsCouleurs::IID, Creer<TOptionsCouleurs>(true));
 }
 

@@ -102,7 +102,8 @@ class TApplicationServeurGraphiqueZYV : public TApplicationClientServeurGraphiqu
  public:
   using TApplicationClientServeurGraphiqueZYV::TApplicationClientServeurGraphiqueZYV;
 
-  // After the inherited work (which creates the skin), registers the colour options (accessibility off).
+  // After the inherited work (which creates the skin and registers the display engine), the parameter
+  // engines (CreerMoteursAffichageParametres), then the colour options (accessibility off).
   // The skin is registered under the identity its maker gave.
   void Initialize() override;
   void Finalize() override;

@@ -10,6 +10,7 @@
 #include "serveur/services_integres.h"
 #include "services/shared/installation_services_utilisateurs.h"
 #include "services/shared/service_periode_calendrier.h"
+#include "ui/display/enregistrement_moteurs_affichage.h"
 #include "users/objets_serveur_programme.h"
 #include "verify/verifications_apres_chargement.h"
 
@@ -28,6 +29,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.
   InstallerFabriqueDecalageAnneeScolaire(&FabriqueDecalageAnneeScolaire);
+  // The display engines the application registers at its initialisation, over the display tree's classes.
+  InstallerMoteursAffichage(MoteursAffichageApplication());
   // The users base's local services: its five, then the proxy management.
   InstallerServicesBaseUtilisateurs(
       [](TListeProxiesServicesInvocables* AListe) { Creer<TServiceGestionProxies>(AListe); });

@@ -19,6 +19,16 @@ bool TMoteurAffichageParametresPref::ObtenirInterface(const TGUID& iid, IInterfa
          TMoteurAffichageParametre::ObtenirInterface(iid, obj);
 }
 
+TGroupesParametres::TGroupesParametres(TObject* AOwner)
+    : TNvGroupesDeTravail(AOwner), FJeuxCouleurs(JeuxCouleursParDefaut()) {}
+
+void TGroupesParametres::SetJeuxCouleurs(const TJeuxCouleurs& AJeuxCouleurs) {
+  FJeuxCouleurs = AJeuxCouleurs;
+  for (size_t i = 0; i < Count(); ++i)
+    if (TObjetAffichage* objet = Items(i); objet->InheritsFrom(TGroupeDeTravail::ClasseStatique()))
+      static_cast<TGroupeDeTravail*>(objet)->SetJeuxCouleurs(AJeuxCouleurs);
+}
+
 void TGroupesParametres::OnQueryActivation(TObjetAffichage* AObjetAffichage, bool AFromUserInterface, bool& AActivate) {
   RepondreActivation(AObjetAffichage, AFromUserInterface, AActivate);
 }

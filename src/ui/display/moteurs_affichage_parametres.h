@@ -12,6 +12,9 @@
 // shown modally when it supports `IFenetreParametres`. It never raises: an exception on the way is
 // swallowed. Workgroups of the registered engine that are not parameter workgroups raise EInvalidCast.
 //
+// The parameter workgroups' colour set starts as a copy of the process's default set; a new one given
+// (`SetJeuxCouleurs`) goes to every workgroup.
+//
 // A parameter page's activation is asked of its workgroups (`OnQueryActivation`), which accept.
 // `TMoteurAffichageParametre::Actualiser` has the workgroups control's window take its skin again first.
 //
@@ -84,7 +87,13 @@ class TCompositionAffichageParametre : public TNvCompositionAffichage {
 class TGroupesParametres : public TNvGroupesDeTravail {
   NV_CLASSE(TGroupesParametres, TNvGroupesDeTravail)
  public:
-  using TNvGroupesDeTravail::TNvGroupesDeTravail;
+  // The colour set: a copy of the process's default one (core/jeux_couleurs.h).
+  explicit TGroupesParametres(TObject* AOwner = nullptr);
+
+  // The colour set of the parameter categories.
+  const TJeuxCouleurs& JeuxCouleurs() const { return FJeuxCouleurs; }
+  // Stores the set and gives it to every workgroup.
+  void SetJeuxCouleurs(const TJeuxCouleurs& AJeuxCouleurs);
 
   // The activation query of the pages: the answer below.
   virtual void OnQueryActivation(TObjetAffichage* AObjetAffichage, bool AFromUserInterface, bool& AActivate);
@@ -102,6 +111,7 @@ class TGroupesParametres : public TNvGroupesDeTravail {
   virtual void RepondreActivation(TObjetAffichage* AObjetAffichage, bool AFromUserInterface, bool& AActivate);
 
  private:
+  TJeuxCouleurs FJeuxCouleurs;
   TClasseFenetreParametres FFenetreParametresClass;
 };
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/interface.h"
+#include "core/jeux_couleurs.h"
 #include "core/objet.h"
 
 namespace nv {
@@ -133,11 +134,17 @@ class TCollectionAffichage : public TObject {
   std::vector<UniqueObjet<TObjetAffichage>> FObjets;
 };
 
-// A workgroup: its children are its tabs.
+// A workgroup: its children are its tabs. Its colour set is none (all colours 0) until one is given.
 class TGroupeDeTravail : public TObjetAffichage {
   NV_CLASSE(TGroupeDeTravail, TObjetAffichage)
  public:
   TGroupeDeTravail(TCollectionAffichage* ACollection, std::string AID);
+
+  const TJeuxCouleurs& JeuxCouleurs() const { return FJeuxCouleurs; }
+  virtual void SetJeuxCouleurs(const TJeuxCouleurs& AJeuxCouleurs) { FJeuxCouleurs = AJeuxCouleurs; }
+
+ private:
+  TJeuxCouleurs FJeuxCouleurs;
 };
 
 // A tab of a workgroup: its children are its displays.
@@ -212,6 +219,8 @@ class TZoneClientAffichage {
   virtual ~TZoneClientAffichage() = default;
 };
 
+inline constexpr int32_t GenreCompositionPrincipale = 0;
+
 class TNvCompositionAffichage : public TObject {
   NV_CLASSE(TNvCompositionAffichage, TObject)
  public:
@@ -223,8 +232,8 @@ class TNvCompositionAffichage : public TObject {
   // Shows ANewAffichage (nil: none) in AZoneClient (nil: none): it becomes the current display and,
   // with its parents, current in the tree.
   virtual void ChangeAffichage(TAffichage* ANewAffichage, TZoneClientAffichage* AZoneClient);
-  // The kind of composition.
-  virtual int32_t GenreComposition() const = 0;
+  // The kind of composition: GenreCompositionPrincipale for the main window's.
+  virtual int32_t GenreComposition() const { return GenreCompositionPrincipale; }
 
   TZoneClientAffichage* ZoneClient() const { return FZoneClient; }
 
