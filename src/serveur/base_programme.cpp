@@ -23,6 +23,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/service_fichier_externe.h"
 #include "serveur/conversion_previsionnel_serveur.h"
+#include "serveur/extraction_salles_simples.h"
 #include "serveur/infos_fichiers_serveur.h"
 #include "serveur/proxies_services_locaux_serveur.h"
 #include "storage/timetable/net_base_serveur.h"
@@ -139,7 +140,11 @@ bool TBaseServeurProgramme::OuvrirFichier(const std::string& ADossierDonnees, co
   if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
     for (const std::string& ligne : FJournauxTronques) application->Tracer(1, ligne);
   // The year's whole-holiday weeks follow the bank holidays and the year's dates from now on.
-  if (TBaseXiZYV* baseXi = ConversionDynamique<TBaseXiZYV>(base->BaseXi())) InstallerSuiviSemainesFeriees(*baseXi);
+  if (TBaseXiZYV* baseXi = ConversionDynamique<TBaseXiZYV>(base->BaseXi())) {
+    InstallerSuiviSemainesFeriees(*baseXi);
+    // A base read holds rooms an operator set up: its groups of one occurrence are shown first.
+    if (!creee) ExtraireSallesSimplesApresChargement(*baseXi);
+  }
   FInstanciateur->PublierNetBase(base);
   return creee;
 }

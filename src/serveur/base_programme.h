@@ -3,8 +3,10 @@
 // file "Base.zyv" of the data folder. On the first run the file is created as a new base; afterwards it
 // is read back whole, an older format converted on the way (it is written in the current format at the
 // next save). Once opened, its year's whole-holiday weeks follow the bank holidays and the year's dates
-// (engine/domain/jours_feries.h). It is the published base (the services of the published base reach it) until it is
-// closed; at the stop it is saved whole and closed. Its changes are journalled into the file as they
+// (engine/domain/jours_feries.h); a base read with groups of rooms of one occurrence has them extracted
+// and the room list remembered as the display to show first (extraction_salles_simples.h). It is the
+// published base (the services of the published base reach it) until it is closed; at the stop it is
+// saved whole and closed. Its changes are journalled into the file as they
 // are made (synchronised to disk at the end of each client request); with journalling off they are
 // kept by the save at the stop and, meanwhile, by the periodic backup copy "Base.~zyv". A base closed
 // meanwhile (a failed write closes it) is not saved at the stop: the file keeps what it holds.
