@@ -345,6 +345,30 @@ class AssouplissementBench : public nv::TAssouplissement {
     AIncrement = FRegle.Plus - depassement + 1;
     return true;
   }
+  // The same rule over the weeks at once, as the engine's relaxations of a simple threshold weigh them.
+  uint64_t CalculerReincrements(uint64_t ASemaines, uint64_t AForcees, uint32_t APlace, nv::TViolable* AViolable,
+                                std::array<int32_t, nv::TypeDomaine::SemaineMax>& AIncrements) const override {
+    uint64_t acceptees = 0;
+    for (uint64_t mot = ASemaines & AForcees & nv::TypeDomaine::Masque; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      int32_t increment = 0;
+      if (TAssouplissement::CalculerReincrement(static_cast<uint32_t>(w), APlace, true, AViolable, increment)) {
+        AIncrements[w - 1] = increment;
+        acceptees |= uint64_t{1} << w;
+      }
+    }
+    const uint64_t restantes = ASemaines & nv::TypeDomaine::Masque & ~acceptees;
+    if (restantes == 0 || !AViolable->ValeursIntermediairesResponsable) return acceptees;
+    const nv::TValeursIntermediaires& compteur = *AViolable->ValeursIntermediairesResponsable;
+    for (uint64_t mot = restantes; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      const int32_t depassement = compteur.ValeurDepassement(w, APlace);
+      if (FRegle.Plus < depassement) continue;
+      AIncrements[w - 1] = FRegle.Plus - depassement + 1;
+      acceptees |= uint64_t{1} << w;
+    }
+    return acceptees;
+  }
 
  private:
   Regle FRegle;

@@ -2,6 +2,7 @@
 #include "engine/placement/assouplissements.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/placement/contraintes_cours.h"
@@ -144,6 +145,21 @@ bool TAssouplissement::CalculerReincrement(uint32_t ASemaine, uint32_t APlace, b
   const int32_t depassement =
       AViolable->ValeursIntermediairesResponsable->ValeurDepassement(static_cast<int32_t>(ASemaine), APlace);
   return CalculerReincrementForce(depassement, forcee->FDeltaHebdo[ASemaine - 1], AIncrement);
+}
+
+uint64_t TAssouplissement::CalculerReincrements(uint64_t ASemaines, uint64_t AForcees, uint32_t APlace,
+                                                TViolable* AViolable,
+                                                std::array<int32_t, TypeDomaine::SemaineMax>& AIncrements) const {
+  uint64_t acceptees = 0;
+  for (uint64_t mot = ASemaines & TypeDomaine::Masque; mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
+    int32_t increment = 0;
+    if (CalculerReincrement(static_cast<uint32_t>(w), APlace, (AForcees >> w & 1) != 0, AViolable, increment)) {
+      AIncrements[w - 1] = increment;
+      acceptees |= uint64_t{1} << w;
+    }
+  }
+  return acceptees;
 }
 
 bool TAssouplissement::CalculerReincrementForce(int32_t ADepassement, const TypeDeltaSeuilViolation& ADeltaMax,

@@ -33,6 +33,7 @@
 // the base's engine state). Threads: the main thread, like the engine (no lock).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -109,6 +110,12 @@ class TAssouplissement : public TPersistable {
   // `CalculerReincrementForce` with that week's stored delta.
   virtual bool CalculerReincrement(uint32_t ASemaine, uint32_t APlace, bool AForcee, TViolable* AViolable,
                                    int32_t& AIncrement) const;
+  // `CalculerReincrement` for every week of ASemaines (bit w: week w, weeks 1 to 52 only; AForcees: the
+  // forced ones) at the place: the weeks it accepts, the increment of each in AIncrements[w - 1] (the
+  // other elements left as they are). Here week by week; a relaxation whose rule reads the same settings
+  // and the same counter for every week weighs them in one pass, with the same answers.
+  virtual uint64_t CalculerReincrements(uint64_t ASemaines, uint64_t AForcees, uint32_t APlace, TViolable* AViolable,
+                                        std::array<int32_t, TypeDomaine::SemaineMax>& AIncrements) const;
   // An excess within the stored places beyond the threshold: the increment is their difference plus one.
   // AIncrement is left as it is on false.
   virtual bool CalculerReincrementForce(int32_t ADepassement, const TypeDeltaSeuilViolation& ADeltaMax,

@@ -2,6 +2,7 @@
 #include "engine/placement/classes_assouplissements.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "core/garde_echec.h"
@@ -98,6 +99,34 @@ bool TAssouplissementSeuilSimple::CalculerReincrement(uint32_t ASemaine, uint32_
   return true;
 }
 
+uint64_t TAssouplissementSeuilSimple::CalculerReincrements(
+    uint64_t ASemaines, uint64_t AForcees, uint32_t APlace, TViolable* AViolable,
+    std::array<int32_t, TypeDomaine::SemaineMax>& AIncrements) const {
+  const uint64_t semaines = ASemaines & TypeDomaine::Masque;
+  // The forced weeks by the rule of every relaxation; those it refuses and the others by the excess.
+  uint64_t acceptees = 0;
+  for (uint64_t mot = semaines & AForcees; mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
+    int32_t increment = 0;
+    if (TAssouplissement::CalculerReincrement(static_cast<uint32_t>(w), APlace, true, AViolable, increment)) {
+      AIncrements[w - 1] = increment;
+      acceptees |= uint64_t{1} << w;
+    }
+  }
+  const uint64_t restantes = semaines & ~acceptees;
+  if (restantes == 0 || !AViolable || !AViolable->ValeursIntermediairesResponsable) return acceptees;
+  const TValeursIntermediaires& compteur = *AViolable->ValeursIntermediairesResponsable;
+  const int64_t plus = Plus();
+  for (uint64_t mot = restantes; mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
+    const int32_t depassement = compteur.ValeurDepassement(w, APlace);
+    if (plus < depassement) continue;
+    AIncrements[w - 1] = static_cast<int32_t>(std::min<int64_t>(plus - depassement + 1, MaxInt));
+    acceptees |= uint64_t{1} << w;
+  }
+  return acceptees;
+}
+
 // --- TAssouplissementMaxHoraireRessource ----------------------------------------------------------------
 
 TypeDeltaSeuilViolation TAssouplissementMaxHoraireRessource::DeltaSeuilNormal(
@@ -152,6 +181,12 @@ bool TAssouplissementPoidsPedagogiques::CalculerReincrement(uint32_t ASemaine, u
   if (Plus() < somme) return false;
   AIncrement = 1;
   return true;
+}
+
+uint64_t TAssouplissementPoidsPedagogiques::CalculerReincrements(
+    uint64_t ASemaines, uint64_t AForcees, uint32_t APlace, TViolable* AViolable,
+    std::array<int32_t, TypeDomaine::SemaineMax>& AIncrements) const {
+  return TAssouplissement::CalculerReincrements(ASemaines, AForcees, APlace, AViolable, AIncrements);
 }
 
 // --- TAssouplissementMatieres ---------------------------------------------------------------------------

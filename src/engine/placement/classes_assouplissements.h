@@ -63,6 +63,9 @@ class TAssouplissementSeuilSimple : public TAssouplissementSeuils {
   // A forced week as for every relaxation; else an excess of the responsible counter within Plus.
   bool CalculerReincrement(uint32_t ASemaine, uint32_t APlace, bool AForcee, TViolable* AViolable,
                            int32_t& AIncrement) const override;
+  // The same rule over the weeks at once: Plus read once, the responsible counter's excesses in one pass.
+  uint64_t CalculerReincrements(uint64_t ASemaines, uint64_t AForcees, uint32_t APlace, TViolable* AViolable,
+                                std::array<int32_t, TypeDomaine::SemaineMax>& AIncrements) const override;
 };
 
 class TAssouplissementMaxHoraireRessource : public TAssouplissementSeuilSimple {
@@ -85,6 +88,9 @@ class TAssouplissementPoidsPedagogiques : public TAssouplissementSeuilSimple {
   // (increment 1).
   bool CalculerReincrement(uint32_t ASemaine, uint32_t APlace, bool AForcee, TViolable* AViolable,
                            int32_t& AIncrement) const override;
+  // Week by week through the rule above.
+  uint64_t CalculerReincrements(uint64_t ASemaines, uint64_t AForcees, uint32_t APlace, TViolable* AViolable,
+                                std::array<int32_t, TypeDomaine::SemaineMax>& AIncrements) const override;
 };
 
 class TAssouplissementMatieres : public TAssouplissementSeuilSimple {

@@ -67,23 +67,6 @@ class TViolationReutilisable final : public TViolationPotentielle {
   }
 };
 
-// Each week of the word weighed by the relaxation at the place (AForcees: the forced ones): the weeks it
-// accepts, each one's threshold decrease in ABaisses (element w - 1).
-uint64_t Reincrements(const TAssouplissement& AAssouplissement, uint64_t ACandidates, uint64_t AForcees,
-                      uint32_t APlace, TViolable* AViolable, std::array<int32_t, TypeDomaine::SemaineMax>& ABaisses) {
-  uint64_t acceptees = 0;
-  for (uint64_t mot = ACandidates; mot; mot &= mot - 1) {
-    const int w = std::countr_zero(mot);
-    int32_t increment = 0;
-    if (AAssouplissement.CalculerReincrement(static_cast<uint32_t>(w), APlace, (AForcees >> w & 1) != 0, AViolable,
-                                             increment)) {
-      ABaisses[w - 1] = -increment;
-      acceptees |= uint64_t{1} << w;
-    }
-  }
-  return acceptees;
-}
-
 }  // namespace
 
 // --- TValeursPlacesAssouplies: life ---------------------------------------------------------------------
@@ -705,7 +688,11 @@ void TValeursIntermediairesAssouplies::ReincrementerDomaine(const TypeDomaine& A
   std::array<int32_t, Semaines> baisses;
   if (FAssouplissement && violable)
     CommeResponsable(
-        [&] { acceptees = Reincrements(*FAssouplissement, candidates, forcees, APlace, violable, baisses); });
+        [&] { acceptees = FAssouplissement->CalculerReincrements(candidates, forcees, APlace, violable, baisses); });
+  for (uint64_t mot = acceptees; mot; mot &= mot - 1) {
+    int32_t& baisse = baisses[std::countr_zero(mot) - 1];
+    baisse = -baisse;
+  }
   FSeuilsAssouplis.IncrementerValeurs(acceptees, APlace, baisses);
   if (const uint64_t fermees = candidates & ~acceptees)
     FDomaineInterdictionFerme.Ajouter(TypeDomaine::DepuisValeur(fermees), APlace);

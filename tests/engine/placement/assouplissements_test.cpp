@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -517,6 +518,47 @@ TEST_F(AssouplissementsForces, AForcedWeekReincrementsByTheStoredDeltaTheOthersB
   EXPECT_FALSE(base->CalculerReincrement(10, 3, true, Violable.get(), increment)) << "no counter responsible";
   EXPECT_FALSE(relaxation->CalculerReincrement(10, 3, true, Violable.get(), increment));
   EXPECT_FALSE(base->CalculerReincrement(10, 3, true, nullptr, increment));
+}
+
+TEST_F(AssouplissementsForces, WeighingTheWeeksAtOnceAnswersAsWeekByWeek) {
+  auto simple = Relaxation();
+  UniqueObjet<TAssouplissementEssai> base(Creer<TAssouplissementEssai>(*Base.B, A::aspMaxHoraireProf,
+                                                                       D::DiagMaximumHoraireRessourceJourneeAB,
+                                                                       TypeGenresRessource{G::Professeur}, Tout));
+  Regler(A::aspMaxHoraireProf, true, 1, 1);
+  // An excess that changes from week to week at place 3: -1, 0, 1, 2, 3 and again.
+  for (int32_t w = 1; w <= 52; ++w) Compteur->AffecterValeur(w, 3, 1 - ((w % 5) - 1));
+  const TAssouplissement* relaxations[] = {simple.get(), base.get()};
+  struct Cas {
+    TypeDomaine semaines, forcees;
+    bool responsable;
+  };
+  const Cas cas[] = {
+      {Tout, W(10, 12), true},      // forced weeks beyond their delta fall back on Plus
+      {W(8, 16), W(9, 16), true},   // asked forced outside the record's weeks: by Plus (15 and 16)
+      {W(1, 52), TypeDomaine(), true},
+      {W(10, 12), W(10, 12), false},  // no counter responsible: nothing
+  };
+  for (const TAssouplissement* relaxation : relaxations)
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(testing::Message() << relaxation->ClassType().Nom << ", weeks " << c.semaines.ToString()
+                                      << ", forced " << c.forcees.ToString() << ", responsible " << c.responsable);
+      Violable->ValeursIntermediairesResponsable = c.responsable ? Compteur : nullptr;
+      uint64_t attendues = 0;
+      std::array<int32_t, TypeDomaine::SemaineMax> attendus;
+      attendus.fill(77);
+      for (int32_t w = 1; w <= 52; ++w)
+        if (c.semaines.Contient(w) &&
+            relaxation->CalculerReincrement(static_cast<uint32_t>(w), 3, c.forcees.Contient(w), Violable.get(),
+                                            attendus[w - 1]))
+          attendues |= uint64_t{1} << w;
+      std::array<int32_t, TypeDomaine::SemaineMax> increments;
+      increments.fill(77);
+      EXPECT_EQ(relaxation->CalculerReincrements(c.semaines.ValeurMasquee(), c.forcees.ValeurMasquee(), 3,
+                                                 Violable.get(), increments),
+                attendues);
+      EXPECT_EQ(increments, attendus) << "the refused weeks' elements are left as they are";
+    }
 }
 
 }  // namespace NV_FICHIER

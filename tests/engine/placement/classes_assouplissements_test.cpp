@@ -279,6 +279,12 @@ TEST_F(ClassesAssouplissements, PedagogicalWeightsReincrementByOneWhenTheRulesCo
     int32_t increment = 77;
     EXPECT_EQ(R(8).CalculerReincrement(5, 3, false, violable.get(), increment), c.attendu);
     EXPECT_EQ(increment, c.attendu ? 1 : 77);
+    // Weighed with other weeks, by the same rule.
+    std::array<int32_t, TypeDomaine::SemaineMax> increments;
+    increments.fill(77);
+    const uint64_t semaines = uint64_t{1} << 5 | uint64_t{1} << 6;
+    EXPECT_EQ(R(8).CalculerReincrements(semaines, 0, 3, violable.get(), increments), c.attendu ? semaines : 0);
+    EXPECT_EQ(increments[4], c.attendu ? 1 : 77);
   }
   regle->Compteur(1) = second;
   // With a responsible counter the simple rule answers first: Plus 2 - excess 1 + 1.
