@@ -489,6 +489,15 @@ void TValeursPlaces::AjouterSuspectes(const TypeDomaine& ADomaine, uint32_t APla
   NoterJuste(APlace);
 }
 
+void TValeursPlaces::AjouterImpossiblesEtSuspectes(const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes,
+                                                   uint32_t APlace) {
+  FPlacesImpossibles.SetDomaine(APlace, FPlacesImpossibles.GetDomaine(APlace) + AImpossibles);
+  FPlacesJusteImpossibles.SetDomaine(APlace, FPlacesJusteImpossibles.GetDomaine(APlace) + AImpossibles);
+  FPlacesSuspectes.SetDomaine(APlace, FPlacesSuspectes.GetDomaine(APlace) + ASuspectes);
+  FPlacesJusteSuspectes.SetDomaine(APlace, FPlacesJusteSuspectes.GetDomaine(APlace) + ASuspectes);
+  NoterJuste(APlace);
+}
+
 void TValeursPlaces::AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace, std::span<const uint32_t> AGenants) {
   if (AGenants.size() == 1) {
     FGenantsParPlace.AjouterGenant(AGenants[0], APlace, ADomaine);

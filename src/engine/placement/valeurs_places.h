@@ -402,6 +402,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // ones recorded for the next emptying), the reason, the courses in the way and the store.
   void AjouterImpossibles(const TypeDomaine& ADomaine, uint32_t APlace);
   void AjouterSuspectes(const TypeDomaine& ADomaine, uint32_t APlace);
+  // Both at once, the place noted once: AImpossibles joins the impossible sets, ASuspectes the suspect ones.
+  void AjouterImpossiblesEtSuspectes(const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes,
+                                     uint32_t APlace);
   void AjouterRaison(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno) {
     const uint64_t mot = ADomaine.ValeurMasquee();
     if (ACauseDiagno == TypeDiagnostic::DiagAucun || mot == 0) return;

@@ -476,14 +476,28 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlace(const TypeDomaine& A
   int32_t increment = 0;
   bool pesee = false;
   const uint64_t acceptees = PeserViolation(ADomaine, APlace, increment, pesee);
-  // Nothing weighed: the weeks asked are forbidden as given.
-  const TypeDomaine refusees = pesee ? TypeDomaine::DepuisValeur(demandees & ~acceptees) : ADomaine;
-  TypeDomaine interdites = TypeDomaine::DepuisValeur(0);
-  if (!refusees.EstVide())
-    interdites = TValeursPlaces::InterdireDomainePlace(refusees, APlace, ACauseDiagno, AGenreDiagno, AArgs);
-  if (acceptees != 0)
-    RendreSuspectes(TypeDomaine::DepuisValeur(acceptees), ADomaine, APlace, increment, ACauseDiagno, AGenreDiagno,
-                    AArgs);
+  // Nothing accepted: the weeks asked forbidden (as given when nothing was weighed).
+  if (acceptees == 0)
+    return TValeursPlaces::InterdireDomainePlace(pesee ? TypeDomaine::DepuisValeur(demandees) : ADomaine, APlace,
+                                                 ACauseDiagno, AGenreDiagno, AArgs);
+  // The plain forbid of the refused weeks and the accepted ones made suspect, in one pass: every week asked
+  // suspect with the reason, the refused ones impossible with the courses in the way, then the stores told
+  // in that order.
+  const uint64_t refusees = demandees & ~acceptees;
+  const TypeDomaine interdites = TypeDomaine::DepuisValeur(refusees);
+  const TypeDomaine suspectes = TypeDomaine::DepuisValeur(acceptees);
+  AjouterImpossiblesEtSuspectes(interdites, TypeDomaine::DepuisValeur(demandees), APlace);
+  AjouterRaison(ADomaine, APlace, ACauseDiagno);
+  if (refusees != 0 && AArgs && !AArgs->Genants.empty()) AjouterGenants(interdites, APlace, AArgs->Genants);
+  IncrementerValeur(suspectes, APlace, increment);
+  if (FDiagnostics) {
+    if (refusees != 0)
+      FDiagnostics->Ajouter(interdites, APlace, ACauseDiagno, AGenreDiagno, AArgs ? AArgs->Mat1 : 0,
+                            AArgs ? AArgs->Mat2 : 0);
+    if (TDiagnostics* assouplis = StoreAssouplis())
+      assouplis->Ajouter(suspectes, APlace, ACauseDiagno, AGenreDiagno, AArgs ? AArgs->Mat1 : 0,
+                         AArgs ? AArgs->Mat2 : 0);
+  }
   return interdites;
 }
 

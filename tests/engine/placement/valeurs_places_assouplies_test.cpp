@@ -418,6 +418,7 @@ TEST_F(ValeursPlacesAssouplies, AcceptedWeeksAreOnlySuspectAndReportedToTheRelax
   EXPECT_EQ(V.GenantsParPlace().GetTGenants(3, 11), TCardinalDynArray{}) << "no blocker on an accepted week";
   EXPECT_EQ(V.GenantsParPlace().GetTGenants(3, 13), TCardinalDynArray{40});
   EXPECT_TRUE(V.PlacesJusteSuspectes().GetDomaine(3) == W(10, 20));
+  EXPECT_TRUE(V.PlacesJusteImpossibles().GetDomaine(3) == W(13, 20)) << "only the refused weeks just impossible";
   const auto causes = [&](TDiagnostics* AStore, int ASemaine, uint32_t APlace) {
     return AStore->DiagnosticsEntree(S(ASemaine), APlace, TDiagnostics::EntreeCours).Contient(cause);
   };
