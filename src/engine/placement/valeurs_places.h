@@ -403,8 +403,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void AjouterImpossibles(const TypeDomaine& ADomaine, uint32_t APlace);
   void AjouterSuspectes(const TypeDomaine& ADomaine, uint32_t APlace);
   // Both at once, the place noted once: AImpossibles joins the impossible sets, ASuspectes the suspect ones.
-  void AjouterImpossiblesEtSuspectes(const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes,
-                                     uint32_t APlace);
+  void AjouterImpossiblesEtSuspectes(const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes, uint32_t APlace);
   void AjouterRaison(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno) {
     const uint64_t mot = ADomaine.ValeurMasquee();
     if (ACauseDiagno == TypeDiagnostic::DiagAucun || mot == 0) return;

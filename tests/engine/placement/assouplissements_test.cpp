@@ -534,8 +534,8 @@ TEST_F(AssouplissementsForces, WeighingTheWeeksAtOnceAnswersAsWeekByWeek) {
     bool responsable;
   };
   const Cas cas[] = {
-      {Tout, W(10, 12), true},      // forced weeks beyond their delta fall back on Plus
-      {W(8, 16), W(9, 16), true},   // asked forced outside the record's weeks: by Plus (15 and 16)
+      {Tout, W(10, 12), true},     // forced weeks beyond their delta fall back on Plus
+      {W(8, 16), W(9, 16), true},  // asked forced outside the record's weeks: by Plus (15 and 16)
       {W(1, 52), TypeDomaine(), true},
       {W(10, 12), W(10, 12), false},  // no counter responsible: nothing
   };
