@@ -115,7 +115,11 @@ IGestionViolations* TValeursPlacesAssouplies::Gestion() const {
   return FGestionTrouvee;
 }
 
-uint32_t TValeursPlacesAssouplies::CoursEvalueNumero() const { return Contexte ? Contexte->CoursAEvaluer.Numero : 0; }
+// The helpers a forbid runs at each place are inline, used only in this file: in a position-independent
+// build a member defined out of line is called, never inlined.
+inline uint32_t TValeursPlacesAssouplies::CoursEvalueNumero() const {
+  return Contexte ? Contexte->CoursAEvaluer.Numero : 0;
+}
 
 void TValeursPlacesAssouplies::SetContrainteViolable(TViolable* AViolable) {
   FContrainteViolable = nullptr;
@@ -157,7 +161,7 @@ void TValeursPlacesAssouplies::ViderValeursIntermediaires() {
 
 // --- the violation lists --------------------------------------------------------------------------------
 
-void TValeursPlacesAssouplies::NoterPlaceAvecViolations(uint32_t APlace) {
+inline void TValeursPlacesAssouplies::NoterPlaceAvecViolations(uint32_t APlace) {
   if (FPlaceListee[APlace]) return;
   FPlaceListee[APlace] = 1;
   FPlacesAvecViolations.push_back(APlace);
@@ -198,8 +202,8 @@ TViolationPotentielle* TValeursPlacesAssouplies::Fusionner(uint32_t APlace, cons
   return nullptr;
 }
 
-TViolationPotentielle* TValeursPlacesAssouplies::FusionnerPreViolation(uint32_t APlace,
-                                                                       const TypePreViolation& APreViolation) {
+inline TViolationPotentielle* TValeursPlacesAssouplies::FusionnerPreViolation(uint32_t APlace,
+                                                                              const TypePreViolation& APreViolation) {
   const TypeListeViolations& liste = FViolations[APlace];
   // Made only for a kept violation of another class, which decides by itself.
   std::optional<TViolationPotentielle> candidate;
@@ -238,8 +242,8 @@ TViolationPotentielle* TValeursPlacesAssouplies::Garder(uint32_t APlace, UniqueO
   return gardee.Objet.get();
 }
 
-TViolationPotentielle* TValeursPlacesAssouplies::GarderViolationSimple(uint32_t APlace,
-                                                                       const TypePreViolation& APreViolation) {
+inline TViolationPotentielle* TValeursPlacesAssouplies::GarderViolationSimple(uint32_t APlace,
+                                                                              const TypePreViolation& APreViolation) {
   TypeListeViolations& liste = FViolations[APlace];
   if (liste.Nombre < liste.Gardees.size()) {
     if (TViolationPotentielle* libre = liste.Gardees[liste.Nombre].Objet.get()) {
@@ -252,7 +256,7 @@ TViolationPotentielle* TValeursPlacesAssouplies::GarderViolationSimple(uint32_t 
   return Garder(APlace, UniqueObjet<TViolationPotentielle>(Creer<TViolationReutilisable>(APreViolation)), true);
 }
 
-bool TValeursPlacesAssouplies::ClasseDeclaree(TypeDiagnostic ADiagnostic) {
+inline bool TValeursPlacesAssouplies::ClasseDeclaree(TypeDiagnostic ADiagnostic) {
   if (!FClasseConnue || FDiagnosticClasse != ADiagnostic) {
     FDiagnosticClasse = ADiagnostic;
     FClasseDeclaree = TViolationPotentielle::ClasseViolationDeclaree(ADiagnostic) != nullptr;
@@ -270,9 +274,9 @@ TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationALaPlace(
   return Garder(APlace, std::move(AViolation));
 }
 
-TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationDuViolable(const TypeDomaine& ADomaine,
-                                                                            uint32_t APlace, int32_t& AIncrement,
-                                                                            TypeDeltaSeuilViolation& ADelta) {
+inline TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationDuViolable(const TypeDomaine& ADomaine,
+                                                                                   uint32_t APlace, int32_t& AIncrement,
+                                                                                   TypeDeltaSeuilViolation& ADelta) {
   TypePreViolation pre;
   FContrainteViolable->SurRequeteViolation(pre, ADelta, AIncrement);
   if (APlace >= FViolations.size() || ClasseDeclaree(pre.FIdentite.FDiagnostic))
@@ -322,16 +326,16 @@ TValeursPlacesAssouplies::TypeEvaluationViolation TValeursPlacesAssouplies::Eval
   return resultat;
 }
 
-uint64_t TValeursPlacesAssouplies::PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement,
-                                                  bool& APesee) {
+inline uint64_t TValeursPlacesAssouplies::PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                         int32_t& AIncrement, bool& APesee) {
   TypeDeltaSeuilViolation delta;
   const TViolationPotentielle* gardee = AjouterViolationDuViolable(ADomaine, APlace, AIncrement, delta);
   APesee = gardee != nullptr;
   return gardee ? SemainesViolationAcceptees(ADomaine, *gardee, delta, APlace) & ADomaine.ValeurMasquee() : 0;
 }
 
-const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::Decider(const TViolationPotentielle& AViolation,
-                                                                                const TypeDomaine& ASemaines) {
+inline const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::Decider(
+    const TViolationPotentielle& AViolation, const TypeDomaine& ASemaines) {
   const TypeIdentiteViolation& identite = AViolation.Identite();
   const uint32_t saufCours = CoursEvalueNumero();
   IGestionViolations* gestion = FContrainteViolable ? FGestion : Gestion();
@@ -407,9 +411,10 @@ TypeDomaine TValeursPlacesAssouplies::DomaineViolationAcceptee(const TypeDomaine
   return TypeDomaine::DepuisValeur(SemainesViolationAcceptees(ADomaine, AViolation, ADelta, APlace));
 }
 
-uint64_t TValeursPlacesAssouplies::SemainesViolationAcceptees(const TypeDomaine& ADomaine,
-                                                              const TViolationPotentielle& AViolation,
-                                                              const TypeDeltaSeuilViolation& ADelta, uint32_t APlace) {
+inline uint64_t TValeursPlacesAssouplies::SemainesViolationAcceptees(const TypeDomaine& ADomaine,
+                                                                     const TViolationPotentielle& AViolation,
+                                                                     const TypeDeltaSeuilViolation& ADelta,
+                                                                     uint32_t APlace) {
   // Only weeks of the violation kept can be accepted: a week accepted outside them would be a violation
   // nobody records.
   const TypeDecision& decision = Decider(AViolation, AViolation.Domaine() * ADomaine);
@@ -489,7 +494,7 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlace(const TypeDomaine& A
   AjouterImpossiblesEtSuspectes(interdites, TypeDomaine::DepuisValeur(demandees), APlace);
   AjouterRaison(ADomaine, APlace, ACauseDiagno);
   if (refusees != 0 && AArgs && !AArgs->Genants.empty()) AjouterGenants(interdites, APlace, AArgs->Genants);
-  IncrementerValeur(suspectes, APlace, increment);
+  if (increment != 0) IncrementerValeur(suspectes, APlace, increment);
   if (FDiagnostics) {
     if (refusees != 0)
       FDiagnostics->Ajouter(interdites, APlace, ACauseDiagno, AGenreDiagno, AArgs ? AArgs->Mat1 : 0,
