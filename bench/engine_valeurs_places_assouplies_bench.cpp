@@ -359,10 +359,11 @@ class AssouplissementBench : public nv::TAssouplissement {
     }
     const uint64_t restantes = ASemaines & nv::TypeDomaine::Masque & ~acceptees;
     if (restantes == 0 || !AViolable->ValeursIntermediairesResponsable) return acceptees;
-    const nv::TValeursIntermediaires& compteur = *AViolable->ValeursIntermediairesResponsable;
+    const std::array<int32_t, nv::TypeDomaine::SemaineMax> depassements =
+        AViolable->ValeursIntermediairesResponsable->ValeursDepassement(APlace);
     for (uint64_t mot = restantes; mot; mot &= mot - 1) {
       const int w = std::countr_zero(mot);
-      const int32_t depassement = compteur.ValeurDepassement(w, APlace);
+      const int32_t depassement = depassements[w - 1];
       if (FRegle.Plus < depassement) continue;
       AIncrements[w - 1] = FRegle.Plus - depassement + 1;
       acceptees |= uint64_t{1} << w;

@@ -115,11 +115,12 @@ uint64_t TAssouplissementSeuilSimple::CalculerReincrements(
   }
   const uint64_t restantes = semaines & ~acceptees;
   if (restantes == 0 || !AViolable || !AViolable->ValeursIntermediairesResponsable) return acceptees;
-  const TValeursIntermediaires& compteur = *AViolable->ValeursIntermediairesResponsable;
+  const std::array<int32_t, TypeDomaine::SemaineMax> depassements =
+      AViolable->ValeursIntermediairesResponsable->ValeursDepassement(APlace);
   const int64_t plus = Plus();
   for (uint64_t mot = restantes; mot; mot &= mot - 1) {
     const int w = std::countr_zero(mot);
-    const int32_t depassement = compteur.ValeurDepassement(w, APlace);
+    const int32_t depassement = depassements[w - 1];
     if (plus < depassement) continue;
     AIncrements[w - 1] = static_cast<int32_t>(std::min<int64_t>(plus - depassement + 1, MaxInt));
     acceptees |= uint64_t{1} << w;

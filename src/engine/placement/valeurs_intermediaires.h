@@ -150,6 +150,16 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
     const int32_t d = v < MinIntNonAbsorbant ? MaxInt : 1 - v;
     return DiviserLesDepassements ? (d - 1) / 4 + 1 : d;
   }
+  // ValeurDepassement of every week at the place, element w - 1 for week w, in one pass over the row: for
+  // a relaxation that weighs many weeks of a place.
+  std::array<int32_t, Semaines> ValeursDepassement(uint32_t APlace) const {
+    std::array<int32_t, Semaines> depassements;
+    const int32_t* ligne = LigneValeurs(APlace);
+    for (uint32_t i = 0; i < Semaines; ++i) depassements[i] = ligne[i] < MinIntNonAbsorbant ? MaxInt : 1 - ligne[i];
+    if (DiviserLesDepassements)
+      for (int32_t& d : depassements) d = (d - 1) / 4 + 1;
+    return depassements;
+  }
 
  private:
   friend class TReserveVI;

@@ -126,6 +126,12 @@ TEST_F(ValeursIntermediaires, TheExcessOfACounter) {
     C->DiviserLesDepassements = c.Diviser;
     C->AffecterValeur(9, 1, c.Valeur);
     EXPECT_EQ(C->ValeurDepassement(9, 1), c.Attendu);
+    // The row read at once: week 9 and its neighbours alike.
+    C->AffecterValeur(52, 1, c.Valeur);
+    const std::array<int32_t, TValeursIntermediaires::Semaines> ligne = C->ValeursDepassement(1);
+    EXPECT_EQ(ligne[8], c.Attendu);
+    EXPECT_EQ(ligne[51], c.Attendu);
+    EXPECT_EQ(ligne[9], C->ValeurDepassement(10, 1));
   }
 }
 
