@@ -18,7 +18,9 @@
 // blocking places are emptied by each `Initialiser` and kept from one resource to the next). A
 // constraint that only gathers (`RecueilSeulement`) gets the cousin current but not its relation, and
 // no violable prepared per cousin; one that reads its cousins by number (`CousinsParNumero`) gets
-// `AppliquerCousin` instead of `Appliquer`, with no table moved.
+// `AppliquerCousin` instead of `Appliquer`, with no table moved. In a single-place evaluation a
+// constraint whose cousins act only where their span meets the course's (`CousinsSurLaPlaceSeulement`)
+// is given only the cousins whose span meets the course's from that place.
 //
 // Cousins, for an evaluated course: a relation of another course on the resource on common weeks, of
 // status normal (substitute set: also replacement, cancelled, supervision, but a normal one cancelled
@@ -164,6 +166,11 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // CousinsParNumero: the constraint reads each cousin through AppliquerCousin, by number; the walk
   // moves no table for it (the violable is still prepared per cousin).
   virtual bool CousinsParNumero() const { return false; }
+  // CousinsSurLaPlaceSeulement: what a cousin does to a start of the course (a forbid, a cost, a
+  // blocker) lies only at the starts from which the course's span meets the cousin's, its place for
+  // its duration (an occupation rule); the walk of a single-place evaluation then leaves out, before
+  // moving any table, the cousins whose span the course's from that place does not meet.
+  virtual bool CousinsSurLaPlaceSeulement() const { return false; }
   // One cousin (number, record, its weeks), the context's blocking places of the cousin current. The
   // base puts the course table on the cousin and calls Appliquer.
   virtual void AppliquerCousin(TValeursPlaces& AValeursPlaces, uint32_t ANumeroCousin, const TypeCours& ACousin,

@@ -18,6 +18,15 @@ namespace {
 
 constexpr uint32_t SansMatinCours = 0xFFFFFFFFu;
 
+// Whether the cousin's span, its real place for its duration, meets the evaluated course's span from the
+// single place (a duration of 0 counts as one place on both sides).
+bool RencontreLaPlaceUnique(const TContexteContraintesCours& AContexte, const TypeCours& ACousin) {
+  const uint64_t debut = AContexte.PlaceVraieCousin(ACousin);
+  const uint64_t fin = debut + std::max<uint32_t>(ACousin.Duree, 1) - 1;
+  const uint64_t place = AContexte.CoursAEvaluer.PlaceUnique;
+  return place <= fin && place + std::max<uint32_t>(AContexte.CoursAEvaluer.Duree, 1) - 1 >= debut;
+}
+
 }  // namespace
 
 // --- TViolable ------------------------------------------------------------------------------------------
@@ -148,6 +157,9 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TypeTableauIndices& AC
   // table alone (a gathering), nothing (read by number).
   const bool parNumero = CousinsParNumero();
   const bool recueil = !parNumero && RecueilSeulement();
+  const bool surLaPlace = contexte && CousinsSurLaPlaceSeulement() &&
+                          contexte->OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) &&
+                          contexte->CoursAEvaluer.PlaceUnique < contexte->InfoBase.PlacesParSemaine;
   {
     TSauvegardeCourants sauvegarde{base ? base->FCours : nullptr, base ? base->FRelationCoursRessource : nullptr};
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
@@ -163,7 +175,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TypeTableauIndices& AC
         if (!relation) continue;
         const uint32_t numeroCousin = relation->FContenu.NumeroCours;
         const auto* cousin = cours.GetArticle(numeroCousin);
-        if (!cousin) continue;
+        if (!cousin || (surLaPlace && !RencontreLaPlaceUnique(*contexte, cousin->FContenu))) continue;
         if (!parNumero) {
           if (!recueil) relations.AccederParNumero(numeroRelation);
           cours.AccederParNumero(numeroCousin);

@@ -59,6 +59,9 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   bool Applicable(const TypeDomaine& ADomaine) override;
   // With the cousin course and its relation current.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // A cousin forbids only the starts that meet its span (a permutation evaluation is never a
+  // single-place one).
+  bool CousinsSurLaPlaceSeulement() const override { return true; }
 };
 
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {

@@ -1,15 +1,17 @@
 // The diagnostic and what-if queries of the course-constraint set, on a small base whose set holds
 // scripted constraints (stage 0 and 2 direct, stage 3 over the cousins): a course at its own place (a
-// child of a placed father at its real place); a course evaluated as a simple course, at a single place
-// only when it is not twice as long; the minimal course (wishes only, an unavailability, a group with its
-// components, nothing left behind and both stores back after a throw); the sites (the structural reason
-// alone for a room selection or an unplaced course; with the real site rule, the sites from which the
-// teacher could not reach its next course); a resource for the current course (busy at its place, busy
-// elsewhere, no week to process, both stores back after a throw); the phantom parts.
+// child of a placed father at its real place; a rule whose cousins act only where their spans meet the
+// course's given only those cousins at that place, every cousin over the grid); a course evaluated as a simple course,
+// at a single place only when it is not twice as long; the minimal course (wishes only, an unavailability, a group with
+// its components, nothing left behind and both stores back after a throw); the sites (the structural reason alone for a
+// room selection or an unplaced course; with the real site rule, the sites from which the teacher could not reach its
+// next course); a resource for the current course (busy at its place, busy elsewhere, no week to process, both stores
+// back after a throw); the phantom parts.
 #include "engine/placement/contraintes_cours.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -69,6 +71,14 @@ class IndirecteEssai : public TContrainteIndirecteCours {
 
  private:
   TScript& FScript;
+};
+
+// A scripted rule whose cousins act only where their spans meet the course's.
+class IndirecteSurLaPlace : public IndirecteEssai {
+  NV_CLASSE(IndirecteSurLaPlace, IndirecteEssai)
+ public:
+  using IndirecteEssai::IndirecteEssai;
+  bool CousinsSurLaPlaceSeulement() const override { return true; }
 };
 
 // Monday to Friday, 10 places a day; one period, the whole year, odd weeks A, even weeks B: a course is
@@ -169,6 +179,51 @@ TEST_F(RequetesContraintesCours, ACourseAtItsPlaceAChildOfAPlacedFatherAtItsReal
     EXPECT_EQ(V.CoursEvalue.Numero, c.Cours);
   }
   EXPECT_THROW(Jeu->DiagnosticCoursASaPlace(999, TypeDomaine::DomainePlein(), V, {}), EExceptionArticleInexistant);
+}
+
+TEST_F(RequetesContraintesCours, AtItsPlaceARuleOfThePlaceMeetsOnlyTheCousinsWhoseSpanMeetsTheCourses) {
+  // The course takes places 13 and 14; its teacher's other courses around it.
+  std::vector<uint32_t> tous, surLaPlace;
+  const auto noter = [this](std::vector<uint32_t>& AVus) -> TScript {
+    return [this, &AVus](TValeursPlaces&, const TypeDomaine&, const TContexteContraintesCours&) {
+      AVus.push_back(B->FCours->NumArticleCourant());
+    };
+  };
+  TScript niveauSurLaPlace = noter(surLaPlace);
+  Niveau3 = noter(tous);
+  NouveauJeu({{3, Creer<IndirecteEssai>(*B, Niveau3)}, {3, Creer<IndirecteSurLaPlace>(*B, niveauSurLaPlace)}});
+  const uint32_t prof = B.Professeur();
+  const uint32_t k = Cours(E::Pose, 13, 2);
+  Relation(k, G::Professeur, prof);
+  struct Voisin {
+    const char* Nom;
+    uint32_t Place, Duree;
+    bool Rencontre;
+  };
+  const Voisin voisins[] = {
+      {"ends just before", 11, 2, false}, {"ends on its first place", 12, 2, true},
+      {"on its last place", 14, 1, true}, {"starts just after", 15, 1, false},
+      {"covers it", 10, 6, true},         {"another day at the same hour", 23, 2, false},
+  };
+  std::vector<uint32_t> cousins, rencontres;
+  for (const Voisin& v : voisins) {
+    const uint32_t voisin = Cours(E::Pose, v.Place, v.Duree);
+    Relation(voisin, G::Professeur, prof);
+    cousins.push_back(voisin);
+    if (v.Rencontre) rencontres.push_back(voisin);
+  }
+  const auto trie = [](std::vector<uint32_t> AVus) {
+    std::sort(AVus.begin(), AVus.end());
+    return AVus;
+  };
+  Jeu->DiagnosticCoursASaPlace(k, TypeDomaine::DomainePlein(), V, {});
+  EXPECT_EQ(trie(tous), cousins) << "a rule that does not say so meets every cousin";
+  EXPECT_EQ(trie(surLaPlace), rencontres);
+  tous.clear();
+  surLaPlace.clear();
+  Evaluer(k, W(1, 52));
+  EXPECT_EQ(trie(tous), cousins);
+  EXPECT_EQ(trie(surLaPlace), cousins) << "over the grid every cousin counts";
 }
 
 TEST_F(RequetesContraintesCours, AFullLengthCourseIsEvaluatedAtItsSinglePlaceATwiceAsLongOneEverywhere) {

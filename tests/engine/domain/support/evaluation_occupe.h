@@ -50,6 +50,8 @@ class TContrainteOccupeEssai : public TContrainteIndirecteCours {
   explicit TContrainteOccupeEssai(TBaseXiZYV& ABase)
       : TContrainteIndirecteCours(&ABase, {}, TypeDiagnostic::DiagOccupe, nullptr), FBase(ABase) {}
 
+  // A cousin forbids only the starts that meet its span.
+  bool CousinsSurLaPlaceSeulement() const override { return true; }
   // With the cousin course current.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
     const TContexteContraintesCours& contexte = *ContexteCours();
