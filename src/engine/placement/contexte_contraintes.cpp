@@ -263,7 +263,7 @@ void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   FermerPlacesOuCousinGenant();
   // The children kept stand while the tables their search reads do (without queries, one evaluation).
   const TRequetesRessource* requetes = FBase.FRequetesRessource;
-  if (!requetes || !FCleFils.Valide(requetes->TablesLues())) ++FGenerationFils;
+  FGenerationFils = requetes ? FCleFils.Generation(requetes->TablesLues()) : FCleFils.NouvelleGeneration();
   ++FNumeroEvaluation;
   RecueilPartage = TypeRecueilPartage();
   // A table that no copy shares any more is opened again with its storage; a shared one stays closed

@@ -425,7 +425,7 @@ uint32_t TJeuDeContraintesCours::NombreOccurrencesNecessaires(TypeGenreRessource
   }
   const TRequetesRessource* requetes = Base().FRequetesRessource;
   if (!requetes) return 0;
-  if (!FCleMatieres.Valide(requetes->TablesLues())) ++FGenerationMatieres;
+  FGenerationMatieres = FCleMatieres.Generation(requetes->TablesLues());
   const uint32_t cours = contexte.CoursAEvaluer.Numero;
   if (FOccurrencesGardees.size() <= cours) FOccurrencesGardees.resize(size_t{cours} + 1);
   std::vector<TypeOccurrencesGardees>& duCours = FOccurrencesGardees[cours];
@@ -488,7 +488,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::MatieresDuCoursPourRessourc
   static const std::vector<uint32_t> aucune;
   const TRequetesRessource* requetes = Base().FRequetesRessource;
   if (!requetes) return aucune;
-  if (!FCleMatieres.Valide(requetes->TablesLues())) ++FGenerationMatieres;
+  FGenerationMatieres = FCleMatieres.Generation(requetes->TablesLues());
   if (FMatieresGardees.size() <= ANumeroCours) FMatieresGardees.resize(size_t{ANumeroCours} + 1);
   std::vector<TypeMatieresGardees>& duCours = FMatieresGardees[ANumeroCours];
   TypeMatieresGardees* gardees = nullptr;

@@ -459,8 +459,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // resource, weeks, the evaluated course's father and whether it is unplaced, and the parentage modes;
   // those of another generation void (their storage taken by the next question of the course). They
   // stand while the tables the search reads hold the change stamps they had at the start of an
-  // evaluation (ValiderCousinsGardes). A substitute set, and an evaluation with cousins to ignore, keep
-  // and read none.
+  // evaluation (ValiderCousinsGardes), and again once the tables' stamps stand for those again after
+  // temporary records (cle_tables.h; the same for the answers of the resource queries above). A substitute set, and an
+  // evaluation with cousins to ignore, keep and read none.
   struct TypeCousinsGardes {
     uint64_t Generation = 0;
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;

@@ -180,7 +180,7 @@ void TJeuDeContraintesCours::ValiderCousinsGardes() {
                                                            base.FRelationGroupeComposante,
                                                            base.FRelationPartiesDeClasse,
                                                            base.FRelationSalles};
-  if (!FCleCousins.Valide(tables)) ++FGenerationCousins;
+  FGenerationCousins = FCleCousins.Generation(tables);
 }
 
 void TJeuDeContraintesCours::RetenirCousin(const TypeCousinTrouve& ACousin, std::vector<uint32_t>& ARetenus) {

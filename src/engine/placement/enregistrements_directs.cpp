@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/domain/parcours_ressources.h"
+#include "engine/placement/cle_tables.h"
 #include "model/params/requetes_alternance.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
@@ -136,12 +137,33 @@ void SupprimerRelationEtLiees(TBaseXiZYV& ABase, uint32_t ANumeroRelation) {
   }
 }
 
+namespace {
+// The stamps of the course and relation tables (0 for a missing one).
+std::array<uint64_t, 2> EstampillesCoursRelations(TBaseXiZYV& ABase) {
+  return {ABase.FCours ? ABase.FCours->Estampille() : 0,
+          ABase.FRelationCoursRessource ? ABase.FRelationCoursRessource->Estampille() : 0};
+}
+}  // namespace
+
 TCoursTemporaire::TCoursTemporaire(TBaseXiZYV& ABase, const TypeCours& ACours)
-    : FBase(ABase), FNumero(CreerCoursTemporaire(ABase, ACours)) {}
+    : FBase(ABase), FEstampillesAvant(EstampillesCoursRelations(ABase)), FNumero(CreerCoursTemporaire(ABase, ACours)) {}
+
+void TCoursTemporaire::EcrituresTerminees() {
+  FEstampillesApres = EstampillesCoursRelations(FBase);
+  FEcrituresTerminees = true;
+}
 
 TCoursTemporaire::~TCoursTemporaire() {
   try {
+    const bool inchangees = FEcrituresTerminees && FNumero != 0 && FBase.FCours && FBase.FRelationCoursRessource &&
+                            !FBase.FCours->EnTransaction() && !FBase.FRelationCoursRessource->EnTransaction() &&
+                            EstampillesCoursRelations(FBase) == FEstampillesApres;
     SupprimerCoursTemporaire(FBase, FNumero);
+    if (inchangees && !FBase.FCours->Existe(FNumero) &&
+        FBase.FRelationCoursRessource->NumerosArticlesDeCoursNumero(FNumero).empty()) {
+      const std::array<uint64_t, 2> apres = EstampillesCoursRelations(FBase);
+      for (size_t i = 0; i < apres.size(); ++i) TEstampillesEquivalentes::Noter(apres[i], FEstampillesAvant[i]);
+    }
   } catch (...) {
     // A destructor lets nothing out; the course stays in a base already failing.
   }

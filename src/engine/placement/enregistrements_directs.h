@@ -13,6 +13,7 @@
 // Threads: the thread that works on the base.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/domaine.h"
@@ -68,9 +69,19 @@ class TCoursTemporaire {
 
   // 0 when the table refused the course.
   uint32_t Numero() const { return FNumero; }
+  // Told by a holder that has written nothing into the course and relation tables since the course was
+  // made but the course's own relations, and will write nothing more there: when, at the deletion,
+  // neither table has changed since this call and neither is in a transaction, each table's stamp after
+  // the deletion stands for the one it held before the course was made (cle_tables.h), each holding then
+  // what it held, so that the engine's caches kept with those stamps stand again.
+  void EcrituresTerminees();
 
  private:
   TBaseXiZYV& FBase;
+  // The stamps of the course and relation tables before the course, and at EcrituresTerminees.
+  std::array<uint64_t, 2> FEstampillesAvant{};
+  std::array<uint64_t, 2> FEstampillesApres{};
+  bool FEcrituresTerminees = false;
   uint32_t FNumero;
 };
 

@@ -91,10 +91,10 @@ void TMemoireMasques::Valider(TBaseXiZYV& ABase) {
                                               ABase.FRelationClasseMatiere,
                                               TablePoidsCours(ABase)};
   std::copy(requetes.begin(), requetes.end(), tables.begin() + (NombreTables - requetes.size()));
-  if (!FCle.Valide(tables)) Vider();
+  FGeneration = FCle.Generation(tables);
 }
 
-void TMemoireMasques::Vider() { ++FGeneration; }
+void TMemoireMasques::Vider() { FGeneration = FCle.NouvelleGeneration(); }
 
 TMemoireMasques::TypeEntree& TMemoireMasques::Entree(uint32_t ACours) {
   if (FParCours.size() <= ACours) FParCours.resize(size_t{ACours} + 1);

@@ -63,7 +63,9 @@ struct TypeRessourceMasque {
 // links, the resources and their relations, the subjects and what the subject search reads, the
 // class-subject relations, the base's weights): its owner calls `Valider` at the start of each
 // evaluation, which empties it when one of them has changed since the last call, and at its end, so that
-// the weights an evaluation stores do not empty it. Its storage is kept from one emptying to the next.
+// the weights an evaluation stores do not empty it; the reads of the stamps before the last change stand
+// again when the tables' stamps stand for those again (cle_tables.h). Its storage is kept from one emptying to the
+// next.
 class TMemoireMasques {
  public:
   void Valider(TBaseXiZYV& ABase);

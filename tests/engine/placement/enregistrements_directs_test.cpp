@@ -1,12 +1,20 @@
 // The direct records: temporary relations and courses take the first free identifier down from -1 (-1
 // and -2 taken give -3; -1 freed is taken again); a temporary course is its own father and goes with its
-// relations (also through the holder); the relations of a course deleted by resource set and weeks; a
-// group relation completed with its missing components on its weeks, the existing ones kept; a relation
+// relations (also through the holder), the course and relation tables' stamps after it standing for
+// those before it when its holder wrote nothing else there (never otherwise, nor in a transaction), so
+// that a key of those tables gives again the generation of before; the relations of a course deleted by resource set
+// and weeks; a group relation completed with its missing components on its weeks, the existing ones kept; a relation
 // deleted with those it implies (a class's takes its groups', a group's its classes' and parts', a
 // teacher's or a room's only itself).
 #include "engine/placement/enregistrements_directs.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/placement/cle_tables.h"
 
 #include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/collections_genre_ressource.h"
@@ -86,6 +94,78 @@ TEST_F(EnregistrementsDirects, ATemporaryCourseGoesWithItsRelations) {
   EXPECT_EQ(B->FCours->GetArticle(numero), nullptr);
   EXPECT_EQ(B->FRelationCoursRessource->GetArticle(relation), nullptr);
   EXPECT_NE(B->FCours->GetArticle(K), nullptr);
+}
+
+TEST_F(EnregistrementsDirects, AfterATemporaryCourseOnlyReadTheTablesStampsStandForThoseBefore) {
+  struct Cas {
+    const char* Nom;
+    bool Terminees;
+    std::function<void()> Pendant;  // after the holder's writes, before the deletion
+    bool Equivalentes;
+  };
+  const std::vector<Cas> cas = {
+      {"only read", true, [] {}, true},
+      {"the holder not done", false, [] {}, false},
+      {"a course changed meanwhile", true,
+       [this] {
+         TypeCours k = B->FCours->Get(K);
+         k.Place = 3;
+         B->FCours->ModifierArticle(K, k);
+       },
+       false},
+      {"a relation made meanwhile", true, [this] { B.Relation(K, G::Salle, S, SemainesEssai(1, 4)); }, false},
+  };
+  using TTables = std::array<const TXi*, 2>;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TTables tables{B->FCours, B->FRelationCoursRessource};
+    TCleTables<2> cle;
+    const uint64_t avant = cle.Generation(tables);
+    {
+      TCoursTemporaire temporaire(*B, B->FCours->Get(K));
+      CreerRelationCoursRessource(*B, temporaire.Numero(), P, G::Professeur, 0, SemainesEssai(1, 4));
+      if (c.Terminees) temporaire.EcrituresTerminees();
+      EXPECT_NE(cle.Generation(tables), avant) << "the tables hold the course";
+      c.Pendant();
+    }
+    EXPECT_EQ(cle.Generation(tables) == avant, c.Equivalentes);
+  }
+  // Within a transaction the tables' stamps are their own.
+  const TTables tables{B->FCours, B->FRelationCoursRessource};
+  TCleTables<2> cle;
+  const uint64_t avant = cle.Generation(tables);
+  B->FCours->InitTransaction();
+  {
+    TCoursTemporaire temporaire(*B, B->FCours->Get(K));
+    temporaire.EcrituresTerminees();
+  }
+  EXPECT_NE(cle.Generation(tables), avant);
+  B->FCours->Rollback();
+}
+
+TEST(CleTables, AGenerationStandsWhileTheStampsDoAndComesBackWithThoseBeforeTheLastChange) {
+  TBaseZyvEssai B;
+  const std::array<const TXi*, 1> tables{B->FCours};
+  TCleTables<1> cle, lue;
+  lue.Valide(tables);
+  const auto changer = [&] { B.CoursPlace(TypeStatutCours::EnseignementNormal, TypeEtatCours::APoser, 0, 1, {}); };
+  const uint64_t g1 = cle.Generation(tables);
+  EXPECT_NE(g1, 0u);
+  EXPECT_EQ(cle.Generation(tables), g1) << "nothing changed";
+  const uint64_t avant = B->FCours->Estampille();
+  changer();
+  const uint64_t g2 = cle.Generation(tables);
+  EXPECT_GT(g2, g1);
+  // The stamp after a second change stands for the one before the first: the first generation again.
+  changer();
+  TEstampillesEquivalentes::Noter(B->FCours->Estampille(), avant);
+  EXPECT_EQ(cle.Generation(tables), g1);
+  EXPECT_TRUE(lue.Valide(tables)) << "a key reads the stamp as what it stands for";
+  changer();
+  const uint64_t g3 = cle.Generation(tables);
+  EXPECT_GT(g3, g2) << "a new one, above every one given";
+  EXPECT_GT(cle.NouvelleGeneration(), g3);
+  EXPECT_GT(cle.Generation(tables), g3) << "forgotten: new again";
 }
 
 TEST_F(EnregistrementsDirects, RelationsDeletedByResourceAndWeeks) {
