@@ -265,7 +265,7 @@ bool TJeuDeContraintesCours::CoursMinimalCreable(TypeGenreRessource AGenreRessou
   modele.DomainePotentiel = domaine;
   modele.Periode = APeriodeCalendrier;
   modele.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
-  const TCoursTemporaire temporaire(base, modele);
+  TCoursTemporaire temporaire(base, modele);
   const uint32_t numero = temporaire.Numero();
   if (numero == 0) return false;
 
@@ -279,6 +279,9 @@ bool TJeuDeContraintesCours::CoursMinimalCreable(TypeGenreRessource AGenreRessou
         return false;
       },
       nullptr, options);
+  // Only read from here: once the course is deleted the tables' stamps stand for those before it, and
+  // the set's answers kept from before the query stand again.
+  temporaire.EcrituresTerminees();
 
   TypeDomaine semaines = domaine;
   if (APeriodeCalendrier == TypeGenrePeriode::SemaineA || APeriodeCalendrier == TypeGenrePeriode::SemaineB)

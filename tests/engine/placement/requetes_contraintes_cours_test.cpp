@@ -1,12 +1,13 @@
 // The diagnostic and what-if queries of the course-constraint set, on a small base whose set holds
 // scripted constraints (stage 0 and 2 direct, stage 3 over the cousins): a course at its own place (a
 // child of a placed father at its real place; a rule whose cousins act only where their spans meet the
-// course's given only those cousins at that place, every cousin over the grid); a course evaluated as a simple course,
-// at a single place only when it is not twice as long; the minimal course (wishes only, an unavailability, a group with
-// its components, nothing left behind and both stores back after a throw); the sites (the structural reason alone for a
-// room selection or an unplaced course; with the real site rule, the sites from which the teacher could not reach its
-// next course); a resource for the current course (busy at its place, busy elsewhere, no week to process, both stores
-// back after a throw); the phantom parts.
+// course's given only those cousins at that place, every cousin over the grid); a course evaluated as a
+// simple course, at a single place only when it is not twice as long; the minimal course (wishes only, an
+// unavailability, the answers kept before it standing after it while a real course is still seen, a
+// group with its components, nothing left behind and both stores back after a throw); the sites (the
+// structural reason alone for a room selection or an unplaced course; with the real site rule, the sites
+// from which the teacher could not reach its next course); a resource for the current course (busy at its
+// place, busy elsewhere, no week to process, both stores back after a throw); the phantom parts.
 #include "engine/placement/contraintes_cours.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,36 @@ TEST_F(RequetesContraintesCours, AMinimalCourseIsCreatableWhenOnlyWishesStandInT
   Niveau0 = nullptr;
   EXPECT_NO_THROW(Jeu->CoursMinimalCreable(G::Salle, 999, 0, 23, 0, TypeGenrePeriode::SemaineQ, W(1, 10), {}, resultat))
       << "an unknown resource, no duration";
+  EXPECT_EQ(TemporairesRestants(), 0u);
+}
+
+TEST_F(RequetesContraintesCours, AfterAMinimalCourseTheAnswersKeptStandAndARealCourseIsSeen) {
+  // The set keeps its cousins and masks from one evaluation to the next; the temporary course of a
+  // query is gone once it returns, so what was kept before stands, and a real change still voids it.
+  CousinsOccupent();
+  const uint32_t prof = B.Professeur();
+  const uint32_t k = Cours(E::Pose, 13);
+  Relation(k, G::Professeur, prof);
+  const auto impossibleASaPlace = [&] {
+    Jeu->DiagnosticCoursASaPlace(k, TypeDomaine::DomainePlein(), V, {});
+    return V.DomaineImpossible(13);
+  };
+  const auto minimal = [&] {
+    TypeDiagnostics resultat;
+    Jeu->CoursMinimalCreable(G::Professeur, prof, 0, 13, 1, TypeGenrePeriode::SemaineAB, W(1, 52), {}, resultat);
+    return resultat;
+  };
+  EXPECT_TRUE(impossibleASaPlace().EstVide());
+  EXPECT_TRUE(minimal().Contient(D::DiagOccupe)) << "the course stands in the temporary one's way";
+  EXPECT_TRUE(impossibleASaPlace().EstVide()) << "the temporary course is not kept as a cousin";
+  const uint32_t autre = Cours(E::Pose, 13);
+  const uint32_t relationAutre = Relation(autre, G::Professeur, prof);
+  EXPECT_FALSE(impossibleASaPlace().EstVide()) << "a real course of the teacher at its place";
+  minimal();
+  EXPECT_FALSE(impossibleASaPlace().EstVide());
+  B->FRelationCoursRessource->DetruireArticle(relationAutre);
+  B->FCours->DetruireArticle(autre);
+  EXPECT_TRUE(impossibleASaPlace().EstVide()) << "and gone again";
   EXPECT_EQ(TemporairesRestants(), 0u);
 }
 
