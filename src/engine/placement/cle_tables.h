@@ -36,6 +36,7 @@ class TEstampillesEquivalentes {
     etat.Paires[etat.Suivante] = {AEstampille, Lire(AEquivalente)};
     etat.Suivante = (etat.Suivante + 1) % Capacite;
     if (etat.Nombre < Capacite) ++etat.Nombre;
+    ++etat.Version;
     etat.Min = UINT64_MAX;
     etat.Max = 0;
     for (size_t i = 0; i < etat.Nombre; ++i) {
@@ -52,6 +53,8 @@ class TEstampillesEquivalentes {
       if (etat.Paires[i].first == AEstampille) return etat.Paires[i].second;
     return AEstampille;
   }
+  // Changed by every Noter: a stamp read at the same version stands for the same one.
+  static uint64_t Version() { return Etat().Version; }
 
  private:
   static constexpr size_t Capacite = 16;
@@ -59,6 +62,7 @@ class TEstampillesEquivalentes {
     std::array<std::pair<uint64_t, uint64_t>, Capacite> Paires{};
     size_t Suivante = 0, Nombre = 0;
     uint64_t Min = UINT64_MAX, Max = 0;  // of the stamps noted
+    uint64_t Version = 0;
   };
   static TEtat& Etat() {
     thread_local TEtat etat;
@@ -94,9 +98,19 @@ class TCleTables {
   // generation once or twice, keeps the stamps of before the run). Stamps are read as what they stand
   // for, as in Valide.
   uint64_t Generation(const std::array<const TXi*, N>& ATables) {
+    // The stamps as the tables hold them, read as what they stand for only when they or the stamps
+    // noted have changed since the last call.
+    std::array<uint64_t, N> brutes{};
+    for (size_t i = 0; i < N; ++i) brutes[i] = ATables[i] ? ATables[i]->Estampille() : 0;
+    const uint64_t version = TEstampillesEquivalentes::Version();
+    if (FPrise && version == FVersionLue && brutes == FBrutesLues) {
+      ++FDemandes;
+      return FGeneration;
+    }
+    FBrutesLues = brutes;
+    FVersionLue = version;
     std::array<uint64_t, N> estampilles{};
-    for (size_t i = 0; i < N; ++i)
-      estampilles[i] = ATables[i] ? TEstampillesEquivalentes::Lire(ATables[i]->Estampille()) : 0;
+    for (size_t i = 0; i < N; ++i) estampilles[i] = ATables[i] ? TEstampillesEquivalentes::Lire(brutes[i]) : 0;
     if (FPrise && estampilles == FEstampilles) {
       ++FDemandes;
       return FGeneration;
@@ -135,6 +149,9 @@ class TCleTables {
   bool FAvantPrise = false;
   uint64_t FGeneration = 1, FGenerationAvant = 1, FDerniereGeneration = 1;
   uint64_t FDemandes = 0, FDemandesAvant = 0;  // the generations asked for, current and before
+  // The stamps as the tables held them at the last Generation, and the version of the stamps noted.
+  std::array<uint64_t, N> FBrutesLues{};
+  uint64_t FVersionLue = 0;
 };
 
 }  // namespace nv

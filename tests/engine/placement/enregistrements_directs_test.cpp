@@ -156,8 +156,10 @@ TEST(CleTables, AGenerationStandsWhileTheStampsDoAndComesBackWithThoseBeforeTheL
   changer();
   const uint64_t g2 = cle.Generation(tables);
   EXPECT_GT(g2, g1);
-  // The stamp after a second change stands for the one before the first: the first generation again.
+  // The stamp after a second change, once read as its own, stands for the one before the first: the
+  // first generation again, kept over the second one asked for less.
   changer();
+  EXPECT_GT(cle.Generation(tables), g2);
   TEstampillesEquivalentes::Noter(B->FCours->Estampille(), avant);
   EXPECT_EQ(cle.Generation(tables), g1);
   EXPECT_TRUE(lue.Valide(tables)) << "a key reads the stamp as what it stands for";
