@@ -150,3 +150,9 @@ nv_sonde_inclusion(AffichageVoitApp nv_ui_display "app/options.h" ADMISE)
 nv_sonde_inclusion(AffichageNeVoitPasWidgetsQt nv_ui_display "QWidget" REFUSEE)
 # The server's windows stand on the display engines: the main window implements the controls they drive.
 nv_sonde_inclusion(FenetresServeurVoientAffichage nv_ui_server "ui/display/controles_affichage.h" ADMISE)
+# The import/export engine stands on the application layer without Qt's widgets, so that the headless
+# server imports; the application layer does not see it.
+nv_sonde_inclusion(AppNeVoitPasImportExport nv_app "exchange/importexport/import_export.h" REFUSEE)
+nv_sonde_inclusion(ImportExportVoitImportExport nv_exchange_importexport "exchange/importexport/import_export.h" ADMISE)
+nv_sonde_inclusion(ImportExportVoitApp nv_exchange_importexport "app/proprietes.h" ADMISE)
+nv_sonde_inclusion(ImportExportNeVoitPasWidgetsQt nv_exchange_importexport "QWidget" REFUSEE)
