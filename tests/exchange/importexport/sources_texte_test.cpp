@@ -14,6 +14,7 @@
 #include "exchange/importexport/champs_types_export.h"
 #include "exchange/importexport/champs_types_import.h"
 #include "exchange/importexport/lignes_delimitees.h"
+#include "kernel/support/progression_espion.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -146,6 +147,19 @@ TEST(TSourceImportTxt, LimiteDeDixDonneOnzeTuples) {
   EXPECT_THROW(source.ImporterTuple(corresp.get()), EExceptionImportExport);
   source.FNombreTuple = -1;
   EXPECT_EQ(table->LancerImport(&source, corresp.get(), nullptr), 30);
+}
+
+TEST(TSourceImportTxt, LaProgressionSuitLesLignesLues) {
+  TStringStream flux("Titre\n1\n2\n3\n4");
+  TSourceImportTxt source(&flux, ';', 1, nullptr);
+  std::vector<std::string> trace;
+  auto* progression = Creer<TProgressionEspion>(trace);
+  source.FProgression = IPtr<IProgression>(progression);
+  UniqueObjet<TImportTexte> table(Creer<TImportTexte>(1));
+  UniqueObjet<TCorrespondanceImport> corresp = Correspondance(source, *table);
+  EXPECT_EQ(table->LancerImport(&source, corresp.get(), nullptr), 4);
+  EXPECT_EQ(progression->ValeurMax, 5u);
+  EXPECT_EQ(progression->Valeur, 5u);
 }
 
 TEST(TSourceImportTxt, UnSautDeLigneSeulDonneUnTupleVide) {
