@@ -14,7 +14,7 @@ bool QueDesChiffres(const std::string& ATexte) {
   return !ATexte.empty() && std::all_of(ATexte.begin(), ATexte.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string> Champs(const std::string& ATexte) {
+std::vector<std::string> ChampsDate(const std::string& ATexte) {
   std::vector<std::string> champs(1);
   for (char c : ATexte) {
     if (c == '/')
@@ -123,7 +123,7 @@ int TReglesCalendrier::JourDeCellule(int AAnnee, int AMois, int APremierJour, in
 
 bool TReglesCalendrier::SaisieAcceptee(const std::string& ATexte) const {
   // The program's short form "dd/mm/yyyy": day, month, year.
-  const std::vector<std::string> tels = Champs(ATexte);
+  const std::vector<std::string> tels = ChampsDate(ATexte);
   if (tels.size() != 3) return false;
   for (char c : ATexte)
     if (!((c >= '0' && c <= '9') || c == ' ' || c == '/')) return false;
