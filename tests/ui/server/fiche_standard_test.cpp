@@ -1,0 +1,155 @@
+// Tests of the standard grid's window on the offscreen platform over a fixture base, for the teachers
+// and for the classes: the week grid laid out from the base (5 days of 10 places, the day names, 11
+// hour titles), the strokes of the pens (adding, removing when the first cell held the pen, shrinking
+// when the mouse comes back), the painted cells on a recording surface, Valider storing the grid and
+// closing, a refusal keeping the window open with its edits and the refusal shown, nothing stored, and
+// Annuler writing nothing.
+#include "ui/server/fiche_standard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/domain/support/base_zyv_courante.h"
+#include "model/params/parametres_libelle.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "net/services/proxies_services_locaux.h"
+#include "ui/controls/support/application_qt.h"
+
+using namespace nv;
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+using A = TypeAffDispo;
+using G = TypeGenreArticleDispo;
+
+TypeDomaine Semaines(int ADe, int AA) {
+  TypeDomaine d;
+  d.InclureIntervalle(ADe, AA);
+  return d;
+}
+
+class FicheStandard : public ::testing::TestWithParam<G> {
+ protected:
+  void SetUp() override {
+    AssurerApplicationQt();
+    ProfVide = B.Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = ""; });
+    B->FProfesseur->SetNumeroArticleVide(ProfVide);
+    ClasseVide = B.Classe();
+    B->FClasse->SetNumeroArticleVide(ClasseVide);
+    B->FParametresLibelle->ReinitialiserLibellesHoraires();
+    for (uint32_t place = 0; place <= 10; ++place) {
+      B->FParametresLibelle->SetStrHeureLibelleHoraire(TypePositionPlage::H_Debut, place, "d" + std::to_string(place));
+      B->FParametresLibelle->SetStrHeureLibelleHoraire(TypePositionPlage::H_Fin, place, "f" + std::to_string(place));
+      B->FParametresLibelle->SetAffichageHeureLibelleHoraire(TypePositionPlage::H_Debut, place, TypeSortie::Ecran,
+                                                             true);
+    }
+    Liste.reset(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(B.operator->()), nullptr));
+    B->SetListeProxies(Liste.get());
+  }
+  void TearDown() override { B->SetListeProxies(nullptr); }
+  uint32_t Modele() const { return GetParam() == G::GA_Professeur ? ProfVide : ClasseVide; }
+  std::vector<std::string> Lignes() const {
+    std::vector<std::string> lignes;
+    for (uint32_t n : B->FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(Modele(), GetParam())) {
+      const TypeDisponibilite d = B->FDisponibilite->Get(n);
+      lignes.push_back(std::to_string(d.PlaceDebut) + "-" + std::to_string(d.PlaceFin) + "/" +
+                       std::to_string(static_cast<int>(d.GenreDisponibilite)) + ":" +
+                       d.DomaineDisponibilite.ToString());
+    }
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+  }
+
+  TBaseZyvCourante B;
+  UniqueObjet<TProxiesServicesLocauxZYV> Liste;
+  uint32_t ProfVide = 0, ClasseVide = 0;
+};
+
+TEST_P(FicheStandard, GrilleDisposeeDepuisLaBase) {
+  TFicheStandard fiche(*B.operator->(), GetParam(), Semaines(1, 10));
+  fiche.resize(600, 500);
+  fiche.show();
+  TNvCustomGrille& grille = *fiche.GrilleStandard();
+  EXPECT_EQ(grille.ColCount(), 5);
+  EXPECT_EQ(grille.RowCount(), 10);
+  EXPECT_EQ(grille.TitreColonnes().size(), 5u);
+  EXPECT_EQ(grille.TitreLignes().size(), 11u);
+  EXPECT_EQ(grille.TitreLignes().back(), "f9");
+  EXPECT_EQ(grille.VertCadreAdjust(), TCadreAdjust::caBarre);
+  EXPECT_EQ(fiche.Pinceau(), A::indDure);
+  EXPECT_TRUE(fiche.BoutonPinceau(A::indDure)->Down());
+  fiche.BoutonPinceau(A::indVoeu)->OnClick(nullptr);
+  EXPECT_EQ(fiche.Pinceau(), A::indVoeu);
+  EXPECT_TRUE(fiche.BoutonPinceau(A::indVoeu)->Down());
+  EXPECT_FALSE(fiche.BoutonPinceau(A::indDure)->Down());
+}
+
+TEST_P(FicheStandard, TraitsDesPinceaux) {
+  TFicheStandard fiche(*B.operator->(), GetParam(), Semaines(1, 10));
+  TAffZYV_EditionIndispo& d = fiche.DataIndispo();
+  auto dure = [&](int32_t AJour, int32_t APlace) { return !d.GetDomaine(AJour * 10 + APlace, A::indDure).EstVide(); };
+  fiche.DebuterTrait(1, 0);
+  fiche.ContinuerTrait(3, 1);
+  EXPECT_TRUE(dure(0, 1) && dure(0, 3) && dure(1, 1) && dure(1, 3));
+  fiche.ContinuerTrait(2, 0);  // back: the rectangle shrinks
+  EXPECT_TRUE(dure(0, 2));
+  EXPECT_FALSE(dure(0, 3));
+  EXPECT_FALSE(dure(1, 1));
+  fiche.TerminerTrait();
+  // A stroke from a cell that holds the pen removes it over the rectangle.
+  fiche.DebuterTrait(2, 0);
+  fiche.ContinuerTrait(1, 0);
+  fiche.TerminerTrait();
+  EXPECT_FALSE(dure(0, 1));
+  EXPECT_FALSE(dure(0, 2));
+  // The mouse of the grid drives the strokes.
+  TNvCustomGrille& grille = *fiche.GrilleStandard();
+  grille.ZoneMouseDown(Qt::LeftButton, Qt::LeftButton, {}, grille.ColWidth() * 4 + 2, grille.RowHeight() * 9 + 2);
+  grille.ZoneMouseUp(Qt::LeftButton, {}, grille.ColWidth() * 4 + 2, grille.RowHeight() * 9 + 2);
+  EXPECT_TRUE(dure(4, 9));
+  // Painted on a surface: a filled cell in the hard colour.
+  TCanevasEnregistreur canevas;
+  grille.PeindreZone(canevas);
+  bool rouge = false;
+  for (const TTraceGrille& t : canevas.Traces())
+    rouge = rouge || (t.Genre == TTraceGrille::EnumGenre::Remplissage && t.Couleur == RGB(255, 0, 0));
+  EXPECT_TRUE(rouge);
+}
+
+TEST_P(FicheStandard, ValiderEnregistreEtFerme) {
+  TFicheStandard fiche(*B.operator->(), GetParam(), Semaines(1, 10));
+  fiche.DebuterTrait(9, 0);
+  fiche.ContinuerTrait(0, 1);
+  fiche.TerminerTrait();
+  fiche.BtnValider()->click();
+  EXPECT_EQ(fiche.result(), 1);
+  EXPECT_TRUE(fiche.Refus().isEmpty());
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"0-19/2:[1..10]"}));
+}
+
+TEST_P(FicheStandard, UnRefusGardeLaFenetreEtSesModifications) {
+  TFicheStandard fiche(*B.operator->(), GetParam(), Semaines(1, 10));
+  fiche.DebuterTrait(0, 0);
+  fiche.TerminerTrait();
+  B->SetListeProxies(nullptr);  // no service to take the grid
+  fiche.BtnValider()->click();
+  EXPECT_EQ(fiche.result(), 0);
+  EXPECT_FALSE(fiche.Refus().isEmpty());
+  EXPECT_FALSE(fiche.DataIndispo().GetDomaine(0, A::indDure).EstVide());
+  EXPECT_TRUE(Lignes().empty());
+  // Annuler writes nothing.
+  B->SetListeProxies(Liste.get());
+  fiche.BtnFermer()->click();
+  EXPECT_EQ(fiche.result(), 2);
+  EXPECT_TRUE(Lignes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfesseursEtClasses, FicheStandard, ::testing::Values(G::GA_Professeur, G::GA_Classe));
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
