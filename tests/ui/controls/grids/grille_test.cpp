@@ -99,6 +99,17 @@ TEST_F(Grille, DispositionAppliqueeAuxPieces) {
   EXPECT_TRUE(FGrille->PanelClient->isHidden());
 }
 
+TEST(GrilleCachee, DisposeeAvantDEtreMontree) {
+  test::AssurerApplicationQt();
+  TCustomGrille grille;
+  grille.SetBevelOuter(TBevelCut::bvNone);
+  grille.SetRowCount(6);
+  grille.resize(6 * 40 + 30 + 4, 6 * 20 + 30 + 4);
+  grille.RecalculerPositions();
+  EXPECT_EQ(grille.ColWidth(), 40);
+  EXPECT_EQ(grille.RowHeight(), 20);
+}
+
 TEST_F(Grille, CellulesPeintesParLeProprietaire) {
   std::vector<TCoordonneeGrille> cellules;
   FGrille->OnDrawCell = [&](QObject* ASender, ICanevasGrille& ACanevas, int32_t ACol, int32_t ARow,
