@@ -3,7 +3,8 @@
 // winning, places beyond the week's cells left out), the runs written back (the last place of Monday
 // and the first of Tuesday one record, the weeks outside the edited ones as loaded), the growing list's
 // capacity, and the write through the base's availability service: the standard rows replaced, the
-// other teachers' kept; a refusal answering false with the service's message.
+// other teachers' kept; a refusal answering false with the service's message; and, as a client calls
+// it over stored tables, the records travelling in the call, the rights asked, a refusal coming back.
 #include "ui/server/edition_indispo.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,15 @@
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "net/services/proxies_services_locaux.h"
+#include "net/services/support/droits_appel_essai.h"
 #include "services/shared/service_table.h"
+#include "services/shared/support/services_partages_essai.h"
+#include "storage/shared/net_table_drv_professeur.h"
+#include "storage/shared/net_table_drv_salles.h"
+#include "storage/timetable/net_table_zyv_absences.h"
+#include "storage/timetable/net_table_zyv_classe.h"
+#include "storage/timetable/net_table_zyv_cours.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 using namespace nv;
 
@@ -232,6 +241,43 @@ TEST_F(EditionIndispoBase, UnRefusRepondFauxAvecLeMessage) {
   EXPECT_EQ(service->Recus, 1u);
   EXPECT_EQ(e.DerniereErreur(), "Droits insuffisants");
   EXPECT_TRUE(Lignes(G::GA_Professeur, ProfVide).empty());
+}
+
+// As a client calls it, over stored tables: the calling-side proxy read from the serving one's
+// description, the grid's records travelling in the call's stream, the rights of the request asked;
+// without the modification right the refusal comes back to the client and nothing is written.
+TEST(EditionIndispoClient, LesEnregistrementsVoyagentEtLesDroitsSontDemandes) {
+  TStockageZYV s({&TInstanciateurProfesseur::Instancier, &TInstanciateurSalle::Instancier,
+                  &TInstanciateurClasse::Instancier, &TInstanciateurCours::Instancier,
+                  &TInstanciateurDisponibilite::Instancier});
+  TBaseXiZYV& b = *s.BaseXi;
+  UniqueObjet<TProxiesServicesLocauxZYV> liste(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(&b), s.NetBase));
+  const uint32_t vide = ChargerArticle(*b.FProfesseur, 70, [](TypeProfesseur& p) { p.Nom = ""; });
+  b.FProfesseur->SetNumeroArticleVide(vide);
+  TDroitsAppelEnregistres droits;
+  IPtr<TInvocateurBouclage> invocateur;
+  IPtr<IServiceDisponibilite> client =
+      Client<IServiceDisponibilite>(*liste, invocateur, s.NetBase->ContexteSerialisation());
+  ASSERT_TRUE(client);
+  TAffZYV_EditionIndispo e(5, 10, TypeDomaine::DomainePlein());
+  e.SetDomaine(9, A::indDure, Semaines({3, 4}));
+  e.SetDomaine(10, A::indDure, Semaines({3, 4}));
+  e.SetDomaine(12, A::indVoeu, Semaines({5}));
+  EXPECT_FALSE(e.WriteToBase(*client, vide, G::GA_Professeur));
+  EXPECT_FALSE(e.DerniereErreur().empty());
+  EXPECT_EQ(b.FDisponibilite->NombreArticles(), 0u);
+  droits.Droits.Accordes = {{TypeDroitDe::DE_Modifier, TypeDroitQuoi::DQ_Professeurs_Indispo}};
+  ASSERT_TRUE(e.WriteToBase(*client, vide, G::GA_Professeur)) << e.DerniereErreur();
+  std::vector<std::string> lignes;
+  for (uint32_t n : b.FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(vide, G::GA_Professeur)) {
+    const TypeDisponibilite d = b.FDisponibilite->Get(n);
+    lignes.push_back(std::to_string(d.PlaceDebut) + "-" + std::to_string(d.PlaceFin) + "/" +
+                     std::to_string(static_cast<int>(d.GenreDisponibilite)) + ":" + d.DomaineDisponibilite.ToString());
+  }
+  std::sort(lignes.begin(), lignes.end());
+  EXPECT_EQ(lignes, (std::vector<std::string>{"12-12/0:[5]", "9-10/2:[3..4]"}));
+  ASSERT_FALSE(droits.Droits.Questions.empty());
+  EXPECT_EQ(droits.Droits.Questions.back(), "DE_Modifier DQ_Professeurs_Indispo");
 }
 
 }  // namespace NV_FICHIER
