@@ -17,10 +17,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/jeux_couleurs.h"
 #include "core/objet.h"
 #include "ui/controls/grids/grille.h"
 #include "ui/controls/grids/nv_grille.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
 
