@@ -10,6 +10,7 @@
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "ui/controls/skinned/curseurs_produit.h"
+#include "ui/display/etat_affichage.h"
 
 namespace nv {
 
@@ -199,6 +200,15 @@ void TFicheStandard::BtnAnnulerClick() { done(2); }
 void AfficherFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, QWidget* AOwner) {
   TFicheStandard fiche(ABase, AGenre, TFicheStandard::DomaineGrilleStandard(ABase), AOwner);
   fiche.exec();
+}
+
+TypeGenreArticleDispo GenreFicheStandardCourant() {
+  return GenreRessourceCourant() == TypeGenreRessource::Classe ? TypeGenreArticleDispo::GA_Classe
+                                                               : TypeGenreArticleDispo::GA_Professeur;
+}
+
+void AfficherFicheStandard(TBaseXiZYV& ABase, QWidget* AOwner) {
+  AfficherFicheStandard(ABase, GenreFicheStandardCourant(), AOwner);
 }
 
 }  // namespace nv

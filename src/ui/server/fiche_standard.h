@@ -87,5 +87,9 @@ class TFicheStandard : public TNvSkinFormArrondie {
 
 // Opens the window modally over the base for the teachers or the classes, then frees it.
 void AfficherFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, QWidget* AOwner = nullptr);
+// The grid of the kind the display shows (ui/display/etat_affichage.h): the classes' one for the classes,
+// the teachers' one otherwise.
+TypeGenreArticleDispo GenreFicheStandardCourant();
+void AfficherFicheStandard(TBaseXiZYV& ABase, QWidget* AOwner = nullptr);
 
 }  // namespace nv

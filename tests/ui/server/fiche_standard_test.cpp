@@ -18,6 +18,7 @@
 #include "model/timetable/table_zyv_conseils.h"
 #include "net/services/proxies_services_locaux.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/display/etat_affichage.h"
 
 using namespace nv;
 
@@ -150,6 +151,23 @@ TEST_P(FicheStandard, UnRefusGardeLaFenetreEtSesModifications) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfesseursEtClasses, FicheStandard, ::testing::Values(G::GA_Professeur, G::GA_Classe));
+
+// The grid opened for the kind the display shows: the classes' one for the classes, the teachers' one for
+// every other kind.
+TEST(FicheStandardCourante, LaGrilleDuGenreQueMontreLAffichage) {
+  const TypeGenreRessource avant = GenreRessourceCourant();
+  struct Cas {
+    TypeGenreRessource Genre;
+    G Attendu;
+  };
+  for (const Cas& c :
+       {Cas{TypeGenreRessource::Classe, G::GA_Classe}, Cas{TypeGenreRessource::Professeur, G::GA_Professeur},
+        Cas{TypeGenreRessource::Salle, G::GA_Professeur}, Cas{TypeGenreRessource::Groupe, G::GA_Professeur}}) {
+    SetGenreRessourceCourant(c.Genre);
+    EXPECT_EQ(GenreFicheStandardCourant(), c.Attendu) << static_cast<int>(c.Genre);
+  }
+  SetGenreRessourceCourant(avant);
+}
 
 }  // namespace NV_FICHIER
 }  // namespace nv::test
