@@ -399,6 +399,23 @@ TypePrefixeCle::TypeGenre GenreImage(TComparateur_ c) {
 }
 }  // namespace
 
+uint32_t TypePrefixeCle::CalculerComposite(const void* AContenu) const {
+  const auto* p = static_cast<const uint8_t*>(AContenu);
+  const uint32_t bits1 = BitsPremier(), bits2 = 32 - bits1;
+  bool dessus = false, dessous = false;
+  uint32_t a = Reduire(FGenre, p + FOffset, bits1, dessus, dessous);
+  if (FInverse) {
+    a = Plafond(bits1) - a;
+    std::swap(dessus, dessous);
+  }
+  if (dessus) return 0xFFFFFFFFu;
+  if (dessous) return 0;
+  bool ignore1 = false, ignore2 = false;
+  uint32_t b = Reduire(FGenreSuivant, p + FOffsetSuivant, bits2, ignore1, ignore2);
+  if (FInverseSuivant) b = Plafond(bits2) - b;
+  return a << bits2 | b;
+}
+
 TypePrefixeCle TypeComparateurChamps::Prefixe() const {
   using G = TypePrefixeCle::TypeGenre;
   TypePrefixeCle r;

@@ -179,26 +179,31 @@ struct TypePrefixeCle {
 
   bool Defini() const { return FGenre != TypeGenre::pcAucun; }
   bool Composite() const { return FGenreSuivant != TypeGenre::pcAucun; }
-  // The image of the record's fields (0 when none is defined).
+  // The image of the record's fields (0 when none is defined). The image of one field, the case of
+  // nearly every index, is computed in line; a composite one out of line (CalculerComposite).
   uint32_t Calculer(const void* AContenu) const {
-    const auto* p = static_cast<const uint8_t*>(AContenu);
-    if (!Composite()) {
-      const uint32_t v = Naturel(FGenre, p + FOffset);
-      return FInverse ? ~v : v;
+    if (Composite()) [[unlikely]]
+      return CalculerComposite(AContenu);
+    const uint32_t v = Naturel(FGenre, static_cast<const uint8_t*>(AContenu) + FOffset);
+    return FInverse ? ~v : v;
+  }
+  // Whether the two records have the same image (Calculer of each): the image of one field is the
+  // field itself, compared as its bytes.
+  bool MemeImage(const void* AContenu1, const void* AContenu2) const {
+    if (Composite()) [[unlikely]]
+      return CalculerComposite(AContenu1) == CalculerComposite(AContenu2);
+    const auto* p1 = static_cast<const uint8_t*>(AContenu1) + FOffset;
+    const auto* p2 = static_cast<const uint8_t*>(AContenu2) + FOffset;
+    switch (FGenre) {
+      case TypeGenre::pcAucun: return true;
+      case TypeGenre::pcU8:
+      case TypeGenre::pcI8: return *p1 == *p2;
+      case TypeGenre::pcU16:
+      case TypeGenre::pcI16: return Charger<uint16_t>(p1) == Charger<uint16_t>(p2);
+      case TypeGenre::pcU32:
+      case TypeGenre::pcI32: return Charger<uint32_t>(p1) == Charger<uint32_t>(p2);
     }
-    const uint32_t bits1 = BitsPremier(), bits2 = 32 - bits1;
-    bool dessus = false, dessous = false;
-    uint32_t a = Reduire(FGenre, p + FOffset, bits1, dessus, dessous);
-    if (FInverse) {
-      a = Plafond(bits1) - a;
-      std::swap(dessus, dessous);
-    }
-    if (dessus) return 0xFFFFFFFFu;
-    if (dessous) return 0;
-    bool ignore1 = false, ignore2 = false;
-    uint32_t b = Reduire(FGenreSuivant, p + FOffsetSuivant, bits2, ignore1, ignore2);
-    if (FInverseSuivant) b = Plafond(bits2) - b;
-    return a << bits2 | b;
+    return true;
   }
   // The bits of the image a search on the first ANiveau elements compares (0: every element).
   uint32_t MasqueNiveau(int32_t ANiveau) const {
@@ -232,6 +237,8 @@ struct TypePrefixeCle {
   uint32_t BitsPremier() const { return Largeur(FGenre) >= 32 ? 24 : Largeur(FGenre); }
 
  private:
+  // The image of a composite order (see the top of this structure).
+  uint32_t CalculerComposite(const void* AContenu) const;
   static uint32_t Plafond(uint32_t ABits) { return ABits >= 32 ? 0xFFFFFFFFu : (1u << ABits) - 1; }
   // The field as an unsigned value of the same order (a signed one offset by half its range).
   static uint32_t Naturel(TypeGenre AGenre, const uint8_t* p) {

@@ -651,9 +651,9 @@ void TIndexComparaison_::NoterAncienRang(const void* AStocke, TypeModeIndexation
 
 bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) {
   FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
-  // An indexed uniform mode and complete images (the keys themselves), equal: nothing moves.
-  if (FModeUniforme != modeNonIndexe && FPrefixe.FComplet && FPrefixe.Defini() &&
-      FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau))
+  // An indexed uniform mode and complete images of one field (the key itself), equal: nothing moves.
+  if (FModeUniforme != modeNonIndexe && FPrefixe.FComplet && FPrefixe.Defini() && !FPrefixe.Composite() &&
+      FPrefixe.MemeImage(AStocke, ANouveau))
     return true;
   // The rest out of line: the case above does without saving registers (the arguments are copied
   // into the closure only on this path).
@@ -661,10 +661,9 @@ bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* ASt
     const TypeModeIndexation nouveau = ModeDe(ANouveau);
     const TypeModeIndexation ancien = ModeDe(AStocke);
     // Complete images are the keys themselves: equal images are equal keys.
-    const bool egaux =
-        nouveau != modeNonIndexe && ancien != modeNonIndexe &&
-        (FPrefixe.Defini() && FPrefixe.FComplet ? FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau)
-                                                : ComparaisonArticles(AStocke, ANouveau, 0) == 0);
+    const bool egaux = nouveau != modeNonIndexe && ancien != modeNonIndexe &&
+                       (FPrefixe.Defini() && FPrefixe.FComplet ? FPrefixe.MemeImage(AStocke, ANouveau)
+                                                               : ComparaisonArticles(AStocke, ANouveau, 0) == 0);
     if (nouveau == ancien && (egaux || nouveau == modeNonIndexe)) return true;
     FModeIndexation = nouveau;
     if (nouveau == modeUnique) PlacerSiNecessaire();

@@ -174,6 +174,38 @@ TEST(PrefixeCle, ImagesKeepTheOrderOfTheFields) {
   }
 }
 
+// Two records have the same image (MemeImage) exactly when their images are equal, for an image of one
+// field of each width, ascending or descending, a composite one, and none.
+TEST(PrefixeCle, TheSameImageIsTheEqualityOfTheImages) {
+  const uint32_t cles[] = {0, 1, 0x100, 0xFFFFFF, 0x1000000, 0xFFFFFFFFu};
+  const int32_t entiers[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 1 << 24,
+                             std::numeric_limits<int32_t>::max()};
+  const int16_t petits[] = {-32768, -1, 0, 1, 256, 32767};
+  const uint8_t octets[] = {0, 1, 127, 128, 254, 255};
+  std::vector<TypeImages> articles;
+  for (size_t i = 0; i < 6; ++i)
+    for (size_t k = 0; k < 6; ++k) {
+      TypeImages a{};
+      a.Cle = cles[i];
+      a.Groupe = entiers[(i + k) % 6];
+      a.Petit = petits[(i * 5 + k) % 6];
+      a.Octet = octets[k];
+      articles.push_back(a);
+    }
+  const std::vector<std::vector<std::string>> ordres = {
+      {"Octet"},   {"!Octet"},       {"Petit"},         {"!Petit"},          {"Cle"}, {"!Cle"}, {"Groupe"},
+      {"!Groupe"}, {"Cle", "Octet"}, {"!Petit", "Cle"}, {"Octet", "!Groupe"}};
+  std::vector<TypePrefixeCle> prefixes = {TypePrefixeCle{}};
+  for (const std::vector<std::string>& champs : ordres) prefixes.push_back(Ordre(champs).Prefixe());
+  for (size_t o = 0; o < prefixes.size(); ++o) {
+    const TypePrefixeCle& p = prefixes[o];
+    ASSERT_EQ(p.Defini(), o > 0);
+    for (const TypeImages& a : articles)
+      for (const TypeImages& b : articles)
+        ASSERT_EQ(p.MemeImage(&a, &b), p.Calculer(&a) == p.Calculer(&b)) << "ordre " << o;
+  }
+}
+
 // An index over named fields that keeps images when asked and its order has one.
 TIndexParChamps* CreerIndex(TXi& AXi, int32_t ANum, const std::vector<std::string>& AChamps, TProcModeIndexation AMode,
                             bool AImages) {
