@@ -12,13 +12,14 @@ namespace {
 
 thread_local const TModificationChamps* GModificationChampsEnCours = nullptr;
 
-struct TypePlage {
-  int32_t Debut, Fin;  // [Debut, Fin) of the record
-  bool Rencontre(const TypePlage& AAutre) const { return Debut < AAutre.Fin && AAutre.Debut < Fin; }
-};
+template <class P>
+bool Rencontre(const P& A, const P& B) {
+  return A.Debut < B.Fin && B.Debut < A.Fin;
+}
 
 // Whether the hook may read one of the ranges when it follows a modification.
-bool PeutLire(THookXi* AHook, const std::vector<TypePlage>& APlages) {
+template <class P>
+bool PeutLire(THookXi* AHook, const std::vector<P>& APlages) {
   // varies: a table's hooks are of any class
   const auto* index = dynamic_cast<const TIndexComparaison_*>(AHook);
   if (!index || !index->Uniforme()) return true;
@@ -26,25 +27,43 @@ bool PeutLire(THookXi* AHook, const std::vector<TypePlage>& APlages) {
   if (champs.empty()) return true;
   for (const TInfoChamp* champ : champs) {
     if (!champ || champ->TailleOctets() <= 0) return true;
-    const TypePlage lue{champ->Offset(), champ->Offset() + champ->TailleOctets()};
-    for (const TypePlage& p : APlages)
-      if (lue.Rencontre(p)) return true;
+    const P lue{champ->Offset(), champ->Offset() + champ->TailleOctets()};
+    for (const P& p : APlages)
+      if (Rencontre(lue, p)) return true;
   }
   return false;
 }
 
 }  // namespace
 
+TModificationChamps::TModificationChamps(TXi& ATable)
+    : FTable(ATable), FHooks(ATable.Hooks()), FSuivis(FHooks.size(), 1) {}
+
 TModificationChamps::TModificationChamps(TXi& ATable, std::span<const std::string_view> AChamps)
-    : FTable(ATable), FHooks(ATable.Hooks()), FSuivis(FHooks.size(), 1) {
-  std::vector<TypePlage> plages;
+    : TModificationChamps(ATable) {
+  std::vector<TPlage> plages;
   const TInfosChamps* infos = ATable.GetInfosChamps();
   for (std::string_view nom : AChamps) {
     const TInfoChamp* champ = TInfosChamps::GetInfoChamp(infos, nom);
     if (!champ || champ->TailleOctets() <= 0) return;  // every hook told
     plages.push_back({champ->Offset(), champ->Offset() + champ->TailleOctets()});
   }
-  for (size_t r = 0; r < FHooks.size(); ++r) FSuivis[r] = PeutLire(FHooks[r], plages) ? 1 : 0;
+  Noter(plages);
+}
+
+TModificationChamps TModificationChamps::SaufPlage(TXi& ATable, int32_t AOffset, int32_t ATaille) {
+  TModificationChamps m(ATable);
+  const int32_t taille = ATable.GestionContenu().FTailleContenu;
+  if (AOffset < 0 || ATaille <= 0 || AOffset > taille - ATaille) return m;  // every hook told
+  std::vector<TPlage> plages;
+  if (AOffset > 0) plages.push_back({0, AOffset});
+  if (AOffset + ATaille < taille) plages.push_back({AOffset + ATaille, taille});
+  m.Noter(plages);
+  return m;
+}
+
+void TModificationChamps::Noter(const std::vector<TPlage>& APlages) {
+  for (size_t r = 0; r < FHooks.size(); ++r) FSuivis[r] = PeutLire(FHooks[r], APlages) ? 1 : 0;
   FAucunSuivi = std::find(FSuivis.begin(), FSuivis.end(), uint8_t{1}) == FSuivis.end();
 }
 
@@ -54,6 +73,15 @@ bool TModificationChamps::Modifier(uint32_t ANumero, const void* AContenu) const
     ~TEnCours() { GModificationChampsEnCours = Avant; }
   } enCours{std::exchange(GModificationChampsEnCours, this)};
   return FTable.ModifierArticle_Untyped(ANumero, AContenu);
+}
+
+bool TModificationChamps::HooksInchanges() const {
+  // Element by element: a table has few hooks, fewer than a call of memcmp costs.
+  const TXi::THooks& hooks = FTable.Hooks();
+  if (hooks.size() != FHooks.size()) return false;
+  for (size_t i = 0; i < hooks.size(); ++i)
+    if (hooks[i] != FHooks[i]) return false;
+  return true;
 }
 
 const TModificationChamps* PrendreModificationChamps(const TXi& ATable) {

@@ -6,7 +6,9 @@
 // operations (when none is left, the hooks are not walked at all); the other hooks, the refusals, the
 // transaction, the stamp and the current article are as for any modification. The caller vouches that
 // the new record differs from the stored one in the named fields alone. A name the table does not know,
-// or hooks changed since the object was made, and every hook is told.
+// or hooks changed since the object was made, and every hook is told. Made for every byte of the record
+// but one range (`SaufPlage`), it leaves out the hooks that follow only what lies in that range: the
+// caller then vouches that the range stays as stored (the ident of a record replaced whole, say).
 //
 // State: the modification under way (`GModificationChampsEnCours`, one per thread), set by `Modifier`
 // for the one call and taken by the table as it starts it, so that no other change, not even one a hook
@@ -29,6 +31,8 @@ class TModificationChamps {
   TModificationChamps(TXi& ATable, std::span<const std::string_view> AChamps);
   TModificationChamps(TXi& ATable, std::initializer_list<std::string_view> AChamps)
       : TModificationChamps(ATable, std::span<const std::string_view>(AChamps.begin(), AChamps.size())) {}
+  // Any byte of the table's record may change but the ATaille bytes at AOffset.
+  static TModificationChamps SaufPlage(TXi& ATable, int32_t AOffset, int32_t ATaille);
 
   // The article's new record written; what ModifierArticle_Untyped answers.
   bool Modifier(uint32_t ANumero, const void* AContenu) const;
@@ -37,10 +41,18 @@ class TModificationChamps {
   // Whether no hook of the table follows a named field: the modification then walks no hook.
   bool AucunSuivi() const { return FAucunSuivi; }
   // Whether the hooks are still those the object was made with.
-  bool HooksInchanges() const { return FTable.Hooks() == FHooks; }
+  bool HooksInchanges() const;
   const TXi& Table() const { return FTable; }
 
  private:
+  // [Debut, Fin) of the record.
+  struct TPlage {
+    int32_t Debut, Fin;
+  };
+  explicit TModificationChamps(TXi& ATable);
+  // Notes the hooks that follow none of the ranges of the record that may change.
+  void Noter(const std::vector<TPlage>& APlages);
+
   TXi& FTable;
   TXi::THooks FHooks;            // the table's hooks when made
   std::vector<uint8_t> FSuivis;  // by rank: 1 when the hook follows a named field or may

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -511,6 +512,9 @@ class TNetXiTrans : public TNetXi {
  private:
   TCommandeModification* FCommandeSuppression = nullptr;  // owned until handed to the base
   TConversionRetenue<TCommandeModificationArticle, TObject> FConversionCommande;
+  // What PreparerRejeu answers as TypeRejeuNetTable::ModificationSaufIdent, made again when the
+  // table's hooks changed.
+  mutable std::shared_ptr<const TModificationChamps> FModificationSaufIdent;
 };
 
 // The net table of a single-file base: an 8-byte header, the ident counter then the article count.

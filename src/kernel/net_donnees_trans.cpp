@@ -12,6 +12,7 @@
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
 #include "kernel/internal/net_donnees_outils.h"
+#include "kernel/modification_champs.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_donnees.h"
 #include "kernel/notificateur_reseau.h"
@@ -167,7 +168,10 @@ template <bool AModificationEnChargement>
       }
       case TypeNetCommande::M:
         if (identRecord > xi->CompteurIdent()) xi->SetCompteurIdent(identRecord);
-        if (xi->ModifierArticle_Untyped(numero, record.Contenu())) {
+        // The article was found by its ident: a record that keeps it leaves the ident's hooks out.
+        if (copie && ARejeu.ModificationSaufIdent && identRecord == AIdent
+                ? ARejeu.ModificationSaufIdent->Modifier(numero, record.Contenu())
+                : xi->ModifierArticle_Untyped(numero, record.Contenu())) {
           if (enChargement) {
             if (ARejeu.AvecApresChargement)
               ATable.FaireApresChargementArticle(ANetArticle.data(), numero, record.Contenu());
@@ -216,6 +220,12 @@ TypeRejeuNetTable TNetXiTrans::PreparerRejeu() const {
   rejeu.AvecApresChargement = AvecApresChargement();
   rejeu.IndexImagesIdents = FXi ? FXi->IndexImagesIdents() : nullptr;
   rejeu.CopieDirecte = NetArticleCopiable();
+  if (rejeu.EnChargement && rejeu.CopieDirecte && FXi->OffsetIdent() >= 0) {
+    if (!FModificationSaufIdent || &FModificationSaufIdent->Table() != FXi || !FModificationSaufIdent->HooksInchanges())
+      FModificationSaufIdent = std::make_shared<const TModificationChamps>(
+          TModificationChamps::SaufPlage(*FXi, FXi->OffsetIdent(), static_cast<int32_t>(sizeof(uint32_t))));
+    rejeu.ModificationSaufIdent = FModificationSaufIdent.get();
+  }
   return rejeu;
 }
 

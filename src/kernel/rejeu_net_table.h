@@ -6,6 +6,7 @@
 namespace nv {
 
 class TIndexComparaison_;
+class TModificationChamps;
 
 struct TypeRejeuNetTable {
   // The base is loading: the changes are not notified and the after-load work follows them.
@@ -18,6 +19,10 @@ struct TypeRejeuNetTable {
   // The stored records are the in-memory ones (TNetXi::NetArticleCopiable): a modification while the
   // base loads copies its stored record as the article's new one, without the table's conversion.
   bool CopieDirecte = false;
+  // With CopieDirecte and an ident: the modification of every byte of the record but its ident, the
+  // table's (TNetXiTrans keeps it). A stored record that keeps the article's ident then leaves out the
+  // hooks that follow the ident alone (the ident index: nothing of it moves).
+  const TModificationChamps* ModificationSaufIdent = nullptr;
 };
 
 }  // namespace nv

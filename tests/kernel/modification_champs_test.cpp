@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/infos_champs.h"
 #include "kernel/modification_champs.h"
 #include "kernel/support/xi_fixtures.h"
 
@@ -96,6 +98,46 @@ TEST(ModificationChamps, TheIndexesOverOtherFieldsAreLeftOutAndEveryIndexEndsAsA
     TypeMatiereTest m = champs.Xi->Get(2);
     ASSERT_TRUE(champs.Xi->ModifierArticle(2, m));
     EXPECT_EQ(journal, (std::vector<std::string>{"Groupe2", "Ordre2"}));
+  }
+}
+
+// Every byte of the record but one range, which the caller keeps as stored: the indexes that read that
+// range alone are left out, those that read any other byte asked; a range that is not within the record
+// and every index is asked. Each index ends as a whole modification leaves it.
+TEST(ModificationChamps, EveryByteButARangeLeavesOutTheIndexesThatReadThatRangeAlone) {
+  const struct {
+    const char* Nom;
+    const char* Garde;  // the field whose bytes stay
+    int32_t Decalage;   // of the range from that field
+    std::vector<std::string> Demandes;
+  } cas[] = {
+      {"the order kept", "Ordre", 0, {"Groupe3"}},
+      {"the group kept", "Groupe", 0, {"Groupe3", "Ordre3"}},
+      {"the code kept", "Code", 0, {"Groupe3", "Ordre3"}},
+      {"a range half beyond the record", "Ordre", 2, {"Groupe3", "Ordre3"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<std::string> journal, ignore;
+    TTable entiere{ignore}, sauf{journal};
+    const TInfoChamp* garde = TInfosChamps::GetInfoChamp(sauf.Xi->GetInfosChamps(), c.Garde);
+    ASSERT_NE(garde, nullptr);
+    const TModificationChamps modification =
+        TModificationChamps::SaufPlage(*sauf.Xi, garde->Offset() + c.Decalage, garde->TailleOctets());
+    for (int32_t pas = 0; pas < 12; ++pas) {
+      const uint32_t numero = pas == 0 ? 3 : 1 + static_cast<uint32_t>(pas * 5) % 8;
+      TypeMatiereTest m = entiere.Xi->Get(numero);
+      if (std::string_view(c.Garde) != "Groupe") m.Groupe = (pas * 11) % 6;
+      if (std::string_view(c.Garde) != "Ordre") m.Ordre = (pas * 3) % 5;
+      if (std::string_view(c.Garde) != "Code") m.Code = pas % 2 ? "x" : "y";
+      journal.clear();
+      ASSERT_TRUE(entiere.Xi->ModifierArticle(numero, m));
+      ASSERT_TRUE(modification.Modifier(numero, &m));
+      if (pas == 0) {
+        EXPECT_EQ(journal, c.Demandes);
+      }
+      ASSERT_EQ(sauf.Ordres(), entiere.Ordres()) << "step " << pas;
+    }
   }
 }
 
