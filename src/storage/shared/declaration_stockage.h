@@ -66,7 +66,12 @@
 // tables), then the references and hooks, which may read the fields already converted. A layout whose
 // reading writes each field of the record whatever the stored values (no hook, no field left to a value
 // table alone) is read by a load into the new article's record as made, without the table's set-up of a
-// new record (TNetXi::ConversionEcritChaqueChamp).
+// new record (TNetXi::ConversionEcritChaqueChamp). A block layout without strings, of the record's size,
+// whose reading copies each stored field's bytes as they are to the same offset of the record (copies of
+// numbers into fields of their own type, of raw bytes into fields of their size: no truth value,
+// enumeration, string, reference, value table, constant, hook or ignored field), is the record byte for
+// byte: its class says so to the kernel (TypeInfosArticle::NetArticleEstLeRecord), whose load then
+// copies the stored records themselves.
 // A layout's stored articles are read in series (TNetXi::LectureEnSerie: the articles of a series are
 // converted before any of them is in the table, then enter it together). A reference into the table
 // itself, named or chosen by genre, asks the articles read before it into the table first
@@ -152,7 +157,8 @@
                                                                 ::nv::TReserveChainesNet&);                   \
   template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);            \
   template bool TCodecsTable::EnSerie<TCodecsTable::Id::L>();                                                 \
-  template bool TCodecsTable::EcritChaqueChamp<TCodecsTable::Id::L>();
+  template bool TCodecsTable::EcritChaqueChamp<TCodecsTable::Id::L>();                                        \
+  template bool TCodecsTable::EstLeRecord<TCodecsTable::Id::L>();
 
 #define NV_TS_INSTANCIER_APPEL(L)                                                                                      \
   template bool TCodecsTable::EcrireArticle<TCodecsTable::Id::L>(                                                      \
@@ -200,6 +206,11 @@
       /* Whether layout D's reading writes every field of the record (stockage::EcritChaqueChamp). */                 \
       template <Id D>                                                                                                 \
       static bool EcritChaqueChamp();                                                                                 \
+      /* Whether layout D's reading copies every field of the record as it is stored (stockage::ChampsTelsQuels). */  \
+      template <Id D>                                                                                                 \
+      static bool EstLeRecord();                                                                                      \
+      /* The stored fields of every layout as their reading writes the record. */                                     \
+      static std::span<const ::nv::stockage::TChampEcrit<Id>> ChampsEcrits();                                         \
     };                                                                                                                \
     using TCodecsTable = TCodecsNet##X;                                                                               \
     NV_STOCKAGE_##X(                                                                                                  \
@@ -255,14 +266,23 @@
     }                                                                                                                 \
     template <TCodecsNet##X::Id D>                                                                                    \
     bool TCodecsNet##X::EcritChaqueChamp() {                                                                          \
-      static const bool chaque = [] {                                                                                 \
-        /* Where each stored field lands in a record (the layout's fields may name elements of arrays). */            \
-        [[maybe_unused]] TypeArticle a{};                                                                             \
-        const ::nv::stockage::TChampEcrit<Id> ecrits[] = {NV_STOCKAGE_##X(NV_TSW){Id::Aucune, 0, 0, false, false}};   \
-        return ::nv::stockage::EcritChaqueChamp<Id>(::nv::InfoTypeOuNul<TypeArticle>(), sizeof(TypeArticle), ecrits,  \
-                                                    D);                                                               \
-      }();                                                                                                            \
+      static const bool chaque = ::nv::stockage::EcritChaqueChamp<Id>(::nv::InfoTypeOuNul<TypeArticle>(),             \
+                                                                      sizeof(TypeArticle), ChampsEcrits(), D);        \
       return chaque;                                                                                                  \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    bool TCodecsNet##X::EstLeRecord() {                                                                               \
+      static const bool telQuel = EcritChaqueChamp<D>() && ::nv::stockage::ChampsTelsQuels<Id>(ChampsEcrits(), D);    \
+      return telQuel;                                                                                                 \
+    }                                                                                                                 \
+    std::span<const ::nv::stockage::TChampEcrit<TCodecsNet##X::Id>> TCodecsNet##X::ChampsEcrits() {                   \
+      /* Where each stored field lands in a record (the layout's fields may name elements of arrays). */              \
+      static const auto ecrits = [] {                                                                                 \
+        [[maybe_unused]] TypeArticle a{};                                                                             \
+        return std::to_array<::nv::stockage::TChampEcrit<Id>>(                                                        \
+            {NV_STOCKAGE_##X(NV_TSW){Id::Aucune, 0, 0, false, false}});                                               \
+      }();                                                                                                            \
+      return ecrits;                                                                                                  \
     }                                                                                                                 \
     template <TCodecsNet##X::Id D>                                                                                    \
     void TCodecsNet##X::Finaliser([[maybe_unused]] uint8_t* n, [[maybe_unused]] ::nv::TReserveChainesNet& r){         \

@@ -60,6 +60,17 @@
 #define NV_TS_ECRIT_IdentDuGenre(...) true
 #define NV_TS_ECRIT_Crochet(...) false
 
+// Whether a reading conversion copies the stored value into the record's field (CopieTelleQuelle then
+// tells whether its bytes are copied as they are).
+#define NV_TS_COPIE_Copie true
+#define NV_TS_COPIE_Semaines false
+#define NV_TS_COPIE_Constante(...) false
+#define NV_TS_COPIE_Valeurs(...) false
+#define NV_TS_COPIE_Ident(...) false
+#define NV_TS_COPIE_IdentSens(...) false
+#define NV_TS_COPIE_IdentDuGenre(...) false
+#define NV_TS_COPIE_Crochet(...) false
+
 // Reading conversions: the stored value v (of encoding TE) into the field m of the record a.
 #define NV_TS_LCONV_Copie ::nv::stockage::Affecter(m, std::move(v));
 #define NV_TS_LCONV_Semaines ::nv::stockage::Affecter(m, ::nv::stockage::DomaineDeSemaines(v));

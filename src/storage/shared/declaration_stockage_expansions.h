@@ -88,10 +88,18 @@
 #define NV_TSW_Choix(...)
 #define NV_TSW_Courante(...)
 #define NV_TSW_Ancienne(...)
-#define NV_TSW_Champ(L, Off, Enc, NomS, Membre, Conv) \
-  {Id::L, ::nv::stockage::DecalageDans(a, a.Membre), sizeof(a.Membre), NV_TS_ECRIT_##Conv, false},
+#define NV_TSW_Champ(L, Off, Enc, NomS, Membre, Conv)                                                      \
+  {Id::L,                                                                                                  \
+   ::nv::stockage::DecalageDans(a, a.Membre),                                                              \
+   sizeof(a.Membre),                                                                                       \
+   NV_TS_ECRIT_##Conv,                                                                                     \
+   false,                                                                                                  \
+   (Off),                                                                                                  \
+   NV_TS_COPIE_##Conv &&                                                                                   \
+       ::nv::stockage::CopieTelleQuelle<::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, decltype(a.Membre)>, \
+                                        std::remove_cvref_t<decltype(a.Membre)>>},
 #define NV_TSW_Crochet(L, ...) {Id::L, 0, 0, false, true},
-#define NV_TSW_Ignore(...)
+#define NV_TSW_Ignore(L, ...) {Id::L, 0, 0, false, false},
 #define NV_TSW_Bourrage(...)
 #define NV_TSW_Gestionnaire(...)
 #define NV_TSW_SansTable(...)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -46,7 +47,9 @@ size_t DecalageDans(const R& ARecord, const C& AChamp) {
 }
 
 // A stored field of a layout as its reading writes the record: the record's bytes it writes, whether it
-// writes them whatever the stored value; or a hook of the layout (Crochet).
+// writes them whatever the stored value; or a hook of the layout (Crochet). TelQuel: the field's stored
+// bytes, at OffsetStocke in the net record, are copied as they are (CopieTelleQuelle); false for a
+// field that is not read (Ignore).
 template <class Id>
 struct TChampEcrit {
   Id Disposition{};
@@ -54,6 +57,8 @@ struct TChampEcrit {
   size_t Taille = 0;
   bool Toujours = false;
   bool Crochet = false;
+  size_t OffsetStocke = 0;
+  bool TelQuel = false;
 };
 
 // Whether the reading of layout ADisposition writes each field of the record (of ATaille bytes, its
@@ -86,6 +91,16 @@ bool EcritChaqueChamp(const TTypeInfo* AType, size_t ATaille, std::span<const TC
     fin = champ.Offset + champ.Taille;
   }
   return ATaille - fin < Alignement;
+}
+
+// Whether the reading of layout ADisposition, which writes each field of the record (EcritChaqueChamp),
+// copies each stored field as it is at the record's same offset: the record's bytes are then the net
+// record's, but for the alignment between fields (TypeInfosArticle::NetArticleEstLeRecord).
+template <class Id>
+bool ChampsTelsQuels(std::span<const TChampEcrit<Id>> AEcrits, Id ADisposition) {
+  return std::all_of(AEcrits.begin(), AEcrits.end(), [&](const TChampEcrit<Id>& e) {
+    return e.Disposition != ADisposition || (e.TelQuel && e.Offset == e.OffsetStocke);
+  });
 }
 
 template <class Id, size_t N>
@@ -209,6 +224,12 @@ struct TDispositionNet {
   }
   static void DecoderApresLecture(TContexteCodec& AContexte, const uint8_t* ANet, TypeArticle& AArticle) {
     TCodecs::template DecoderApresLecture<D>(AContexte, ANet, AArticle);
+  }
+  // Whether the layout's net record is the in-memory record byte for byte (ChampsTelsQuels, of a block
+  // without strings of the record's size).
+  static bool EstLeRecord() {
+    return !ParChamps && !AvecChaines && Taille == static_cast<int32_t>(sizeof(TypeArticle)) &&
+           TCodecs::template EstLeRecord<D>();
   }
 };
 

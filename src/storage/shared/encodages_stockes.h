@@ -529,6 +529,19 @@ struct TChoixEncodage<TEncEnum, TEnsemble<E, N>> {
 template <class Enc, class M>
 using EncodagePour = typename TChoixEncodage<Enc, std::remove_cvref_t<M>>::Type;
 
+// Whether a stored field of encoding TE (as EncodagePour chose it) read into a record field of type M is a
+// copy of its bytes, whatever they are: a number into a field of its own type (the host being
+// little-endian), raw bytes into a field of their size. Not a truth value (any non-zero byte reads as
+// 1), an enumeration or a set (checked against their values), a string (its bytes beyond its length
+// read as zeros).
+template <class TE, class M>
+inline constexpr bool CopieTelleQuelle = false;
+template <class V, int32_t (IFormatterTypesSimples::*ALire)(V&), int32_t (IFormatterTypesSimples::*AEcrire)(V), class M>
+inline constexpr bool CopieTelleQuelle<TEncNombre<V, ALire, AEcrire>, M> =
+    std::is_same_v<V, M>&& std::endian::native == std::endian::little;
+template <int32_t K, class M>
+inline constexpr bool CopieTelleQuelle<TEncBrut<K>, M> = std::is_trivially_copyable_v<M> && sizeof(M) == K;
+
 // The stored field of encoding TE straight into the record's field, when the encoding can do so
 // (LireDans): whether it did; else the field is to take TE::Lire's value.
 template <class TE, class M>

@@ -96,6 +96,8 @@ class TNetXiTypeSur : public TBase, public stockage::IArticleParChamps {
     AInfos.TailleNetArticle = D::Taille;
     AInfos.TailleNetArticlePersistanteFixe = !D::ParChamps;
     AInfos.NetArticleAvecFinalisation = D::AvecChaines;
+    // A class that converts as its declaration says, of a layout that copies each field as it is stored.
+    AInfos.NetArticleEstLeRecord = ConvertitSelonDeclaration() && D::EstLeRecord();
   }
 
   IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle,

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/support/octets.h"
@@ -283,6 +285,75 @@ TEST(StockageNomenclaturesGEP, EmptyContractCreatedOrFound) {
   ASSERT_EQ(Lire(g.NetXi("CONTRAT"), octets), "");
   EXPECT_TRUE(autres.Appels.empty());
   EXPECT_EQ(g.BaseXi->FContrat->Get(g.BaseXi->FContrat->NumeroArticleVide()).Ident, 2u);
+}
+
+// The constants' layouts, current and older, are the record byte for byte (numbers into fields of their
+// own type, the sequences as raw bytes): the kernel is told so and loads them by copy. A layout holding
+// short strings (or truth values, enumerations) converts its records and says nothing.
+TEST(StockageNomenclaturesGEP, OnlyALayoutThatIsTheRecordSaysItsStoredRecordIsTheRecord) {
+  const struct {
+    const char* Donnee;
+    TypeVersion Version;
+    bool EstLeRecord;
+  } cas[] = {
+      {"CONSTANTEGEP", Version("ZYV", 14, 0, 99, 0), true},   {"CONSTANTEGEP", Version("ZYV", 14, 0, 98, 0), true},
+      {"AHE", Version("ZYV", 14, 0, 99, 0), false},           {"ALTERNANCEGEP", Version("ZYV", 16, 0, 0, 0), false},
+      {"ALTERNANCEGEP", Version("ZYV", 14, 0, 98, 0), false}, {"CONTRAT", Version("ZYV", 14, 0, 99, 0), false},
+  };
+  for (const auto& c : cas) {
+    TStockageTables f(Tables, PNV_ZYV, c.Version);
+    TNetXi* netXi = f.NetXi(c.Donnee);
+    ASSERT_NE(netXi, nullptr);
+    SCOPED_TRACE(netXi->ClassName());
+    EXPECT_EQ(netXi->InfosArticle().NetArticleEstLeRecord, c.EstLeRecord);
+    EXPECT_EQ(netXi->NetArticleCopiable(), c.EstLeRecord);
+  }
+}
+
+// The constants loaded by copy as their conversion loads them: every byte of the stored records (the
+// sequences' too), whatever stops a run of copies (ident 0, an ident in double, a first byte 0xFF, an
+// article cut short): the same articles, records, counter and error.
+TEST(StockageNomenclaturesGEP, ConstantsLoadedByCopyAsByTheirConversion) {
+  std::string motif = NetConstante(4);
+  for (size_t i = 4; i < motif.size(); ++i) motif[i] = static_cast<char>(0x80 + i % 97);
+  const std::pair<const char*, std::string> cas[] = {
+      {"à la suite", Entete(3, 3) + Marque(NetConstante(1)) + Marque(NetConstante(2)) + Marque(NetConstante(3))},
+      {"chaque octet", Entete(4, 2) + Marque(NetConstante(1)) + Marque(motif)},
+      {"ident nul", Entete(3, 3) + Marque(NetConstante(1)) + Marque(NetConstante(0)) + Marque(NetConstante(3))},
+      {"ident en double", Entete(3, 3) + Marque(NetConstante(1)) + Marque(NetConstante(1)) + Marque(NetConstante(3))},
+      {"premier octet 0xFF", Entete(300, 2) + Marque(NetConstante(1)) + Marque(NetConstante(255))},
+      {"article coupé", Entete(3, 3) + Marque(NetConstante(1)) + Marque(NetConstante(2)) + "ArTi" + "1234"},
+  };
+  struct Lecture {
+    std::string Erreur;
+    std::vector<uint32_t> Numeros;
+    std::vector<std::string> Records;
+    uint32_t Compteur = 0;
+    bool operator==(const Lecture&) const = default;
+  };
+  for (const auto& [nom, octets] : cas) {
+    Lecture lectures[2];
+    for (const bool copie : {false, true}) {
+      SCOPED_TRACE(std::string(nom) + (copie ? " (copie)" : " (conversion)"));
+      TStockageTables f(Tables);
+      TNetXi* netXi = f.NetXi("CONSTANTEGEP");
+      netXi->InfosArticleModifiables().NetArticleEstLeRecord = copie;
+      ASSERT_EQ(netXi->NetArticleCopiable(), copie);
+      Lecture& lu = lectures[copie];
+      lu.Erreur = Lire(netXi, octets);
+      TXiConstanteGEP& table = *f.BaseXi->FConstanteGEP;
+      lu.Numeros = table.NumerosArticles();
+      for (const uint32_t n : lu.Numeros) {
+        const TypeConstanteGEP& k = table.Get(n);
+        std::string record(sizeof(k), '\0');
+        std::memcpy(record.data(), &k, sizeof(k));
+        lu.Records.push_back(std::move(record));
+      }
+      lu.Compteur = table.CompteurIdent();
+    }
+    EXPECT_TRUE(lectures[1] == lectures[0]) << nom << ": " << lectures[0].Erreur << " / " << lectures[1].Erreur;
+    EXPECT_FALSE(lectures[0].Numeros.empty()) << nom;
+  }
 }
 
 // The seeds of fuzz/storage_tables_communes_fuzz.cpp for the national codes and constants (first bytes
