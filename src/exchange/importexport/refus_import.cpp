@@ -33,8 +33,9 @@ NV_MESSAGE_REFUS(InfosChampMultiple, "Infos : Ce champ est un champ composé des
 NV_MESSAGE_REFUS(SousChamp, "Sous-champ %s (%d caractères maximum)")
 #undef NV_MESSAGE_REFUS
 
-// The model with each %s or %d replaced, in order, by the next argument (the numbers come written).
-std::string TexteRefus(const TChaineRessource& AModele, std::initializer_list<std::string_view> AArguments) {
+}  // namespace
+
+std::string TexteRessourceImport(const TChaineRessource& AModele, std::initializer_list<std::string_view> AArguments) {
   const std::string modele = ChargerChaineRessource(AModele);
   std::string texte;
   auto argument = AArguments.begin();
@@ -50,38 +51,39 @@ std::string TexteRefus(const TChaineRessource& AModele, std::initializer_list<st
   return texte;
 }
 
-}  // namespace
-
 EExceptionImportExportChaineObligatoireVide::EExceptionImportExportChaineObligatoireVide(const std::string& ANomChamp)
-    : EExceptionImportStatut(TexteRefus(GMsgChaineObligatoireVide, {ANomChamp}), SEI_PasDeSolution, ANomChamp) {}
+    : EExceptionImportStatut(TexteRessourceImport(GMsgChaineObligatoireVide, {ANomChamp}), SEI_PasDeSolution,
+                             ANomChamp) {}
 
 EExceptionImportExportChaineVide::EExceptionImportExportChaineVide(const std::string& ANomChamp)
-    : EExceptionImportStatut(TexteRefus(GMsgChaineVide, {ANomChamp}), SEI_ValeurDefaut, ANomChamp) {}
+    : EExceptionImportStatut(TexteRessourceImport(GMsgChaineVide, {ANomChamp}), SEI_ValeurDefaut, ANomChamp) {}
 
 EExceptionImportExportTrim::EExceptionImportExportTrim(const std::string& AValeur)
     : EExceptionImportStatut(ChargerChaineRessource(GMsgTrim), SEI_Modification, AValeur) {}
 
 EExceptionImportExportCaractereIncorrect::EExceptionImportExportCaractereIncorrect(const std::string& AValeur)
-    : EExceptionImportStatut(TexteRefus(GMsgCaractereIncorrect, {AValeur}), SEI_Modification, AValeur) {}
+    : EExceptionImportStatut(TexteRessourceImport(GMsgCaractereIncorrect, {AValeur}), SEI_Modification, AValeur) {}
 
 EExceptionImportExportEnumere::EExceptionImportExportEnumere(const std::string& AListe)
-    : EExceptionImportStatut(TexteRefus(GMsgEnumere, {SautDeLigneImport, AListe}), SEI_ValeurDefaut, AListe) {}
+    : EExceptionImportStatut(TexteRessourceImport(GMsgEnumere, {SautDeLigneImport, AListe}), SEI_ValeurDefaut, AListe) {
+}
 
 EExceptionImportExportDureeIncorrecte::EExceptionImportExportDureeIncorrecte(const std::string& AValeur)
     : EExceptionImportStatut(
-          TexteRefus(GMsgDureeIncorrecte,
-                     {AValeur, SautDeLigneImport, ".", std::string(1, FormatsChampsDemarrage().SeparateurDecimal)}),
+          TexteRessourceImport(GMsgDureeIncorrecte, {AValeur, SautDeLigneImport, ".",
+                                                     std::string(1, FormatsChampsDemarrage().SeparateurDecimal)}),
           SEI_ValeurDefaut, AValeur) {}
 
 EExceptionImportExportFormatDate::EExceptionImportExportFormatDate(const std::string& AValeur)
-    : EExceptionImportStatut(TexteRefus(GMsgFormatDate, {SautDeLigneImport, DateEnChaineCourte(MaintenantLocal())}),
-                             SEI_ValeurDefaut, AValeur) {}
+    : EExceptionImportStatut(
+          TexteRessourceImport(GMsgFormatDate, {SautDeLigneImport, DateEnChaineCourte(MaintenantLocal())}),
+          SEI_ValeurDefaut, AValeur) {}
 
 EExceptionImportExportFormatEntier::EExceptionImportExportFormatEntier(const std::string& AValeur)
-    : EExceptionImportStatut(TexteRefus(GMsgFormatEntier, {AValeur}), SEI_ValeurDefaut, AValeur) {}
+    : EExceptionImportStatut(TexteRessourceImport(GMsgFormatEntier, {AValeur}), SEI_ValeurDefaut, AValeur) {}
 
 EExceptionImportExportFormatDouble::EExceptionImportExportFormatDouble(const std::string& AValeur)
-    : EExceptionImportStatut(TexteRefus(GMsgFormatDouble, {AValeur}), SEI_ValeurDefaut, AValeur) {}
+    : EExceptionImportStatut(TexteRessourceImport(GMsgFormatDouble, {AValeur}), SEI_ValeurDefaut, AValeur) {}
 
 EExceptionImportExportChampsMultiples::EExceptionImportExportChampsMultiples(const std::string& AMessage,
                                                                              const std::string& AValeur)
@@ -94,16 +96,17 @@ EExceptionImportExportChaineTropLongue::EExceptionImportExportChaineTropLongue(c
 
 EExceptionImportExportChaineTropCourte::EExceptionImportExportChaineTropCourte(const std::string& AValeur,
                                                                                int32_t ALongueurMin)
-    : EExceptionImportStatut(TexteRefus(GMsgChaineTropCourte, {AValeur, std::to_string(ALongueurMin)}), SEI_AIgnorer,
-                             AValeur),
+    : EExceptionImportStatut(TexteRessourceImport(GMsgChaineTropCourte, {AValeur, std::to_string(ALongueurMin)}),
+                             SEI_AIgnorer, AValeur),
       FLongueurMin(ALongueurMin) {}
 
 namespace {
 std::string MessageHorsBornes(const std::string& AValMin, const std::string& AValMax) {
   std::string message = ChargerChaineRessource(GMsgHorsBornes) + SautDeLigneImport;
-  if (!AValMin.empty() && !AValMax.empty()) return message + TexteRefus(GMsgHorsBornesDeuxBornes, {AValMin, AValMax});
-  if (!AValMin.empty()) return message + TexteRefus(GMsgHorsBornesMinimum, {AValMin});
-  if (!AValMax.empty()) return message + TexteRefus(GMsgHorsBornesMaximum, {AValMax});
+  if (!AValMin.empty() && !AValMax.empty())
+    return message + TexteRessourceImport(GMsgHorsBornesDeuxBornes, {AValMin, AValMax});
+  if (!AValMin.empty()) return message + TexteRessourceImport(GMsgHorsBornesMinimum, {AValMin});
+  if (!AValMax.empty()) return message + TexteRessourceImport(GMsgHorsBornesMaximum, {AValMax});
   return message;
 }
 }  // namespace
@@ -117,7 +120,8 @@ EExceptionImportExportHorsBornes::EExceptionImportExportHorsBornes(const std::st
 
 EExceptionImportExportDureeMultiplePasHoraire::EExceptionImportExportDureeMultiplePasHoraire(
     const std::string& AValeur, const std::string& APasHoraire)
-    : EExceptionImportStatut(TexteRefus(GMsgDureeMultiplePasHoraire, {APasHoraire}), SEI_Modification, AValeur),
+    : EExceptionImportStatut(TexteRessourceImport(GMsgDureeMultiplePasHoraire, {APasHoraire}), SEI_Modification,
+                             AValeur),
       FPasHoraire(APasHoraire) {}
 
 std::string ListeValeursAcceptees(const std::vector<std::string>& AValeurs) {
@@ -132,19 +136,19 @@ std::string ListeValeursAcceptees(const std::vector<std::string>& AValeurs) {
 }
 
 std::string MessageValeurTropLongue(const std::string& AValeur, int32_t ALongueurMax) {
-  return TexteRefus(GMsgChaineTropLongue, {AValeur, std::to_string(ALongueurMax)});
+  return TexteRessourceImport(GMsgChaineTropLongue, {AValeur, std::to_string(ALongueurMax)});
 }
 
 std::string MessageSousChampTropLong(const std::string& ALibelle, int32_t ALongueurMax) {
-  return TexteRefus(GMsgSousChampTropLong, {ALibelle, std::to_string(ALongueurMax)});
+  return TexteRessourceImport(GMsgSousChampTropLong, {ALibelle, std::to_string(ALongueurMax)});
 }
 
 std::string MessageInfosChampMultiple(char ASeparateur) {
-  return TexteRefus(GMsgInfosChampMultiple, {std::string(1, ASeparateur)});
+  return TexteRessourceImport(GMsgInfosChampMultiple, {std::string(1, ASeparateur)});
 }
 
 std::string MessageSousChamp(const std::string& ALibelle, int32_t ALongueurMax) {
-  return TexteRefus(GMsgSousChamp, {ALibelle, std::to_string(ALongueurMax)});
+  return TexteRessourceImport(GMsgSousChamp, {ALibelle, std::to_string(ALongueurMax)});
 }
 
 }  // namespace nv

@@ -7,12 +7,19 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/importexport/champs_import_export.h"
 
 namespace nv {
+
+struct TChaineRessource;
+
+// The resource text with each %s or %d replaced, in order, by the next argument (numbers come written).
+std::string TexteRessourceImport(const TChaineRessource& AModele, std::initializer_list<std::string_view> AArguments);
 
 enum TypeSolutionErreurImportation : uint8_t {
   SEI_OK,
