@@ -1,6 +1,5 @@
 #include "exchange/importexport/simulation_import.h"
 
-#include <array>
 #include <utility>
 
 #include "app/proprietes.h"
@@ -122,10 +121,13 @@ void TViewImportSimulation::LireOptions(const TProprietes* AProprietes) {
     FAnonyme = AProprietes->Get("ANONYME", true);
     FMemoriserMdp = AProprietes->Get("MEMORISERMDP", false);
     FMotDePasse.clear();
+    FMotDePasseBrouille.clear();
     if (FMemoriserMdp) {
-      const std::vector<uint8_t> brouille = AProprietes->GetBlob("PWD");
-      if (brouille.size() == TailleMotDePasseFormat)
-        FMotDePasse = DecrypterTamponEnChaine(brouille.data(), TailleMotDePasseFormat);
+      FMotDePasseBrouille = AProprietes->GetBlob("PWD");
+      if (FMotDePasseBrouille.size() == TailleMotDePasseFormat)
+        FMotDePasse = DecrypterTamponEnChaine(FMotDePasseBrouille.data(), TailleMotDePasseFormat);
+      else
+        FMotDePasseBrouille.clear();
     }
   }
   FViewSource->FNombreLignesASimuler = AProprietes->Get("TOUTVOIR", false) ? -1 : 10;
@@ -146,9 +148,13 @@ void TViewImportSimulation::EcrireOptions(TProprietes* AProprietes) {
     AProprietes->Affecter("ANONYME", TValeur::DepuisBoolean(FAnonyme));
     AProprietes->Affecter("MEMORISERMDP", TValeur::DepuisBoolean(FMemoriserMdp));
     if (FMemoriserMdp && !FMotDePasse.empty()) {
-      std::array<uint8_t, TailleMotDePasseFormat> brouille{};
-      CrypterChaineDansTampon(FMotDePasse, brouille.data(), TailleMotDePasseFormat);
-      AProprietes->AffecterBlob("PWD", brouille.data(), TailleMotDePasseFormat);
+      // The password read, unchanged, keeps its scrambled bytes: the file is written back as it was.
+      if (FMotDePasseBrouille.empty() ||
+          DecrypterTamponEnChaine(FMotDePasseBrouille.data(), TailleMotDePasseFormat) != FMotDePasse) {
+        FMotDePasseBrouille.assign(TailleMotDePasseFormat, 0);
+        CrypterChaineDansTampon(FMotDePasse, FMotDePasseBrouille.data(), TailleMotDePasseFormat);
+      }
+      AProprietes->AffecterBlob("PWD", FMotDePasseBrouille.data(), TailleMotDePasseFormat);
     }
   }
   AProprietes->Affecter("TOUTVOIR", TValeur::DepuisBoolean(FViewSource->FNombreLignesASimuler == -1));

@@ -129,6 +129,7 @@ class TViewImportSimulation : public TObject {
   bool FAnonyme = true;
   bool FMemoriserMdp = false;
   std::string FMotDePasse;
+  std::vector<uint8_t> FMotDePasseBrouille;  // as read or last written
   std::string FRequete, FObjet, FFiltre;
 
  private:
