@@ -115,7 +115,9 @@ TEST_F(ChampsTypes, Chaine) {
     EXPECT_EQ(issue.Message, c.Issue.Message);
     EXPECT_EQ(issue.Valeur, c.Issue.Valeur);
     EXPECT_EQ(issue.Solution, c.Issue.Solution);
-    if (!issue.Refus) EXPECT_EQ(champ.FVal, c.Valeur);
+    if (!issue.Refus) {
+      EXPECT_EQ(champ.FVal, c.Valeur);
+    }
   }
 }
 
@@ -174,7 +176,9 @@ TEST_F(ChampsTypes, Duree) {
     TChampImportDuree champ("Duree", false);
     const TypeIssue issue = Essayer(champ, c.Texte, c.AutoCorrection);
     EXPECT_EQ(issue.Classe, c.Classe);
-    if (!issue.Refus) EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+    if (!issue.Refus) {
+      EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+    }
   }
   TChampImportDuree champ("Duree", false);
   const TypeIssue issue = Essayer(champ, "-1h15", false);
@@ -209,7 +213,9 @@ TEST_F(ChampsTypes, DureeAuPasHoraireBorneeOuSpeciale) {
     champ.FDureePasHoraire = demiHeure;
     const TypeIssue issue = Essayer(champ, c.Texte, c.AutoCorrection);
     EXPECT_EQ(issue.Message, c.Message);
-    if (!issue.Refus) EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+    if (!issue.Refus) {
+      EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
+    }
   }
   TChampImportDuree bornee("Duree", false);
   bornee.FValMin = demiHeure;

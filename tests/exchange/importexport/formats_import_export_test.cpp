@@ -197,7 +197,9 @@ TEST(FormatsImportExport, LeMotDePasseNEstEcritQueSIlEstAMemoriser) {
     EXPECT_EQ(texte.find("secret"), std::string::npos);
     struct stat etat {};
     ASSERT_EQ(::stat(fichier.c_str(), &etat), 0);
-    if (c.Blob) EXPECT_EQ(etat.st_mode & 0077, 0u);
+    if (c.Blob) {
+      EXPECT_EQ(etat.st_mode & 0077, 0u);
+    }
     VuesImport relues(tsiLDAP);
     UniqueObjet<TImportExportSauvegardeFormat> lecteur(Creer<TImportExportSauvegardeFormat>());
     lecteur->LireLesParametresDImport(fichier, relues.base.get(), relues.source.get(), relues.corresp.get(), false);

@@ -45,7 +45,9 @@ TEST(LignesDelimitees, Ecriture) {
   };
   for (const auto& [champs, ligne] : cas) {
     EXPECT_EQ(EcrireLigneDelimitee(champs, ';'), ligne);
-    if (champs.size() != 1 || !champs[0].empty()) EXPECT_EQ(DecouperLigneDelimitee(ligne, ';'), champs);
+    if (champs.size() != 1 || !champs[0].empty()) {
+      EXPECT_EQ(DecouperLigneDelimitee(ligne, ';'), champs);
+    }
   }
 }
 
