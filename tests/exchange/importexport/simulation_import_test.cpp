@@ -1,7 +1,8 @@
 // The preview of an import over a delimited text into a table of pupils: the preview's limit, the
 // messages of the missing mandatory fields (one, two), the status and message of each refused value
-// as a table of cases, a row status over its cells, and the source settings saved and read back with
-// the password stored only when it is to be remembered.
+// as a table of cases, an incomplete group and a field failing outside the engine's family, a row
+// status over its cells, and the source settings saved and read back with the password stored only
+// when it is to be remembered.
 #include "exchange/importexport/simulation_import.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,16 @@
 namespace nv::test {
 namespace NV_FICHIER {
 
+// A field that fails outside the engine's family.
+class TChampEnPanne : public TChampImport {
+  NV_CLASSE(TChampEnPanne, TChampImport)
+ public:
+  using TChampImport::TChampImport;
+  void SetFrom(const std::string& AVal, const TOptionsFormatImportExport*, bool) override {
+    if (AVal == "panne") throw Exception("panne du champ");
+  }
+};
+
 class TImportEleves : public TImport {
   NV_CLASSE(TImportEleves, TImport)
  public:
@@ -31,6 +42,9 @@ class TImportEleves : public TImport {
     age->FValMax = 10;
     AjouterChamp(age);
     AjouterChamp(Creer<TChampImportDouble>("Taille", false));
+    AjouterChamp(CreerComposite<TChampImport>(
+        "Adresse", false, {Creer<TChampImportString>("Rue", true), Creer<TChampImportString>("Ville", true)}));
+    AjouterChamp(Creer<TChampEnPanne>("Panne", false));
   }
   void DebuterImport(TCorrespondanceImport*) override {}
   void ValiderEtTransfererImport(TCorrespondanceImport*, const TypeHandlerImportExport&) override { ++FTransferts; }
@@ -170,6 +184,29 @@ TEST(SimulationImport, ChaqueRefusDonneSonEtatEtSonMessage) {
     const Apercu::Infos infos = apercu.Lire(c.Colonne, 1);
     EXPECT_EQ(infos.Solution, c.Solution) << c.Ligne << " column " << c.Colonne;
     EXPECT_EQ(infos.Message, c.Message) << c.Ligne << " column " << c.Colonne;
+  }
+}
+
+TEST(SimulationImport, UnGroupeIncompletEtUneAutreException) {
+  struct Cas {
+    std::string Ligne;  // Rue;Panne;Nom;Prenom
+    std::string Colonne;
+    TypeSolutionErreurImportation Solution;
+    std::string Message;
+  };
+  const Cas cas[] = {
+      {"rue des Lilas;;x;y", "1", SEI_ValeurDefaut,
+       "Champ composite incomplet : champ complémentaire manquant ou vide"},
+      {";;x;y", "1", SEI_OK, ""},
+      {";panne;x;y", "3", SEI_PasDeSolution, "panne du champ"},
+      {";rien;x;y", "3", SEI_OK, ""},
+  };
+  for (const Cas& c : cas) {
+    Apercu apercu("a;b;c;d\r\n" + c.Ligne + "\r\n", {"Adresse~Rue", "Panne", "Nom", "Prenom"});
+    ASSERT_EQ(apercu.vue->GetNbLignes(), 1) << c.Ligne;
+    const Apercu::Infos infos = apercu.Lire(c.Colonne, 1);
+    EXPECT_EQ(infos.Solution, c.Solution) << c.Ligne;
+    EXPECT_EQ(infos.Message, c.Message) << c.Ligne;
   }
 }
 
