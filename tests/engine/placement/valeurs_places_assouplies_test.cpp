@@ -523,7 +523,9 @@ TEST_F(ValeursPlacesAssouplies, EachWeekOfADecrementIsWeighedOnItsOwnExcess) {
       EXPECT_EQ(assouplies->DomaineInterdictionFerme().Present(3, w), fermee);
       EXPECT_EQ(V.Possible(w, 3), !fermee);
       EXPECT_EQ(V.PossibleSansAssouplissement(w, 3), !(p.Suspectes >> (w % 3) & 1));
-      if (w % 3 == p.Acceptee) EXPECT_EQ(vi->Seuil(w, 3), 0);
+      if (w % 3 == p.Acceptee) {
+        EXPECT_EQ(vi->Seuil(w, 3), 0);
+      }
     }
   }
   EXPECT_TRUE(V.PossibleSansAssouplissement(41, 3)) << "a week not lowered";
