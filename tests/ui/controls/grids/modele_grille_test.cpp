@@ -374,7 +374,9 @@ TEST(DefilementGrille, CoinEtBornesDesBarres) {
     SCOPED_TRACE(testing::Message() << c.Ancienne << " -> " << c.Position);
     int32_t corrigee = 12345;
     EXPECT_EQ(CorrigerChangementBarre(c.Ancienne, c.Position, 50, corrigee), c.Franchie);
-    if (c.Franchie) EXPECT_EQ(corrigee, c.Corrigee);
+    if (c.Franchie) {
+      EXPECT_EQ(corrigee, c.Corrigee);
+    }
   }
 }
 
