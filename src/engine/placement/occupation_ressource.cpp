@@ -116,6 +116,8 @@ TypePlacesZone TypePlacesZone::DeGrille(const TypeGrilleOccupation& AGrille) {
 TOccupationRessource::TOccupationRessource(const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces,
                                            const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
                                            uint32_t ANumeroRessource) {
+  // Every day's first record written by the clearing.
+  FJoursPremierChange = static_cast<EnsembleJours>((1u << NombreJoursHebdo) - 1);
   Reprendre(AGrille, ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource);
 }
 
@@ -169,9 +171,18 @@ void TOccupationRessource::LireRessource(TBaseXiZYV& ABase, TypeGenreRessource A
   if (evaluation == 0) return;
   TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
   TXiCours& tableCours = *ABase.FCours;
-  std::vector<TypeCoursLu>& lus = FCoursLus;
-  lus.clear();
-  if (lus.capacity() == 0) lus.reserve(32);  // a new picture: most resources have fewer courses
+  // The index orders a resource's relations by course: those of one course follow one another, and the
+  // course met is added once the next one comes (a course not normal is not kept).
+  uint32_t numeroLu = 0;
+  const TypeCours* lu = nullptr;
+  TypeDomaine semainesLues;
+  const auto ajouterLu = [&] {
+    if (!lu || lu->Parente == TypeParenteCours::CoursPere ||
+        (lu->Etat != TypeEtatCours::Impose && lu->Etat != TypeEtatCours::Pose))
+      return;
+    const uint32_t place = tableCours.PlaceVraie(*lu);
+    AjouterOccupation(place, place + lu->Duree - 1, FDomaineEvaluation * semainesLues * lu->DomaineCours);
+  };
   TypeRelationCoursRessource masque{};
   masque.GenreRessource = genre;
   masque.NumeroRessource = numero;
@@ -180,23 +191,19 @@ void TOccupationRessource::LireRessource(TBaseXiZYV& ABase, TypeGenreRessource A
     if (!relation) continue;
     const TypeRelationCoursRessource& r = relation->FContenu;
     if ((r.DomaineRelation.ValeurMasquee() & evaluation) == 0) continue;
-    // The index orders a resource's relations by course: those of one course follow one another.
     const uint32_t cours = r.NumeroCours;
-    if (!lus.empty() && lus.back().Numero == cours) {
-      lus.back().Semaines = lus.back().Semaines + r.DomaineRelation;
+    if (lu && numeroLu == cours) {
+      semainesLues = semainesLues + r.DomaineRelation;
       continue;
     }
+    ajouterLu();
     const auto* article = tableCours.GetArticle(cours);
-    if (article && article->FContenu.StatutCours == TypeStatutCours::EnseignementNormal)
-      lus.push_back({cours, &article->FContenu, r.DomaineRelation});
+    const bool normal = article && article->FContenu.StatutCours == TypeStatutCours::EnseignementNormal;
+    numeroLu = cours;
+    lu = normal ? &article->FContenu : nullptr;
+    semainesLues = r.DomaineRelation;
   }
-  for (const TypeCoursLu& lu : lus) {
-    const TypeCours& c = *lu.Cours;
-    if (c.Parente == TypeParenteCours::CoursPere || (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
-      continue;
-    const uint32_t place = tableCours.PlaceVraie(c);
-    AjouterOccupation(place, place + c.Duree - 1, FDomaineEvaluation * lu.Semaines * c.DomaineCours);
-  }
+  ajouterLu();
 }
 
 void TOccupationRessource::AjouterIndisponibilitesRessource(TBaseXiZYV& ABase) {
@@ -275,22 +282,20 @@ void TOccupationRessource::ViderJours() {
   // A day of one record has every week on it (FVarianteDeSemaine 0 for the day): only its record to clear,
   // when it was changed.
   for (uint32_t d = 0; d < NombreJoursHebdo; ++d) {
-    std::vector<TypeVarianteJour>& variantes = FVariantes[d];
+    std::vector<TypeVarianteJour>& autres = FAutres[d];
     const bool premierChange = (FJoursPremierChange >> d & 1) != 0;
-    if (variantes.size() == 1 && !premierChange) continue;
-    if (variantes.empty()) variantes.reserve(4);
+    if (autres.empty() && !premierChange) continue;
     // The weeks of a day that had several records point back to the first when next read.
-    if (variantes.size() > 1) FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << d);
-    variantes.resize(1);
-    variantes[0] = {TypeOccupationParJour{}, ToutesLesSemaines};
+    if (!autres.empty()) FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << d);
+    autres.clear();
+    FPremieres[d] = {TypeOccupationParJour{}, ToutesLesSemaines};
   }
   FJoursPremierChange = 0;
 }
 
 void TOccupationRessource::IndexerJour(uint32_t AJour) const {
-  const std::vector<TypeVarianteJour>& variantes = FVariantes[AJour];
-  for (size_t v = 0; v < variantes.size(); ++v)
-    for (uint64_t r = variantes[v].Semaines & ToutesLesSemaines; r != 0; r &= r - 1)
+  for (size_t v = 0, n = NombreVariantesJour(AJour); v < n; ++v)
+    for (uint64_t r = VarianteDe(AJour, v).Semaines & ToutesLesSemaines; r != 0; r &= r - 1)
       FVarianteDeSemaine[std::countr_zero(r) - 1][AJour] = static_cast<uint8_t>(v);
   FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer & ~(1u << AJour));
 }
@@ -299,7 +304,8 @@ void TOccupationRessource::Garder(TEtat& AEtat) const {
   // The weeks' records written first: a picture given back needs not write them again.
   for (uint32_t d = 0; d < NombreJoursHebdo; ++d)
     if ((FJoursAIndexer >> d & 1) != 0) IndexerJour(d);
-  AEtat.FVariantes = FVariantes;
+  AEtat.FPremieres = FPremieres;
+  AEtat.FAutres = FAutres;
   AEtat.FVarianteDeSemaine = FVarianteDeSemaine;
   AEtat.FJoursAIndexer = FJoursAIndexer;
   AEtat.FJoursPremierChange = FJoursPremierChange;
@@ -309,7 +315,8 @@ void TOccupationRessource::Garder(TEtat& AEtat) const {
 }
 
 void TOccupationRessource::Rendre(const TEtat& AEtat) {
-  FVariantes = AEtat.FVariantes;
+  FPremieres = AEtat.FPremieres;
+  FAutres = AEtat.FAutres;
   FVarianteDeSemaine = AEtat.FVarianteDeSemaine;
   FJoursAIndexer = AEtat.FJoursAIndexer;
   FJoursPremierChange = AEtat.FJoursPremierChange;
@@ -331,26 +338,28 @@ void TOccupationRessource::Designer(TypeGenreRessource AGenreRessource, uint32_t
 
 template <class F>
 void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t AJour, F&& AModifier) {
-  std::vector<TypeVarianteJour>& variantes = FVariantes[AJour];
+  std::vector<TypeVarianteJour>& autres = FAutres[AJour];
   uint64_t restantes = ASemaines.ValeurMasquee() & ToutesLesSemaines;
   // The records made here come after those already there: each group is met once.
-  for (size_t variante = 0, fin = variantes.size(); variante < fin && restantes != 0; ++variante) {
-    const uint64_t groupe = variantes[variante].Semaines & restantes;
+  for (size_t variante = 0, fin = NombreVariantesJour(AJour); variante < fin && restantes != 0; ++variante) {
+    TypeVarianteJour& lue = VarianteDe(AJour, variante);
+    const uint64_t groupe = lue.Semaines & restantes;
     if (groupe == 0) continue;
     restantes &= ~groupe;
-    size_t modifiee = variante;
+    TypeVarianteJour* modifiee = &lue;
     // A record all of whose weeks change is changed in place (the first one too: a day whose every week
     // takes the same course keeps one record, and its weeks need not be told).
-    if (variantes[variante].Semaines != groupe) {
-      variantes[variante].Semaines &= ~groupe;
-      const TypeOccupationParJour copie = variantes[variante].Jour;
-      variantes.push_back({copie, groupe});
-      modifiee = variantes.size() - 1;
+    if (lue.Semaines != groupe) {
+      lue.Semaines &= ~groupe;
+      const TypeOccupationParJour copie = lue.Jour;
+      if (autres.capacity() == 0) autres.reserve(3);
+      autres.push_back({copie, groupe});
+      modifiee = &autres.back();
       FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << AJour);
     } else if (variante == 0) {
       FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << AJour);
     }
-    AModifier(variantes[modifiee].Jour, static_cast<uint8_t>(TypeMotsPlaces::NombreBits(groupe)));
+    AModifier(modifiee->Jour, static_cast<uint8_t>(TypeMotsPlaces::NombreBits(groupe)));
   }
 }
 

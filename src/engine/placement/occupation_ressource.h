@@ -228,7 +228,8 @@ class TOccupationRessource : public TObject {
   class TEtat {
    private:
     friend class TOccupationRessource;
-    std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
+    std::array<TypeVarianteJour, NombreJoursHebdo> FPremieres;
+    std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FAutres;
     std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
     EnsembleJours FJoursAIndexer = 0;
     EnsembleJours FJoursPremierChange = 0;
@@ -295,10 +296,10 @@ class TOccupationRessource : public TObject {
   }
   // Days 0..6: the day's distinct records, numbered as VarianteJour numbers them, and the weeks holding
   // each (bit w: week w); every week 1..52 lies in exactly one.
-  size_t NombreVariantesJour(uint32_t AJour) const { return FVariantes[AJour].size(); }
-  uint64_t SemainesVariante(uint32_t AJour, size_t AVariante) const { return FVariantes[AJour][AVariante].Semaines; }
+  size_t NombreVariantesJour(uint32_t AJour) const { return 1 + FAutres[AJour].size(); }
+  uint64_t SemainesVariante(uint32_t AJour, size_t AVariante) const { return VarianteDe(AJour, AVariante).Semaines; }
   const TypeOccupationParJour& Variante(uint32_t AJour, size_t AVariante) const {
-    return FVariantes[AJour][AVariante].Jour;
+    return VarianteDe(AJour, AVariante).Jour;
   }
   // For each zone, the days where it holds a course, in a week or united over weeks.
   TypeJoursParZone OccupationHebdomadaireParZone(int ASemaine) const;
@@ -321,10 +322,17 @@ class TOccupationRessource : public TObject {
  protected:
   // The record of a day of a week, to read: weeks 1..52, days 0..6.
   const TypeOccupationParJour& JourLu(int ASemaine, uint32_t AJour) const {
-    return FVariantes[AJour][VarianteJour(ASemaine, AJour)].Jour;
+    return VarianteDe(AJour, VarianteJour(ASemaine, AJour)).Jour;
   }
 
  private:
+  // A day's record by its number: the first in the picture, the others in FAutres.
+  const TypeVarianteJour& VarianteDe(uint32_t AJour, size_t AVariante) const {
+    return AVariante == 0 ? FPremieres[AJour] : FAutres[AJour][AVariante - 1];
+  }
+  TypeVarianteJour& VarianteDe(uint32_t AJour, size_t AVariante) {
+    return AVariante == 0 ? FPremieres[AJour] : FAutres[AJour][AVariante - 1];
+  }
   // Every day of every week empty.
   void ViderJours();
   // AModifier(record, number of weeks) on the day of the weeks, once for each group of weeks holding the
@@ -342,8 +350,10 @@ class TOccupationRessource : public TObject {
   TypeDomaine FDomaineEvaluation;
   uint32_t FNombrePlaces = 0;
   // By day, its distinct records (a new picture: one empty record holding every week), the weeks
-  // holding each, and which one each week holds.
-  std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
+  // holding each, and which one each week holds. A day's first record lies in the picture, the others
+  // in FAutres: a day whose weeks all hold the same record allocates nothing.
+  std::array<TypeVarianteJour, NombreJoursHebdo> FPremieres;
+  std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FAutres;
   // Written when first read after a change of the day's records (FJoursAIndexer: the days to write again),
   // so that building a picture that is only walked by its records never writes it.
   mutable std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
@@ -358,14 +368,6 @@ class TOccupationRessource : public TObject {
   bool FAvecIndispoSouples = false;
   uint32_t FDureeCoursRecenses = 0;
   uint32_t FScorePlacesCours = 0;
-  // LireRessource's courses, their records and the union of their relations' weeks (storage kept
-  // between reads).
-  struct TypeCoursLu {
-    uint32_t Numero;
-    const TypeCours* Cours;
-    TypeDomaine Semaines;
-  };
-  std::vector<TypeCoursLu> FCoursLus;
 };
 
 // The day's record read: a zone holds a course; the day holds one.
