@@ -26,4 +26,14 @@ size_t NouveauRangTableVue() {
   return suivant.fetch_add(1, std::memory_order_relaxed);
 }
 
+TXiClientServeur_* TTablesVues::Chercher(TBaseXi& ABase, const TClasse& AClasse, size_t ARang) {
+  if (&ABase != FBase) {
+    FBase = &ABase;
+    ++FLecture;
+  }
+  if (ARang >= FVues.size()) FVues.resize(ARang + 1);
+  FVues[ARang] = {FLecture, ABase.TableDeClasse(AClasse)};
+  return FVues[ARang].Table;
+}
+
 }  // namespace nv::stockage

@@ -84,15 +84,9 @@ class TTablesVues {
     uint32_t Lecture = 0;  // the read it was seen in (0: never)
     TXiClientServeur_* Table = nullptr;
   };
-  TXiClientServeur_* Chercher(TBaseXi& ABase, const TClasse& AClasse, size_t ARang) {
-    if (&ABase != FBase) {
-      FBase = &ABase;
-      ++FLecture;
-    }
-    if (ARang >= FVues.size()) FVues.resize(ARang + 1);
-    FVues[ARang] = {FLecture, ABase.TableDeClasse(AClasse)};
-    return FVues[ARang].Table;
-  }
+  // The first look-up of a class in a read, out of line so that Table's test of a table seen inlines
+  // into every conversion's look-up.
+  TXiClientServeur_* Chercher(TBaseXi& ABase, const TClasse& AClasse, size_t ARang);
   TBaseXi* FBase = nullptr;
   uint32_t FLecture = 1;
   std::vector<TVue> FVues;
