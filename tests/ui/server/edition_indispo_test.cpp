@@ -26,6 +26,7 @@
 #include "storage/timetable/net_table_zyv_classe.h"
 #include "storage/timetable/net_table_zyv_cours.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "ui/server/support/disponibilites_essai.h"
 
 using namespace nv;
 
@@ -127,17 +128,9 @@ class EditionIndispoBase : public ::testing::Test {
       d.DomaineDisponibilite = ADomaine;
     });
   }
-  // An article's rows as "debut-fin/genre:semaines", in the table's order.
+  // An article's rows as "debut-fin/genre:semaines", sorted.
   std::vector<std::string> Lignes(G AGenre, uint32_t AArticle) const {
-    std::vector<std::string> lignes;
-    for (uint32_t n : B->FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(AArticle, AGenre)) {
-      const TypeDisponibilite d = B->FDisponibilite->Get(n);
-      lignes.push_back(std::to_string(d.PlaceDebut) + "-" + std::to_string(d.PlaceFin) + "/" +
-                       std::to_string(static_cast<int>(d.GenreDisponibilite)) + ":" +
-                       d.DomaineDisponibilite.ToString());
-    }
-    std::sort(lignes.begin(), lignes.end());
-    return lignes;
+    return LignesDisponibilites(*B.B, AArticle, AGenre);
   }
 
   TBaseZyvCourante B;

@@ -19,6 +19,7 @@
 #include "net/services/proxies_services_locaux.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/display/etat_affichage.h"
+#include "ui/server/support/disponibilites_essai.h"
 
 using namespace nv;
 
@@ -54,17 +55,7 @@ class FicheStandard : public ::testing::TestWithParam<G> {
   }
   void TearDown() override { B->SetListeProxies(nullptr); }
   uint32_t Modele() const { return GetParam() == G::GA_Professeur ? ProfVide : ClasseVide; }
-  std::vector<std::string> Lignes() const {
-    std::vector<std::string> lignes;
-    for (uint32_t n : B->FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(Modele(), GetParam())) {
-      const TypeDisponibilite d = B->FDisponibilite->Get(n);
-      lignes.push_back(std::to_string(d.PlaceDebut) + "-" + std::to_string(d.PlaceFin) + "/" +
-                       std::to_string(static_cast<int>(d.GenreDisponibilite)) + ":" +
-                       d.DomaineDisponibilite.ToString());
-    }
-    std::sort(lignes.begin(), lignes.end());
-    return lignes;
-  }
+  std::vector<std::string> Lignes() const { return LignesDisponibilites(*B.B, Modele(), GetParam()); }
 
   TBaseZyvCourante B;
   UniqueObjet<TProxiesServicesLocauxZYV> Liste;
