@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
@@ -54,6 +55,13 @@ void TGrille::mouseReleaseEvent(QMouseEvent* AEvenement) {
 void TGrille::enterEvent(QEnterEvent*) { FGrilleMere->ZoneMouseEnter(); }
 void TGrille::leaveEvent(QEvent*) { FGrilleMere->ZoneMouseLeave(); }
 void TGrille::moveEvent(QMoveEvent*) { FGrilleMere->ZoneDeplacee(); }
+
+bool TGrille::event(QEvent* AEvenement) {
+  const bool traite = QWidget::event(AEvenement);
+  if (AEvenement->type() == QEvent::UngrabMouse || AEvenement->type() == QEvent::WindowDeactivate)
+    FGrilleMere->ZoneCaptureChangee(QGuiApplication::mouseButtons());
+  return traite;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // TCustomGrille
@@ -117,6 +125,10 @@ QWidget* TCustomGrille::CreerPanelClient() {
                    [this](int AValeur) { BarreDeplacee(true, AValeur); });
   QObject::connect(vue->verticalScrollBar(), &QScrollBar::valueChanged, this,
                    [this](int AValeur) { BarreDeplacee(false, AValeur); });
+  QObject::connect(vue->horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+                   [this](int AAction) { ActionBarre(true, AAction); });
+  QObject::connect(vue->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+                   [this](int AAction) { ActionBarre(false, AAction); });
   return vue;
 }
 
@@ -127,17 +139,28 @@ void TCustomGrille::InitialiserPanelClient() {
   if (auto* vue = GetParentGrille()) SuivreClics(vue->viewport());
 }
 
-void TCustomGrille::BarreDeplacee(bool AHorz, int32_t AValeur) {
-  int32_t& derniere = AHorz ? FDernierePositionH : FDernierePositionV;
-  if (FScrollingOption == TScrollingOption::so_Increments) {
-    const int32_t increment = GetIncrementScrollBar(AHorz);
-    if (increment > 0 && AValeur % increment != 0) {
-      const int32_t cible = std::abs(AValeur - derniere) >= increment ? (AValeur / increment) * increment : derniere;
-      SetPositionScrollBar(AHorz, cible);
+void TCustomGrille::ActionBarre(bool AHorz, int32_t AAction) {
+  if (FScrollingOption != TScrollingOption::so_Increments) return;
+  auto* vue = static_cast<QScrollArea*>(PanelClient);
+  QScrollBar* barre = AHorz ? vue->horizontalScrollBar() : vue->verticalScrollBar();
+  switch (AAction) {
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderSingleStepSub:
+    case QAbstractSlider::SliderPageStepAdd:
+    case QAbstractSlider::SliderPageStepSub: return;  // line and page requests: the bar's own
+    case QAbstractSlider::SliderMove: {
+      const int32_t increment = GetIncrementScrollBar(AHorz);
+      const int32_t position = barre->sliderPosition(), courante = barre->value();
+      barre->setSliderPosition(
+          increment > 0 && std::abs(position - courante) >= increment ? (position / increment) * increment : courante);
       return;
     }
+    default: barre->setSliderPosition(barre->value());  // every other request ignored
   }
-  derniere = AValeur;
+}
+
+void TCustomGrille::BarreDeplacee(bool AHorz, int32_t AValeur) {
+  (AHorz ? FDernierePositionH : FDernierePositionV) = AValeur;
   const TGrilleCoord ancien = FDernierTopLeft;
   TopLeftMoved(ancien);
 }
@@ -602,7 +625,10 @@ void TCustomGrille::ZoneMouseMove(Qt::KeyboardModifiers AShift, int32_t AX, int3
   }
   if (SurGrilleMouseMove) SurGrilleMouseMove(ZoneCliente, AShift, AX, AY, cellule);
   const bool hint = OnChangeDeHint ? OnChangeDeHint(this, AX, AY, cellule) : !(cellule == FDerniereCelluleHint);
-  if (hint) FDerniereCelluleHint = cellule;
+  if (hint && FShowHint) {
+    FDerniereCelluleHint = cellule;
+    QToolTip::showText(ZoneCliente->mapToGlobal(QPoint(AX, AY)), toolTip(), ZoneCliente);
+  }
 }
 
 bool TCustomGrille::ZoneMouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int32_t AX, int32_t AY) {
@@ -620,11 +646,20 @@ bool TCustomGrille::ZoneMouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers A
 
 void TCustomGrille::ZoneMouseEnter() {
   FDerniereCelluleHint = {};
+  QToolTip::hideText();
   if (SurGrilleEnter) SurGrilleEnter(ZoneCliente);
 }
 
 void TCustomGrille::ZoneMouseLeave() {
   if (SurGrilleLeave) SurGrilleLeave(ZoneCliente);
+}
+
+void TCustomGrille::ZoneCaptureChangee(Qt::MouseButtons ABoutons) {
+  if (!(ABoutons & Qt::LeftButton) || !FCreationBlocManuelle || !FCreationBlocManuelle->EstEngage()) return;
+  if (FCreationBlocManuelle->CreationEnCours())
+    FCreationBlocManuelle->AnnulerCreation();
+  else
+    FCreationBlocManuelle->Abandonner();
 }
 
 void TCustomGrille::ZoneDeplacee() {

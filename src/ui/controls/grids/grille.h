@@ -4,8 +4,10 @@
 // style follows the row or column number (full between hours, dashes between half-hours and quarters)
 // or the owner's answer, titles on the cells or on the lines between them (`caBarre`), a row or
 // column selected by a click on its title, the cell under a pixel, mouse strokes over the cells, the
-// escape by key or by a click elsewhere, and a hook for a block-creation object that turns strokes
-// into blocks.
+// escape by key or by a click elsewhere, the application's hint at each new cell under the mouse, and
+// a hook for a block-creation object that turns strokes into blocks (its drag cancelled when the cell
+// zone loses the mouse). Scrolling is by pixels, or by whole cells: a thumb then moves only by at least
+// a cell, onto a cell boundary.
 //
 // The pieces: `PanelGrille` (the whole client area; its resize runs the layout), the viewport
 // `PanelClient` (a scroll area, `CreerPanelClient`) holding the full-size cell zone `ZoneCliente`
@@ -116,6 +118,8 @@ class TGrille : public QWidget {
   void enterEvent(QEnterEvent* AEvenement) override;
   void leaveEvent(QEvent* AEvenement) override;
   void moveEvent(QMoveEvent* AEvenement) override;
+  // The mouse taken from the zone (its window deactivated, a grab ended) goes to the grid.
+  bool event(QEvent* AEvenement) override;
 
  private:
   TCustomGrille* FGrilleMere;
@@ -221,6 +225,10 @@ class TCustomGrille : public TZyVCustomPanel {
   void SetGrilleOption(TGrilleOption AValue);
   TScrollingOption ScrollingOption() const { return FScrollingOption; }
   void SetScrollingOption(TScrollingOption AValue) { FScrollingOption = AValue; }
+  // The application's hint over the cells (the grid's tool tip, shown at the cursor): off by default.
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool AValue) { FShowHint = AValue; }
+  TCoordonneeGrille DerniereCelluleHint() const { return FDerniereCelluleHint; }
   TEscapeOptions EscapeOptions() const { return FEscapeOptions; }
   void SetEscapeOptions(TEscapeOptions AValue) { FEscapeOptions = AValue; }
   int32_t GrilleBevelWidth() const { return FGrilleBevelWidth; }
@@ -307,6 +315,9 @@ class TCustomGrille : public TZyVCustomPanel {
   void ZoneMouseEnter();
   void ZoneMouseLeave();
   void ZoneDeplacee();
+  // The cell zone lost the mouse capture, ABoutons still held: a drag of the block-creation object that
+  // is engaged is cancelled (its creation when one is under way, else abandoned).
+  void ZoneCaptureChangee(Qt::MouseButtons ABoutons);
 
   TZyVPanel* PanelGrille = nullptr;
   TCadreLibelles* PanelColonnes = nullptr;
@@ -374,6 +385,10 @@ class TCustomGrille : public TZyVCustomPanel {
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
   // A bar of the plain viewport moved (pixel or cell scrolling).
   void BarreDeplacee(bool AHorz, int32_t AValeur);
+  // A request of the user on a bar of the plain viewport (QAbstractSlider::SliderAction), before the bar
+  // takes its new position: scrolling by cells keeps a thumb track that moves less than one cell where it
+  // was, else puts it on the cell boundary at or before it, and ignores the moves to either end.
+  void ActionBarre(bool AHorz, int32_t AAction);
 
  private:
   void AppliquerDisposition();
@@ -412,6 +427,7 @@ class TCustomGrille : public TZyVCustomPanel {
   TypeModeCreationBlocManuelle FEtatCreationBlocManuelle = TypeModeCreationBlocManuelle::MCBM_Indetermine;
   std::shared_ptr<ICreationBlocManuelle> FCreationBlocManuelle;
   TCoordonneeGrille FDerniereCelluleHint;
+  bool FShowHint = false;
   TColor FLinesColor = clWhite;
   TColor FLinesColorCadre = clWhite;
   TDispositionGrille FDisposition;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "core/jeux_couleurs.h"
 #include "core/objet.h"
@@ -48,11 +49,12 @@ class TEspionBloc : public ICreationBlocManuelle {
   void AnnulerCreation() override { Appels.emplace_back("annuler"); }
   bool CreationEnCours() override { return EnCours; }
   bool TraiterBoutonGaucheRelache(QWidget*) override { return false; }
-  bool EstEngage() override { return false; }
+  bool EstEngage() override { return Engage; }
   void Abandonner() override { Appels.emplace_back("abandonner"); }
 
   std::vector<std::string> Appels;
   bool EnCours = false;
+  bool Engage = false;
 };
 
 class Grille : public ::testing::Test, private TApplicationAvant {
@@ -234,6 +236,193 @@ TEST_F(Grille, TopRowGardeLaColonneEtClampInView) {
   EXPECT_EQ(FGrille->TopRow(), 2);
   // The titles follow the cell zone.
   EXPECT_EQ(FGrille->PanelLignes->ZoneLibelles()->y(), FGrille->ZoneCliente->y());
+}
+
+// Scrolling by cells: a thumb track less than a cell from where the bar is leaves it there, a longer one
+// puts it on the cell boundary at or before the thumb; line and page requests are the bar's; a move to
+// either end is ignored. Every move of the bar tells OnTopLeftMoved, from the cell noted before it. By
+// pixels the thumb goes where it is put.
+TEST_F(Grille, DefilementParCellulesDuPouce) {
+  auto* vue = static_cast<QScrollArea*>(FGrille->PanelClient);
+  QScrollBar* barre = vue->verticalScrollBar();
+  ASSERT_EQ(FGrille->RowHeight(), 40);
+  ASSERT_EQ(barre->singleStep(), 40);
+  std::vector<std::pair<TGrilleCoord, TGrilleCoord>> deplacements;
+  FGrille->OnTopLeftMoved = [&](QObject*, TGrilleCoord AAncien, TGrilleCoord ANouveau) {
+    deplacements.emplace_back(AAncien, ANouveau);
+  };
+  FGrille->SetScrollingOption(TScrollingOption::so_Increments);
+  struct Cas {
+    const char* Quoi;
+    int32_t Pouce;  // a thumb track to this position; -1: the request below
+    QAbstractSlider::SliderAction Requete;
+    int32_t Position;  // the bar's position after it
+    int32_t TopRow;
+  };
+  const Cas cas[] = {
+      {"less than a cell: stays", 39, QAbstractSlider::SliderNoAction, 0, 0},
+      {"a cell and more: on its boundary", 95, QAbstractSlider::SliderNoAction, 80, 2},
+      {"back less than a cell", 50, QAbstractSlider::SliderNoAction, 80, 2},
+      {"back a whole cell", 40, QAbstractSlider::SliderNoAction, 40, 1},
+      {"a line: the bar's own", -1, QAbstractSlider::SliderSingleStepAdd, 80, 2},
+      {"the end: ignored", -1, QAbstractSlider::SliderToMaximum, 80, 2},
+      {"the start: ignored", -1, QAbstractSlider::SliderToMinimum, 80, 2},
+  };
+  TGrilleCoord avant{0, 0};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    deplacements.clear();
+    if (c.Pouce >= 0)
+      barre->setSliderPosition(c.Pouce);
+    else
+      barre->triggerAction(c.Requete);
+    EXPECT_EQ(barre->value(), c.Position);
+    EXPECT_EQ(FGrille->TopRow(), c.TopRow);
+    EXPECT_EQ(FGrille->LeftCol(), 0);
+    if (c.TopRow == avant.Y) {
+      EXPECT_TRUE(deplacements.empty());
+    } else {
+      ASSERT_EQ(deplacements.size(), 1u);
+      EXPECT_EQ(deplacements[0].first, avant);
+      EXPECT_EQ(deplacements[0].second, (TGrilleCoord{0, c.TopRow}));
+    }
+    avant = {0, c.TopRow};
+  }
+  FGrille->SetScrollingOption(TScrollingOption::so_Continu);
+  barre->setSliderPosition(95);
+  EXPECT_EQ(barre->value(), 95);
+}
+
+// A screen point over the cell zone: the cell under it, clamped into the grid, and where it lies in the
+// cell; outside the zone's client rectangle, false.
+TEST_F(Grille, ScreenPointToCoord) {
+  struct Cas {
+    QPoint Point;  // in the cell zone's pixels
+    bool Dedans;
+    TCoordonneeGrille Cellule;
+    double X, Y;
+  };
+  const QSize zone = FGrille->ZoneCliente->size();  // 6 x 50 + 2 by 20 x 40 + 2
+  const Cas cas[] = {
+      {{0, 0}, true, {0, 0}, 0.0, 0.0},
+      {{75, 50}, true, {1, 1}, 0.5, 0.25},
+      {{249, 799}, true, {4, 19}, 49.0 / 50, 39.0 / 40},
+      {{zone.width() - 1, zone.height() - 1}, true, {5, 19}, 1.0 / 50, 1.0 / 40},  // past the last cell
+      {{-1, 10}, false, {}, 0, 0},
+      {{10, -1}, false, {}, 0, 0},
+      {{zone.width(), 10}, false, {}, 0, 0},
+      {{10, zone.height()}, false, {}, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Point.x() << "," << c.Point.y());
+    TCoordonneeGrille cellule{-7, -7};
+    double x = -1, y = -1;
+    EXPECT_EQ(FGrille->ScreenPointToCoord(FGrille->ZoneCliente->mapToGlobal(c.Point), cellule, x, y), c.Dedans);
+    if (!c.Dedans) continue;
+    EXPECT_EQ(cellule, c.Cellule);
+    EXPECT_DOUBLE_EQ(x, c.X);
+    EXPECT_DOUBLE_EQ(y, c.Y);
+  }
+}
+
+// Row titles turned by VertCadreOrientation: each drawn at that angle, in its row's rectangle shrunk to the
+// text's length about the row's middle.
+TEST_F(Grille, TitresDeLignesTournes) {
+  FGrille->SetVertCadreAdjust(TCadreAdjust::caCenter);
+  FGrille->SetVertCadreOrientation(90);
+  FGrille->SetTitreLignes(TitresDeTextes({"8h", "10h30", "", "12h"}));
+  TCanevasEnregistreur canevas(6, 13, 8);
+  FGrille->PanelLignes->PeindreTitres(canevas);
+  const std::vector<TTraceGrille> textes = canevas.Textes();
+  ASSERT_EQ(textes.size(), 3u);
+  const int32_t lignes[] = {0, 1, 3};
+  for (size_t i = 0; i < textes.size(); ++i) {
+    SCOPED_TRACE(textes[i].Texte);
+    EXPECT_EQ(textes[i].Formats, 90);  // the recording surface keeps the angle
+    const int32_t milieu = lignes[i] * 40 + 1 + 40 / 2;
+    EXPECT_LE(std::abs(textes[i].Rect.top() + textes[i].Rect.height() / 2 - milieu), 1);
+    EXPECT_EQ(textes[i].Rect.height(), 40 - 2 * ((40 - 6 * static_cast<int32_t>(textes[i].Texte.size()) - 1) / 2));
+  }
+  // Unturned, the same titles are plain centred texts over their whole rows.
+  FGrille->SetVertCadreOrientation(0);
+  canevas.Vider();
+  FGrille->PanelLignes->PeindreTitres(canevas);
+  for (const TTraceGrille& t : canevas.Textes()) {
+    EXPECT_NE(t.Formats, 90);
+    EXPECT_EQ(t.Rect.height(), 40);
+  }
+}
+
+// Losing the mouse capture with the left button held cancels the block-creation object's drag when it is
+// engaged: its creation when one is under way, else it is abandoned; otherwise nothing.
+TEST_F(Grille, CapturePerdueAnnuleLeBlocEngage) {
+  struct Cas {
+    Qt::MouseButtons Boutons;
+    bool Engage, EnCours;
+    std::vector<std::string> Appels;
+  };
+  const Cas cas[] = {
+      {Qt::LeftButton, true, true, {"annuler"}},
+      {Qt::LeftButton, true, false, {"abandonner"}},
+      {Qt::LeftButton | Qt::RightButton, true, false, {"abandonner"}},
+      {Qt::LeftButton, false, true, {}},
+      {Qt::RightButton, true, true, {}},
+      {Qt::NoButton, true, true, {}},
+  };
+  FGrille->ZoneCaptureChangee(Qt::LeftButton);  // without a block-creation object: nothing to cancel
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Boutons.toInt() << c.Engage << c.EnCours);
+    auto bloc = std::make_shared<TEspionBloc>();
+    bloc->Engage = c.Engage;
+    bloc->EnCours = c.EnCours;
+    FGrille->SetCreationBlocManuelle(bloc);
+    FGrille->ZoneCaptureChangee(c.Boutons);
+    EXPECT_EQ(bloc->Appels, c.Appels);
+  }
+  // The zone's window deactivated with no button held cancels nothing.
+  auto bloc = std::make_shared<TEspionBloc>();
+  bloc->Engage = true;
+  FGrille->SetCreationBlocManuelle(bloc);
+  QEvent desactivation(QEvent::WindowDeactivate);
+  QApplication::sendEvent(FGrille->ZoneCliente, &desactivation);
+  EXPECT_TRUE(bloc->Appels.empty());
+}
+
+// The application's hint over the cells: with ShowHint, each new cell under the mouse becomes the last
+// hint cell and shows the grid's hint at the cursor; the same cell shows nothing again; OnChangeDeHint,
+// when set, decides; entering the cells cancels the hint and forgets the cell. Without ShowHint nothing.
+TEST_F(Grille, HintDeLApplicationParCellule) {
+  FGrille->setToolTip("bulle");
+  // The hint's window hidden at once (QToolTip::hideText lets it linger).
+  auto masquer = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "qtooltip_label") w->hide();
+  };
+  auto bouger = [&](int32_t AColonne, int32_t ALigne) {
+    masquer();
+    const QPoint p = Centre(AColonne, ALigne);
+    FGrille->ZoneMouseMove({}, p.x(), p.y());
+    return QToolTip::isVisible() && QToolTip::text() == "bulle";
+  };
+  EXPECT_FALSE(bouger(1, 1));
+  EXPECT_EQ(FGrille->DerniereCelluleHint(), (TCoordonneeGrille{0, 0}));
+  FGrille->SetShowHint(true);
+  EXPECT_TRUE(bouger(1, 1));
+  EXPECT_EQ(FGrille->DerniereCelluleHint(), (TCoordonneeGrille{1, 1}));
+  EXPECT_FALSE(bouger(1, 1));
+  EXPECT_TRUE(bouger(2, 1));
+  EXPECT_EQ(FGrille->DerniereCelluleHint(), (TCoordonneeGrille{2, 1}));
+  FGrille->ZoneMouseEnter();
+  test::TraiterEvenementsPendant(500);  // the cancelled hint goes after its short delay
+  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(FGrille->DerniereCelluleHint(), (TCoordonneeGrille{0, 0}));
+  bool autorise = false;
+  FGrille->OnChangeDeHint = [&](QObject*, int32_t, int32_t, TCoordonneeGrille) { return autorise; };
+  EXPECT_FALSE(bouger(3, 2));
+  autorise = true;
+  EXPECT_TRUE(bouger(2, 1));
+  EXPECT_TRUE(bouger(2, 1));  // the event decides, the same cell included
+  masquer();
 }
 
 TEST_F(Grille, TitresEtDoubleClic) {

@@ -301,6 +301,47 @@ TEST(TitresGrille, SeparateursEnOnglet) {
   EXPECT_EQ(espace.Lignes(), attenduEspace);
 }
 
+// Row titles turned by an angle: each drawn at that angle from the bottom-left of its row's rectangle (x 1 to
+// the zone's width - 2, y 1 + (j - 1) x 40 to j x 40 + 1) shrunk at both ends to the text's length,
+// (height - text width - 1) div 2 off each; an opaque frame fills the whole rectangle first, a transparent
+// one nothing. An empty title draws nothing.
+TEST(TitresGrille, TitresDeLignesTournes) {
+  struct Cas {
+    bool Transparent;
+    int32_t Angle;
+  };
+  for (const Cas& c : {Cas{true, 90}, Cas{false, 90}, Cas{false, 45}}) {
+    SCOPED_TRACE(testing::Message() << c.Transparent << " " << c.Angle);
+    TStyleTitres s;
+    s.Style = TCadreStyle::ssVertical;
+    s.Adjust = TCadreAdjust::caCenter;
+    s.Orientation = c.Angle;
+    s.Transparent = c.Transparent;
+    s.Nombre = 3;
+    s.Taille = 40;
+    s.Zone = QRect(0, 0, 30, 3 * 40 + 2);
+    s.CouleurFond = clYellow;
+    TCanevasEnregistreur canevas(6, 13, 8);
+    std::vector<QRect> rects;
+    DessinerTitres(canevas, s, {"8h", "", "10h30"}, nullptr, rects);
+    // "8h" 12 pixels wide: 13 off each end of rows 1 to 41; "10h30" 30 wide: 4 off each end of 81 to 121.
+    const std::vector<TTraceGrille> textes = canevas.Textes();
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0].Texte, "8h");
+    EXPECT_EQ(textes[0].Rect, QRect(QPoint(1, 14), QPoint(27, 27)));
+    EXPECT_EQ(textes[1].Rect, QRect(QPoint(1, 85), QPoint(27, 116)));
+    for (const TTraceGrille& t : textes) EXPECT_EQ(t.Formats, c.Angle);  // kept as the angle
+    std::vector<QRect> remplis;
+    for (const TTraceGrille& t : canevas.Traces())
+      if (t.Genre == TTraceGrille::EnumGenre::Remplissage && t.Couleur == clYellow) remplis.push_back(t.Rect);
+    if (c.Transparent)
+      EXPECT_TRUE(remplis.empty());
+    else
+      EXPECT_EQ(remplis,
+                (std::vector<QRect>{QRect(QPoint(1, 1), QPoint(27, 40)), QRect(QPoint(1, 81), QPoint(27, 120))}));
+  }
+}
+
 TEST(TitresGrille, RectanglesCliquablesEtTitresVides) {
   TStyleTitres s = StyleColonnes(TCadreAdjust::caCenter, TypeSeparateur::sp_Aucun);
   s.AvecDoubleClic = true;
