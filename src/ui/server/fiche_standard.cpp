@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/cache_images.h"
+#include "core/textes_traduits.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/zyv_quinzaine.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "net/services/appels_services.h"
 #include "ui/controls/skinned/curseurs_produit.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/skins/gestion_skin.h"
 #include "ui/display/etat_affichage.h"
 
 namespace nv {
@@ -24,6 +30,42 @@ int32_t CurseurPinceau(TypeAffDispo APinceau) {
     case TypeAffDispo::indVoeu: return 23;
   }
   return 22;
+}
+
+QString Texte(const char* ACle, const char* ADefaut) {
+  return QString::fromStdString(TexteTraduitOuDefaut(ACle, ADefaut));
+}
+
+// The pen's picture (a single look) as the strip of a flat button's six looks: the picture on the
+// transparent colour, greyed when disabled, framed and on a light ground when pressed or down.
+void DonnerImagePinceau(TNvFlatBoutonImage& ABouton, const std::string& ANom) {
+  UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(ClasseGraphique<TNvPngImage>(), ANom));
+  if (!image || image->Vide()) return;
+  UniqueObjet<TBitmap> pinceau(Creer<TBitmap>());
+  if (image->InheritsFrom(TNvPngImage::ClasseStatique()))
+    static_cast<const TNvPngImage*>(image.get())->InitTransparentBitmap(*pinceau, ABouton.TransparentColor());
+  else
+    pinceau->Assign(*image);
+  const int32_t w = pinceau->Largeur() + 4, h = pinceau->Hauteur() + 4;
+  UniqueObjet<TBitmap> bande(Creer<TBitmap>());
+  bande->SetTaille(6 * w, h);
+  QPainter peintre(&bande->Image());
+  const QColor transparente(CouleurQt(ABouton.TransparentColor()));
+  for (int32_t etat = 0; etat < 6; ++etat) {
+    const QRect cadre(etat * w, 0, w, h);
+    peintre.fillRect(cadre, transparente);
+    const bool enfonce = etat == 2 || etat == 3 || etat == 5;
+    if (enfonce) {
+      peintre.fillRect(cadre.adjusted(1, 1, -1, -1), QColor(224, 224, 224));
+      peintre.setPen(QColor(96, 96, 96));
+      peintre.drawRect(cadre.adjusted(0, 0, -1, -1));
+    }
+    peintre.setOpacity(etat == 1 ? 0.4 : 1.0);
+    peintre.drawImage(cadre.topLeft() + QPoint(2, 2), pinceau->Image());
+    peintre.setOpacity(1.0);
+  }
+  peintre.end();
+  ABouton.SetGraphic(bande.get());
 }
 
 }  // namespace
@@ -42,21 +84,28 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
       FDomaineGrilleStandard(ADomaine),
       FForme(FormeSemaineDe(ABase)) {
   const bool classes = AGenre == TypeGenreArticleDispo::GA_Classe;
-  SetCaption(classes ? "Grille standard des classes" : "Grille standard des professeurs");
+  SetCaption((classes ? Texte("FicStandardGrilleStandardClasses", "Grille standard des classes")
+                      : Texte("FicStandardGrilleStandardProfesseurs", "Grille standard des professeurs"))
+                 .toStdString());
   auto* colonne = new QVBoxLayout(Client());
   auto* pinceaux = new QHBoxLayout();
-  auto pinceau = [&](TNvFlatBoutonImage*& ABouton, const char* ATexte, TypeAffDispo ACategorie) {
+  auto pinceau = [&](TNvFlatBoutonImage*& ABouton, QLabel*& ALabel, const char* AImage, QString ATexte,
+                     TypeAffDispo ACategorie) {
     ABouton = new TNvFlatBoutonImage(Client());
     ABouton->SetGroupIndex(1);
-    ABouton->setFixedSize(24, 24);
+    ABouton->SetTransparentColor(clFuchsia);
+    DonnerImagePinceau(*ABouton, AImage);
+    ABouton->setFixedSize(ABouton->size());
     ABouton->OnClick = [this, ACategorie](QObject*) { ChoisirPinceau(ACategorie); };
-    auto* libelle = new QLabel(QString::fromUtf8(ATexte), Client());
+    ALabel = new QLabel(ATexte, Client());
     pinceaux->addWidget(ABouton);
-    pinceaux->addWidget(libelle);
+    pinceaux->addWidget(ALabel);
   };
-  pinceau(FBtnIndisponibilites, "Indisponibilités", TypeAffDispo::indDure);
-  pinceau(FBtnOptionnelles, "Indisponibilités optionnelles", TypeAffDispo::indSouple);
-  pinceau(FBtnVoeux, "Voeux", TypeAffDispo::indVoeu);
+  pinceau(FBtnIndisponibilites, FLabelDisponibilites, "PinceauRougeAncien",
+          Texte("FicStandIndisponibilites", "Indisponibilités"), TypeAffDispo::indDure);
+  pinceau(FBtnOptionnelles, FLabelOptionnelles, "PinceauOrange",
+          Texte("FicStandIndisponibilitesOptionnelles", "Indisponibilités optionnelles"), TypeAffDispo::indSouple);
+  pinceau(FBtnVoeux, FLabelVoeux, "PinceauVertAncien", Texte("FicStandVoeux", "Voeux"), TypeAffDispo::indVoeu);
   pinceaux->addStretch();
   colonne->addLayout(pinceaux);
 
@@ -104,17 +153,19 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
   FLabelRefus->hide();
   colonne->addWidget(FLabelRefus);
   auto* bas = new QHBoxLayout();
-  FLabelCommentaire = new QLabel(
-      QString::fromUtf8(classes ? "Cette grille sera appliquée par défaut à la création d'une nouvelle classe"
-                                : "Cette grille sera appliquée par défaut à la création d'un nouveau professeur"),
-      Client());
+  FLabelCommentaire =
+      new QLabel(classes ? Texte("FicStandGrilleAppliqueeDefaut",
+                                 "Cette grille sera appliquée par défaut à la création d'une nouvelle classe")
+                         : Texte("FicStandGrilleAppliqueeDefautProf",
+                                 "Cette grille sera appliquée par défaut à la création d'un nouveau professeur"),
+                 Client());
   FLabelCommentaire->setWordWrap(true);
   bas->addWidget(FLabelCommentaire, 1);
   FBtnFermer = new TNvbsSkinButton(Client());
-  FBtnFermer->setText("&Annuler");
+  FBtnFermer->setText(Texte("FicStandAnnuler", "&Annuler"));
   QObject::connect(FBtnFermer, &QPushButton::clicked, this, [this] { BtnAnnulerClick(); });
   FBtnValider = new TNvbsSkinButton(Client());
-  FBtnValider->setText("&Valider");
+  FBtnValider->setText(Texte("FicStandValider", "&Valider"));
   QObject::connect(FBtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
   bas->addWidget(FBtnFermer);
   bas->addWidget(FBtnValider);
@@ -130,7 +181,20 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
   ChoisirPinceau(TypeAffDispo::indDure);
 }
 
+TFicheStandard::TFicheStandard(QWidget* AOwner)
+    : TFicheStandard(BaseXiZYVCourante(), GenreFicheStandardCourant(), DomaineGrilleStandard(BaseXiZYVCourante()),
+                     AOwner) {}
+
 TFicheStandard::~TFicheStandard() = default;
+
+QLabel* TFicheStandard::LabelPinceau(TypeAffDispo APinceau) const {
+  switch (APinceau) {
+    case TypeAffDispo::indDure: return FLabelDisponibilites;
+    case TypeAffDispo::indSouple: return FLabelOptionnelles;
+    case TypeAffDispo::indVoeu: return FLabelVoeux;
+  }
+  return FLabelDisponibilites;
+}
 
 TNvFlatBoutonImage* TFicheStandard::BoutonPinceau(TypeAffDispo APinceau) const {
   switch (APinceau) {
@@ -197,18 +261,20 @@ void TFicheStandard::BtnValiderClick() {
 
 void TFicheStandard::BtnAnnulerClick() { done(2); }
 
-void AfficherFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, QWidget* AOwner) {
-  TFicheStandard fiche(ABase, AGenre, TFicheStandard::DomaineGrilleStandard(ABase), AOwner);
-  fiche.exec();
-}
-
 TypeGenreArticleDispo GenreFicheStandardCourant() {
   return GenreRessourceCourant() == TypeGenreRessource::Classe ? TypeGenreArticleDispo::GA_Classe
                                                                : TypeGenreArticleDispo::GA_Professeur;
 }
 
-void AfficherFicheStandard(TBaseXiZYV& ABase, QWidget* AOwner) {
-  AfficherFicheStandard(ABase, GenreFicheStandardCourant(), AOwner);
+TFicheStandard* CreerFicheStandard(QWidget* AOwner) {
+  IPtr<IGestionSkin> gestion = GetGestionSkin();
+  if (!gestion) return new TFicheStandard(AOwner);
+  return static_cast<TFicheStandard*>(gestion->CreerFiche(ClasseFiche<TFicheStandard>("TFicheStandard"), AOwner, 1));
+}
+
+void AfficherFicheStandard(QWidget* AOwner) {
+  std::unique_ptr<TFicheStandard> fiche(CreerFicheStandard(AOwner));
+  fiche->exec();
 }
 
 }  // namespace nv

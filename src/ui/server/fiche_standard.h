@@ -8,7 +8,12 @@
 // A refused Valider keeps the window open with its edits and shows the service's refusal under the
 // grid, so that nothing painted is lost without a word.
 //
-// A rounded skinned form, modal (`AfficherFicheStandard`); the base is borrowed. Main thread.
+// Its texts are translation keys, the French texts standing in for a key the dictionary lacks; the
+// pens' pictures are the program's pictures "PinceauRougeAncien", "PinceauOrange" and "PinceauVertAncien"
+// (their colour-blind variants in that mode), each drawn in the six looks of a flat button.
+//
+// A rounded skinned form, modal (`AfficherFicheStandard`), made by the skin manager's form factory over
+// the current base for the kind the display shows; the base is borrowed. Main thread.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +45,9 @@ class TFicheStandard : public TNvSkinFormArrondie {
   // AGenre: GA_Professeur or GA_Classe; ADomaine: the weeks edited.
   TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, const TypeDomaine& ADomaine,
                  QWidget* AOwner = nullptr);
+  // Over the current base (net/services/appels_services.h), for the kind the display shows, on the weeks
+  // of DomaineGrilleStandard: what the form factory makes.
+  explicit TFicheStandard(QWidget* AOwner);
   ~TFicheStandard() override;
 
   // The weeks of the window: the displayed period's ∩ the year's every-week weeks ∩ weeks 1 to 52.
@@ -50,6 +58,9 @@ class TFicheStandard : public TNvSkinFormArrondie {
   TypeAffDispo Pinceau() const { return FDragInfo.Indisp; }
   void ChoisirPinceau(TypeAffDispo APinceau);
   TNvFlatBoutonImage* BoutonPinceau(TypeAffDispo APinceau) const;
+  QLabel* LabelPinceau(TypeAffDispo APinceau) const;
+  QLabel* LabelCommentaire() const { return FLabelCommentaire; }
+  TypeGenreArticleDispo GenreArticle() const { return FGenreArticle; }
   TNvbsSkinButton* BtnValider() const { return FBtnValider; }
   TNvbsSkinButton* BtnFermer() const { return FBtnFermer; }
   // The service's refusal of the last Valider, shown under the grid (empty when none).
@@ -79,17 +90,22 @@ class TFicheStandard : public TNvSkinFormArrondie {
   TNvFlatBoutonImage* FBtnIndisponibilites = nullptr;
   TNvFlatBoutonImage* FBtnOptionnelles = nullptr;
   TNvFlatBoutonImage* FBtnVoeux = nullptr;
+  QLabel* FLabelDisponibilites = nullptr;
+  QLabel* FLabelOptionnelles = nullptr;
+  QLabel* FLabelVoeux = nullptr;
   QLabel* FLabelCommentaire = nullptr;
   QLabel* FLabelRefus = nullptr;
   TNvbsSkinButton* FBtnFermer = nullptr;
   TNvbsSkinButton* FBtnValider = nullptr;
 };
 
-// Opens the window modally over the base for the teachers or the classes, then frees it.
-void AfficherFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, QWidget* AOwner = nullptr);
 // The grid of the kind the display shows (ui/display/etat_affichage.h): the classes' one for the classes,
 // the teachers' one otherwise.
 TypeGenreArticleDispo GenreFicheStandardCourant();
-void AfficherFicheStandard(TBaseXiZYV& ABase, QWidget* AOwner = nullptr);
+// The window over the current base for that kind, made by the registered skin manager's form factory and
+// given the windows' skin (made plainly, without skin, when no manager is registered); the caller's.
+TFicheStandard* CreerFicheStandard(QWidget* AOwner = nullptr);
+// Makes the window, shows it modally, then frees it; its result is not used.
+void AfficherFicheStandard(QWidget* AOwner = nullptr);
 
 }  // namespace nv

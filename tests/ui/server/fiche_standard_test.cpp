@@ -3,21 +3,31 @@
 // hour titles), the strokes of the pens (adding, removing when the first cell held the pen, shrinking
 // when the mouse comes back), the painted cells on a recording surface, Valider storing the grid and
 // closing, a refusal keeping the window open with its edits and the refusal shown, nothing stored, and
-// Annuler writing nothing.
+// Annuler writing nothing; its texts from the translation keys, the French texts without them; the pens'
+// pictures; the window made by the skin manager's form factory for the kind the display shows.
 #include "ui/server/fiche_standard.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/extensions.h"
+#include "core/fichiers.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/textes_traduits.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_libelle.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "net/services/proxies_services_locaux.h"
+#include "ui/controls/skins/gestion_skin.h"
+#include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/skin_essai.h"
 #include "ui/display/etat_affichage.h"
 #include "ui/server/support/disponibilites_essai.h"
 
@@ -141,7 +151,106 @@ TEST_P(FicheStandard, UnRefusGardeLaFenetreEtSesModifications) {
   EXPECT_TRUE(Lignes().empty());
 }
 
+// A dictionary that knows the window's keys: "<key>".
+std::string TraductionFicStand(const std::string& ACle) {
+  return ACle.rfind("FicStand", 0) == 0 ? "<" + ACle + ">" : std::string();
+}
+std::string SansTraduction(const std::string&) { return std::string(); }
+
+// The window's texts, each from its key; the French text when the dictionary lacks the key.
+TEST_P(FicheStandard, TextesDesClesDeTraduction) {
+  const bool classes = GetParam() == G::GA_Classe;
+  struct Texte {
+    const char* Cle;
+    const char* Francais;
+    std::function<std::string(TFicheStandard&)> Lu;
+  };
+  const std::vector<Texte> textes{
+      {classes ? "FicStandardGrilleStandardClasses" : "FicStandardGrilleStandardProfesseurs",
+       classes ? "Grille standard des classes" : "Grille standard des professeurs",
+       [](TFicheStandard& f) { return f.Caption(); }},
+      {classes ? "FicStandGrilleAppliqueeDefaut" : "FicStandGrilleAppliqueeDefautProf",
+       classes ? "Cette grille sera appliquée par défaut à la création d'une nouvelle classe"
+               : "Cette grille sera appliquée par défaut à la création d'un nouveau professeur",
+       [](TFicheStandard& f) { return f.LabelCommentaire()->text().toStdString(); }},
+      {"FicStandIndisponibilites", "Indisponibilités",
+       [](TFicheStandard& f) { return f.LabelPinceau(A::indDure)->text().toStdString(); }},
+      {"FicStandIndisponibilitesOptionnelles", "Indisponibilités optionnelles",
+       [](TFicheStandard& f) { return f.LabelPinceau(A::indSouple)->text().toStdString(); }},
+      {"FicStandVoeux", "Voeux", [](TFicheStandard& f) { return f.LabelPinceau(A::indVoeu)->text().toStdString(); }},
+      {"FicStandAnnuler", "&Annuler", [](TFicheStandard& f) { return f.BtnFermer()->text().toStdString(); }},
+      {"FicStandValider", "&Valider", [](TFicheStandard& f) { return f.BtnValider()->text().toStdString(); }},
+  };
+  for (THookTexteTraduit dictionnaire : {&TraductionFicStand, &SansTraduction}) {
+    const THookTexteTraduit precedent = InstallerHookTexteTraduit(dictionnaire);
+    TFicheStandard fiche(*B.operator->(), GetParam(), Semaines(1, 10));
+    InstallerHookTexteTraduit(precedent);
+    for (const Texte& t : textes)
+      EXPECT_EQ(t.Lu(fiche), dictionnaire == &SansTraduction ? std::string(t.Francais) : "<" + std::string(t.Cle) + ">")
+          << t.Cle;
+  }
+}
+
+// Each pen's button shows the program's picture of the pen in the six looks of a flat button (the
+// picture framed in the pressed and down looks), over the transparent fuchsia.
+TEST_P(FicheStandard, ImagesDesPinceaux) {
+  TFicheStandard fiche(*B.operator->(), GetParam(), Semaines(1, 10));
+  struct Cas {
+    A Pinceau;
+    QRgb Couleur;  // the picture's fill ("PinceauRougeAncien", "PinceauOrange", "PinceauVertAncien")
+  };
+  for (const Cas& c :
+       {Cas{A::indDure, qRgb(255, 0, 0)}, Cas{A::indSouple, qRgb(255, 128, 0)}, Cas{A::indVoeu, qRgb(0, 192, 0)}}) {
+    SCOPED_TRACE(static_cast<int>(c.Pinceau));
+    TNvFlatBoutonImage& bouton = *fiche.BoutonPinceau(c.Pinceau);
+    ASSERT_NE(bouton.Bitmap(), nullptr);
+    EXPECT_EQ(bouton.TransparentColor(), clFuchsia);
+    const QImage& bande = bouton.Bitmap()->Image();
+    ASSERT_EQ(bande.width(), 6 * 20);  // six looks of the 16-pixel picture with 2 pixels around
+    EXPECT_EQ(bande.height(), 20);
+    EXPECT_EQ(bouton.width(), 20);
+    for (int32_t etat : {0, 2, 3, 4, 5}) EXPECT_EQ(bande.pixel(etat * 20 + 10, 10), c.Couleur) << etat;
+    EXPECT_EQ(bande.pixel(0, 0), qRgb(255, 0, 255));       // the normal look's corner: transparent
+    EXPECT_NE(bande.pixel(3 * 20, 0), qRgb(255, 0, 255));  // the down look framed
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(ProfesseursEtClasses, FicheStandard, ::testing::Values(G::GA_Professeur, G::GA_Classe));
+
+// The window made by the form factory of the registered skin manager, skinned with the windows' skin,
+// over the current base, for the kind the display shows; without a manager it is made plainly.
+TEST(FicheStandardFabrique, FaiteParLaFabriqueDuGestionnaireDeSkin) {
+  AssurerApplicationQt();
+  TBaseZyvCourante B;
+  B->FClasse->SetNumeroArticleVide(B.Classe());
+  const TypeGenreRessource avant = GenreRessourceCourant();
+  SetGenreRessourceCourant(TypeGenreRessource::Classe);
+  {
+    std::unique_ptr<TFicheStandard> fiche(CreerFicheStandard());
+    EXPECT_EQ(fiche->GenreArticle(), G::GA_Classe);
+    EXPECT_EQ(SkinnableDe(fiche.get())->GetNvSkinData(), nullptr);
+  }
+  DossierTemporaire dossier;
+  const std::string precedent = DossierProgramme();
+  DefinirDossierProgramme(dossier.Chemin());
+  EcrireSkinEssai(dossier.Chemin());
+  IPtr<IGestionSkin> gestion(Creer<TGestionSkinServeurGraphiqueZYV>("ZYVSkin2010.skn", nullptr));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, gestion.get());
+  for (const auto& [genre, attendu] : {std::pair{TypeGenreRessource::Classe, G::GA_Classe},
+                                       std::pair{TypeGenreRessource::Professeur, G::GA_Professeur}}) {
+    SetGenreRessourceCourant(genre);
+    std::unique_ptr<TFicheStandard> fiche(CreerFicheStandard());
+    EXPECT_EQ(fiche->GenreArticle(), attendu);
+    EXPECT_EQ(fiche->DataIndispo().NombreCellules(), 5 * 10);  // the current base's week
+    EXPECT_EQ(SkinnableDe(fiche.get())->GetNvSkinData(), gestion->GetSkinData(1));
+    EXPECT_EQ(fiche->Caption(),
+              attendu == G::GA_Classe ? "Grille standard des classes" : "Grille standard des professeurs");
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+  gestion = nullptr;
+  DefinirDossierProgramme(precedent);
+  SetGenreRessourceCourant(avant);
+}
 
 // The grid opened for the kind the display shows: the classes' one for the classes, the teachers' one for
 // every other kind.
