@@ -62,8 +62,8 @@ class TDisponibilitesIntermediaire : public TObjetInterfacable, public virtual T
     std::vector<std::string> lignes;
     for (const TypeDisponibilite& d : ATabArticles)
       lignes.push_back(std::to_string(d.NumeroArticle) + " " + std::to_string(d.PlaceDebut) + "-" +
-                       std::to_string(d.PlaceFin) + "/" + std::to_string(static_cast<int>(d.GenreDisponibilite)) +
-                       ":" + d.DomaineDisponibilite.ToString());
+                       std::to_string(d.PlaceFin) + "/" + std::to_string(static_cast<int>(d.GenreDisponibilite)) + ":" +
+                       d.DomaineDisponibilite.ToString());
     Appels.push_back(lignes);
     if (Detourner)
       for (TypeDisponibilite& d : ATabArticles) d.NumeroArticle = FAutreArticle;
@@ -115,7 +115,8 @@ class FicheStandardServeur : public ::testing::TestWithParam<G> {
   TDisponibilitesIntermediaire& PoserIntermediaire() {
     FProxy = Serveur().ListeProxies()->GetProxy(IServiceDisponibilite::IID);
     FReel = FProxy->GetServiceImpl();
-    FIntermediaire = std::make_unique<TDisponibilitesIntermediaire>(As<IServiceDisponibilite>(FReel), Modele(Serveur()) + 1);
+    FIntermediaire =
+        std::make_unique<TDisponibilitesIntermediaire>(As<IServiceDisponibilite>(FReel), Modele(Serveur()) + 1);
     FProxy->SetServiceImpl(IPtr<IInterface>(static_cast<IServiceDisponibilite*>(FIntermediaire.get())));
     return *FIntermediaire;
   }
