@@ -32,7 +32,7 @@ int32_t CurseurPinceau(TypeAffDispo APinceau) {
   return 22;
 }
 
-QString Texte(const char* ACle, const char* ADefaut) {
+QString TexteFiche(const char* ACle, const char* ADefaut) {
   return QString::fromStdString(TexteTraduitOuDefaut(ACle, ADefaut));
 }
 
@@ -84,8 +84,8 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
       FDomaineGrilleStandard(ADomaine),
       FForme(FormeSemaineDe(ABase)) {
   const bool classes = AGenre == TypeGenreArticleDispo::GA_Classe;
-  SetCaption((classes ? Texte("FicStandardGrilleStandardClasses", "Grille standard des classes")
-                      : Texte("FicStandardGrilleStandardProfesseurs", "Grille standard des professeurs"))
+  SetCaption((classes ? TexteFiche("FicStandardGrilleStandardClasses", "Grille standard des classes")
+                      : TexteFiche("FicStandardGrilleStandardProfesseurs", "Grille standard des professeurs"))
                  .toStdString());
   auto* colonne = new QVBoxLayout(Client());
   auto* pinceaux = new QHBoxLayout();
@@ -102,13 +102,52 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
     pinceaux->addWidget(ALabel);
   };
   pinceau(FBtnIndisponibilites, FLabelDisponibilites, "PinceauRougeAncien",
-          Texte("FicStandIndisponibilites", "Indisponibilités"), TypeAffDispo::indDure);
+          TexteFiche("FicStandIndisponibilites", "Indisponibilités"), TypeAffDispo::indDure);
   pinceau(FBtnOptionnelles, FLabelOptionnelles, "PinceauOrange",
-          Texte("FicStandIndisponibilitesOptionnelles", "Indisponibilités optionnelles"), TypeAffDispo::indSouple);
-  pinceau(FBtnVoeux, FLabelVoeux, "PinceauVertAncien", Texte("FicStandVoeux", "Voeux"), TypeAffDispo::indVoeu);
+          TexteFiche("FicStandIndisponibilitesOptionnelles", "Indisponibilités optionnelles"), TypeAffDispo::indSouple);
+  pinceau(FBtnVoeux, FLabelVoeux, "PinceauVertAncien", TexteFiche("FicStandVoeux", "Voeux"), TypeAffDispo::indVoeu);
   pinceaux->addStretch();
   colonne->addLayout(pinceaux);
 
+  CreerGrille(ABase);
+  colonne->addWidget(FGrille, 1);
+
+  FLabelRefus = new QLabel(Client());
+  FLabelRefus->setWordWrap(true);
+  FLabelRefus->setStyleSheet("color: #C00000");
+  FLabelRefus->hide();
+  colonne->addWidget(FLabelRefus);
+  auto* bas = new QHBoxLayout();
+  FLabelCommentaire =
+      new QLabel(classes ? TexteFiche("FicStandGrilleAppliqueeDefaut",
+                                      "Cette grille sera appliquée par défaut à la création d'une nouvelle classe")
+                         : TexteFiche("FicStandGrilleAppliqueeDefautProf",
+                                      "Cette grille sera appliquée par défaut à la création d'un nouveau professeur"),
+                 Client());
+  FLabelCommentaire->setWordWrap(true);
+  bas->addWidget(FLabelCommentaire, 1);
+  FBtnFermer = new TNvbsSkinButton(Client());
+  FBtnFermer->setText(TexteFiche("FicStandAnnuler", "&Annuler"));
+  QObject::connect(FBtnFermer, &QPushButton::clicked, this, [this] { BtnAnnulerClick(); });
+  FBtnValider = new TNvbsSkinButton(Client());
+  FBtnValider->setText(TexteFiche("FicStandValider", "&Valider"));
+  QObject::connect(FBtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
+  bas->addWidget(FBtnFermer);
+  bas->addWidget(FBtnValider);
+  colonne->addLayout(bas);
+
+  FAccessibilite = ModeAccessibiliteCouleurs();
+  // What the window does when it is shown: the hard pen, the buffers, the grid loaded.
+  FDataIndispo =
+      std::make_unique<TAffZYV_EditionIndispo>(FForme.JoursParSemaine, FForme.PlacesParJour, FDomaineGrilleStandard);
+  FDragInfo.BuffData =
+      std::make_unique<TAffZYV_EditionIndispo>(FForme.JoursParSemaine, FForme.PlacesParJour, FDomaineGrilleStandard);
+  FDataIndispo->LoadFromBase(FBaseXiZYV, FGenreArticle);
+  ChoisirPinceau(TypeAffDispo::indDure);
+}
+
+// The week grid of the base, its look and its events.
+void TFicheStandard::CreerGrille(const TBaseXiZYV& ABase) {
   FGrille = new TNvCustomGrille(Client());
   FGrille->SetGrilleColor(clSilver);
   FGrille->SetForceLinesColor(true);
@@ -145,40 +184,6 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
   FGrille->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille ACellule) {
     return SeparateurLigneGrilleStandard(*FGrille, ACellule, FForme);
   };
-  colonne->addWidget(FGrille, 1);
-
-  FLabelRefus = new QLabel(Client());
-  FLabelRefus->setWordWrap(true);
-  FLabelRefus->setStyleSheet("color: #C00000");
-  FLabelRefus->hide();
-  colonne->addWidget(FLabelRefus);
-  auto* bas = new QHBoxLayout();
-  FLabelCommentaire =
-      new QLabel(classes ? Texte("FicStandGrilleAppliqueeDefaut",
-                                 "Cette grille sera appliquée par défaut à la création d'une nouvelle classe")
-                         : Texte("FicStandGrilleAppliqueeDefautProf",
-                                 "Cette grille sera appliquée par défaut à la création d'un nouveau professeur"),
-                 Client());
-  FLabelCommentaire->setWordWrap(true);
-  bas->addWidget(FLabelCommentaire, 1);
-  FBtnFermer = new TNvbsSkinButton(Client());
-  FBtnFermer->setText(Texte("FicStandAnnuler", "&Annuler"));
-  QObject::connect(FBtnFermer, &QPushButton::clicked, this, [this] { BtnAnnulerClick(); });
-  FBtnValider = new TNvbsSkinButton(Client());
-  FBtnValider->setText(Texte("FicStandValider", "&Valider"));
-  QObject::connect(FBtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
-  bas->addWidget(FBtnFermer);
-  bas->addWidget(FBtnValider);
-  colonne->addLayout(bas);
-
-  FAccessibilite = ModeAccessibiliteCouleurs();
-  // What the window does when it is shown: the hard pen, the buffers, the grid loaded.
-  FDataIndispo =
-      std::make_unique<TAffZYV_EditionIndispo>(FForme.JoursParSemaine, FForme.PlacesParJour, FDomaineGrilleStandard);
-  FDragInfo.BuffData =
-      std::make_unique<TAffZYV_EditionIndispo>(FForme.JoursParSemaine, FForme.PlacesParJour, FDomaineGrilleStandard);
-  FDataIndispo->LoadFromBase(FBaseXiZYV, FGenreArticle);
-  ChoisirPinceau(TypeAffDispo::indDure);
 }
 
 TFicheStandard::TFicheStandard(QWidget* AOwner)

@@ -76,6 +76,7 @@ class TFicheStandard : public TNvSkinFormArrondie {
   void TerminerTrait();
 
  private:
+  void CreerGrille(const TBaseXiZYV& ABase);
   void TracerVers(int32_t ALigne, int32_t AColonne);
 
   TBaseXiZYV& FBaseXiZYV;

@@ -45,6 +45,7 @@ TypeDomaine Semaines(int ADebut, int AFin) {
 }
 
 TBaseXiZYV& Produit(TNetBase& ANetBase) {
+  // varies: the net base holds a base of tables of whatever class its file opened
   auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
   if (!base) throw std::runtime_error("la base n'est pas une base du produit");
   return *base;
