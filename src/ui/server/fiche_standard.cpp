@@ -98,6 +98,7 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
     ABouton->setFixedSize(ABouton->size());
     ABouton->OnClick = [this, ACategorie](QObject*) { ChoisirPinceau(ACategorie); };
     ALabel = new QLabel(ATexte, Client());
+    ALabel->installEventFilter(this);
     pinceaux->addWidget(ABouton);
     pinceaux->addWidget(ALabel);
   };
@@ -214,6 +215,13 @@ void TFicheStandard::ChoisirPinceau(TypeAffDispo APinceau) {
   FDragInfo.Indisp = APinceau;
   BoutonPinceau(APinceau)->SetDown(true);
   FGrille->SetGrilleCursor(CurseurEcran(CurseurPinceau(APinceau)));
+}
+
+bool TFicheStandard::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::MouseButtonPress)
+    for (TypeAffDispo pinceau : {TypeAffDispo::indDure, TypeAffDispo::indSouple, TypeAffDispo::indVoeu})
+      if (AObjet == LabelPinceau(pinceau)) ChoisirPinceau(pinceau);
+  return TNvSkinFormArrondie::eventFilter(AObjet, AEvenement);
 }
 
 void TFicheStandard::SetAccessibiliteCouleurs(bool AValue) {

@@ -75,6 +75,10 @@ class TFicheStandard : public TNvSkinFormArrondie {
   void ContinuerTrait(int32_t ALigne, int32_t AColonne);
   void TerminerTrait();
 
+ protected:
+  // A press on a pen's label chooses the pen as its button does.
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
  private:
   void CreerGrille(const TBaseXiZYV& ABase);
   void TracerVers(int32_t ALigne, int32_t AColonne);

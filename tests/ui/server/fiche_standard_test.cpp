@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +91,13 @@ TEST_P(FicheStandard, GrilleDisposeeDepuisLaBase) {
   EXPECT_EQ(fiche.Pinceau(), A::indVoeu);
   EXPECT_TRUE(fiche.BoutonPinceau(A::indVoeu)->Down());
   EXPECT_FALSE(fiche.BoutonPinceau(A::indDure)->Down());
+  // A pen's label chooses it and presses its button.
+  QMouseEvent pression(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+  QApplication::sendEvent(fiche.LabelPinceau(A::indSouple), &pression);
+  EXPECT_EQ(fiche.Pinceau(), A::indSouple);
+  EXPECT_TRUE(fiche.BoutonPinceau(A::indSouple)->Down());
+  EXPECT_FALSE(fiche.BoutonPinceau(A::indVoeu)->Down());
 }
 
 TEST_P(FicheStandard, TraitsDesPinceaux) {
