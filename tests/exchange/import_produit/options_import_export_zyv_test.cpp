@@ -15,7 +15,8 @@ namespace NV_FICHIER {
 // Every field of a set as one text, so that two sets compare at once and a difference shows its field.
 std::string Champs(const TOptionsFormatImportExport& AOptions) {
   return "format=" + std::to_string(AOptions.FTypeFormat) + " decimal=" + std::to_string(AOptions.FDureeEnDecimal) +
-         " liste=" + std::to_string(AOptions.FOptionListe) + " separateur=" + std::string(1, AOptions.FSeparateurListe) +
+         " liste=" + std::to_string(AOptions.FOptionListe) +
+         " separateur=" + std::string(1, AOptions.FSeparateurListe) +
          " fermer=" + std::to_string(AOptions.FFermerApresAction);
 }
 std::string Champs(const TOptionsFormatImportZYV& AOptions) {
@@ -124,9 +125,9 @@ TEST(OptionsImportExportZYV, TwoWritesLeaveOnePropertyPerKeyAndTheSecondValues) 
   export_.FOptionListe = tfelUneParColonne;
   export_.FNumDomaine = 9;
   export_.EcrireOptions(&exportees);
-  EXPECT_EQ(Cles(exportees),
-            (std::vector<std::string>{"AVECCOMPOSANTESGROUPE", "CLASSESEULE", "DUREEENDECIMAL", "FERMERAPRESACTION",
-                                      "FORMATCIBLE", "MODEDEPLOIEMENTLISTE", "NOMCOMPLETTDOPTIONS", "SEPARATEURLISTE"}));
+  EXPECT_EQ(Cles(exportees), (std::vector<std::string>{"AVECCOMPOSANTESGROUPE", "CLASSESEULE", "DUREEENDECIMAL",
+                                                       "FERMERAPRESACTION", "FORMATCIBLE", "MODEDEPLOIEMENTLISTE",
+                                                       "NOMCOMPLETTDOPTIONS", "SEPARATEURLISTE"}));
   TOptionsFormatExportZYV reluExport;
   reluExport.LireOptions(&exportees);
   reluExport.FNumDomaine = 9;  // not stored
@@ -147,9 +148,15 @@ TEST(OptionsImportExportZYV, EachImportTableOffersItsOptions) {
     return t;
   };
   const std::pair<const char*, const char*> cas[] = {
-      {"Matieres", "liste "},           {"Classes", "liste decimal "},  {"Enseignants", "liste decimal "},
-      {"Etudiants", "liste decimal "},  {"Salles", ""},                 {"Cours", "liste sequence "},
-      {"MEF", "decimal "},              {"Planning", "liste planning "}, {"matieres", "absente"},
+      {"Matieres", "liste "},
+      {"Classes", "liste decimal "},
+      {"Enseignants", "liste decimal "},
+      {"Etudiants", "liste decimal "},
+      {"Salles", ""},
+      {"Cours", "liste sequence "},
+      {"MEF", "decimal "},
+      {"Planning", "liste planning "},
+      {"matieres", "absente"},
       {"Groupes", "absente"},
   };
   for (const auto& [cle, attendu] : cas) EXPECT_EQ(texte(OptionsDeTableImport(cle)), attendu) << cle;
