@@ -27,6 +27,7 @@
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_matiere_gep.h"
+#include "model/shared/service_drv_niveaux_pays_salles.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/shared/service_drv_personnel.h"
@@ -41,6 +42,7 @@
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/service_zyv_familles.h"
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/service_zyv_previsionnel.h"
@@ -123,7 +125,11 @@ namespace nv {
   E(ServicePrevisionnel)                           \
   E(RelationServicesPrevisionnels)                 \
   E(StructurePRV)                                  \
-  E(RelationDisciplineStructurePRV)
+  E(RelationDisciplineStructurePRV)                \
+  E(Famille)                                       \
+  E(SousFamille)                                   \
+  E(RelationFamille)                               \
+  E(RelationSalles)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E)                         \
@@ -159,7 +165,10 @@ namespace nv {
   E(Drv, ModaliteService)                               \
   E(Drv, RelationAlternancePeriodeCalendrierCalendrier) \
   E(Drv, StructureClassePrev)                           \
-  E(Drv, SalleGEP)
+  E(Drv, SalleGEP)                                      \
+  E(Drv, Civilite)                                      \
+  E(Drv, RelationSalles)                                \
+  E(Drv, Site)
 #define NV_TABLES_APPELS_ZYV(E)                   \
   E(Zyv, ServiceGEP)                              \
   E(Zyv, RelationCoursServiceGEP)                 \
@@ -197,7 +206,15 @@ namespace nv {
   E(Zyv, StructurePRV)                            \
   E(Zyv, RelationDisciplineStructurePRV)          \
   E(Zyv, RelationRelationsMatiereMEF)             \
-  E(Zyv, RelationStructureMatiereMEF)
+  E(Zyv, RelationStructureMatiereMEF)             \
+  E(Zyv, Famille)                                 \
+  E(Zyv, SousFamille)                             \
+  E(Zyv, RelationFamille)                         \
+  E(Zyv, Groupe)                                  \
+  E(Zyv, RelationGroupeComposante)                \
+  E(Zyv, Partition)                               \
+  E(Zyv, Modalite)                                \
+  E(Zyv, Ponderation)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
@@ -423,7 +440,13 @@ namespace nv {
   E(Drv, StructureClassePrev, ModifierNombreStructures, ModifierNombreStructures, Appel, Simple)                    \
   E(Drv, StructureClassePrev, CreerDeServicePrevPourGenresDuree, CreerDeServicePrevPourGenresDuree, Appel, Simple)  \
   E(Drv, SalleGEP, ModifierNom, ModifierNom, Appel, Simple)                                                         \
-  E(Drv, SalleGEP, Supprimer, Supprimer, Appel, Courant)
+  E(Drv, SalleGEP, Supprimer, Supprimer, Appel, Courant)                                                            \
+  E(Drv, Civilite, Creer, Creer, Cree, Simple)                                                                      \
+  E(Drv, Civilite, Supprimer, Supprimer, Appel, Simple)                                                             \
+  E(Drv, RelationSalles, Creer, Creer, Numero, Simple)                                                              \
+  E(Drv, Site, Creer, Creer, Numero, Simple)                                                                        \
+  E(Drv, Site, ModifierGenreActivation, ModifierGenreActivation, Appel, Simple)                                     \
+  E(Drv, MotifDeSortie, Creer, Creer, Cree, Simple)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                                      \
@@ -605,7 +628,16 @@ namespace nv {
   E(Zyv, RelationPartiesDeClasse, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
   E(Zyv, RelationPartiesDeClasse, Supprimer, Supprimer, Appel, Courant)                                                \
   E(Zyv, RelationPartiesDeClasse, ModifierObligatoire, ModifierObligatoire, Appel, Courant)                            \
-  E(Zyv, RelationPartiesDeClasse, ModifierCreationManuelle, ModifierCreationManuelle, Appel, Courant)
+  E(Zyv, RelationPartiesDeClasse, ModifierCreationManuelle, ModifierCreationManuelle, Appel, Courant)                  \
+  E(Zyv, Famille, Creer, Creer, Numero, Simple)                                                                        \
+  E(Zyv, SousFamille, Creer, Creer, Numero, Simple)                                                                    \
+  E(Zyv, RelationFamille, Creer, Creer, Numero, Simple)                                                                \
+  E(Zyv, Groupe, Creer, Creer, Numero, Simple)                                                                         \
+  E(Zyv, RelationGroupeComposante, Creer, Creer, Numero, Simple)                                                       \
+  E(Zyv, Partition, Creer, Creer, Numero, Simple)                                                                      \
+  E(Zyv, PartieDeClasse, Creer, Creer, Numero, Simple)                                                                 \
+  E(Zyv, Modalite, CreerSurModele, CreerSurModele, Numero, Simple)                                                     \
+  E(Zyv, Ponderation, CreerSurModele, CreerSurModele, Numero, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

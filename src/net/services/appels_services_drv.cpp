@@ -3,11 +3,14 @@
 
 #include "kernel/identifiants_cryptes.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_site.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
 

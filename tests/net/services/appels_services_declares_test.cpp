@@ -592,7 +592,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"GroupeGEP", 14, 5},
       {"LienParente", 7, 2},
       {"MEFGEP", 12, 5},
-      {"MotifDeSortie", 5, 1},
+      {"MotifDeSortie", 6, 1},
       {"Pays", 3, 1},
       {"Profession", 7, 2},
       {"Provenance", 7, 2},
@@ -645,7 +645,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"AnnulationCoursDirect", 2, 1},
       {"JourFerie", 2, 1},
       {"MotifAbsenceRessource", 1, 0},
-      {"PartieDeClasse", 3, 1},
+      {"PartieDeClasse", 4, 1},
       {"RelationPartiesDeClasse", 8, 3},
       {"ServicePrevisionnel", 22, 9},
       {"RelationServicesPrevisionnels", 1, 0},
@@ -653,6 +653,17 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationDisciplineStructurePRV", 2, 0},
       {"RelationRelationsMatiereMEF", 3, 1},
       {"RelationStructureMatiereMEF", 1, 0},
+      {"Civilite", 2, 0},
+      {"RelationSalles", 1, 0},
+      {"Site", 2, 0},
+      {"Famille", 1, 0},
+      {"SousFamille", 1, 0},
+      {"RelationFamille", 1, 0},
+      {"Groupe", 1, 0},
+      {"RelationGroupeComposante", 1, 0},
+      {"Partition", 1, 0},
+      {"Modalite", 1, 0},
+      {"Ponderation", 1, 0},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -678,7 +689,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 638u);
+  EXPECT_EQ(noms.size(), 653u);
   EXPECT_EQ(nombreCourants, 217u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
