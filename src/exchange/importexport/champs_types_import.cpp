@@ -220,12 +220,12 @@ void TChampImportDate::SetFrom(const std::string& AVal, const TOptionsFormatImpo
 
 // ---- Durations ---------------------------------------------------------------------------------------
 
-double TAssociationStringDouble::GetValeur(const std::string& ACle) const {
+double TValeursSpecialesDuree::GetValeur(const std::string& ACle) const {
   const auto trouve = FCouples.find(ACle);
   return trouve == FCouples.end() ? -1.0 : trouve->second;
 }
 
-void TAssociationStringDouble::SetValeur(const std::string& ACle, double AValeur) {
+void TValeursSpecialesDuree::SetValeur(const std::string& ACle, double AValeur) {
   if (AValeur == -1.0)
     FCouples.erase(ACle);
   else

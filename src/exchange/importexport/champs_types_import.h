@@ -90,7 +90,7 @@ class TChampImportDate : public TChampImport {
 
 // Words that stand for a fixed duration, in days: keys compared exactly, -1 for a missing key, and
 // storing -1 removes the key.
-class TAssociationStringDouble {
+class TValeursSpecialesDuree {
  public:
   double GetValeur(const std::string& ACle) const;
   void SetValeur(const std::string& ACle, double AValeur);
@@ -115,7 +115,7 @@ class TChampImportDuree : public TChampImport {
   TypeDuree FValMin = TypeDuree::PlusInfini();  // infinite: none
   TypeDuree FValMax = TypeDuree::PlusInfini();
   TypeDuree FDureePasHoraire = TypeDuree::PlusInfini();
-  TAssociationStringDouble FValeursSpeciale;
+  TValeursSpecialesDuree FValeursSpeciale;
 };
 
 // The hours-and-minutes text of a duration, "." as hours unit (75 minutes: "1.15").

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/import_produit/champs_import_zyv.h"
 #include "exchange/import_produit/recherches_import.h"
 #include "kernel/liste_net_bases.h"
 #include "model/params/parametres_configuration.h"
@@ -397,6 +398,41 @@ TEST(RecherchesImport, ARefusedCreationAnswersZero) {
   bool cree = true;
   EXPECT_EQ(TrouverOuCreerGrade("Certifié", cree), grade);
   EXPECT_FALSE(cree);
+}
+
+// The families field of the subjects: a value with a sub-family finds or creates the family (of the
+// subjects' kind, "A renommer" for an empty name) and the sub-family, counting the creations, and puts
+// the subject in it once; a value without sub-family does nothing; another sub-family of the same
+// family leaves the subject where it is.
+TEST(RecherchesImport, TheFamiliesFieldFindsOrCreatesAndLinksOnce) {
+  TMondeRecherches monde;
+  const uint32_t matiere = monde.Matiere("Latin", "LAT");
+  UniqueObjet<TChampImportFamillesZYV> champ(
+      Creer<TChampImportFamillesZYV>("FAMILLES", false, TypeGenreFamille::FamMatiere));
+  struct Cas {
+    const char* Valeur;
+    int32_t Familles, SousFamilles;
+    uint32_t Relations;
+  };
+  const Cas cas[] = {
+      {"<Options>Langues anciennes", 1, 1, 1},
+      {"<Options>Langues anciennes", 1, 1, 1},
+      {"<Options>", 1, 1, 1},
+      {"<Options>Autres", 1, 2, 1},
+      {"Divers", 2, 3, 2},  // a sub-family without family: "A renommer"
+      {"<>Autres", 2, 4, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Valeur);
+    champ->AssocierFamille(c.Valeur, matiere);
+    EXPECT_EQ(champ->FNbCreationFamille, c.Familles);
+    EXPECT_EQ(champ->FNbCreationSousFamille, c.SousFamilles);
+    EXPECT_EQ(monde.B().FRelationFamille->NombreArticles(), c.Relations);
+  }
+  bool cree = true;
+  EXPECT_NE(TrouverOuCreerFamille("A renommer", TypeGenreFamille::FamMatiere, cree), 0u);
+  EXPECT_FALSE(cree);
+  EXPECT_EQ(TrouverOuCreerFamille("Options", TypeGenreFamille::FamClasse, cree) != 0 && cree, true);
 }
 
 TEST(RecherchesImport, WithoutACurrentProductBaseEveryHelperAnswersZero) {
