@@ -162,6 +162,19 @@ class TChampImportJourOuvresZYV : public TChampImportEnumere {
   std::vector<uint32_t> FPlaces;  // the first place of each accepted value, in their order
 };
 
+// The start time of a course: the place of the day whose start time (the label parameters') is not zero
+// and within half a place of the time read; the not-placed text, or no time, for not placed (the places
+// of the week). A time near no place is refused, or not placed with auto-correction.
+class TChampImportHeureCoursZYV : public TChampImportDuree {
+  NV_CLASSE(TChampImportHeureCoursZYV, TChampImportDuree)
+ public:
+  TChampImportHeureCoursZYV(std::string ANom, bool AObligatoire);
+  void InitialiserValeur() override;
+  void SetFrom(const std::string& AVal, const TOptionsFormatImportExport* AFormat, bool AAutoCorrection) override;
+
+  uint32_t FPlaceDansJour = 0;
+};
+
 // Several classes, parts or groups in one column, one `typeStructure` per value.
 class TChampImportStructuresZYV : public TChampImportListe {
   NV_CLASSE(TChampImportStructuresZYV, TChampImportListe)

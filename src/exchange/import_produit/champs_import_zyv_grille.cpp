@@ -15,7 +15,9 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/parametres_libelle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "net/services/appels_services.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 
@@ -252,6 +254,40 @@ void TChampImportJourOuvresZYV::SetFrom(const std::string& AVal, const TOptionsF
       FPlacesDebutJour = FPlaces[i];
       return;
     }
+}
+
+// --- start times --------------------------------------------------------------------------------------
+
+TChampImportHeureCoursZYV::TChampImportHeureCoursZYV(std::string ANom, bool AObligatoire)
+    : TChampImportDuree(std::move(ANom), AObligatoire) {
+  // The default is the undefined duration, so that the not-placed text, or no time, leaves the course
+  // not placed without a refusal.
+  FValDefaut = TypeDuree::PlusInfini();
+  AjouterValeurSpeciale(TexteTraduitOuDefaut("WinExportNonPlace", "Non placé"), FValDefaut);
+}
+
+void TChampImportHeureCoursZYV::InitialiserValeur() {
+  TChampImportDuree::InitialiserValeur();
+  const TParametresGrille* grille = Grille();
+  FPlaceDansJour = grille ? grille->PlacesParSemaine() : 0;
+}
+
+void TChampImportHeureCoursZYV::SetFrom(const std::string& AVal, const TOptionsFormatImportExport* AFormat,
+                                        bool AAutoCorrection) {
+  TChampImportDuree::SetFrom(AVal, AFormat, AAutoCorrection);
+  TBaseXiZYV* base = BaseCourante();
+  const TParametresGrille* grille = Grille();
+  FPlaceDansJour = grille ? grille->PlacesParSemaine() : 0;
+  if (FVal.EstInfinie() || !base || !grille) return;
+  const double demiPlace = grille->DureePlace().EnJours() / 2;
+  for (uint32_t place = 0; place <= grille->PlacesParJourMoins1(); ++place) {
+    const double debut = base->FParametresLibelle->HeureLibelle(TypePositionPlage::H_Debut, place);
+    if (debut != 0 && std::fabs(debut - FVal.EnJours()) <= demiPlace) {
+      FPlaceDansJour = place;
+      return;
+    }
+  }
+  if (!AAutoCorrection) throw EExceptionImportExportHeureCours(AVal);
 }
 
 // --- durations in sequences ---------------------------------------------------------------------------

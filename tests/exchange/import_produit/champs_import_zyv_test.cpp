@@ -12,9 +12,11 @@
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/parametres_libelle.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
@@ -178,6 +180,24 @@ TEST(ChampsImportZYV, EachFieldKeepsWhatItMustOfAValueOrRefusesIt) {
       SCOPED_TRACE(std::string(f.Nom) + ": \"" + c.Valeur + "\"" + (c.AutoCorrection ? " corrigée" : ""));
       EXPECT_EQ(f.Lire(c), c.Attendu);
     }
+
+  // Start times: places 0, 1 and 2 start at 8:00, 9:00 and 10:00, a place lasting an hour here.
+  UniqueObjet<TChampImportHeureCoursZYV> heure(Creer<TChampImportHeureCoursZYV>("HEURE", false));
+  base.Base->FParametresLibelle->ReinitialiserLibellesHoraires();
+  for (uint32_t p = 0; p < 3; ++p)
+    base.Base->FParametresLibelle->SetHeureLibelleHoraire(TypePositionPlage::H_Debut, p, (8.0 + p) / 24);
+  ASSERT_EQ(base.Base.Grille()->DureePlace().EnJours() * 24, 1.0);
+  auto placeDuJour = [](TChampImportHeureCoursZYV& h) { return std::to_string(h.FPlaceDansJour); };
+  const CasChamp heures[] = {
+      {"8.00", false, "0"},  {"9.10", false, "1"},
+      {"9.40", false, "2"},  {nonPlace.c_str(), false, "50"},
+      {"", false, "50"},     {"13.00", false, "refus EExceptionImportExportHeureCours 1"},
+      {"13.00", true, "50"},
+  };
+  for (const CasChamp& c : heures) {
+    SCOPED_TRACE(std::string("heure: ") + c.Valeur + (c.AutoCorrection ? " corrigée" : ""));
+    EXPECT_EQ(Lire<TChampImportHeureCoursZYV>(*heure, c.Valeur, c.AutoCorrection, placeDuJour), c.Attendu);
+  }
 
   // Durations in sequences, two places a sequence, the comma as decimal separator: places read back.
   base.Base.Grille()->InitialiserPlacesParSequence(2);
