@@ -20,6 +20,7 @@
 
 #include "core/domaine.h"
 #include "core/duree.h"
+#include "core/type_info.h"
 #include "exchange/importexport/champs_types_export.h"
 #include "exchange/importexport/champs_types_import.h"
 #include "model/shared/genres_ressource.h"
@@ -215,6 +216,30 @@ class TChampImportSitesZYV : public TChampImportListe {
   std::string GetSalle(int32_t AIndex) const;
 
   std::vector<typeSiteDeSalle> FTableSites;
+};
+
+// One place of the timetable grid in a planning import: a list field (blank values allowed) that knows
+// its weekday (numbered as the grid numbers them), its sequence and first place, and its half-board marks.
+class TChampImportGrilleZYV : public TChampImportListe {
+  NV_CLASSE(TChampImportGrilleZYV, TChampImportListe)
+ public:
+  enum TypeGrilleDemiPension : uint8_t { GDP_DemiPension, GDP_DebutDemiPension, GDP_FinDemiPension };
+  using TypesGrilleDemiPension = TEnsemble<TypeGrilleDemiPension, 3>;
+
+  TChampImportGrilleZYV(std::string ANom, bool AObligatoire);
+  // The short and long names of the weekday in the current base's grid.
+  std::string NomJourCourt() const;
+  std::string NomJourLong() const;
+  uint32_t NumeroJour() const { return FNumeroJour; }
+  uint32_t NumeroSequence() const { return FNumeroSequence; }
+  uint32_t NumeroPlace() const { return FNumeroPlace; }
+  TypesGrilleDemiPension GrilleDemiPension() const { return FDemiPension; }
+  bool DemiPension() const { return FDemiPension.Contient(GDP_DemiPension); }
+  bool DebutDemiPension() const { return FDemiPension.Contient(GDP_DebutDemiPension); }
+  bool FinDemiPension() const { return FDemiPension.Contient(GDP_FinDemiPension); }
+
+  uint32_t FNumeroJour = 0, FNumeroPlace = 0, FNumeroSequence = 0;
+  TypesGrilleDemiPension FDemiPension;
 };
 
 // A duration that the import options may ask in sequences of the grid (`TOptionsFormatImportZYV`):

@@ -290,6 +290,20 @@ void TChampImportHeureCoursZYV::SetFrom(const std::string& AVal, const TOptionsF
   if (!AAutoCorrection) throw EExceptionImportExportHeureCours(AVal);
 }
 
+// --- grid places ----------------------------------------------------------------------------------
+
+TChampImportGrilleZYV::TChampImportGrilleZYV(std::string ANom, bool AObligatoire)
+    : TChampImportListe(std::move(ANom), AObligatoire) {
+  FAvecBlancAutorise = true;
+}
+
+std::string TChampImportGrilleZYV::NomJourCourt() const {
+  return StrNomJourHebdo(static_cast<int32_t>(FNumeroJour), false);
+}
+std::string TChampImportGrilleZYV::NomJourLong() const {
+  return StrNomJourHebdo(static_cast<int32_t>(FNumeroJour), true);
+}
+
 // --- durations in sequences ---------------------------------------------------------------------------
 
 void TChampImportDureeZYV::SetFrom(const std::string& AVal, const TOptionsFormatImportExport* AFormat,

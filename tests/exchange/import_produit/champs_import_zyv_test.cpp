@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/domain/jours_ouvres.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/import_produit/champs_import_zyv.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
@@ -225,6 +226,28 @@ TEST(ChampsImportZYV, EachFieldKeepsWhatItMustOfAValueOrRefusesIt) {
   EXPECT_EQ(duree->FVal.EnJours(), simple->FVal.EnJours());
   EXPECT_EQ(Lire<TChampImportDureeZYV>(*duree, "0.45", false, places, enSequences.get()),
             "refus EExceptionImportExportDureeMultiplePasHoraire 1");
+}
+
+// A grid place of a planning import: its half-board marks, its day's names as the grid's, its values
+// cut as a list's, blanks kept.
+TEST(ChampsImportZYV, AGridPlaceKnowsItsDayItsSequenceAndItsHalfBoardMarks) {
+  TBaseZyvCourante base;
+  UniqueObjet<TChampImportGrilleZYV> place(Creer<TChampImportGrilleZYV>("J_LU3", false));
+  place->FNumeroJour = 2;
+  place->FNumeroSequence = 3;
+  place->FNumeroPlace = 2;
+  place->FDemiPension = {TChampImportGrilleZYV::GDP_DemiPension, TChampImportGrilleZYV::GDP_FinDemiPension};
+  EXPECT_TRUE(place->DemiPension());
+  EXPECT_FALSE(place->DebutDemiPension());
+  EXPECT_TRUE(place->FinDemiPension());
+  EXPECT_EQ(place->NomJourLong(), StrNomJourHebdo(2, true));
+  EXPECT_EQ(place->NomJourCourt(), StrNomJourHebdo(2, false));
+  UniqueObjet<TOptionsFormatImportZYV> options(Creer<TOptionsFormatImportZYV>());
+  options->FSeparateurListe = ';';
+  place->InitialiserValeur();
+  place->SetFrom("MATH;;FRA", options.get(), false);
+  EXPECT_EQ(place->GetNbValeurs(), 3);
+  EXPECT_EQ(place->GetValeur(2), "FRA");
 }
 
 // A course of a group (two classes), a class beside it, a class only on other weeks, two teachers and a
