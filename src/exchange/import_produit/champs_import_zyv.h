@@ -137,8 +137,9 @@ class TChampImportAlternanceZYV : public TChampImportString {
   int32_t FNumerateur = 0;
 };
 
-// A weighting "n/d" or a real, on the base's scale: in sixtieths (net/..., storage/timetable's
-// `PonderationsEnSoixantiemes`) n/d becomes round(n × 60 ÷ d)/60 and a real r round(r × 60)/60.
+// A weighting "n/d" or a real, on the bases' scale: where weights are kept in sixtieths
+// (storage/timetable/net_table_zyv_vocabulaire.h) n/d becomes round(n × 60 ÷ d)/60 and a real r
+// round(r × 60)/60; "." and "," both read as the decimal separator.
 // Reset: the neutral weight (60/60 or 1/1).
 class TChampImportPonderationZYV : public TChampImportString {
   NV_CLASSE(TChampImportPonderationZYV, TChampImportString)
