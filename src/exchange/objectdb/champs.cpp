@@ -1,0 +1,329 @@
+// The field base, the typed field's members and their twelve instantiations, the field classes'
+// meta-information and the arrays of the value types the core lacks.
+#include "exchange/objectdb/champs.h"
+
+#include "core/conversion_dynamique.h"
+
+namespace nv {
+
+// --- TCustomChamp ----------------------------------------------------------------------------------
+
+TCustomChamp::TCustomChamp(const std::string& ANom, TTableDesChamps* ATable,
+                           TGestionnaireIndicesExternes* AGestionnaire)
+    : TObjetInterfacable(false),
+      FNom(ANom),
+      FTable(ATable),
+      FNumeroChamp(ATable ? ATable->NombreChamps() : 0),
+      FGestionnaire(AGestionnaire) {
+  if (ATable && ATable->EstTransitoire()) FSurModificationChamp.Disable();
+}
+
+TCustomChamp::~TCustomChamp() {
+  FDelegueTracable.reset();
+  if (FValeurs) FValeurs->Free();
+}
+
+void TCustomChamp::Assign(TCustomChamp* AChampSrc) {
+  if (!AChampSrc || AChampSrc == this) return;
+  if (&AChampSrc->ClassType() != &ClassType()) throw EInvalidCast(MsgTranstypageIncorrect);
+  FValeurs->Assign(AChampSrc->FValeurs);
+}
+
+void TCustomChamp::Vider() { FValeurs->Vider(); }
+
+void TCustomChamp::Collecter() { FValeurs->Compacter(); }
+
+void TCustomChamp::SupprimerValeurALIndice(int32_t AIndiceInterne) {
+  FValeurs->ExtraireElement(AIndiceInterne);
+  FSurModificationChamp.Invoke(this);
+}
+
+bool TCustomChamp::GetTraceActive() {
+  if (!FDelegueTracable) FDelegueTracable.reset(Creer<TCustomTracable>());
+  return FDelegueTracable->TraceActive();
+}
+
+void TCustomChamp::SetTraceActive(bool AValeur) {
+  if (!FDelegueTracable) FDelegueTracable.reset(Creer<TCustomTracable>());
+  FDelegueTracable->SetTraceActive(AValeur);
+}
+
+std::string TCustomChamp::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
+  return FValeurs->Tracer(AComplet, ATraceur);
+}
+
+std::string TCustomChamp::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!GetTraceActive()) return std::string();
+  return TracerParagrapheClasse(ClassName(), ATraceur, [&](TCustomTraceur* traceur) {
+    return TracerAttributs(traceur) + TracerElements(AComplet, traceur);
+  });
+}
+
+std::string TCustomChamp::TraceDebug() { return GetTraceActive() ? Tracer(false, nullptr) : std::string(); }
+
+bool TCustomChamp::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ITracable>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+void TCustomChamp::DeclarerMetaInfoChamps() {
+  TVerrouMetaInfo verrou;
+  TChampCardinal::DeclarerMetaInfoClasse();
+  TChampInteger::DeclarerMetaInfoClasse();
+  TChampInt64::DeclarerMetaInfoClasse();
+  TChampBooleen::DeclarerMetaInfoClasse();
+  TChampSingle::DeclarerMetaInfoClasse();
+  TChampReal::DeclarerMetaInfoClasse();
+  TChampString::DeclarerMetaInfoClasse();
+  TChampTDateTime::DeclarerMetaInfoClasse();
+  TChampDuree::DeclarerMetaInfoClasse();
+  TChampObject::DeclarerMetaInfoClasse();
+  TChampInterface::DeclarerMetaInfoClasse();
+  TChampReference::DeclarerMetaInfoClasse();
+}
+
+// --- meta-information ----------------------------------------------------------------------------
+
+namespace {
+
+class TInstanciateurChamp : public TCustomInstanciateur, public virtual IInstanciateurChamp {
+  NV_CLASSE(TInstanciateurChamp, TCustomInstanciateur)
+ public:
+  TInstanciateurChamp(const TClasse& AClasse, TFabriqueChamp AFabrique)
+      : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
+
+  // A field needs its table: nothing without one.
+  TObject* Instancier() override { return nullptr; }
+  TCustomChamp* InstancierChamp(const std::string& ANom, TTableDesChamps* ATable,
+                                TGestionnaireIndicesExternes* AGestionnaire, bool ALibererValeurs) override {
+    return FFabrique(ANom, ATable, AGestionnaire, ALibererValeurs);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IInstanciateurChamp>(this, iid, obj) || TCustomInstanciateur::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TFabriqueChamp FFabrique;
+};
+
+class TAvecClasseChamp : public TObjetInterfacable, public virtual IAvecClasseChamp {
+  NV_CLASSE(TAvecClasseChamp, TObjetInterfacable)
+ public:
+  explicit TAvecClasseChamp(IMetaInfoClasse* AMetaInfoClasseChamp)
+      : TObjetInterfacable(true), FMetaInfoClasseChamp(AMetaInfoClasseChamp) {}
+
+  IMetaInfoClasse* GetMetaInfoClasseChamp() override { return FMetaInfoClasseChamp; }
+  void SetMetaInfoClasseChamp(IMetaInfoClasse* AValeur) override { FMetaInfoClasseChamp = AValeur; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IAvecClasseChamp>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  IMetaInfoClasse* FMetaInfoClasseChamp;  // not counted: the value type does not keep the class alive
+};
+
+// Dying, clears the value type's link when it designates the field class this extension belongs to.
+class TAvecMetaInfoTypeValeurs : public TObjetInterfacable, public virtual IAvecMetaInfoTypeValeurs {
+  NV_CLASSE(TAvecMetaInfoTypeValeurs, TObjetInterfacable)
+ public:
+  TAvecMetaInfoTypeValeurs(IPtr<IMetaInfo> AMetaInfoTypeValeurs, IMetaInfoClasse* AClasseChamp)
+      : TObjetInterfacable(true), FMetaInfoTypeValeurs(std::move(AMetaInfoTypeValeurs)), FClasseChamp(AClasseChamp) {}
+  ~TAvecMetaInfoTypeValeurs() override {
+    if (!FMetaInfoTypeValeurs) return;
+    IPtr<IAvecClasseChamp> lien = Supports<IAvecClasseChamp>(FMetaInfoTypeValeurs);
+    if (lien && lien->GetMetaInfoClasseChamp() == FClasseChamp) lien->SetMetaInfoClasseChamp(nullptr);
+  }
+
+  IPtr<IMetaInfo> GetMetaInfoTypeValeurs() override { return FMetaInfoTypeValeurs; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IAvecMetaInfoTypeValeurs>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  IPtr<IMetaInfo> FMetaInfoTypeValeurs;
+  IMetaInfoClasse* FClasseChamp;  // not counted: the entry holding this extension
+};
+
+}  // namespace
+
+IPtr<IMetaInfoClasse> DeclarerMetaInfoClasseChamp(const TClasse& AClasse, TFabriqueChamp AFabrique,
+                                                  IPtr<IMetaInfo> (*AMetaInfoTypeValeurs)()) {
+  TVerrouMetaInfo verrou;
+  IPtr<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
+  if (Supports<IInstanciateurChamp>(metaInfo)) return metaInfo;
+  metaInfo->AjouterExtension(IInstanciateurChamp::IID, Creer<TInstanciateurChamp>(AClasse, AFabrique));
+  IPtr<IMetaInfo> typeValeurs = AMetaInfoTypeValeurs();
+  metaInfo->AjouterExtension(IAvecMetaInfoTypeValeurs::IID,
+                             Creer<TAvecMetaInfoTypeValeurs>(typeValeurs, metaInfo.get()));
+  if (typeValeurs) {
+    if (IPtr<IAvecClasseChamp> lien = Supports<IAvecClasseChamp>(typeValeurs)) {
+      if (!lien->GetMetaInfoClasseChamp()) lien->SetMetaInfoClasseChamp(metaInfo.get());
+    } else {
+      typeValeurs->AjouterExtension(IAvecClasseChamp::IID, Creer<TAvecClasseChamp>(metaInfo.get()));
+    }
+  }
+  return metaInfo;
+}
+
+IPtr<IInstanciateurChamp> InstanciateurChampDuType(const std::string& ANomDuType) {
+  TVerrouMetaInfo verrou;
+  IPtr<IMetaInfo> typeValeurs = TSingletonMetaInfo::GetMetaInfoParNom(ANomDuType);
+  if (!typeValeurs) return nullptr;
+  IPtr<IAvecClasseChamp> lien = Supports<IAvecClasseChamp>(typeValeurs);
+  if (!lien || !lien->GetMetaInfoClasseChamp()) return nullptr;
+  return Supports<IInstanciateurChamp>(lien->GetMetaInfoClasseChamp());
+}
+
+// --- _CHAMP_CLASS_ -------------------------------------------------------------------------------
+
+template <class M, class A, class P>
+_CHAMP_CLASS_<M, A, P>::_CHAMP_CLASS_(const std::string& ANom, TTableDesChamps* ATable,
+                                      TGestionnaireIndicesExternes* AGestionnaire, bool ALibererValeurs)
+    : TCustomChamp(ANom, ATable, AGestionnaire) {
+  FValeurs = Creer<A>(0, 100);
+  FValeurs->SetLibererElements(ALibererValeurs);
+}
+
+template <class M, class A, class P>
+_CHAMP_CLASS_<M, A, P>& _CHAMP_CLASS_<M, A, P>::MemeType(TCustomChamp* AChamp) {
+  auto* champ = ConversionDynamique<_CHAMP_CLASS_>(AChamp);
+  if (!champ) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *champ;
+}
+
+template <class M, class A, class P>
+int32_t _CHAMP_CLASS_<M, A, P>::GetNombreElements() const {
+  return FValeurs->NombreElements();
+}
+
+template <class M, class A, class P>
+typename _CHAMP_CLASS_<M, A, P>::T _CHAMP_CLASS_<M, A, P>::LireValeurStockee(TypeIndiceArticle AIndice) const {
+  int32_t position = 0;
+  if (!Position(AIndice, position)) return A::ValeurVide();
+  return Tableau().Elements(position);
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::EcrireValeurStockee(TypeIndiceArticle AIndice, const T& AValeur) {
+  int32_t position = 0;
+  if (Position(AIndice, position)) Tableau().SetElements(position, AValeur);
+}
+
+template <class M, class A, class P>
+typename _CHAMP_CLASS_<M, A, P>::T _CHAMP_CLASS_<M, A, P>::LireValeur(TypeIndiceArticle AIndice) {
+  return LireValeurStockee(AIndice);
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::EcrireValeur(TypeIndiceArticle AIndice, const T& AValeur) {
+  EcrireValeurStockee(AIndice, AValeur);
+}
+
+template <class M, class A, class P>
+bool _CHAMP_CLASS_<M, A, P>::EstValeurNulle(TypeIndiceArticle AOffset) {
+  return M::EstValeurNulle(LireValeur(AOffset));
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::AffecterValeurNulle(int32_t AIndiceInterne) {
+  FValeurs->ViderElement(AIndiceInterne);
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::InsererValeurNulle(int32_t AIndiceInterne) {
+  Tableau().InsererElement(A::ValeurVide(), AIndiceInterne);
+}
+
+template <class M, class A, class P>
+TypeResultatComparaison _CHAMP_CLASS_<M, A, P>::ComparerValeurChamp(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
+                                                                    TypeIndiceArticle AIndiceDest, int32_t AMode,
+                                                                    TCustomParametre* AParam) {
+  _CHAMP_CLASS_& source = MemeType(AChamp);
+  return M::Comparer(source.LireValeur(AIndiceSrc), LireValeur(AIndiceDest), AMode, AParam);
+}
+
+template <class M, class A, class P>
+TypeResultatComparaison _CHAMP_CLASS_<M, A, P>::ComparerAvecValeur(const T& AValeur, TypeIndiceArticle AIndice,
+                                                                   int32_t AMode, TCustomParametre* AParam) {
+  return M::Comparer(AValeur, LireValeur(AIndice), AMode, AParam);
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::AffecterValeurChamp(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
+                                                 TypeIndiceArticle AIndiceDest) {
+  _CHAMP_CLASS_& source = MemeType(AChamp);
+  EcrireValeur(AIndiceDest, source.LireValeur(AIndiceSrc));
+  EventSurModificationChamp().Invoke(this);
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::ExporterVersParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) {
+  auto* parametre = ConversionDynamique<P>(AParametre);
+  if (!parametre) throw EInvalidCast(MsgTranstypageIncorrect);
+  parametre->SetValeur(LireValeur(AIndice));
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::ImporterDepuisParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) {
+  auto* parametre = ConversionDynamique<P>(AParametre);
+  if (!parametre) throw EInvalidCast(MsgTranstypageIncorrect);
+  EcrireValeur(AIndice, parametre->GetValeur());
+}
+
+template <class M, class A, class P>
+TCustomArray* _CHAMP_CLASS_<M, A, P>::ConstruireArray(int32_t ATaille) {
+  return Creer<A>(ATaille, 100);
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::ExporterVersArray(TypeIndiceArticle AIndiceChamp, TCustomArray* AArray,
+                                               int32_t AIndiceArray) {
+  auto* tableau = ConversionDynamique<A>(AArray);
+  if (!tableau) throw EInvalidCast(MsgTranstypageIncorrect);
+  if (AIndiceArray < tableau->NombreElements())
+    tableau->SetElements(AIndiceArray, LireValeur(AIndiceChamp));
+  else
+    tableau->AjouterElement(LireValeur(AIndiceChamp));
+}
+
+template <class M, class A, class P>
+bool _CHAMP_CLASS_<M, A, P>::ChercherElement(const T& AValeur, TypeIndiceArticle& AIndiceTrouve,
+                                             TypeIndiceArticle AIndiceDepart, bool ACroissant) {
+  AIndiceTrouve = AucunArticle;
+  const int32_t n = FValeurs->NombreElements();
+  int32_t position = 0;
+  if (AIndiceDepart == AucunArticle)
+    position = ACroissant ? 0 : n - 1;
+  else if (!Position(AIndiceDepart, position))
+    return false;
+  const int32_t mode = FValeurs->ModeComparaison();
+  for (int32_t i = position; i >= 0 && i < n; i += ACroissant ? 1 : -1) {
+    if (M::Comparer(AValeur, Tableau().Elements(i), mode, nullptr) == 0) {
+      int32_t externe = 0;
+      if (!Gestionnaire()->IndiceInterneEnIndiceExterne(i, externe)) return false;
+      AIndiceTrouve = externe;
+      return true;
+    }
+  }
+  return false;
+}
+
+template class _CHAMP_CLASS_<TMethodesCardinal, TArrayOfCardinal, TParametreCardinal>;
+template class _CHAMP_CLASS_<TMethodesInteger, TArrayOfInteger, TParametreInteger>;
+template class _CHAMP_CLASS_<TMethodesInt64, TArrayOfInt64, TParametreInt64>;
+template class _CHAMP_CLASS_<TMethodesBooleen, TArrayOfBooleen, TParametreBooleen>;
+template class _CHAMP_CLASS_<TMethodesSingle, TArrayOfSingle, TParametreSingle>;
+template class _CHAMP_CLASS_<TMethodesReal, TArrayOfReal, TParametreReal>;
+template class _CHAMP_CLASS_<TMethodesString, TArrayOfString, TParametreString>;
+template class _CHAMP_CLASS_<TMethodesDateTime, TArrayOfDateTime, TParametreDateTime>;
+template class _CHAMP_CLASS_<TMethodesDuree, TArrayOfDuree, TParametreDuree>;
+template class _CHAMP_CLASS_<TMethodesObject, TArrayOfObject, TParametreObject>;
+template class _CHAMP_CLASS_<TMethodesInterface, TArrayOfInterface, TParametreInterface>;
+template class _CHAMP_CLASS_<TMethodesReferenceArticle, TArrayOfReferenceArticle, TParametreReferenceArticle>;
+
+}  // namespace nv
