@@ -191,6 +191,7 @@ _CHAMP_CLASS_<M, A, P>::_CHAMP_CLASS_(const std::string& ANom, TTableDesChamps* 
 
 template <class M, class A, class P>
 _CHAMP_CLASS_<M, A, P>& _CHAMP_CLASS_<M, A, P>::MemeType(TCustomChamp* AChamp) {
+  // varies: the base's operations take a field of any value type.
   auto* champ = ConversionDynamique<_CHAMP_CLASS_>(AChamp);
   if (!champ) throw EInvalidCast(MsgTranstypageIncorrect);
   return *champ;
@@ -263,6 +264,7 @@ void _CHAMP_CLASS_<M, A, P>::AffecterValeurChamp(TCustomChamp* AChamp, TypeIndic
 
 template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::ExporterVersParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) {
+  // varies: the base's operations take a parameter of any class.
   auto* parametre = ConversionDynamique<P>(AParametre);
   if (!parametre) throw EInvalidCast(MsgTranstypageIncorrect);
   parametre->SetValeur(LireValeur(AIndice));
@@ -270,6 +272,7 @@ void _CHAMP_CLASS_<M, A, P>::ExporterVersParametre(TypeIndiceArticle AIndice, TC
 
 template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::ImporterDepuisParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) {
+  // varies: the base's operations take a parameter of any class.
   auto* parametre = ConversionDynamique<P>(AParametre);
   if (!parametre) throw EInvalidCast(MsgTranstypageIncorrect);
   EcrireValeur(AIndice, parametre->GetValeur());
@@ -283,6 +286,7 @@ TCustomArray* _CHAMP_CLASS_<M, A, P>::ConstruireArray(int32_t ATaille) {
 template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::ExporterVersArray(TypeIndiceArticle AIndiceChamp, TCustomArray* AArray,
                                                int32_t AIndiceArray) {
+  // varies: the base's operation takes an array of any class.
   auto* tableau = ConversionDynamique<A>(AArray);
   if (!tableau) throw EInvalidCast(MsgTranstypageIncorrect);
   if (AIndiceArray < tableau->NombreElements())

@@ -55,6 +55,7 @@ class TTableDesChamps : public TObjetInterfacable {
   virtual TypeReferenceArticle ReferenceOriginal(TypeIndiceArticle AIndice) = 0;
   // The field of that number; nil out of range.
   virtual TCustomChamp* Champ(int32_t ANumeroChamp) const = 0;
+  virtual TypeClasseArticle ClasseArticle() const = 0;
 };
 
 // The handlers of a field's modification.

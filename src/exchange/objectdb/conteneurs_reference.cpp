@@ -12,6 +12,7 @@ constexpr TGUID GuidReferenceArticle = Guid("{D8E64716-26DA-4026-8782-E98DC167BD
 TypeResultatComparaison TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a,
                                                             const TypeReferenceArticle& b, int32_t AMode,
                                                             TObject* AParam) {
+  // varies: a comparison's parameter is any object; an integer parameter names a field.
   auto* numero = ConversionDynamique<TParametreInteger>(AParam);
   if (numero && a.TableArticle && b.TableArticle) {
     TCustomChamp* champA = a.TableArticle->Champ(numero->GetValeur());

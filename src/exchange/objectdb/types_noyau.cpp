@@ -13,6 +13,16 @@ std::string Identifiant(const std::array<const char*, N>& ANoms, int32_t AValeur
 
 }  // namespace
 
+const TClasseArticle& ClasseArticleRacine() {
+  static const TClasseArticle classe("TArticle", &TObjetInterfacable::ClasseStatique(), nullptr, nullptr, nullptr,
+                                     nullptr, nullptr);
+  return classe;
+}
+
+const TClasseArticle* TClasseArticle::ParentArticle() const {
+  return this == &ClasseArticleRacine() ? nullptr : static_cast<const TClasseArticle*>(Parent);
+}
+
 std::string TChaineType::StrEtatInstance(int32_t AValeur) {
   return Identifiant(std::array{"EI_Valide", "EI_EnChargement", "EI_Detruite"}, AValeur);
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/ramasse_miettes.h"
 
@@ -39,6 +40,45 @@ using TypeRangArticle = int32_t;
 using TypeEnsembleChamps = std::bitset<256>;
 
 class TTableDesChamps;
+class TArticle;
+class TTable;
+class TBase;
+struct TInfoPropriete;
+
+// The class record of an article class: its name and parent as any class, and the class operations the
+// kernel calls on it (nil for the base class's, which do nothing). One per class, made by the article
+// declaration macro (article.h).
+struct TClasseArticle : TClasse {
+  // The published fields the class declares itself (its parent's not included).
+  using TypeProprietes = const std::vector<TInfoPropriete>& (*)();
+  // A new article object of this class designating index ANumero - 1 of ATable.
+  using TypeFabrique = TArticle* (*)(TObject* ATable, int32_t AModeArticle, TypeNumeroArticle ANumero);
+  using TypeSurTable = void (*)(TTable& ATable);
+  using TypeArticleParDefaut = TArticle* (*)(TTable& ATable);
+
+  TClasseArticle(const char* ANom, const TClasse* AParent, TypeProprietes AProprietes, TypeFabrique AFabrique,
+                 TypeSurTable ADeclarerIndexParDefaut, TypeSurTable ACreerArticlesParDefaut,
+                 TypeArticleParDefaut AGetArticleParDefaut)
+      : TClasse(ANom, AParent),
+        Proprietes(AProprietes),
+        Fabrique(AFabrique),
+        DeclarerIndexParDefaut(ADeclarerIndexParDefaut),
+        CreerArticlesParDefaut(ACreerArticlesParDefaut),
+        GetArticleParDefaut(AGetArticleParDefaut) {}
+
+  // The parent article class; nil for the base class.
+  const TClasseArticle* ParentArticle() const;
+
+  TypeProprietes Proprietes;
+  TypeFabrique Fabrique;
+  TypeSurTable DeclarerIndexParDefaut;
+  TypeSurTable CreerArticlesParDefaut;
+  TypeArticleParDefaut GetArticleParDefaut;
+};
+using TypeClasseArticle = const TClasseArticle*;
+
+// The class record of TArticle, the root of every article class.
+const TClasseArticle& ClasseArticleRacine();
 
 // The address of an article in memory: its index in its table.
 struct TypeReferenceArticle {

@@ -10,41 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "exchange/objectdb/support/table_champs_essai.h"
+
 namespace nv::test {
 namespace NV_FICHIER {
-
-// A table reduced to what its fields ask: it keeps the fields aligned on its article positions.
-class TTableEssai : public TTableDesChamps {
-  NV_CLASSE(TTableEssai, TTableDesChamps)
- public:
-  TTableEssai() : TTableDesChamps(false) {}
-  ~TTableEssai() override {
-    for (TCustomChamp* champ : FChamps) champ->Free();
-  }
-  int32_t NombreChamps() const override { return static_cast<int32_t>(FChamps.size()); }
-  bool EstTransitoire() const override { return false; }
-  TypeReferenceArticle ReferenceOriginal(TypeIndiceArticle AIndice) override { return {AIndice, this}; }
-  TCustomChamp* Champ(int32_t ANumero) const override {
-    return ANumero >= 0 && ANumero < NombreChamps() ? FChamps[static_cast<size_t>(ANumero)] : nullptr;
-  }
-
-  template <class C>
-  C* Ajouter(const char* ANom) {
-    C* champ = Creer<C>(ANom, this, &Gestionnaire, false);
-    FChamps.push_back(champ);
-    return champ;
-  }
-  TypeIndiceArticle NouvelArticle() {
-    const int32_t indice = Gestionnaire.NouvelIndice();
-    for (TCustomChamp* champ : FChamps) champ->InsererValeurNulle(indice);
-    return indice;
-  }
-
-  TGestionnaireIndicesExternes Gestionnaire;
-
- private:
-  std::vector<TCustomChamp*> FChamps;
-};
 
 // One value type's behaviour on a field C of two articles a (0) and b (1).
 template <class C>
