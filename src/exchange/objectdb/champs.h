@@ -56,6 +56,8 @@ class TTableDesChamps : public TObjetInterfacable {
   // The field of that number; nil out of range.
   virtual TCustomChamp* Champ(int32_t ANumeroChamp) const = 0;
   virtual TypeClasseArticle ClasseArticle() const = 0;
+  // The article positions the table's fields share.
+  virtual const TGestionnaireIndicesExternes& GestionnaireIndices() const = 0;
 };
 
 // The handlers of a field's modification.

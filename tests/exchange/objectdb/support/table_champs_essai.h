@@ -19,6 +19,7 @@ class TTableEssai : public TTableDesChamps {
   bool EstTransitoire() const override { return false; }
   TypeReferenceArticle ReferenceOriginal(TypeIndiceArticle AIndice) override { return {AIndice, this}; }
   TypeClasseArticle ClasseArticle() const override { return &ClasseArticleRacine(); }
+  const TGestionnaireIndicesExternes& GestionnaireIndices() const override { return Gestionnaire; }
   TCustomChamp* Champ(int32_t ANumero) const override {
     return ANumero >= 0 && ANumero < NombreChamps() ? FChamps[static_cast<size_t>(ANumero)] : nullptr;
   }

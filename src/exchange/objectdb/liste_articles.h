@@ -1,0 +1,35 @@
+// The list of articles in the least form the kernel's callers need: the references (index, table) that an
+// index lists in its order, walked as the tables' own article objects. Filters, removals and the
+// per-article treatments of the full lists are not built yet.
+//
+// Ownership: created temporary (the collector frees a list its caller does not); the caller that takes
+// it frees it. Threads: main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "exchange/objectdb/conteneurs_reference.h"
+#include "exchange/objectdb/types_noyau.h"
+
+namespace nv {
+
+class TListeArticles : public TObjetTemporaire {
+  NV_CLASSE(TListeArticles, TObjetTemporaire)
+ public:
+  // AElementsParPage: the array's growth step (1 at least).
+  explicit TListeArticles(int32_t AElementsParPage);
+
+  int32_t NombreElements() const { return FReferences.NombreElements(); }
+  TypeReferenceArticle Reference(int32_t APosition) const { return FReferences.Elements(APosition); }
+  void Ajouter(const TypeReferenceArticle& AReference) { FReferences.AjouterElement(AReference); }
+  TArrayOfReferenceArticle& References() { return FReferences; }
+
+  // Visits each article's object of its table (maTable), in list order, until a visit answers true,
+  // which it answers. AObjetArticle turns a reference into that object.
+  bool Parcourir(TCustomTraiterInstance* ATraiter, TObject* (*AObjetArticle)(const TypeReferenceArticle&));
+
+ private:
+  TArrayOfReferenceArticle FReferences;
+};
+
+}  // namespace nv
