@@ -296,6 +296,15 @@ void _CHAMP_CLASS_<M, A, P>::ExporterVersArray(TypeIndiceArticle AIndiceChamp, T
 }
 
 template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::ImporterDepuisArray(TCustomArray* AArray, int32_t AIndiceArray,
+                                                 TypeIndiceArticle AIndiceChamp) {
+  // varies: the base's operation takes an array of any class.
+  auto* tableau = ConversionDynamique<A>(AArray);
+  if (!tableau) throw EInvalidCast(MsgTranstypageIncorrect);
+  EcrireValeur(AIndiceChamp, tableau->Elements(AIndiceArray));
+}
+
+template <class M, class A, class P>
 bool _CHAMP_CLASS_<M, A, P>::ChercherElement(const T& AValeur, TypeIndiceArticle& AIndiceTrouve,
                                              TypeIndiceArticle AIndiceDepart, bool ACroissant) {
   AIndiceTrouve = AucunArticle;

@@ -127,6 +127,9 @@ class TCustomChamp : public TObjetInterfacable, public virtual ITracable {
   virtual TCustomArray* ConstruireArray(int32_t ATaille) = 0;
   // Puts the value at AIndiceArray of AArray, or appends it past its end.
   virtual void ExporterVersArray(TypeIndiceArticle AIndiceChamp, TCustomArray* AArray, int32_t AIndiceArray) = 0;
+  // Writes AArray's element at AIndiceArray at the article index, without event (the table's way to put
+  // saved values back).
+  virtual void ImporterDepuisArray(TCustomArray* AArray, int32_t AIndiceArray, TypeIndiceArticle AIndiceChamp) = 0;
   virtual IPtr<IMetaInfo> DeclarerMetaInfoTypeValeursObjet() = 0;
   // Gives the values array's spare storage back.
   virtual void Collecter();
@@ -191,6 +194,7 @@ class _CHAMP_CLASS_ : public TCustomChamp {
   void ImporterDepuisParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) override;
   TCustomArray* ConstruireArray(int32_t ATaille) override;
   void ExporterVersArray(TypeIndiceArticle AIndiceChamp, TCustomArray* AArray, int32_t AIndiceArray) override;
+  void ImporterDepuisArray(TCustomArray* AArray, int32_t AIndiceArray, TypeIndiceArticle AIndiceChamp) override;
   IPtr<IMetaInfo> DeclarerMetaInfoTypeValeursObjet() override { return M::DeclarerMetaInfo(); }
 
   virtual T LireValeur(TypeIndiceArticle AIndice);

@@ -138,11 +138,13 @@ void TIndex::ChercherRangIndice(TypeIndiceArticle AIndice, TypeRangArticle& ARan
 
 bool TIndex::IndexerArticle(TypeIndiceArticle AIndice, const TypeEnsembleChamps& AChampsModifies, bool ANouvelArticle,
                             bool AForcer) {
+  const bool cleModifiee = ANouvelArticle || ChampCleModifie(AChampsModifies);
   if (FEtat != EI_Valide && !AForcer) {
-    if (FEtat == EI_EnChargement) FArticlesATrier.AjouterUnIndice(static_cast<uint32_t>(AIndice));
+    // A change that leaves the key alone leaves the article where it is: queued again, it would stand
+    // in both lists and be placed twice.
+    if (FEtat == EI_EnChargement && cleModifiee) FArticlesATrier.AjouterUnIndice(static_cast<uint32_t>(AIndice));
     return true;
   }
-  const bool cleModifiee = ANouvelArticle || ChampCleModifie(AChampsModifies);
   const bool maintenant = AForcer || (FRegleUnicite != ruiSansRegle && cleModifiee);
   if (!maintenant) {
     if (cleModifiee) FArticlesATrier.AjouterUnIndice(static_cast<uint32_t>(AIndice));
@@ -152,6 +154,11 @@ bool TIndex::IndexerArticle(TypeIndiceArticle AIndice, const TypeEnsembleChamps&
   bool trouve = false;
   bool doublon = false;
   ChercherRangIndice(AIndice, rang, trouve, doublon);
+  if (trouve) {
+    // Already placed: only its pending entry goes.
+    FArticlesATrier.SupprimerUnIndice(static_cast<uint32_t>(AIndice));
+    return true;
+  }
   if (FRegleUnicite != ruiSansRegle && doublon &&
       !(FRegleUnicite == ruiCleUniqueSiNonNulle && ToutesValeursNulles(FTable, AIndice)))
     return false;
@@ -191,8 +198,10 @@ TypeResultatRecherche TIndex::ChercherArticle(const TypeCleRecherche& AArticle, 
   const TypeReferenceArticle& original = AArticle.Original;
   const bool estDeCetteTable = original.TableArticle == FTable && original.IndiceArticle != AucunArticle;
   const TypeRangArticle dernierRang = AArticle.DernierRang ? *AArticle.DernierRang : 0;
-  if (original.IndiceArticle != AucunArticle && dernierRang >= 1 && dernierRang <= n &&
-      Trie(dernierRang) == original.IndiceArticle && ComparerCle(AArticle, original.IndiceArticle) == 0) {
+  // The remembered rank counts only for an article of this index's table: a model of another table may
+  // carry an index that designates some other article here.
+  if (estDeCetteTable && dernierRang >= 1 && dernierRang <= n && Trie(dernierRang) == original.IndiceArticle &&
+      ComparerCle(AArticle, original.IndiceArticle) == 0) {
     ARangTrouve = dernierRang;
     resultat = rrExact;
   } else {

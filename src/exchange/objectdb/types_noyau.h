@@ -40,6 +40,7 @@ using TypeRangArticle = int32_t;
 using TypeEnsembleChamps = std::bitset<256>;
 
 class TTableDesChamps;
+class TCustomTable;
 class TArticle;
 class TTable;
 class TBase;
@@ -52,7 +53,7 @@ struct TClasseArticle : TClasse {
   // The published fields the class declares itself (its parent's not included).
   using TypeProprietes = const std::vector<TInfoPropriete>& (*)();
   // A new article object of this class designating index ANumero - 1 of ATable.
-  using TypeFabrique = TArticle* (*)(TObject* ATable, int32_t AModeArticle, TypeNumeroArticle ANumero);
+  using TypeFabrique = TArticle* (*)(TCustomTable* ATable, int32_t AModeArticle, TypeNumeroArticle ANumero);
   using TypeSurTable = void (*)(TTable& ATable);
   using TypeArticleParDefaut = TArticle* (*)(TTable& ATable);
 

@@ -1,0 +1,236 @@
+#include "exchange/objectdb/article.h"
+
+#include "core/chaines.h"
+#include "exchange/objectdb/base.h"
+#include "exchange/objectdb/table.h"
+
+namespace nv {
+
+namespace {
+// The sequence number of the article objects, from 1.
+int32_t GHandleArticle = 0;
+}  // namespace
+
+// --- TChampPublie -----------------------------------------------------------------------------------
+
+TChampPublie::TChampPublie(const TClasse* AClasseParente, const TInfoPropriete& AInfosPropriete)
+    : TProprietePubliee(AClasseParente, AInfosPropriete) {}
+
+// --- TArticle ---------------------------------------------------------------------------------------
+
+TArticle::TArticle(TCustomTable* ATable, TypeModeArticle AModeArticle, TypeNumeroArticle ANumero)
+    : TObjetInterfacable(false),
+      FDestructionAutorisee(AModeArticle == maAlias),
+      FHandle(++GHandleArticle),
+      FModeArticle(AModeArticle),
+      FTable(ATable),
+      FIndice(ANumero == AucunArticle ? AucunArticle : ANumero - 1) {}
+
+TArticle::~TArticle() {
+  Invalider();
+  FTable = nullptr;
+}
+
+const TInfosProprietes& TArticle::ProprietesDeclarees() {
+  static const TInfosProprietes infos;
+  return infos;
+}
+
+std::vector<UniqueObjet<TChampPublie>> TArticle::DeclarerChamps(TypeClasseArticle AClasse) {
+  std::vector<TypeClasseArticle> lignee;
+  for (TypeClasseArticle c = AClasse; c; c = c->ParentArticle()) lignee.insert(lignee.begin(), c);
+  TInfosProprietes infos;
+  for (TypeClasseArticle c : lignee)
+    if (c->Proprietes) infos.insert(infos.end(), c->Proprietes().begin(), c->Proprietes().end());
+  TListeProprietesPubliees liste(*AClasse, infos, &TProprietePubliee::Fabrique<TChampPublie>);
+  liste.SetOwnsObjects(false);
+  std::vector<UniqueObjet<TChampPublie>> champs;
+  for (int32_t i = 0; i < liste.Count(); ++i) champs.emplace_back(static_cast<TChampPublie*>(liste.Items(i)));
+  return champs;
+}
+
+void TArticle::Invalider() {
+  FEtat = EI_Detruite;
+  FIndice = AucunArticle;
+}
+
+bool TArticle::EstValide() const { return FEtat == EI_Valide && FTable && FTable->EstIndiceValide(FIndice); }
+
+TypeReferenceArticle TArticle::ReferenceOriginal() const {
+  if (!EstValide()) return {0, nullptr};
+  return {FIndice, FTable};
+}
+
+TypeNumeroArticle TArticle::NumeroArticle() const { return EstValide() ? FIndice + 1 : AucunArticle; }
+
+TCustomTable* TArticle::TableOriginal() const { return EstValide() ? FTable : nullptr; }
+
+TBase* TArticle::BaseOriginal() const {
+  TCustomTable* table = TableOriginal();
+  return table ? table->Base() : nullptr;
+}
+
+void TArticle::ReferencerArticle(TCustomTable* ATable, TypeNumeroArticle ANumeroArticle, bool) {
+  FTable = ATable;
+  FIndice = ANumeroArticle == AucunArticle ? AucunArticle : ANumeroArticle - 1;
+  FEtat = EI_Valide;
+}
+
+int TArticle::ComparerAvec(TArticle* AArticle) {
+  if (AArticle == this) return 0;
+  if (!AArticle) return 1;
+  if (&AArticle->ClassType() != &ClassType()) {
+    const int r = TMethodesString::Comparer(AArticle->ClassName(), ClassName(), 0, nullptr);
+    return (r > 0) - (r < 0);
+  }
+  return FTable ? FTable->ComparerArticles(FIndice, AArticle) : 0;
+}
+
+TypeCleRecherche TArticle::CleRecherche() { return {FTable, FIndice, ReferenceOriginal(), &FDernierRang}; }
+
+template <class C>
+C& TArticle::ChampDe(int32_t ANumeroChamp) const {
+  // varies: a field number designates a field of any value type.
+  C* champ = FTable ? ConversionDynamique<C>(FTable->Champ(ANumeroChamp)) : nullptr;
+  if (!champ) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *champ;
+}
+
+#define NV_ACCESSEURS_TYPES(Nom, Classe, Type)                       \
+  Type TArticle::GetChamp##Nom(int32_t ANumeroChamp) const {         \
+    return ChampDe<Classe>(ANumeroChamp).LireValeur(FIndice);        \
+  }                                                                  \
+  void TArticle::SetChamp##Nom(int32_t ANumeroChamp, Type AValeur) { \
+    ChampDe<Classe>(ANumeroChamp).EcrireValeur(FIndice, AValeur);    \
+  }
+NV_ACCESSEURS_TYPES(Cardinal, TChampCardinal, uint32_t)
+NV_ACCESSEURS_TYPES(Integer, TChampInteger, int32_t)
+NV_ACCESSEURS_TYPES(Int64, TChampInt64, int64_t)
+NV_ACCESSEURS_TYPES(Booleen, TChampBooleen, bool)
+NV_ACCESSEURS_TYPES(Single, TChampSingle, float)
+NV_ACCESSEURS_TYPES(Real, TChampReal, double)
+NV_ACCESSEURS_TYPES(TDateTime, TChampTDateTime, TDateTime)
+NV_ACCESSEURS_TYPES(Duree, TChampDuree, TypeDuree)
+NV_ACCESSEURS_TYPES(Object, TChampObject, TObject*)
+#undef NV_ACCESSEURS_TYPES
+
+std::string TArticle::GetChampString(int32_t ANumeroChamp) const {
+  return ChampDe<TChampString>(ANumeroChamp).LireValeur(FIndice);
+}
+void TArticle::SetChampString(int32_t ANumeroChamp, const std::string& AValeur) {
+  ChampDe<TChampString>(ANumeroChamp).EcrireValeur(FIndice, AValeur);
+}
+IPtr<IInterface> TArticle::GetChampInterface(int32_t ANumeroChamp) const {
+  return ChampDe<TChampInterface>(ANumeroChamp).LireValeur(FIndice);
+}
+void TArticle::SetChampInterface(int32_t ANumeroChamp, const IPtr<IInterface>& AValeur) {
+  ChampDe<TChampInterface>(ANumeroChamp).EcrireValeur(FIndice, AValeur);
+}
+
+TCustomChamp* TArticle::GetChamps(int32_t ANumeroChamp) const { return FTable ? FTable->Champ(ANumeroChamp) : nullptr; }
+
+bool TArticle::AssignerValeurs(TArticle* AModele) {
+  if (!EstValide() || !AModele || !AModele->EstValide()) return false;
+  if (AModele == this) return true;
+  if (AModele->FTable == FTable && AModele->FIndice == FIndice) return true;
+  if (FModeArticle == maAlias) {
+    FTable = AModele->FTable;
+    FIndice = AModele->FIndice;
+    return true;
+  }
+  return FTable->AssignerValeurs(AModele, FIndice);
+}
+
+bool TArticle::AssignerArticle(TArticle* AModele) { return AssignerValeurs(AModele); }
+
+IPtr<IErreur> TArticle::Creer(TTable* ATable) {
+  if (!ATable) return NouvelleErreur(ClassName() + ".Creer : Impossible de créer l'article");
+  if (ATable->CreerArticle(this) != AucunArticle) return nullptr;
+  IPtr<IErreur> erreur = NouvelleErreur(ClassName() + ".Creer : Impossible de créer l'article");
+  erreur->Add(IPtr<IResultat>(NouvelleErreur(ATable->StrDerniereErreur()).get()));
+  return erreur;
+}
+
+IPtr<IErreur> TArticle::Modifier(TArticle* AArticle) {
+  if (AArticle && !AssignerValeurs(AArticle))
+    return NouvelleErreur("TArticle.Modifier : Impossible d'assigner l'article");
+  return nullptr;
+}
+
+IPtr<IErreur> TArticle::SuppressionImpossible() { return nullptr; }
+
+IPtr<IErreur> TArticle::Supprimer() {
+  TCustomTable* table = FTable;
+  if (table && table->SupprimerArticle(this)) {
+    FTable = nullptr;
+    FIndice = AucunArticle;
+    return nullptr;
+  }
+  IPtr<IErreur> erreur = NouvelleErreur(ClassName() + ".Supprimer : Impossible de supprimer l'article");
+  if (table) erreur->Add(IPtr<IResultat>(NouvelleErreur(table->StrDerniereErreur()).get()));
+  return erreur;
+}
+
+bool TArticle::GetTraceActive() { return TraceActiveDelegue(FDelegueTracable); }
+void TArticle::SetTraceActive(bool AValeur) { SetTraceActiveDelegue(FDelegueTracable, AValeur); }
+
+std::string TArticle::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!GetTraceActive() || AComplet) return std::string();
+  return TracerParagrapheClasse(ClassName(), ATraceur, [&](TCustomTraceur* traceur) {
+    return TracerAttributs(traceur) + TracerElements(false, traceur);
+  });
+}
+
+std::string TArticle::TraceDebug() { return std::string(); }
+
+bool TArticle::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ITracable>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+// --- TChampArticle ----------------------------------------------------------------------------------
+
+TChampArticle::TChampArticle(const std::string& ANom, TTableDesChamps* ATable,
+                             TGestionnaireIndicesExternes* AGestionnaire)
+    : TChampObject(ANom, ATable, AGestionnaire, false) {}
+
+TChampArticle::~TChampArticle() { Collecter(); }
+
+TArticle* TChampArticle::Article(TypeIndiceArticle AIndice) {
+  int32_t position = 0;
+  if (!Position(AIndice, position)) return nullptr;
+  TObject* objet = Tableau().Elements(position);
+  if (objet) return static_cast<TArticle*>(objet);
+  auto* table = static_cast<TCustomTable*>(Table());
+  TypeClasseArticle classe = table->ClasseArticle();
+  TArticle* article =
+      classe->Fabrique ? classe->Fabrique(table, maTable, AIndice + 1) : Creer<TArticle>(table, maTable, AIndice + 1);
+  Tableau().SetElements(position, article);
+  return article;
+}
+
+void TChampArticle::Collecter() {
+  for (int32_t i = 0; i < Tableau().NombreElements(); ++i) {
+    TObject* objet = Tableau().Elements(i);
+    if (!objet) continue;
+    Tableau().SetElements(i, nullptr);
+    objet->Free();
+  }
+  for (TArticle* article : FRetires) article->Free();
+  FRetires.clear();
+  TChampObject::Collecter();
+}
+
+void TChampArticle::Vider() {
+  Collecter();
+  TChampObject::Vider();
+}
+
+void TChampArticle::Retirer(int32_t AIndiceInterne) {
+  if (auto* article = static_cast<TArticle*>(Tableau().Elements(AIndiceInterne))) {
+    article->Invalider();
+    FRetires.push_back(article);
+  }
+  SupprimerValeurALIndice(AIndiceInterne);
+}
+
+}  // namespace nv

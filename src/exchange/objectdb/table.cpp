@@ -1,0 +1,523 @@
+#include "exchange/objectdb/table.h"
+
+#include "core/formatter.h"
+#include "exchange/objectdb/base.h"
+#include "exchange/objectdb/referentiel.h"
+
+namespace nv {
+
+// --- TCustomTable ---------------------------------------------------------------------------------
+
+TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase)
+    : TTableDesChamps(false), FClasseArticle(AClasse), FBase(ABase) {
+  FChampArticle.reset(Creer<TChampArticle>("Articles", this, &FGestionnaire));
+  if (!TReferentiel::DeclarerClasseArticle(AClasse))
+    throw Exception(FormaterMessage(MsgMetaInfoIncompletes, {AClasse->Nom}));
+  TArticle::DeclarerMetaInfoChamps();
+  for (TChampPublie* descripteur : TReferentiel::ConstruireListeChampsPublies(AClasse)) {
+    if (descripteur->LeType() == TTypeKind::tkClass || descripteur->LeType() == TTypeKind::tkInterface)
+      throw Exception(FormaterMessage(MsgChampSansReferences, {descripteur->Libelle(), AClasse->Nom}));
+    IPtr<IInstanciateurChamp> instanciateur = InstanciateurChampDuType(descripteur->NomDuType());
+    if (!instanciateur) throw Exception(FormaterMessage(MsgMetaInfoIncompletes, {descripteur->NomDuType()}));
+    FChamps.emplace_back(instanciateur->InstancierChamp(descripteur->Libelle(), this, &FGestionnaire, false));
+  }
+  FChamps.shrink_to_fit();
+  TReferentiel::DeclarerTable(this);
+}
+
+TCustomTable::~TCustomTable() {
+  TReferentiel::EnleverTable(this);
+  FChampArticle.reset();
+  FChamps.clear();
+}
+
+TCustomChamp* TCustomTable::Champ(int32_t ANumeroChamp) const {
+  return ANumeroChamp >= 0 && ANumeroChamp < NombreChamps() ? FChamps[static_cast<size_t>(ANumeroChamp)].get()
+                                                            : nullptr;
+}
+
+void TCustomTable::Compacter() {
+  FGestionnaire.Compacter();
+  for (auto& champ : FChamps) champ->Collecter();
+  FChampArticle->Collecter();
+}
+
+bool TCustomTable::CopierValeurs(TCustomTable* ATableSource, TypeIndiceArticle AIndiceSource,
+                                 TypeIndiceArticle AIndiceDest) {
+  for (auto& champ : FChamps)
+    if (!champ->Virtuel())
+      champ->AffecterValeurChamp(ATableSource->Champ(champ->NumeroChamp()), AIndiceSource, AIndiceDest);
+  return true;
+}
+
+bool TCustomTable::EcrireArticle(TArticle* AArticle, TypeIndiceArticle& AIndice) {
+  return CopierValeurs(AArticle->Table(), AArticle->IndiceArticle(), AIndice);
+}
+
+TypeIndiceArticle TCustomTable::NouvelIndice() {
+  const TypeIndiceArticle indice = FGestionnaire.NouvelIndice();
+  for (auto& champ : FChamps) champ->InsererValeurNulle(indice);
+  FChampArticle->InsererValeurNulle(indice);
+  ++FNombreArticles;
+  return indice;
+}
+
+void TCustomTable::Abandonner(int32_t AIndiceInterne, TypeIndiceArticle AIndice) {
+  FGestionnaire.LibererIndiceExterne(AIndice);
+  for (auto& champ : FChamps) champ->SupprimerValeurALIndice(AIndiceInterne);
+  FChampArticle->Retirer(AIndiceInterne);
+  --FNombreArticles;
+}
+
+bool TCustomTable::SupprimerParNumero(TypeNumeroArticle ANumero) {
+  int32_t position = 0;
+  if (ANumero < 1 || ANumero == AucunArticle || !FGestionnaire.IndiceExterneEnIndiceInterne(ANumero - 1, position)) {
+    FDerniereErreur = -1;
+    return false;
+  }
+  Abandonner(position, ANumero - 1);
+  return true;
+}
+
+bool TCustomTable::SupprimerArticle(TypeNumeroArticle ANumeroArticle) { return SupprimerParNumero(ANumeroArticle); }
+
+bool TCustomTable::SupprimerArticle(TArticle* AArticle) {
+  return AArticle && SupprimerParNumero(AArticle->NumeroArticle());
+}
+
+void TCustomTable::Assign(TCustomTable* ATableSrc) {
+  if (!ATableSrc || ATableSrc == this) return;
+  if (ATableSrc->FClasseArticle != FClasseArticle) throw EInvalidCast(MsgTranstypageIncorrect);
+  FGestionnaire.Assign(ATableSrc->FGestionnaire);
+  for (auto& champ : FChamps) champ->Assign(ATableSrc->Champ(champ->NumeroChamp()));
+  // The article objects are the source's: this table makes its own on demand.
+  FChampArticle->Collecter();
+  FChampArticle->Valeurs()->Vider();
+  for (int32_t i = 0; i < ATableSrc->FChampArticle->NombreElements(); ++i) FChampArticle->InsererValeurNulle(i);
+  FNombreArticles = ATableSrc->FNombreArticles;
+}
+
+bool TCustomTable::AssignerValeurs(TArticle* AArticle, TypeIndiceArticle AIndice) {
+  if (!EstIndiceValide(AIndice)) {
+    FDerniereErreur = -1;
+    return false;
+  }
+  TypeIndiceArticle indice = AIndice;
+  if (!EcrireArticle(AArticle, indice)) {
+    FDerniereErreur = -7;
+    return false;
+  }
+  return true;
+}
+
+bool TCustomTable::ModifierArticle(TypeNumeroArticle ANumeroArticle, TArticle* AModele) {
+  TypeIndiceArticle indice = ANumeroArticle - 1;
+  return EcrireArticle(AModele, indice);
+}
+
+std::string TCustomTable::StrDerniereErreur() const {
+  switch (FDerniereErreur) {
+    case -1: return "Article inexistant";
+    case -6: return "Suppression article impossible";
+    case -7: return "Assignation impossible";
+    case -8: return "Table pleine";
+    default: return std::string();
+  }
+}
+
+int TCustomTable::ComparerArticles(TypeIndiceArticle AIndice, TArticle* AArticle) {
+  for (auto& champ : FChamps) {
+    TCustomChamp* source = AArticle->Table() ? AArticle->Table()->Champ(champ->NumeroChamp()) : nullptr;
+    if (!source) continue;
+    const int r = champ->ComparerValeurChamp(source, AArticle->IndiceArticle(), AIndice, 0, nullptr);
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+bool TCustomTable::GetTraceActive() { return TraceActiveDelegue(FDelegueTracable); }
+void TCustomTable::SetTraceActive(bool AValeur) { SetTraceActiveDelegue(FDelegueTracable, AValeur); }
+
+std::string TCustomTable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!GetTraceActive()) return std::string();
+  return TracerParagrapheClasse(ClassName(), ATraceur, [&](TCustomTraceur* traceur) {
+    return TracerAttributs(traceur) + TracerElements(AComplet, traceur);
+  });
+}
+
+std::string TCustomTable::TraceDebug() {
+  if (!GetTraceActive()) return std::string();
+  return "Table de '" + std::string(FClasseArticle->Nom) + "' (" + std::to_string(FNombreArticles) + " élément(s))";
+}
+
+bool TCustomTable::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ITracable>(this, iid, obj) || TTableDesChamps::ObtenirInterface(iid, obj);
+}
+
+// --- TTable ---------------------------------------------------------------------------------------
+
+TTable::TTable(TypeClasseArticle AClasse, TBase* ABase, bool AAvecIndex) : TCustomTable(AClasse, ABase) {
+  if (AAvecIndex) {
+    FIndex0 = AjouterIndex("Index0", {}, ruiSansRegle);
+    if (AClasse->DeclarerIndexParDefaut) AClasse->DeclarerIndexParDefaut(*this);
+  }
+  FIIndexPublics = NombreIndex();
+}
+
+TTable::~TTable() {
+  FEtat = EI_Detruite;
+  FIndex.clear();
+}
+
+TIndex* TTable::Index(int32_t ANumeroIndex) const {
+  return ANumeroIndex >= 0 && ANumeroIndex < NombreIndex() ? FIndex[static_cast<size_t>(ANumeroIndex)].get() : nullptr;
+}
+
+void TTable::SetEtat(TypeEtatInstance AValeur) {
+  if (AValeur == FEtat) return;
+  for (auto& index : FIndex) {
+    if (!index) continue;
+    index->SetEtat(AValeur);
+    if (index->Etat() != AValeur) {
+      SetDerniereErreur(-5);
+      return;
+    }
+  }
+  FEtat = AValeur;
+}
+
+void TTable::Compacter() {
+  TCustomTable::Compacter();
+  FIndex.shrink_to_fit();
+}
+
+void TTable::Assign(TCustomTable* ATableSrc) {
+  if (!ATableSrc || ATableSrc == this) return;
+  TCustomTable::Assign(ATableSrc);
+  auto* source = static_cast<TTable*>(ATableSrc);  // same class, checked by the inherited copy
+  for (int32_t i = 0; i < FIIndexPublics; ++i)
+    if (Index(i) && source->Index(i)) Index(i)->Assign(source->Index(i));
+}
+
+std::string TTable::StrDerniereErreur() const {
+  std::string texte;
+  switch (DerniereErreur()) {
+    case -2: texte = "Création d'un doublon"; break;
+    case -3: texte = "Erreur sur indexation"; break;
+    case -4: texte = "Index non existant"; break;
+    case -5: texte = "Echec dans le tri des articles selon index"; break;
+    default: texte = TCustomTable::StrDerniereErreur();
+  }
+  if (texte.empty()) return texte;
+  return "Table de " + std::string(ClasseArticle()->Nom) + " : " + texte;
+}
+
+int32_t TTable::AjouterIndex(const std::string& ANom, const std::vector<TypeDefinitionChampIndex>& AChamps,
+                             TypeRegleUniciteIndex ARegleUnicite) {
+  try {
+    for (const TypeDefinitionChampIndex& d : AChamps)
+      if (!Champ(d.NumeroChamp)) throw Exception("champ inexistant");
+    FIndex.emplace_back(Creer<TIndex>(ANom, this, AChamps, ARegleUnicite));
+  } catch (const std::exception&) {
+    return AucunArticle;
+  }
+  return NombreIndex() - 1;
+}
+
+void TTable::AjouterIndexDeNumero(int32_t ANumeroAttendu, const std::string& ANom,
+                                  const std::vector<TypeDefinitionChampIndex>& AChamps,
+                                  TypeRegleUniciteIndex ARegleUnicite) {
+  const std::string nom = std::string(ClasseArticle()->Nom) + "." + ANom;
+  if (AjouterIndex(nom, AChamps, ARegleUnicite) == ANumeroAttendu) return;
+  std::string message = MsgNumeroIndexAttendu;
+  message.replace(message.find("%0:s"), 4, nom);
+  message.replace(message.find("%1:d"), 4, std::to_string(ANumeroAttendu));
+  throw Exception(message);
+}
+
+void TTable::SupprimerIndex(int32_t ANumeroIndex) {
+  if (ANumeroIndex >= FIIndexPublics && ANumeroIndex < NombreIndex()) FIndex[static_cast<size_t>(ANumeroIndex)].reset();
+}
+
+bool TTable::ChampSurCleUnique(int32_t ANumeroChamp) const {
+  for (const auto& index : FIndex)
+    if (index && index->ChampSurCleUnique(ANumeroChamp)) return true;
+  return false;
+}
+
+void TTable::CreerArticlesParDefaut() {
+  if (ClasseArticle()->CreerArticlesParDefaut) ClasseArticle()->CreerArticlesParDefaut(*this);
+}
+
+TypeEnsembleChamps TTable::ChampsAEcrire(TArticle* AArticle, TypeIndiceArticle AIndice, bool ACreation) {
+  TypeEnsembleChamps champs;
+  TCustomTable* source = AArticle->Table();
+  for (int32_t numero = 0; numero < std::min(NombreChamps(), 256); ++numero) {
+    TCustomChamp* champ = Champ(numero);
+    if (champ->Virtuel()) continue;
+    if (ACreation ||
+        champ->ComparerValeurChamp(source->Champ(numero), AArticle->IndiceArticle(), AIndice, 0, nullptr) != 0)
+      champs.set(static_cast<size_t>(numero));
+  }
+  return champs;
+}
+
+bool TTable::EcrireArticle(TArticle* AArticle, TypeIndiceArticle& AIndice) {
+  const bool creation = AIndice == AucunArticle;
+  const TypeEnsembleChamps champs = ChampsAEcrire(AArticle, AIndice, creation);
+  if (champs.none()) {
+    // Nothing to write: a modification is done, a creation has nothing to number.
+    if (!creation) return true;
+    SetDerniereErreur(-7);
+    return false;
+  }
+  TCustomTable* source = AArticle->Table();
+  const TypeIndiceArticle indiceSource = AArticle->IndiceArticle();
+  if (FEtat != EI_EnChargement) {
+    FIndexDoublon = AucunArticle;
+    const TypeCleRecherche cle = AArticle->CleRecherche();
+    for (int32_t i = 1; i < NombreIndex(); ++i) {
+      if (Index(i) && Index(i)->EstUnDoublon(cle, champs)) {
+        FIndexDoublon = i;
+        SetDerniereErreur(-2);
+        return false;
+      }
+    }
+  }
+  // The old values, to put back when an index refuses the article.
+  std::vector<std::pair<TCustomChamp*, UniqueObjet<TCustomArray>>> anciennes;
+  if (creation) {
+    AIndice = NouvelIndice();
+  } else {
+    for (int32_t numero = 0; numero < 256 && numero < NombreChamps(); ++numero) {
+      if (!champs.test(static_cast<size_t>(numero))) continue;
+      TCustomChamp* champ = Champ(numero);
+      UniqueObjet<TCustomArray> sauvegarde(champ->ConstruireArray(1));
+      champ->ExporterVersArray(AIndice, sauvegarde.get(), 0);
+      anciennes.emplace_back(champ, std::move(sauvegarde));
+    }
+    for (auto& index : FIndex)
+      if (index) index->DesindexerArticle(AIndice, champs, false);
+  }
+  for (int32_t numero = 0; numero < 256 && numero < NombreChamps(); ++numero)
+    if (champs.test(static_cast<size_t>(numero)))
+      Champ(numero)->AffecterValeurChamp(source->Champ(numero), indiceSource, AIndice);
+  for (int32_t i = 0; i < NombreIndex(); ++i) {
+    if (!Index(i) || Index(i)->IndexerArticle(AIndice, champs, creation, false)) continue;
+    // Refused: every index and value as before the write.
+    for (int32_t j = 0; j < i; ++j)
+      if (Index(j)) Index(j)->DesindexerArticle(AIndice, champs, creation);
+    if (creation) {
+      int32_t position = 0;
+      if (GestionnaireIndices().IndiceExterneEnIndiceInterne(AIndice, position)) Abandonner(position, AIndice);
+      AIndice = AucunArticle;
+    } else {
+      for (auto& [champ, sauvegarde] : anciennes) champ->ImporterDepuisArray(sauvegarde.get(), 0, AIndice);
+      for (auto& index : FIndex)
+        if (index) index->IndexerArticle(AIndice, champs, false, false);
+    }
+    SetDerniereErreur(-3);
+    return false;
+  }
+  return true;
+}
+
+TypeNumeroArticle TTable::CreerArticle(TArticle* AArticle) {
+  if (!AArticle) return AucunArticle;
+  AArticle->DereferencerArticle();
+  TypeIndiceArticle indice = AucunArticle;
+  if (!EcrireArticle(AArticle, indice)) return AucunArticle;
+  AArticle->ReferencerArticle(this, indice + 1, false);
+  return indice + 1;
+}
+
+TArticle* TTable::CreerArticleVide() {
+  const TypeIndiceArticle indice = NouvelIndice();
+  TypeEnsembleChamps champs;
+  for (int32_t numero = 0; numero < std::min(NombreChamps(), 256); ++numero) champs.set(static_cast<size_t>(numero));
+  for (int32_t i = 0; i < NombreIndex(); ++i) {
+    if (!Index(i) || Index(i)->IndexerArticle(indice, champs, true, false)) continue;
+    for (int32_t j = 0; j < i; ++j)
+      if (Index(j)) Index(j)->DesindexerArticle(indice, champs, true);
+    int32_t position = 0;
+    if (GestionnaireIndices().IndiceExterneEnIndiceInterne(indice, position)) Abandonner(position, indice);
+    SetDerniereErreur(-3);
+    return nullptr;
+  }
+  return ClasseArticle()->Fabrique ? ClasseArticle()->Fabrique(this, maAlias, indice + 1)
+                                   : Creer<TArticle>(this, maAlias, indice + 1);
+}
+
+bool TTable::ModifierArticle(TypeNumeroArticle ANumeroArticle, TArticle* AModele) {
+  if (!EstNumeroValide(ANumeroArticle)) {
+    SetDerniereErreur(-1);
+    return false;
+  }
+  TypeIndiceArticle indice = ANumeroArticle - 1;
+  return EcrireArticle(AModele, indice);
+}
+
+bool TTable::SupprimerArticle(TArticle* AArticle) {
+  const TypeIndiceArticle indice = AArticle ? AArticle->NumeroArticle() - 1 : AucunArticle;
+  int32_t position = 0;
+  if (!AArticle || AArticle->NumeroArticle() == AucunArticle ||
+      !GestionnaireIndices().IndiceExterneEnIndiceInterne(indice, position)) {
+    SetDerniereErreur(-1);
+    return false;
+  }
+  if (AArticle->SuppressionImpossible()) {
+    SetDerniereErreur(-6);
+    return false;
+  }
+  // No article references another yet: the search of the referencing articles finds none.
+  for (auto& champ : FChamps) champ->DesindexerChamp(indice, true);
+  for (auto& index : FIndex)
+    if (index) index->DesindexerArticle(indice, {}, true);
+  Abandonner(position, indice);
+  return true;
+}
+
+bool TTable::SupprimerArticle(TypeNumeroArticle ANumeroArticle) {
+  if (!EstNumeroValide(ANumeroArticle)) {
+    SetDerniereErreur(-1);
+    return false;
+  }
+  return SupprimerArticle(AccederParNumero(ANumeroArticle, maTable));
+}
+
+TArticle* TTable::AccederParNumero(TypeNumeroArticle ANumeroArticle, TypeModeArticle AModeArticle) {
+  if (AModeArticle == maTransitoire) return nullptr;
+  if (EstNumeroValide(ANumeroArticle)) return ChampArticle()->Article(ANumeroArticle - 1);
+  TArticle* article = ClasseArticle()->Fabrique ? ClasseArticle()->Fabrique(this, maTable, ANumeroArticle)
+                                                : Creer<TArticle>(this, maTable, ANumeroArticle);
+  article->Invalider();
+  return article;
+}
+
+TArticle* TTable::AccederParRang(int32_t ANumeroIndex, TypeRangArticle ARangArticle, TypeModeArticle AModeArticle) {
+  TIndex* index = Index(ANumeroIndex);
+  if (!index) {
+    SetDerniereErreur(-4);
+    return nullptr;
+  }
+  const TypeIndiceArticle indice = index->ChercherIndiceArticle(ARangArticle);
+  if (indice == AucunArticle) {
+    SetDerniereErreur(-1);
+    return nullptr;
+  }
+  TArticle* article = AccederParNumero(indice + 1, AModeArticle);
+  if (article) article->SetDernierRang(ARangArticle);
+  return article;
+}
+
+TypeRangArticle TTable::ChercherRangArticle(TArticle* AModele, int32_t ANumeroIndex, TypeResultatRecherche& AResultat) {
+  AResultat = rrPasTrouve;
+  TIndex* index = Index(ANumeroIndex);
+  if (!index) {
+    SetDerniereErreur(-4);
+    return AucunArticle;
+  }
+  TypeRangArticle rang = AucunArticle;
+  bool doublon = false;
+  AResultat = index->ChercherArticle(AModele->CleRecherche(), rang, doublon);
+  return rang;
+}
+
+TypeRangArticle TTable::RangArticle(TArticle* AArticle, int32_t ANumeroIndex) {
+  TypeResultatRecherche resultat = rrPasTrouve;
+  return ChercherRangArticle(AArticle, ANumeroIndex, resultat);
+}
+
+TypeRangArticle TTable::RangDuNumero(TypeNumeroArticle ANumeroArticle, int32_t ANumeroIndex) {
+  if (ANumeroArticle >= AucunArticle || ANumeroArticle < 1) {
+    SetDerniereErreur(-1);
+    return AucunArticle;
+  }
+  TIndex* index = Index(ANumeroIndex);
+  if (!index) {
+    SetDerniereErreur(-4);
+    return AucunArticle;
+  }
+  const TypeRangArticle rang = index->ChercherRangArticle(ANumeroArticle - 1);
+  return rang > NombreArticles() ? AucunArticle : rang;
+}
+
+TypeNumeroArticle TTable::NumeroDuRang(TypeRangArticle ARangArticle, int32_t ANumeroIndex) {
+  if (ARangArticle >= AucunArticle) {
+    SetDerniereErreur(-1);
+    return AucunArticle;
+  }
+  TIndex* index = Index(ANumeroIndex);
+  if (!index) {
+    SetDerniereErreur(-4);
+    return AucunArticle;
+  }
+  const TypeIndiceArticle indice = index->ChercherIndiceArticle(ARangArticle);
+  return indice == AucunArticle ? AucunArticle : indice + 1;
+}
+
+TArticle* TTable::ChercherArticle(TArticle* AModele, int32_t ANumeroIndex, TypeResultatRecherche& AResultat,
+                                  TypeModeArticle AModeArticle) {
+  const TypeRangArticle rang = ChercherRangArticle(AModele, ANumeroIndex, AResultat);
+  return AResultat == rrPasTrouve ? nullptr : AccederParRang(ANumeroIndex, rang, AModeArticle);
+}
+
+TListeArticles* TTable::ListeArticles(int32_t ANumeroIndex) {
+  TIndex* index = Index(ANumeroIndex);
+  if (!index) {
+    SetDerniereErreur(-4);
+    return nullptr;
+  }
+  return index->ChercherListeArticles();
+}
+
+bool TTable::ParcourirArticles(int32_t ANumeroIndex, TCustomTraiterInstance* ATraiterArticle) {
+  UniqueObjet<TListeArticles> liste(ListeArticles(ANumeroIndex));
+  if (!liste) return false;
+  liste->SetEstTemporaire(false);
+  return liste->Parcourir(ATraiterArticle, [](const TypeReferenceArticle& AReference) -> TObject* {
+    return static_cast<TTable*>(AReference.TableArticle)->ChampArticle()->Article(AReference.IndiceArticle);
+  });
+}
+
+TArticle* TTable::PremierArticle(int32_t ANumeroIndex, TypeModeArticle AModeArticle) {
+  return AccederParRang(ANumeroIndex, 1, AModeArticle);
+}
+
+TArticle* TTable::DernierArticle(int32_t ANumeroIndex, TypeModeArticle AModeArticle) {
+  return AccederParRang(ANumeroIndex, NombreArticles(), AModeArticle);
+}
+
+TArticle* TTable::ArticleSuivant(TArticle* AArticle, int32_t ANumeroIndex, TypeModeArticle AModeArticle) {
+  const TypeRangArticle rang = RangArticle(AArticle, ANumeroIndex);
+  if (rang == AucunArticle) {
+    SetDerniereErreur(-1);
+    return nullptr;
+  }
+  return AccederParRang(ANumeroIndex, rang + 1, AModeArticle);
+}
+
+TArticle* TTable::ArticlePrecedent(TArticle* AArticle, int32_t ANumeroIndex, TypeModeArticle AModeArticle) {
+  const TypeRangArticle rang = RangArticle(AArticle, ANumeroIndex);
+  if (rang == AucunArticle || rang < 2) {
+    SetDerniereErreur(-1);
+    return nullptr;
+  }
+  return AccederParRang(ANumeroIndex, rang - 1, AModeArticle);
+}
+
+TListeArticles* TTable::ChercherReferencants(TArticle*, int32_t) {
+  auto* liste = Creer<TListeArticles>(32);
+  liste->SetEstTemporaire(false);
+  return liste;
+}
+
+std::string TTable::TracerAttributs(TCustomTraceur* ATraceur) {
+  TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
+  return TCustomTable::TracerAttributs(traceur) +
+         traceur->TracerAttribut("Nombre Articles", std::to_string(NombreArticles()));
+}
+
+std::string TTable::TraceDebug() { return TCustomTable::TraceDebug(); }
+
+}  // namespace nv

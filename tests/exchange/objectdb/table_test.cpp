@@ -1,0 +1,269 @@
+// Tables and articles: numbers reused, the duplicate refused with its index, an unchanged modification,
+// ranks out of range, the indexes a table may drop, the error texts, a field type without its field
+// class, the classes refused until references exist, and a write refused by an index rolled back whole.
+#include "exchange/objectdb/table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/objectdb/support/articles_essai.h"
+
+namespace nv {
+namespace publie {
+// An integer word whose type name no field class is registered under.
+struct MotInconnuEssai : Integer {
+  static std::string NomDuType() { return "TypeSansChamp"; }
+};
+}  // namespace publie
+template <>
+struct AccesChampArticle<publie::MotInconnuEssai> : AccesChampArticle<publie::Integer> {};
+}  // namespace nv
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+// A base with the pupils' table, and a table without base nor index holding the model article.
+struct TEleves {
+  UniqueObjet<TBase> Base{Creer<TBase>("Essai", false)};
+  TTable* Table = Base->DefinirTable(&TEleveEssai::ClasseStatique());
+  UniqueObjet<TTable> Modeles{Creer<TTable>(&TEleveEssai::ClasseStatique(), nullptr, false)};
+  UniqueObjet<TEleveEssai> Travail{static_cast<TEleveEssai*>(Modeles->CreerArticleVide())};
+
+  // The working article, aimed at the model again (a creation leaves it on the article created).
+  TEleveEssai* Modele() {
+    Travail->ReferencerArticle(Modeles.get(), 1, false);
+    return Travail.get();
+  }
+  TypeNumeroArticle Ajouter(const std::string& ACode, int32_t AAge = 10) {
+    TEleveEssai* modele = Modele();
+    modele->SetCode(ACode);
+    modele->SetNom("Nom " + ACode);
+    modele->SetAge(AAge);
+    return Table->CreerArticle(modele);
+  }
+};
+
+// Every index's order and every article's values, as text.
+std::string Image(TTable& ATable) {
+  std::string texte;
+  for (int32_t i = 0; i < ATable.NombreIndex(); ++i) {
+    TIndex* index = ATable.Index(i);
+    if (!index) continue;
+    texte += index->Nom() + ":";
+    for (TypeRangArticle rang = 1; rang <= ATable.NombreArticles(); ++rang)
+      texte += " " + std::to_string(index->ChercherIndiceArticle(rang));
+    texte += "\n";
+  }
+  for (TypeRangArticle rang = 1; rang <= ATable.NombreArticles(); ++rang) {
+    auto* eleve = static_cast<TEleveEssai*>(ATable.AccederParRang(0, rang, maTable));
+    texte += std::to_string(eleve->NumeroArticle()) + " " + eleve->GetCode() + " " + eleve->GetNom() + " " +
+             std::to_string(eleve->GetAge()) + "\n";
+  }
+  return texte;
+}
+
+TEST(Table, NumerosReutilises) {
+  TEleves eleves;
+  EXPECT_EQ(eleves.Ajouter("a"), 1);
+  EXPECT_EQ(eleves.Ajouter("b"), 2);
+  EXPECT_EQ(eleves.Ajouter("c"), 3);
+  EXPECT_TRUE(eleves.Table->SupprimerArticle(2));
+  EXPECT_EQ(eleves.Ajouter("d"), 2);
+  // Deleting the highest while 2 is free: the free list empties.
+  EXPECT_TRUE(eleves.Table->SupprimerArticle(2));
+  EXPECT_TRUE(eleves.Table->SupprimerArticle(3));
+  EXPECT_EQ(eleves.Table->GestionnaireIndices().PlusGrandIndiceExterneAttribue(), 0);
+  EXPECT_EQ(eleves.Table->GestionnaireIndices().IndicesExternesARecycler().NombreElements(), 0);
+  EXPECT_FALSE(eleves.Table->SupprimerArticle(3));
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -1);
+  // An article object after its deletion designates nothing.
+  auto* premier = eleves.Table->AccederParNumero(1, maTable);
+  EXPECT_FALSE(premier->Supprimer());
+  EXPECT_EQ(premier->NumeroArticle(), AucunArticle);
+  EXPECT_EQ(eleves.Table->NombreArticles(), 0);
+}
+
+TEST(Table, DoublonRefuse) {
+  TEleves eleves;
+  eleves.Ajouter("a");
+  EXPECT_EQ(eleves.Ajouter("A"), AucunArticle);  // "a" and "A" are one key
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -2);
+  EXPECT_EQ(eleves.Table->IndexDoublon(), 1);
+  EXPECT_EQ(eleves.Table->NombreArticles(), 1);
+  // Through the article: the error names the class and holds the table's text.
+  IPtr<IErreur> erreur = eleves.Modele()->Creer(eleves.Table);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->GetMessage(), "TEleveEssai.Creer : Impossible de créer l'article");
+  ASSERT_EQ(erreur->NombreFils(), 1);
+  EXPECT_EQ(erreur->Fils()[0]->GetMessage(), "Table de TEleveEssai : Création d'un doublon");
+  // In loading the test is skipped: the index keeps the second aside and refuses the return.
+  eleves.Table->SetEtat(EI_EnChargement);
+  EXPECT_EQ(eleves.Ajouter("a"), 2);
+  eleves.Table->SetEtat(EI_Valide);
+  EXPECT_EQ(eleves.Table->Etat(), EI_EnChargement);
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -5);
+}
+
+TEST(Table, ModificationInchangee) {
+  TEleves eleves;
+  const TypeNumeroArticle a = eleves.Ajouter("a", 12);
+  eleves.Ajouter("b", 11);
+  for (int32_t i = 0; i < eleves.Table->NombreIndex(); ++i) eleves.Table->Index(i)->IndexerArticlesATrier();
+  eleves.Modele()->SetCode("a");
+  eleves.Modele()->SetNom("Nom a");
+  eleves.Modele()->SetAge(12);
+  EXPECT_TRUE(eleves.Table->ModifierArticle(a, eleves.Modele()));
+  for (int32_t i = 0; i < eleves.Table->NombreIndex(); ++i)
+    EXPECT_EQ(eleves.Table->Index(i)->NombreArticlesATrier(), 0);
+  // A changed age moves the article in the age index only.
+  eleves.Modele()->SetAge(5);
+  EXPECT_TRUE(eleves.Table->ModifierArticle(a, eleves.Modele()));
+  EXPECT_EQ(eleves.Table->Index(1)->NombreArticlesATrier(), 0);
+  EXPECT_EQ(eleves.Table->NumeroDuRang(1, 2), a);
+}
+
+TEST(Table, RangsHorsLimites) {
+  TEleves eleves;
+  for (const char* code : {"b", "a", "c"}) eleves.Ajouter(code);
+  EXPECT_EQ(eleves.Table->AccederParRang(1, eleves.Table->NombreArticles() + 1, maTable), nullptr);
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -1);
+  eleves.Table->SetDerniereErreur(0);
+  TArticle* premier = eleves.Table->PremierArticle(1, maTable);
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(static_cast<TEleveEssai*>(premier)->GetCode(), "a");
+  EXPECT_EQ(eleves.Table->ArticlePrecedent(premier, 1, maTable), nullptr);
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -1);
+  TArticle* suivant = eleves.Table->ArticleSuivant(premier, 1, maTable);
+  ASSERT_TRUE(suivant);
+  EXPECT_EQ(static_cast<TEleveEssai*>(suivant)->GetCode(), "b");
+  EXPECT_EQ(suivant->DernierRang(), 2);
+  // Looked up by key.
+  eleves.Modele()->SetCode("C");
+  TypeResultatRecherche resultat = rrPasTrouve;
+  TArticle* trouve = eleves.Table->ChercherArticle(eleves.Modele(), 1, resultat, maTable);
+  EXPECT_EQ(resultat, rrExact);
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(trouve->NumeroArticle(), 3);
+  EXPECT_EQ(eleves.Table->AccederParNumero(9, maTransitoire), nullptr);
+}
+
+TEST(Table, IndexDuConstructeurEtAjoutes) {
+  TEleves eleves;
+  eleves.Ajouter("a");
+  const int32_t ajoute = eleves.Table->AjouterIndex("Nom", {{1, dtTriDecroissant, 0}}, ruiSansRegle);
+  EXPECT_EQ(ajoute, 3);
+  EXPECT_EQ(eleves.Table->AjouterIndex("Mauvais", {{7, dtTriCroissant, 0}}, ruiSansRegle), AucunArticle);
+  for (int32_t numero : {0, 1, 2}) {
+    eleves.Table->SupprimerIndex(numero);
+    EXPECT_TRUE(eleves.Table->Index(numero)) << numero;
+  }
+  eleves.Table->SupprimerIndex(ajoute);
+  EXPECT_FALSE(eleves.Table->Index(ajoute));
+  EXPECT_EQ(eleves.Table->AccederParRang(ajoute, 1, maTable), nullptr);
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -4);
+  EXPECT_FALSE(eleves.Table->ParcourirArticles(ajoute, nullptr));
+  EXPECT_EQ(eleves.Table->ListeArticles(ajoute), nullptr);
+  EXPECT_THROW(eleves.Table->AjouterIndexDeNumero(7, "Age2", {{2, dtTriCroissant, 0}}, ruiSansRegle), Exception);
+  try {
+    eleves.Table->AjouterIndexDeNumero(9, "Age3", {{2, dtTriCroissant, 0}}, ruiSansRegle);
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Le numéro d'index TEleveEssai.Age3 devrait valoir 9");
+  }
+}
+
+TEST(Table, TextesDesErreurs) {
+  TEleves eleves;
+  struct Cas {
+    int32_t Code;
+    const char* Texte;
+  };
+  for (const Cas& c :
+       {Cas{0, ""}, Cas{-1, "Table de TEleveEssai : Article inexistant"},
+        Cas{-2, "Table de TEleveEssai : Création d'un doublon"},
+        Cas{-3, "Table de TEleveEssai : Erreur sur indexation"}, Cas{-4, "Table de TEleveEssai : Index non existant"},
+        Cas{-5, "Table de TEleveEssai : Echec dans le tri des articles selon index"},
+        Cas{-6, "Table de TEleveEssai : Suppression article impossible"},
+        Cas{-7, "Table de TEleveEssai : Assignation impossible"}, Cas{-8, "Table de TEleveEssai : Table pleine"},
+        Cas{-11, ""}}) {
+    eleves.Table->SetDerniereErreur(c.Code);
+    EXPECT_EQ(eleves.Table->StrDerniereErreur(), c.Texte) << c.Code;
+  }
+}
+
+// A field type that no field class declares.
+class TTypeInconnuEssai : public TArticle {
+  NV_ARTICLE(TTypeInconnuEssai, TArticle, (0, Valeur, MotInconnuEssai))
+};
+
+TEST(Table, ClassesRefusees) {
+  UniqueObjet<TBase> base(Creer<TBase>("Refus", false));
+  try {
+    base->DefinirTable(&TTypeInconnuEssai::ClasseStatique());
+    ADD_FAILURE() << "a field type without its field class was accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Les méta-informations de nom \"TYPESANSCHAMP\" sont incomplètes ou manquantes.");
+  }
+  try {
+    base->DefinirTable(&TAvecObjetEssai::ClasseStatique());
+    ADD_FAILURE() << "an object field was accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), FormaterMessage(MsgChampSansReferences, {"Lien", "TAvecObjetEssai"}));
+  }
+  EXPECT_EQ(base->NombreTables(), 0);
+  // A class without stored field gives a creation nothing to number.
+  TTable* vide = base->DefinirTable(&TSansChampEssai::ClasseStatique());
+  UniqueObjet<TTable> modeles(Creer<TTable>(&TSansChampEssai::ClasseStatique(), nullptr, false));
+  UniqueObjet<TArticle> modele(modeles->CreerArticleVide());
+  EXPECT_EQ(vide->CreerArticle(modele.get()), AucunArticle);
+  EXPECT_EQ(vide->DerniereErreur(), -7);
+  EXPECT_EQ(vide->NombreArticles(), 0);
+}
+
+TEST(Table, EcritureRefuseeRemiseEnEtat) {
+  TEleves eleves;
+  for (const char* code : {"c", "a", "b"}) eleves.Ajouter(code, 10);
+  // A table in loading skips the duplicate test while its unique index is valid: the index refuses in
+  // the write's last step.
+  eleves.Table->SetEtat(EI_EnChargement);
+  eleves.Table->Index(1)->SetEtat(EI_Valide);
+  const std::string avant = Image(*eleves.Table);
+  // A modification: the old values come back.
+  eleves.Modele()->SetCode("a");
+  eleves.Modele()->SetNom("Autre");
+  eleves.Modele()->SetAge(3);
+  EXPECT_FALSE(eleves.Table->ModifierArticle(1, eleves.Modele()));
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -3);
+  EXPECT_EQ(Image(*eleves.Table), avant);
+  // A creation: the slot is given back.
+  eleves.Table->SetDerniereErreur(0);
+  EXPECT_EQ(eleves.Ajouter("b", 1), AucunArticle);
+  EXPECT_EQ(eleves.Table->DerniereErreur(), -3);
+  EXPECT_EQ(eleves.Table->NombreArticles(), 3);
+  EXPECT_EQ(eleves.Table->GestionnaireIndices().PlusGrandIndiceExterneAttribue(), 2);
+  EXPECT_EQ(Image(*eleves.Table), avant);
+  EXPECT_EQ(eleves.Ajouter("d", 1), 4);
+}
+
+TEST(Table, TraceEtArticles) {
+  TEleves eleves;
+  eleves.Ajouter("a");
+  EXPECT_EQ(eleves.Table->TraceDebug(), "Table de 'TEleveEssai' (1 élément(s))");
+  auto* article = static_cast<TEleveEssai*>(eleves.Table->AccederParNumero(1, maTable));
+  EXPECT_EQ(article, eleves.Table->AccederParNumero(1, maTable));  // one object per article
+  EXPECT_TRUE(article->EstValide());
+  EXPECT_EQ(article->BaseOriginal(), eleves.Base.get());
+  EXPECT_THROW(article->GetChampInteger(0), EInvalidCast);
+  EXPECT_TRUE(article->AssignerValeurs(article));
+  UniqueObjet<TArticle> absent(eleves.Table->AccederParNumero(5, maTable));
+  EXPECT_FALSE(absent->EstValide());
+  EXPECT_FALSE(article->AssignerValeurs(absent.get()));
+  // A modification through the article keeps the indexes.
+  eleves.Modele()->SetCode("z");
+  EXPECT_FALSE(article->Modifier(eleves.Modele()));
+  EXPECT_EQ(article->GetCode(), "z");
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
