@@ -273,7 +273,8 @@ TArticle* FabriqueArticle(TCustomTable* ATable, int32_t AModeArticle, TypeNumero
     static const ::nv::TInfosProprietes infos{NV_FOR_EACH(NV_PA_INFO, Classe, __VA_ARGS__)};                       \
     return infos;                                                                                                  \
   }                                                                                                                \
-  using ClasseMere::ClasseMere;                                                                                    \
+  using TypeClasseMere = ClasseMere;                                                                               \
+  using TypeClasseMere::TypeClasseMere;                                                                            \
   NV_FOR_EACH(NV_PA_ACCESSEURS, Classe, __VA_ARGS__)                                                               \
                                                                                                                    \
  private:

@@ -185,7 +185,7 @@ template <class M, class A, class P>
 _CHAMP_CLASS_<M, A, P>::_CHAMP_CLASS_(const std::string& ANom, TTableDesChamps* ATable,
                                       TGestionnaireIndicesExternes* AGestionnaire, bool ALibererValeurs)
     : TCustomChamp(ANom, ATable, AGestionnaire) {
-  FValeurs = Creer<A>(0, 100);
+  FValeurs = Creer<TValeursChamp<A>>(0, 100);
   FValeurs->SetLibererElements(ALibererValeurs);
 }
 
@@ -244,7 +244,15 @@ template <class M, class A, class P>
 TypeResultatComparaison _CHAMP_CLASS_<M, A, P>::ComparerValeurChamp(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
                                                                     TypeIndiceArticle AIndiceDest, int32_t AMode,
                                                                     TCustomParametre* AParam) {
-  _CHAMP_CLASS_& source = MemeType(AChamp);
+  // A field of this very class (what tables and indexes compare) is of this instantiation: its stored
+  // values are compared in place, without copies.
+  _CHAMP_CLASS_& source =
+      AChamp && &AChamp->ClassType() == &ClassType() ? *static_cast<_CHAMP_CLASS_*>(AChamp) : MemeType(AChamp);
+  int32_t positionSrc = 0;
+  int32_t positionDest = 0;
+  if (source.Position(AIndiceSrc, positionSrc) && Position(AIndiceDest, positionDest) &&
+      positionSrc < source.FValeurs->NombreElements() && positionDest < FValeurs->NombreElements())
+    return M::Comparer(source.Tableau().Valeur(positionSrc), Tableau().Valeur(positionDest), AMode, AParam);
   return M::Comparer(source.LireValeur(AIndiceSrc), LireValeur(AIndiceDest), AMode, AParam);
 }
 

@@ -169,6 +169,15 @@ class TCustomChamp : public TObjetInterfacable, public virtual ITracable {
   TSurModificationChamp FSurModificationChamp;
 };
 
+// The values array of a typed field: an array of the value type's class that also lends its stored
+// elements by reference, so that comparisons do not copy them.
+template <class A>
+class TValeursChamp final : public A {
+ public:
+  using A::A;
+  const auto& Valeur(int32_t APosition) const { return this->Case(APosition); }
+};
+
 // The typed field over method table M, array class A and parameter class P. Its members are defined once,
 // in champs.cpp, for the twelve instances.
 template <class M, class A, class P>
@@ -212,7 +221,7 @@ class _CHAMP_CLASS_ : public TCustomChamp {
   static IPtr<IMetaInfo> DeclarerMetaInfoTypeValeurs() { return M::DeclarerMetaInfo(); }
 
  protected:
-  A& Tableau() const { return *static_cast<A*>(FValeurs); }
+  TValeursChamp<A>& Tableau() const { return *static_cast<TValeursChamp<A>*>(FValeurs); }
 
  private:
   T LireValeurStockee(TypeIndiceArticle AIndice) const;

@@ -1,5 +1,7 @@
 #include "exchange/objectdb/index.h"
 
+#include <algorithm>
+
 namespace nv {
 
 TIndex::TIndex(const std::string& ANom, TTableDesChamps* ATable, const std::vector<TypeDefinitionChampIndex>& AChamps,
@@ -167,7 +169,51 @@ bool TIndex::IndexerArticle(TypeIndiceArticle AIndice, const TypeEnsembleChamps&
   return true;
 }
 
+bool TIndex::PlacerEnBloc() {
+  const auto nouveaux = FArticlesATrier.Items();
+  std::vector<uint32_t> places(nouveaux.begin(), nouveaux.end());
+  std::sort(places.begin(), places.end(), [&](uint32_t a, uint32_t b) {
+    const int r = ComparerIndices(static_cast<TypeIndiceArticle>(a), static_cast<TypeIndiceArticle>(b));
+    return r < 0 || (r == 0 && a < b);
+  });
+  const auto tries = FArticlesTries.Items();
+  std::vector<uint32_t> fusion;
+  fusion.reserve(tries.size() + places.size());
+  size_t i = 0;
+  size_t j = 0;
+  while (i < tries.size() || j < places.size()) {
+    if (j == places.size()) {
+      fusion.push_back(tries[i++]);
+      continue;
+    }
+    if (i == tries.size()) {
+      fusion.push_back(places[j++]);
+      continue;
+    }
+    const int r = ComparerIndices(static_cast<TypeIndiceArticle>(places[j]), static_cast<TypeIndiceArticle>(tries[i]));
+    fusion.push_back(r < 0 || (r == 0 && places[j] < tries[i]) ? places[j++] : tries[i++]);
+  }
+  if (FRegleUnicite != ruiSansRegle) {
+    // A duplicated key: the placements one by one decide which articles stay pending.
+    for (size_t k = 1; k < fusion.size(); ++k) {
+      const auto a = static_cast<TypeIndiceArticle>(fusion[k - 1]);
+      const auto b = static_cast<TypeIndiceArticle>(fusion[k]);
+      if (ComparerIndices(a, b) == 0 && !(FRegleUnicite == ruiCleUniqueSiNonNulle && ToutesValeursNulles(FTable, a) &&
+                                          ToutesValeursNulles(FTable, b)))
+        return false;
+    }
+  }
+  FArticlesTries.Vider();
+  for (size_t k = 0; k < fusion.size(); ++k)
+    FArticlesTries.AjouterEnIemePosition(fusion[k], static_cast<uint32_t>(k + 1));
+  FArticlesATrier.Vider();
+  return true;
+}
+
 bool TIndex::IndexerArticlesATrier() {
+  // Many pending articles are sorted and merged at once; the result is the one the placements one by
+  // one would give (equal keys by article index), which still run when a unique key is duplicated.
+  if (FArticlesATrier.NombreElements() > SeuilPlacementEnBloc && PlacerEnBloc()) return true;
   while (FArticlesATrier.NombreElements() > 0) {
     const auto indice = static_cast<TypeIndiceArticle>(FArticlesATrier.GetIeme(1));
     if (!IndexerArticle(indice, TypeEnsembleChamps{}, false, true)) return false;

@@ -107,6 +107,10 @@ class TIndex : public TCustomTracable {
   int ComparerCle(const TypeCleRecherche& AArticle, TypeIndiceArticle b) const;
   bool ToutesValeursNulles(TTableDesChamps* ATable, TypeIndiceArticle AIndice) const;
   bool ChampCleModifie(const TypeEnsembleChamps& AChampsModifies) const;
+  // Sorts the pending articles and merges them into the sorted list; false, with nothing changed, when
+  // the merge would duplicate a unique key.
+  bool PlacerEnBloc();
+  static constexpr int32_t SeuilPlacementEnBloc = 16;
   void ChercherRangIndice(TypeIndiceArticle AIndice, TypeRangArticle& ARang, bool& ATrouve, bool& AEstDoublon) const;
   TypeIndiceArticle Trie(TypeRangArticle ARang) const {
     return static_cast<TypeIndiceArticle>(FArticlesTries.GetIeme(static_cast<uint32_t>(ARang)));

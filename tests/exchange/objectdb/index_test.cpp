@@ -188,5 +188,29 @@ TEST(Index, DernierRangEtDichotomieConcordent) {
   EXPECT_EQ(Ordre(index), attendu);
 }
 
+TEST(Index, PlacementEnBlocCommeUnParUn) {
+  std::mt19937 alea(16);
+  TTableCodes table;
+  for (int i = 0; i < 400; ++i) table.Ajouter(std::to_string(alea() % 50), static_cast<int32_t>(alea() % 7));
+  // The same key placed one article at a time, and all pending at the first search.
+  const std::vector<TypeDefinitionChampIndex> cle{{0, dtTriDecroissant, 0}, {1, dtTriCroissant, 0}};
+  TIndex parPlaces("UnParUn", &table.Table, cle, ruiSansRegle);
+  parPlaces.Vider();
+  for (TypeIndiceArticle a = 0; a < 400; ++a) ASSERT_TRUE(parPlaces.IndexerArticle(a, {}, true, true));
+  TIndex enBloc("EnBloc", &table.Table, cle, ruiSansRegle);
+  EXPECT_EQ(enBloc.NombreArticlesATrier(), 400);
+  EXPECT_EQ(Ordre(enBloc), Ordre(parPlaces));
+  // Under a unique key, a duplicate among many pending articles refuses the return from loading.
+  TTableCodes distincts;
+  TIndex index("Code", &distincts.Table, {{0, dtTriCroissant, 0}}, ruiCleUnique);
+  index.SetEtat(EI_EnChargement);
+  for (int i = 0; i < 40; ++i)
+    ASSERT_TRUE(index.IndexerArticle(distincts.Ajouter("k" + std::to_string(i)), {}, true, false));
+  ASSERT_TRUE(index.IndexerArticle(distincts.Ajouter("k7"), {}, true, false));
+  index.SetEtat(EI_Valide);
+  EXPECT_EQ(index.Etat(), EI_EnChargement);
+  EXPECT_GT(index.NombreArticlesATrier(), 0);
+}
+
 }  // namespace NV_FICHIER
 }  // namespace nv::test
