@@ -90,10 +90,13 @@ TypeCleRecherche TArticle::CleRecherche() { return {FTable, FIndice, ReferenceOr
 
 template <class C>
 C& TArticle::ChampDe(int32_t ANumeroChamp) const {
+  TCustomChamp* champ = FTable ? FTable->Champ(ANumeroChamp) : nullptr;
+  // A field of exactly that class (the accessors' case) needs no search.
+  if (champ && &champ->ClassType() == &C::ClasseStatique()) return *static_cast<C*>(champ);
   // varies: a field number designates a field of any value type.
-  C* champ = FTable ? ConversionDynamique<C>(FTable->Champ(ANumeroChamp)) : nullptr;
-  if (!champ) throw EInvalidCast(MsgTranstypageIncorrect);
-  return *champ;
+  C* type = ConversionDynamique<C>(champ);
+  if (!type) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *type;
 }
 
 #define NV_ACCESSEURS_TYPES(Nom, Classe, Type)                       \

@@ -2,6 +2,7 @@
 // meta-information and the arrays of the value types the core lacks.
 #include "exchange/objectdb/champs.h"
 
+#include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 
 namespace nv {
@@ -35,6 +36,7 @@ void TCustomChamp::Collecter() { FValeurs->Compacter(); }
 
 void TCustomChamp::SupprimerValeurALIndice(int32_t AIndiceInterne) {
   FValeurs->ExtraireElement(AIndiceInterne);
+  ValeurRetiree(AIndiceInterne);
   FSurModificationChamp.Invoke(this);
 }
 
@@ -198,6 +200,40 @@ _CHAMP_CLASS_<M, A, P>& _CHAMP_CLASS_<M, A, P>::MemeType(TCustomChamp* AChamp) {
 }
 
 template <class M, class A, class P>
+typename _CHAMP_CLASS_<M, A, P>::TImageTexte _CHAMP_CLASS_<M, A, P>::ImageDe(const T& AValeur) {
+  TImageTexte image;
+  if constexpr (AvecImages) image.Valide = ImageAsciiSansCasse(AValeur, image.Image, image.Suite);
+  return image;
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::RecalculerImages() {
+  if constexpr (AvecImages) {
+    FImages.clear();
+    for (int32_t i = 0; i < Tableau().GetNombreElements(); ++i) FImages.push_back(ImageDe(Tableau().Valeur(i)));
+  }
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::Assign(TCustomChamp* AChampSrc) {
+  TCustomChamp::Assign(AChampSrc);
+  RecalculerImages();
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::Vider() {
+  TCustomChamp::Vider();
+  FImages.clear();
+}
+
+template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::ValeurRetiree(int32_t AIndiceInterne) {
+  if constexpr (AvecImages)
+    if (AIndiceInterne >= 0 && static_cast<size_t>(AIndiceInterne) < FImages.size())
+      FImages.erase(FImages.begin() + AIndiceInterne);
+}
+
+template <class M, class A, class P>
 int32_t _CHAMP_CLASS_<M, A, P>::GetNombreElements() const {
   return FValeurs->NombreElements();
 }
@@ -212,7 +248,10 @@ typename _CHAMP_CLASS_<M, A, P>::T _CHAMP_CLASS_<M, A, P>::LireValeurStockee(Typ
 template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::EcrireValeurStockee(TypeIndiceArticle AIndice, const T& AValeur) {
   int32_t position = 0;
-  if (Position(AIndice, position)) Tableau().SetElements(position, AValeur);
+  if (!Position(AIndice, position)) return;
+  Tableau().SetElements(position, AValeur);
+  if constexpr (AvecImages)
+    if (static_cast<size_t>(position) < FImages.size()) FImages[static_cast<size_t>(position)] = ImageDe(AValeur);
 }
 
 template <class M, class A, class P>
@@ -233,11 +272,18 @@ bool _CHAMP_CLASS_<M, A, P>::EstValeurNulle(TypeIndiceArticle AOffset) {
 template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::AffecterValeurNulle(int32_t AIndiceInterne) {
   FValeurs->ViderElement(AIndiceInterne);
+  if constexpr (AvecImages)
+    if (AIndiceInterne >= 0 && static_cast<size_t>(AIndiceInterne) < FImages.size())
+      FImages[static_cast<size_t>(AIndiceInterne)] = ImageDe(A::ValeurVide());
 }
 
 template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::InsererValeurNulle(int32_t AIndiceInterne) {
+  const int32_t avant = Tableau().GetNombreElements();
   Tableau().InsererElement(A::ValeurVide(), AIndiceInterne);
+  if constexpr (AvecImages)
+    if (Tableau().GetNombreElements() > avant && static_cast<size_t>(AIndiceInterne) <= FImages.size())
+      FImages.insert(FImages.begin() + AIndiceInterne, ImageDe(A::ValeurVide()));
 }
 
 template <class M, class A, class P>
@@ -251,8 +297,23 @@ TypeResultatComparaison _CHAMP_CLASS_<M, A, P>::ComparerValeurChamp(TCustomChamp
   int32_t positionSrc = 0;
   int32_t positionDest = 0;
   if (source.Position(AIndiceSrc, positionSrc) && Position(AIndiceDest, positionDest) &&
-      positionSrc < source.FValeurs->NombreElements() && positionDest < FValeurs->NombreElements())
+      positionSrc < source.Tableau().GetNombreElements() && positionDest < Tableau().GetNombreElements()) {
+    if constexpr (AvecImages) {
+      if (static_cast<size_t>(positionSrc) < source.FImages.size() &&
+          static_cast<size_t>(positionDest) < FImages.size()) {
+        const TImageTexte& a = source.FImages[static_cast<size_t>(positionSrc)];
+        const TImageTexte& b = FImages[static_cast<size_t>(positionDest)];
+        // Images that differ order their texts; equal ones holding the whole texts make them equal.
+        if (a.Valide && b.Valide) {
+          if (a.Image != b.Image) return AppliquerMode(a.Image < b.Image ? -1 : 1, AMode);
+          if ((a.Image & 0x7F) == 0) return 0;
+          if (a.Suite != b.Suite) return AppliquerMode(a.Suite < b.Suite ? -1 : 1, AMode);
+          if ((a.Suite & 0x7F) == 0) return 0;
+        }
+      }
+    }
     return M::Comparer(source.Tableau().Valeur(positionSrc), Tableau().Valeur(positionDest), AMode, AParam);
+  }
   return M::Comparer(source.LireValeur(AIndiceSrc), LireValeur(AIndiceDest), AMode, AParam);
 }
 

@@ -12,8 +12,9 @@
 // Values: the empty value (what an emptied slot holds) and the null value differ for the reals and
 // durations (0 is empty, NaN null); integers and Booleans are never null. Comparisons answer -1, 0 or 1 by
 // the method table, mode 1 reversing all but durations; strings compare without case in the French
-// collation. A field of another value type, a parameter of another class or an array of another class
-// given to a typed operation raises EInvalidCast.
+// collation (a text field keeps beside each stored text its order-keeping ASCII image, chaines.h, which
+// decides most comparisons of two stored texts without the collation). A field of another value type, a parameter of
+// another class or an array of another class given to a typed operation raises EInvalidCast.
 //
 // Meta-information: `DeclarerMetaInfoClasse` of each field class registers its instantiator (the field
 // factory) on the class's entry and links the value type's entry to the field class, so that a table
@@ -28,6 +29,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/evenements.h"
 #include "core/parametres.h"
@@ -136,6 +139,8 @@ class TCustomChamp : public TObjetInterfacable, public virtual ITracable {
 
   // Removes the value at that internal position (later ones move down), then raises the event.
   void SupprimerValeurALIndice(int32_t AIndiceInterne);
+  // Told after a position was removed from the values array.
+  virtual void ValeurRetiree(int32_t) {}
   // Adds the element "champ" named after the field; field values are never written here.
   std::string NomElementXML() const { return "champ"; }
 
@@ -205,6 +210,9 @@ class _CHAMP_CLASS_ : public TCustomChamp {
   void ExporterVersArray(TypeIndiceArticle AIndiceChamp, TCustomArray* AArray, int32_t AIndiceArray) override;
   void ImporterDepuisArray(TCustomArray* AArray, int32_t AIndiceArray, TypeIndiceArticle AIndiceChamp) override;
   IPtr<IMetaInfo> DeclarerMetaInfoTypeValeursObjet() override { return M::DeclarerMetaInfo(); }
+  void Assign(TCustomChamp* AChampSrc) override;
+  void Vider() override;
+  void ValeurRetiree(int32_t AIndiceInterne) override;
 
   virtual T LireValeur(TypeIndiceArticle AIndice);
   // Stores the value at the index's position; raises no event.
@@ -228,6 +236,18 @@ class _CHAMP_CLASS_ : public TCustomChamp {
   void EcrireValeurStockee(TypeIndiceArticle AIndice, const T& AValeur);
   // The same instantiation, else EInvalidCast.
   static _CHAMP_CLASS_& MemeType(TCustomChamp* AChamp);
+
+  // Texts only: beside each stored text, its order-keeping ASCII image (chaines.h), kept with every write,
+  // insertion and removal, so that most comparisons of two stored texts are two integer comparisons.
+  struct TImageTexte {
+    uint64_t Image = 0;
+    uint64_t Suite = 0;
+    bool Valide = false;
+  };
+  static constexpr bool AvecImages = std::is_same_v<T, std::string>;
+  static TImageTexte ImageDe(const T& AValeur);
+  void RecalculerImages();
+  std::vector<TImageTexte> FImages;
 };
 
 // Declares a field class in its body: class reference, constructor, class meta-information.

@@ -27,6 +27,7 @@ int32_t TGestionnaireIndicesExternes::NouvelIndice() {
   if (FIndicesExternesARecycler.NombreElements() > 0) {
     const int32_t indice = FIndicesExternesARecycler.Elements(0);
     FIndicesExternesARecycler.ExtraireElement(0);
+    CompterLibres();
     return indice;
   }
   return ++FPlusGrandIndiceExterneAttribue;
@@ -41,14 +42,17 @@ bool TGestionnaireIndicesExternes::LibererIndiceExterne(int32_t AIndice) {
       FIndicesExternesARecycler.ExtraireElement(n - 1);
       --FPlusGrandIndiceExterneAttribue;
     }
+    CompterLibres();
     return true;
   }
   const int32_t avant = FIndicesExternesARecycler.NombreElements();
   FIndicesExternesARecycler.AjouterElement(AIndice);
+  CompterLibres();
   return FIndicesExternesARecycler.NombreElements() > avant;
 }
 
-bool TGestionnaireIndicesExternes::IndiceExterneEnIndiceInterne(int32_t AIndiceExterne, int32_t& AIndiceInterne) const {
+bool TGestionnaireIndicesExternes::IndiceExterneEnIndiceInterneAvecTrous(int32_t AIndiceExterne,
+                                                                         int32_t& AIndiceInterne) const {
   if (AIndiceExterne < 0 || AIndiceExterne > FPlusGrandIndiceExterneAttribue) return false;
   const int32_t position = PositionLibre(AIndiceExterne);
   if (position < FIndicesExternesARecycler.NombreElements() &&
@@ -85,12 +89,14 @@ bool TGestionnaireIndicesExternes::IndiceInterneEnIndiceExterne(int32_t AIndiceI
 void TGestionnaireIndicesExternes::Vider() {
   FIndicesExternesARecycler.Vider();
   FPlusGrandIndiceExterneAttribue = -1;
+  CompterLibres();
 }
 
 void TGestionnaireIndicesExternes::Assign(const TGestionnaireIndicesExternes& AGestionnaire) {
   if (&AGestionnaire == this) return;
   FPlusGrandIndiceExterneAttribue = AGestionnaire.FPlusGrandIndiceExterneAttribue;
   FIndicesExternesARecycler.Assign(const_cast<TArrayOfInteger*>(&AGestionnaire.FIndicesExternesARecycler));
+  CompterLibres();
 }
 
 }  // namespace nv

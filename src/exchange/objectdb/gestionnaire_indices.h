@@ -40,7 +40,14 @@ class TGestionnaireIndicesExternes : public TObject {
   // False for an index out of 0..highest or already free.
   bool LibererIndiceExterne(int32_t AIndice);
   // False for an index out of 0..highest or free.
-  bool IndiceExterneEnIndiceInterne(int32_t AIndiceExterne, int32_t& AIndiceInterne) const;
+  bool IndiceExterneEnIndiceInterne(int32_t AIndiceExterne, int32_t& AIndiceInterne) const {
+    if (FNombreLibres == 0) {
+      // Without holes, the position is the index itself.
+      AIndiceInterne = AIndiceExterne;
+      return AIndiceExterne >= 0 && AIndiceExterne <= FPlusGrandIndiceExterneAttribue;
+    }
+    return IndiceExterneEnIndiceInterneAvecTrous(AIndiceExterne, AIndiceInterne);
+  }
   // False for a negative position or one at or past the number of indices in use.
   bool IndiceInterneEnIndiceExterne(int32_t AIndiceInterne, int32_t& AIndiceExterne) const;
   // Whether the index is in use.
@@ -57,9 +64,12 @@ class TGestionnaireIndicesExternes : public TObject {
  private:
   // The position of the first free index not below AIndice.
   int32_t PositionLibre(int32_t AIndice) const;
+  bool IndiceExterneEnIndiceInterneAvecTrous(int32_t AIndiceExterne, int32_t& AIndiceInterne) const;
+  void CompterLibres() { FNombreLibres = FIndicesExternesARecycler.NombreElements(); }
 
   int32_t FPlusGrandIndiceExterneAttribue = -1;
   TArrayOfInteger FIndicesExternesARecycler;
+  int32_t FNombreLibres = 0;  // the free list's count, read on every look-up
 };
 
 }  // namespace nv

@@ -85,6 +85,16 @@ int TIndex::ComparerCle(const TypeCleRecherche& AArticle, TypeIndiceArticle b) c
   return 0;
 }
 
+int TIndex::ComparerSources(const std::vector<TCustomChamp*>& ASources, TypeIndiceArticle AIndice,
+                            TypeIndiceArticle b) const {
+  for (size_t k = 0; k < FChamps.size(); ++k) {
+    const TypeChampIndex& c = FChamps[k];
+    const int r = c.Champ->ComparerValeurChamp(ASources[k], AIndice, b, c.ModeComparaison, nullptr);
+    if (r != 0) return c.Direction == dtTriDecroissant ? -r : r;
+  }
+  return 0;
+}
+
 bool TIndex::EstUnDoublon(const TypeCleRecherche& AArticle, const TypeEnsembleChamps& AChampsModifies) {
   if (FRegleUnicite == ruiSansRegle || !ChampCleModifie(AChampsModifies)) return false;
   TypeRangArticle rang = 0;
@@ -251,12 +261,16 @@ TypeResultatRecherche TIndex::ChercherArticle(const TypeCleRecherche& AArticle, 
     ARangTrouve = dernierRang;
     resultat = rrExact;
   } else {
+    // The searched article's fields, found once for the whole search.
+    FSources.clear();
+    for (const TypeChampIndex& c : FChamps)
+      FSources.push_back(AArticle.Table == FTable ? c.Champ : AArticle.Table->Champ(c.NumeroChamp));
     int32_t bas = 0;
     int32_t haut = n + 1;
     while (bas + 1 < haut) {
       const int32_t milieu = (bas + haut) / 2;
       const TypeIndiceArticle b = Trie(milieu);
-      const int r = ComparerCle(AArticle, b);
+      const int r = ComparerSources(FSources, AArticle.Indice, b);
       if (estDeCetteTable && b == original.IndiceArticle && r == 0) {
         haut = milieu;
         resultat = rrExact;

@@ -105,6 +105,7 @@ class TIndex : public TCustomTracable {
   int ComparerIndices(TypeIndiceArticle a, TypeIndiceArticle b) const;
   // The key of an article given by its values against b.
   int ComparerCle(const TypeCleRecherche& AArticle, TypeIndiceArticle b) const;
+  int ComparerSources(const std::vector<TCustomChamp*>& ASources, TypeIndiceArticle AIndice, TypeIndiceArticle b) const;
   bool ToutesValeursNulles(TTableDesChamps* ATable, TypeIndiceArticle AIndice) const;
   bool ChampCleModifie(const TypeEnsembleChamps& AChampsModifies) const;
   // Sorts the pending articles and merges them into the sorted list; false, with nothing changed, when
@@ -124,6 +125,7 @@ class TIndex : public TCustomTracable {
   std::vector<TypeChampIndex> FChamps;
   TTableauIndices FArticlesTries;
   TTableauIndices FArticlesATrier;
+  std::vector<TCustomChamp*> FSources;  // the searched article's key fields, kept for its storage
 };
 
 }  // namespace nv

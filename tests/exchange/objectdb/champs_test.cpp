@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "exchange/objectdb/support/table_champs_essai.h"
@@ -94,6 +96,59 @@ TEST(Champs, ChercherElementDepuisAucunArticle) {
   // After the hole the article indices are still given back, not positions.
   EXPECT_TRUE(champ->ChercherElement("z", trouve, AucunArticle, false));
   EXPECT_EQ(trouve, 4);
+}
+
+// The texts compared through the images kept beside them agree with the collation, through writes,
+// removals, emptied slots and a copy.
+TEST(Champs, TextesCommeLaCollation) {
+  const std::vector<std::string> morceaux = {"a", "B", "é", "-", " ",         "z",         "Z",
+                                             "0", "9", "ç", "'", "abcdefghi", "ABCDEFGHI", ""};
+  std::mt19937 alea(110);
+  auto texte = [&] {
+    std::string t;
+    const size_t n = alea() % 6;
+    for (size_t i = 0; i < n; ++i) t += morceaux[alea() % morceaux.size()];
+    return t;
+  };
+  TTableEssai table;
+  auto* champ = table.Ajouter<TChampString>("Texte");
+  for (int i = 0; i < 60; ++i) champ->EcrireValeur(table.NouvelArticle(), texte());
+  auto verifier = [&](TChampString* AChamp, TTableEssai& ATable) {
+    const int32_t n = ATable.Gestionnaire.NombreIndicesUtilises();
+    std::vector<TypeIndiceArticle> indices;
+    for (int32_t p = 0; p < n; ++p) {
+      int32_t e = 0;
+      ASSERT_TRUE(ATable.Gestionnaire.IndiceInterneEnIndiceExterne(p, e));
+      indices.push_back(e);
+    }
+    for (TypeIndiceArticle a : indices)
+      for (TypeIndiceArticle b : indices)
+        for (int32_t mode : {0, 1})
+          ASSERT_EQ(AChamp->ComparerValeurChamp(AChamp, a, b, mode, nullptr),
+                    TMethodesString::Comparer(AChamp->LireValeur(a), AChamp->LireValeur(b), mode, nullptr))
+              << "'" << AChamp->LireValeur(a) << "' '" << AChamp->LireValeur(b) << "'";
+  };
+  verifier(champ, table);
+  for (int tour = 0; tour < 40; ++tour) {
+    const int32_t n = table.Gestionnaire.NombreIndicesUtilises();
+    int32_t e = 0;
+    const auto p = static_cast<int32_t>(alea() % static_cast<uint32_t>(n));
+    ASSERT_TRUE(table.Gestionnaire.IndiceInterneEnIndiceExterne(p, e));
+    switch (alea() % 3) {
+      case 0:
+        ASSERT_TRUE(table.Gestionnaire.LibererIndiceExterne(e));
+        champ->SupprimerValeurALIndice(p);
+        break;
+      case 1: champ->AffecterValeurNulle(p); break;
+      default: champ->EcrireValeur(table.NouvelArticle(), texte());
+    }
+  }
+  verifier(champ, table);
+  TTableEssai copie;
+  copie.Gestionnaire.Assign(table.Gestionnaire);
+  auto* copieChamp = copie.Ajouter<TChampString>("Texte");
+  copieChamp->Assign(champ);
+  verifier(copieChamp, copie);
 }
 
 TEST(Champs, TranstypagesRefuses) {
