@@ -32,6 +32,12 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
       {C::CorrigerBase, "CorrigerBase", "Vérifier et corriger la base", M::Base, "--corriger-base",
        "vérifie et corrige la base du dossier, affiche le rapport, l'enregistre\n"
        "et s'arrête (code 65 quand le rapport n'est pas vide)"},
+      {C::Importer, "Importer", "Importer des données", M::Base, "--importer",
+       "importe dans la base du dossier le fichier texte de --fichier <fichier>\n"
+       "avec la correspondance du format de --format <fichier.XML>, affiche le\n"
+       "rapport, l'enregistre et s'arrête (code 65 quand une ligne n'a pas été\n"
+       "importée correctement ; refusé quand un serveur tient la base)",
+       "<table>"},
       {C::ModeExclusif, "ModeExclusif", "Prendre ou quitter le mode exclusif", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
@@ -68,6 +74,7 @@ std::string TCommandesOperateur::AideOptions() {
   for (const TCommandeOperateur& c : Liste()) {
     if (!c.Option) continue;
     std::string ligne = std::string("  ") + c.Option;
+    if (c.Parametre) ligne += std::string(" ") + c.Parametre;
     ligne.resize(std::max(ColonneAide, ligne.size() + 1), ' ');
     for (const char* p = c.Aide; *p; ++p) {
       ligne += *p;

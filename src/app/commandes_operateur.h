@@ -21,6 +21,7 @@ namespace nv {
 enum class TypeCommandeOperateur : uint8_t {
   VerifierBase,
   CorrigerBase,
+  Importer,
   ModeExclusif,
   ParametresConnexion,
   UtilisateursConnectes,
@@ -46,6 +47,8 @@ struct TCommandeOperateur {
   // menu entry only.
   const char* Option;
   const char* Aide;
+  // What the switch takes after it, as the help names it ("<table>"); nullptr for a plain switch.
+  const char* Parametre = nullptr;
 };
 
 class TCommandesOperateur : public TClasseNonInstanciable {
@@ -56,8 +59,8 @@ class TCommandesOperateur : public TClasseNonInstanciable {
   static const TCommandeOperateur* DeCommande(TypeCommandeOperateur ACommande);
   static const TCommandeOperateur* DeIdentifiant(std::string_view AIdentifiant);
   static const TCommandeOperateur* DeOption(std::string_view AOption);
-  // The help of the switches, in table order: each "  " and the switch padded to 27 columns, then its
-  // text; a continuation line indented to the text.
+  // The help of the switches, in table order: each "  ", the switch and what it takes padded to 27
+  // columns, then its text; a continuation line indented to the text.
   static std::string AideOptions();
 };
 

@@ -170,7 +170,13 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FTraceBoucle = true;
     } else if (const TCommandeOperateur* commande = TCommandesOperateur::DeOption(a);
                commande && CommandeSansFenetre(commande->Commande)) {
+      if (commande->Commande == TypeCommandeOperateur::Importer && !valeur(FTableImport))
+        return erreur("L'option --importer attend une table");
       FCommande = commande;
+    } else if (a == "--format" || a == "--fichier") {
+      std::string& fichier = a == "--format" ? FFormatImport : FFichierImport;
+      if (!valeur(fichier)) return erreur("L'option " + a + " attend un fichier");
+      fichier = TPath::GetFullPath(fichier);
     } else if (a == "--installer-service") {
       action = Action::Installer;
     } else if (a == "--desinstaller-service") {
@@ -187,15 +193,9 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       return erreur("Option inconnue : " + a);
     }
   }
+  if (const std::string manque = ErreurOptionsImport(); !manque.empty()) return erreur(manque);
   if (action == Action::Executer) {
-    FTraceAttente.reset(Creer<TCustomTraceur>());
-    FTraceAttente->SetOnTraceChangeEvent([this](TCustomTraceur*, const std::string& ALigne) {
-      std::string ligne = ALigne;
-      while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r')) ligne.pop_back();
-      FLignesEnAttente.push_back(ligne);
-      EcrireSurErreurStandard(nullptr, ligne);
-    });
-    SetTraceur(FTraceAttente.get(), FTraceBoucle ? 2 : 1);
+    InstallerTraceAttente();
     return 0;
   }
 
@@ -226,6 +226,26 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
   }
   SetCodeSortie(ok ? CodeSortieNormal : CodeSortieLancementEchoue);
   return 1;
+}
+
+std::string TApplicationServeurZYV::ErreurOptionsImport() const {
+  const bool importer = FCommande && FCommande->Commande == TypeCommandeOperateur::Importer;
+  if (!importer && !(FFormatImport.empty() && FFichierImport.empty()))
+    return "Les options --format et --fichier vont avec --importer";
+  if (importer && (FFormatImport.empty() || FFichierImport.empty()))
+    return "L'option --importer attend --format <fichier.XML> et --fichier <fichier>";
+  return {};
+}
+
+void TApplicationServeurZYV::InstallerTraceAttente() {
+  FTraceAttente.reset(Creer<TCustomTraceur>());
+  FTraceAttente->SetOnTraceChangeEvent([this](TCustomTraceur*, const std::string& ALigne) {
+    std::string ligne = ALigne;
+    while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r')) ligne.pop_back();
+    FLignesEnAttente.push_back(ligne);
+    EcrireSurErreurStandard(nullptr, ligne);
+  });
+  SetTraceur(FTraceAttente.get(), FTraceBoucle ? 2 : 1);
 }
 
 void TApplicationServeurZYV::Initialize() {
@@ -317,7 +337,10 @@ void TApplicationServeurZYV::LancerApplication() {
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
   if (FCommande) {
-    VerifierBaseServie(FCommande->Commande == TypeCommandeOperateur::CorrigerBase);
+    if (FCommande->Commande == TypeCommandeOperateur::Importer)
+      ImporterDansBaseServie();
+    else
+      VerifierBaseServie(FCommande->Commande == TypeCommandeOperateur::CorrigerBase);
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }
@@ -350,7 +373,27 @@ void TApplicationServeurZYV::CreerFichesApplication() {
 // as the operator runs it (never giving way to waiting input), with correction for --corriger-base; each
 // line of the report goes to the standard output and to the journal.
 bool TApplicationServeurZYV::CommandeSansFenetre(TypeCommandeOperateur ACommande) {
-  return ACommande == TypeCommandeOperateur::VerifierBase || ACommande == TypeCommandeOperateur::CorrigerBase;
+  return ACommande == TypeCommandeOperateur::VerifierBase || ACommande == TypeCommandeOperateur::CorrigerBase ||
+         ACommande == TypeCommandeOperateur::Importer;
+}
+
+// The import of a text file into the served base: each line of the report, and each problem of a line,
+// goes to the standard output and to the journal; the stop saves the base.
+void TApplicationServeurZYV::ImporterDansBaseServie() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IImportServeurProgramme::IID);
+  if (!extension || !FBase) throw Exception("Aucune importation possible dans ce programme");
+  auto ecrire = [this](const std::string& ALigne) {
+    std::cout << ALigne << "\n";
+    Tracer(1, ALigne);
+  };
+  const bool complet =
+      As<IImportServeurProgramme>(extension.get())->Importer(FTableImport, FFormatImport, FFichierImport, ecrire);
+  const std::string bilan =
+      "Importation de " + FFichierImport + " dans " + FBase->NomFichier() + " : " +
+      (complet ? std::string("terminée") : std::string("terminée, des lignes n'ont pas été importées"));
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
+  if (!complet) TerminerEnEchec(CodeSortieBaseAvecConstats);
 }
 
 void TApplicationServeurZYV::VerifierBaseServie(bool ACorriger) {

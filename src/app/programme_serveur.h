@@ -31,6 +31,12 @@
 // and ends the program with CodeSortieEcritureImpossible. Neither is reported as a success: the
 // service's unit restarts the program on failure.
 //
+// The operator's commands without a window (commandes_operateur.h) run once the base is opened, instead of
+// serving it: --verifier-base and --corriger-base run the verifiers; --importer imports a text file
+// through the import side (`IImportServeurProgramme`, given the same way; --format and --fichier must
+// come with it), prints the report, and the stop saves the base. A server that holds the base already
+// keeps its file locked: the command's opening of the base fails, and nothing is changed.
+//
 // The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
 // the same way: once the application parameters' store is registered they register theirs over it (the
 // connection-parameters storage, the commit mode); they open the users file, and log the supervisor in
@@ -75,7 +81,8 @@ inline constexpr int32_t NombreMaxInstancesServeur = 2;
 inline constexpr int CodeSortieUsage = 64;
 // Exit status of a run that a change the base could not write ended.
 inline constexpr int CodeSortieEcritureImpossible = 74;
-// --verifier-base or --corriger-base found something in the base (the report is on the standard output).
+// --verifier-base or --corriger-base found something in the base, or --importer left a line not imported
+// correctly (the report is on the standard output).
 inline constexpr int CodeSortieBaseAvecConstats = 65;
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
@@ -120,6 +127,19 @@ struct IChangementBaseServeur : virtual IInterface {
   // Loads the file AFichierACharger and saves it as AFichierEnregistrerSous (a file name alone or a full
   // name); true when the served base was changed.
   virtual bool ChangerBase(const std::string& AFichierACharger, const std::string& AFichierEnregistrerSous) = 0;
+};
+
+// The product's import of a text file into the served base, without a window: given by the layers above
+// (the product's imports), registered by the program's main() as the other sides.
+struct IImportServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{5B0E7C3A-2F64-4D1B-9A8E-71C4D2E9B6F3}");
+  // Imports the text file AFichier into the base at the current rank through the import table whose
+  // key is ATable, with the source settings and the correspondence that the saved format AFormat keeps
+  // for that table; each line of the report, and each problem of a line, goes to ALigne. Raises with the
+  // reason when the run cannot start (an unknown table, a format or a file that cannot be read),
+  // nothing changed. Answers whether every line was imported correctly.
+  virtual bool Importer(const std::string& ATable, const std::string& AFormat, const std::string& AFichier,
+                        const std::function<void(const std::string&)>& ALigne) = 0;
 };
 
 struct IPersistanceParametresApplicatif;
@@ -183,6 +203,11 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   static bool CommandeSansFenetre(TypeCommandeOperateur ACommande);
 
  private:
+  // Until the journal opens, the trace of the life is kept and echoed on standard error.
+  void InstallerTraceAttente();
+  // Why the import's switches do not go together (--format and --fichier with --importer only, and
+  // both with it); empty when they do.
+  std::string ErreurOptionsImport() const;
   // Opens the journal of the data folder; the trace of the life goes there.
   void OuvrirJournal();
   // The windows the windowed program gave, made over the program's sides (nothing headless).
@@ -210,6 +235,11 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   const TCommandeOperateur* FCommande = nullptr;
   // --verifier-base, --corriger-base.
   void VerifierBaseServie(bool ACorriger);
+  // --importer <table> --format <file> --fichier <file>: through the program's import side.
+  void ImporterDansBaseServie();
+  std::string FTableImport;
+  std::string FFormatImport;
+  std::string FFichierImport;
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
   IPtr<IObjetsServeurProgramme> FObjetsServeur;

@@ -1,6 +1,7 @@
 // The layers of the server program.
 #include "enregistrement_serveur.h"
 
+#include "exchange/import_produit/import_serveur_programme.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
 #include "serveur/base_programme.h"
 #include "serveur/bases_utilisateurs_serveur.h"
@@ -25,6 +26,8 @@ void EnregistrerCouchesServeur() {
   // The placement repairs of version 16 bases, in front of them.
   EnregistrerDepositionnementApresChargement();
   EnregistrerReseauServeurProgramme();
+  // The import of a text file into the base without a window (--importer).
+  EnregistrerImportServeurProgramme();
   EnregistrerObjetsServeurUtilisateurs();
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.

@@ -1,7 +1,8 @@
 // The registry of the operator's commands: its table (identifiers and switches unique, every command
 // found again by each key, the operator's windows and the exclusive mode as menu entries only), and the
-// server program reading its command switches from it: each switch asks its own command, the help
-// gives each its line, and a switch the registry does not hold is still refused.
+// server program reading its command switches from it: each switch asks its own command, the import
+// with its table, format and file, the help gives each its line, and a switch the registry does not hold
+// is still refused.
 #include "app/commandes_operateur.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +52,11 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
   };
   for (const Cas& cas :
        {Cas{"VerifierBase", M::Base, "--verifier-base"}, Cas{"CorrigerBase", M::Base, "--corriger-base"},
-        Cas{"ModeExclusif", M::Base, nullptr}, Cas{"ParametresConnexion", M::Reseau, nullptr},
-        Cas{"UtilisateursConnectes", M::Reseau, nullptr}, Cas{"SuiviConnexions", M::Reseau, nullptr},
-        Cas{"GestionSecurite", M::Securite, nullptr}, Cas{"ControleSecurite", M::Securite, nullptr},
-        Cas{"ChangerMotDePasse", M::Utilisateurs, nullptr}, Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr}}) {
+        Cas{"Importer", M::Base, "--importer"}, Cas{"ModeExclusif", M::Base, nullptr},
+        Cas{"ParametresConnexion", M::Reseau, nullptr}, Cas{"UtilisateursConnectes", M::Reseau, nullptr},
+        Cas{"SuiviConnexions", M::Reseau, nullptr}, Cas{"GestionSecurite", M::Securite, nullptr},
+        Cas{"ControleSecurite", M::Securite, nullptr}, Cas{"ChangerMotDePasse", M::Utilisateurs, nullptr},
+        Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);
@@ -85,11 +87,14 @@ TEST(CommandesOperateur, EverySwitchOfTheRegistryAsksItsCommandOfTheProgram) {
     SCOPED_TRACE(c.Option);
     ++switches;
     EXPECT_TRUE(TApplicationServeurZYV::CommandeSansFenetre(c.Commande));
-    const TLecture lecture = Lire({"--dossier", "/tmp/inutile", c.Option});
+    std::vector<std::string> arguments{"--dossier", "/tmp/inutile", c.Option};
+    if (c.Parametre)
+      arguments.insert(arguments.end(), {"Matieres", "--format", "format.XML", "--fichier", "matieres.txt"});
+    const TLecture lecture = Lire(arguments);
     EXPECT_EQ(lecture.Resultat, 0) << "the switch is kept for the run";
     EXPECT_EQ(lecture.Commande, &c);
   }
-  EXPECT_EQ(switches, 2);
+  EXPECT_EQ(switches, 3);
   // Without a switch the server runs; the last of two switches wins.
   EXPECT_EQ(Lire({}).Commande, nullptr);
   EXPECT_EQ(Lire({"--verifier-base", "--corriger-base"}).Commande, TCommandesOperateur::DeCommande(C::CorrigerBase));
@@ -103,12 +108,41 @@ TEST(CommandesOperateur, EverySwitchOfTheRegistryAsksItsCommandOfTheProgram) {
   }
 }
 
+// The import names its table and needs its format and its file; those two go with it only.
+TEST(CommandesOperateur, TheImportTakesItsTableFormatAndFile) {
+  const TCommandeOperateur* importer = TCommandesOperateur::DeCommande(C::Importer);
+  for (const std::vector<std::string>& refusee : std::vector<std::vector<std::string>>{
+           {"--importer"},
+           {"--importer", "--format", "f.XML", "--fichier", "m.txt"},
+           {"--importer", "Matieres"},
+           {"--importer", "Matieres", "--format", "f.XML"},
+           {"--importer", "Matieres", "--fichier", "m.txt"},
+           {"--format", "f.XML", "--fichier", "m.txt"},
+           {"--verifier-base", "--fichier", "m.txt"},
+           {"--importer", "Matieres", "--format"},
+       }) {
+    std::string ligne;
+    for (const std::string& a : refusee) ligne += a + " ";
+    SCOPED_TRACE(ligne);
+    const TLecture lecture = Lire(refusee);
+    EXPECT_NE(lecture.Resultat, 0);
+    EXPECT_EQ(lecture.Code, CodeSortieUsage);
+  }
+  const TLecture lecture = Lire({"--fichier", "m.txt", "--importer", "Salles", "--format", "f.XML"});
+  EXPECT_EQ(lecture.Resultat, 0);
+  EXPECT_EQ(lecture.Commande, importer);
+}
+
 TEST(CommandesOperateur, TheHelpGivesEachSwitchItsLine) {
   const std::string aide = TApplicationServeurZYV::TexteAide();
   EXPECT_EQ(TCommandesOperateur::AideOptions(),
             "  --verifier-base            vérifie la base du dossier, affiche le rapport et s'arrête\n"
             "  --corriger-base            vérifie et corrige la base du dossier, affiche le rapport, l'enregistre\n"
-            "                             et s'arrête (code 65 quand le rapport n'est pas vide)\n");
+            "                             et s'arrête (code 65 quand le rapport n'est pas vide)\n"
+            "  --importer <table>         importe dans la base du dossier le fichier texte de --fichier <fichier>\n"
+            "                             avec la correspondance du format de --format <fichier.XML>, affiche le\n"
+            "                             rapport, l'enregistre et s'arrête (code 65 quand une ligne n'a pas été\n"
+            "                             importée correctement ; refusé quand un serveur tient la base)\n");
   EXPECT_NE(aide.find("  --trace-boucle             journalise aussi les tours de la boucle principale\n" +
                       TCommandesOperateur::AideOptions() + "  -DllConvBase <fichier>"),
             std::string::npos)
