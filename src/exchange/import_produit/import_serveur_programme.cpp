@@ -5,6 +5,7 @@
 #include "core/fichiers.h"
 #include "core/flux.h"
 #include "exchange/import_produit/import_zyv.h"
+#include "exchange/import_produit/imports_matieres_classes_salles.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "exchange/importexport/formats_import_export.h"
 #include "exchange/importexport/simulation_import.h"
@@ -57,7 +58,11 @@ void EcrireLignes(const std::string& ATexte, const std::function<void(const std:
 }  // namespace
 
 const std::vector<TypeDescriptionTable>& TablesImportProduit() {
-  static const std::vector<TypeDescriptionTable> tables;
+  static const std::vector<TypeDescriptionTable> tables = {
+      {"Matieres", "Matières", ClasseImportExport<TImportMatiere>(), CatalogueMatieres(), {}, "Matieres.txt"},
+      {"Classes", "Classes", ClasseImportExport<TImportClasse>(), CatalogueClasses(), {}, "Classes.txt"},
+      {"Salles", "Salles", ClasseImportExport<TImportSalle>(), CatalogueSalles(), {}, "Salles.txt"},
+  };
   return tables;
 }
 
@@ -73,8 +78,10 @@ bool TImportServeurProgramme::Importer(const std::string& ATable, const std::str
   }
   if (position < 0) throw Exception("Table d'importation inconnue : " + ATable + " (tables : " + tables + ")");
   vue->SetTableActive(position);
-  auto* import = dynamic_cast<TImportAvecRapport*>(vue->GetTable());
-  if (!import) throw Exception("La table " + ATable + " ne donne pas de rapport");
+  TImportExport* table = vue->GetTable();
+  if (!table || !table->InheritsFrom(TImportAvecRapport::ClasseStatique()))
+    throw Exception("La table " + ATable + " ne donne pas de rapport");
+  auto* import = static_cast<TImportAvecRapport*>(table);
 
   if (!TFile::Exists(AFormat)) throw Exception("Format d'importation introuvable : " + AFormat);
   UniqueObjet<TFileStream> flux(Creer<TFileStream>(AFichier, fmOpenRead | fmShareDenyWrite));
