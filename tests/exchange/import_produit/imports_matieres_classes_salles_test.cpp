@@ -1,5 +1,6 @@
 // The subject, class and room imports run by `LancerImport` on delimited texts over a base with the real
-// services behind the spy list: records made through the services and marked extracted, a part line
+// services behind the spy list: records made through the services and marked extracted, an existing
+// subject's families reported alone, a part line
 // making class, partition and part, an existing subject keeping its count and taking its colour, a third
 // principal teacher ignored, an unknown level making none, one room twice into a new group, an empty room
 // name refused but accepted in a simulation, the same file again creating nothing while changed values
@@ -100,6 +101,18 @@ TEST_F(ImportsProduit, SubjectsAreMadeThroughTheServicesAndExtractedAnExistingOn
   EXPECT_NE(std::find(E.Espion->Appels.begin(), E.Espion->Appels.end(), "IServiceMatiere"), E.Espion->Appels.end());
 }
 
+// Families only: an existing subject given a family and a sub-family reports them alone, without heading.
+TEST_F(ImportsProduit, AnExistingSubjectGivenFamiliesReportsThemAlone) {
+  const uint32_t histoire = E.Matiere("HISTOIRE", "HG");
+  auto import = Table<TImportMatiere>();
+  const TResultat r = Importer(*import, {"LIBELLE", "CODE", "FAMILLES"}, "HISTOIRE;HG;<Pôles> Humanités\n");
+  EXPECT_EQ(r.Rapport, "\r\n\r\n- Une famille a été ajoutée\r\n- Une sous famille a été ajoutée");
+  EXPECT_EQ(B().FMatiere->NumeroArticleDeLibelleEtCode("HISTOIRE", "HG"), histoire);
+  // Again: the subject is in that family already, nothing is made.
+  EXPECT_EQ(Importer(*import, {"LIBELLE", "CODE", "FAMILLES"}, "HISTOIRE;HG;<Pôles> Humanités\n").Rapport,
+            "Aucune nouvelle donnée n'a été importée");
+}
+
 TEST_F(ImportsProduit, APartLineMakesClassPartitionAndPartAndIgnoresItsOtherFields) {
   auto import = Table<TImportClasse>();
   const TResultat r = Importer(*import, {"NOM", "EFFECTIF"}, "<6A><Groupes>G1;30\n<6A><Groupes>G2;30\n");
@@ -198,18 +211,20 @@ TEST_F(ImportsProduit, ARefusedWriteIsInTheReportAndChangesNothing) {
   EXPECT_EQ(E.Espion->Appels.front(), "IServiceSalle");
 }
 
-// Bad input, line by line: the engine's code and the field's message.
+// Bad input, line by line: the engine's code and the field's message, and the record the line after the
+// bad one still makes (a torn last line, its quote never closed, gives the rest of the line as its field).
 TEST_F(ImportsProduit, BadInputIsReportedLineByLine) {
   struct Cas {
     const char* Nom;
     bool Salles;
     std::string Texte;
     std::vector<std::string> Attendus;  // the beginnings of the problems, in order
+    std::string Faite;                  // the room or subject label the file still makes
   };
   const Cas cas[] = {
-      {"TexteDansCouleur", false, "HISTOIRE;HG;rouge\nPHYSIQUE;PC;12\n", {"1:21 "}},
-      {"TexteDansCapacite", true, "B12;trente\nB13;12\n", {"1:21 "}},
-      {"DerniereLigneCoupee", true, "B12;30\n\"B13;1", {}},
+      {"TexteDansCouleur", false, "HISTOIRE;HG;rouge\nPHYSIQUE;PC;12\n", {"1:21 "}, "PHYSIQUE"},
+      {"TexteDansCapacite", true, "B12;trente\nB13;12\n", {"1:21 "}, "B13"},
+      {"DerniereLigneCoupee", true, "B12;30\n\"Salle B", {}, "Salle B"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -217,9 +232,11 @@ TEST_F(ImportsProduit, BadInputIsReportedLineByLine) {
     if (c.Salles) {
       auto import = Table<TImportSalle>();
       r = Importer(*import, {"NOM", "CAPACITE"}, c.Texte);
+      EXPECT_NE(Salle(c.Faite), 0u);
     } else {
       auto import = Table<TImportMatiere>();
       r = Importer(*import, {"LIBELLE", "CODE", "COULEUR"}, c.Texte);
+      EXPECT_NE(B().FMatiere->NumeroArticleDeLibelleEtCode(c.Faite, "PC"), 0u);
     }
     ASSERT_EQ(r.Problemes.size(), c.Attendus.size()) << ::testing::PrintToString(r.Problemes);
     for (size_t i = 0; i < c.Attendus.size(); ++i)
