@@ -37,7 +37,7 @@ bool PeutLire(THookXi* AHook, const std::vector<P>& APlages) {
 }  // namespace
 
 TModificationChamps::TModificationChamps(TXi& ATable)
-    : FTable(ATable), FHooks(ATable.Hooks()), FSuivis(FHooks.size(), 1) {}
+    : FTable(ATable), FVersionHooks(ATable.VersionHooks()), FSuivis(ATable.Hooks().size(), 1) {}
 
 TModificationChamps::TModificationChamps(TXi& ATable, std::span<const std::string_view> AChamps)
     : TModificationChamps(ATable) {
@@ -63,7 +63,8 @@ TModificationChamps TModificationChamps::SaufPlage(TXi& ATable, int32_t AOffset,
 }
 
 void TModificationChamps::Noter(const std::vector<TPlage>& APlages) {
-  for (size_t r = 0; r < FHooks.size(); ++r) FSuivis[r] = PeutLire(FHooks[r], APlages) ? 1 : 0;
+  const TXi::THooks& hooks = FTable.Hooks();
+  for (size_t r = 0; r < hooks.size(); ++r) FSuivis[r] = PeutLire(hooks[r], APlages) ? 1 : 0;
   FAucunSuivi = std::find(FSuivis.begin(), FSuivis.end(), uint8_t{1}) == FSuivis.end();
 }
 
@@ -73,15 +74,6 @@ bool TModificationChamps::Modifier(uint32_t ANumero, const void* AContenu) const
     ~TEnCours() { GModificationChampsEnCours = Avant; }
   } enCours{std::exchange(GModificationChampsEnCours, this)};
   return FTable.ModifierArticle_Untyped(ANumero, AContenu);
-}
-
-bool TModificationChamps::HooksInchanges() const {
-  // Element by element: a table has few hooks, fewer than a call of memcmp costs.
-  const TXi::THooks& hooks = FTable.Hooks();
-  if (hooks.size() != FHooks.size()) return false;
-  for (size_t i = 0; i < hooks.size(); ++i)
-    if (hooks[i] != FHooks[i]) return false;
-  return true;
 }
 
 const TModificationChamps* PrendreModificationChamps(const TXi& ATable) {

@@ -40,8 +40,9 @@ class TModificationChamps {
   bool Suit(size_t ARang) const { return ARang >= FSuivis.size() || FSuivis[ARang] != 0; }
   // Whether no hook of the table follows a named field: the modification then walks no hook.
   bool AucunSuivi() const { return FAucunSuivi; }
-  // Whether the hooks are still those the object was made with.
-  bool HooksInchanges() const;
+  // Whether the hooks are still those the object was made with (the table's hook array at the same
+  // version).
+  bool HooksInchanges() const { return FTable.VersionHooks() == FVersionHooks; }
   const TXi& Table() const { return FTable; }
 
  private:
@@ -54,7 +55,7 @@ class TModificationChamps {
   void Noter(const std::vector<TPlage>& APlages);
 
   TXi& FTable;
-  TXi::THooks FHooks;            // the table's hooks when made
+  uint64_t FVersionHooks;        // the version of the table's hooks when made
   std::vector<uint8_t> FSuivis;  // by rank: 1 when the hook follows a named field or may
   bool FAucunSuivi = false;
 };

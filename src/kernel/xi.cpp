@@ -17,7 +17,7 @@ namespace {
 std::atomic<bool> GOptionDebug{false};
 std::atomic<bool> GOptionVerifXiModifie{false};
 std::atomic<bool> GOptionCheckIndexes{false};
-// The source of the tables' change stamps (0 is never given).
+// The source of the tables' change stamps and of their hook arrays' versions (0 is never given).
 std::atomic<uint64_t> GCompteurEstampilles{0};
 
 // The debug image around the texts of a stream: 0xDEADBEEF, the byte count, the bytes.
@@ -68,11 +68,14 @@ TXi::TXi(const TClasseArticleXi& AClasseArticle, TClasseIndexCreation AClasseInd
   FAllocateurBackups.reset(new TAllocateurBackups(AClasseArticle.Objets, FGestionContenu.FForcerDestructeur, 5));
   FAllocateurArticles.reset(new TAllocateurArticlesXi(AClasseArticle.Objets, FGestionContenu.FForcerDestructeur, 10));
   FAllocateurBufferTmp.reset(new TAllocateurBufferTmp(FGestionContenu.FTailleContenu, 1));
+  NoterChangementHooks();
   if (AClasseIndex) FIndexCreation = AClasseIndex(*this);
   Estamper();
 }
 
 void TXi::Estamper() { FEstampille = GCompteurEstampilles.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+void TXi::NoterChangementHooks() { FVersionHooks = GCompteurEstampilles.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 void TXi::BeforeDestruction() {
   // Rolled back through the most derived class, so that subclasses restore their own state too.
@@ -132,6 +135,7 @@ void TXi::AjouterHook(THookXi* AHook) {
     (*i)->FHooks.back().FBackup = AHook->HookRejoindreTrans();
   }
   FHooks.push_back(AHook);
+  NoterChangementHooks();
 }
 
 void TXi::EnleverHook(THookXi* AHook) {
@@ -139,6 +143,7 @@ void TXi::EnleverHook(THookXi* AHook) {
     if (FHooks[i] == AHook) {
       AvantChangementHooks();
       FHooks.erase(FHooks.begin() + static_cast<std::ptrdiff_t>(i));
+      NoterChangementHooks();
       return;
     }
 }
@@ -152,11 +157,6 @@ void TXi::AvantChangementHooks() {
 }
 
 // --- Articles ---
-
-TArticleXi_* TXi::GetArticle_(uint32_t ANumero) const {
-  if (ANumero == 0 || ANumero > NumeroMax() || ANumero > static_cast<uint32_t>(FArticles.Count())) return nullptr;
-  return FArticles.Valeurs()[ANumero - 1];
-}
 
 const void* TXi::ContenuArticle_(uint32_t ANumero) const {
   const TArticleXi_* a = GetArticle_(ANumero);

@@ -27,7 +27,8 @@
 // they stay the same (see the method).
 //
 // Threads: a table is used by one thread at a time; the only process-wide state is the option switches
-// (atomic), the level tag counter (atomic) and the stamp counter (atomic).
+// (atomic), the level tag counter (atomic) and the stamp counter (atomic), which gives the hook
+// arrays their versions too.
 #pragma once
 
 #include <algorithm>
@@ -447,8 +448,15 @@ class TXi : public TObject, public virtual IInterface {
   // Removes the last occurrence; the caller owns the hook again.
   void EnleverHook(THookXi* AHook);
   const THooks& Hooks() const { return FHooks; }
+  // The version of the hook array: a value of the stamps' counter, taken anew by every hook added or
+  // removed, so that no two tables, nor two arrays of one table, ever hold the same one. What was noted
+  // of the hooks at a version still holds while the table keeps it.
+  uint64_t VersionHooks() const { return FVersionHooks; }
 
-  TArticleXi_* GetArticle_(uint32_t ANumero) const;
+  TArticleXi_* GetArticle_(uint32_t ANumero) const {
+    if (ANumero == 0 || ANumero > NumeroMax() || ANumero > static_cast<uint32_t>(FArticles.Count())) return nullptr;
+    return FArticles.Valeurs()[ANumero - 1];
+  }
   void* AdresseContenu(TArticleXi_* AArticle) const {
     return reinterpret_cast<char*>(static_cast<TObject*>(AArticle)) + FGestionContenu.FOffsetContenu;
   }
@@ -590,6 +598,8 @@ class TXi : public TObject, public virtual IInterface {
   void ToutAnnuler() noexcept;
   // What the table holds has just changed: the next stamp.
   void Estamper();
+  // The hook array has just changed: its next version.
+  void NoterChangementHooks();
 
   TClasseArticleXi FClasseArticle;
   TInfosTransaction* FInfosTransaction = nullptr;
@@ -599,6 +609,7 @@ class TXi : public TObject, public virtual IInterface {
   TypeGestionContenuArticle FGestionContenu;
   uint32_t FNombreArticles = 0;
   THooks FHooks;
+  uint64_t FVersionHooks = 0;
   // Walks of the hooks in progress. A hook added or removed during a walk does not disturb it: the
   // walked array moves to FHooksParcourus (its elements stay where they are) and FHooks becomes a changed
   // copy; the kept arrays go when the last walk ends. No copy is made when nothing changes.

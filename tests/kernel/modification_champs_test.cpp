@@ -202,5 +202,53 @@ TEST(ModificationChamps, WithNoHookFollowingTheFieldsTheWriteIsStillWholeAndAHoo
   EXPECT_EQ(t.Xi->Get(3).Code.VersChaine(), "autre");
 }
 
+// Hooks added or removed since the modification was made, the array's size kept or not: every hook is
+// told, the indexes the modification leaves out included.
+TEST(ModificationChamps, HooksAddedOrRemovedSinceItWasMadeAreAllTold) {
+  // AAvant: the hook added before the modification was made; AJournal: the hooks' journal.
+  using TChangement = std::function<void(TXi & AXi, THookXi * &AAvant, std::vector<std::string> & AJournal)>;
+  const auto enlever = [](TXi& AXi, THookXi*& AAvant) {
+    AXi.EnleverHook(AAvant);
+    AAvant->Free();
+    AAvant = nullptr;
+  };
+  struct Cas {
+    const char* Nom;
+    TChangement Changer;
+    std::vector<std::string> Journal;  // of the modification that follows
+  };
+  const std::vector<Cas> cas = {
+      {"a hook added",
+       [](TXi& AXi, THookXi*&, std::vector<std::string>& AJournal) {
+         AXi.AjouterHook(new THookEnregistreur(AJournal, "ajoute"));
+       },
+       {"avant:avantModification3", "ajoute:avantModification3", "avant:apresModification3",
+        "ajoute:apresModification3"}},
+      {"a hook removed", [&](TXi& AXi, THookXi*& AAvant, std::vector<std::string>&) { enlever(AXi, AAvant); }, {}},
+      {"a hook removed and another in its place",
+       [&](TXi& AXi, THookXi*& AAvant, std::vector<std::string>& AJournal) {
+         enlever(AXi, AAvant);
+         AXi.AjouterHook(new THookEnregistreur(AJournal, "ajoute"));
+       },
+       {"ajoute:avantModification3", "ajoute:apresModification3"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<std::string> journal, index;
+    TTable t{index};
+    THookXi* avant = new THookEnregistreur(journal, "avant");
+    t.Xi->AjouterHook(avant);
+    const TModificationChamps code{*t.Xi, {"Code"}};
+    c.Changer(*t.Xi, avant, journal);
+    journal.clear();
+    TypeMatiereTest m = t.Xi->Get(3);
+    m.Code = "neuf";
+    ASSERT_TRUE(code.Modifier(3, &m));
+    EXPECT_EQ(index, (std::vector<std::string>{"Groupe3", "Ordre3"}));
+    EXPECT_EQ(journal, c.Journal);
+    EXPECT_EQ(t.Xi->Get(3).Code.VersChaine(), "neuf");
+  }
+}
+
 }  // namespace NV_FICHIER
 }  // namespace nv

@@ -1,7 +1,9 @@
 // The change stamp of a table: every change of what it holds gives it a new one (creations one by one and
 // in series, modifications, deletions, emptying, rollbacks), nothing else does (reads, refusals, changes of
 // missing articles, commits, requested levels that open nothing), the hooks told of a change see the new
-// stamp, and no two tables, those made where another was freed included, ever hold the same stamp.
+// stamp, and no two tables, those made where another was freed included, ever hold the same stamp. The
+// version of the hook array: a new one for every hook added or removed and for nothing else, never one
+// held before by any table.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -224,6 +226,61 @@ TEST(EstampilleXi, NoTwoTablesEverHoldTheSameStamp) {
   a->Rollback();
   nouvelle(*a);
   EXPECT_NE(a->Estampille(), avantNiveau);
+}
+
+TEST(EstampilleXi, TheHooksVersionChangesWithTheHookArrayAloneAndIsNeverHeldTwice) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(Table&)> Faire;
+    bool Nouvelle;  // whether the version changes
+  };
+  const std::vector<Cas> cas = {
+      {"a hook added", [](Table& T) { T.Xi->AjouterHook(new THookEnregistreur(T.Journal, "b")); }, true},
+      {"a hook removed",
+       [](Table& T) {
+         T.Xi->EnleverHook(T.Hook);
+         T.Hook->Free();
+       },
+       true},
+      {"a hook removed and added back",
+       [](Table& T) {
+         T.Xi->EnleverHook(T.Hook);
+         T.Xi->AjouterHook(T.Hook);
+       },
+       true},
+      {"a hook the table does not hold removed",
+       [](Table& T) {
+         THookEnregistreur autre(T.Journal, "autre");
+         T.Xi->EnleverHook(&autre);
+       },
+       false},
+      {"articles created, modified and deleted",
+       [](Table& T) {
+         T.Xi->CreerArticle(Matiere("d"));
+         T.Xi->ModifierArticle(4, Matiere("e"));
+         T.Xi->DetruireArticle(4);
+       },
+       false},
+      {"a level rolled back",
+       [](Table& T) {
+         T.Xi->InitTransaction();
+         T.Xi->ModifierArticle(1, Matiere("z"));
+         T.Xi->Rollback();
+       },
+       false},
+  };
+  std::set<uint64_t> vues;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Table t;
+    const uint64_t avant = t.Xi->VersionHooks();
+    EXPECT_TRUE(vues.insert(avant).second) << "a new table's version is new";
+    c.Faire(t);
+    if (c.Nouvelle)
+      EXPECT_TRUE(vues.insert(t.Xi->VersionHooks()).second);
+    else
+      EXPECT_EQ(t.Xi->VersionHooks(), avant);
+  }
 }
 
 }  // namespace NV_FICHIER
