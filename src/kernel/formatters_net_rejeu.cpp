@@ -243,9 +243,13 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
     octets += motif->TailleTotale;
     reste -= motif->TailleTotale;
     ++rejoues;
-    IPtr<IErreur> erreur = table->RejouerCommandeArticle(motif->Rejeu, static_cast<TypeNetCommande>(commande),
-                                                         LirePetitBoutiste<uint32_t>(bloc),
-                                                         TOctetsNetArticle(bloc + 8, static_cast<size_t>(tailleTable)));
+    const auto nature = static_cast<TypeNetCommande>(commande);
+    const auto ident = LirePetitBoutiste<uint32_t>(bloc);
+    const TOctetsNetArticle record(bloc + 8, static_cast<size_t>(tailleTable));
+    // A modification copied in place goes straight to its own case.
+    IPtr<IErreur> erreur = motif->Rejeu.CopieEnPlace && nature == TypeNetCommande::M
+                               ? table->RejouerModificationEnPlace(motif->Rejeu, ident, record)
+                               : table->RejouerCommandeArticle(motif->Rejeu, nature, ident, record);
     if (erreur && erreur->GetEstUneErreur()) AjouterSousErreur(erreur, AErreur, AMessage);
   }
   return rejoues;

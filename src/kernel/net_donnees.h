@@ -501,6 +501,11 @@ class TNetXiTrans : public TNetXi {
   // AppliquerCommandeArticle for a command of a run, with what PreparerRejeu answered at its start.
   IPtr<IErreur> RejouerCommandeArticle(const TypeRejeuNetTable& ARejeu, TypeNetCommande ANature, uint32_t AIdent,
                                        TOctetsNetArticle ANetArticle);
+  // RejouerCommandeArticle of a modification, without the work of the other cases when PreparerRejeu
+  // answered CopieEnPlace: the stored record, when it keeps the article's ident, copied over the
+  // article's from where it lies.
+  IPtr<IErreur> RejouerModificationEnPlace(const TypeRejeuNetTable& ARejeu, uint32_t AIdent,
+                                           TOctetsNetArticle ANetArticle);
   void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, const void* AContenu) override;
   void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override;
 

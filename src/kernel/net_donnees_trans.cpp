@@ -199,6 +199,24 @@ template <bool AModificationEnChargement>
   return erreur;
 }
 
+// A modification while the base loads by copy in place (TypeRejeuNetTable::CopieEnPlace) of ARecord,
+// the stored record of the article of ident AIdent, which it keeps: the stored bytes, at any address,
+// are the article's new record.
+[[gnu::always_inline]] inline IPtr<IErreur> ModifierEnPlace(TNetXiTrans& ATable, const TypeRejeuNetTable& ARejeu,
+                                                            uint32_t AIdent, const uint8_t* ARecord) {
+  TXiClientServeur_* const xi = ATable.XiObj();
+  try {
+    const uint32_t numero =
+        ARejeu.IndexImagesIdents ? ARejeu.IndexImagesIdents->NumeroDeLImage(AIdent) : xi->IdentEnNumero(AIdent);
+    if (numero == 0) return nullptr;
+    if (AIdent > xi->CompteurIdent()) xi->SetCompteurIdent(AIdent);
+    if (ARejeu.ModificationSaufIdent->Modifier(numero, ARecord)) return nullptr;
+    return NouvelleErreur(TexteAvecCode(MsgImpossibleModifierArticle, ATable.NomDonnee(), -ResultatXiCourant()));
+  } catch (const std::exception& e) {
+    return NouvelleErreur(e.what());
+  }
+}
+
 // Every other case, out of line.
 [[gnu::noinline]] IPtr<IErreur> AppliquerCommandeGenerale(TNetXiTrans& ATable, const TypeRejeuNetTable& ARejeu,
                                                           TypeNetCommande ANature, uint32_t AIdent,
@@ -225,6 +243,7 @@ TypeRejeuNetTable TNetXiTrans::PreparerRejeu() const {
       FModificationSaufIdent = std::make_shared<const TModificationChamps>(
           TModificationChamps::SaufPlage(*FXi, FXi->OffsetIdent(), static_cast<int32_t>(sizeof(uint32_t))));
     rejeu.ModificationSaufIdent = FModificationSaufIdent.get();
+    rejeu.CopieEnPlace = !rejeu.AvecApresChargement && FModificationSaufIdent->AucunSuivi();
   }
   return rejeu;
 }
@@ -232,9 +251,26 @@ TypeRejeuNetTable TNetXiTrans::PreparerRejeu() const {
 IPtr<IErreur> TNetXiTrans::RejouerCommandeArticle(const TypeRejeuNetTable& ARejeu, TypeNetCommande ANature,
                                                   uint32_t AIdent, TOctetsNetArticle ANetArticle) {
   if (!FXi) return nullptr;
-  if (ARejeu.EnChargement && ANature == TypeNetCommande::M)
+  if (ARejeu.EnChargement && ANature == TypeNetCommande::M) {
+    if (ARejeu.CopieEnPlace) return RejouerModificationEnPlace(ARejeu, AIdent, ANetArticle);
     return AppliquerCommande<true>(*this, ARejeu, ANature, AIdent, ANetArticle);
+  }
   return AppliquerCommandeGenerale(*this, ARejeu, ANature, AIdent, ANetArticle);
+}
+
+IPtr<IErreur> TNetXiTrans::RejouerModificationEnPlace(const TypeRejeuNetTable& ARejeu, uint32_t AIdent,
+                                                      TOctetsNetArticle ANetArticle) {
+  if (!FXi) return nullptr;
+  if (ARejeu.CopieEnPlace && ARejeu.ModificationSaufIdent->HooksInchanges() &&
+      static_cast<int32_t>(ANetArticle.size()) == TailleNetArticle()) {
+    // The record keeps the article's ident when the bytes where the table keeps it are AIdent.
+    uint32_t identRecord;
+    std::memcpy(&identRecord, ANetArticle.data() + FXi->OffsetIdent(), sizeof identRecord);
+    if (identRecord == AIdent) return ModifierEnPlace(*this, ARejeu, AIdent, ANetArticle.data());
+  }
+  // Anything else (no copy in place, hooks changed, another ident, a record of another size) the
+  // general way.
+  return AppliquerCommandeGenerale(*this, ARejeu, TypeNetCommande::M, AIdent, ANetArticle);
 }
 
 const std::vector<TCommandeModification*>& TNetTransaction::CommandesAPropager() const { return FCommandesAPropager; }

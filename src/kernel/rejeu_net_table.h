@@ -23,6 +23,11 @@ struct TypeRejeuNetTable {
   // table's (TNetXiTrans keeps it). A stored record that keeps the article's ident then leaves out the
   // hooks that follow the ident alone (the ident index: nothing of it moves).
   const TModificationChamps* ModificationSaufIdent = nullptr;
+  // With ModificationSaufIdent, which leaves out every hook, and no after-load work: nothing but the
+  // copy reads the new record, so a stored record that keeps the article's ident is copied over the
+  // article's from where it lies, without a record of its own between (while the hooks stay those
+  // ModificationSaufIdent was made with).
+  bool CopieEnPlace = false;
 };
 
 }  // namespace nv

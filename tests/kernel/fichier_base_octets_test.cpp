@@ -249,7 +249,10 @@ std::string Etat(TBaseReseauFixture& ABase, const IPtr<IErreur>& AErreur) {
 // The journal's blocks read the general way and replayed by the database formatter in one loop give
 // the same base, errors and hook calls: each case's blocks come first in one journal (the general
 // reading of a table's first block), behind a no-op block of each table in another (every block of the
-// case then of a table met before). Both with the base loading and outside a load.
+// case then of a table met before). Both with the base loading and outside a load; loading, also
+// without after-load work, the rooms' table then read by conversion and as a table whose stored records
+// are its in-memory ones (its modifications copied from where their blocks hold them), which gives what
+// the conversion gives but for the records the conversion alone refuses.
 TEST_F(FichierBaseOctets, LesBlocsDUneTableDejaVueRejouesEnPlaceDonnentCeQueDonneLaLectureGenerale) {
   const std::string sansJournal = Attendu();
   // A modification of an ident no article has: replayed, it does nothing.
@@ -258,6 +261,7 @@ TEST_F(FichierBaseOctets, LesBlocsDUneTableDejaVueRejouesEnPlaceDonnentCeQueDonn
   struct Cas {
     const char* Nom;
     std::string Blocs;
+    bool RefusParConversion = false;  // a room's conversion refuses a record that a copy takes
   };
   const std::vector<Cas> cas = {
       {"modifications", BlocArticle("MATIERES", 1, 1, NetMatiere(1, "MATH", 5, 6)) +
@@ -271,7 +275,7 @@ TEST_F(FichierBaseOctets, LesBlocsDUneTableDejaVueRejouesEnPlaceDonnentCeQueDonn
        BlocArticle("SALLES", 2, 42, NetSalle(42, 3)) + BlocArticle("MATIERES", 1, 42, NetMatiere(42, "XX"))},
       {"an ident created twice", BlocArticle("SALLES", 0, 1, NetSalle(1, 50))},
       {"a record the table refuses",
-       BlocArticle("SALLES", 1, 1, NetSalle(1, -5)) + BlocArticle("SALLES", 0, 5, NetSalle(5, -1))},
+       BlocArticle("SALLES", 1, 1, NetSalle(1, -5)) + BlocArticle("SALLES", 0, 5, NetSalle(5, -1)), true},
       {"a modification that changes the ident", BlocArticle("MATIERES", 1, 2, NetMatiere(9, "PHYS"))},
       {"a kind above the deletion",
        BlocArticle("MATIERES", 3, 1, NetMatiere(1, "MATH")) + BlocArticle("MATIERES", 1, 1, NetMatiere(1, "MAT2"))},
@@ -281,14 +285,26 @@ TEST_F(FichierBaseOctets, LesBlocsDUneTableDejaVueRejouesEnPlaceDonnentCeQueDonn
        BlocArticle("SALLES", 1, 1, NetSalle(1, 8), "zz") + BlocArticle("SALLES", 1, 1, NetSalle(1, 9))},
       {"an unknown table", BlocArticle("GYMNASES", 1, 1, NetSalle(1, 8)) + BlocArticle("SALLES", 1, 1, NetSalle(1, 7))},
   };
-  for (const bool chargement : {false, true}) {
-    for (const Cas& c : cas) {
-      SCOPED_TRACE(std::string(c.Nom) + (chargement ? " (loading)" : ""));
+  struct Lecture {
+    bool Chargement;
+    bool ApresChargement;  // the rooms' table has after-load work
+    bool Copie;            // the rooms' stored records are their in-memory ones
+  };
+  const std::vector<Lecture> lectures = {
+      {false, true, false}, {true, true, false}, {true, false, false}, {true, false, true}};
+  for (const Cas& c : cas) {
+    std::vector<std::string> parLecture;
+    for (const auto [chargement, apres, copie] : lectures) {
+      SCOPED_TRACE(std::string(c.Nom) + (chargement ? " (loading)" : "") + (apres ? "" : " (no after-load work)") +
+                   (copie ? " (rooms copied)" : ""));
       const std::string& blocs = c.Blocs;
       std::string etats[2];
       for (int k = 0; k < 2; ++k) {
         const std::string octets = sansJournal + (k == 0 ? blocs : neutres + blocs);
         TBaseReseauFixture base(FDossier.Chemin());
+        base.NetSalles()->ApresChargement = apres;
+        base.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = copie;
+        ASSERT_EQ(base.NetSalles()->NetArticleCopiable(), copie);
         IPtr<IErreur> erreur;
         try {
           if (chargement) {
@@ -302,8 +318,13 @@ TEST_F(FichierBaseOctets, LesBlocsDUneTableDejaVueRejouesEnPlaceDonnentCeQueDonn
           etats[k] = std::string("raised ") + e.what() + "\n";
         }
         etats[k] += Etat(base, erreur);
+        EXPECT_EQ(base.NetSalles()->NetArticleCopiable(), copie) << "the rooms' table read as set";
       }
       EXPECT_EQ(etats[1], etats[0]);
+      parLecture.push_back(etats[0]);
+    }
+    if (!c.RefusParConversion) {
+      EXPECT_EQ(parLecture[3], parLecture[2]) << c.Nom << ": copied as converted";
     }
   }
 }

@@ -790,8 +790,10 @@ TEST_F(NetDonneesRejeu, EnChargementNiCrochetsDeModificationNiNotification) {
 }
 
 // A modification replayed while the base loads, on a table whose stored records are its in-memory ones,
-// copies its stored record over the article's as the conversion does: the same records, counter and
-// after-load calls, through modifications of every field.
+// copies its stored record over the article's as the conversion does: the same records, window of the
+// current article, counter and after-load calls, through modifications of every field, inside a
+// transaction rolled back after. Without after-load work, the table's only hook being the ident index,
+// the record is copied from where the command holds it (CopieEnPlace).
 TEST_F(NetDonneesRejeu, EnChargementUnRecordStockeTelQuelSeCopieCommeIlSeConvertit) {
   F.Salles()->SetCompteurIdent(4);
   TypeSalleTest s = Salle(0, 20, 1);
@@ -802,33 +804,45 @@ TEST_F(NetDonneesRejeu, EnChargementUnRecordStockeTelQuelSeCopieCommeIlSeConvert
     ASSERT_FALSE(F.NetSalles()->ModifierArticle(numero, &s));
   }
   struct Rejeu {
-    std::vector<std::pair<int32_t, int32_t>> Records;  // capacity and floor after each command
+    std::vector<std::pair<int32_t, int32_t>> Records;   // capacity and floor after each command
+    std::vector<std::pair<int32_t, int32_t>> Fenetres;  // the same in the current article's window
     uint32_t Compteur = 0;
     Journal Appels;
     bool operator==(const Rejeu&) const = default;
   };
-  Rejeu rejeux[2];
-  for (const bool copie : {false, true}) {
-    SCOPED_TRACE(copie ? "copie" : "conversion");
-    TBaseReseauFixture client;
-    client.NetBase->ActiverEtatBase(ebBaseChargee);
-    client.NetBase->ActiverEtatBase(ebEnChargement);
-    client.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = copie;
-    EXPECT_EQ(client.NetSalles()->PreparerRejeu().CopieDirecte, copie);
-    IPtr<ITransactionBase> tc = client.NetBase->CreerTransaction(false);
-    Rejeu& r = rejeux[copie];
-    for (int32_t i = 0; i < 4; ++i) {
-      ASSERT_FALSE(client.NetSalles()->TraiterCommandeModification(Commande(i)));
-      ASSERT_EQ(client.Salles()->NombreArticles(), 1u);
-      const TypeSalleTest lu = client.Salles()->Get(client.Salles()->NumerosArticles().front());
-      r.Records.emplace_back(lu.Capacite, lu.Etage);
+  for (const bool apres : {true, false}) {
+    Rejeu rejeux[2];
+    for (const bool copie : {false, true}) {
+      SCOPED_TRACE(std::string(copie ? "copie" : "conversion") + (apres ? "" : " (sans travail après chargement)"));
+      TBaseReseauFixture client;
+      client.NetBase->ActiverEtatBase(ebBaseChargee);
+      client.NetBase->ActiverEtatBase(ebEnChargement);
+      client.NetSalles()->ApresChargement = apres;
+      client.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = copie;
+      EXPECT_EQ(client.NetSalles()->PreparerRejeu().CopieDirecte, copie);
+      EXPECT_EQ(client.NetSalles()->PreparerRejeu().CopieEnPlace, copie && !apres);
+      IPtr<ITransactionBase> tc = client.NetBase->CreerTransaction(false);
+      Rejeu& r = rejeux[copie];
+      for (int32_t i = 0; i < 4; ++i) {
+        ASSERT_FALSE(client.NetSalles()->TraiterCommandeModification(Commande(i)));
+        ASSERT_EQ(client.Salles()->NombreArticles(), 1u);
+        const uint32_t n = client.Salles()->NumerosArticles().front();
+        if (i == 0) {
+          ASSERT_TRUE(client.Salles()->AccederParNumero(n));
+        }
+        const TypeSalleTest lu = client.Salles()->Get(n);
+        r.Records.emplace_back(lu.Capacite, lu.Etage);
+        r.Fenetres.emplace_back(client.Salles()->ArticleCourant().Capacite, client.Salles()->ArticleCourant().Etage);
+      }
+      r.Compteur = client.Salles()->CompteurIdent();
+      r.Appels = client.NetSalles()->Appels;
+      tc->Rollback();
+      EXPECT_EQ(client.Salles()->NombreArticles(), 0u);
     }
-    r.Compteur = client.Salles()->CompteurIdent();
-    r.Appels = client.NetSalles()->Appels;
-    tc->Rollback();
+    EXPECT_TRUE(rejeux[1] == rejeux[0]) << (apres ? "" : "sans travail après chargement");
+    EXPECT_EQ(rejeux[1].Records, (std::vector<std::pair<int32_t, int32_t>>{{20, 1}, {25, 1}, {25, -3}, {0, 0}}));
+    EXPECT_EQ(rejeux[1].Fenetres, rejeux[1].Records);
   }
-  EXPECT_TRUE(rejeux[1] == rejeux[0]);
-  EXPECT_EQ(rejeux[1].Records, (std::vector<std::pair<int32_t, int32_t>>{{20, 1}, {25, 1}, {25, -3}, {0, 0}}));
 }
 
 // --- Datum basics -----------------------------------------------------------------------------------------
