@@ -3,12 +3,21 @@
 
 #include <algorithm>
 
+#include "engine/domain/appels_gardes.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/substituts.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/requetes_contraintes.h"
+#include "model/params/requetes_places.h"
+#include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/maj_annulations_verrouillee.h"
+#include "model/timetable/service_zyv_absence_ressource.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
@@ -82,6 +91,293 @@ void TOutilSubstitut::SupprimerCoursDeSubstitutionEtAnnulations(TBaseXiZYV& ABas
         // One cancellation that cannot be lifted leaves the others to do.
       }
     }
+}
+
+void TOutilSubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TBaseXiZYV& ABase, TDateTime ADateMin,
+                                                                             TDateTime ADateMax) {
+  TAssociationCardinalDomaine cours, annulations;
+  AjouterCoursDeSubstitutionEtAnnulationsEntreLesDates(ABase, &cours, &annulations, ADateMin, ADateMax);
+  SupprimerCoursDeSubstitutionEtAnnulations(ABase, &cours, &annulations);
+}
+
+// --- a course's substitutes -------------------------------------------------------------------------------
+
+bool TOutilSubstitut::LeCoursNumeroEstSansSubstitutsSurLeDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                                 const TypeDomaine& ADomaine,
+                                                                 const TypeFiltresCoursSubstituts& AFiltre) {
+  return ABase.FRequetesSubstituts->NumerosSubstitutsPourCoursNumeroSurDomaine(ANumeroCours, ADomaine, AFiltre).empty();
+}
+
+uint32_t TOutilSubstitut::DureeRemplaceeEnPlacePourCoursNumeroSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                                         const TypeDomaine& ADomaine,
+                                                                         const TypeFiltresCoursSubstituts& AFiltre) {
+  uint32_t duree = 0;
+  for (uint32_t s :
+       ABase.FRequetesSubstituts->NumerosSubstitutsPourCoursNumeroSurDomaine(ANumeroCours, ADomaine, AFiltre))
+    duree += ABase.FCours->DureeEnPlacesDeCoursNumero(s);
+  return duree;
+}
+
+bool TOutilSubstitut::LeCoursNumeroEstLieeAUnCoursDeSubstitutionSansRessourcesSurLeDomaine(
+    TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  for (uint32_t s : ABase.FRequetesSubstituts->NumerosSubstitutsPourCoursNumeroSurDomaine(ANumeroCours, ADomaine, {})) {
+    bool avecRessource = false;
+    for (uint32_t r : relations.NumerosArticlesDeCoursNumero(s))
+      if (!(relations.Get(r).DomaineRelation * ADomaine).EstVide()) avecRessource = true;
+    if (!avecRessource) return true;
+  }
+  return false;
+}
+
+bool TOutilSubstitut::LeCoursDeSubstitutionNumeroOccupeLaRessourceNumeroDuGenreALaPlace(TBaseXiZYV& ABase,
+                                                                                        uint32_t ANumeroCours,
+                                                                                        TypeGenreRessource AGenre,
+                                                                                        uint32_t ARessource,
+                                                                                        uint32_t APlace, int ASemaine) {
+  const auto* article = ABase.FCours->GetArticle(ANumeroCours);
+  if (!article) return false;
+  const TypeCours& c = article->FContenu;
+  if (!c.DomaineCours.Contient(ASemaine)) return false;
+  TypeDomaine semaine;
+  semaine.Inclure(ASemaine);
+  const TCardinalDynArray ressources =
+      ABase.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ANumeroCours, AGenre, semaine);
+  if (std::find(ressources.begin(), ressources.end(), ARessource) == ressources.end()) return false;
+  return c.Place <= APlace && APlace + 1 <= c.Place + c.Duree;
+}
+
+// --- the arrangements on a domain ---------------------------------------------------------------------------
+
+TCardinalDynArray TOutilSubstitut::SubstitutsPresentsSurDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
+  TCardinalDynArray substituts;
+  const TypeMasqueStatuts statuts = MasqueStatut(TypeStatutCours::EnseignementRemplacement) |
+                                    MasqueStatut(TypeStatutCours::EnseignementAnnule) |
+                                    MasqueStatut(TypeStatutCours::EnseignementPermanence);
+  ParcoursCoursDesStatutsSurDomaine(ABase, statuts, ADomaine, [&] {
+    substituts.push_back(ABase.FCours->NumArticleCourant());
+    return false;
+  });
+  return substituts;
+}
+
+uint32_t TOutilSubstitut::NombreSubstitutsPresentsSurDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
+  return static_cast<uint32_t>(SubstitutsPresentsSurDomaine(ABase, ADomaine).size());
+}
+
+void TOutilSubstitut::SupprimerTousLesSubstitutsSurDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
+  const TCardinalDynArray substituts = SubstitutsPresentsSurDomaine(ABase, ADomaine);
+  if (substituts.empty()) return;
+  IPtr<IServiceSubstitut> service = ABase.GetService<IServiceSubstitut>();
+  if (!service) return;
+  for (uint32_t s : substituts) service->EnleverDomaineDeSubstitutNumero(s, ADomaine, 0);
+}
+
+void TOutilSubstitut::SupprimerTousLesAmenagementsTemporairesSurDomaine(TBaseXiZYV& ABase,
+                                                                        const TypeDomaine& ADomaine) {
+  IPtr<IServiceSubstitut> substitut = ABase.GetService<IServiceSubstitut>();
+  IPtr<IServiceCours> cours = ABase.GetService<IServiceCours>();
+  IPtr<IServiceAnnulationCours> annulations = ABase.GetService<IServiceAnnulationCours>();
+  if (!substitut || !cours || !annulations) return;
+  // Both locks are released on every way out, the compaction's first.
+  TVerrouMajAnnulations verrou(*substitut);
+  TCompactageVerrouille compactage(*cours);
+  annulations->DesannulerSurDomaine(ADomaine);
+  SupprimerTousLesSubstitutsSurDomaine(ABase, ADomaine);
+}
+
+bool TOutilSubstitut::IlExisteAuMoinsUnAmenagementSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
+                                                               bool ATenirCompteAnnulationsDuesAuxAbsences) {
+  for (uint32_t s : SubstitutsPresentsSurDomaine(ABase, ADomaine)) {
+    const TypeCours c = ABase.FCours->Get(s);
+    if (ATenirCompteAnnulationsDuesAuxAbsences || c.StatutCours != TypeStatutCours::EnseignementRemplacement)
+      return true;
+    const TypeComparaisonSubstitut comparaison = TRequetesSubstituts::DifferencesSubstitut2ComparaisonSubstitut(
+        ABase.FRequetesSubstituts->ComparerSubstitutEtCoursInitial(s, ADomaine));
+    if (comparaison != TypeComparaisonSubstitut::csSubstitutMaintenu &&
+        comparaison != TypeComparaisonSubstitut::csSubstitutRessourceAbsente)
+      return true;
+    const uint32_t normal = ABase.FRelationCoursSubstitut->NumeroCoursRemplace(s);
+    if (!LeCoursNumeroEstAnnuleParDesAbsencesSurLeDomaine(ABase, normal, ADomaine * c.DomaineCours)) return true;
+  }
+  TXiAnnulationCours& table = *ABase.FAnnulationCours;
+  for (uint32_t a : table.NumerosArticles()) {
+    const TypeAnnulationCours& annulation = table.Get(a);
+    if ((annulation.DomaineAnnulation * ADomaine).EstVide()) continue;
+    if (ATenirCompteAnnulationsDuesAuxAbsences ||
+        annulation.GenreCauseAnnulation != TypeGenreCauseAnnulation::gcaAbsence)
+      return true;
+  }
+  return false;
+}
+
+bool TOutilSubstitut::AuMoinsUnCoursFilsDuCoursPereNumeroEstAnnuleSurDomaine(TBaseXiZYV& ABase,
+                                                                             uint32_t ANumeroCoursPere,
+                                                                             const TypeDomaine& ADomaine) {
+  for (uint32_t fils : ABase.FCours->NumerosArticlesDeCoursPereNumero(ANumeroCoursPere))
+    if (fils != ANumeroCoursPere &&
+        ABase.FRequetesSubstituts->CoursEstAnnuleSurDomaine(fils, ADomaine, ToutesCausesAnnulation))
+      return true;
+  return false;
+}
+
+// --- the cancellations due to absences ---------------------------------------------------------------------
+
+bool TOutilSubstitut::LeCoursEstAnnuleParUneAbsenceALaSemaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, int ASemaine) {
+  TXiAnnulationCours& table = *ABase.FAnnulationCours;
+  for (uint32_t a : table.NumerosArticlesDeCoursNumero(ANumeroCours))
+    if (table.Get(a).DomaineAnnulation.Contient(ASemaine) && table.LAnnulationCoursNumeroEstDueAUneAbsence(a))
+      return true;
+  return false;
+}
+
+bool TOutilSubstitut::LeCoursEstAnnuleParUneAbsenceDeStatutsALaSemaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                                       int ASemaine, const TypeStatutsMotif& AStatuts) {
+  TXiAnnulationCours& table = *ABase.FAnnulationCours;
+  for (uint32_t a : table.NumerosArticlesDeCoursNumero(ANumeroCours)) {
+    const TypeAnnulationCours& annulation = table.Get(a);
+    if (!annulation.DomaineAnnulation.Contient(ASemaine) ||
+        annulation.GenreCauseAnnulation != TypeGenreCauseAnnulation::gcaAbsence ||
+        annulation.NumeroCauseAnnulation == 0)
+      continue;
+    const auto* absence = ABase.FAbsenceRessource->GetArticle(annulation.NumeroCauseAnnulation);
+    if (!absence) continue;
+    const TypeStatutMotif statut =
+        ABase.FMotifAbsenceRessource->StatutMotif(absence->FContenu.NumeroMotif, absence->FContenu.GenreRessource);
+    if (AStatuts.Contient(statut)) return true;
+  }
+  return false;
+}
+
+bool TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesSurLeDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCoursNormal,
+                                                                       const TypeDomaine& ADomaine) {
+  for (int w = 1; w <= 55; ++w)
+    if (ADomaine.Contient(w) && !LeCoursEstAnnuleParUneAbsenceALaSemaine(ABase, ANumeroCoursNormal, w)) return false;
+  return true;
+}
+
+bool TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnSemaineDuDomaine(
+    TBaseXiZYV& ABase, uint32_t ANumeroCoursNormal, const TypeStatutsMotif& AStatuts, const TypeDomaine& ADomaine) {
+  for (int w = 1; w <= 55; ++w)
+    if (ADomaine.Contient(w) &&
+        LeCoursEstAnnuleParUneAbsenceDeStatutsALaSemaine(ABase, ANumeroCoursNormal, w, AStatuts))
+      return true;
+  return false;
+}
+
+bool TOutilSubstitut::CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDesRessourcesDuCoursNumero(
+    TBaseXiZYV& ABase, uint32_t ANumeroCours) {
+  const auto* article = ABase.FCours->GetArticle(ANumeroCours);
+  if (!article || !EstPlace(article->FContenu.Etat)) return false;
+  TSauvegardeCourants sauvegarde({ABase.FCours});
+  bool fait = true;
+  for (uint32_t prof : ABase.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(
+           ANumeroCours, TypeGenreRessource::Professeur, TypeDomaine::DomainePlein()))
+    fait = AppelGarde<IServiceAbsenceRessource>(
+               ABase,
+               [&](IServiceAbsenceRessource& s) {
+                 s.CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre(
+                     prof, TypeGenreRessource::Professeur);
+               }) &&
+           fait;
+  return fait;
+}
+
+// --- causes and dates ----------------------------------------------------------------------------------------
+
+TypeCausesAnnulationSelonRessource TOutilSubstitut::CauseAnnulationCoursNumeroPourRessourceNumeroDuGenre(
+    TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource,
+    const TypeDomaine& ADomaine) {
+  using C = TypeCauseAnnulationSelonRessource;
+  TypeCausesAnnulationSelonRessource causes;
+  for (uint32_t r : TRelationCoursSubstitut::ListeRelationsPourCoursNormal(ABase, ANumeroCours, ADomaine)) {
+    const TypeRelationCoursSubstitut relation = ABase.FRelationCoursSubstitut->Get(r);
+    if ((relation.Domaine * ADomaine).EstVide()) continue;
+    if (!ABase.FRequetesSubstituts->LeSubstitutNumeroEstUnCoursMaintenuSurLeDomaine(relation.NumeroCoursSubstitut,
+                                                                                    ADomaine))
+      causes.Inclure(C::casrAutres);
+  }
+  TXiAnnulationCours& table = *ABase.FAnnulationCours;
+  const auto absence = [&](uint32_t ANumero) { return ABase.FAbsenceRessource->GetArticle(ANumero); };
+  const auto deLaRessource = [&](uint32_t ANumero) {
+    const auto* a = absence(ANumero);
+    return a && a->FContenu.GenreRessource == AGenre && a->FContenu.NumeroRessource == ARessource;
+  };
+  TCardinalDynArray annulations;
+  for (uint32_t a : table.NumerosArticlesDeCoursNumero(ANumeroCours))
+    if (!(table.Get(a).DomaineAnnulation * ADomaine).EstVide()) annulations.push_back(a);
+  uint32_t propre = 0;
+  for (uint32_t a : annulations) {
+    const TypeAnnulationCours& annulation = table.Get(a);
+    if (annulation.GenreCauseAnnulation == TypeGenreCauseAnnulation::gcaAbsence &&
+        deLaRessource(annulation.NumeroCauseAnnulation)) {
+      causes.Inclure(C::casrAbsencePropre);
+      propre = annulation.NumeroCauseAnnulation;
+      break;
+    }
+  }
+  const auto accompagne = [&](uint32_t AAccompagnante, uint32_t AAccompagnee) {
+    try {
+      return ABase.FRequetesAbsenceRessource->LAbsenceNumeroEstAccompagnanteDeLAbsenceNumero(AAccompagnante,
+                                                                                             AAccompagnee, true);
+    } catch (const EExceptionArticleInexistant&) {
+      return false;
+    }
+  };
+  for (uint32_t a : annulations) {
+    const TypeAnnulationCours& annulation = table.Get(a);
+    if (annulation.GenreCauseAnnulation != TypeGenreCauseAnnulation::gcaAbsence) {
+      causes.Inclure(C::casrAutres);
+      continue;
+    }
+    const uint32_t x = annulation.NumeroCauseAnnulation;
+    if (deLaRessource(x)) continue;
+    if (AGenre == TypeGenreRessource::Professeur) {
+      causes.Inclure(propre != 0 && accompagne(propre, x) ? C::casrAbsenceLiee : C::casrAbsenceAutre);
+    } else if ((AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Classe ||
+                AGenre == TypeGenreRessource::PartieDivision) &&
+               propre != 0 && accompagne(x, propre)) {
+      causes.Inclure(C::casrAbsenceLiee);
+    } else {
+      causes.Inclure(C::casrAbsenceAutre);
+    }
+  }
+  TypeCausesAnnulationCours conseils;
+  conseils.Inclure(TypeCauseAnnulationCours::cacSessionConseil);
+  conseils.Inclure(TypeCauseAnnulationCours::cacConseilDeClasse);
+  if (ABase.FRequetesSubstituts->CoursEstAnnuleSurDomaine(ANumeroCours, ADomaine, conseils))
+    causes.Inclure(C::casrAutres);
+  return causes;
+}
+
+TypeDomaine TOutilSubstitut::DomaineDuCoursNumeroEntreLesDates(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                               TDateTime ADateMin, TDateTime ADateMax) {
+  TypeDomaine domaine;
+  const auto* article = ABase.FCours->GetArticle(ANumeroCours);
+  if (!article) return domaine;
+  const TypeCours c = article->FContenu;
+  const uint32_t place = ABase.FCours->PlaceVraie(c);
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+    if (!c.DomaineCours.Contient(w)) continue;
+    const TDateTime date = ABase.FRequetesPlaces->PlaceZyvEnDate(place, static_cast<uint32_t>(w));
+    if (ADateMin <= date && date <= ADateMax) domaine.Inclure(w);
+  }
+  return domaine;
+}
+
+TypeDomaine TOutilSubstitut::DomaineDeLAnnulationCoursNumeroEntreLesDates(TBaseXiZYV& ABase, uint32_t ANumeroAnnulation,
+                                                                          TDateTime ADateMin, TDateTime ADateMax) {
+  const auto* annulation = ABase.FAnnulationCours->GetArticle(ANumeroAnnulation);
+  if (!annulation) return TypeDomaine();
+  return DomaineDuCoursNumeroEntreLesDates(ABase, annulation->FContenu.NumeroCours, ADateMin, ADateMax) *
+         annulation->FContenu.DomaineAnnulation;
+}
+
+TypeDomaine TOutilSubstitut::DomaineAnnulationDuCoursNumeroEntreLesDates(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                                         const TypeCausesAnnulationCours& ACauses,
+                                                                         TDateTime ADateMin, TDateTime ADateMax) {
+  return DomaineDuCoursNumeroEntreLesDates(ABase, ANumeroCours, ADateMin, ADateMax) *
+         ABase.FRequetesSubstituts->DomaineAnnulationCoursNumero(ANumeroCours, ACauses);
 }
 
 }  // namespace nv

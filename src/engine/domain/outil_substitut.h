@@ -18,14 +18,43 @@
 //   Without a substitute service nothing is done; an exception of a substitute's change goes on to the
 //   caller, after the unlock.
 //
+//
+// The questions and bulk operations on a course's arrangements:
+// - a course's substitutes on a domain (filtered as the substitute queries filter them): none, the
+//   places they last, one of them without any resource, a substitute holding a resource at a place;
+// - the arrangements on a domain: the substitute courses there, their weeks withdrawn, and every
+//   temporary arrangement there withdrawn (the cancellations' weeks taken off, then the substitutes')
+//   with both the making-room update and the courses' compaction locked and released on every way out;
+//   whether one arrangement at least is there (absence-caused ones counted or not); a child of a parent
+//   course cancelled on the whole domain;
+// - the cancellations due to absences: a course cancelled by absences on every week of a domain (an empty
+//   domain counts as cancelled), on one week at least by absences of reasons of given statuses, week by
+//   week; the missing ones of a placed course's teachers created;
+// - why a course does not take place for one resource on a domain (`CauseAnnulationCoursNumeroPourRessource
+//   NumeroDuGenre`): its own absence, an absence linked to it (accompanying or accompanied), another
+//   resource's absence, any other reason;
+// - the weeks of a course, of a cancellation or of a course's cancellations whose true place falls
+//   between two dates (both taken in), and every arrangement between two dates removed.
+//
 // No state. Threads: the thread that works on the base.
 #pragma once
 
+#include <cstdint>
+
 #include "core/associations.h"
 #include "core/date_heure.h"
+#include "core/listes.h"
+#include "core/type_info.h"
+#include "model/params/requetes_substituts.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
 
 namespace nv {
+
+NV_ENUM(TypeCauseAnnulationSelonRessource, uint8_t, casrAbsencePropre, casrAbsenceLiee, casrAbsenceAutre, casrAutres)
+using TypeCausesAnnulationSelonRessource = TEnsemble<TypeCauseAnnulationSelonRessource, 4>;
+using TypeStatutsMotif = TEnsemble<TypeStatutMotif, 5>;
 
 class TOutilSubstitut {
  public:
@@ -39,6 +68,59 @@ class TOutilSubstitut {
                                                         TAssociationCardinalDomaine* AAnnulationsEtDomaines);
   // The weeks of the school year from the first date's week to the last date's.
   static TypeDomaine DomaineEntreLesDates(TBaseXiZYV& ABase, TDateTime ADateMin, TDateTime ADateMax);
+  // Both halves over the arrangements between the dates.
+  static void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TBaseXiZYV& ABase, TDateTime ADateMin,
+                                                                     TDateTime ADateMax);
+
+  // --- a course's substitutes ---
+  static bool LeCoursNumeroEstSansSubstitutsSurLeDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                         const TypeDomaine& ADomaine,
+                                                         const TypeFiltresCoursSubstituts& AFiltre);
+  static uint32_t DureeRemplaceeEnPlacePourCoursNumeroSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                                 const TypeDomaine& ADomaine,
+                                                                 const TypeFiltresCoursSubstituts& AFiltre);
+  static bool LeCoursNumeroEstLieeAUnCoursDeSubstitutionSansRessourcesSurLeDomaine(TBaseXiZYV& ABase,
+                                                                                   uint32_t ANumeroCours,
+                                                                                   const TypeDomaine& ADomaine);
+  static bool LeCoursDeSubstitutionNumeroOccupeLaRessourceNumeroDuGenreALaPlace(TBaseXiZYV& ABase,
+                                                                                uint32_t ANumeroCours,
+                                                                                TypeGenreRessource AGenre,
+                                                                                uint32_t ARessource, uint32_t APlace,
+                                                                                int ASemaine);
+
+  // --- the arrangements on a domain ---
+  static TCardinalDynArray SubstitutsPresentsSurDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine);
+  static uint32_t NombreSubstitutsPresentsSurDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine);
+  static void SupprimerTousLesSubstitutsSurDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine);
+  static void SupprimerTousLesAmenagementsTemporairesSurDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine);
+  static bool IlExisteAuMoinsUnAmenagementSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
+                                                       bool ATenirCompteAnnulationsDuesAuxAbsences);
+  static bool AuMoinsUnCoursFilsDuCoursPereNumeroEstAnnuleSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCoursPere,
+                                                                     const TypeDomaine& ADomaine);
+
+  // --- the cancellations due to absences ---
+  static bool LeCoursEstAnnuleParUneAbsenceALaSemaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, int ASemaine);
+  static bool LeCoursEstAnnuleParUneAbsenceDeStatutsALaSemaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, int ASemaine,
+                                                               const TypeStatutsMotif& AStatuts);
+  static bool LeCoursNumeroEstAnnuleParDesAbsencesSurLeDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCoursNormal,
+                                                               const TypeDomaine& ADomaine);
+  static bool LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnSemaineDuDomaine(
+      TBaseXiZYV& ABase, uint32_t ANumeroCoursNormal, const TypeStatutsMotif& AStatuts, const TypeDomaine& ADomaine);
+  // False when a creation failed or the course is not placed.
+  static bool CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDesRessourcesDuCoursNumero(TBaseXiZYV& ABase,
+                                                                                          uint32_t ANumeroCours);
+
+  // --- causes and dates ---
+  static TypeCausesAnnulationSelonRessource CauseAnnulationCoursNumeroPourRessourceNumeroDuGenre(
+      TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ARessource,
+      const TypeDomaine& ADomaine);
+  static TypeDomaine DomaineDuCoursNumeroEntreLesDates(TBaseXiZYV& ABase, uint32_t ANumeroCours, TDateTime ADateMin,
+                                                       TDateTime ADateMax);
+  static TypeDomaine DomaineDeLAnnulationCoursNumeroEntreLesDates(TBaseXiZYV& ABase, uint32_t ANumeroAnnulation,
+                                                                  TDateTime ADateMin, TDateTime ADateMax);
+  static TypeDomaine DomaineAnnulationDuCoursNumeroEntreLesDates(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                                 const TypeCausesAnnulationCours& ACauses,
+                                                                 TDateTime ADateMin, TDateTime ADateMax);
 };
 
 }  // namespace nv

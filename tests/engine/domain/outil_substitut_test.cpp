@@ -14,7 +14,10 @@
 
 #include "core/objet.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/support/proxies_fixtures.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
+#include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/types_cours.h"
@@ -28,10 +31,28 @@ using C = TypeGenreCauseAnnulation;
 
 TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 
-// The recording double with the making-room lock and the removal of a substitute's weeks; a call whose
-// line starts with `LeverSur` raises once noted.
-class TSubstitutsEssai : public TServicesCoursEssai {
+// The recording double with the making-room lock, the courses' compaction lock, the cancellations taken
+// off a domain and the removal of a substitute's weeks; a call whose line starts with `LeverSur` raises
+// once noted.
+class TSubstitutsEssai : public TServicesCoursEssai, public virtual TNonAttendu<IServiceAnnulationCours> {
  public:
+  ~TSubstitutsEssai() override {
+    if (FBaseAnnulations && FBaseAnnulations->ListeProxies())
+      FBaseAnnulations->ListeProxies()->SetProxy(IServiceAnnulationCours::IID, nullptr);
+  }
+  // The base's course services and its cancellations.
+  void EnregistrerAvecAnnulations(TBaseXi* ABase) {
+    Enregistrer(ABase);
+    FBaseAnnulations = ABase;
+    ABase->ListeProxies()->SetProxy(
+        IServiceAnnulationCours::IID,
+        NouveauProxy(IServiceAnnulationCours::IID, static_cast<IServiceAnnulationCours*>(this)));
+  }
+  void VerrouillerTousCompactages() override { Noter("Cours.VerrouillerTousCompactages"); }
+  void DeverrouillerTousCompactages() override { Noter("Cours.DeverrouillerTousCompactages"); }
+  void DesannulerSurDomaine(const TypeDomaine& ADomaine) override {
+    Noter("Annulation.DesannulerSurDomaine " + ADomaine.ToString());
+  }
   void VerrouillerMajAnnulationsPourFairePlace() override {
     Noter("Substitut.VerrouillerMajAnnulationsPourFairePlace");
   }
@@ -51,7 +72,13 @@ class TSubstitutsEssai : public TServicesCoursEssai {
   }
   std::string LeverSur;
 
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceAnnulationCours>(this, iid, obj) || TServicesCoursEssai::ObtenirInterface(iid, obj);
+  }
+
  private:
+  TBaseXi* FBaseAnnulations = nullptr;
   void Noter(std::string AAppel) {
     const bool lever = !LeverSur.empty() && AAppel.rfind(LeverSur, 0) == 0;
     Appels.push_back(std::move(AAppel));
@@ -162,6 +189,136 @@ TEST_F(OutilSubstitut, RemovalInsideTheMakingRoomLock) {
   services.LeverSur = "Substitut.EnleverDomaineDeSubstitutNumero 32";
   EXPECT_THROW(TOutilSubstitut::SupprimerCoursDeSubstitutionEtAnnulations(*B, &cours, nullptr), Exception);
   EXPECT_EQ(services.Appels.back(), "Substitut.DeverrouillerMajAnnulationsPourFairePlace") << "unlocked all the same";
+}
+
+TEST_F(OutilSubstitut, NoWeekBetweenTheDatesRemovesNothing) {
+  const uint32_t normal = Cours(St::EnseignementNormal, S(1, 40));
+  Cours(St::EnseignementRemplacement, S(4, 6));
+  Annulation(normal, C::gcaManuelle, 0, S(5, 8));
+  TSubstitutsEssai services;
+  services.Enregistrer(B);
+  TOutilSubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(*B, Lundi(20), Lundi(22) + 4);
+  EXPECT_EQ(services.Appels, (V{"Substitut.VerrouillerMajAnnulationsPourFairePlace",
+                                "Substitut.DeverrouillerMajAnnulationsPourFairePlace"}));
+}
+
+TEST_F(OutilSubstitut, TemporaryArrangementsOfADomainWithdrawnInsideBothLocks) {
+  const uint32_t remplacement = Cours(St::EnseignementRemplacement, S(4, 6));
+  Cours(St::EnseignementRemplacement, S(30, 31));
+  const uint32_t permanence = Cours(St::EnseignementPermanence, S(6, 9));
+  TSubstitutsEssai services;
+  services.EnregistrerAvecAnnulations(B);
+  TOutilSubstitut::SupprimerTousLesAmenagementsTemporairesSurDomaine(*B, S(5, 8));
+  const std::string premier = "Substitut.EnleverDomaineDeSubstitutNumero " + std::to_string(remplacement) + " [5..8] 0";
+  EXPECT_EQ(services.Appels,
+            (V{"Substitut.VerrouillerMajAnnulationsPourFairePlace", "Cours.VerrouillerTousCompactages",
+               "Annulation.DesannulerSurDomaine [5..8]", premier,
+               "Substitut.EnleverDomaineDeSubstitutNumero " + std::to_string(permanence) + " [5..8] 0",
+               "Cours.DeverrouillerTousCompactages", "Substitut.DeverrouillerMajAnnulationsPourFairePlace"}));
+
+  for (const std::string& refus : {premier, std::string("Annulation.DesannulerSurDomaine")}) {
+    services.Appels.clear();
+    services.LeverSur = refus;
+    EXPECT_THROW(TOutilSubstitut::SupprimerTousLesAmenagementsTemporairesSurDomaine(*B, S(5, 8)), Exception) << refus;
+    ASSERT_GE(services.Appels.size(), 2u);
+    EXPECT_EQ(services.Appels[services.Appels.size() - 2], "Cours.DeverrouillerTousCompactages") << refus;
+    EXPECT_EQ(services.Appels.back(), "Substitut.DeverrouillerMajAnnulationsPourFairePlace") << refus;
+  }
+}
+
+// A teacher T whose absence accompanies that of a class K (same reason, of the accompanying status, T
+// associated with K's absence), another teacher U absent for the same reason; a course cancelled by
+// those absences on weeks 1 to 4 and by hand on week 5.
+class OutilSubstitutCauses : public OutilSubstitut {
+ protected:
+  OutilSubstitutCauses() {
+    Motif = FCourante.Article(*B->FMotifAbsenceRessource, [](TypeMotifAbsenceRessource& m) {
+      m.StatutMotif[TypeGenreRessource::Professeur] = TypeStatutMotif::Accompagnateur;
+    });
+    T = FCourante.Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "T"; });
+    U = FCourante.Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "U"; });
+    K = FCourante.Article(*B->FClasse, [](TypeClasse& c) { c.Nom = "K"; });
+    AbsT = Absence(TypeGenreRessource::Professeur, T, 0, 100);
+    AbsU = Absence(TypeGenreRessource::Professeur, U, 0, 100);
+    AbsK = Absence(TypeGenreRessource::Classe, K, 10, 20);
+    FCourante.Article(*B->FRelationAbsenceProf, [&](TypeRelationAbsenceProf& r) {
+      r.NumeroAbsence = AbsK;
+      r.NumeroProf = T;
+    });
+    Normal = Cours(St::EnseignementNormal, S(1, 40));
+  }
+  uint32_t Absence(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ADebut, uint32_t AFin) {
+    return FCourante.Article(*B->FAbsenceRessource, [&](TypeAbsenceRessource& a) {
+      a.GenreRessource = AGenre;
+      a.NumeroRessource = ARessource;
+      a.NumeroMotif = Motif;
+      a.PlaceDebut = ADebut;
+      a.PlaceFin = AFin;
+    });
+  }
+  uint32_t Motif = 0, T = 0, U = 0, K = 0, AbsT = 0, AbsU = 0, AbsK = 0, Normal = 0;
+};
+
+TEST_F(OutilSubstitutCauses, TheCausesACourseDoesNotTakePlaceForAResource) {
+  using CR = TypeCauseAnnulationSelonRessource;
+  const auto ensemble = [](std::initializer_list<CR> ACauses) {
+    TypeCausesAnnulationSelonRessource e;
+    for (CR c : ACauses) e.Inclure(c);
+    return e;
+  };
+  Annulation(Normal, C::gcaAbsence, AbsT, S(1, 4));
+  Annulation(Normal, C::gcaAbsence, AbsK, S(1, 4));
+  struct TCas {
+    const char* Quoi;
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+    TypeDomaine Domaine;
+    TypeCausesAnnulationSelonRessource Attendu;
+  };
+  const TCas cas[] = {
+      {"the teacher: own absence, accompanying the class's", TypeGenreRessource::Professeur, T, S(1, 4),
+       ensemble({CR::casrAbsencePropre, CR::casrAbsenceLiee})},
+      {"the class: own absence, accompanied by the teacher's", TypeGenreRessource::Classe, K, S(1, 4),
+       ensemble({CR::casrAbsencePropre, CR::casrAbsenceLiee})},
+      {"another teacher: other resources' absences", TypeGenreRessource::Professeur, U, S(1, 4),
+       ensemble({CR::casrAbsenceAutre})},
+      {"a domain outside the cancellations", TypeGenreRessource::Professeur, T, S(20, 30), ensemble({})},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(TOutilSubstitut::CauseAnnulationCoursNumeroPourRessourceNumeroDuGenre(*B, Normal, c.Genre, c.Ressource,
+                                                                                    c.Domaine),
+              c.Attendu)
+        << c.Quoi;
+
+  Annulation(Normal, C::gcaManuelle, 0, S(5, 5));
+  EXPECT_EQ(TOutilSubstitut::CauseAnnulationCoursNumeroPourRessourceNumeroDuGenre(
+                *B, Normal, TypeGenreRessource::Professeur, T, S(5, 10)),
+            ensemble({CR::casrAutres}))
+      << "a cancellation by hand";
+  Annulation(Normal, C::gcaAbsence, AbsU, S(1, 2));
+  EXPECT_EQ(TOutilSubstitut::CauseAnnulationCoursNumeroPourRessourceNumeroDuGenre(
+                *B, Normal, TypeGenreRessource::Classe, K, S(1, 4)),
+            ensemble({CR::casrAbsencePropre, CR::casrAbsenceLiee, CR::casrAbsenceAutre}))
+      << "a teacher's absence not associated with the class's";
+}
+
+TEST_F(OutilSubstitutCauses, CancelledByAbsencesWeekByWeek) {
+  Annulation(Normal, C::gcaAbsence, AbsT, S(1, 4));
+  Annulation(Normal, C::gcaManuelle, 0, S(5, 6));
+  EXPECT_TRUE(TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesSurLeDomaine(*B, Normal, TypeDomaine()))
+      << "an empty domain counts as cancelled";
+  EXPECT_TRUE(TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesSurLeDomaine(*B, Normal, S(2, 4)));
+  EXPECT_FALSE(TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesSurLeDomaine(*B, Normal, S(4, 5)))
+      << "week 5 is cancelled by hand only";
+  TypeStatutsMotif accompagnateurs, administratifs;
+  accompagnateurs.Inclure(TypeStatutMotif::Accompagnateur);
+  administratifs.Inclure(TypeStatutMotif::Administratif);
+  EXPECT_TRUE(TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnSemaineDuDomaine(
+      *B, Normal, accompagnateurs, S(4, 9)));
+  EXPECT_FALSE(TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnSemaineDuDomaine(
+      *B, Normal, administratifs, S(1, 9)));
+  EXPECT_FALSE(TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnSemaineDuDomaine(
+      *B, Normal, accompagnateurs, S(5, 9)));
 }
 
 }  // namespace NV_FICHIER
