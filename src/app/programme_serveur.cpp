@@ -105,6 +105,20 @@ void TApplicationServeurZYV::InitialiserParametresServiceNT() {
   SetDescriptionServiceNT("Service du Serveur ZYV");
 }
 
+namespace {
+
+IPtr<IChangementAnneeServeurProgramme> ChangementAnnee() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IChangementAnneeServeurProgramme::IID);
+  return extension ? As<IChangementAnneeServeurProgramme>(extension.get()) : nullptr;
+}
+
+std::string AideChangementAnnee() {
+  IPtr<IChangementAnneeServeurProgramme> changement = ChangementAnnee();
+  return changement ? changement->AideOptions() : std::string();
+}
+
+}  // namespace
+
 std::string TApplicationServeurZYV::TexteAide() {
   return "Usage : serveur [options]\n"
          "  --help, -h                 affiche cette aide\n"
@@ -122,6 +136,9 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --creer-fichier-manquant   crée la base, ou le fichier des profils, qui manque à côté de l'autre\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n" +
          TCommandesOperateur::AideOptions() +
+         "  --changer-annee <début> <fin>\n"
+         "                             change d'année scolaire (dates j/m/aaaa ou aaaa-mm-jj), puis s'arrête\n" +
+         AideChangementAnnee() +
          "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
@@ -177,6 +194,18 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       std::string& fichier = a == "--format" ? FFormatImport : FFichierImport;
       if (!valeur(fichier)) return erreur("L'option " + a + " attend un fichier");
       fichier = TPath::GetFullPath(fichier);
+    } else if (a == "--changer-annee") {
+      if (!valeur(FPremiereDateAnnee) || !valeur(FDerniereDateAnnee))
+        return erreur("L'option --changer-annee attend la première et la dernière date de la nouvelle année");
+      FChangerAnnee = true;
+    } else if (bool avecValeur = false; ChangementAnnee() && ChangementAnnee()->OptionConnue(a, avecValeur)) {
+      if (!FChangerAnnee) return erreur("L'option " + a + " ne va qu'après --changer-annee");
+      FOptionsChangementAnnee.push_back(a);
+      if (avecValeur) {
+        std::string v;
+        if (!valeur(v)) return erreur("L'option " + a + " attend une valeur");
+        FOptionsChangementAnnee.push_back(v);
+      }
     } else if (a == "--installer-service") {
       action = Action::Installer;
     } else if (a == "--desinstaller-service") {
@@ -344,6 +373,11 @@ void TApplicationServeurZYV::LancerApplication() {
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }
+  if (FChangerAnnee) {
+    ChangerAnneeScolaire();
+    if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
+    return;
+  }
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());
     // The switch of the command line or the option that allows an empty supervisor password (both
@@ -431,6 +465,31 @@ void TApplicationServeurZYV::VerifierBaseServie(bool ACorriger) {
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
   if (lignes != 0) TerminerEnEchec(CodeSortieBaseAvecConstats);
+}
+
+// The change of school year of the command line on the opened base; its lines and its refusal go to the
+// journal and the standard output.
+void TApplicationServeurZYV::ChangerAnneeScolaire() {
+  IPtr<IChangementAnneeServeurProgramme> changement = ChangementAnnee();
+  if (!changement) throw Exception("Le changement d'année scolaire n'est pas disponible");
+  std::vector<std::string> lignes;
+  std::string message;
+  const bool fait =
+      changement->Changer(FPremiereDateAnnee, FDerniereDateAnnee, FOptionsChangementAnnee, lignes, message);
+  for (const std::string& ligne : lignes) {
+    std::cout << ligne << "\n";
+    Tracer(1, ligne);
+  }
+  if (!fait) {
+    std::cout << message << std::endl;
+    Tracer(1, message);
+    TerminerEnEchec(CodeSortieChangementAnneeRefuse);
+    return;
+  }
+  const std::string bilan = "Changement d'année scolaire de " + FBase->NomFichier() + " : du " + FPremiereDateAnnee +
+                            " au " + FDerniereDateAnnee;
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
 }
 
 std::string TApplicationServeurZYV::NomInstance() {

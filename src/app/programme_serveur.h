@@ -45,6 +45,12 @@
 // supervisor's first password (--mot-de-passe-superviseur) empty or longer than its stored form holds
 // stops the start before any file is made: it is never cut.
 //
+// The change of school year without a window (`IChangementAnneeServeurProgramme`) is given by the layers
+// above the same way: `--changer-annee <first date> <last date>`, followed by its own switches, runs it
+// once the base is opened, the program then stopping without serving the base (saved at the stop); a
+// refusal (a date that is not one, a last date before the first) is journalled, changes nothing and ends
+// the program with CodeSortieChangementAnneeRefuse.
+//
 // Files at start-up (fichiers_demarrage_serveur.h): a users file missing beside an existing base, or a
 // base missing beside an existing users file, stops the start with the reason journalled, unless
 // --creer-fichier-manquant says to create it; a first start, with neither, creates both. The users
@@ -84,6 +90,8 @@ inline constexpr int CodeSortieEcritureImpossible = 74;
 // --verifier-base or --corriger-base found something in the base, or --importer left a line not imported
 // correctly (the report is on the standard output).
 inline constexpr int CodeSortieBaseAvecConstats = 65;
+// --changer-annee was refused or failed (the reason is journalled).
+inline constexpr int CodeSortieChangementAnneeRefuse = 66;
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 
@@ -140,6 +148,21 @@ struct IImportServeurProgramme : virtual IInterface {
   // nothing changed. Answers whether every line was imported correctly.
   virtual bool Importer(const std::string& ATable, const std::string& AFormat, const std::string& AFichier,
                         const std::function<void(const std::string&)>& ALigne) = 0;
+};
+
+// The change of school year run from the command line.
+struct IChangementAnneeServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{4C1E9B7A-2D63-4F08-A5B1-7E93C0D2F614}");
+  // Whether the switch is one of the change's own; ATakesValue when a value follows it.
+  virtual bool OptionConnue(const std::string& AOption, bool& AAvecValeur) = 0;
+  // The help of its switches, one line each as --help shows them.
+  virtual std::string AideOptions() = 0;
+  // Runs the change on the open base with the two dates and the switches (each followed by its value
+  // when it takes one); false with the reason in AMessage when refused or failed, the journal's lines
+  // in ALignes.
+  virtual bool Changer(const std::string& APremiereDate, const std::string& ADerniereDate,
+                       const std::vector<std::string>& AOptions, std::vector<std::string>& ALignes,
+                       std::string& AMessage) = 0;
 };
 
 struct IPersistanceParametresApplicatif;
@@ -233,6 +256,11 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // The operator's command of the command line (its switch in the registry of commandes_operateur.h),
   // run once the base is opened, the program then stopping without serving it; nil: the server runs.
   const TCommandeOperateur* FCommande = nullptr;
+  // --changer-annee: its two dates and its switches; run once the base is opened, instead of serving it.
+  bool FChangerAnnee = false;
+  std::string FPremiereDateAnnee, FDerniereDateAnnee;
+  std::vector<std::string> FOptionsChangementAnnee;
+  void ChangerAnneeScolaire();
   // --verifier-base, --corriger-base.
   void VerifierBaseServie(bool ACorriger);
   // --importer <table> --format <file> --fichier <file>: through the program's import side.

@@ -2,6 +2,7 @@
 #include "enregistrement_serveur.h"
 
 #include "exchange/import_produit/import_serveur_programme.h"
+#include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
 #include "serveur/base_programme.h"
 #include "serveur/bases_utilisateurs_serveur.h"
@@ -12,6 +13,7 @@
 #include "services/shared/installation_services_utilisateurs.h"
 #include "services/shared/service_periode_calendrier.h"
 #include "ui/display/enregistrement_moteurs_affichage.h"
+#include "ui/display/moteur_affichage.h"
 #include "users/objets_serveur_programme.h"
 #include "verify/verifications_apres_chargement.h"
 
@@ -32,6 +34,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.
   InstallerFabriqueDecalageAnneeScolaire(&FabriqueDecalageAnneeScolaire);
+  // The change of school year of the command line, the display engine told of the new year.
+  EnregistrerChangementAnneeServeur([] { TUtilitaireMoteurAffichage::NotifierChangementAnneeScolaire(); });
   // The display engines the application registers at its initialisation, over the display tree's classes.
   InstallerMoteursAffichage(MoteursAffichageApplication());
   // The users base's local services: its five, then the proxy management.
