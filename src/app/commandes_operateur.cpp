@@ -39,6 +39,7 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        "importée correctement ; refusé quand un serveur tient la base)",
        "<table>"},
       {C::ModeExclusif, "ModeExclusif", "Prendre ou quitter le mode exclusif", M::Base, nullptr, nullptr},
+      {C::ChangementAnneeScolaire, "ChangementAnneeScolaire", "Changement d'année scolaire", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

@@ -29,7 +29,8 @@ enum class TypeCommandeOperateur : uint8_t {
   GestionSecurite,
   ControleSecurite,
   ChangerMotDePasse,
-  AdministrerUtilisateurs
+  AdministrerUtilisateurs,
+  ChangementAnneeScolaire
 };
 
 // The menus of the commands, in the order of the menu bar.

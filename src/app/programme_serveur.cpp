@@ -136,10 +136,10 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --creer-fichier-manquant   crée la base, ou le fichier des profils, qui manque à côté de l'autre\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n" +
          TCommandesOperateur::AideOptions() +
+         "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --changer-annee <début> <fin>\n"
          "                             change d'année scolaire (dates j/m/aaaa ou aaaa-mm-jj), puis s'arrête\n" +
          AideChangementAnnee() +
-         "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
          "Un enregistrement impossible est journalisé et le fait sortir en échec : code 2 à l'arrêt,\n"

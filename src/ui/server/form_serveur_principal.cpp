@@ -10,6 +10,9 @@
 
 #include "app/application_client_serveur_graphique.h"
 #include "app/mode_exclusif_operateur.h"
+#include "engine/domain/parcours_articles.h"
+#include "ui/display/moteur_affichage.h"
+#include "ui/server/fiche_changement_annee.h"
 
 namespace nv {
 
@@ -150,6 +153,19 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
       return montrer(Adresse(IDGroupeReseau, IDOngletSecurite, IDAffichageSecuControle));
     case C::ChangerMotDePasse: return [this] { FFenetres->ChangerMotDePasse(); };
     case C::AdministrerUtilisateurs: return [this] { FFenetres->AdministrerBaseUtilisateur(this); };
+    case C::ChangementAnneeScolaire:
+      return [] {
+        TBaseXiZYV* base = BaseZyvCourante();
+        if (!base) return;
+        // The display engine told of the new year.
+        struct TSuivi : ISuiviChangementAnnee {
+          void NotifierChangementAnneeScolaire() override {
+            TUtilitaireMoteurAffichage::NotifierChangementAnneeScolaire();
+          }
+        } suivi;
+        TypeChangementAnneeScolaire parametres;
+        EditerParametresChangementAnneeScolaire(*base, QRect(), parametres, true, true, &suivi);
+      };
   }
   return {};
 }

@@ -1,0 +1,310 @@
+#include "ui/server/fiche_changement_annee.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/horloge.h"
+#include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "ui/controls/dialogs/messages.h"
+
+namespace nv {
+
+namespace {
+
+using D = TypeEnumereDisponibilites;
+
+QLabel* TitreGroupe(const char* ATexte, QWidget* AParent) {
+  auto* l = new QLabel(QString::fromUtf8(ATexte), AParent);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, TDateTime AAujourdhui, QWidget* AOwner)
+    : TNvSkinFormArrondie(AOwner), FBase(ABase) {
+  setObjectName("FicheChangementAnneeScolaire");
+  SetCaption("Changement d'année scolaire");
+  if (ABase.FParametresAnnee) {
+    FAnciennePremiereDate = ABase.FParametresAnnee->PremiereDate();
+    FAncienneDerniereDate = ABase.FParametresAnnee->DerniereDate();
+  }
+  InitialiserParametresParDefaut(&ABase, FParametres, AAujourdhui);
+  FParametres.NombreDeCalendriersActifs = ABase.FCalendrier ? ABase.FCalendrier->NombreArticles() : 0;
+  auto* grille = new QGridLayout(Client());
+  int ligne = 0;
+  const auto radio = [&](const char* ATexte, int32_t AGroupe) {
+    auto* r = new TNvSkinRadioButton(Client());
+    r->SetCaption(ATexte);
+    r->SetGroupeIndex(AGroupe);
+    r->OnClick = [this](QObject*) { LireParametres(); };
+    return r;
+  };
+  const auto coche = [&](const char* ATexte) {
+    auto* c = new TNvSkinCheckBox(Client());
+    c->SetCaption(ATexte);
+    c->OnClick = [this](QObject*) { LireParametres(); };
+    return c;
+  };
+  const auto rang = [&](const char* ATitre, std::initializer_list<QWidget*> AControles) {
+    grille->addWidget(TitreGroupe(ATitre, Client()), ligne, 0);
+    int colonne = 1;
+    for (QWidget* w : AControles) grille->addWidget(w, ligne, colonne++);
+    ++ligne;
+  };
+  DateDebutPicker = new TNvbsSkinDateEdit(Client());
+  DateFinPicker = new TNvbsSkinDateEdit(Client());
+  DateDebutPicker->OnDateChange = [this](QObject*) { ControlerDateDebut(); };
+  DateFinPicker->OnDateChange = [this](QObject*) { ControlerDateFin(); };
+  rang("Nouvelle année", {new QLabel("Date de début :", Client()), DateDebutPicker,
+                          new QLabel("Date de fin :", Client()), DateFinPicker});
+  RBConserverCours = radio("Conserver les cours", 1);
+  RBSupprimerCours = radio("Supprimer tous les cours", 1);
+  CBConserverSltCoursSimples = coche("Conserver uniquement les cours simples");
+  CBDepositionnerCours = coche("En les dépositionnant");
+  CBEnleverSallesCours = coche("En enlevant les salles des cours");
+  CBDepersonnaliserCoursComplexe = coche("En enlevant le mode de répartition");
+  rang("Cours", {RBConserverCours, CBConserverSltCoursSimples, CBDepositionnerCours, CBEnleverSallesCours,
+                 CBDepersonnaliserCoursComplexe, RBSupprimerCours});
+  RBConserverConseils = radio("Conserver les conseils", 2);
+  CBDepositionnerConseils = coche("En les dépositionnant");
+  RBSupprimerConseils = radio("Supprimer tous les conseils", 2);
+  rang("Conseils", {RBConserverConseils, CBDepositionnerConseils, RBSupprimerConseils});
+  RBConserverPeriodes = radio("Conserver les deux calendriers et leurs périodes", 3);
+  RBSupprimerPeriodes = radio("Supprimer les calendriers et conserver les données", 3);
+  ComboPeriodeCalendrier1 = new QComboBox(Client());
+  ComboPeriodeCalendrier2 = new QComboBox(Client());
+  RemplirPeriodesCalendrier(1, *ComboPeriodeCalendrier1);
+  RemplirPeriodesCalendrier(2, *ComboPeriodeCalendrier2);
+  QObject::connect(ComboPeriodeCalendrier1, &QComboBox::currentIndexChanged, this, [this] { LireParametres(); });
+  QObject::connect(ComboPeriodeCalendrier2, &QComboBox::currentIndexChanged, this, [this] { LireParametres(); });
+  rang("Périodes", {RBConserverPeriodes, RBSupprimerPeriodes, ComboPeriodeCalendrier1, ComboPeriodeCalendrier2});
+  RBConserverContraintesMatieres = radio("Conserver les contraites matieres", 4);
+  RBReinitialiserContraintesMatieres = radio("Réinitialiser les contraintes matieres", 4);
+  rang("Contraintes matières", {RBConserverContraintesMatieres, RBReinitialiserContraintesMatieres});
+  RBConserverIndisposProfs = radio("Conserver", 5);
+  RBReinitialiserSelonGrilleStdProfs = radio("Réinitialiser selon la grille standard", 5);
+  RBSupprimerIndisposProfs = radio("Supprimer", 5);
+  rang("Indisponibilités des professeurs",
+       {RBConserverIndisposProfs, RBReinitialiserSelonGrilleStdProfs, RBSupprimerIndisposProfs});
+  RBConserverIndisposClasses = radio("Conserver", 6);
+  RBReinitialiserSelonGrilleStdClasses = radio("Réinitialiser selon la grille standard", 6);
+  RBSupprimerIndisposClasses = radio("Supprimer", 6);
+  rang("Indisponibilités des classes",
+       {RBConserverIndisposClasses, RBReinitialiserSelonGrilleStdClasses, RBSupprimerIndisposClasses});
+  RBConserverIndisposSalles = radio("Conserver", 7);
+  RBSupprimerIndisposSalles = radio("Supprimer", 7);
+  rang("Indisponibilités des salles", {RBConserverIndisposSalles, RBSupprimerIndisposSalles});
+  CBSupprimerProfs = coche("Supprimer celles des profs");
+  CBSupprimerRessClasses = coche("Supprimer celles des classes");
+  rang("Contraintes des ressources", {CBSupprimerProfs, CBSupprimerRessClasses});
+  RBGarderElevesDansClasse = radio("Conserver les élèves dans leur classe", 8);
+  RBGarderElevesHistorique = radio("Conserver uniquement leur historique", 8);
+  RBSupprimerEleves = radio("Supprimer les élèves", 8);
+  CBGarderElevesSortis = coche("Ignorer les élèves sortis de l'établissement");
+  rang("Elèves", {RBGarderElevesDansClasse, RBGarderElevesHistorique, RBSupprimerEleves, CBGarderElevesSortis});
+  RBConserverCourriers = radio("Conserver", 9);
+  RBSupprimerCourriers = radio("Supprimer ( en conservant les fichiers )", 9);
+  DateEnvoyesAvantLe = new TNvbsSkinDateEdit(Client());
+  DateEnvoyesAvantLe->OnDateChange = [this](QObject*) {
+    if (FLecture) return;
+    if (DateEnvoyesAvantLe->Date() <= -1)
+      DateEnvoyesAvantLe->InitDate(FParametres.DateLimiteSuppressionLettresEnvoyes);
+    else
+      FParametres.DateLimiteSuppressionLettresEnvoyes = DateEnvoyesAvantLe->Date();
+  };
+  rang("Courriers envoyés", {RBConserverCourriers, RBSupprimerCourriers,
+                             new QLabel("les courriers envoyés avant le", Client()), DateEnvoyesAvantLe});
+  auto* boutons = new QHBoxLayout();
+  BtnValider = new TNvbsSkinButton(Client());
+  BtnValider->SetCaption("Valider");
+  BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
+  BtnAnnuler = new TNvbsSkinButton(Client());
+  BtnAnnuler->SetCaption("Annuler");
+  BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
+  boutons->addStretch();
+  boutons->addWidget(BtnValider);
+  boutons->addWidget(BtnAnnuler);
+  grille->addLayout(boutons, ligne, 0, 1, 7);
+  AfficherParametres(FParametres);
+}
+
+void TFicheChangementAnneeScolaire::RemplirPeriodesCalendrier(uint32_t ARang, QComboBox& ACombo) {
+  ACombo.clear();
+  const uint32_t c = FBase.FCalendrier ? FBase.FCalendrier->NumeroDuCalendrierDeRang(ARang) : 0;
+  if (c == 0) return;
+  const uint32_t annee = FBase.FPeriodeCalendrier->NumeroAnneeComplete();
+  for (uint32_t p :
+       FBase.FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(c, false))
+    if (p != annee)
+      ACombo.addItem(QString::fromStdString(std::string(FBase.FPeriodeCalendrier->Get(p).Libelle)),
+                     static_cast<uint>(p));
+  if (ACombo.count() == 0 && annee != 0)
+    ACombo.addItem(QString::fromStdString(std::string(FBase.FPeriodeCalendrier->Get(annee).Libelle)), 0u);
+}
+
+TypeDomaine TFicheChangementAnneeScolaire::DomaineDuCombo(uint32_t ARang, const QComboBox& ACombo) const {
+  (void)ARang;
+  const uint32_t p = ACombo.currentIndex() >= 0 ? ACombo.currentData().toUInt() : 0;
+  return p != 0 && FBase.FPeriodeCalendrier->Existe(p) ? FBase.FPeriodeCalendrier->Get(p).DomainePeriode
+                                                       : TypeDomaine::DomainePlein();
+}
+
+void TFicheChangementAnneeScolaire::AfficherParametres(const TypeChangementAnneeScolaire& AParametres) {
+  FLecture = true;
+  FParametres = AParametres;
+  const TypeChangementAnneeScolaire& p = FParametres;
+  DateDebutPicker->InitDate(p.DateDebut);
+  DateFinPicker->InitDate(p.DateFin);
+  RBConserverCours->InitialiserChecked(p.ConserverLesCours);
+  RBSupprimerCours->InitialiserChecked(!p.ConserverLesCours);
+  CBConserverSltCoursSimples->InitialiserChecked(p.ConserverUniquementCoursSimples);
+  CBDepositionnerCours->InitialiserChecked(p.DepositionnerLesCours);
+  CBEnleverSallesCours->InitialiserChecked(p.EnleverLesSalles);
+  CBDepersonnaliserCoursComplexe->InitialiserChecked(p.DepersonnaliserCoursComplexes);
+  RBConserverConseils->InitialiserChecked(p.ConserverLesConseils);
+  RBSupprimerConseils->InitialiserChecked(!p.ConserverLesConseils);
+  CBDepositionnerConseils->InitialiserChecked(p.DepositionnerLesConseils);
+  RBConserverPeriodes->InitialiserChecked(p.ConserverLesPeriodes);
+  RBSupprimerPeriodes->InitialiserChecked(!p.ConserverLesPeriodes);
+  RBConserverContraintesMatieres->InitialiserChecked(p.ConserverContraintesMatieres);
+  RBReinitialiserContraintesMatieres->InitialiserChecked(!p.ConserverContraintesMatieres);
+  RBConserverIndisposProfs->InitialiserChecked(p.IndisponibilitesProfesseurs == D::dis_Conserver);
+  RBReinitialiserSelonGrilleStdProfs->InitialiserChecked(p.IndisponibilitesProfesseurs == D::dis_Reinitialiser);
+  RBSupprimerIndisposProfs->InitialiserChecked(p.IndisponibilitesProfesseurs == D::dis_Supprimer);
+  RBConserverIndisposClasses->InitialiserChecked(p.IndisponibilitesClasses == D::dis_Conserver);
+  RBReinitialiserSelonGrilleStdClasses->InitialiserChecked(p.IndisponibilitesClasses == D::dis_Reinitialiser);
+  RBSupprimerIndisposClasses->InitialiserChecked(p.IndisponibilitesClasses == D::dis_Supprimer);
+  RBConserverIndisposSalles->InitialiserChecked(p.ConserverLesSalles);
+  RBSupprimerIndisposSalles->InitialiserChecked(!p.ConserverLesSalles);
+  CBSupprimerProfs->InitialiserChecked(!p.ConserverLesContraintesDesProfesseurs);
+  CBSupprimerRessClasses->InitialiserChecked(!p.ConserverLesContraintesDesClasses);
+  RBGarderElevesDansClasse->InitialiserChecked(p.ConserverLesEleves && !p.TransfererInfosScolariteEleves);
+  RBGarderElevesHistorique->InitialiserChecked(p.ConserverLesEleves && p.TransfererInfosScolariteEleves);
+  RBSupprimerEleves->InitialiserChecked(!p.ConserverLesEleves);
+  CBGarderElevesSortis->InitialiserChecked(!p.IgnorerElevesSortisDEtablissement);
+  RBConserverCourriers->InitialiserChecked(p.ConserverLettresEnvoyes);
+  RBSupprimerCourriers->InitialiserChecked(!p.ConserverLettresEnvoyes);
+  DateEnvoyesAvantLe->InitDate(p.DateLimiteSuppressionLettresEnvoyes);
+  FLecture = false;
+  ActualiserDependances();
+}
+
+void TFicheChangementAnneeScolaire::ActualiserDependances() {
+  const bool cours = RBConserverCours->Checked();
+  const bool simples = CBConserverSltCoursSimples->Checked();
+  CBConserverSltCoursSimples->setEnabled(cours);
+  CBDepositionnerCours->setEnabled(cours);
+  CBEnleverSallesCours->setEnabled(cours);
+  if (simples && CBDepersonnaliserCoursComplexe->Checked()) CBDepersonnaliserCoursComplexe->InitialiserChecked(false);
+  CBDepersonnaliserCoursComplexe->setEnabled(cours && !simples);
+  CBDepositionnerConseils->setEnabled(RBConserverConseils->Checked());
+  const bool sansPeriodes = RBSupprimerPeriodes->Checked();
+  ComboPeriodeCalendrier1->setEnabled(sansPeriodes && FParametres.NombreDeCalendriersActifs >= 1);
+  ComboPeriodeCalendrier2->setEnabled(sansPeriodes && FParametres.NombreDeCalendriersActifs >= 2);
+  CBGarderElevesSortis->setEnabled(!RBSupprimerEleves->Checked());
+  DateEnvoyesAvantLe->setEnabled(RBSupprimerCourriers->Checked());
+}
+
+void TFicheChangementAnneeScolaire::LireParametres() {
+  if (FLecture) return;
+  ActualiserDependances();
+  TypeChangementAnneeScolaire& p = FParametres;
+  p.DateDebut = static_cast<TDateTime>(JourEntier(DateDebutPicker->Date()));
+  p.DateFin = static_cast<TDateTime>(JourEntier(DateFinPicker->Date()));
+  p.ConserverLesCours = RBConserverCours->Checked();
+  p.ConserverUniquementCoursSimples = p.ConserverLesCours && CBConserverSltCoursSimples->Checked();
+  p.DepositionnerLesCours = p.ConserverLesCours && CBDepositionnerCours->Checked();
+  p.EnleverLesSalles = p.ConserverLesCours && CBEnleverSallesCours->Checked();
+  p.DepersonnaliserCoursComplexes =
+      (p.ConserverLesCours || p.ConserverUniquementCoursSimples) && CBDepersonnaliserCoursComplexe->Checked();
+  p.ConserverLesConseils = RBConserverConseils->Checked();
+  p.DepositionnerLesConseils = p.ConserverLesConseils && CBDepositionnerConseils->Checked();
+  p.ConserverLesPeriodes = RBConserverPeriodes->Checked();
+  p.ConserverContraintesMatieres = RBConserverContraintesMatieres->Checked();
+  p.IndisponibilitesProfesseurs = RBReinitialiserSelonGrilleStdProfs->Checked() ? D::dis_Reinitialiser
+                                  : RBSupprimerIndisposProfs->Checked()         ? D::dis_Supprimer
+                                                                                : D::dis_Conserver;
+  p.IndisponibilitesClasses = RBReinitialiserSelonGrilleStdClasses->Checked() ? D::dis_Reinitialiser
+                              : RBSupprimerIndisposClasses->Checked()         ? D::dis_Supprimer
+                                                                              : D::dis_Conserver;
+  p.ConserverLesSalles = RBConserverIndisposSalles->Checked();
+  p.ConserverLesContraintesDesProfesseurs = !CBSupprimerProfs->Checked();
+  p.ConserverLesContraintesDesClasses = !CBSupprimerRessClasses->Checked();
+  p.ConserverLesEleves = !RBSupprimerEleves->Checked();
+  p.TransfererInfosScolariteEleves = RBGarderElevesHistorique->Checked();
+  p.IgnorerElevesSortisDEtablissement = !CBGarderElevesSortis->Checked();
+  p.ConserverLettresEnvoyes = RBConserverCourriers->Checked();
+  p.DomaineReferenceCalendrier1 = p.DomaineReferenceCalendrier2 = TypeDomaine();
+  if (!p.ConserverLesPeriodes) {
+    p.DomaineReferenceCalendrier1 = DomaineDuCombo(1, *ComboPeriodeCalendrier1);
+    if (p.NombreDeCalendriersActifs > 1) p.DomaineReferenceCalendrier2 = DomaineDuCombo(2, *ComboPeriodeCalendrier2);
+  }
+}
+
+void TFicheChangementAnneeScolaire::ControlerDateDebut() {
+  if (FLecture) return;
+  FLecture = true;
+  TDateTime debut = DateDebutPicker->Date(), fin = DateFinPicker->Date();
+  if (debut <= -1) {
+    DateDebutPicker->InitDate(FParametres.DateDebut);
+    FLecture = false;
+    AfficherMessageSkinne(true, MsgDateInvalideChangementAnnee, CleDateInvalideChangementAnnee,
+                          TZyVMsgDlgType::MDTInformation, {TZyVMsgDlgBtn::MDBOK}, this);
+    return;
+  }
+  RecalerDateFin(&FBase, debut, fin);
+  DateDebutPicker->InitDate(debut);
+  DateFinPicker->InitDate(fin);
+  FLecture = false;
+  LireParametres();
+}
+
+void TFicheChangementAnneeScolaire::ControlerDateFin() {
+  if (FLecture) return;
+  FLecture = true;
+  TDateTime debut = DateDebutPicker->Date(), fin = DateFinPicker->Date();
+  if (fin <= -1) {
+    DateFinPicker->InitDate(FParametres.DateFin);
+    FLecture = false;
+    AfficherMessageSkinne(true, MsgDateInvalideChangementAnnee, CleDateInvalideChangementAnnee,
+                          TZyVMsgDlgType::MDTInformation, {TZyVMsgDlgBtn::MDBOK}, this);
+    return;
+  }
+  RecalerDateDebut(&FBase, debut, fin);
+  DateDebutPicker->InitDate(debut);
+  DateFinPicker->InitDate(fin);
+  FLecture = false;
+  LireParametres();
+}
+
+void TFicheChangementAnneeScolaire::BtnValiderClick() {
+  LireParametres();
+  TChangementAnneeScolaire changement(FBase, FSuivi);
+  done(changement.Valider(FParametres));
+}
+
+int EditerParametresChangementAnneeScolaire(TBaseXiZYV& ABase, const QRect& ARect,
+                                            TypeChangementAnneeScolaire& AParametres, bool AInitialiser, bool AAvecZone,
+                                            ISuiviChangementAnnee* ASuivi) {
+  const TDateTime aujourdhui = MaintenantLocal();
+  if (AInitialiser) AParametres = InitialiserParametresChangementAnneeScolaire(&ABase, AAvecZone, aujourdhui);
+  TFicheChangementAnneeScolaire fiche(ABase, aujourdhui);
+  fiche.SetSuivi(ASuivi);
+  fiche.AfficherParametres(AParametres);
+  fiche.adjustSize();
+  if (!ARect.isEmpty()) {
+    const int haut = fiche.height() <= ARect.height() ? ARect.top() : ARect.bottom() - fiche.height();
+    fiche.move(ARect.right() - fiche.width(), haut);
+  }
+  const int resultat = fiche.exec();
+  AParametres = fiche.Parametres();
+  return resultat;
+}
+
+}  // namespace nv
