@@ -1,5 +1,7 @@
 #include "ui/server/fiche_changement_annee.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -41,6 +43,8 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   const auto radio = [&](const char* ATexte, int32_t AGroupe) {
     auto* r = new TNvSkinRadioButton(Client());
     r->SetCaption(ATexte);
+    r->AjusterTaille();
+    r->setMinimumSize(r->size());
     r->SetGroupeIndex(AGroupe);
     r->OnClick = [this](QObject*) { LireParametres(); };
     return r;
@@ -48,17 +52,22 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   const auto coche = [&](const char* ATexte) {
     auto* c = new TNvSkinCheckBox(Client());
     c->SetCaption(ATexte);
+    c->AjusterTaille();
+    c->setMinimumSize(c->size());
     c->OnClick = [this](QObject*) { LireParametres(); };
     return c;
   };
   const auto rang = [&](const char* ATitre, std::initializer_list<QWidget*> AControles) {
     grille->addWidget(TitreGroupe(ATitre, Client()), ligne, 0);
+    grille->setRowMinimumHeight(ligne, 22);
     int colonne = 1;
     for (QWidget* w : AControles) grille->addWidget(w, ligne, colonne++);
     ++ligne;
   };
+  grille->setHorizontalSpacing(12);
   DateDebutPicker = new TNvbsSkinDateEdit(Client());
   DateFinPicker = new TNvbsSkinDateEdit(Client());
+  for (TNvbsSkinDateEdit* d : {DateDebutPicker, DateFinPicker}) d->setMinimumWidth(90);
   DateDebutPicker->OnDateChange = [this](QObject*) { ControlerDateDebut(); };
   DateFinPicker->OnDateChange = [this](QObject*) { ControlerDateFin(); };
   rang("Nouvelle année", {new QLabel("Date de début :", Client()), DateDebutPicker,
@@ -111,6 +120,7 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   RBConserverCourriers = radio("Conserver", 9);
   RBSupprimerCourriers = radio("Supprimer ( en conservant les fichiers )", 9);
   DateEnvoyesAvantLe = new TNvbsSkinDateEdit(Client());
+  DateEnvoyesAvantLe->setMinimumWidth(90);
   DateEnvoyesAvantLe->OnDateChange = [this](QObject*) {
     if (FLecture) return;
     if (DateEnvoyesAvantLe->Date() <= -1)
@@ -127,10 +137,14 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   BtnAnnuler = new TNvbsSkinButton(Client());
   BtnAnnuler->SetCaption("Annuler");
   BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
+  for (TNvbsSkinButton* b : {BtnValider, BtnAnnuler}) b->setMinimumSize(90, 24);
   boutons->addStretch();
   boutons->addWidget(BtnValider);
   boutons->addWidget(BtnAnnuler);
   grille->addLayout(boutons, ligne, 0, 1, 7);
+  // The form's frame around the client's layout, the title band above it.
+  const QSize contenu = grille->sizeHint();
+  resize(std::max(width(), contenu.width() + 24), std::max(height(), contenu.height() + 48));
   AfficherParametres(FParametres);
 }
 
@@ -297,7 +311,6 @@ int EditerParametresChangementAnneeScolaire(TBaseXiZYV& ABase, const QRect& ARec
   TFicheChangementAnneeScolaire fiche(ABase, aujourdhui);
   fiche.SetSuivi(ASuivi);
   fiche.AfficherParametres(AParametres);
-  fiche.adjustSize();
   if (!ARect.isEmpty()) {
     const int haut = fiche.height() <= ARect.height() ? ARect.top() : ARect.bottom() - fiche.height();
     fiche.move(ARect.right() - fiche.width(), haut);
