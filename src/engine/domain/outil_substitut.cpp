@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "app/traduction.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/substituts.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/params/requetes_places.h"
+#include "model/params/requetes_visu_ressource.h"
 #include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/maj_annulations_verrouillee.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
@@ -378,6 +380,105 @@ TypeDomaine TOutilSubstitut::DomaineAnnulationDuCoursNumeroEntreLesDates(TBaseXi
                                                                          TDateTime ADateMin, TDateTime ADateMax) {
   return DomaineDuCoursNumeroEntreLesDates(ABase, ANumeroCours, ADateMin, ADateMax) *
          ABase.FRequetesSubstituts->DomaineAnnulationCoursNumero(ANumeroCours, ACauses);
+}
+
+// --- replacements --------------------------------------------------------------------------------------------
+
+bool TOutilSubstitut::RemplirTableauRemplacantsPourCoursNumeroSurDomaine(TBaseXiZYV& ABase,
+                                                                         TTableauIndices* ARemplacants,
+                                                                         uint32_t ANumeroCours,
+                                                                         const TypeDomaine& ADomaine,
+                                                                         bool ASansDeplacement) {
+  if (!ARemplacants) return false;
+  ARemplacants->Vider();
+  if (ANumeroCours == 0) return false;
+  IPtr<IServiceSubstitut> service = ABase.GetService<IServiceSubstitut>();
+  if (!service) return false;
+  service->AjouterRemplacantsPourCours(ANumeroCours, ADomaine,
+                                       ASansDeplacement
+                                           ? TypeDeterminationRemplacement::drProfsNouveauxSontRemplacants
+                                           : TypeDeterminationRemplacement::drProfsNouveauxOuDeplacesSontRemplacants,
+                                       nullptr, ARemplacants, nullptr);
+  return ARemplacants->NombreElements() > 0;
+}
+
+bool TOutilSubstitut::LeCoursNumeroEstRemplaceSurLeDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                           const TypeDomaine& ADomaine, bool ASansDeplacement) {
+  TTableauIndices remplacants(16);
+  return RemplirTableauRemplacantsPourCoursNumeroSurDomaine(ABase, &remplacants, ANumeroCours, ADomaine,
+                                                            ASansDeplacement);
+}
+
+bool TOutilSubstitut::LeCoursCourantEstRemplaceSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
+  return LeCoursNumeroEstRemplaceSurLeDomaine(ABase, ABase.FCours->NumArticleCourant(), ADomaine, false);
+}
+
+std::string TOutilSubstitut::TableauRemplacantsEnChaine(TBaseXiZYV& ABase, const TTableauIndices* ARemplacants) {
+  std::string texte;
+  if (!ARemplacants) return texte;
+  for (uint32_t prof : ARemplacants->Items()) {
+    if (!texte.empty()) texte += ", ";
+    texte += ABase.FRequetesVisuRessource->StrNomEtPrenomProf(prof, TypeNomEtPrenomProfesseur::Prof_Nom_IPrenom);
+  }
+  return texte;
+}
+
+std::string TOutilSubstitut::StrRemplacantsPourCoursNumeroSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                                     const TypeDomaine& ADomaine) {
+  TTableauIndices remplacants(16);
+  RemplirTableauRemplacantsPourCoursNumeroSurDomaine(ABase, &remplacants, ANumeroCours, ADomaine, false);
+  std::string texte = TableauRemplacantsEnChaine(ABase, &remplacants);
+  const auto devant = [&](const char* ACle) {
+    const std::string mot = TexteTraduitDictionnaire(ACle);
+    texte = texte.empty() ? mot : mot + ", " + texte;
+  };
+  if (ABase.FRequetesSubstituts->LeCoursNumeroEstMaintenuParAumoinsUnProfSurLeDomaine(ANumeroCours, ADomaine, false,
+                                                                                      0xFFFFFFFFu))
+    devant("WinOutilSubstitutMaintenu");
+  if (ABase.FRequetesSubstituts->LeCoursNumeroEstEnPermanenceSurLeDomaine(ANumeroCours, ADomaine, false, 0xFFFFFFFFu))
+    devant("WinOutilSubstitutPermanence");
+  return texte;
+}
+
+bool TOutilSubstitut::RemplirTableauNouvellesRessourcesPourCoursNumeroSurDomaine(TBaseXiZYV& ABase,
+                                                                                 TypeEnsemblesRessources& ANouvelles,
+                                                                                 uint32_t ANumeroCours,
+                                                                                 const TypeDomaine& ADomaine,
+                                                                                 int64_t ANumeroSubstitut) {
+  ANouvelles.Vider();
+  TypeFiltresCoursSubstituts filtre;
+  filtre.Inclure(TypeFiltreCoursSubstituts::fcsIgnorerMaintenus);
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  for (uint32_t s :
+       ABase.FRequetesSubstituts->NumerosSubstitutsPourCoursNumeroSurDomaine(ANumeroCours, ADomaine, filtre)) {
+    if (ANumeroSubstitut != -1 && static_cast<int64_t>(s) != ANumeroSubstitut) continue;
+    TypeRelationCoursSubstitut relation;
+    TRelationCoursSubstitut::DeCoursSubstitut(ABase, s, relation);
+    TypeEnsemblesRessources normales, apportees;
+    relations.EnsemblesRessourcesDeCoursNumero(ANumeroCours, relation.Domaine * ADomaine, normales);
+    relations.EnsemblesRessourcesDeCoursNumero(s, ABase.FCours->Get(s).DomaineCours, apportees);
+    for (size_t g = 0; g < NombreGenresRessource; ++g) {
+      const EnsembleCardinal& a = apportees.Ensembles[g];
+      for (int32_t i = 0; i < a.Count(); ++i) {
+        int32_t position = 0;
+        if (!normales.Ensembles[g].Find(a.GetItem(i), position)) ANouvelles.Ensembles[g].Add(a.GetItem(i));
+      }
+    }
+  }
+  for (const EnsembleCardinal& e : ANouvelles.Ensembles)
+    if (e.Count() > 0) return true;
+  return false;
+}
+
+bool TOutilSubstitut::LeCoursCourantEstEnPermanenceSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
+                                                                bool AAuSensStrict, uint32_t APlace) {
+  return ABase.FRequetesSubstituts->LeCoursNumeroEstEnPermanenceSurLeDomaine(ABase.FCours->NumArticleCourant(),
+                                                                             ADomaine, AAuSensStrict, APlace);
+}
+
+bool TOutilSubstitut::LeCoursCourantEstSansSubstitutsSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
+                                                                  const TypeFiltresCoursSubstituts& AFiltre) {
+  return LeCoursNumeroEstSansSubstitutsSurLeDomaine(ABase, ABase.FCours->NumArticleCourant(), ADomaine, AFiltre);
 }
 
 }  // namespace nv

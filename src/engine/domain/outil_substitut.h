@@ -40,15 +40,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/associations.h"
 #include "core/date_heure.h"
 #include "core/listes.h"
+#include "core/tableau_indices.h"
 #include "core/type_info.h"
 #include "model/params/requetes_substituts.h"
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 
@@ -71,6 +74,35 @@ class TOutilSubstitut {
   // Both halves over the arrangements between the dates.
   static void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TBaseXiZYV& ABase, TDateTime ADateMin,
                                                                      TDateTime ADateMax);
+
+  // --- replacements ---
+  // False without a set; otherwise the set emptied and, for a course other than 0, filled with the
+  // teachers the substitute service names as replacing it on the domain (the new ones, or with
+  // ASansDeplacement false the moved ones too); true when one at least.
+  static bool RemplirTableauRemplacantsPourCoursNumeroSurDomaine(TBaseXiZYV& ABase, TTableauIndices* ARemplacants,
+                                                                 uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                                 bool ASansDeplacement);
+  static bool LeCoursNumeroEstRemplaceSurLeDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                   const TypeDomaine& ADomaine, bool ASansDeplacement);
+  static bool LeCoursCourantEstRemplaceSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine);
+  // The teachers' names in the set's order ("Name I."), separated by ", "; empty without a set.
+  static std::string TableauRemplacantsEnChaine(TBaseXiZYV& ABase, const TTableauIndices* ARemplacants);
+  // The replacing teachers' names, behind the kept text ("WinOutilSubstitutMaintenu") when a teacher
+  // keeps the course, and the permanence text ("WinOutilSubstitutPermanence") in front when it is in
+  // permanence.
+  static std::string StrRemplacantsPourCoursNumeroSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaine);
+  // The resources each substitute of the course on the domain (one, or all with ANumeroSubstitut -1)
+  // brings that the course itself has not on the substitute's weeks, kind by kind; true when any.
+  static bool RemplirTableauNouvellesRessourcesPourCoursNumeroSurDomaine(TBaseXiZYV& ABase,
+                                                                         TypeEnsemblesRessources& ANouvelles,
+                                                                         uint32_t ANumeroCours,
+                                                                         const TypeDomaine& ADomaine,
+                                                                         int64_t ANumeroSubstitut);
+  static bool LeCoursCourantEstEnPermanenceSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
+                                                        bool AAuSensStrict, uint32_t APlace);
+  static bool LeCoursCourantEstSansSubstitutsSurLeDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
+                                                          const TypeFiltresCoursSubstituts& AFiltre);
 
   // --- a course's substitutes ---
   static bool LeCoursNumeroEstSansSubstitutsSurLeDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,

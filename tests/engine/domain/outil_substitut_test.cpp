@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/objet.h"
+#include "core/tableau_indices.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/services_cours_essai.h"
 #include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_absences.h"
@@ -48,6 +50,14 @@ class TSubstitutsEssai : public TServicesCoursEssai, public virtual TNonAttendu<
         IServiceAnnulationCours::IID,
         NouveauProxy(IServiceAnnulationCours::IID, static_cast<IServiceAnnulationCours*>(this)));
   }
+  void AjouterRemplacantsPourCours(uint32_t ACours, TypeDomaine ADomaine, TypeDeterminationRemplacement ADetermination,
+                                   TMultiAssociationCardinalCardinal*, TTableauIndices* ARemplacants,
+                                   TTableauIndices*) override {
+    Noter("Substitut.AjouterRemplacantsPourCours " + std::to_string(ACours) + " " + ADomaine.ToString() + " " +
+          std::to_string(static_cast<int>(ADetermination)));
+    for (uint32_t r : Remplacants) ARemplacants->AjouterUnIndice(r);
+  }
+  std::vector<uint32_t> Remplacants;
   void VerrouillerTousCompactages() override { Noter("Cours.VerrouillerTousCompactages"); }
   void DeverrouillerTousCompactages() override { Noter("Cours.DeverrouillerTousCompactages"); }
   void DesannulerSurDomaine(const TypeDomaine& ADomaine) override {
@@ -319,6 +329,34 @@ TEST_F(OutilSubstitutCauses, CancelledByAbsencesWeekByWeek) {
       *B, Normal, administratifs, S(1, 9)));
   EXPECT_FALSE(TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnSemaineDuDomaine(
       *B, Normal, accompagnateurs, S(5, 9)));
+}
+
+TEST_F(OutilSubstitut, TheReplacingTeachers) {
+  const uint32_t p1 = FCourante.Article(*B->FProfesseur, [](TypeProfesseur& p) {
+    p.Nom = "Durand";
+    p.Prenom = "Anne";
+  });
+  const uint32_t p2 = FCourante.Article(*B->FProfesseur, [](TypeProfesseur& p) {
+    p.Nom = "Martin";
+    p.Prenom = "Paul";
+  });
+  TSubstitutsEssai services;
+  services.Enregistrer(B);
+  services.Remplacants = {p2, p1};
+  TTableauIndices remplacants;
+  remplacants.AjouterUnIndice(99);
+  EXPECT_FALSE(TOutilSubstitut::RemplirTableauRemplacantsPourCoursNumeroSurDomaine(*B, &remplacants, 0, S(1, 5), true));
+  EXPECT_EQ(remplacants.NombreElements(), 0) << "course 0: the set emptied";
+  EXPECT_FALSE(TOutilSubstitut::RemplirTableauRemplacantsPourCoursNumeroSurDomaine(*B, nullptr, 7, S(1, 5), true));
+  EXPECT_TRUE(services.Appels.empty());
+  EXPECT_TRUE(TOutilSubstitut::RemplirTableauRemplacantsPourCoursNumeroSurDomaine(*B, &remplacants, 7, S(1, 5), true));
+  EXPECT_EQ(services.Appels,
+            (V{"Substitut.AjouterRemplacantsPourCours 7 [1..5] " +
+               std::to_string(static_cast<int>(TypeDeterminationRemplacement::drProfsNouveauxSontRemplacants))}));
+  EXPECT_EQ(TOutilSubstitut::TableauRemplacantsEnChaine(*B, &remplacants), "Durand A., Martin P.");
+  EXPECT_EQ(TOutilSubstitut::TableauRemplacantsEnChaine(*B, nullptr), "");
+  services.Remplacants.clear();
+  EXPECT_FALSE(TOutilSubstitut::LeCoursNumeroEstRemplaceSurLeDomaine(*B, 7, S(1, 5), false));
 }
 
 }  // namespace NV_FICHIER
