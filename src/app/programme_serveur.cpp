@@ -194,18 +194,8 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       std::string& fichier = a == "--format" ? FFormatImport : FFichierImport;
       if (!valeur(fichier)) return erreur("L'option " + a + " attend un fichier");
       fichier = TPath::GetFullPath(fichier);
-    } else if (a == "--changer-annee") {
-      if (!valeur(FPremiereDateAnnee) || !valeur(FDerniereDateAnnee))
-        return erreur("L'option --changer-annee attend la première et la dernière date de la nouvelle année");
-      FChangerAnnee = true;
-    } else if (bool avecValeur = false; ChangementAnnee() && ChangementAnnee()->OptionConnue(a, avecValeur)) {
-      if (!FChangerAnnee) return erreur("L'option " + a + " ne va qu'après --changer-annee");
-      FOptionsChangementAnnee.push_back(a);
-      if (avecValeur) {
-        std::string v;
-        if (!valeur(v)) return erreur("L'option " + a + " attend une valeur");
-        FOptionsChangementAnnee.push_back(v);
-      }
+    } else if (std::string refus; LireOptionChangementAnnee(args, i, refus)) {
+      if (!refus.empty()) return erreur(refus);
     } else if (a == "--installer-service") {
       action = Action::Installer;
     } else if (a == "--desinstaller-service") {
@@ -365,16 +355,13 @@ void TApplicationServeurZYV::LancerApplication() {
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
-  if (FCommande) {
-    if (FCommande->Commande == TypeCommandeOperateur::Importer)
+  if (FCommande || FChangerAnnee) {
+    if (!FCommande)
+      ChangerAnneeScolaire();
+    else if (FCommande->Commande == TypeCommandeOperateur::Importer)
       ImporterDansBaseServie();
     else
       VerifierBaseServie(FCommande->Commande == TypeCommandeOperateur::CorrigerBase);
-    if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
-    return;
-  }
-  if (FChangerAnnee) {
-    ChangerAnneeScolaire();
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }
@@ -465,6 +452,32 @@ void TApplicationServeurZYV::VerifierBaseServie(bool ACorriger) {
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
   if (lignes != 0) TerminerEnEchec(CodeSortieBaseAvecConstats);
+}
+
+// --changer-annee and its two dates, or one of the change's own switches (after it) with its value; false
+// for another switch. ARefus the reason of a switch refused.
+bool TApplicationServeurZYV::LireOptionChangementAnnee(const std::vector<std::string>& AArgs, size_t& AI,
+                                                       std::string& ARefus) {
+  const std::string& a = AArgs[AI];
+  const auto valeur = [&](std::string& ACible) {
+    if (AI + 1 >= AArgs.size() || AArgs[AI + 1].empty()) return false;
+    ACible = AArgs[++AI];
+    return true;
+  };
+  if (a == "--changer-annee") {
+    if (!valeur(FPremiereDateAnnee) || !valeur(FDerniereDateAnnee))
+      ARefus = "L'option --changer-annee attend la première et la dernière date de la nouvelle année";
+    FChangerAnnee = true;
+    return true;
+  }
+  bool avecValeur = false;
+  if (!ChangementAnnee() || !ChangementAnnee()->OptionConnue(a, avecValeur)) return false;
+  if (!FChangerAnnee) return ARefus = "L'option " + a + " ne va qu'après --changer-annee", true;
+  FOptionsChangementAnnee.push_back(a);
+  std::string v;
+  if (avecValeur && !valeur(v)) return ARefus = "L'option " + a + " attend une valeur", true;
+  if (avecValeur) FOptionsChangementAnnee.push_back(v);
+  return true;
 }
 
 // The change of school year of the command line on the opened base; its lines and its refusal go to the

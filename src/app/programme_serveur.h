@@ -261,6 +261,7 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FPremiereDateAnnee, FDerniereDateAnnee;
   std::vector<std::string> FOptionsChangementAnnee;
   void ChangerAnneeScolaire();
+  bool LireOptionChangementAnnee(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);
   // --verifier-base, --corriger-base.
   void VerifierBaseServie(bool ACorriger);
   // --importer <table> --format <file> --fichier <file>: through the program's import side.

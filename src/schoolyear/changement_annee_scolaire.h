@@ -42,7 +42,9 @@
 #include "core/date_heure.h"
 #include "core/domaine.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 
@@ -135,6 +137,18 @@ class TChangementAnneeScolaire {
   const std::vector<std::string>& RoutinesEnEchec() const { return FEchecs; }
 
  private:
+  // The week counts and the fortnights the first steps give the others.
+  struct TSemaines {
+    int32_t Nouveau = 0, Ancien = 0;
+    TypeDomainesFrequences Anciennes{}, Nouvelles{};
+  };
+  TSemaines EtapesAvantCours(const TypeChangementAnneeScolaire& AParametres, TDateTime AAnciennePremiereDate,
+                             TDateTime AAncienneDerniereDate);
+  void EtapesSousVerrou(const TypeChangementAnneeScolaire& AParametres, const TSemaines& ASemaines);
+  void AdapterRelations(const TypeChangementAnneeScolaire& AParametres, uint32_t ACours, const TypeDomaine& AD,
+                        int32_t N, int32_t A);
+  void Replacer(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace, TypeGenrePeriode AQuinzaine,
+                const TypeDomainesFrequences& AF);
   // Runs a routine's answer: a false one is noted under ANom.
   void Routine(bool AReussie, const char* ANom);
   void Etape(int ANumero);

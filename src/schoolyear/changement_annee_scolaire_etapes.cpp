@@ -89,13 +89,44 @@ std::array<uint32_t, 2> NombresPeriodes(TBaseXiZYV& ABase) {
 void TChangementAnneeScolaire::ChangerAnneeScolaire(const TypeChangementAnneeScolaire& P,
                                                     TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate) {
   FEchecs.clear();
+  const TSemaines semaines = EtapesAvantCours(P, AAnciennePremiereDate, AAncienneDerniereDate);
+  // 7 to 22 under the compaction lock, released and followed by a compaction on every way out.
+  Etape(7);
+  IPtr<IServiceCours> cours = Service<IServiceCours>(FBase);
+  cours->VerrouillerTousCompactages();
+  const auto liberer = [&] {
+    Etape(22);
+    cours->DeverrouillerTousCompactages();
+    cours->ToutCompacter();
+  };
+  try {
+    EtapesSousVerrou(P, semaines);
+  } catch (...) {
+    try {
+      liberer();
+    } catch (...) {
+      // The step's own failure goes on.
+    }
+    throw;
+  }
+  liberer();
+  if (!FEchecs.empty()) {
+    std::string noms;
+    for (const std::string& n : FEchecs) noms += (noms.empty() ? "" : ", ") + n;
+    Signaler(FormaterMessage(MsgRoutinesEnEchecChangementAnnee, {noms}), true);
+  }
+}
+
+TChangementAnneeScolaire::TSemaines TChangementAnneeScolaire::EtapesAvantCours(const TypeChangementAnneeScolaire& P,
+                                                                               TDateTime AAnciennePremiereDate,
+                                                                               TDateTime AAncienneDerniereDate) {
   TParametresAnnee& annee = *FBase.FParametresAnnee;
   // 1. The week counts: the new dates are stored already.
   Etape(1);
   const TDateTime d0 = DebutDeSemaine(&FBase, AAnciennePremiereDate);
-  const int32_t nouveauNb =
-      TMethodesCalendrier::NumeroSemaine(annee.DerniereDate(), annee.DateDebutPremiereSemaine(), false);
-  const int32_t ancienNb = TMethodesCalendrier::NumeroSemaine(AAncienneDerniereDate, d0, false);
+  TSemaines s;
+  s.Nouveau = TMethodesCalendrier::NumeroSemaine(annee.DerniereDate(), annee.DateDebutPremiereSemaine(), false);
+  s.Ancien = TMethodesCalendrier::NumeroSemaine(AAncienneDerniereDate, d0, false);
   // 2, 3. Holidays and absences.
   Etape(2);
   TSemainesFeriees feriees(FBase);
@@ -104,10 +135,10 @@ void TChangementAnneeScolaire::ChangerAnneeScolaire(const TypeChangementAnneeSco
   Routine(SupprimerToutesLesAbsences(FBase), "SupprimerToutesLesAbsences");
   // 4. The fortnights of the new dates computed, the old ones put back while the courses are treated.
   Etape(4);
-  const TypeDomainesFrequences anciennes = annee.DomainesFrequences();
+  s.Anciennes = annee.DomainesFrequences();
   feriees.RecalculerFrequences(false, false);
-  const TypeDomainesFrequences nouvelles = annee.DomainesFrequences();
-  ModifierFrequences(FBase, anciennes);
+  s.Nouvelles = annee.DomainesFrequences();
+  ModifierFrequences(FBase, s.Anciennes);
   // 5. Councils.
   Etape(5);
   const TCardinalDynArray sessions = FBase.FSessionConseil->NumerosArticles();
@@ -146,118 +177,99 @@ void TChangementAnneeScolaire::ChangerAnneeScolaire(const TypeChangementAnneeSco
                                                                                    false, OOT::OOT_ContinuerSiErreur);
                                             }),
             "IServiceResponsable.ChangerStatutDelegueTableau");
-  // 7 to 22 under the compaction lock, released and followed by a compaction on every way out.
-  Etape(7);
-  IPtr<IServiceCours> cours = Service<IServiceCours>(FBase);
-  cours->VerrouillerTousCompactages();
-  const auto liberer = [&] {
-    Etape(22);
-    cours->DeverrouillerTousCompactages();
-    cours->ToutCompacter();
+  return s;
+}
+
+void TChangementAnneeScolaire::EtapesSousVerrou(const TypeChangementAnneeScolaire& P, const TSemaines& S) {
+  Etape(8);
+  TraiterCoursSurChangementAnneeScolaire(P, S.Nouveau, S.Ancien, S.Nouvelles);
+  // 9. The unavailabilities re-cut, the new fortnights stored, the unavailabilities carried.
+  Etape(9);
+  TIntervallesDisponibilite intervalles(FBase);
+  TSemainesFeriees feriees(FBase);
+  TParametresAnnee& annee = *FBase.FParametresAnnee;
+  const TypeDomaine frequences[3] = {S.Nouvelles[0], S.Nouvelles[1], S.Nouvelles[2]};
+  Routine(intervalles.RedecouperSelonPeriodes(frequences), "RedecouperSelonPeriodes");
+  ModifierFrequences(FBase, S.Nouvelles);
+  feriees.ActualiserApresFrequences(false);
+  Routine(intervalles.ReporterSurNouvelleAnnee(P.ConserverLesPeriodes, P.DomaineReferenceCalendrier1,
+                                               P.DomaineReferenceCalendrier2, S.Ancien, S.Nouveau),
+          "ReporterSurNouvelleAnnee");
+  // 10. Meetings outside the new year.
+  Etape(10);
+  const TCardinalDynArray hors =
+      TSessionRencontre::GetTableauSessionsRencontreHorsAnneeScolaire(FBase, P.DateDebut, P.DateFin);
+  if (!hors.empty())
+    Routine(
+        AppelGarde<IServiceSessionRencontre>(
+            FBase, [&](IServiceSessionRencontre& s) { return s.SupprimerTableau(hors, OOT::OOT_ContinuerSiErreur); }),
+        "IServiceSessionRencontre.SupprimerTableau");
+  // 11. The periods; their counts taken first for step 13.
+  const std::array<uint32_t, 2> periodesAvant = NombresPeriodes(FBase);
+  Etape(11);
+  Routine(MettreAJourPeriodesSurChangementAnnee(FBase, P.ConserverLesPeriodes, static_cast<uint32_t>(S.Nouveau),
+                                                static_cast<uint32_t>(S.Ancien), S.Nouvelles[0], S.Nouvelles[1],
+                                                S.Nouvelles[2], annee.PremiereDate(), annee.DerniereDate()),
+          "MettreAJourPeriodesSurChangementAnnee");
+  // 12. The courses whose fortnight changed.
+  Etape(12);
+  feriees.TraiterCoursSurChangementFrequences(S.Anciennes, S.Nouvelles);
+  // 13. Alternations.
+  Etape(13);
+  if (!P.ConserverLesPeriodes) {
+    RecalculerAlternancesCoursDuCalendrier(FBase, TypeDomaine::DomainePlein(), 0, false);
+  } else {
+    const std::array<uint32_t, 2> periodesApres = NombresPeriodes(FBase);
+    for (uint32_t rang = 1; rang <= 2; ++rang) {
+      const uint32_t c = FBase.FCalendrier->NumeroDuCalendrierDeRang(rang);
+      if (c != 0 && periodesApres[rang - 1] != periodesAvant[rang - 1])
+        RecalculerAlternancesCoursDuCalendrier(FBase, TypeDomaine::DomainePlein(), c, false);
+    }
+  }
+  // 14. Subject constraints.
+  Etape(14);
+  if (!P.ConserverContraintesMatieres)
+    Routine(AppelGarde<IServiceContrainteMatiereClasse>(FBase,
+                                                        [](IServiceContrainteMatiereClasse& s) { s.Reinitialiser(); }),
+            "IServiceContrainteMatiereClasse.Reinitialiser");
+  // 15 to 17. Unavailabilities of teachers, classes and rooms.
+  const auto indisponibilites = [&](TypeEnumereDisponibilites AChoix, GA AGenre, const char* ANom) {
+    if (AChoix == TypeEnumereDisponibilites::dis_Reinitialiser) Routine(intervalles.AffecterStandards(AGenre), ANom);
+    if (AChoix == TypeEnumereDisponibilites::dis_Supprimer)
+      Routine(intervalles.SupprimerArticlesSpecifiques(AGenre), ANom);
   };
-  try {
-    Etape(8);
-    TraiterCoursSurChangementAnneeScolaire(P, nouveauNb, ancienNb, nouvelles);
-    // 9. The unavailabilities re-cut, the new fortnights stored, the unavailabilities carried.
-    Etape(9);
-    TIntervallesDisponibilite intervalles(FBase);
-    const TypeDomaine frequences[3] = {nouvelles[0], nouvelles[1], nouvelles[2]};
-    Routine(intervalles.RedecouperSelonPeriodes(frequences), "RedecouperSelonPeriodes");
-    ModifierFrequences(FBase, nouvelles);
-    feriees.ActualiserApresFrequences(false);
-    Routine(intervalles.ReporterSurNouvelleAnnee(P.ConserverLesPeriodes, P.DomaineReferenceCalendrier1,
-                                                 P.DomaineReferenceCalendrier2, ancienNb, nouveauNb),
-            "ReporterSurNouvelleAnnee");
-    // 10. Meetings outside the new year.
-    Etape(10);
-    const TCardinalDynArray hors =
-        TSessionRencontre::GetTableauSessionsRencontreHorsAnneeScolaire(FBase, P.DateDebut, P.DateFin);
-    if (!hors.empty())
-      Routine(
-          AppelGarde<IServiceSessionRencontre>(
-              FBase, [&](IServiceSessionRencontre& s) { return s.SupprimerTableau(hors, OOT::OOT_ContinuerSiErreur); }),
-          "IServiceSessionRencontre.SupprimerTableau");
-    // 11. The periods; their counts taken first for step 13.
-    const std::array<uint32_t, 2> periodesAvant = NombresPeriodes(FBase);
-    Etape(11);
-    Routine(MettreAJourPeriodesSurChangementAnnee(FBase, P.ConserverLesPeriodes, static_cast<uint32_t>(nouveauNb),
-                                                  static_cast<uint32_t>(ancienNb), nouvelles[0], nouvelles[1],
-                                                  nouvelles[2], annee.PremiereDate(), annee.DerniereDate()),
-            "MettreAJourPeriodesSurChangementAnnee");
-    // 12. The courses whose fortnight changed.
-    Etape(12);
-    feriees.TraiterCoursSurChangementFrequences(anciennes, nouvelles);
-    // 13. Alternations.
-    Etape(13);
-    if (!P.ConserverLesPeriodes) {
-      RecalculerAlternancesCoursDuCalendrier(FBase, TypeDomaine::DomainePlein(), 0, false);
-    } else {
-      const std::array<uint32_t, 2> periodesApres = NombresPeriodes(FBase);
-      for (uint32_t rang = 1; rang <= 2; ++rang) {
-        const uint32_t c = FBase.FCalendrier->NumeroDuCalendrierDeRang(rang);
-        if (c != 0 && periodesApres[rang - 1] != periodesAvant[rang - 1])
-          RecalculerAlternancesCoursDuCalendrier(FBase, TypeDomaine::DomainePlein(), c, false);
-      }
-    }
-    // 14. Subject constraints.
-    Etape(14);
-    if (!P.ConserverContraintesMatieres)
-      Routine(AppelGarde<IServiceContrainteMatiereClasse>(
-                  FBase, [](IServiceContrainteMatiereClasse& s) { s.Reinitialiser(); }),
-              "IServiceContrainteMatiereClasse.Reinitialiser");
-    // 15 to 17. Unavailabilities of teachers, classes and rooms.
-    const auto indisponibilites = [&](TypeEnumereDisponibilites AChoix, GA AGenre, const char* ANom) {
-      if (AChoix == TypeEnumereDisponibilites::dis_Reinitialiser) Routine(intervalles.AffecterStandards(AGenre), ANom);
-      if (AChoix == TypeEnumereDisponibilites::dis_Supprimer)
-        Routine(intervalles.SupprimerArticlesSpecifiques(AGenre), ANom);
-    };
-    Etape(15);
-    indisponibilites(P.IndisponibilitesProfesseurs, GA::GA_Professeur, "IndisponibilitesProfesseurs");
-    Etape(16);
-    indisponibilites(P.IndisponibilitesClasses, GA::GA_Classe, "IndisponibilitesClasses");
-    Etape(17);
-    if (!P.ConserverLesSalles)
-      indisponibilites(TypeEnumereDisponibilites::dis_Supprimer, GA::GA_Salle, "IndisponibilitesSalles");
-    // 18, 19. Resource constraints.
-    Etape(18);
-    const TCardinalDynArray profs = FBase.FProfesseur->NumerosArticles();
-    if (!P.ConserverLesContraintesDesProfesseurs && !profs.empty())
-      Routine(AppelGarde<IServiceProfesseur>(FBase,
-                                             [&](IServiceProfesseur& s) {
-                                               return s.ReInitialiserContraintesTableau(profs,
-                                                                                        OOT::OOT_ContinuerSiErreur);
-                                             }),
-              "IServiceProfesseur.ReInitialiserContraintesTableau");
-    Etape(19);
-    const TCardinalDynArray classes = FBase.FClasse->NumerosArticles();
-    if (!P.ConserverLesContraintesDesClasses && !classes.empty())
-      Routine(AppelGarde<IServiceClasse>(FBase,
-                                         [&](IServiceClasse& s) {
-                                           return s.ReInitialiserContraintesTableau(classes,
-                                                                                    OOT::OOT_ContinuerSiErreur);
-                                         }),
-              "IServiceClasse.ReInitialiserContraintesTableau");
-    // 20, 21. Letters and arrangements.
-    Etape(20);
-    if (!P.ConserverLettresEnvoyes)
-      Routine(SupprimerLettresEnvoyeesAvant(FBase, true, P.DateLimiteSuppressionLettresEnvoyes),
-              "SupprimerLettresEnvoyeesAvant");
-    Etape(21);
-    Routine(SupprimerTousLesAmenagements(FBase), "SupprimerTousLesAmenagements");
-  } catch (...) {
-    try {
-      liberer();
-    } catch (...) {
-      // The step's own failure goes on.
-    }
-    throw;
-  }
-  liberer();
-  if (!FEchecs.empty()) {
-    std::string noms;
-    for (const std::string& n : FEchecs) noms += (noms.empty() ? "" : ", ") + n;
-    Signaler(FormaterMessage(MsgRoutinesEnEchecChangementAnnee, {noms}), true);
-  }
+  Etape(15);
+  indisponibilites(P.IndisponibilitesProfesseurs, GA::GA_Professeur, "IndisponibilitesProfesseurs");
+  Etape(16);
+  indisponibilites(P.IndisponibilitesClasses, GA::GA_Classe, "IndisponibilitesClasses");
+  Etape(17);
+  if (!P.ConserverLesSalles)
+    indisponibilites(TypeEnumereDisponibilites::dis_Supprimer, GA::GA_Salle, "IndisponibilitesSalles");
+  // 18, 19. Resource constraints.
+  Etape(18);
+  const TCardinalDynArray profs = FBase.FProfesseur->NumerosArticles();
+  if (!P.ConserverLesContraintesDesProfesseurs && !profs.empty())
+    Routine(AppelGarde<IServiceProfesseur>(FBase,
+                                           [&](IServiceProfesseur& s) {
+                                             return s.ReInitialiserContraintesTableau(profs,
+                                                                                      OOT::OOT_ContinuerSiErreur);
+                                           }),
+            "IServiceProfesseur.ReInitialiserContraintesTableau");
+  Etape(19);
+  const TCardinalDynArray classes = FBase.FClasse->NumerosArticles();
+  if (!P.ConserverLesContraintesDesClasses && !classes.empty())
+    Routine(AppelGarde<IServiceClasse>(FBase,
+                                       [&](IServiceClasse& s) {
+                                         return s.ReInitialiserContraintesTableau(classes, OOT::OOT_ContinuerSiErreur);
+                                       }),
+            "IServiceClasse.ReInitialiserContraintesTableau");
+  // 20, 21. Letters and arrangements.
+  Etape(20);
+  if (!P.ConserverLettresEnvoyes)
+    Routine(SupprimerLettresEnvoyeesAvant(FBase, true, P.DateLimiteSuppressionLettresEnvoyes),
+            "SupprimerLettresEnvoyeesAvant");
+  Etape(21);
+  Routine(SupprimerTousLesAmenagements(FBase), "SupprimerTousLesAmenagements");
 }
 
 // --- the courses ---------------------------------------------------------------------------------------------
@@ -354,51 +366,65 @@ void TChangementAnneeScolaire::TraiterCours(const TypeChangementAnneeScolaire& P
     if (reste && EstPlace(c.Etat)) c.DomaineCours = d * FrequenceDe(c.Periode, AF);
     c.DomainePotentiel = d;
     direct->DoModifierCours(n, c);
-    // 3.5. The relations.
-    TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
-    TypeOptionsModifRessource sansComposantes;
-    sansComposantes.Inclure(TypeOptionModifRessource::cSansGererComposantes);
-    for (uint32_t r : relations.NumerosArticlesDeCoursNumero(n)) {
-      if (!relations.Existe(r)) continue;
-      TypeRelationCoursRessource rel = relations.Get(r);
-      if (P.EnleverLesSalles && rel.GenreRessource == TypeGenreRessource::Salle) {
-        service->SetDomaineRelationCoursRessource(r, TypeDomaine(), sansComposantes, {});
-        continue;
-      }
-      if (!P.ConserverLesPeriodes) {
-        const bool garde = !(rel.DomaineRelation * P.DomaineReferenceCalendrier1).EstVide() ||
-                           !(rel.DomaineRelation * P.DomaineReferenceCalendrier2).EstVide();
-        service->SetDomaineRelationCoursRessource(r, garde ? d : TypeDomaine(), sansComposantes, {});
-        continue;
-      }
-      TypeDomaine dr = rel.DomaineRelation;
-      if (dr.EstVide() || dr == TypeDomaine::DomainePlein()) continue;
-      if (N < dr.DerniereSemaine())
-        dr = dr * Annee(N);
-      else if (dr.DerniereSemaine() == A)
-        dr = (dr + (Annee(N) - Annee(A))) * d;
-      else
-        continue;
-      rel.DomaineRelation = Plein(dr, N);
-      direct->DoModifierRelationCoursRessource(r, rel);
-    }
+    AdapterRelations(P, n, d, N, A);
   }
   // 3.6. Placed again on its old place and fortnight under the new fortnights.
   if (replacer && !P.DepositionnerLesCours && EstPlace(etat) && table.Existe(ACours) &&
-      !(table.Get(ACours).DomainePotentiel * FrequenceDe(quinzaine, AF)).EstVide()) {
-    const TypeDomainesFrequences stockees = FBase.FParametresAnnee->DomainesFrequences();
-    ModifierFrequences(FBase, AF);
-    try {
-      TypeOptionsPlacementCours options;
-      options.Inclure(TypeOptionPlacementCours::cReorganiserSiFilsVolatiles);
-      if (!PlacementRefuse(service->Placer(ACours, place, quinzaine, 0, TypeDomaine::DomainePlein(), options)))
-        service->ModifierVerrou(
-            ACours, etat == TypeEtatCours::Impose ? TypeVerrou::VerrouilleMemePlace : TypeVerrou::NonVerrouille);
-    } catch (...) {
-      ModifierFrequences(FBase, stockees);
-      throw;
-    }
+      !(table.Get(ACours).DomainePotentiel * FrequenceDe(quinzaine, AF)).EstVide())
+    Replacer(ACours, etat, place, quinzaine, AF);
+}
+
+// 3.6: the course placed at APlace for AQuinzaine, the stored fortnights set to AF meanwhile and put back.
+void TChangementAnneeScolaire::Replacer(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
+                                        TypeGenrePeriode AQuinzaine, const TypeDomainesFrequences& AF) {
+  IPtr<IServiceCours> service = Service<IServiceCours>(FBase);
+  const TypeDomainesFrequences stockees = FBase.FParametresAnnee->DomainesFrequences();
+  ModifierFrequences(FBase, AF);
+  try {
+    TypeOptionsPlacementCours options;
+    options.Inclure(TypeOptionPlacementCours::cReorganiserSiFilsVolatiles);
+    if (!PlacementRefuse(service->Placer(ACours, APlace, AQuinzaine, 0, TypeDomaine::DomainePlein(), options)))
+      service->ModifierVerrou(
+          ACours, AEtat == TypeEtatCours::Impose ? TypeVerrou::VerrouilleMemePlace : TypeVerrou::NonVerrouille);
+  } catch (...) {
     ModifierFrequences(FBase, stockees);
+    throw;
+  }
+  ModifierFrequences(FBase, stockees);
+}
+
+// 3.5: the relations of a course whose potential weeks became AD.
+void TChangementAnneeScolaire::AdapterRelations(const TypeChangementAnneeScolaire& P, uint32_t ACours,
+                                                const TypeDomaine& AD, int32_t N, int32_t A) {
+  IPtr<IServiceCours> service = Service<IServiceCours>(FBase);
+  IPtr<IServiceCours_DirectBasNiveau> direct = Service<IServiceCours_DirectBasNiveau>(FBase);
+  const TypeDomaine& d = AD;
+  TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
+  TypeOptionsModifRessource sansComposantes;
+  sansComposantes.Inclure(TypeOptionModifRessource::cSansGererComposantes);
+  for (uint32_t r : relations.NumerosArticlesDeCoursNumero(ACours)) {
+    if (!relations.Existe(r)) continue;
+    TypeRelationCoursRessource rel = relations.Get(r);
+    if (P.EnleverLesSalles && rel.GenreRessource == TypeGenreRessource::Salle) {
+      service->SetDomaineRelationCoursRessource(r, TypeDomaine(), sansComposantes, {});
+      continue;
+    }
+    if (!P.ConserverLesPeriodes) {
+      const bool garde = !(rel.DomaineRelation * P.DomaineReferenceCalendrier1).EstVide() ||
+                         !(rel.DomaineRelation * P.DomaineReferenceCalendrier2).EstVide();
+      service->SetDomaineRelationCoursRessource(r, garde ? d : TypeDomaine(), sansComposantes, {});
+      continue;
+    }
+    TypeDomaine dr = rel.DomaineRelation;
+    if (dr.EstVide() || dr == TypeDomaine::DomainePlein()) continue;
+    if (N < dr.DerniereSemaine())
+      dr = dr * Annee(N);
+    else if (dr.DerniereSemaine() == A)
+      dr = (dr + (Annee(N) - Annee(A))) * d;
+    else
+      continue;
+    rel.DomaineRelation = Plein(dr, N);
+    direct->DoModifierRelationCoursRessource(r, rel);
   }
 }
 

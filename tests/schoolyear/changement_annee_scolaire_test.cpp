@@ -1,9 +1,9 @@
 // The change of school year on a product base with its local services: the courses, their relations,
 // the unavailabilities, the fortnights and the holiday weeks after a year of 36 weeks becomes one of 40 or
 // of 34, periods kept or not, two calendars with their reference weeks (a table of dumps); the steps in
-// their order; an exception at step 8 still unlocking and compacting, closing the wait window and
-// leaving the exclusive mode; a refused exclusive mode answering Cancel with its reason; the dates
-// refused before anything changes; the defaults and the window's coupling of the dates.
+// their order; a failing routine named at the end without stopping the change; an exception at step 8 still unlocking
+// and compacting, closing the wait window and leaving the exclusive mode; a refused exclusive mode answering Cancel
+// with its reason; the dates refused before anything changes; the defaults and the window's coupling of the dates.
 #include "schoolyear/changement_annee_scolaire.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
 #include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_disponibilite.h"
@@ -302,6 +303,22 @@ TEST_F(ChangementAnneeScolaire, TheStepsInTheirOrder) {
   std::vector<int> attendu;
   for (int e = 1; e <= 22; ++e) attendu.push_back(e);
   EXPECT_EQ(suivi.Etapes, attendu);
+}
+
+TEST_F(ChangementAnneeScolaire, AFailingRoutineDoesNotStopTheChangeAndIsNamedAtTheEnd) {
+  Cours("fin", S(30, 36), S(30, 36));
+  IPtr<IProxyServiceInvocable> feries = Liste->GetProxy(IServiceJourFerie::IID);
+  Liste->SetProxy(IServiceJourFerie::IID, nullptr);
+  TSuiviEssai suivi;
+  TypeChangementAnneeScolaire p;
+  Changer(p, 40, &suivi);
+  Liste->SetProxy(IServiceJourFerie::IID, feries);
+  EXPECT_EQ(Echecs, std::vector<std::string>{"SupprimerTousLesJoursFeries"});
+  EXPECT_EQ(suivi.Etapes.back(), 22) << "the change went on";
+  EXPECT_EQ(Etat().front(), "fin pot=[30..40] rel=[30..40]");
+  ASSERT_FALSE(suivi.Appels.empty());
+  EXPECT_EQ(suivi.Appels.back(),
+            "Signaler Le changement d'année scolaire s'est poursuivi malgré l'échec de : SupprimerTousLesJoursFeries");
 }
 
 // The course service seen through a double that notes the compaction's lock, release and run.

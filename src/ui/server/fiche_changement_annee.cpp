@@ -40,29 +40,10 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   FParametres.NombreDeCalendriersActifs = ABase.FCalendrier ? ABase.FCalendrier->NombreArticles() : 0;
   auto* grille = new QGridLayout(Client());
   int ligne = 0;
-  const auto radio = [&](const char* ATexte, int32_t AGroupe) {
-    auto* r = new TNvSkinRadioButton(Client());
-    r->SetCaption(ATexte);
-    r->AjusterTaille();
-    r->setMinimumSize(r->size());
-    r->SetGroupeIndex(AGroupe);
-    r->OnClick = [this](QObject*) { LireParametres(); };
-    return r;
-  };
-  const auto coche = [&](const char* ATexte) {
-    auto* c = new TNvSkinCheckBox(Client());
-    c->SetCaption(ATexte);
-    c->AjusterTaille();
-    c->setMinimumSize(c->size());
-    c->OnClick = [this](QObject*) { LireParametres(); };
-    return c;
-  };
+  const auto radio = [this](const char* ATexte, int32_t AGroupe) { return Radio(ATexte, AGroupe); };
+  const auto coche = [this](const char* ATexte) { return Coche(ATexte); };
   const auto rang = [&](const char* ATitre, std::initializer_list<QWidget*> AControles) {
-    grille->addWidget(TitreGroupe(ATitre, Client()), ligne, 0);
-    grille->setRowMinimumHeight(ligne, 22);
-    int colonne = 1;
-    for (QWidget* w : AControles) grille->addWidget(w, ligne, colonne++);
-    ++ligne;
+    Ligne(*grille, ligne, ATitre, AControles);
   };
   grille->setHorizontalSpacing(12);
   DateDebutPicker = new TNvbsSkinDateEdit(Client());
@@ -96,6 +77,60 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   RBConserverContraintesMatieres = radio("Conserver les contraites matieres", 4);
   RBReinitialiserContraintesMatieres = radio("Réinitialiser les contraintes matieres", 4);
   rang("Contraintes matières", {RBConserverContraintesMatieres, RBReinitialiserContraintesMatieres});
+  ConstruireRessources(*grille, ligne);
+  auto* boutons = new QHBoxLayout();
+  BtnValider = new TNvbsSkinButton(Client());
+  BtnValider->SetCaption("Valider");
+  BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
+  BtnAnnuler = new TNvbsSkinButton(Client());
+  BtnAnnuler->SetCaption("Annuler");
+  BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
+  for (TNvbsSkinButton* b : {BtnValider, BtnAnnuler}) b->setMinimumSize(90, 24);
+  boutons->addStretch();
+  boutons->addWidget(BtnValider);
+  boutons->addWidget(BtnAnnuler);
+  grille->addLayout(boutons, ligne, 0, 1, 7);
+  // The form's frame around the client's layout, the title band above it.
+  const QSize contenu = grille->sizeHint();
+  resize(std::max(width(), contenu.width() + 24), std::max(height(), contenu.height() + 48));
+  AfficherParametres(FParametres);
+}
+
+TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ATexte, int32_t AGroupe) {
+  auto* r = new TNvSkinRadioButton(Client());
+  r->SetCaption(ATexte);
+  r->AjusterTaille();
+  r->setMinimumSize(r->size());
+  r->SetGroupeIndex(AGroupe);
+  r->OnClick = [this](QObject*) { LireParametres(); };
+  return r;
+}
+
+TNvSkinCheckBox* TFicheChangementAnneeScolaire::Coche(const char* ATexte) {
+  auto* c = new TNvSkinCheckBox(Client());
+  c->SetCaption(ATexte);
+  c->AjusterTaille();
+  c->setMinimumSize(c->size());
+  c->OnClick = [this](QObject*) { LireParametres(); };
+  return c;
+}
+
+void TFicheChangementAnneeScolaire::Ligne(QGridLayout& AGrille, int& ALigne, const char* ATitre,
+                                          std::initializer_list<QWidget*> AControles) {
+  AGrille.addWidget(TitreGroupe(ATitre, Client()), ALigne, 0);
+  AGrille.setRowMinimumHeight(ALigne, 22);
+  int colonne = 1;
+  for (QWidget* w : AControles) AGrille.addWidget(w, ALigne, colonne++);
+  ++ALigne;
+}
+
+// The unavailabilities, the resources' constraints, the students and the letters.
+void TFicheChangementAnneeScolaire::ConstruireRessources(QGridLayout& AGrille, int& ALigne) {
+  const auto radio = [this](const char* ATexte, int32_t AGroupe) { return Radio(ATexte, AGroupe); };
+  const auto coche = [this](const char* ATexte) { return Coche(ATexte); };
+  const auto rang = [&](const char* ATitre, std::initializer_list<QWidget*> AControles) {
+    Ligne(AGrille, ALigne, ATitre, AControles);
+  };
   RBConserverIndisposProfs = radio("Conserver", 5);
   RBReinitialiserSelonGrilleStdProfs = radio("Réinitialiser selon la grille standard", 5);
   RBSupprimerIndisposProfs = radio("Supprimer", 5);
@@ -130,22 +165,6 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   };
   rang("Courriers envoyés", {RBConserverCourriers, RBSupprimerCourriers,
                              new QLabel("les courriers envoyés avant le", Client()), DateEnvoyesAvantLe});
-  auto* boutons = new QHBoxLayout();
-  BtnValider = new TNvbsSkinButton(Client());
-  BtnValider->SetCaption("Valider");
-  BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
-  BtnAnnuler = new TNvbsSkinButton(Client());
-  BtnAnnuler->SetCaption("Annuler");
-  BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
-  for (TNvbsSkinButton* b : {BtnValider, BtnAnnuler}) b->setMinimumSize(90, 24);
-  boutons->addStretch();
-  boutons->addWidget(BtnValider);
-  boutons->addWidget(BtnAnnuler);
-  grille->addLayout(boutons, ligne, 0, 1, 7);
-  // The form's frame around the client's layout, the title band above it.
-  const QSize contenu = grille->sizeHint();
-  resize(std::max(width(), contenu.width() + 24), std::max(height(), contenu.height() + 48));
-  AfficherParametres(FParametres);
 }
 
 void TFicheChangementAnneeScolaire::RemplirPeriodesCalendrier(uint32_t ARang, QComboBox& ACombo) {

@@ -19,8 +19,10 @@
 #pragma once
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRect>
+#include <initializer_list>
 #include <string>
 
 #include "model/timetable/base_xi_zyv.h"
@@ -69,6 +71,11 @@ class TFicheChangementAnneeScolaire : public TNvSkinFormArrondie {
   TNvbsSkinButton *BtnValider, *BtnAnnuler;
 
  private:
+  TNvSkinRadioButton* Radio(const char* ATexte, int32_t AGroupe);
+  TNvSkinCheckBox* Coche(const char* ATexte);
+  // A row of the window: its group's title, then its controls.
+  void Ligne(QGridLayout& AGrille, int& ALigne, const char* ATitre, std::initializer_list<QWidget*> AControles);
+  void ConstruireRessources(QGridLayout& AGrille, int& ALigne);
   // The periods listed in a calendar's combo (by rank), the whole year left out; empty: the whole year.
   void RemplirPeriodesCalendrier(uint32_t ARang, QComboBox& ACombo);
   TypeDomaine DomaineDuCombo(uint32_t ARang, const QComboBox& ACombo) const;
