@@ -267,6 +267,17 @@ bool TOutilSubstitut::LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnS
   return false;
 }
 
+bool TOutilSubstitut::ParcourirAnnulationsDuCours(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                  const std::function<bool()>& ATest) {
+  TXiAnnulationCours& table = *ABase.FAnnulationCours;
+  TSauvegardeCourants sauvegarde({&table});
+  for (uint32_t a : table.NumerosArticlesDeCoursNumero(ANumeroCours)) {
+    if (!table.AccederParNumero(a)) continue;
+    if (ATest()) return true;
+  }
+  return false;
+}
+
 bool TOutilSubstitut::CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDesRessourcesDuCoursNumero(
     TBaseXiZYV& ABase, uint32_t ANumeroCours) {
   const auto* article = ABase.FCours->GetArticle(ANumeroCours);

@@ -40,6 +40,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/associations.h"
@@ -138,6 +139,10 @@ class TOutilSubstitut {
                                                                const TypeDomaine& ADomaine);
   static bool LeCoursNumeroEstAnnuleParDesAbsencesDeStatutsSurAuMoinsUnSemaineDuDomaine(
       TBaseXiZYV& ABase, uint32_t ANumeroCoursNormal, const TypeStatutsMotif& AStatuts, const TypeDomaine& ADomaine);
+  // Each cancellation of the course in turn (the order of the index by course and cause kind), made the
+  // current article, until ATest
+  // answers true (true then); the current cancellation is put back.
+  static bool ParcourirAnnulationsDuCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::function<bool()>& ATest);
   // False when a creation failed or the course is not placed.
   static bool CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDesRessourcesDuCoursNumero(TBaseXiZYV& ABase,
                                                                                           uint32_t ANumeroCours);

@@ -312,6 +312,27 @@ TEST_F(OutilSubstitutCauses, TheCausesACourseDoesNotTakePlaceForAResource) {
       << "a teacher's absence not associated with the class's";
 }
 
+TEST_F(OutilSubstitutCauses, TheCancellationsOfACourseWalked) {
+  const uint32_t a1 = Annulation(Normal, C::gcaAbsence, AbsT, S(1, 4));
+  const uint32_t autre = Annulation(Cours(St::EnseignementNormal, S(1, 4)), C::gcaManuelle, 0, S(2, 2));
+  const uint32_t a2 = Annulation(Normal, C::gcaManuelle, 0, S(5, 6));
+  B->FAnnulationCours->AccederParNumero(autre);
+  std::vector<uint32_t> vues;
+  const auto noter = [&] {
+    vues.push_back(B->FAnnulationCours->NumArticleCourant());
+    return false;
+  };
+  EXPECT_FALSE(TOutilSubstitut::ParcourirAnnulationsDuCours(*B, Normal, noter));
+  EXPECT_EQ(vues, (std::vector<uint32_t>{a2, a1})) << "the course's own by cause kind, each made current";
+  EXPECT_EQ(B->FAnnulationCours->NumArticleCourant(), autre) << "the current one put back";
+  vues.clear();
+  EXPECT_TRUE(TOutilSubstitut::ParcourirAnnulationsDuCours(*B, Normal, [&] {
+    vues.push_back(B->FAnnulationCours->NumArticleCourant());
+    return true;
+  }));
+  EXPECT_EQ(vues, (std::vector<uint32_t>{a2})) << "stopped at the first that answers true";
+}
+
 TEST_F(OutilSubstitutCauses, CancelledByAbsencesWeekByWeek) {
   Annulation(Normal, C::gcaAbsence, AbsT, S(1, 4));
   Annulation(Normal, C::gcaManuelle, 0, S(5, 6));
