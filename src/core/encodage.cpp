@@ -1,4 +1,4 @@
-// Text encodings: a strict UTF-8 decoder with U+FFFD replacement, the Windows-1252 table, UTF-16.
+// Text encodings: a strict UTF-8 decoder with U+FFFD replacement, the Windows-1252 and code page 850 tables, UTF-16.
 #include "core/encodage.h"
 
 #include <cstdint>
@@ -16,6 +16,26 @@ constexpr char32_t Table1252_80_9F[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+// The characters of the code page 850 bytes 0x80 to 0xFF (the bytes below 0x80 are ASCII).
+constexpr char32_t Table850_80_FF[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80-87
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88-8F
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90-97
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,  // 98-9F
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0-A7
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8-AF
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,  // B0-B7
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,  // B8-BF
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,  // C0-C7
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,  // C8-CF
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,  // D0-D7
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,  // D8-DF
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,  // E0-E7
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,  // E8-EF
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  // F0-F7
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8-FF
 };
 
 // Decodes the character starting at `i` and moves `i` past it. An ill-formed sequence answers U+FFFD
@@ -188,6 +208,35 @@ std::string AnsiVersUtf8(std::string_view octets) {
   return r;
 }
 
+char32_t Cp850VersCodePoint(uint8_t octet) { return octet < 0x80 ? char32_t{octet} : Table850_80_FF[octet - 0x80]; }
+
+int CodePointVersCp850(char32_t caractere) {
+  if (caractere < 0x80) return static_cast<int>(caractere);
+  for (int k = 0; k < 128; ++k)
+    if (Table850_80_FF[k] == caractere) return 0x80 + k;
+  return -1;
+}
+
+std::string Utf8VersCp850(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  for (size_t i = 0; i < texte.size();) {
+    int octet = CodePointVersCp850(DecoderUtf8(texte, i));
+    r += octet < 0 ? '?' : static_cast<char>(octet);
+  }
+  return r;
+}
+
+std::string Cp850VersUtf8(std::string_view octets) {
+  size_t i = 0;
+  while (i < octets.size() && static_cast<uint8_t>(octets[i]) < 0x80) ++i;
+  std::string r(octets.substr(0, i));
+  if (i == octets.size()) return r;
+  r.reserve(octets.size() + (octets.size() - i));
+  for (; i < octets.size(); ++i) AjouterUtf8(r, Cp850VersCodePoint(static_cast<uint8_t>(octets[i])));
+  return r;
+}
+
 std::u16string Utf8VersUtf16(std::string_view texte) {
   std::u16string r;
   r.reserve(texte.size());
@@ -227,6 +276,7 @@ std::string EncoderTexte(std::string_view texte, TypeEncodage encodage) {
   switch (encodage) {
     case TypeEncodage::Ansi: return Utf8VersAnsi(texte);
     case TypeEncodage::Utf16LE: return Utf8VersOctetsUtf16LE(texte);
+    case TypeEncodage::Cp850: return Utf8VersCp850(texte);
     case TypeEncodage::Utf8: break;
   }
   return ReparerUtf8(texte);
@@ -236,6 +286,7 @@ std::string DecoderTexte(std::string_view octets, TypeEncodage encodage) {
   switch (encodage) {
     case TypeEncodage::Ansi: return AnsiVersUtf8(octets);
     case TypeEncodage::Utf16LE: return OctetsUtf16LEVersUtf8(octets);
+    case TypeEncodage::Cp850: return Cp850VersUtf8(octets);
     case TypeEncodage::Utf8: break;
   }
   return ReparerUtf8(octets);

@@ -41,8 +41,18 @@ std::string Utf16VersUtf8(std::u16string_view texte);
 std::string Utf8VersOctetsUtf16LE(std::string_view texte);
 std::string OctetsUtf16LEVersUtf8(std::string_view octets);
 
+// UTF-8 text to code page 850 bytes (the DOS code page of the dBase files exchanged with the national
+// software): a character that code page 850 lacks becomes '?' (one per character), as in Windows-1252.
+std::string Utf8VersCp850(std::string_view texte);
+// Code page 850 bytes to UTF-8 text; every byte has its character.
+std::string Cp850VersUtf8(std::string_view octets);
+// The character of one code page 850 byte.
+char32_t Cp850VersCodePoint(uint8_t octet);
+// The code page 850 byte of a character, or -1 when the code page lacks it.
+int CodePointVersCp850(char32_t caractere);
+
 // The byte forms a string may take in a file or a message.
-enum class TypeEncodage : uint8_t { Utf8, Ansi, Utf16LE };
+enum class TypeEncodage : uint8_t { Utf8, Ansi, Utf16LE, Cp850 };
 
 // Text to bytes, and bytes to text, in the given form. UTF-8 in both directions goes through
 // ReparerUtf8, so what is written and what is read back is always well-formed.

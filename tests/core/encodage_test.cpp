@@ -149,6 +149,7 @@ TEST(Encodage, EncoderAndDecoderChooseTheByteForm) {
       {TypeEncodage::Utf8, "été", "\xC3\xA9t\xC3\xA9"},
       {TypeEncodage::Ansi, "été €", "\xE9t\xE9 \x80"},
       {TypeEncodage::Utf16LE, "é", std::string("\xE9\x00", 2)},
+      {TypeEncodage::Cp850, "été à", "\x82t\x82 \x85"},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(Hex(EncoderTexte(c.texte, c.encodage)), Hex(c.octets));
@@ -157,6 +158,58 @@ TEST(Encodage, EncoderAndDecoderChooseTheByteForm) {
   // Ill-formed UTF-8 is repaired whichever the direction.
   EXPECT_EQ(EncoderTexte("a\xFF", TypeEncodage::Utf8), "a" + FFFD);
   EXPECT_EQ(DecoderTexte("a\xFF", TypeEncodage::Utf8), "a" + FFFD);
+}
+
+// Code page 850, the DOS code page of the exchanged dBase files: the letters of French texts and the
+// box-drawing bytes at the byte the code page gives them (written from the code page's chart), every
+// byte string back unchanged, and a character it lacks as one '?'.
+TEST(Encodage, CodePage850HoldsFrenchLettersAndEveryByteSurvivesTheRoundTrip) {
+  struct Cas {
+    std::string utf8;
+    std::string cp850;
+  };
+  const std::vector<Cas> cas = {
+      {"Ç", "\x80"},
+      {"é", "\x82"},
+      {"â", "\x83"},
+      {"à", "\x85"},
+      {"ç", "\x87"},
+      {"ê", "\x88"},
+      {"è", "\x8A"},
+      {"ï", "\x8B"},
+      {"î", "\x8C"},
+      {"É", "\x90"},
+      {"ô", "\x93"},
+      {"û", "\x96"},
+      {"ù", "\x97"},
+      {"£", "\x9C"},
+      {"ƒ", "\x9F"},
+      {"«", "\xAE"},
+      {"»", "\xAF"},
+      {"░", "\xB0"},
+      {"À", "\xB7"},
+      {"ı", "\xD5"},
+      {"È", "\xD4"},
+      {"ß", "\xE1"},
+      {"\u00AD", "\xF0"},
+      {"\u00A0", "\xFF"},
+      {"€", "?"},
+      {"œ", "?"},
+      {"a\xFF"
+       "b",
+       "a?b"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(Hex(Utf8VersCp850(c.utf8)), Hex(c.cp850)) << c.utf8;
+    if (c.cp850 != "?" && c.utf8.size() > 1 && c.cp850.size() == 1) {
+      EXPECT_EQ(Cp850VersUtf8(c.cp850), c.utf8);
+    }
+  }
+  std::string tous;
+  for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
+  EXPECT_EQ(Hex(Utf8VersCp850(Cp850VersUtf8(tous))), Hex(tous));
+  EXPECT_EQ(CodePointVersCp850(U'\u20AC'), -1);
+  EXPECT_EQ(Cp850VersCodePoint(0x41), U'A');
 }
 
 }  // namespace NV_FICHIER

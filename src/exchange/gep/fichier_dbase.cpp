@@ -1,0 +1,557 @@
+// dBase III files: the header and descriptors read and written byte by byte, the record loops, the
+// field look-up through its cache, the value transfers and the typed routines.
+#include "exchange/gep/fichier_dbase.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "app/application_commune.h"
+#include "core/encodage.h"
+#include "core/octets.h"
+
+namespace nv {
+
+namespace {
+
+std::string Remplacer(std::string AModele, std::string_view ACle, std::string_view AValeur) {
+  const size_t p = AModele.find(ACle);
+  if (p != std::string::npos) AModele.replace(p, ACle.size(), AValeur);
+  return AModele;
+}
+
+[[noreturn]] void RefuserEntete(const std::string& ANom, const char* ADefaut) {
+  throw EDBError(Remplacer(Remplacer(MsgDBEnteteInvalide, "%s", ANom), "%s", ADefaut));
+}
+
+bool EstAscii(std::string_view ATexte) {
+  for (char c : ATexte)
+    if (static_cast<uint8_t>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string EncoderChamp(std::string_view AValeur, bool AAConversion) {
+  if (EstAscii(AValeur)) return std::string(AValeur);
+  return AAConversion ? Utf8VersCp850(AValeur) : Utf8VersAnsi(AValeur);
+}
+
+std::string DecoderChamp(std::string_view AOctets, bool AAConversion) {
+  if (EstAscii(AOctets)) return std::string(AOctets);
+  return AAConversion ? Cp850VersUtf8(AOctets) : AnsiVersUtf8(AOctets);
+}
+
+void EnteteEnOctets(const TypeInfoEntete& AEntete, uint8_t (&AOctets)[DBTailleEntete]) {
+  std::memcpy(AOctets, AEntete.Signature, 4);
+  EcrirePetitBoutiste<int32_t>(AOctets + 4, AEntete.NombreArticles);
+  EcrirePetitBoutiste<uint16_t>(AOctets + 8, AEntete.OffsetArticles);
+  EcrirePetitBoutiste<uint16_t>(AOctets + 10, AEntete.TailleArticle);
+  std::memcpy(AOctets + 12, AEntete.Dummy, 20);
+}
+
+void DescripteurEnOctets(const TypeInfoDBChamp& AInfos, uint8_t (&AOctets)[DBTailleDescripteur]) {
+  std::memcpy(AOctets, AInfos.Nom, DBTailleNomChamp);
+  AOctets[10] = AInfos.ZeroC;
+  AOctets[11] = static_cast<uint8_t>(AInfos.Genre);
+  std::memcpy(AOctets + 12, AInfos.Dummy, 4);
+  AOctets[16] = AInfos.TailleChamp;
+  AOctets[17] = AInfos.Dont;
+  std::memcpy(AOctets + 18, AInfos.Dummy2, 14);
+}
+
+TypeInfoDBChamp DescripteurDOctets(const uint8_t (&AOctets)[DBTailleDescripteur]) {
+  TypeInfoDBChamp r;
+  std::memcpy(r.Nom, AOctets, DBTailleNomChamp);
+  r.ZeroC = AOctets[10];
+  r.Genre = static_cast<char>(AOctets[11]);
+  std::memcpy(r.Dummy, AOctets + 12, 4);
+  r.TailleChamp = AOctets[16];
+  r.Dont = AOctets[17];
+  std::memcpy(r.Dummy2, AOctets + 18, 14);
+  return r;
+}
+
+const char* LigneConversion(TypeChampDBase AGenre) {
+  switch (AGenre) {
+    case DBDATE: return MsgDBConversionDate;
+    case DBBOOL: return MsgDBConversionBooleen;
+    case DBMEMO: return MsgDBConversionMemo;
+    case DBCHAINE: return MsgDBConversionChaine;
+    case DBNUM: return MsgDBConversionNombre;
+  }
+  return MsgDBConversionChaine;
+}
+
+// A decimal integer as the system's conversion reads it: blanks before it, a sign, digits, nothing after.
+int EntierOuErreur(std::string_view ATexte) {
+  size_t i = 0;
+  while (i < ATexte.size() && ATexte[i] == ' ') ++i;
+  std::string_view reste = ATexte.substr(i);
+  if (!reste.empty() && reste[0] == '+') reste.remove_prefix(1);
+  int valeur = 0;
+  auto [fin, erreur] = std::from_chars(reste.data(), reste.data() + reste.size(), valeur);
+  if (reste.empty() || erreur != std::errc() || fin != reste.data() + reste.size())
+    throw EConvertError("'" + std::string(ATexte) + "' n'est pas une valeur entière correcte");
+  return valeur;
+}
+
+double ReelOuErreur(std::string_view ATexte) {
+  size_t i = 0;
+  while (i < ATexte.size() && ATexte[i] == ' ') ++i;
+  std::string_view reste = ATexte.substr(i);
+  if (!reste.empty() && reste[0] == '+') reste.remove_prefix(1);
+  double valeur = 0;
+  auto [fin, erreur] = std::from_chars(reste.data(), reste.data() + reste.size(), valeur, std::chars_format::fixed);
+  if (reste.empty() || erreur != std::errc() || fin != reste.data() + reste.size())
+    throw EConvertError("'" + std::string(ATexte) + "' n'est pas une valeur en virgule flottante correcte");
+  return valeur;
+}
+
+std::string NomSansDossier(const std::string& ANom) {
+  const size_t p = ANom.find_last_of("/\\");
+  return p == std::string::npos ? ANom : ANom.substr(p + 1);
+}
+
+}  // namespace
+
+char LettreGenreDBase(TypeChampDBase AGenre) {
+  switch (AGenre) {
+    case DBDATE: return 'D';
+    case DBBOOL: return 'L';
+    case DBMEMO: return 'M';
+    case DBCHAINE: return 'C';
+    case DBNUM: return 'N';
+  }
+  return 'C';
+}
+
+const char* MotGenreDBase(TypeChampDBase AGenre) {
+  switch (AGenre) {
+    case DBDATE: return "Date";
+    case DBBOOL: return "Boolean";
+    case DBMEMO: return "Mémo";
+    case DBCHAINE: return "Chaîne de Caractère";
+    case DBNUM: return "Numérique";
+  }
+  return "";
+}
+
+TypeChampDBase GenreDeLettreDBase(char ALettre) {
+  switch (ALettre) {
+    case 'L': return DBBOOL;
+    case 'M': return DBMEMO;
+    case 'C': return DBCHAINE;
+    case 'N': return DBNUM;
+    default: return DBDATE;
+  }
+}
+
+int32_t TEncodageDBase::CharToBytes(const char32_t* ACaracteres, int32_t ANbCaracteres, uint8_t* AOctets,
+                                    int32_t ANbOctets) const {
+  const int32_t n = std::min(ANbCaracteres, ANbOctets);
+  for (int32_t k = 0; k < n; ++k) {
+    const int octet = CodePointVersCp850(ACaracteres[k]);
+    AOctets[k] = octet < 0 ? '?' : static_cast<uint8_t>(octet);
+  }
+  return n;
+}
+
+int32_t TEncodageDBase::BytesToChars(const uint8_t* AOctets, int32_t ANbOctets, char32_t* ACaracteres,
+                                     int32_t ANbCaracteres) const {
+  const int32_t n = std::min(ANbCaracteres, ANbOctets);
+  for (int32_t k = 0; k < n; ++k) ACaracteres[k] = Cp850VersCodePoint(AOctets[k]);
+  return n;
+}
+
+TInfoChampDBase::TInfoChampDBase(TFichierDBase* AFichier, const std::string& ANomChamp, TypeChampDBase ATypeChamp,
+                                 uint8_t ATailleChamp, uint8_t ADont, int32_t AOffset, std::string ADescription)
+    : FOffsetDansArticle(AOffset),
+      FNomChamp(ANomChamp),
+      FGenre(ATypeChamp),
+      FDescription(std::move(ADescription)),
+      FFichier(AFichier) {
+  const std::string nom = Utf8VersAnsi(ANomChamp);
+  std::memcpy(FInfoChamp.Nom, nom.data(), std::min<size_t>(nom.size(), DBTailleNomChamp));
+  FInfoChamp.Genre = LettreGenreDBase(ATypeChamp);
+  FInfoChamp.TailleChamp = ATailleChamp;
+  FInfoChamp.Dont = ADont;
+}
+
+TInfoChampDBase::TInfoChampDBase(TFichierDBase* AFichier, const TypeInfoDBChamp& AInfos, int32_t AOffset)
+    : FOffsetDansArticle(AOffset), FInfoChamp(AInfos), FGenre(GenreDeLettreDBase(AInfos.Genre)), FFichier(AFichier) {
+  size_t longueur = 0;
+  while (longueur < DBTailleNomChamp && AInfos.Nom[longueur] != 0) ++longueur;
+  if (longueur == DBTailleNomChamp && AInfos.ZeroC != 0) longueur = DBTailleNomChamp;
+  FNomChamp = AnsiVersUtf8(std::string_view(AInfos.Nom, longueur));
+}
+
+void TInfoChampDBase::TransfererValeur(bool AOnEcrit, std::string& AResultat, bool AAConversion) {
+  std::string& article = FFichier->Article();
+  const size_t largeur = FInfoChamp.TailleChamp;
+  char* champ = article.data() + FOffsetDansArticle;
+  if (AOnEcrit) {
+    const std::string octets = EncoderChamp(AResultat, AAConversion);
+    const size_t n = std::min(octets.size(), largeur);
+    std::memcpy(champ, octets.data(), n);
+    std::memset(champ + n, ' ', largeur - n);
+    return;
+  }
+  size_t n = largeur;
+  while (n > 0 && static_cast<uint8_t>(champ[n - 1]) <= 0x20) --n;
+  AResultat = DecoderChamp(std::string_view(champ, n), AAConversion);
+}
+
+TFichierDBase::TFichierDBase(std::string ANomFichier) : TObjetInterfacable(true), Nom(std::move(ANomFichier)) {
+  FArticle.assign(1, ' ');
+}
+
+TFichierDBase::TFichierDBase(std::string ANomComplet, std::unique_ptr<TStream> AStream)
+    : TObjetInterfacable(true), FStream(std::move(AStream)), Nom(std::move(ANomComplet)) {
+  LireEntete();
+}
+
+TFichierDBase::~TFichierDBase() { LibererFlux(); }
+
+bool TFichierDBase::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IFluxImportExport>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+void TFichierDBase::LireEntete() {
+  TStream& flux = *FStream;
+  flux.SetPosition(0);
+  uint8_t entete[DBTailleEntete];
+  if (flux.Read(entete, DBTailleEntete) != DBTailleEntete) RefuserEntete(Nom, MsgDBEnteteTronquee);
+  std::memcpy(InfoEntete.Signature, entete, 4);
+  InfoEntete.NombreArticles = LirePetitBoutiste<int32_t>(entete + 4);
+  InfoEntete.OffsetArticles = LirePetitBoutiste<uint16_t>(entete + 8);
+  InfoEntete.TailleArticle = LirePetitBoutiste<uint16_t>(entete + 10);
+  std::memcpy(InfoEntete.Dummy, entete + 12, 20);
+  if (InfoEntete.TailleArticle < 1) RefuserEntete(Nom, MsgDBLargeursIncoherentes);
+  if (InfoEntete.NombreArticles < 0) RefuserEntete(Nom, MsgDBNombreArticles);
+  int32_t offset = 1;
+  while (offset < InfoEntete.TailleArticle) {
+    uint8_t octets[DBTailleDescripteur];
+    const int64_t lus = flux.Read(octets, DBTailleDescripteur);
+    if (lus >= 1 && octets[0] == DBFinDescripteurs) RefuserEntete(Nom, MsgDBLargeursIncoherentes);
+    if (lus != DBTailleDescripteur) RefuserEntete(Nom, MsgDBDescripteurTronque);
+    // The header must hold this descriptor and at least the end-of-descriptors byte.
+    const int64_t finDescripteurs = DBTailleEntete + DBTailleDescripteur * (int64_t{NombreChamps()} + 1) + 1;
+    if (finDescripteurs > InfoEntete.OffsetArticles) RefuserEntete(Nom, MsgDBLongueurEntete);
+    const TypeInfoDBChamp infos = DescripteurDOctets(octets);
+    if (infos.TailleChamp == 0) RefuserEntete(Nom, MsgDBLargeurNulle);
+    ListeChamps.push_back(std::make_unique<TInfoChampDBase>(this, infos, offset));
+    offset += infos.TailleChamp;
+  }
+  if (offset != InfoEntete.TailleArticle) RefuserEntete(Nom, MsgDBLargeursIncoherentes);
+  if (DBTailleEntete + DBTailleDescripteur * int64_t{NombreChamps()} + 1 > InfoEntete.OffsetArticles)
+    RefuserEntete(Nom, MsgDBLongueurEntete);
+  flux.Read(Sequence.Octets, 2);
+  if (int64_t{InfoEntete.OffsetArticles} + int64_t{InfoEntete.NombreArticles} * InfoEntete.TailleArticle > flux.Size())
+    RefuserEntete(Nom, MsgDBNombreArticles);
+  FArticle.assign(InfoEntete.TailleArticle, ' ');
+  flux.SetPosition(InfoEntete.OffsetArticles);
+}
+
+void TFichierDBase::LibererFlux() {
+  FStream.reset();
+  if (!FNomTemporaire.empty()) {
+    std::error_code erreur;
+    std::filesystem::remove(FNomTemporaire, erreur);
+    FNomTemporaire.clear();
+  }
+}
+
+IPtr<TFichierDBase> TFichierDBase::OpenFile(const std::string& ANomComplet) {
+  try {
+    auto flux = std::make_unique<TFileStream>(ANomComplet, fmOpenRead | fmShareExclusive);
+    return IPtr<TFichierDBase>(Creer<TFichierDBase>(ANomComplet, std::move(flux)));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+TInfoChampDBase* TFichierDBase::DefinirChamp(const std::string& ANomChamp, TypeChampDBase ATypeChamp,
+                                             uint8_t ATailleChamp, uint8_t ADont, const std::string& ADescription) {
+  if (int32_t{InfoEntete.OffsetArticles} + DBTailleDescripteur > 0xFFFF ||
+      int32_t{InfoEntete.TailleArticle} + ATailleChamp > 0xFFFF)
+    throw EDBError(Remplacer(MsgDBTropDeChamps, "%s", Nom));
+  ListeChamps.push_back(std::make_unique<TInfoChampDBase>(this, ANomChamp, ATypeChamp, ATailleChamp, ADont,
+                                                          InfoEntete.TailleArticle, ADescription));
+  InfoEntete.OffsetArticles = static_cast<uint16_t>(InfoEntete.OffsetArticles + DBTailleDescripteur);
+  InfoEntete.TailleArticle = static_cast<uint16_t>(InfoEntete.TailleArticle + ATailleChamp);
+  FArticle.resize(InfoEntete.TailleArticle, ' ');
+  FCacheLookup.clear();
+  return ListeChamps.back().get();
+}
+
+bool TFichierDBase::CreerFichier() {
+  LibererFlux();
+  const std::string temporaire = Nom + ".tmp~";
+  try {
+    FStream = std::make_unique<TFileStream>(temporaire, fmCreate);
+  } catch (const std::exception&) {
+    throw EDBError(Remplacer(MsgDBCreationImpossible, "%s", Nom));
+  }
+  FNomTemporaire = temporaire;
+  EcrireEntete(*FStream);
+  return true;
+}
+
+bool TFichierDBase::CreerStream() {
+  LibererFlux();
+  FStream = std::make_unique<TMemoryStream>();
+  EcrireEntete(*FStream);
+  return true;
+}
+
+bool TFichierDBase::EcrireEntete(TStream& AStream) {
+  uint8_t entete[DBTailleEntete];
+  EnteteEnOctets(InfoEntete, entete);
+  AStream.WriteBuffer(entete, DBTailleEntete);
+  for (const auto& champ : ListeChamps) {
+    uint8_t descripteur[DBTailleDescripteur];
+    DescripteurEnOctets(champ->InfoChamp(), descripteur);
+    AStream.WriteBuffer(descripteur, DBTailleDescripteur);
+  }
+  AStream.WriteBuffer(Sequence.Octets, 2);
+  return true;
+}
+
+void TFichierDBase::ViderArticleDB() { std::memset(FArticle.data(), ' ', FArticle.size()); }
+
+bool TFichierDBase::LireArticleDB() {
+  const auto taille = static_cast<int64_t>(FArticle.size());
+  return FStream->Read(FArticle.data(), taille) == taille;
+}
+
+void TFichierDBase::EcrireArticleDB(TStream& AStream) {
+  AStream.WriteBuffer(FArticle.data(), static_cast<int64_t>(FArticle.size()));
+}
+
+void TFichierDBase::RemplirArticles(const TypeActionDBase& APreActionDBase, const TypeActionDBase& AActionDBase,
+                                    const TypeActionDBase& APostActionDBase) {
+  if (!FStream) return;
+  TStream& flux = *FStream;
+  flux.SetPosition(InfoEntete.OffsetArticles);
+  if (APreActionDBase) APreActionDBase(*this);
+  NumeroRecord = 0;
+  for (;;) {
+    ++NumeroRecord;
+    ViderArticleDB();
+    if (AActionDBase && !AActionDBase(*this)) {
+      ++InfoEntete.NombreArticles;
+      EcrireArticleDB(flux);
+      continue;
+    }
+    const uint8_t fin = DBFinFichier;
+    flux.WriteBuffer(&fin, 1);
+    flux.SetPosition(0);
+    uint8_t entete[DBTailleEntete];
+    EnteteEnOctets(InfoEntete, entete);
+    flux.WriteBuffer(entete, DBTailleEntete);
+    break;
+  }
+  if (APostActionDBase) APostActionDBase(*this);
+}
+
+void TFichierDBase::RemplirFichier(const TypeActionDBase& APreActionDBase, const TypeActionDBase& AActionDBase,
+                                   const TypeActionDBase& APostActionDBase) {
+  CreerFichier();
+  try {
+    RemplirArticles(APreActionDBase, AActionDBase, APostActionDBase);
+    if (!static_cast<TFileStream&>(*FStream).Flush()) throw EDBError(Remplacer(MsgDBCreationImpossible, "%s", Nom));
+  } catch (...) {
+    LibererFlux();
+    throw;
+  }
+  FStream.reset();
+  const std::string temporaire = std::exchange(FNomTemporaire, std::string());
+  namespace fs = std::filesystem;
+  std::error_code erreur;
+  const fs::path nom(Nom);
+  if (fs::exists(nom, erreur)) {
+    fs::path bak = nom;
+    bak.replace_extension(".BAK");
+    fs::remove(bak, erreur);
+    fs::rename(nom, bak, erreur);
+  }
+  fs::rename(temporaire, nom, erreur);
+  if (erreur) {
+    fs::remove(temporaire, erreur);
+    throw EDBError(Remplacer(MsgDBCreationImpossible, "%s", Nom));
+  }
+}
+
+IPtr<IFluxImportExport> TFichierDBase::RemplirContenu(const TypeActionDBase& APreActionDBase,
+                                                      const TypeActionDBase& AActionDBase,
+                                                      const TypeActionDBase& APostActionDBase) {
+  IPtr<IFluxImportExport> resultat(this);
+  CreerStream();
+  RemplirArticles(APreActionDBase, AActionDBase, APostActionDBase);
+  return resultat;
+}
+
+TInfoChampDBase* TFichierDBase::ChampDuNumero(int32_t ANumeroChamp) const {
+  if (ANumeroChamp < 1 || ANumeroChamp > NombreChamps()) return nullptr;
+  return ListeChamps[static_cast<size_t>(ANumeroChamp - 1)].get();
+}
+
+TInfoChampDBase* TFichierDBase::GetChampDuNom(std::string_view ANomChamp, bool ANotifierSiInexistant) {
+  TInfoChampDBase* champ = nullptr;
+  if (auto it = FCacheLookup.find(ANomChamp); it != FCacheLookup.end()) {
+    champ = it->second;
+  } else {
+    const std::string nom = AnsiVersUtf8(Utf8VersAnsi(ANomChamp));
+    for (const auto& c : ListeChamps)
+      if (c->NomChamp() == nom) {
+        champ = c.get();
+        break;
+      }
+    FCacheLookup.emplace(std::string(ANomChamp), champ);
+  }
+  if (!champ && ANotifierSiInexistant)
+    throw EDBError(Remplacer(Remplacer(MsgDBChampInexistant, "%0:s", ANomChamp), "%1:s", Nom));
+  return champ;
+}
+
+TInfoChampDBase* TFichierDBase::GetChampDuNomDeType(std::string_view ANomChamp, TypeChampDBase ATypeChamp) {
+  TInfoChampDBase* champ = GetChampDuNom(ANomChamp, false);
+  if (champ && champ->Genre() != ATypeChamp)
+    throw EDBError(std::string(LigneConversion(ATypeChamp)) + "\r\n" +
+                   Remplacer(Remplacer(MsgDBFichierChamp, "%0:s", Nom), "%1:s", ANomChamp));
+  return champ;
+}
+
+std::string TFichierDBase::GetDescription() {
+  std::string entite = NomSansDossier(Nom);
+  if (const size_t point = entite.rfind('.'); point != std::string::npos) entite.resize(point);
+  if (const size_t souligne = entite.find('_'); souligne != std::string::npos) entite.erase(0, souligne + 1);
+  std::string r = entite + "; Nom; Genre; Description\r\n";
+  for (const auto& champ : ListeChamps)
+    r += "; " + champ->NomChamp() + "; " + MotGenreDBase(champ->Genre()) + "; " + champ->Description() + "\r\n";
+  return r;
+}
+
+IPtr<TFichierDBase> CreerFichierDBase(const std::string& ANomFichier) {
+  return IPtr<TFichierDBase>(Creer<TFichierDBase>(ANomFichier));
+}
+
+TInfoChampDBase* DefinirChampDBase(const std::string& ANomChamp, TypeChampDBase ATypeChamp, uint8_t ATailleChamp,
+                                   uint8_t ADont, TFichierDBase& AFichier, const std::string& ADescription) {
+  return AFichier.DefinirChamp(ANomChamp, ATypeChamp, ATailleChamp, ADont, ADescription);
+}
+
+bool OuvrirFichierDBase(const std::string& ANomComplet, IPtr<TFichierDBase>& AFichier) {
+  AFichier = nullptr;
+  AFichier = TFichierDBase::OpenFile(ANomComplet);
+  if (AFichier) return true;
+  AfficherMessageOperateur(std::string(), Remplacer(MsgDBOuvertureImpossible, "%s", ANomComplet));
+  return false;
+}
+
+void ParcourirArticlesDBase(TFichierDBase& AFichier, const TypeActionDBase& AAction) {
+  TStream* flux = AFichier.Flux();
+  if (!flux) return;
+  flux->SetPosition(AFichier.Entete().OffsetArticles);
+  AFichier.SetNumeroArticle(0);
+  bool fin = false;
+  while (!fin && AFichier.NumeroArticle() < AFichier.Entete().NombreArticles) {
+    AFichier.SetNumeroArticle(AFichier.NumeroArticle() + 1);
+    if (!AFichier.LireArticleDB()) break;
+    if (static_cast<uint8_t>(AFichier.Article()[0]) < DBArticleSupprime) fin = AAction && AAction(AFichier);
+  }
+}
+
+void TraiterFichierDBase(const std::string& ANomComplet, const TypeActionDBase& AAction) {
+  IPtr<TFichierDBase> fichier;
+  try {
+    if (!OuvrirFichierDBase(ANomComplet, fichier)) return;
+    ParcourirArticlesDBase(*fichier, AAction);
+  } catch (const EDBError& e) {
+    AfficherMessageOperateur(std::string(), e.Message());
+  } catch (const EConvertError&) {
+    AfficherMessageOperateur(std::string(), Remplacer(MsgDBDonneesNonConformes, "%s", ANomComplet));
+    throw;
+  }
+}
+
+void LireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::string& AValeur, bool AAConversion) {
+  AValeur.clear();
+  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBCHAINE))
+    champ->TransfererValeur(false, AValeur, AAConversion);
+}
+
+void LireDateDBase(TFichierDBase& AFichier, std::string_view ANomChamp, TDateTime& AValeur) {
+  AValeur = 0;
+  TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBDATE);
+  if (!champ) return;
+  std::string texte;
+  champ->TransfererValeur(false, texte, true);
+  if (texte.empty()) return;
+  const std::string_view t(texte);
+  const int annee = EntierOuErreur(t.substr(0, 4));
+  const int mois = EntierOuErreur(t.size() > 4 ? t.substr(4, 2) : std::string_view());
+  const int jour = EntierOuErreur(t.size() > 6 ? t.substr(6, 2) : std::string_view());
+  AValeur = EncoderDate(annee, mois, jour);
+}
+
+void LireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double& AValeur) {
+  AValeur = 0;
+  TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBNUM);
+  if (!champ) return;
+  std::string texte;
+  champ->TransfererValeur(false, texte, true);
+  if (!texte.empty()) AValeur = ReelOuErreur(texte);
+}
+
+void EcrireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::string_view AValeur,
+                       bool AAConversion) {
+  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBCHAINE)) {
+    std::string valeur(AValeur);
+    champ->TransfererValeur(true, valeur, AAConversion);
+  }
+}
+
+std::string TexteNombreDBase(double AValeur, uint8_t ADont, uint8_t ALargeur) {
+  const int decimales = std::min<int>(ADont, 18);
+  char tampon[400];
+  // Fifteen significant digits at most, as the system's fixed notation keeps.
+  std::snprintf(tampon, sizeof tampon, "%.14e", AValeur);
+  const double arrondi = std::strtod(tampon, nullptr);
+  std::snprintf(tampon, sizeof tampon, "%.*f", decimales, arrondi == 0 ? 0.0 : arrondi);
+  std::string texte(tampon);
+  if (texte.size() < ALargeur) texte.insert(0, ALargeur - texte.size(), ' ');
+  return texte;
+}
+
+void EcrireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double AValeur) {
+  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBNUM)) {
+    std::string texte = TexteNombreDBase(AValeur, champ->Dont(), champ->TailleChamp());
+    champ->TransfererValeur(true, texte, true);
+  }
+}
+
+void EcrireDateDBase(TFichierDBase& AFichier, std::string_view ANomChamp, TDateTime AValeur) {
+  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBDATE)) {
+    std::string texte = AValeur > 0 ? FormaterDate("yyyymmdd", AValeur) : std::string();
+    champ->TransfererValeur(true, texte, true);
+  }
+}
+
+void EcrireBooleenDBase(TFichierDBase& AFichier, std::string_view ANomChamp, uint8_t AValeur) {
+  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBBOOL)) {
+    std::string texte;
+    if (AValeur < 0x80) {
+      texte.assign(1, static_cast<char>(AValeur));
+    } else {
+      texte += static_cast<char>(0xC0 | (AValeur >> 6));
+      texte += static_cast<char>(0x80 | (AValeur & 0x3F));
+    }
+    champ->TransfererValeur(true, texte, true);
+  }
+}
+
+}  // namespace nv
