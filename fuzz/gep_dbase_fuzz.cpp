@@ -61,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
       std::string absent;
-      LireChaineDBase(f, "\x01" "ABSENT", absent, true);
+      LireChaineDBase(f,
+                      "\x01"
+                      "ABSENT",
+                      absent, true);
     } catch (const EDBError&) {
       // The file may name a field so, of another kind.
     }

@@ -96,7 +96,8 @@ inline constexpr const char* MsgDBConversionChaine = "Conversion en chaîne impo
 inline constexpr const char* MsgDBConversionNombre = "Conversion en nombre impossible.";
 inline constexpr const char* MsgDBConversionMemo = "Conversion en mémo impossible.";
 inline constexpr const char* MsgDBFichierChamp = "Fichier : %0:s; Champ = \"%1:s\"";
-inline constexpr const char* MsgDBTropDeChamps = "Le fichier %s ne peut pas recevoir ce champ : son article ou son en-tête serait trop long.";
+inline constexpr const char* MsgDBTropDeChamps =
+    "Le fichier %s ne peut pas recevoir ce champ : son article ou son en-tête serait trop long.";
 inline constexpr const char* MsgDBDonneesNonConformes = "Des données du fichier %s sont non conformes.";
 // A file read whose header does not describe its bytes: the file's name, then the fault (below).
 inline constexpr const char* MsgDBEnteteInvalide = "Le fichier %s n'est pas un fichier dBase lisible : %s.";

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application_serveur_graphique.h"
 #include "app/application_norvane.h"
+#include "app/application_serveur_graphique.h"
 #include "core/date_heure.h"
 #include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
@@ -85,11 +85,10 @@ void EcrireDupont(TFichierDBase& f) {
 }
 
 const std::string Entete1038 = "03 5F 04 1C  01 00 00 00  82 00  16 00" + Z(20);
-const std::string Descripteurs1038 =
-    "4E 4F 4D " + Z(7) + "00 43 00 00 00 00 0A 00" + Z(14) +        // NOM, C, 10
-    "41 47 45 " + Z(7) + "00 4E 00 00 00 00 03 00" + Z(14) +        // AGE, N, 3
-    "4E 41 49 53 53 " + Z(5) + "00 44 00 00 00 00 08 00" + Z(14) +  // NAISS, D, 8
-    "0D 00";
+const std::string Descripteurs1038 = "4E 4F 4D " + Z(7) + "00 43 00 00 00 00 0A 00" + Z(14) +        // NOM, C, 10
+                                     "41 47 45 " + Z(7) + "00 4E 00 00 00 00 03 00" + Z(14) +        // AGE, N, 3
+                                     "4E 41 49 53 53 " + Z(5) + "00 44 00 00 00 00 08 00" + Z(14) +  // NAISS, D, 8
+                                     "0D 00";
 const std::string ArticleDupont = "20  44 55 50 4F 4E 54 20 20 20 20  20 34 32  32 30 31 31 30 39 30 35";
 
 TEST(FichierDBase, TheFileOfWidths10_3_8HasAHeaderOf130AndRecordsOf22) {
@@ -107,12 +106,13 @@ TEST(FichierDBase, AnActionWithNothingToWriteGivesTheHeaderAndTheEndByteOnly) {
   IPtr<TFichierDBase> f = CreerFichierDBase("VIDE.DBF");
   DefinirChampDBase("CODE", DBCHAINE, 5, 0, *f);
   int appels = 0;
-  f->RemplirContenu(nullptr,
-                    [&](TFichierDBase&) {
-                      ++appels;
-                      return true;
-                    },
-                    nullptr);
+  f->RemplirContenu(
+      nullptr,
+      [&](TFichierDBase&) {
+        ++appels;
+        return true;
+      },
+      nullptr);
   const std::string octets = Octets(*f);
   EXPECT_EQ(appels, 1);
   EXPECT_EQ(Hex(octets), Hex(H("03 5F 04 1C  00 00 00 00  42 00  06 00" + Z(20) + "43 4F 44 45 " + Z(6) +
@@ -315,27 +315,35 @@ TEST_F(MessagesDBase, EachFailureSaysWhatTheFailureHandlingGives) {
          f->GetChampDuNom("PRENOM", true);
        },
        "Le champ \"PRENOM\" n'existe pas dans le fichier ZYV_X.DBF.", ""},
-      {"a date asked of a text field", lireDans(bon, [](TFichierDBase& f) {
-         TDateTime d;
-         LireDateDBase(f, "NOM", d);
-       }),
+      {"a date asked of a text field",
+       lireDans(bon,
+                [](TFichierDBase& f) {
+                  TDateTime d;
+                  LireDateDBase(f, "NOM", d);
+                }),
        "", "Conversion en date impossible.\r\nFichier : " + bon + "; Champ = \"NOM\""},
-      {"a number asked of a date field", lireDans(bon, [](TFichierDBase& f) {
-         double d;
-         LireNombreDBase(f, "NAISS", d);
-       }),
+      {"a number asked of a date field",
+       lireDans(bon,
+                [](TFichierDBase& f) {
+                  double d;
+                  LireNombreDBase(f, "NAISS", d);
+                }),
        "", "Conversion en nombre impossible.\r\nFichier : " + bon + "; Champ = \"NAISS\""},
-      {"a text asked of a number field", lireDans(bon, [](TFichierDBase& f) {
-         std::string s;
-         LireChaineDBase(f, "AGE", s, true);
-       }),
+      {"a text asked of a number field",
+       lireDans(bon,
+                [](TFichierDBase& f) {
+                  std::string s;
+                  LireChaineDBase(f, "AGE", s, true);
+                }),
        "", "Conversion en chaîne impossible.\r\nFichier : " + bon + "; Champ = \"AGE\""},
       {"a logical written into a text field", [] { EcrireBooleenDBase(*Fichier1038("ZYV_X.DBF"), "NOM", 1); },
        "Conversion en bouléen impossible.\r\nFichier : ZYV_X.DBF; Champ = \"NOM\"", ""},
-      {"a date that is not one", lireDans(mauvaiseDate, [](TFichierDBase& f) {
-         TDateTime d;
-         LireDateDBase(f, "NAISS", d);
-       }),
+      {"a date that is not one",
+       lireDans(mauvaiseDate,
+                [](TFichierDBase& f) {
+                  TDateTime d;
+                  LireDateDBase(f, "NAISS", d);
+                }),
        "'AB' n'est pas une valeur entière correcte", "Des données du fichier " + mauvaiseDate + " sont non conformes."},
   };
   for (const Cas& c : cas) {
@@ -373,9 +381,7 @@ TEST_F(MessagesDBase, AFileAnotherProcessHoldsIsRefused) {
 }
 
 TEST_F(MessagesDBase, WritingOverAFileKeepsThePreviousOneAsBakAndAFailedWritingLeavesBothUntouched) {
-  const auto nom = [](const char* ANom) {
-    return [=](TFichierDBase& f) { EcrireChaineDBase(f, "NOM", ANom, true); };
-  };
+  const auto nom = [](const char* ANom) { return [=](TFichierDBase& f) { EcrireChaineDBase(f, "NOM", ANom, true); }; };
   Ecrire("X.DBF", {nom("PREMIER")});
   Ecrire("X.DBF", {nom("DEUXIEME")});
   const std::string chemin = Ecrire("X.DBF", {nom("TROISIEME")});
