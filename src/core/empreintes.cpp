@@ -113,6 +113,11 @@ std::string TirerCaracteres(int32_t ANombre, std::string_view AAlphabet) {
 
 // --- Settings ---
 
+std::optional<std::string> LireParametreEchange(const std::string& ANom) {
+  if (!GLecteurParametres) return std::nullopt;
+  return GLecteurParametres(ANom);
+}
+
 TLecteurParametreEchange DefinirLecteurParametresEchange(TLecteurParametreEchange ALecteur) {
   return std::exchange(GLecteurParametres, ALecteur);
 }

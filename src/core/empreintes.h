@@ -50,6 +50,10 @@ using TLecteurParametreEchange = std::optional<std::string> (*)(const std::strin
 // Installs a reader (nullptr removes it); answers the previous one.
 TLecteurParametreEchange DefinirLecteurParametresEchange(TLecteurParametreEchange ALecteur);
 
+// The installed reader's value of a setting of the exchanges; nothing when no reader is installed or
+// the setting is not set.
+std::optional<std::string> LireParametreEchange(const std::string& ANom);
+
 inline constexpr const char* NomParametreCleServiceWeb = "echanges.cleServiceWeb";
 inline constexpr const char* VariableEnvironnementCleServiceWeb = "NV_ECHANGES_CLE_SERVICE_WEB";
 // The key of the web-service string encryption: the installed reader's value of

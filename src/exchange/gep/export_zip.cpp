@@ -11,7 +11,7 @@ namespace nv {
 
 namespace {
 
-[[noreturn]] void Refuser(const char* ARaison) {
+[[noreturn]] void RefuserArchiveExport(const char* ARaison) {
   std::string message = MsgExportZipImpossible;
   message.replace(message.find("%s"), 2, ARaison);
   throw EExportZip(message);
@@ -24,7 +24,7 @@ TExportZip::TExportZip() {
   zip_error_init(&erreur);
   FSource = zip_source_buffer_create(nullptr, 0, 0, &erreur);
   zip_error_fini(&erreur);
-  if (!FSource) Refuser("mémoire");
+  if (!FSource) RefuserArchiveExport("mémoire");
   Ouvrir();
 }
 
@@ -43,7 +43,7 @@ void TExportZip::Ouvrir() {
     zip_source_free(FSource);
     const std::string raison = zip_error_strerror(&erreur);
     zip_error_fini(&erreur);
-    Refuser(raison.c_str());
+    RefuserArchiveExport(raison.c_str());
   }
   zip_error_fini(&erreur);
 }
@@ -54,17 +54,17 @@ void TExportZip::AjouterDonnee(const std::string& ANom, TStream& AContenu) {
   AContenu.SetPosition(0);
   const int64_t taille = AContenu.Size();
   void* octets = taille > 0 ? std::malloc(static_cast<size_t>(taille)) : nullptr;
-  if (taille > 0 && !octets) Refuser("mémoire");
+  if (taille > 0 && !octets) RefuserArchiveExport("mémoire");
   if (taille > 0) AContenu.ReadBuffer(octets, taille);
   // The source frees the copy with itself.
   zip_source_t* source = zip_source_buffer(FZipper, octets, static_cast<zip_uint64_t>(taille), 1);
   if (!source) {
     std::free(octets);
-    Refuser(zip_strerror(FZipper));
+    RefuserArchiveExport(zip_strerror(FZipper));
   }
   if (zip_file_add(FZipper, ANom.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
     zip_source_free(source);
-    Refuser(zip_strerror(FZipper));
+    RefuserArchiveExport(zip_strerror(FZipper));
   }
 }
 
@@ -75,18 +75,18 @@ TStream& TExportZip::Flux() {
       const std::string raison = zip_strerror(FZipper);
       zip_discard(FZipper);
       FZipper = nullptr;
-      Refuser(raison.c_str());
+      RefuserArchiveExport(raison.c_str());
     }
     FZipper = nullptr;
   }
   FStream.Clear();
   zip_stat_t etat;
   if (zip_source_stat(FSource, &etat) == 0 && (etat.valid & ZIP_STAT_SIZE) && etat.size > 0) {
-    if (zip_source_open(FSource) < 0) Refuser("lecture");
+    if (zip_source_open(FSource) < 0) RefuserArchiveExport("lecture");
     FStream.SetSize(static_cast<int64_t>(etat.size));
     const zip_int64_t lus = zip_source_read(FSource, FStream.Memory(), etat.size);
     zip_source_close(FSource);
-    if (lus != static_cast<zip_int64_t>(etat.size)) Refuser("lecture");
+    if (lus != static_cast<zip_int64_t>(etat.size)) RefuserArchiveExport("lecture");
   }
   FStream.SetPosition(0);
   FAJour = true;

@@ -97,13 +97,14 @@ TEST(ExportZip, TheDBaseStreamsOfAnExportComeOutAsPython3DbfReadsThem) {
   for (const char* entite : {"ZYV_CLASSE.DBF", "ZYV_SALLE.DBF"}) {
     IPtr<TFichierDBase> f = CreerFichierDBase(entite);
     DefinirChampDBase("NOM", DBCHAINE, 8, 0, *f);
-    flux.push_back(f->RemplirContenu(nullptr,
-                                     [](TFichierDBase& a) {
-                                       if (a.NumeroArticle() > 2) return true;
-                                       EcrireChaineDBase(a, "NOM", a.NumeroArticle() == 1 ? "6ème A" : "5ème B", true);
-                                       return false;
-                                     },
-                                     nullptr));
+    flux.push_back(f->RemplirContenu(
+        nullptr,
+        [](TFichierDBase& a) {
+          if (a.NumeroArticle() > 2) return true;
+          EcrireChaineDBase(a, "NOM", a.NumeroArticle() == 1 ? "6ème A" : "5ème B", true);
+          return false;
+        },
+        nullptr));
   }
   for (const auto& f : flux) zip.AjouterDonnee(f->GetNom(), *f->GetFlux());
   const ArchiveLue lue = Lire(zip, dossier);
