@@ -43,7 +43,8 @@ std::string Md5(std::string_view AOctets) {
 std::string Sha256(std::string_view AOctets) {
   unsigned char empreinte[EVP_MAX_MD_SIZE];
   unsigned int taille = 0;
-  if (EVP_Digest(AOctets.data(), AOctets.size(), empreinte, &taille, EVP_sha256(), nullptr) != 1) RefuserEnveloppe("SHA-256");
+  if (EVP_Digest(AOctets.data(), AOctets.size(), empreinte, &taille, EVP_sha256(), nullptr) != 1)
+    RefuserEnveloppe("SHA-256");
   return std::string(reinterpret_cast<const char*>(empreinte), taille);
 }
 

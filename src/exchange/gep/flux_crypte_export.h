@@ -52,8 +52,7 @@ class TFluxCrypteImportExport : public TObject {
   NV_CLASSE(TFluxCrypteImportExport, TObject)
  public:
   TFluxCrypteImportExport(std::string ANumeroClient, std::string ALoginUtilisateur, std::string ARNE,
-                          std::string AIdentifiantMachine, std::string ANomEtablissement,
-                          std::string ACodePostalVille);
+                          std::string AIdentifiantMachine, std::string ANomEtablissement, std::string ACodePostalVille);
 
   const std::string& Sel() const { return FSel; }
   void SetSel(std::string ASel) { FSel = std::move(ASel); }

@@ -218,13 +218,14 @@ TEST_F(EnveloppeExport, TheZipOfAnExportComesOutWholeWithItsSoftwareNamedAndLine
   test::ApplicationEnregistree application;
   IPtr<TFichierDBase> fichier = CreerFichierDBase("ZYV_COURS.DBF");
   DefinirChampDBase("LIBELLE", DBCHAINE, 60, 0, *fichier);
-  IPtr<IFluxImportExport> dbf = fichier->RemplirContenu(nullptr,
-                                                        [](TFichierDBase& f) {
-                                                          if (f.NumeroArticle() > 200) return true;
-                                                          EcrireChaineDBase(f, "LIBELLE", "Cours n° " + std::to_string(f.NumeroArticle()), true);
-                                                          return false;
-                                                        },
-                                                        nullptr);
+  IPtr<IFluxImportExport> dbf = fichier->RemplirContenu(
+      nullptr,
+      [](TFichierDBase& f) {
+        if (f.NumeroArticle() > 200) return true;
+        EcrireChaineDBase(f, "LIBELLE", "Cours n° " + std::to_string(f.NumeroArticle()), true);
+        return false;
+      },
+      nullptr);
   TExportZip zip;
   zip.AjouterDonnee(dbf->GetNom(), *dbf->GetFlux());
   TStream& octetsZip = zip.Flux();

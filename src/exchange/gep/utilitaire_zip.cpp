@@ -1,0 +1,287 @@
+// Zip archives of a base: the names of a restore, the check of an archive before anything is written
+// (libzip's directory read directly: names, sizes, the attributes that mark a link), the extraction to
+// temporary names through the kernel's extractor, and the archiving through the kernel's compressor.
+#include "exchange/gep/utilitaire_zip.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "app/application_commune.h"
+#include "core/chaines.h"
+#include "core/empreintes.h"
+#include "core/flux.h"
+#include "kernel/compresseur_zip.h"
+#include "kernel/net_base.h"
+
+namespace nv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Remplir(std::string AModele, std::string_view AValeur) {
+  const size_t p = AModele.find("%s");
+  if (p != std::string::npos) AModele.replace(p, 2, AValeur);
+  return AModele;
+}
+
+std::vector<std::string> Composants(const std::string& AChemin) {
+  std::vector<std::string> parties;
+  std::string partie;
+  for (char c : AChemin) {
+    if (c == '/' || c == '\\') {
+      parties.push_back(partie);
+      partie.clear();
+    } else {
+      partie += c;
+    }
+  }
+  parties.push_back(partie);
+  return parties;
+}
+
+// The stem and the extension (with its '.') of a file name.
+std::pair<std::string, std::string> NomEtExtension(const std::string& ANom) {
+  const size_t point = ANom.rfind('.');
+  if (point == std::string::npos || point == 0) return {ANom, std::string()};
+  return {ANom.substr(0, point), ANom.substr(point)};
+}
+
+int64_t ParametreEntier(const char* ANom, int64_t ADefaut) {
+  const std::optional<std::string> texte = LireParametreEchange(ANom);
+  if (!texte) return ADefaut;
+  int64_t valeur = 0;
+  auto [fin, erreur] = std::from_chars(texte->data(), texte->data() + texte->size(), valeur);
+  return erreur == std::errc() && fin == texte->data() + texte->size() && valeur > 0 ? valeur : ADefaut;
+}
+
+[[noreturn]] void RefuserArchive(const std::string& AArchive, const std::string& AFaute) {
+  throw EArchiveBaseRefusee(Remplir(Remplir(MsgArchiveRefusee, AArchive), AFaute));
+}
+
+struct TFermerZip {
+  void operator()(zip_t* AZip) const { zip_discard(AZip); }
+};
+
+// The entries' names (with '/'), once the whole archive has passed the check.
+std::vector<std::string> VerifierArchive(const std::string& AArchive, const TLimitesRestauration& ALimites) {
+  int erreur = 0;
+  std::unique_ptr<zip_t, TFermerZip> archive(zip_open(AArchive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur));
+  if (!archive) RefuserArchive(AArchive, MsgArchiveIllisible);
+  const zip_int64_t nombre = zip_get_num_entries(archive.get(), 0);
+  if (nombre < 0) RefuserArchive(AArchive, MsgArchiveIllisible);
+  if (nombre > ALimites.EntreesMax) RefuserArchive(AArchive, Remplir(MsgArchiveTropDEntrees, std::to_string(ALimites.EntreesMax)));
+  std::vector<std::string> noms;
+  int64_t total = 0;
+  for (zip_int64_t i = 0; i < nombre; ++i) {
+    zip_stat_t etat;
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS, &etat) != 0 || !etat.name)
+      RefuserArchive(AArchive, MsgArchiveIllisible);
+    std::string nom = etat.name;
+    std::replace(nom.begin(), nom.end(), '\\', '/');
+    const bool lecteur = nom.size() >= 2 && nom[1] == ':';
+    if (nom.empty() || nom[0] == '/' || lecteur) RefuserArchive(AArchive, Remplir(MsgArchiveCheminAbsolu, nom));
+    for (const std::string& partie : Composants(nom))
+      if (partie == "..") RefuserArchive(AArchive, Remplir(MsgArchiveRemonte, nom));
+    zip_uint8_t systeme = 0;
+    zip_uint32_t attributs = 0;
+    if (zip_file_get_external_attributes(archive.get(), static_cast<zip_uint64_t>(i), 0, &systeme, &attributs) == 0 &&
+        systeme == ZIP_OPSYS_UNIX && S_ISLNK(attributs >> 16))
+      RefuserArchive(AArchive, Remplir(MsgArchiveLien, nom));
+    const auto taille = static_cast<int64_t>(etat.size), compresse = static_cast<int64_t>(etat.comp_size);
+    total += taille;
+    if (taille < 0 || total > ALimites.OctetsMax)
+      RefuserArchive(AArchive, Remplir(MsgArchiveTropGrande, std::to_string(ALimites.OctetsMax)));
+    if (taille > ALimites.OctetsSansRatio && taille / std::max<int64_t>(compresse, 1) > ALimites.RatioMax)
+      RefuserArchive(AArchive, Remplir(Remplir(MsgArchiveBombe, nom), std::to_string(ALimites.RatioMax)));
+    noms.push_back(nom);
+  }
+  return noms;
+}
+
+// The kernel's compressor with entry names always relative to its base folder.
+class TCompresseurBase : public TCompresseurAbZipper {
+  NV_CLASSE(TCompresseurBase, TCompresseurAbZipper)
+ public:
+  using TCompresseurAbZipper::TCompresseurAbZipper;
+  bool AjouterFichier(const std::string& ANomFichier, bool) override {
+    return TCompresseurAbZipper::AjouterFichier(ANomFichier, true);
+  }
+  bool AjouterFichierDepuisStream(const std::string& ANomFichier, TStream* AStream, bool) override {
+    return TCompresseurAbZipper::AjouterFichierDepuisStream(ANomFichier, AStream, true);
+  }
+};
+
+// Archives into a temporary name renamed once saved; a failure of the addition shows the alert and
+// leaves no archive.
+bool Archiver(const std::string& ADossierBase, const std::string& ANomArchive,
+              const std::function<bool(TCompresseurZip&)>& AAjouter) {
+  const std::string archive = NomArchiveAvecExtension(ANomArchive);
+  const std::string temporaire = archive + ".tmp~";
+  std::error_code erreur;
+  fs::remove(temporaire, erreur);
+  try {
+    TArchiveurZip zipper;
+    zipper.SetNomFichier(temporaire);
+    zipper.SetOptionsStockage(osSupprimerLecteur | osSupprimerPoints);
+    UniqueObjet<TCompresseurBase> compresseur(Creer<TCompresseurBase>(zipper));
+    compresseur->SetBaseDirectory(ADossierBase);
+    if (!AAjouter(*compresseur)) throw Exception(MsgCompactageInterrompu);
+    zipper.Sauver();
+  } catch (const std::exception&) {
+    fs::remove(temporaire, erreur);
+    AfficherMessageOperateur(std::string(), MsgCompactageInterrompu);
+    return false;
+  }
+  fs::rename(temporaire, archive, erreur);
+  if (erreur) {
+    fs::remove(temporaire, erreur);
+    AfficherMessageOperateur(std::string(), MsgCompactageInterrompu);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TLimitesRestauration TLimitesRestauration::DesParametres() {
+  TLimitesRestauration r;
+  r.EntreesMax = ParametreEntier(NomParametreEntreesMax, r.EntreesMax);
+  r.OctetsMax = ParametreEntier(NomParametreOctetsMax, r.OctetsMax);
+  r.RatioMax = ParametreEntier(NomParametreRatioMax, r.RatioMax);
+  return r;
+}
+
+std::string NomFichierDecompacte(const std::string& AChemin, const std::string& AAncienNom,
+                                 const std::string& ANouveauNom) {
+  std::vector<std::string> parties = Composants(AChemin);
+  std::string& fichier = parties.back();
+  if (auto [nom, extension] = NomEtExtension(fichier); EgauxSansCasse(nom, AAncienNom)) fichier = ANouveauNom + extension;
+  std::string r;
+  for (size_t k = 0; k < parties.size(); ++k) {
+    if (k + 1 < parties.size() && EgauxSansCasse(parties[k], AAncienNom)) parties[k] = ANouveauNom;
+    if (k > 0) r += '/';
+    r += parties[k];
+  }
+  return r;
+}
+
+std::string NomArchiveProposee(const std::string& ANomBase) {
+  const std::string nom = fs::path(ANomBase).filename().string();
+  return nom.size() >= 3 ? nom.substr(0, nom.size() - 3) + "ZIP" : nom + "ZIP";
+}
+
+std::string NomArchiveAvecExtension(const std::string& ANomArchive) {
+  return EgauxSansCasse(fs::path(ANomArchive).extension().string(), ".zip") ? ANomArchive : ANomArchive + ".zip";
+}
+
+bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomArchive) {
+  const std::string base = fs::absolute(ANomBase).lexically_normal().string();
+  try {
+    TFileStream essai(base, fmOpenRead | fmShareDenyNone);
+  } catch (const std::exception&) {
+    AfficherMessageOperateur(std::string(), Remplir(MsgFichierBaseIndisponible, ANomBase));
+    return false;
+  }
+  return Archiver(fs::path(base).parent_path().string(), ANomArchive, [&](TCompresseurZip& AZipper) {
+    return TNetBase::ZipperFichiersBase(base, &AZipper, TNetBase::ExtensionsIgnorees(), true, true);
+  });
+}
+
+bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive) {
+  const std::string base = fs::absolute(ABase.GetNomBase()).lexically_normal().string();
+  return Archiver(fs::path(base).parent_path().string(), ANomArchive, [&](TCompresseurZip& AZipper) {
+    return ABase.ZipperBase(&AZipper, TNetBase::ExtensionsIgnorees(), true, true);
+  });
+}
+
+std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::string& ANomBaseCible,
+                                 const TLimitesRestauration& ALimites) {
+  const std::vector<std::string> noms = VerifierArchive(ANomArchive, ALimites);
+  std::string ancien = NomEtExtension(fs::path(ANomArchive).filename().string()).first;
+  for (const std::string& nom : noms) {
+    const auto [radical, extension] = NomEtExtension(Composants(nom).back());
+    if (EgauxSansCasse(extension, ".zyv")) {
+      ancien = radical;
+      break;
+    }
+  }
+  const fs::path cible = fs::absolute(ANomBaseCible).lexically_normal();
+  const std::string nouveau = NomEtExtension(cible.filename().string()).first;
+  TExtracteurZip extracteur;
+  extracteur.Ouvrir(ANomArchive);
+  extracteur.SetRepertoireBase(cible.parent_path().string());
+  extracteur.SetOptionsExtraction(oeCreerRepertoires | oeRestaurerChemins);
+  std::vector<std::pair<std::string, std::string>> extraits;  // temporary name, target, under the base folder
+  std::error_code erreur;
+  try {
+    for (size_t i = 0; i < noms.size(); ++i) {
+      const std::string& nom = noms[i];
+      if (nom.back() == '/') {
+        extracteur.ExtraireEntree(static_cast<int64_t>(i), nom);
+        continue;
+      }
+      const std::string destination = ancien.empty() ? nouveau + NomEtExtension(Composants(nom).back()).second
+                                                     : NomFichierDecompacte(nom, ancien, nouveau);
+      const std::string temporaire = destination + ".tmp~restauration";
+      extracteur.ExtraireEntree(static_cast<int64_t>(i), temporaire);
+      extraits.emplace_back(temporaire, destination);
+    }
+    extracteur.Fermer();
+    for (const auto& [temporaire, destination] : extraits) {
+      fs::rename(cible.parent_path() / temporaire, cible.parent_path() / destination, erreur);
+      if (erreur) throw EArchiveZip(erreur.message());
+    }
+  } catch (...) {
+    for (const auto& extrait : extraits) fs::remove(cible.parent_path() / extrait.first, erreur);
+    throw;
+  }
+  return cible.string();
+}
+
+bool ArchiverOuDecompacterBase(int AMode, std::string& ANomBase, IDialoguesArchivage& ADialogues,
+                               TNetBase* ABaseChargee) {
+  ANomBase.clear();
+  const std::string chargee = ABaseChargee ? fs::absolute(ABaseChargee->GetNomBase()).string() : std::string();
+  if (AMode == 0) {
+    const std::string archive =
+        ADialogues.ChoisirArchiveARestaurer(chargee.empty() ? std::string() : fs::path(chargee).parent_path().string());
+    if (archive.empty()) return false;
+    const std::string propose = archive.size() >= 4 ? archive.substr(0, archive.size() - 4) : archive;
+    const std::string cible = ADialogues.ChoisirBaseCible(propose + ".zyv");
+    if (cible.empty()) return false;
+    ANomBase = RestaurerArchiveBase(archive, cible);
+    return true;
+  }
+  const std::string base = ADialogues.ChoisirBaseAArchiver(chargee);
+  if (base.empty()) return false;
+  const bool estChargee = !chargee.empty() && EgauxSansCasse(fs::absolute(base).string(), chargee);
+  if (!estChargee) {
+    try {
+      TFileStream essai(base, fmOpenRead | fmShareDenyNone);
+    } catch (const std::exception&) {
+      AfficherMessageOperateur(std::string(), Remplir(MsgFichierBaseIndisponible, base));
+      return false;
+    }
+  }
+  const std::string archive =
+      ADialogues.ChoisirArchiveACreer((fs::path(base).parent_path() / NomArchiveProposee(base)).string());
+  if (archive.empty()) return false;
+  if (fs::exists(NomArchiveAvecExtension(archive)) &&
+      !ADialogues.Confirmer("Le fichier " + archive + " est présent sur le disque. Désirez-vous l'écraser ?"))
+    return false;
+  if (estChargee)
+    ArchiverBaseChargee(*ABaseChargee, archive);
+  else
+    ArchiverFichiersBase(base, archive);
+  return true;
+}
+
+}  // namespace nv
