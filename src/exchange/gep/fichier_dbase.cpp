@@ -98,12 +98,75 @@ int EntierOuErreur(std::string_view ATexte) {
   return valeur;
 }
 
+constexpr double PuissancesDeDix[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The digits of AValeur / 10^ADecimales in fixed notation ('-' for a negative value), into ATampon;
+// answers their count.
+size_t EcrireDecimal(int64_t AValeur, int ADecimales, char* ATampon) {
+  char chiffres[24];
+  size_t n = 0;
+  uint64_t reste = AValeur < 0 ? 0 - static_cast<uint64_t>(AValeur) : static_cast<uint64_t>(AValeur);
+  do {
+    chiffres[n++] = static_cast<char>('0' + reste % 10);
+    reste /= 10;
+  } while (reste != 0 || n <= static_cast<size_t>(ADecimales));
+  size_t l = 0;
+  if (AValeur < 0) ATampon[l++] = '-';
+  while (n > 0) {
+    if (n == static_cast<size_t>(ADecimales)) ATampon[l++] = '.';
+    ATampon[l++] = chiffres[--n];
+  }
+  return l;
+}
+
+// "yyyymmdd" as three numbers; false when a character is not a digit.
+bool ChiffresDecimaux(std::string_view ATexte, int (&AParties)[3]) {
+  for (char c : ATexte)
+    if (c < '0' || c > '9') return false;
+  const auto nombre = [&](size_t ADebut, size_t ALongueur) {
+    int v = 0;
+    for (size_t k = ADebut; k < ADebut + ALongueur; ++k) v = v * 10 + (ATexte[k] - '0');
+    return v;
+  };
+  AParties[0] = nombre(0, 4);
+  AParties[1] = nombre(4, 2);
+  AParties[2] = nombre(6, 2);
+  return true;
+}
+
+// A decimal text of at most 15 digits as its number: its digits as an integer divided by the power of
+// ten of its decimals, both exact, so the quotient is the correctly rounded value the C++ library's
+// conversion gives too. False for any other form.
+bool ReelCourt(std::string_view ATexte, double& AValeur) {
+  size_t i = 0;
+  const bool negatif = !ATexte.empty() && ATexte[0] == '-';
+  if (negatif) ++i;
+  int64_t entier = 0;
+  int chiffres = 0, decimales = -1;
+  for (; i < ATexte.size(); ++i) {
+    const char c = ATexte[i];
+    if (c == '.' && decimales < 0) {
+      decimales = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++chiffres > 15) return false;
+    entier = entier * 10 + (c - '0');
+    if (decimales >= 0) ++decimales;
+  }
+  if (chiffres == 0) return false;
+  const double valeur = static_cast<double>(entier) / PuissancesDeDix[decimales < 0 ? 0 : decimales];
+  AValeur = negatif ? -valeur : valeur;
+  return true;
+}
+
 double ReelOuErreur(std::string_view ATexte) {
   size_t i = 0;
   while (i < ATexte.size() && ATexte[i] == ' ') ++i;
   std::string_view reste = ATexte.substr(i);
   if (!reste.empty() && reste[0] == '+') reste.remove_prefix(1);
   double valeur = 0;
+  if (ReelCourt(reste, valeur)) return valeur;
   auto [fin, erreur] = std::from_chars(reste.data(), reste.data() + reste.size(), valeur, std::chars_format::fixed);
   if (reste.empty() || erreur != std::errc() || fin != reste.data() + reste.size())
     throw EConvertError("'" + std::string(ATexte) + "' n'est pas une valeur en virgule flottante correcte");
@@ -189,19 +252,36 @@ TInfoChampDBase::TInfoChampDBase(TFichierDBase* AFichier, const TypeInfoDBChamp&
 }
 
 void TInfoChampDBase::TransfererValeur(bool AOnEcrit, std::string& AResultat, bool AAConversion) {
-  std::string& article = FFichier->Article();
+  if (AOnEcrit)
+    EcrireValeur(AResultat, AAConversion);
+  else
+    LireValeur(AResultat, AAConversion);
+}
+
+void TInfoChampDBase::EcrireValeur(std::string_view AValeur, bool AAConversion) {
   const size_t largeur = FInfoChamp.TailleChamp;
-  char* champ = article.data() + FOffsetDansArticle;
-  if (AOnEcrit) {
-    const std::string octets = EncoderChamp(AResultat, AAConversion);
-    const size_t n = std::min(octets.size(), largeur);
+  char* champ = FFichier->Article().data() + FOffsetDansArticle;
+  size_t n;
+  if (EstAscii(AValeur)) {
+    n = std::min(AValeur.size(), largeur);
+    std::memcpy(champ, AValeur.data(), n);
+  } else {
+    const std::string octets = EncoderChamp(AValeur, AAConversion);
+    n = std::min(octets.size(), largeur);
     std::memcpy(champ, octets.data(), n);
-    std::memset(champ + n, ' ', largeur - n);
-    return;
   }
-  size_t n = largeur;
+  std::memset(champ + n, ' ', largeur - n);
+}
+
+void TInfoChampDBase::LireValeur(std::string& AResultat, bool AAConversion) const {
+  const char* champ = FFichier->Article().data() + FOffsetDansArticle;
+  size_t n = FInfoChamp.TailleChamp;
   while (n > 0 && static_cast<uint8_t>(champ[n - 1]) <= 0x20) --n;
-  AResultat = DecoderChamp(std::string_view(champ, n), AAConversion);
+  const std::string_view octets(champ, n);
+  if (EstAscii(octets))
+    AResultat.assign(octets);
+  else
+    AResultat = DecoderChamp(octets, AAConversion);
 }
 
 TFichierDBase::TFichierDBase(std::string ANomFichier) : TObjetInterfacable(true), Nom(std::move(ANomFichier)) {
@@ -284,6 +364,8 @@ TInfoChampDBase* TFichierDBase::DefinirChamp(const std::string& ANomChamp, TypeC
   InfoEntete.TailleArticle = static_cast<uint16_t>(InfoEntete.TailleArticle + ATailleChamp);
   FArticle.resize(InfoEntete.TailleArticle, ' ');
   FCacheLookup.clear();
+  FIndexCache.clear();
+  FEntreeSuivante = 0;
   return ListeChamps.back().get();
 }
 
@@ -400,18 +482,25 @@ TInfoChampDBase* TFichierDBase::ChampDuNumero(int32_t ANumeroChamp) const {
 }
 
 TInfoChampDBase* TFichierDBase::GetChampDuNom(std::string_view ANomChamp, bool ANotifierSiInexistant) {
-  TInfoChampDBase* champ = nullptr;
-  if (auto it = FCacheLookup.find(ANomChamp); it != FCacheLookup.end()) {
-    champ = it->second;
+  size_t entree;
+  if (FEntreeSuivante < FCacheLookup.size() && FCacheLookup[FEntreeSuivante].Nom == ANomChamp) {
+    entree = FEntreeSuivante;
+  } else if (auto it = FIndexCache.find(ANomChamp); it != FIndexCache.end()) {
+    entree = it->second;
   } else {
+    TInfoChampDBase* trouve = nullptr;
     const std::string nom = AnsiVersUtf8(Utf8VersAnsi(ANomChamp));
     for (const auto& c : ListeChamps)
       if (c->NomChamp() == nom) {
-        champ = c.get();
+        trouve = c.get();
         break;
       }
-    FCacheLookup.emplace(std::string(ANomChamp), champ);
+    entree = FCacheLookup.size();
+    FCacheLookup.push_back({std::string(ANomChamp), trouve});
+    FIndexCache.emplace(std::string(ANomChamp), entree);
   }
+  FEntreeSuivante = entree + 1 == FCacheLookup.size() ? 0 : entree + 1;
+  TInfoChampDBase* champ = FCacheLookup[entree].Champ;
   if (!champ && ANotifierSiInexistant)
     throw EDBError(Remplacer(Remplacer(MsgDBChampInexistant, "%0:s", ANomChamp), "%1:s", Nom));
   return champ;
@@ -479,9 +568,10 @@ void TraiterFichierDBase(const std::string& ANomComplet, const TypeActionDBase& 
 }
 
 void LireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::string& AValeur, bool AAConversion) {
-  AValeur.clear();
   if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBCHAINE))
-    champ->TransfererValeur(false, AValeur, AAConversion);
+    champ->LireValeur(AValeur, AAConversion);
+  else
+    AValeur.clear();
 }
 
 void LireDateDBase(TFichierDBase& AFichier, std::string_view ANomChamp, TDateTime& AValeur) {
@@ -489,9 +579,14 @@ void LireDateDBase(TFichierDBase& AFichier, std::string_view ANomChamp, TDateTim
   TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBDATE);
   if (!champ) return;
   std::string texte;
-  champ->TransfererValeur(false, texte, true);
+  champ->LireValeur(texte, true);
   if (texte.empty()) return;
   const std::string_view t(texte);
+  int parties[3];
+  if (t.size() == 8 && ChiffresDecimaux(t, parties)) {
+    AValeur = EncoderDate(parties[0], parties[1], parties[2]);
+    return;
+  }
   const int annee = EntierOuErreur(t.substr(0, 4));
   const int mois = EntierOuErreur(t.size() > 4 ? t.substr(4, 2) : std::string_view());
   const int jour = EntierOuErreur(t.size() > 6 ? t.substr(6, 2) : std::string_view());
@@ -503,41 +598,56 @@ void LireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double
   TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBNUM);
   if (!champ) return;
   std::string texte;
-  champ->TransfererValeur(false, texte, true);
+  champ->LireValeur(texte, true);
   if (!texte.empty()) AValeur = ReelOuErreur(texte);
 }
 
 void EcrireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::string_view AValeur,
                        bool AAConversion) {
-  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBCHAINE)) {
-    std::string valeur(AValeur);
-    champ->TransfererValeur(true, valeur, AAConversion);
-  }
+  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBCHAINE))
+    champ->EcrireValeur(AValeur, AAConversion);
 }
 
 std::string TexteNombreDBase(double AValeur, uint8_t ADont, uint8_t ALargeur) {
   const int decimales = std::min<int>(ADont, 18);
   char tampon[400];
-  // Fifteen significant digits at most, as the system's fixed notation keeps.
-  std::snprintf(tampon, sizeof tampon, "%.14e", AValeur);
-  const double arrondi = std::strtod(tampon, nullptr);
-  std::snprintf(tampon, sizeof tampon, "%.*f", decimales, arrondi == 0 ? 0.0 : arrondi);
-  std::string texte(tampon);
-  if (texte.size() < ALargeur) texte.insert(0, ALargeur - texte.size(), ' ');
+  size_t longueur = 0;
+  // A value that is exactly a number of at most 15 digits with these decimals is written from its
+  // digits; the others go through the C library, rounded to 15 significant digits first.
+  const double puissance = decimales <= 15 ? PuissancesDeDix[decimales] : 0;
+  const double echelle = AValeur * puissance;
+  const double entier = std::nearbyint(echelle);
+  if (puissance != 0 && std::fabs(echelle) < 1e15 && entier / puissance == AValeur) {
+    longueur = EcrireDecimal(static_cast<int64_t>(entier), decimales, tampon);
+  } else {
+    std::snprintf(tampon, sizeof tampon, "%.14e", AValeur);
+    const double arrondi = std::strtod(tampon, nullptr);
+    longueur =
+        static_cast<size_t>(std::snprintf(tampon, sizeof tampon, "%.*f", decimales, arrondi == 0 ? 0.0 : arrondi));
+  }
+  std::string texte;
+  if (longueur < ALargeur) texte.assign(ALargeur - longueur, ' ');
+  texte.append(tampon, longueur);
   return texte;
 }
 
 void EcrireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double AValeur) {
-  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBNUM)) {
-    std::string texte = TexteNombreDBase(AValeur, champ->Dont(), champ->TailleChamp());
-    champ->TransfererValeur(true, texte, true);
-  }
+  if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBNUM))
+    champ->EcrireValeur(TexteNombreDBase(AValeur, champ->Dont(), champ->TailleChamp()), true);
 }
 
 void EcrireDateDBase(TFichierDBase& AFichier, std::string_view ANomChamp, TDateTime AValeur) {
   if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBDATE)) {
-    std::string texte = AValeur > 0 ? FormaterDate("yyyymmdd", AValeur) : std::string();
-    champ->TransfererValeur(true, texte, true);
+    if (AValeur <= 0) return champ->EcrireValeur(std::string_view(), true);
+    int annee, mois, jour;
+    DecoderDate(AValeur, annee, mois, jour);
+    char texte[8];
+    for (int k = 3, a = annee; k >= 0; --k, a /= 10) texte[k] = static_cast<char>('0' + a % 10);
+    texte[4] = static_cast<char>('0' + mois / 10);
+    texte[5] = static_cast<char>('0' + mois % 10);
+    texte[6] = static_cast<char>('0' + jour / 10);
+    texte[7] = static_cast<char>('0' + jour % 10);
+    champ->EcrireValeur(std::string_view(texte, 8), true);
   }
 }
 
@@ -550,7 +660,7 @@ void EcrireBooleenDBase(TFichierDBase& AFichier, std::string_view ANomChamp, uin
       texte += static_cast<char>(0xC0 | (AValeur >> 6));
       texte += static_cast<char>(0x80 | (AValeur & 0x3F));
     }
-    champ->TransfererValeur(true, texte, true);
+    champ->EcrireValeur(texte, true);
   }
 }
 

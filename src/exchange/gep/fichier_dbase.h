@@ -129,6 +129,9 @@ class TInfoChampDBase {
   // Moves one value between AResultat (UTF-8) and the field's bytes in the record buffer: written
   // padded with blanks and cut to the width; read with its trailing blanks and control bytes removed.
   void TransfererValeur(bool AOnEcrit, std::string& AResultat, bool AAConversion);
+  // The two directions of TransfererValeur without a copy of the value.
+  void EcrireValeur(std::string_view AValeur, bool AAConversion);
+  void LireValeur(std::string& AResultat, bool AAConversion) const;
 
   const std::string& NomChamp() const { return FNomChamp; }
   TypeChampDBase Genre() const { return FGenre; }
@@ -215,7 +218,16 @@ class TFichierDBase : public TObjetInterfacable, public virtual IFluxImportExpor
 
   TypePreSequence Sequence;
   std::vector<std::unique_ptr<TInfoChampDBase>> ListeChamps;
-  std::unordered_map<std::string, TInfoChampDBase*, THacheNom, std::equal_to<>> FCacheLookup;
+  // The name cache: the names asked for, in the order first asked, each with its field or nothing;
+  // an index by name; and the entry expected next, since the loops ask the same names in the same
+  // order for every record.
+  struct TEntreeCache {
+    std::string Nom;
+    TInfoChampDBase* Champ;
+  };
+  std::vector<TEntreeCache> FCacheLookup;
+  std::unordered_map<std::string, size_t, THacheNom, std::equal_to<>> FIndexCache;
+  size_t FEntreeSuivante = 0;
   TEncodageDBase FEncodeur;
   std::string FArticle;
   std::unique_ptr<TStream> FStream;

@@ -77,7 +77,8 @@ std::vector<std::string> VerifierArchive(const std::string& AArchive, const TLim
   if (!archive) RefuserArchive(AArchive, MsgArchiveIllisible);
   const zip_int64_t nombre = zip_get_num_entries(archive.get(), 0);
   if (nombre < 0) RefuserArchive(AArchive, MsgArchiveIllisible);
-  if (nombre > ALimites.EntreesMax) RefuserArchive(AArchive, Remplir(MsgArchiveTropDEntrees, std::to_string(ALimites.EntreesMax)));
+  if (nombre > ALimites.EntreesMax)
+    RefuserArchive(AArchive, Remplir(MsgArchiveTropDEntrees, std::to_string(ALimites.EntreesMax)));
   std::vector<std::string> noms;
   int64_t total = 0;
   for (zip_int64_t i = 0; i < nombre; ++i) {
@@ -163,7 +164,8 @@ std::string NomFichierDecompacte(const std::string& AChemin, const std::string& 
                                  const std::string& ANouveauNom) {
   std::vector<std::string> parties = Composants(AChemin);
   std::string& fichier = parties.back();
-  if (auto [nom, extension] = NomEtExtension(fichier); EgauxSansCasse(nom, AAncienNom)) fichier = ANouveauNom + extension;
+  if (auto [nom, extension] = NomEtExtension(fichier); EgauxSansCasse(nom, AAncienNom))
+    fichier = ANouveauNom + extension;
   std::string r;
   for (size_t k = 0; k < parties.size(); ++k) {
     if (k + 1 < parties.size() && EgauxSansCasse(parties[k], AAncienNom)) parties[k] = ANouveauNom;

@@ -192,6 +192,42 @@ TEST(FichierDBase, ValuesTakeTheirFormsInTheRecord) {
   }
 }
 
+// Numbers are written from their digits when they are exactly decimals of at most 15 digits, and read
+// back the same way: both forms must give what the C library's fixed notation (after rounding to 15
+// significant digits) and the C++ library's conversion give.
+TEST(FichierDBase, NumbersTakeTheFormOfTheCLibraryWhicheverWayTheyAreWritten) {
+  const auto reference = [](double AValeur, int ADont) {
+    char t[400];
+    std::snprintf(t, sizeof t, "%.14e", AValeur);
+    const double arrondi = std::strtod(t, nullptr);
+    std::snprintf(t, sizeof t, "%.*f", ADont, arrondi == 0 ? 0.0 : arrondi);
+    return std::string(t);
+  };
+  const std::vector<std::pair<double, int>> cas = {
+      {12.5, 2},     {-3, 0},     {0, 0},     {0, 3},         {-0.0, 2},
+      {0.125, 2},    {2.675, 2},  {1.005, 2}, {0.1 + 0.2, 2}, {1e14, 1},
+      {1e15, 0},     {1e20, 2},   {-7.25, 1}, {99.995, 2},    {123456789012345.0, 0},
+      {1.0 / 3, 15}, {5e-324, 4}, {-1e-7, 3}, {42, 18},       {12.5, 200},
+  };
+  for (const auto& [valeur, dont] : cas) {
+    const std::string texte = TexteNombreDBase(valeur, static_cast<uint8_t>(dont), 0);
+    EXPECT_EQ(texte, reference(valeur, std::min(dont, 18))) << valeur << " " << dont;
+    // Read back through a field wide enough.
+    IPtr<TFichierDBase> f = CreerFichierDBase("N.DBF");
+    DefinirChampDBase("N", DBNUM, static_cast<uint8_t>(texte.size()), static_cast<uint8_t>(dont), *f);
+    f->RemplirContenu(nullptr, Articles({[&](TFichierDBase& a) { EcrireNombreDBase(a, "N", valeur); }}), nullptr);
+    std::string attendu = texte;
+    while (!attendu.empty() && attendu[0] == ' ') attendu.erase(0, 1);
+    double relu = 0;
+    ParcourirArticlesDBase(*f, [&](TFichierDBase& a) {
+      LireNombreDBase(a, "N", relu);
+      return false;
+    });
+    EXPECT_EQ(relu, std::strtod(attendu.c_str(), nullptr)) << texte;
+  }
+  EXPECT_EQ(TexteNombreDBase(12.5, 2, 8), "   12.50");
+}
+
 TEST(FichierDBase, ANameOfTwelveCharactersKeepsItsFirstTenAndAZero) {
   IPtr<TFichierDBase> f = CreerFichierDBase("N.DBF");
   DefinirChampDBase("ABCDEFGHIJKL", DBCHAINE, 2, 0, *f);

@@ -61,14 +61,16 @@ std::map<std::string, std::pair<std::string, int64_t>> Contenu(const std::string
 }
 
 void Dater(const std::string& AChemin, std::time_t ADate) {
-  struct utimbuf dates {ADate, ADate};
+  struct utimbuf dates {
+    ADate, ADate
+  };
   ::utime(AChemin.c_str(), &dates);
 }
 
 // A zip made by python3's zipfile from a list of (name, content) and options written as Python.
 void ZipPython(const std::string& AChemin, const std::string& AEntrees) {
-  const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n" + AEntrees +
-                             "\nz.close()\n";
+  const std::string script =
+      "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n" + AEntrees + "\nz.close()\n";
   DossierTemporaire d;
   test::EcrireFichier(d / "z.py", script);
   ASSERT_EQ(std::system(("/usr/bin/python3 '" + (d / "z.py") + "' '" + AChemin + "'").c_str()), 0) << script;
@@ -241,7 +243,8 @@ TEST_F(ArchivesBase, HostileArchivesAreRefusedWholeAndTheTargetFolderStaysUnchan
        "l'entrée \"A/../../evil.txt\" sort de son dossier"},
       {"a name climbing out with backslashes", "z.writestr('A\\\\..\\\\..\\\\evil.txt', 'x')",
        "l'entrée \"A/../../evil.txt\" sort de son dossier"},
-      {"an absolute name", "z.writestr(zipfile.ZipInfo('/etc/evil'), 'x')", "l'entrée \"/etc/evil\" a un chemin absolu"},
+      {"an absolute name", "z.writestr(zipfile.ZipInfo('/etc/evil'), 'x')",
+       "l'entrée \"/etc/evil\" a un chemin absolu"},
       {"a drive", "z.writestr('C:/evil.txt', 'x')", "l'entrée \"C:/evil.txt\" a un chemin absolu"},
       {"a link",
        "i=zipfile.ZipInfo('A/lien')\ni.create_system=3\ni.external_attr=(0o120777<<16)\nz.writestr(i, '/etc/passwd')",
