@@ -66,18 +66,19 @@ double EcrireDBase(IPtr<TFichierDBase>& AFichier) {
   DefinirChampDBase("AGE", DBNUM, 3, 0, *AFichier);
   DefinirChampDBase("NAISS", DBDATE, 8, 0, *AFichier);
   DefinirChampDBase("MOYENNE", DBNUM, 6, 2, *AFichier);
-  AFichier->RemplirContenu(nullptr,
-                           [](TFichierDBase& f) {
-                             if (f.NumeroArticle() > NbArticles) return true;
-                             const Ligne l = LigneNumero(f.NumeroArticle());
-                             EcrireChaineDBase(f, "NOM", l.Nom, true);
-                             EcrireChaineDBase(f, "PRENOM", l.Prenom, true);
-                             EcrireNombreDBase(f, "AGE", l.Age);
-                             EcrireDateDBase(f, "NAISS", l.Jour);
-                             EcrireNombreDBase(f, "MOYENNE", l.Moyenne);
-                             return false;
-                           },
-                           nullptr);
+  AFichier->RemplirContenu(
+      nullptr,
+      [](TFichierDBase& f) {
+        if (f.NumeroArticle() > NbArticles) return true;
+        const Ligne l = LigneNumero(f.NumeroArticle());
+        EcrireChaineDBase(f, "NOM", l.Nom, true);
+        EcrireChaineDBase(f, "PRENOM", l.Prenom, true);
+        EcrireNombreDBase(f, "AGE", l.Age);
+        EcrireDateDBase(f, "NAISS", l.Jour);
+        EcrireNombreDBase(f, "MOYENNE", l.Moyenne);
+        return false;
+      },
+      nullptr);
   return bench::TempsProcesseur() - debut;
 }
 
@@ -156,8 +157,8 @@ void BM_DBaseContreSqlite(benchmark::State& AState) {
     }
   }
   std::printf("1,000,000 records of 5 fields (min / median / max of %d runs)\n", NbMesures);
-  bench::RapportContreSqlite("RemplirContenu, typed routines by name", "SQLite :memory:, prepared INSERT",
-                             ecritureNous, ecritureSqlite, 3);
+  bench::RapportContreSqlite("RemplirContenu, typed routines by name", "SQLite :memory:, prepared INSERT", ecritureNous,
+                             ecritureSqlite, 3);
   bench::RapportContreSqlite("ParcourirArticlesDBase, typed routines by name", "SQLite :memory:, SELECT of all rows",
                              lectureNous, lectureSqlite, 3);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <utility>
 
@@ -140,6 +141,11 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --changer-annee <début> <fin>\n"
          "                             change d'année scolaire (dates j/m/aaaa ou aaaa-mm-jj), puis s'arrête\n" +
          AideChangementAnnee() +
+         "  --archiver-base <zip>      archive la base du dossier dans le fichier zip (\".zip\" ajouté\n"
+         "                             à un nom sans extension) et s'arrête\n"
+         "  --restaurer-archive <zip> <base.zyv>\n"
+         "                             restaure l'archive sous ce nom de base (les fichiers de la base\n"
+         "                             renommés) et s'arrête (code 73 quand l'un ou l'autre échoue)\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
          "Un enregistrement impossible est journalisé et le fait sortir en échec : code 2 à l'arrêt,\n"
@@ -185,6 +191,8 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCreerFichierManquant = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
+    } else if (std::string message; LireOptionArchivage(a, valeur, message)) {
+      if (!message.empty()) return erreur(message);
     } else if (const TCommandeOperateur* commande = TCommandesOperateur::DeOption(a);
                commande && CommandeSansFenetre(commande->Commande)) {
       if (commande->Commande == TypeCommandeOperateur::Importer && !valeur(FTableImport))
@@ -355,13 +363,15 @@ void TApplicationServeurZYV::LancerApplication() {
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
-  if (FCommande || FChangerAnnee) {
-    if (!FCommande)
-      ChangerAnneeScolaire();
-    else if (FCommande->Commande == TypeCommandeOperateur::Importer)
+  if (FCommande || FChangerAnnee || !FArchiveACreer.empty() || !FArchiveARestaurer.empty()) {
+    if (FCommande && FCommande->Commande == TypeCommandeOperateur::Importer)
       ImporterDansBaseServie();
-    else
+    else if (FCommande)
       VerifierBaseServie(FCommande->Commande == TypeCommandeOperateur::CorrigerBase);
+    else if (FChangerAnnee)
+      ChangerAnneeScolaire();
+    else
+      ArchiverOuRestaurer();
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }
@@ -503,6 +513,51 @@ void TApplicationServeurZYV::ChangerAnneeScolaire() {
                             " au " + FDerniereDateAnnee;
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
+}
+
+// --archiver-base <zip> or --restaurer-archive <zip> <base.zyv> and their values; false for another switch.
+bool TApplicationServeurZYV::LireOptionArchivage(const std::string& AOption,
+                                                 const std::function<bool(std::string&)>& AValeur,
+                                                 std::string& AErreur) {
+  if (AOption == "--archiver-base") {
+    if (!AValeur(FArchiveACreer)) AErreur = "L'option --archiver-base attend le nom de l'archive";
+    return true;
+  }
+  if (AOption == "--restaurer-archive") {
+    if (!AValeur(FArchiveARestaurer) || !AValeur(FBaseRestauree))
+      AErreur = "L'option --restaurer-archive attend le nom de l'archive puis celui de la base";
+    return true;
+  }
+  return false;
+}
+
+void TApplicationServeurZYV::ArchiverOuRestaurer() {
+  const auto echec = [this](const std::string& ARaison) {
+    std::cerr << ARaison << std::endl;
+    Tracer(1, ARaison);
+    TerminerEnEchec(CodeSortieArchivageImpossible);
+  };
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IArchivageBaseProgramme::IID);
+  if (!extension) return echec("Aucun archivage de base dans ce programme");
+  const IPtr<IArchivageBaseProgramme> archivage = As<IArchivageBaseProgramme>(extension.get());
+  if (!FArchiveACreer.empty()) {
+    TNetBase* netBase = NetBaseDeRang(RangBaseCourante());
+    if (!netBase) return echec("Aucune base à archiver");
+    if (!archivage->ArchiverBase(*netBase, FArchiveACreer))
+      return echec("L'archivage de la base dans " + FArchiveACreer + " a échoué");
+    const std::string bilan = "Base archivée : " + FArchiveACreer;
+    std::cout << bilan << std::endl;
+    Tracer(1, bilan);
+  }
+  if (!FArchiveARestaurer.empty()) {
+    try {
+      const std::string bilan = "Base restaurée : " + archivage->RestaurerArchive(FArchiveARestaurer, FBaseRestauree);
+      std::cout << bilan << std::endl;
+      Tracer(1, bilan);
+    } catch (const std::exception& e) {
+      return echec(e.what());
+    }
+  }
 }
 
 std::string TApplicationServeurZYV::NomInstance() {

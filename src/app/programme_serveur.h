@@ -92,6 +92,9 @@ inline constexpr int CodeSortieEcritureImpossible = 74;
 inline constexpr int CodeSortieBaseAvecConstats = 65;
 // --changer-annee was refused or failed (the reason is journalled).
 inline constexpr int CodeSortieChangementAnneeRefuse = 66;
+// --archiver-base or --restaurer-archive could not make what it was asked (the reason is on the error
+// output and in the journal).
+inline constexpr int CodeSortieArchivageImpossible = 73;
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 
@@ -126,6 +129,19 @@ struct IBaseServeurProgramme : virtual IInterface {
   virtual std::string NomFichier() = 0;
   // Saves the open base and closes it; nothing when none is open.
   virtual void Fermer() = 0;
+};
+
+// The archive of the served base into a zip file and the restore of an archive, for the program's
+// headless forms --archiver-base and --restaurer-archive: registered by the exchanges' library
+// (exchange/gep/utilitaire_zip.h).
+struct IArchivageBaseProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{7A08EFD8-EE0E-4608-870D-5A0FAC72AE28}");
+  // Archives the base (".zip" added to a name without it); false when it failed (its alert went to
+  // the journal), no archive being left then.
+  virtual bool ArchiverBase(TNetBase& ABase, const std::string& AArchive) = 0;
+  // Restores the archive to the base file ABaseCible; answers the base's full name, raises with the
+  // reason when the archive is refused or cannot be extracted (nothing of it left then).
+  virtual std::string RestaurerArchive(const std::string& AArchive, const std::string& ABaseCible) = 0;
 };
 
 // The change of the base the server serves: registered by the server program's base side (headless,
@@ -269,6 +285,16 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FTableImport;
   std::string FFormatImport;
   std::string FFichierImport;
+  // --archiver-base <zip>, --restaurer-archive <zip> <base.zyv>: run once the base is opened, the
+  // program then stopping.
+  std::string FArchiveACreer;
+  std::string FArchiveARestaurer;
+  std::string FBaseRestauree;
+  void ArchiverOuRestaurer();
+  // True when AOption is one of the two switches, its values then read by AValeur (AErreur says what
+  // is missing).
+  bool LireOptionArchivage(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
+                           std::string& AErreur);
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
   IPtr<IObjetsServeurProgramme> FObjetsServeur;

@@ -1,6 +1,7 @@
 // The layers of the server program.
 #include "enregistrement_serveur.h"
 
+#include "exchange/gep/utilitaire_zip.h"
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
@@ -23,6 +24,8 @@ void EnregistrerCouchesServeur() {
   // The product's options (the weightings' scale among them), before any base is read.
   InitialiserOptionsProduitServeur();
   EnregistrerBaseServeurProgramme();
+  // The headless forms of the archive of a base and of its restore.
+  EnregistrerArchivageBaseProgramme();
   // The load's steps of the verifiers, in front of the forecast's conversion.
   EnregistrerVerificationsApresChargement();
   // The placement repairs of version 16 bases, in front of them.

@@ -134,6 +134,28 @@ TEST(CommandesOperateur, TheImportTakesItsTableFormatAndFile) {
   EXPECT_EQ(lecture.Commande, importer);
 }
 
+// The switches of the archive and the restore take their values; one missing is a usage error.
+TEST(CommandesOperateur, TheArchiveSwitchesTakeTheirValues) {
+  struct Cas {
+    std::vector<std::string> Arguments;
+    bool Admis;
+  };
+  const std::vector<Cas> cas = {
+      {{"--archiver-base", "/sauvegardes/a.zip"}, true},
+      {{"--archiver-base"}, false},
+      {{"--restaurer-archive", "/sauvegardes/a.zip", "/bases/B.zyv"}, true},
+      {{"--restaurer-archive", "/sauvegardes/a.zip"}, false},
+      {{"--restaurer-archive"}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Arguments.size());
+    const TLecture lecture = Lire(c.Arguments);
+    EXPECT_EQ(lecture.Resultat == 0, c.Admis);
+    if (!c.Admis) EXPECT_EQ(lecture.Code, CodeSortieUsage);
+  }
+  EXPECT_NE(TApplicationServeurZYV::TexteAide().find("  --archiver-base <zip>"), std::string::npos);
+}
+
 TEST(CommandesOperateur, TheHelpGivesEachSwitchItsLine) {
   const std::string aide = TApplicationServeurZYV::TexteAide();
   EXPECT_EQ(TCommandesOperateur::AideOptions(),

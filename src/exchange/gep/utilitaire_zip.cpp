@@ -14,9 +14,12 @@
 #include <utility>
 
 #include "app/application_commune.h"
+#include "app/programme_serveur.h"
 #include "core/chaines.h"
 #include "core/empreintes.h"
+#include "core/extensions.h"
 #include "core/flux.h"
+#include "core/objet_interfacable.h"
 #include "kernel/compresseur_zip.h"
 #include "kernel/net_base.h"
 
@@ -123,7 +126,7 @@ class TCompresseurBase : public TCompresseurAbZipper {
 // Archives into a temporary name renamed once saved; a failure of the addition shows the alert and
 // leaves no archive.
 bool Archiver(const std::string& ADossierBase, const std::string& ANomArchive,
-              const std::function<bool(TCompresseurZip&)>& AAjouter) {
+              const std::function<void(TCompresseurZip&)>& AAjouter) {
   const std::string archive = NomArchiveAvecExtension(ANomArchive);
   const std::string temporaire = archive + ".tmp~";
   std::error_code erreur;
@@ -134,7 +137,9 @@ bool Archiver(const std::string& ADossierBase, const std::string& ANomArchive,
     zipper.SetOptionsStockage(osSupprimerLecteur | osSupprimerPoints);
     UniqueObjet<TCompresseurBase> compresseur(Creer<TCompresseurBase>(zipper));
     compresseur->SetBaseDirectory(ADossierBase);
-    if (!AAjouter(*compresseur)) throw Exception(MsgCompactageInterrompu);
+    // A file the base names but that is not there is left out, as the base's own copy does; only an
+    // error stops the archiving.
+    AAjouter(*compresseur);
     zipper.Sauver();
   } catch (const std::exception&) {
     fs::remove(temporaire, erreur);
@@ -150,7 +155,32 @@ bool Archiver(const std::string& ADossierBase, const std::string& ANomArchive,
   return true;
 }
 
+// The headless forms of the server program.
+class TArchivageBaseProgramme : public TObjetInterfacable, public virtual IArchivageBaseProgramme {
+  NV_CLASSE(TArchivageBaseProgramme, TObjetInterfacable)
+ public:
+  TArchivageBaseProgramme() : TObjetInterfacable(true) {}
+  bool ArchiverBase(TNetBase& ABase, const std::string& AArchive) override {
+    // The users' profiles beside the base are the users base's, which the server holds open alone.
+    return ArchiverBaseChargee(ABase, AArchive, false);
+  }
+  std::string RestaurerArchive(const std::string& AArchive, const std::string& ABaseCible) override {
+    return RestaurerArchiveBase(AArchive, ABaseCible);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IArchivageBaseProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
 }  // namespace
+
+void EnregistrerArchivageBaseProgramme() {
+  auto* archivage = Creer<TArchivageBaseProgramme>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IArchivageBaseProgramme::IID,
+                                                     static_cast<IArchivageBaseProgramme*>(archivage));
+}
 
 TLimitesRestauration TLimitesRestauration::DesParametres() {
   TLimitesRestauration r;
@@ -193,14 +223,17 @@ bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomAr
     return false;
   }
   return Archiver(fs::path(base).parent_path().string(), ANomArchive, [&](TCompresseurZip& AZipper) {
-    return TNetBase::ZipperFichiersBase(base, &AZipper, TNetBase::ExtensionsIgnorees(), true, true);
+    TNetBase::ZipperFichiersBase(base, &AZipper, TNetBase::ExtensionsIgnorees(), true, true);
   });
 }
 
-bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive) {
+bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool AAvecFichiersAutour) {
   const std::string base = fs::absolute(ABase.GetNomBase()).lexically_normal().string();
   return Archiver(fs::path(base).parent_path().string(), ANomArchive, [&](TCompresseurZip& AZipper) {
-    return ABase.ZipperBase(&AZipper, TNetBase::ExtensionsIgnorees(), true, true);
+    if (AAvecFichiersAutour)
+      ABase.ZipperBase(&AZipper, TNetBase::ExtensionsIgnorees(), true, true);
+    else
+      ABase.ZipperBase(&AZipper);
   });
 }
 

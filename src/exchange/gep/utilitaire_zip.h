@@ -72,8 +72,9 @@ std::string NomArchiveAvecExtension(const std::string& ANomArchive);
 // MsgFichierBaseIndisponible is shown), and when adding a file failed (MsgCompactageInterrompu is
 // shown): no archive is left then. The entries keep the files' dates.
 bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomArchive);
-// The same for a loaded base (TNetBase::ZipperBase, the base's files read through their own handles).
-bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive);
+// The same for a loaded base (TNetBase::ZipperBase, the base's files read through their own handles),
+// with the files around it unless AAvecFichiersAutour is false (the base's own files only).
+bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool AAvecFichiersAutour = true);
 
 // Restores the archive to the base file ANomBaseCible (its folder, its name): the old base name is the
 // first ".zyv" entry's, else the archive's own. EArchiveBaseRefusee when the check refuses it (nothing
@@ -100,5 +101,9 @@ struct IDialoguesArchivage {
 // archiving its own file archives it through its handles. True when the user went through the dialogs.
 bool ArchiverOuDecompacterBase(int AMode, std::string& ANomBase, IDialoguesArchivage& ADialogues,
                                TNetBase* ABaseChargee = nullptr);
+
+// Registers the archive and the restore of the server program's headless forms
+// (IArchivageBaseProgramme of app/programme_serveur.h); called at the program's start-up.
+void EnregistrerArchivageBaseProgramme();
 
 }  // namespace nv
