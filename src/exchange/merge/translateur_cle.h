@@ -1,0 +1,46 @@
+// The translator of keys (`TTranslateurCle`): while records are copied from one base into another,
+// for each table, the destination article number of every source article number already copied.
+//
+// One map per name: a datum name given by the caller, or in the class forms the class name of a table
+// class ("TXiClasse"). Names compare exactly, letter case included. A source number has at most one
+// destination number (a second pair replaces the first); a destination of 0 is never stored: adding it
+// removes the source number's pair. A name keeps its map, possibly empty, once a pair was added under
+// it. The number 0 is looked up like any other (the merge framework handles empty references before).
+//
+// Ownership: the translator owns its maps. Threads: one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/associations.h"
+#include "core/objet.h"
+
+namespace nv {
+
+class TTranslateurCle : public TObject {
+  NV_CLASSE(TTranslateurCle, TObject)
+ public:
+  TTranslateurCle();
+  ~TTranslateurCle() override;
+  TTranslateurCle(const TTranslateurCle&) = delete;
+  TTranslateurCle& operator=(const TTranslateurCle&) = delete;
+
+  void Ajouter(const std::string& ANomDonnee, uint32_t ACleSrc, uint32_t ACleDest);
+  void Ajouter(const TClasse& AClasse, uint32_t ACleSrc, uint32_t ACleDest);
+  // False when the name has no map or its map has no pair for ACleSrc (ACleDest then untouched).
+  bool Translater(const std::string& ANomDonnee, uint32_t ACleSrc, uint32_t& ACleDest) const;
+  bool Translater(const TClasse& AClasse, uint32_t ACleSrc, uint32_t& ACleDest) const;
+  // In place: ACle replaced by its destination when found, left as it was otherwise.
+  bool Translater(const std::string& ANomDonnee, uint32_t& ACle) const;
+  bool Translater(const TClasse& AClasse, uint32_t& ACle) const;
+  // The pairs recorded under the name (0 when it has no map).
+  int32_t NombreTranslations(const std::string& ANomDonnee) const;
+
+ private:
+  TAssociationCardinalCardinal* Table(const std::string& ANomDonnee) const;
+
+  UniqueObjet<TAssociationStringObject> FTables;
+};
+
+}  // namespace nv
