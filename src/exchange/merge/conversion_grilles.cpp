@@ -100,7 +100,8 @@ bool TConversionGrilles::ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut, u
 
 int32_t TConversionGrilles::NombreJoursOuvresCorrespondant(TDateTime ADebutSession, TDateTime ADate) const {
   // Without a working day in D nothing corresponds (and no day would end the search below).
-  if (D.JoursParSemaine() == 0 || std::none_of(D.JoursOuvres().begin(), D.JoursOuvres().end(), [](bool b) { return b; }))
+  if (D.JoursParSemaine() == 0 ||
+      std::none_of(D.JoursOuvres().begin(), D.JoursOuvres().end(), [](bool b) { return b; }))
     return 0;
   TDateTime d2 = std::clamp(ADate, FAnnee.PremiereDate, std::max(FAnnee.PremiereDate, FAnnee.DerniereDate));
   for (int32_t i = 0; i < 7 && !D.EstUnJourOuvre(d2); ++i) d2 += 1;
@@ -121,7 +122,9 @@ int32_t TConversionGrilles::ArrondirSession(uint32_t ANombre, const TypeSessionC
   const TypeDuree pasS = TypeDuree::Create(S.DureeSequence().FValeur / ASession.PlaceParSequenceSrc);
   const TypeDuree pasD = TypeDuree::Create(D.DureeSequence().FValeur / ASession.PlaceParSequenceDest);
   return TOutilDuree::NombrePlacesArrondieSelonPasHoraire(
-      ANombre, pasS, pasD, TypeArrondisSelonPasHoraire{AExces ? TypeArrondiSelonPasHoraire::asph_Exces : TypeArrondiSelonPasHoraire::asph_Defaut});
+      ANombre, pasS, pasD,
+      TypeArrondisSelonPasHoraire{AExces ? TypeArrondiSelonPasHoraire::asph_Exces
+                                         : TypeArrondiSelonPasHoraire::asph_Defaut});
 }
 
 uint32_t TConversionGrilles::PlaceCorrespondanteDansSessionConseil(const TypeSessionConseilConversion& ASession,
@@ -154,15 +157,16 @@ bool TConversionGrilles::PlageCorrespondanteDansSessionConseil(const TypeSession
   TDateTime date = S.DatePlusXJoursOuvres(static_cast<int32_t>(APlaceDebut / dpjS), ADateDebutSession);
   if (!D.EstUnJourOuvre(date) || date < FAnnee.PremiereDate) p = 0;
   const int32_t d = NombreJoursOuvresCorrespondant(ADateDebutSession, date);
-  APlaceDebut = d <= 0 ? AucunePlaceSessionConseil
-                       : static_cast<uint32_t>(ArrondirSession(p, ASession, true) + (d - 1) * dpjD);
+  APlaceDebut =
+      d <= 0 ? AucunePlaceSessionConseil : static_cast<uint32_t>(ArrondirSession(p, ASession, true) + (d - 1) * dpjD);
 
   int32_t q = static_cast<int32_t>(APlaceFin % dpjS);
   date = S.DatePlusXJoursOuvres(static_cast<int32_t>(APlaceFin / dpjS), ADateDebutSession);
   if (!D.EstUnJourOuvre(date)) q = -1;
   const int32_t e = NombreJoursOuvresCorrespondant(ADateDebutSession, date);
   if (e > 1 || (e == 1 && q >= 0))
-    APlaceFin = static_cast<uint32_t>(ArrondirSession(static_cast<uint32_t>(q + 1), ASession, false) + (e - 1) * dpjD - 1);
+    APlaceFin =
+        static_cast<uint32_t>(ArrondirSession(static_cast<uint32_t>(q + 1), ASession, false) + (e - 1) * dpjD - 1);
   else
     APlaceDebut = AucunePlaceSessionConseil;
   return !(APlaceFin < APlaceDebut || APlaceDebut == AucunePlaceSessionConseil ||

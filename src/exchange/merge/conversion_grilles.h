@@ -54,9 +54,8 @@ class TConversionGrilles {
   int32_t NombreJoursOuvresCorrespondant(TDateTime ADebutSession, TDateTime ADate) const;
   uint32_t PlaceCorrespondanteDansSessionConseil(const TypeSessionConseilConversion& ASession,
                                                  TDateTime ADateDebutSession, uint32_t APlace) const;
-  bool PlageCorrespondanteDansSessionConseil(const TypeSessionConseilConversion& ASession,
-                                             TDateTime ADateDebutSession, uint32_t& APlaceDebut,
-                                             uint32_t& APlaceFin) const;
+  bool PlageCorrespondanteDansSessionConseil(const TypeSessionConseilConversion& ASession, TDateTime ADateDebutSession,
+                                             uint32_t& APlaceDebut, uint32_t& APlaceFin) const;
   // The half-board of S (with its continuous day) on D's day.
   TypeDemiPension DemiPensionConvertie(const TypeDemiPension& ADemiPension, bool AJourneeContinue) const;
   // A pause position of a site: never 0 (then 1), below D's places per day.

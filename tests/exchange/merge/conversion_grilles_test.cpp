@@ -9,6 +9,8 @@
 #include "core/date_heure.h"
 #include "core/objet.h"
 #include "exchange/merge/conversion_grilles.h"
+#include "exchange/merge/domaine_fusion.h"
+#include "services/shared/service_periode_calendrier.h"
 
 using namespace nv;
 
@@ -69,17 +71,13 @@ TEST_P(PlaceCorrespondante, Cas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, PlaceCorrespondante,
-    testing::Values(CasPlace{"identite", {}, {}, 0, 18, 18},
-                    CasPlace{"une_sequence_ajoutee_decale_de_2", {}, {LundiSamedi, Lundi, 9}, 1, 18, 22},
-                    CasPlace{"une_sequence_retiree", {}, {LundiSamedi, Lundi, 7}, -1, 18, 14},
-                    CasPlace{"retiree_avant_le_debut_du_jour", {}, {LundiSamedi, Lundi, 7}, -1, 17, 9999},
-                    CasPlace{"jour_ferme_sans_place", {}, {MardiSamedi, Lundi, 8}, 0, 3, 9999},
-                    CasPlace{"semaine_commencant_le_dimanche",
-                             {},
-                             {{false, true, true, true, true, true, true}, 1, 8},
-                             0,
-                             1,
-                             1}),
+    testing::Values(
+        CasPlace{"identite", {}, {}, 0, 18, 18},
+        CasPlace{"une_sequence_ajoutee_decale_de_2", {}, {LundiSamedi, Lundi, 9}, 1, 18, 22},
+        CasPlace{"une_sequence_retiree", {}, {LundiSamedi, Lundi, 7}, -1, 18, 14},
+        CasPlace{"retiree_avant_le_debut_du_jour", {}, {LundiSamedi, Lundi, 7}, -1, 17, 9999},
+        CasPlace{"jour_ferme_sans_place", {}, {MardiSamedi, Lundi, 8}, 0, 3, 9999},
+        CasPlace{"semaine_commencant_le_dimanche", {}, {{false, true, true, true, true, true, true}, 1, 8}, 0, 1, 1}),
     [](const testing::TestParamInfo<CasPlace>& AInfo) { return std::string(AInfo.param.Titre); });
 
 TEST(PlaceCorrespondante, DesPlacesDeDureeDifferente) {
@@ -128,12 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasPlage{"identite", {}, {}, 0, false, 18, 21, true, 18, 21, false},
         CasPlage{"identite_jour_entier", {}, {}, 0, true, 16, 31, true, 16, 31, false},
-        CasPlage{"sequence_ajoutee_garde_la_premiere_place", {}, {LundiSamedi, Lundi, 9}, 1, true, 16, 19, true, 18,
-                 23, false},
+        CasPlage{"sequence_ajoutee_garde_la_premiere_place",
+                 {},
+                 {LundiSamedi, Lundi, 9},
+                 1,
+                 true,
+                 16,
+                 19,
+                 true,
+                 18,
+                 23,
+                 false},
         CasPlage{"sequence_ajoutee_decale_de_2", {}, {LundiSamedi, Lundi, 9}, 1, true, 18, 19, true, 22, 23, false},
         CasPlage{"debut_apres_fin", {}, {}, 0, false, 5, 4, false, 0, 0, false},
         CasPlage{"jour_ferme_rien_ne_reste", {}, {MardiSamedi, Lundi, 8}, 0, false, 2, 5, false, 0, 0, false},
-        CasPlage{"jour_ferme_la_plage_commence_le_lendemain", {}, {MardiSamedi, Lundi, 8}, 0, false, 2, 21, true, 0, 5,
+        CasPlage{"jour_ferme_la_plage_commence_le_lendemain",
+                 {},
+                 {MardiSamedi, Lundi, 8},
+                 0,
+                 false,
+                 2,
+                 21,
+                 true,
+                 0,
+                 5,
                  false},
         // Saturday to Monday, into a week that starts on Friday: over two weeks in a conversion.
         CasPlage{"samedi_a_cheval_en_conversion", DepuisMercredi, DepuisVendredi, 0, true, 48, 79, true, 16, 47, true},
@@ -207,10 +223,10 @@ TEST(ConversionGrilles, RegleDes363Jours) {
   struct Cas {
     TDateTime Premiere, Derniere, Attendue;
   };
-  for (const Cas& c : std::vector<Cas>{
-           {EncoderDate(2024, 9, 2), EncoderDate(2025, 9, 1), EncoderDate(2025, 8, 25)},  // 364 days apart
-           {EncoderDate(2024, 9, 2), EncoderDate(2025, 8, 31), EncoderDate(2025, 8, 31)},  // 363
-           {EncoderDate(2024, 9, 2), EncoderDate(2025, 7, 4), EncoderDate(2025, 7, 4)}})
+  for (const Cas& c :
+       std::vector<Cas>{{EncoderDate(2024, 9, 2), EncoderDate(2025, 9, 1), EncoderDate(2025, 8, 25)},  // 364 days apart
+                        {EncoderDate(2024, 9, 2), EncoderDate(2025, 8, 31), EncoderDate(2025, 8, 31)},  // 363
+                        {EncoderDate(2024, 9, 2), EncoderDate(2025, 7, 4), EncoderDate(2025, 7, 4)}})
     EXPECT_EQ(TConversionGrilles::DerniereDateConvertie(c.Premiere, c.Derniere), c.Attendue);
 }
 
@@ -233,6 +249,64 @@ TEST(ConversionGrilles, JoursLibresAppariesParJourDeLaSemaine) {
   concernes[2] = true;
   const TypeTableauJours c = g.C.JoursConcernesDemiPensionConvertis(concernes);
   EXPECT_EQ(c, (TypeTableauJours{false, true, false, false, false, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+// A shift that writes down what it was made with and moves every week back by the shift.
+struct TypeDecalageNote {
+  int32_t AncienNombre = -1, Decalage = -1, NouvelleDerniere = -1;
+  int32_t Appels = 0;
+};
+TypeDecalageNote& Note() {
+  static TypeDecalageNote note;
+  return note;
+}
+
+class TDecalageEssai : public IDecalageAnneeScolaire {
+ public:
+  bool DecalerDomaineSiPossible(TypeDomaine& ADomaine, bool, bool) override {
+    ++Note().Appels;
+    TypeDomaine r = TypeDomaine::DomaineVide();
+    for (int s = 1; s <= 52; ++s)
+      if (ADomaine.Contient(s)) {
+        const int n = s - Note().Decalage;
+        if (n < 1 || n > Note().NouvelleDerniere) return false;
+        r.Inclure(n);
+      }
+    ADomaine = r;
+    return true;
+  }
+};
+
+std::unique_ptr<IDecalageAnneeScolaire> FabriqueEssai(bool, int32_t AAncien, int32_t ADecalage, int32_t ANouvelle) {
+  Note() = {AAncien, ADecalage, ANouvelle, Note().Appels};
+  return std::make_unique<TDecalageEssai>();
+}
+
+TEST(ConvertirDomaineSurFusion, LesSemainesPassentDansLAnneeDeLaDestination) {
+  const TFabriqueDecalageAnneeScolaire precedente = InstallerFabriqueDecalageAnneeScolaire(&FabriqueEssai);
+  Note() = {};
+  // Source year from Monday 2 September 2024; destination from Monday 16 September 2024 (its week 3).
+  const TypeAnneesFusion annees{EncoderDate(2024, 9, 2), EncoderDate(2025, 7, 4), EncoderDate(2024, 9, 16),
+                                EncoderDate(2025, 7, 18)};
+  TypeDomaine domaine = TypeDomaine::DomaineVide();
+  domaine.Inclure(5);
+  domaine.Inclure(6);
+  EXPECT_TRUE(ConvertirDomaineSurFusion(domaine, TypeContextesFusion{cfNormal}, annees));
+  EXPECT_EQ(Note().Appels, 0);
+  EXPECT_TRUE(domaine.Contient(5));
+  EXPECT_TRUE(ConvertirDomaineSurFusion(domaine, TypeContextesFusion{cfAvecDatesIncompatibles}, annees));
+  EXPECT_EQ(Note().Decalage, 2);
+  EXPECT_EQ(Note().AncienNombre,
+            TMethodesCalendrier::NumeroSemaine(EncoderDate(2025, 7, 4), EncoderDate(2024, 9, 2), false));
+  EXPECT_TRUE(domaine.Contient(3) && domaine.Contient(4) && !domaine.Contient(5));
+  TypeDomaine premiere = TypeDomaine::DomaineVide();
+  premiere.Inclure(1);
+  EXPECT_FALSE(ConvertirDomaineSurFusion(premiere, TypeContextesFusion{cfAvecDatesIncompatibles}, annees));
+  InstallerFabriqueDecalageAnneeScolaire(precedente);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// The conversion of the parameter blocks of an old base (S) into the new base built on another grid
+// (D), before the tables of the conversion pass: the consultation passwords (in their stored enciphered
+// form, never deciphered nor written anywhere else) and feature sets, the school year (its last date a
+// week earlier when the year spans more than 363 days), the grid's own choices converted to D's day (free
+// half-days matched by weekday, half-board, days concerned by it, breaks between lessons, full hours in
+// the afternoon) and the site's pauses. Every copy goes through the block's setter, so that each change
+// is recorded as a change of the destination base.
+//
+// Threads: the main thread.
+#pragma once
+
+#include <cstdint>
+
+namespace nv {
+
+class TParametresGrille;
+class TParametresAnnee;
+class TParametresProprietes;
+class TParametresSite;
+
+struct TypeBlocsConversion {
+  TParametresGrille* Grille = nullptr;
+  TParametresAnnee* Annee = nullptr;
+  TParametresProprietes* Proprietes = nullptr;
+  TParametresSite* Site = nullptr;
+};
+
+// Always true (no step can fail). A block missing on either side is skipped.
+bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocsConversion& ADestination,
+                             int32_t ANbSequencesDebut);
+
+}  // namespace nv
