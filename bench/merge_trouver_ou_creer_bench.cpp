@@ -121,8 +121,9 @@ class CoteFusion {
 class CoteSqlite {
  public:
   explicit CoteSqlite(bool ADestinationPleine) : FTranslations(NbArticles + 1) {
-    nv_bench::Executer(FBase.Base, "CREATE TABLE matiere (numero INTEGER PRIMARY KEY, ident INTEGER, code TEXT, groupe INTEGER, "
-                   "ordre INTEGER)");
+    nv_bench::Executer(FBase.Base,
+                       "CREATE TABLE matiere (numero INTEGER PRIMARY KEY, ident INTEGER, code TEXT, groupe INTEGER, "
+                       "ordre INTEGER)");
     nv_bench::Executer(FBase.Base, "CREATE UNIQUE INDEX par_code ON matiere(code)");
     FInserer = FBase.Preparer("INSERT OR IGNORE INTO matiere (ident, code, groupe, ordre) VALUES (?, ?, ?, ?)");
     FChercher = FBase.Preparer("SELECT numero FROM matiere WHERE code = ?");

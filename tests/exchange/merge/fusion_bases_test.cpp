@@ -74,6 +74,12 @@ struct TypeComportement {
   uint32_t ConformiteVers = 0;
 };
 
+TypeComportement ComportementDe(Journal* AAppels) {
+  TypeComportement c;
+  c.Appels = AAppels;
+  return c;
+}
+
 std::string Texte(uint32_t AValeur) { return std::to_string(AValeur); }
 
 template <class T, class TXi>
@@ -300,7 +306,7 @@ struct DeuxBases {
   TBaseOrdre<TypeOrdreNet::MatieresPuisSalles> Source{std::string(), 1};
   TBaseOrdre<OrdreDest> Dest{std::string(), 0};
   Journal Appels;
-  TypeComportement Comportement{&Appels};
+  TypeComportement Comportement = ComportementDe(&Appels);
   TypeParametreZYVFusion Options{};
   int32_t Translations = 0;
   uint32_t FIdentsSrc = 0;
