@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/traceur.h"
 #include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/conversion_parametres.h"
 #include "kernel/identifiants_cryptes.h"
@@ -27,8 +28,7 @@ bool AEnvoye(const TPersistanceEspion& AEspion, int32_t AId) {
 
 TEST(ConvertirParametresBase, ChaqueCopiePasseParLeSetterDuBloc) {
   TBlocsZyv source(false), dest;
-  UniqueObjet<TPersistanceEspion> espionGrille(Creer<TPersistanceEspion>()),
-      espionAnnee(Creer<TPersistanceEspion>());
+  UniqueObjet<TPersistanceEspion> espionGrille(Creer<TPersistanceEspion>()), espionAnnee(Creer<TPersistanceEspion>());
   dest.Grille->SetPersistanceParametresBase(espionGrille.get());
   dest.Annee->SetPersistanceParametresBase(espionAnnee.get());
 
@@ -36,8 +36,13 @@ TEST(ConvertirParametresBase, ChaqueCopiePasseParLeSetterDuBloc) {
   source.Grille->SetJoursLibres(0, 1, true);  // Tuesday morning
   source.Annee->SetPremiereEtDerniereDate(EncoderDate(2024, 9, 2), EncoderDate(2025, 9, 1), true);
   source.Site_()->SetPausePosition(1, 0);
+  source.Site_()->SetPausePosition(2, 3);
 
+  // Nothing of the conversion goes to the trace: the passwords are not written anywhere else.
+  TCustomTraceur* traceur = TTraceurParDefaut::Traceur();
+  const int64_t lignes = traceur->LigneCourante();
   EXPECT_TRUE(ConvertirParametresBase(BlocsDe(source), BlocsDe(dest), 0));
+  EXPECT_EQ(traceur->LigneCourante(), lignes);
 
   // The passwords keep their stored enciphered bytes.
   EXPECT_EQ(dest.Proprietes_()->MotDePasseConsult1().FValeurCryptee,
@@ -51,6 +56,8 @@ TEST(ConvertirParametresBase, ChaqueCopiePasseParLeSetterDuBloc) {
   EXPECT_FALSE(espionAnnee->Commandes.empty());
   // A pause at place 0 is stored at place 1.
   EXPECT_EQ(dest.Site_()->Pause(1).Position, 1u);
+  EXPECT_EQ(dest.Site_()->Pause(2).Position, 3u);
+  EXPECT_TRUE(AEnvoye(*dest.Espions[TBlocsZyv::Site], TParametresSite::idSetPausePosition));
 
   dest.Grille->SetPersistanceParametresBase(nullptr);
   dest.Annee->SetPersistanceParametresBase(nullptr);
