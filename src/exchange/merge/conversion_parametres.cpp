@@ -22,6 +22,10 @@ void ConvertirAnnee(const TParametresAnnee& S, TParametresAnnee& D) {
   D.SetNombreSemaines(S.NombreSemaines());
 }
 
+void ConvertirFrequences(const TParametresAnnee& S, TParametresAnnee& D) {
+  D.InitialiserFrequences(S.DomainesFrequences(), S.CouleursFrequences(), S.FrequencesActives());
+}
+
 void ConvertirGrille(const TConversionGrilles& AConversion, const TParametresGrille& S, TParametresGrille& D) {
   D.SetAvecHeuresPleinesApresMidi(S.AvecHeuresPleinesApresMidi());
   const TypeDemiJoursLibres libres = AConversion.JoursLibresConvertis(S.JoursLibres());
@@ -73,6 +77,7 @@ bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocs
   const TConversionGrilles conversion(*ASource.Grille, *ADestination.Grille, annee, ANbSequencesDebut, true);
   ConvertirGrille(conversion, *ASource.Grille, *ADestination.Grille);
   if (ASource.Site && ADestination.Site) ConvertirSite(conversion, *ASource.Site, *ADestination.Site);
+  if (ASource.Annee && ADestination.Annee) ConvertirFrequences(*ASource.Annee, *ADestination.Annee);
   return true;
 }
 

@@ -3,8 +3,9 @@
 // form, never deciphered nor written anywhere else) and feature sets, the school year (its last date a
 // week earlier when the year spans more than 363 days), the grid's own choices converted to D's day (free
 // half-days matched by weekday, half-board, days concerned by it, breaks between lessons, full hours in
-// the afternoon) and the site's pauses. Every copy goes through the block's setter, so that each change
-// is recorded as a change of the destination base.
+// the afternoon), the site's pauses, then the year's frequencies. Every copy goes through the block's
+// setter, so that each change is recorded as a change of the destination base; the frequencies alone are
+// stored as the year block stores a whole set of them (its initialiser).
 //
 // Threads: the main thread.
 #pragma once

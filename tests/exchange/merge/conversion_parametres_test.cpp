@@ -37,6 +37,10 @@ TEST(ConvertirParametresBase, ChaqueCopiePasseParLeSetterDuBloc) {
   source.Annee->SetPremiereEtDerniereDate(EncoderDate(2024, 9, 2), EncoderDate(2025, 9, 1), true);
   source.Site_()->SetPausePosition(1, 0);
   source.Site_()->SetPausePosition(2, 3);
+  TypeDomainesFrequences frequences = source.Annee->DomainesFrequences();
+  frequences[1] = TypeDomaine::DomaineVide();
+  frequences[1].Inclure(7);
+  source.Annee->InitialiserFrequences(frequences, source.Annee->CouleursFrequences(), !dest.Annee->FrequencesActives());
 
   // Nothing of the conversion goes to the trace: the passwords are not written anywhere else.
   TCustomTraceur* traceur = TTraceurParDefaut::Traceur();
@@ -57,6 +61,8 @@ TEST(ConvertirParametresBase, ChaqueCopiePasseParLeSetterDuBloc) {
   // A pause at place 0 is stored at place 1.
   EXPECT_EQ(dest.Site_()->Pause(1).Position, 1u);
   EXPECT_EQ(dest.Site_()->Pause(2).Position, 3u);
+  EXPECT_EQ(dest.Annee->FrequencesActives(), source.Annee->FrequencesActives());
+  EXPECT_EQ(dest.Annee->DomainesFrequences()[1], frequences[1]);
   EXPECT_TRUE(AEnvoye(*dest.Espions[TBlocsZyv::Site], TParametresSite::idSetPausePosition));
 
   dest.Grille->SetPersistanceParametresBase(nullptr);
