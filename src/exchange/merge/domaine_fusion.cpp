@@ -15,6 +15,38 @@ TFabriqueDecalageAnneeScolaire FabriqueInstallee() {
 
 }  // namespace
 
+TypePlagesDisponibiliteFusion PlagesDisponibiliteFusion(const TConversionGrilles& AConversion,
+                                                        const TypeParametreZYVFusion& AOptions,
+                                                        const TypeDomainesFrequences& AFrequencesSrc,
+                                                        const TypeDomainesFrequences& AFrequencesDest,
+                                                        uint32_t APlaceDebut, uint32_t APlaceFin,
+                                                        const TypeDomaine& ADomaine, uint32_t APlacesParSemaineDest) {
+  TypePlagesDisponibiliteFusion r;
+  r.Domaine = ADomaine;
+  if (AOptions.ContextesFusion.Contient(cfAvecDatesIncompatibles) || AOptions.ContextesFusion.Contient(cfDansPeriode)) {
+    for (size_t i = 0; i < AFrequencesSrc.size(); ++i)
+      if (r.Domaine == AFrequencesSrc[i]) {
+        r.Domaine = AFrequencesDest[i];
+        break;
+      }
+    r.Domaine = r.Domaine * AOptions.DomaineFusion * TypeDomaine::DomainePlein();
+  }
+  bool cheval = false;
+  if (!AConversion.ConvertirPlacesIndisponibilite(APlaceDebut, APlaceFin, cheval)) return r;
+  if (cheval) {
+    r.NombrePlages = 2;
+    r.Debuts[0] = 0;
+    r.Fins[0] = APlaceFin;
+    r.Debuts[1] = APlaceDebut;
+    r.Fins[1] = APlacesParSemaineDest - 1;
+  } else {
+    r.NombrePlages = 1;
+    r.Debuts[0] = APlaceDebut;
+    r.Fins[0] = APlaceFin;
+  }
+  return r;
+}
+
 bool ConvertirDomaineSurFusion(TypeDomaine& ADomaine, TypeContextesFusion AContextes, const TypeAnneesFusion& AAnnees) {
   if (!AContextes.Contient(cfAvecDatesIncompatibles)) return true;
   const TFabriqueDecalageAnneeScolaire fabrique = FabriqueInstallee();

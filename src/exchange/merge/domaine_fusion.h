@@ -9,7 +9,9 @@
 
 #include "core/date_heure.h"
 #include "core/domaine.h"
+#include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
+#include "model/params/parametres_annee.h"
 
 namespace nv {
 
@@ -19,6 +21,26 @@ struct TypeAnneesFusion {
   TDateTime PremiereDateDest = 0;
   TDateTime DerniereDateDest = 0;
 };
+
+// The places and weeks at which an availability pattern of the source is written on the destination
+// resource: one range, or two when it straddles two weeks (places 0 to its end, and its start to the
+// week's last place); none when nothing of it remains in the destination's grid.
+struct TypePlagesDisponibiliteFusion {
+  TypeDomaine Domaine;
+  uint32_t NombrePlages = 0;
+  uint32_t Debuts[2] = {0, 0};
+  uint32_t Fins[2] = {0, 0};
+};
+
+// With incompatible years or a merge within a period, a pattern whose weeks are one of S's three
+// frequency domains takes D's domain of the same frequency (the first that matches), then keeps only
+// the merged weeks; its places are converted by AConversion.
+TypePlagesDisponibiliteFusion PlagesDisponibiliteFusion(const TConversionGrilles& AConversion,
+                                                        const TypeParametreZYVFusion& AOptions,
+                                                        const TypeDomainesFrequences& AFrequencesSrc,
+                                                        const TypeDomainesFrequences& AFrequencesDest,
+                                                        uint32_t APlaceDebut, uint32_t APlaceFin,
+                                                        const TypeDomaine& ADomaine, uint32_t APlacesParSemaineDest);
 
 // True with the domain unchanged when the years are compatible; otherwise the shift's answer (false
 // when weeks would fall outside the new year, or when no shift is installed).

@@ -310,3 +310,54 @@ TEST(ConvertirDomaineSurFusion, LesSemainesPassentDansLAnneeDeLaDestination) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlagesDisponibiliteFusion, FrequencesEtSemainesDeLaFusion) {
+  TypeParametreZYVFusion options{};
+  InitialiserParametreZYVFusion(options);
+  TypeDomainesFrequences src{}, dest{};
+  for (int i = 0; i < 3; ++i) {
+    src[static_cast<size_t>(i)] = TypeDomaine::DomaineVide();
+    dest[static_cast<size_t>(i)] = TypeDomaine::DomaineVide();
+    src[static_cast<size_t>(i)].Inclure(1 + i);
+    dest[static_cast<size_t>(i)].Inclure(10 + i);
+  }
+  Grilles identiques({}, {});
+  {
+    SCOPED_TRACE("contexte normal: le domaine reste");
+    const TypePlagesDisponibiliteFusion r =
+        PlagesDisponibiliteFusion(identiques.C, options, src, dest, 18, 21, src[1], identiques.D->PlacesParSemaine());
+    EXPECT_EQ(r.Domaine, src[1]);
+    ASSERT_EQ(r.NombrePlages, 1u);
+    EXPECT_EQ(r.Debuts[0], 18u);
+    EXPECT_EQ(r.Fins[0], 21u);
+  }
+  {
+    SCOPED_TRACE("dans une periode: la frequence de la destination, limitee aux semaines fusionnees");
+    options.ContextesFusion = TypeContextesFusion{cfDansPeriode};
+    EXPECT_EQ(PlagesDisponibiliteFusion(identiques.C, options, src, dest, 18, 21, src[1], 96).Domaine, dest[1]);
+    options.DomaineFusion = TypeDomaine::DomaineVide();
+    options.DomaineFusion.Inclure(12);
+    EXPECT_EQ(PlagesDisponibiliteFusion(identiques.C, options, src, dest, 18, 21, src[1], 96).Domaine,
+              TypeDomaine::DomaineVide());
+  }
+  {
+    SCOPED_TRACE("a cheval sur deux semaines: deux plages");
+    Grilles g(DepuisMercredi, DepuisVendredi, 0, true);
+    const TypePlagesDisponibiliteFusion r =
+        PlagesDisponibiliteFusion(g.C, options, src, dest, 48, 79, src[0], g.D->PlacesParSemaine());
+    ASSERT_EQ(r.NombrePlages, 2u);
+    EXPECT_EQ(r.Debuts[0], 0u);
+    EXPECT_EQ(r.Fins[0], 47u);
+    EXPECT_EQ(r.Debuts[1], 16u);
+    EXPECT_EQ(r.Fins[1], g.D->PlacesParSemaine() - 1);
+  }
+  {
+    SCOPED_TRACE("rien ne reste: rien a ecrire");
+    Grilles g({}, {MardiSamedi, Lundi, 8});
+    EXPECT_EQ(PlagesDisponibiliteFusion(g.C, options, src, dest, 2, 5, src[0], 80).NombrePlages, 0u);
+  }
+}
+
+}  // namespace
