@@ -1,6 +1,7 @@
 // The product's option set of the server program.
 #include "serveur/options_produit_serveur.h"
 
+#include "engine/domain/options_expert.h"
 #include "engine/domain/options_moteur.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
@@ -10,8 +11,7 @@ namespace nv {
 TypeOptionsProduitServeur OptionsProduitServeurCourantes = OptionsProduitServeurParDefaut;
 
 void TOptionsWrapperProduitServeur::BindToutes(TypeModeLiaison AMode) {
-  LierOptionsCoursComplexes(*this, AMode);
-  LierOptionsExpertMoteur(*this, AMode);
+  LierOptionsExpert(*this, AMode);
   AddSubTree("ponderations");
   Bind(ClePonderationsEnSoixantiemes, OptionsProduitServeurCourantes.PonderationsEnSoixantiemes,
        OptionsProduitServeurParDefaut.PonderationsEnSoixantiemes, "pondérations des bases en soixantièmes", AMode);
@@ -29,6 +29,9 @@ void AppliquerOptionsProduitServeur() {
 
 void InitialiserOptionsProduitServeur() {
   OptionsProduitServeurCourantes = OptionsProduitServeurParDefaut;
+  OptionsExpertCourantes = OptionsExpertParDefaut;
+  OptionsExpertMoteurCourantes = OptionsExpertMoteurParDefaut;
+  OptionsCoursComplexesCourantes = OptionsCoursComplexesParDefaut;
   AppliquerOptionsProduitServeur();
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperProduitServeur>();
 }

@@ -1,9 +1,10 @@
-// The product's option set of the server program ("Options ZYV"): the options of the complex courses'
-// splitter ("CoursComplexes."), the engine's expert options ("evaluateur.", "dev.") and the scale of the
-// weightings ("ponderations.soixantiemes": the bases of the process keep their weightings in sixtieths,
+// The product's option set of the server program ("Options ZYV"): the product's 33 expert options
+// (engine/domain/options_expert.h, the complex courses' splitter and the engine's own among them) and the
+// scale of the weightings ("ponderations.soixantiemes": the bases of the process keep their weightings in sixtieths,
 // off by default). One set binds them all, so that the option file holds every key of the product.
 //
-// `InitialiserOptionsProduitServeur` (once at start-up, before any base is read) puts the defaults back,
+// `InitialiserOptionsProduitServeur` (once at start-up, before any base is read) puts the defaults of
+// every key back,
 // reads the option file (as every option set: left unread when the operator does not confirm it, which a
 // headless server never does) and gives the weightings' scale to the storage of the weightings
 // (`DefinirPonderationsEnSoixantiemes`), which the predefined weightings of every base read afterwards

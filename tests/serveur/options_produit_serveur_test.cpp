@@ -1,7 +1,9 @@
 // The product's option set of the server program: without a file the weightings stay in units; a file
 // setting the weightings in sixtieths (read once the operator confirms it) gives the bases opened
 // afterwards a neutral weighting of 60/60, the other keys of the file (the complex courses' option) read
-// with it and the file kept; put back, the defaults give 1/1 again.
+// with it and the file kept; put back, the defaults give 1/1 again. The expert options hold their defaults
+// without a file; a file naming one of them changes that variable only, and the engine's keys reach the
+// engine's variables.
 #include "serveur/options_produit_serveur.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include "core/conversion_dynamique.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
+#include "engine/domain/options_expert.h"
+#include "engine/domain/options_moteur.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -44,6 +48,8 @@ class OptionsProduitServeur : public ::testing::Test {
     SetDialogueAssertion(FAncienDialogue);
     TOptionsWrapper::SetRepertoireOptions("");
     OptionsCoursComplexesCourantes = OptionsCoursComplexesParDefaut;
+    OptionsExpertCourantes = OptionsExpertParDefaut;
+    OptionsExpertMoteurCourantes = OptionsExpertMoteurParDefaut;
     OptionsProduitServeurCourantes = OptionsProduitServeurParDefaut;
     AppliquerOptionsProduitServeur();
   }
@@ -94,6 +100,30 @@ TEST_F(OptionsProduitServeur, LesPonderationsEnSoixantiemesSuiventLeFichierDOpti
   InitialiserOptionsProduitServeur();
   EXPECT_FALSE(PonderationsEnSoixantiemes()) << "the defaults put back";
   EXPECT_EQ(PonderationNeutre(), "1/1");
+}
+
+TEST_F(OptionsProduitServeur, UneCleDuFichierChangeSaSeuleVariable) {
+  OptionsExpertCourantes.TimeoutPlacement = 1;
+  OptionsExpertCourantes.LimiteCalculsMulticalcul = 1;
+  InitialiserOptionsProduitServeur();
+  EXPECT_EQ(FDialogue.Questions, 0);
+  EXPECT_EQ(OptionsExpertCourantes.TimeoutPlacement, 30000u) << "without a file, the defaults";
+  EXPECT_EQ(OptionsExpertCourantes.LimiteCalculsMulticalcul, 500u);
+
+  FOptions.Ecrire(std::string(NomOptionsProduitServeur) + ".xml",
+                  "<?xml version=\"1.0\"?>\n<Options>"
+                  "<Proprietes nom=\"multicalcul\"><Cardinal nom=\"limite_calculs\" val=\"12\"/></Proprietes>"
+                  "<Proprietes nom=\"dev\"><Boolean nom=\"SansTestTop\" val=\"-1\"/></Proprietes>"
+                  "<Proprietes nom=\"evaluateur\"><Boolean nom=\"activer_surdiagnostics\" val=\"-1\"/>"
+                  "</Proprietes></Options>\n");
+  InitialiserOptionsProduitServeur();
+  EXPECT_EQ(OptionsExpertCourantes.LimiteCalculsMulticalcul, 12u);
+  EXPECT_EQ(OptionsExpertCourantes.TimeoutPlacement, 30000u) << "a key absent from the file keeps its default";
+  EXPECT_TRUE(OptionsExpertCourantes.FicheCoursSurListeAbsence);
+  EXPECT_TRUE(OptionsExpertMoteurCourantes.SansTestTop) << "the engine's keys reach the engine's variables";
+  EXPECT_TRUE(OptionsExpertMoteurCourantes.ActiverSurdiagnostics);
+  EXPECT_EQ(OptionsCoursComplexesCourantes.LimiteNbPartiesCompletantPartition, 2);
+  EXPECT_FALSE(OptionsProduitServeurCourantes.PonderationsEnSoixantiemes);
 }
 
 }  // namespace NV_FICHIER
