@@ -1,6 +1,7 @@
 // The titles and attribute rules of the list-column catalogue: the titles of every descriptor from its
 // family's definition, the fixed rules of each context, the site and inter-class rules read from the
-// current base and the re-layout they ask of the display, the column of the groups to generate.
+// current base and the re-layout they ask of the display, the column of the groups to generate; the
+// authorisation of the resource lists' columns by mode and rights (autorisation_colonnes.h).
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "core/textes_traduits.h"
+#include "engine/domain/autorisation_colonnes.h"
 #include "engine/domain/catalogue_colonnes.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/internal/catalogue_colonnes_familles.h"
+#include "engine/domain/options_expert.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/index_xi.h"
 #include "kernel/liste_net_bases.h"
@@ -240,6 +243,118 @@ void AutoriserColonneGroupeAGenerer(bool AAutoriser) {
         if (AAutoriser) Modifier(liste, "ColCoursGroupeAGenerer", true, AttributColonne(ColAutorise));
       }
     });
+}
+
+namespace autorisation {
+
+constexpr uint32_t NbColonnesProfesseur = 64;
+constexpr uint32_t NbColonnesClasse = 35;
+
+bool Entre(uint32_t APosition, uint32_t ADe, uint32_t AA) { return APosition >= ADe && APosition <= AA; }
+
+bool PeutVoir(const TypeReglesColonnes& ARegles, TypeDroitQuoi AQuoi) {
+  return ARegles.Droits && ARegles.Droits->PeutVoir(AQuoi);
+}
+bool PeutModifier(const TypeReglesColonnes& ARegles, TypeDroitQuoi AQuoi) {
+  return ARegles.Droits && ARegles.Droits->PeutModifier(AQuoi);
+}
+
+enum class TypeEnsembleColonne : uint8_t { Aucun, Optimisation, Travail };
+
+TypeEnsembleColonne EnsembleProf(uint32_t APosition, uint8_t AListe, const TypeReglesColonnes& ARegles) {
+  if (Entre(APosition, 11, 17) || Entre(APosition, 58, 60)) return TypeEnsembleColonne::Optimisation;
+  if (APosition == 6 || Entre(APosition, 18, 32) || APosition == 35 || APosition == 36 || APosition == 55)
+    return TypeEnsembleColonne::Travail;
+  if (APosition == 57 && AListe == ListeAffichageProf && PeutModifier(ARegles, DroitDeColonneProfesseur(APosition)))
+    return TypeEnsembleColonne::Travail;
+  return TypeEnsembleColonne::Aucun;
+}
+
+TypeEnsembleColonne EnsembleClasse(uint32_t APosition, uint8_t AListe, const TypeReglesColonnes& ARegles) {
+  if (Entre(APosition, 15, 22) || Entre(APosition, 30, 32)) return TypeEnsembleColonne::Optimisation;
+  if (Entre(APosition, 2, 10) || APosition == 13 || APosition == 14 || APosition == 23)
+    return TypeEnsembleColonne::Travail;
+  if (APosition == 29 && AListe == ListeAffichageClasse && PeutModifier(ARegles, DroitDeColonneClasse(APosition)))
+    return TypeEnsembleColonne::Travail;
+  if (APosition == 28 && ARegles.MultiEtablissement) return TypeEnsembleColonne::Travail;
+  return TypeEnsembleColonne::Aucun;
+}
+
+// Steps 2 and 3 of a column whose set is known; AExceptions tells whether an authorised column stays so.
+template <class F>
+void Autoriser(uint8_t AListe, const std::string& ANom, TypeEnsembleColonne AEnsemble, bool AModeOptimisation,
+               F AExceptions) {
+  TXiInfosColonne* table = CatalogueColonnes();
+  const uint32_t numero = table->NumeroDe(GO_ZYVAnnuel, AListe, ANom);
+  if (numero == 0 || AEnsemble == TypeEnsembleColonne::Aucun) return;
+  TypeInfosColonne infos = table->Get(numero);
+  const bool montre = (AEnsemble == TypeEnsembleColonne::Optimisation) == AModeOptimisation;
+  const TypeAttributsColonne bit = AttributColonne(ColAutorise);
+  if (montre && AExceptions())
+    infos.Attributs |= bit;
+  else
+    infos.Attributs &= static_cast<TypeAttributsColonne>(~bit);
+  table->ModifierArticle(numero, infos);
+}
+
+}  // namespace autorisation
+
+using namespace autorisation;
+
+TypeReglesColonnes ReglesColonnesCourantes(IDroitDeZYV* ADroits) {
+  TypeReglesColonnes regles;
+  regles.Debug = OptionsExpertCourantes.Debug;
+  regles.Droits = ADroits;
+  if (TBaseXiZYV* base = BaseZyvCourante()) {
+    regles.GestionParEleves = base->FParametresConfiguration && base->FParametresConfiguration->GestionParEleves();
+    regles.MultiEtablissement = EstMultiEtablissement(base);
+  }
+  return regles;
+}
+
+void AutoriserColonneProf(uint32_t APosition, uint8_t AListe, const TypeReglesColonnes& ARegles) {
+  Autoriser(AListe, NomColonneProfesseur(APosition), EnsembleProf(APosition, AListe, ARegles),
+            ARegles.ModeOptimisationProfesseurs, [&] {
+              if (APosition == 36) return PeutVoir(ARegles, DroitDeColonneProfesseur(APosition));
+              if (Entre(APosition, 58, 60)) return ARegles.Debug && AListe == ListeAffichageProf;
+              return true;
+            });
+}
+
+void AutoriserColonneClasse(uint32_t APosition, uint8_t AListe, const TypeReglesColonnes& ARegles) {
+  Autoriser(AListe, NomColonneClasse(APosition), EnsembleClasse(APosition, AListe, ARegles),
+            ARegles.ModeOptimisationClasses, [&] {
+              const bool parEleves = ARegles.GestionParEleves && PeutVoir(ARegles, TypeDroitQuoi::DQ_Eleve);
+              if (APosition == 2 && parEleves) return false;
+              if ((APosition == 3 || APosition == 4) && !parEleves) return false;
+              if (Entre(APosition, 30, 32)) return ARegles.Debug && AListe == ListeAffichageClasse;
+              return true;
+            });
+}
+
+void AutoriserColonnesListesRessources(bool ATout, const TypeReglesColonnes& ARegles) {
+  if (ARegles.ModeListesRessources == 0 || ATout)
+    for (uint8_t liste : {uint8_t{ListeAffichageProf}, uint8_t{ListeImpressionProf}})
+      for (uint32_t position = 0; position < NbColonnesProfesseur; ++position)
+        AutoriserColonneProf(position, liste, ARegles);
+  if (ARegles.ModeListesRessources == 2 || ATout)
+    for (uint8_t liste : {uint8_t{ListeAffichageClasse}, uint8_t{ListeImpressionClasse}})
+      for (uint32_t position = 0; position < NbColonnesClasse; ++position)
+        AutoriserColonneClasse(position, liste, ARegles);
+}
+
+void AutoriserColonnesEffectifsGroupes(const TypeReglesColonnes& ARegles) {
+  AutoriserColonnesListesRessources(false, ARegles);
+  const bool voit = PeutVoir(ARegles, TypeDroitQuoi::DQ_Eleve);
+  TXiInfosColonne* table = CatalogueColonnes();
+  for (const char* nom : {"ColGroupeEffSaisi", "ColGroupeEffCalcule", "ColGroupeEff"}) {
+    const uint32_t numero = table->NumeroDe(GO_ZYVAnnuel, ListeAffichageGroupe, nom);
+    if (numero == 0) continue;
+    TypeInfosColonne infos = table->Get(numero);
+    const TypeAttributsColonne bit = AttributColonne(ColAutorise);
+    infos.Attributs = voit ? (infos.Attributs | bit) : (infos.Attributs & static_cast<TypeAttributsColonne>(~bit));
+    table->ModifierArticle(numero, infos);
+  }
 }
 
 }  // namespace nv

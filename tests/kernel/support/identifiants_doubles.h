@@ -50,8 +50,8 @@ class TDroitDeZYVTest : public TObjetInterfacable, public virtual IDroitDeZYV {
   bool PeutVoirPourProfesseur(TypeDroitQuoi AQuoi, uint32_t) override { return PeutVoir(AQuoi); }
   bool PeutCreer(TypeDroitQuoi) override { return false; }
   bool PeutCreerPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
-  bool PeutModifier(TypeDroitQuoi) override { return false; }
-  bool PeutModifierPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
+  bool PeutModifier(TypeDroitQuoi AQuoi) override { return Modifiables.Contient(AQuoi); }
+  bool PeutModifierPourProfesseur(TypeDroitQuoi AQuoi, uint32_t) override { return PeutModifier(AQuoi); }
   bool PeutSupprimer(TypeDroitQuoi) override { return false; }
   bool PeutSupprimerPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
   bool PeutGerer(TypeDroitQuoi) override { return false; }
@@ -77,6 +77,7 @@ class TDroitDeZYVTest : public TObjetInterfacable, public virtual IDroitDeZYV {
     AVisibles.clear();
   }
   TEnsemble<TypeDroitQuoi, NombreDroitsQuoi> Visibles;
+  TEnsemble<TypeDroitQuoi, NombreDroitsQuoi> Modifiables;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
