@@ -9,6 +9,7 @@
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -78,6 +79,33 @@ bool TDisciplineGEP::ExisteParNom(TBaseXiZYV& ABase, const std::string& ANom) {
 bool AccederDisciplineGEPParNom(TBaseXiZYV& ABase, const std::string& ANom) {
   return ABase.FDisciplineGEP &&
          Positionner(ABase.FDisciplineGEP, ABase.FDisciplineGEP->NumeroArticleDeNom(TypeChaineCourte5(ANom)));
+}
+
+bool ChercherDisciplineParCle(TBaseXiZYV& ABase, const std::string& ANom) {
+  return ABase.FDiscipline &&
+         Positionner(ABase.FDiscipline, ABase.FDiscipline->NumeroArticleDeNom(TypeChaineCourte8(ANom)));
+}
+
+bool ChercherDisciplineParNumeroGEP(TBaseXiZYV& ABase, uint32_t ANumeroGEP) {
+  if (!ABase.FDiscipline) return false;
+  const TCardinalDynArray numeros = ABase.FDiscipline->NumerosArticlesDeDisciplineGEPNumero(ANumeroGEP);
+  return !numeros.empty() && Positionner(ABase.FDiscipline, numeros.front());
+}
+
+uint32_t NumeroDisciplineDeNumeroGEP(TBaseXiZYV& ABase, uint32_t ANumeroGEP) {
+  if (ANumeroGEP == 0 || !ABase.FDiscipline) return 0;
+  const TCardinalDynArray numeros = ABase.FDiscipline->NumerosArticlesDeDisciplineGEPNumero(ANumeroGEP);
+  return numeros.empty() ? 0 : numeros.front();
+}
+
+uint32_t NombreDisciplines(TBaseXiZYV& ABase) {
+  return ABase.FDiscipline ? static_cast<uint32_t>(ABase.FDiscipline->NumerosArticles().size()) : 0;
+}
+
+std::string NomCompletDiscipline(TBaseXiZYV& ABase, uint32_t ANumero, const std::string& ASeparateur) {
+  TypeDiscipline discipline;
+  if (!ABase.FDiscipline || ANumero == 0 || !ABase.FDiscipline->TryGet(ANumero, discipline)) return {};
+  return discipline.Nom.VersChaine() + ASeparateur + discipline.Libelle.VersChaine();
 }
 
 std::string StrNomDisciplineGEPCourante(TBaseXiZYV& ABase) {

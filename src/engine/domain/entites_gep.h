@@ -71,6 +71,16 @@ struct TDisciplineGEP {
 bool AccederDisciplineGEPParNom(TBaseXiZYV& ABase, const std::string& ANom);
 std::string StrNomDisciplineGEPCourante(TBaseXiZYV& ABase);
 std::string StrLibelleDisciplineGEPCourante(TBaseXiZYV& ABase);
+// The base's disciplines (`FDiscipline`): searched by name or by national number, the found one made
+// current (true when found); by number, the table's current article left where it was.
+bool ChercherDisciplineParCle(TBaseXiZYV& ABase, const std::string& ANom);
+bool ChercherDisciplineParNumeroGEP(TBaseXiZYV& ABase, uint32_t ANumeroGEP);
+// The discipline of that national number, 0 when none; 0 for 0, without any search (the disciplines
+// without a national number hold 0 there).
+uint32_t NumeroDisciplineDeNumeroGEP(TBaseXiZYV& ABase, uint32_t ANumeroGEP);
+uint32_t NombreDisciplines(TBaseXiZYV& ABase);
+// Name, separator, label; empty for an unknown number.
+std::string NomCompletDiscipline(TBaseXiZYV& ABase, uint32_t ANumero, const std::string& ASeparateur);
 
 // --- Teachers ---
 

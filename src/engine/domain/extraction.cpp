@@ -197,6 +197,30 @@ bool ModifierEstExtraitSalle(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur) 
   return ParNumero(ABase, ABase ? ABase->FSalle : nullptr, ANumero, AValeur, &ModifierEstExtraitSalleCourante);
 }
 
+void ExtraireCours(TBaseXiZYV* ABase, const TCardinalDynArray& ANumeros) {
+  TXiCours* table = ABase ? ABase->FCours : nullptr;
+  if (!table) return;
+  for (uint32_t numero : ANumeros) {
+    TypeCours cours;
+    if (numero == 0 || !table->TryGet(numero, cours)) continue;
+    if (cours.StatutCours != TypeStatutCours::EnseignementNormal || cours.Parente == TypeParenteCours::CoursFils)
+      continue;
+    ModifierEstExtraitCours(ABase, numero, true, true);
+  }
+}
+
+void DefinirExtractionTousCours(TBaseXiZYV* ABase, bool AValeur) {
+  TXiCours* table = ABase ? ABase->FCours : nullptr;
+  if (!table) return;
+  for (uint32_t numero : table->NumerosArticles()) {
+    const TypeCours cours = table->Get(numero);
+    if (cours.EstExtrait == AValeur || cours.Parente == TypeParenteCours::CoursFils ||
+        cours.StatutCours != TypeStatutCours::EnseignementNormal)
+      continue;
+    ModifierEstExtraitCours(ABase, numero, AValeur, true);
+  }
+}
+
 bool ModifierEstExtraitRessource(TBaseXiZYV* ABase, G AGenre, uint32_t ANumero, bool AValeur) {
   switch (AGenre) {
     case G::Professeur: return ModifierEstExtraitProfesseur(ABase, ANumero, AValeur);

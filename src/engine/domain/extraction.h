@@ -54,6 +54,12 @@ bool ModifierEstExtraitSalle(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur);
 // parent gives the value to its children, except that extracting a parent not shown deployed leaves them
 // unless forced; then a parent or simple course takes the value. False for a missing or non-normal course.
 bool ModifierEstExtraitCours(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur, bool AForcer);
+// Each listed course that exists, is a normal course and no child becomes extracted, its children with
+// it (forced); the other listed numbers are left.
+void ExtraireCours(TBaseXiZYV* ABase, const TCardinalDynArray& ANumeros);
+// Every normal course that is no child and whose flag differs takes the value, its children with it
+// (forced), in creation order.
+void DefinirExtractionTousCours(TBaseXiZYV* ABase, bool AValeur);
 // Teachers, groups, classes and rooms; false for another genre.
 bool ModifierEstExtraitRessource(TBaseXiZYV* ABase, TypeGenreRessource AGenre, uint32_t ANumero, bool AValeur);
 

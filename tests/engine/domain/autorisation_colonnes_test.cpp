@@ -76,7 +76,16 @@ const std::vector<TCas>& Cas() {
       {"e-mail with the right to see it", Prof, 36, AP, false, false, false, {DroitColonne36}, {}, false, true},
       {"last change without the right to modify", Prof, 57, AP, false, false, false, {}, {}, true, true},
       {"last change with the right to modify", Prof, 57, AP, false, false, false, {}, {DroitColonne57}, false, true},
-      {"last change, print list: in neither set", Prof, 57, IP, false, false, false, {}, {DroitColonne57}, false,
+      {"last change, print list: in neither set",
+       Prof,
+       57,
+       IP,
+       false,
+       false,
+       false,
+       {},
+       {DroitColonne57},
+       false,
        false},
       {"retained size without pupil management", Classe, 2, AC, false, false, false, {}, {}, false, true},
       {"retained size, pupils managed and visible", Classe, 2, AC, false, false, true, {Q::DQ_Eleve}, {}, true, false},
@@ -84,8 +93,7 @@ const std::vector<TCas>& Cas() {
       {"entered size without pupil management", Classe, 3, AC, false, false, false, {Q::DQ_Eleve}, {}, true, false},
       {"entered size, pupils managed and visible", Classe, 3, IC, false, false, true, {Q::DQ_Eleve}, {}, false, true},
       {"computed size without pupil management", Classe, 4, AC, false, false, false, {}, {}, true, false},
-      {"computed size, pupils managed and visible", Classe, 4, AC, false, false, true, {Q::DQ_Eleve}, {}, false,
-       true},
+      {"computed size, pupils managed and visible", Classe, 4, AC, false, false, true, {Q::DQ_Eleve}, {}, false, true},
       {"class evaluation with debug on the display list", Classe, 31, AC, true, true, false, {}, {}, false, true},
       {"class evaluation in the working mode", Classe, 31, AC, false, true, false, {}, {}, true, false},
   };
@@ -118,7 +126,9 @@ TEST_P(AutorisationColonnes, TheColumnEndsAuthorisedOrNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, AutorisationColonnes, ::testing::ValuesIn(Cas()),
-                         [](const ::testing::TestParamInfo<TCas>& AInfo) { return "Cas" + std::to_string(AInfo.index); });
+                         [](const ::testing::TestParamInfo<TCas>& AInfo) {
+                           return "Cas" + std::to_string(AInfo.index);
+                         });
 
 TEST(AutorisationColonnesNoms, ThePositionsNameTheColumnsOfTheRules) {
   EXPECT_EQ(NomColonneProfesseur(14), "ColProfTrou1h");

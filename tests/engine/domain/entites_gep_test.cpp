@@ -9,6 +9,8 @@
 #include "core/textes_traduits.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur_gep.h"
@@ -351,6 +353,38 @@ TEST_F(EntitesGEP, PupilWalksByDivisionGuardiansAndRegime) {
   EXPECT_TRUE(base->FEleveGEP->GetArticle(e2)->FContenu.ATraiter);
   EXPECT_TRUE(ReinitialiserATraiterElevesGEP(*base));
   for (uint32_t e : {e1, e2, e3, sans}) EXPECT_FALSE(base->FEleveGEP->GetArticle(e)->FContenu.ATraiter);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+TEST_F(EntitesGEP, DisciplinesByNameAndNationalNumber) {
+  const uint32_t nationale = Creer(base->FDisciplineGEP, [](TypeDisciplineGEP& d) { d.Nom = "MATH"; });
+  const uint32_t sansNumero = Creer(base->FDiscipline, [](TypeDiscipline& d) {
+    d.Nom = "LAT";
+    d.Libelle = "Latin";
+  });
+  const uint32_t maths = Creer(base->FDiscipline, [&](TypeDiscipline& d) {
+    d.Nom = "MATHS";
+    d.Libelle = "Mathématiques";
+    d.NumeroDisciplineGEP = nationale;
+  });
+  EXPECT_EQ(NombreDisciplines(*base), 2u);
+  EXPECT_EQ(NumeroDisciplineDeNumeroGEP(*base, 0), 0u) << "0 searches nothing (the Latin holds 0)";
+  EXPECT_EQ(NumeroDisciplineDeNumeroGEP(*base, nationale), maths);
+  EXPECT_EQ(NumeroDisciplineDeNumeroGEP(*base, nationale + 7), 0u);
+
+  ASSERT_TRUE(ChercherDisciplineParCle(*base, "LAT"));
+  EXPECT_EQ(base->FDiscipline->NumArticleCourant(), sansNumero);
+  EXPECT_EQ(NomCompletDiscipline(*base, maths, " - "), "MATHS - Mathématiques");
+  EXPECT_EQ(NomCompletDiscipline(*base, maths + 9, " - "), "");
+  EXPECT_EQ(base->FDiscipline->NumArticleCourant(), sansNumero) << "the current discipline stays";
+  EXPECT_FALSE(ChercherDisciplineParCle(*base, "GREC"));
+  ASSERT_TRUE(ChercherDisciplineParNumeroGEP(*base, nationale));
+  EXPECT_EQ(base->FDiscipline->NumArticleCourant(), maths);
 }
 
 }  // namespace NV_FICHIER

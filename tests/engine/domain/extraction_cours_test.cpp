@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "engine/domain/extraction.h"
 #include "engine/domain/parametres_aff_cours.h"
@@ -76,6 +77,36 @@ TEST(ExtractionCours, OnlyNormalCoursesChange) {
   EXPECT_FALSE(B->FCours->Get(conseil).EstExtrait);
   EXPECT_FALSE(ModifierEstExtraitCours(&*B, 999, true, true));
   EXPECT_FALSE(ModifierEstExtraitCours(nullptr, simple, true, true));
+}
+
+// The extraction of a list of courses: a listed parent carries its children (whatever the deployment), a
+// listed child or council is skipped and a missing number ignored; every course then set at once.
+TEST(ExtractionCours, AListExtractsParentsAndSimpleCoursesOnly) {
+  TDeploiementEssai deploiement;
+  TParametresAffCours::Etat().ModeDeploiementCours = false;
+  TParametresAffCours::ViderIdentsExceptionsDeploiementCours();
+  TBaseZyvEssai B;
+  using S = TypeStatutCours;
+  using P = TypeParenteCours;
+  const uint32_t pere = B.Cours(S::EnseignementNormal, P::CoursPere);
+  const uint32_t f1 = B.Cours(S::EnseignementNormal, P::CoursFils, pere);
+  const uint32_t f2 = B.Cours(S::EnseignementNormal, P::CoursFils, pere);
+  const uint32_t autrePere = B.Cours(S::EnseignementNormal, P::CoursPere);
+  const uint32_t autreFils = B.Cours(S::EnseignementNormal, P::CoursFils, autrePere);
+  const uint32_t simple = B.Cours();
+  const uint32_t conseil = B.Cours(S::ConseilDeClasse);
+  const auto extraits = [&] {
+    std::vector<bool> v;
+    for (uint32_t k : {pere, f1, f2, autrePere, autreFils, simple, conseil}) v.push_back(B->FCours->Get(k).EstExtrait);
+    return v;
+  };
+  ExtraireCours(&*B, {autreFils, conseil, pere, conseil + 100});
+  EXPECT_EQ(extraits(), (std::vector<bool>{true, true, true, false, false, false, false}));
+  DefinirExtractionTousCours(&*B, true);
+  EXPECT_EQ(extraits(), (std::vector<bool>{true, true, true, true, true, true, false})) << "the council is left";
+  DefinirExtractionTousCours(&*B, false);
+  EXPECT_EQ(extraits(), (std::vector<bool>(7, false)));
+  ExtraireCours(nullptr, {pere});
 }
 
 }  // namespace NV_FICHIER
