@@ -2,19 +2,26 @@
 #include "engine/domain/questions_cours.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "engine/domain/catalogue_colonnes.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/eleves_responsables.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/occupation.h"
+#include "engine/domain/options_expert.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/valeurs_tri_cours.h"
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_eleves.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_responsable.h"
@@ -368,6 +375,115 @@ uint32_t NombreConstantesGEP(TBaseXiZYV& ABase) {
 void GetServiceParametresGrille(TListeProxiesServicesInvocables* AListeProxies,
                                 IPtr<IServiceParametresGrille>& AService) {
   GetService(AListeProxies, AService);
+}
+
+// --- Sort values (valeurs_tri_cours.h) ---
+
+namespace tri_cours {
+
+int32_t ValeurFrequence(const TypeCours& ACours, uint32_t APlacesParSemaine) {
+  const uint8_t choix = ACours.ChoixSemaine.Octets[0];
+  switch (ACours.Periode) {
+    case TypeGenrePeriode::SemaineA: return choix == 1 ? 5 : 2;
+    case TypeGenrePeriode::SemaineB: return choix == 2 ? 6 : 3;
+    case TypeGenrePeriode::SemaineQ:
+      if (APlacesParSemaine != 0 && ACours.Place >= APlacesParSemaine) return choix == 1 ? 5 : choix == 2 ? 6 : 4;
+      return 1;
+    case TypeGenrePeriode::SemaineAB: return 1;
+  }
+  return 4;
+}
+
+int32_t ValeurRepartition(TypeModeRepartition AMode) {
+  static constexpr int32_t valeurs[] = {ValeurTriMaximale, 5, 1, 6, 3, 4, 7, 2};
+  const auto rang = static_cast<size_t>(AMode);
+  return rang < std::size(valeurs) ? valeurs[rang] : ValeurTriMaximale;
+}
+
+int32_t ValeurCouleur(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeCours& ACours) {
+  if (OptionsExpertCourantes.AffichageNumeroCours) return static_cast<int32_t>(ANumeroCours);
+  TypeMatiere matiere;
+  if (!ABase.FMatiere || ACours.NumeroMatiere == 0 || !ABase.FMatiere->TryGet(ACours.NumeroMatiere, matiere))
+    return ValeurTriMaximale;
+  return matiere.CouleurMatiere == 0 ? ValeurTriMaximale : matiere.CouleurMatiere;
+}
+
+int32_t ValeurExportation(TypeStatusExportationTamBrix AStatut) {
+  static constexpr int32_t valeurs[] = {0, 1, 3, 2};
+  const auto rang = static_cast<size_t>(AStatut);
+  return rang < std::size(valeurs) ? valeurs[rang] : ValeurTriMaximale;
+}
+
+}  // namespace tri_cours
+
+TDateTime SeuilTriDerniereModif(TDateTime APremiereDate) {
+  int annee = 0, mois = 0, jour = 0;
+  DecoderDate(APremiereDate, annee, mois, jour);
+  return mois < 7 ? EncoderDate(annee - 1, 7, 1) : EncoderDate(annee, 1, 1);
+}
+
+int32_t ValeurTriDateDerniereModif(TDateTime ADerniereModif, TDateTime ASeuil) {
+  if (!(ADerniereModif >= ASeuil)) return ValeurTriMaximale;
+  // The millionths of a day overflow the integers after about six years: computed in 64 bits, the
+  // difference is bounded before it is taken.
+  const double millioniemes = (ADerniereModif - ASeuil) * 1000000.0;
+  constexpr double borne = static_cast<double>(ValeurTriMaximale) - std::numeric_limits<int32_t>::min();
+  const int64_t ecart = millioniemes >= borne ? static_cast<int64_t>(borne) : static_cast<int64_t>(millioniemes);
+  return static_cast<int32_t>(static_cast<int64_t>(ValeurTriMaximale) - ecart);
+}
+
+std::optional<int32_t> ValeurTriCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonne) {
+  using namespace tri_cours;
+  TypeCours cours;
+  if (!ABase.FCours || ANumeroCours == 0 || !ABase.FCours->TryGet(ANumeroCours, cours)) return std::nullopt;
+  const bool normal = cours.StatutCours == TypeStatutCours::EnseignementNormal;
+  const auto entier = [](uint32_t AValeur) {
+    return static_cast<int32_t>(std::min<uint32_t>(AValeur, ValeurTriMaximale));
+  };
+  if (AColonne == "ColCoursBidon") return 0;
+  if (AColonne == "ColCoursDuree") return entier(cours.Duree);
+  if (AColonne == "ColCoursJourHeure") return entier(ABase.FCours->PlaceVraie(cours));
+  if (AColonne == "ColCoursFractionnable") return cours.Fractionnable ? 0 : ValeurTriMaximale;
+  if (AColonne == "ColCoursFrequence")
+    return ValeurFrequence(cours, ABase.FParametresGrille ? ABase.FParametresGrille->PlacesParSemaine() : 0);
+  if (AColonne == "ColCoursRepartition") return ValeurRepartition(cours.ModeRepartitionReel);
+  if (AColonne == "ColCoursCouleur") return ValeurCouleur(ABase, ANumeroCours, cours);
+  if (AColonne == "ColCoursInterclasse") return cours.AvecInterClasse ? 0 : ValeurTriMaximale;
+  if (AColonne == "ColCoursCoEns") return cours.CoEnseignement ? 0 : 1;
+  if (AColonne == "ColCoursStatusExportTamBrix") return ValeurExportation(cours.StatusExportationTamBrix);
+  if (AColonne == "ColCoursStatusExportSTSWEB") return ValeurTriMaximale;
+  if (AColonne == "ColCoursImpressionMonoBloc")
+    return normal ? static_cast<int32_t>(cours.ImpressionMonoBloc.Octets[0] & 0x07) : ValeurTriMaximale;
+  if (AColonne == "ColDateDerniereModifCours") {
+    const TDateTime premiere = ABase.FParametresAnnee ? ABase.FParametresAnnee->PremiereDate() : TDateTime(0);
+    return ValeurTriDateDerniereModif(cours.DerniereModif, SeuilTriDerniereModif(premiere));
+  }
+  if (IndiceColonneCours(AColonne) == 0) return ValeurTriMaximale;
+  return std::nullopt;
+}
+
+void MettreAJourValeursTriCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint8_t ADrapeaux,
+                                const std::string& AColonne1, const std::string& AColonne2) {
+  TXiCours* table = ABase.FCours;
+  TypeCours cours;
+  if (!table || ANumeroCours == 0 || !table->TryGet(ANumeroCours, cours)) return;
+  if (cours.Parente == TypeParenteCours::CoursFils) return;
+  const uint32_t courant = table->NumArticleCourant();
+  if (ADrapeaux & TriPremiereValeur)
+    if (const auto v = ValeurTriCours(ABase, ANumeroCours, AColonne1)) cours.ValeurTri1 = *v;
+  if (ADrapeaux & TriSecondeValeur)
+    if (const auto v = ValeurTriCours(ABase, ANumeroCours, AColonne2)) cours.ValeurTri2 = *v;
+  table->ModifierArticle(ANumeroCours, cours);
+  if (cours.Parente == TypeParenteCours::CoursPere && (ADrapeaux & (TriPremiereValeur | TriSecondeValeur)))
+    for (uint32_t numeroFils : table->NumerosArticlesDeCoursPereNumero(ANumeroCours)) {
+      TypeCours fils = table->Get(numeroFils);
+      if (fils.Parente != TypeParenteCours::CoursFils || fils.StatutCours != TypeStatutCours::EnseignementNormal)
+        continue;
+      fils.ValeurTri1 = cours.ValeurTri1;
+      fils.ValeurTri2 = cours.ValeurTri2;
+      table->ModifierArticle(numeroFils, fils);
+    }
+  if (courant != 0) table->AccederParNumero(courant);
 }
 
 }  // namespace nv

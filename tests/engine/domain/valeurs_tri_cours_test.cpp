@@ -1,0 +1,144 @@
+// The sort values of the courses: one row per column and course state with the value it must give; the
+// threshold of the last modification and its bound past six years; a parent's values reaching its
+// children while a child computes nothing; a column not computed here leaving the value as it was.
+#include "engine/domain/valeurs_tri_cours.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/domain/options_expert.h"
+#include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+constexpr int32_t Max = ValeurTriMaximale;
+
+struct TCasTri {
+  const char* Colonne;
+  std::function<void(TypeCours&)> Modifier;
+  int32_t Attendu;
+};
+
+TEST(ValeursTriCours, EachColumnGivesItsValue) {
+  using G = TypeGenrePeriode;
+  using R = TypeModeRepartition;
+  const std::vector<TCasTri> cas = {
+      {"ColCoursBidon", [](TypeCours&) {}, 0},
+      {"ColCoursDuree", [](TypeCours& c) { c.Duree = 3; }, 3},
+      {"ColCoursFractionnable", [](TypeCours& c) { c.Fractionnable = true; }, 0},
+      {"ColCoursFractionnable", [](TypeCours& c) { c.Fractionnable = false; }, Max},
+      {"ColCoursFrequence", [](TypeCours& c) { c.Periode = G::SemaineA, c.ChoixSemaine = {TypeSemaineFrequence::S1}; }, 5},
+      {"ColCoursFrequence", [](TypeCours& c) { c.Periode = G::SemaineA, c.ChoixSemaine = {}; }, 2},
+      {"ColCoursFrequence", [](TypeCours& c) { c.Periode = G::SemaineB, c.ChoixSemaine = {TypeSemaineFrequence::S2}; }, 6},
+      {"ColCoursFrequence", [](TypeCours& c) { c.Periode = G::SemaineB, c.ChoixSemaine = {}; }, 3},
+      {"ColCoursFrequence", [](TypeCours& c) { c.Periode = G::SemaineAB; }, 1},
+      {"ColCoursFrequence", [](TypeCours& c) { c.Periode = G::SemaineQ, c.Place = 0; }, 1},
+      {"ColCoursRepartition", [](TypeCours& c) { c.ModeRepartitionReel = R::Aucun; }, Max},
+      {"ColCoursRepartition", [](TypeCours& c) { c.ModeRepartitionReel = R::Simple; }, 5},
+      {"ColCoursRepartition", [](TypeCours& c) { c.ModeRepartitionReel = R::Alterne; }, 1},
+      {"ColCoursRepartition", [](TypeCours& c) { c.ModeRepartitionReel = R::AUnProf; }, 2},
+      {"ColCoursInterclasse", [](TypeCours& c) { c.AvecInterClasse = true; }, 0},
+      {"ColCoursInterclasse", [](TypeCours& c) { c.AvecInterClasse = false; }, Max},
+      {"ColCoursCoEns", [](TypeCours& c) { c.CoEnseignement = true; }, 0},
+      {"ColCoursCoEns", [](TypeCours& c) { c.CoEnseignement = false; }, 1},
+      {"ColCoursStatusExportTamBrix",
+       [](TypeCours& c) { c.StatusExportationTamBrix = static_cast<TypeStatusExportationTamBrix>(2); }, 3},
+      {"ColCoursStatusExportTamBrix",
+       [](TypeCours& c) { c.StatusExportationTamBrix = static_cast<TypeStatusExportationTamBrix>(3); }, 2},
+      {"ColCoursStatusExportSTSWEB", [](TypeCours&) {}, Max},
+      {"ColCoursImpressionMonoBloc", [](TypeCours& c) { c.ImpressionMonoBloc.Octets[0] = 0x05; }, 5},
+      {"ColCoursImpressionMonoBloc",
+       [](TypeCours& c) { c.StatutCours = TypeStatutCours::ConseilDeClasse, c.ImpressionMonoBloc.Octets[0] = 1; }, Max},
+      {"ColCoursCouleur", [](TypeCours& c) { c.NumeroMatiere = 0; }, Max},
+      {"ColDateDerniereModifCours", [](TypeCours& c) { c.DerniereModif = 0; }, Max},
+      {"ColNAppartientAAucuneListe", [](TypeCours&) {}, Max},
+  };
+  TBaseZyvEssai B;
+  for (const TCasTri& c : cas) {
+    SCOPED_TRACE(c.Colonne);
+    const uint32_t numero = B.Cours();
+    TypeCours cours = B->FCours->Get(numero);
+    c.Modifier(cours);
+    B->FCours->ModifierArticle(numero, cours);
+    const auto valeur = ValeurTriCours(*B, numero, c.Colonne);
+    ASSERT_TRUE(valeur.has_value());
+    EXPECT_EQ(*valeur, c.Attendu);
+  }
+  EXPECT_FALSE(ValeurTriCours(*B, 9999, "ColCoursDuree").has_value()) << "a missing course";
+  EXPECT_FALSE(ValeurTriCours(*B, B.Cours(), "ColCoursProf").has_value()) << "a rank column is not computed here";
+}
+
+TEST(ValeursTriCours, TheColourColumnShowsTheNumberUnderTheExpertOption) {
+  TBaseZyvEssai B;
+  const uint32_t numero = B.Cours();
+  OptionsExpertCourantes.AffichageNumeroCours = true;
+  EXPECT_EQ(ValeurTriCours(*B, numero, "ColCoursCouleur"), static_cast<int32_t>(numero));
+  OptionsExpertCourantes = OptionsExpertParDefaut;
+}
+
+TEST(ValeursTriCours, TheLastModificationSortsFromItsThresholdAndStaysWithinTheIntegers) {
+  // A school year starting in September: the threshold is 1 January of that year; one starting in
+  // March: 1 July of the year before.
+  EXPECT_EQ(SeuilTriDerniereModif(EncoderDate(2026, 9, 1)), EncoderDate(2026, 1, 1));
+  EXPECT_EQ(SeuilTriDerniereModif(EncoderDate(2027, 3, 1)), EncoderDate(2026, 7, 1));
+  const TDateTime seuil = EncoderDate(2026, 1, 1);
+  EXPECT_EQ(ValeurTriDateDerniereModif(seuil - 0.5, seuil), Max) << "before the threshold: with the never modified";
+  EXPECT_EQ(ValeurTriDateDerniereModif(seuil, seuil), Max);
+  EXPECT_EQ(ValeurTriDateDerniereModif(seuil + 1, seuil), Max - 1000000);
+  EXPECT_EQ(ValeurTriDateDerniereModif(seuil + 0.25, seuil), Max - 250000);
+  // Past about 2,147 days the millionths no longer fit 32 bits, past about 4,295 days the value would
+  // fall below the smallest integer: the later ones never sort after the earlier ones.
+  const int32_t cinqAns = ValeurTriDateDerniereModif(seuil + 5 * 365, seuil);
+  const int32_t dixAns = ValeurTriDateDerniereModif(seuil + 10 * 365, seuil);
+  const int32_t vingtAns = ValeurTriDateDerniereModif(seuil + 20 * 365, seuil);
+  const int32_t centAns = ValeurTriDateDerniereModif(seuil + 100 * 365, seuil);
+  EXPECT_EQ(cinqAns, static_cast<int32_t>(int64_t{Max} - int64_t{5 * 365} * 1000000));
+  EXPECT_EQ(dixAns, static_cast<int32_t>(int64_t{Max} - int64_t{10 * 365} * 1000000));
+  EXPECT_EQ(vingtAns, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(centAns, std::numeric_limits<int32_t>::min());
+  EXPECT_LE(vingtAns, dixAns);
+  EXPECT_LE(dixAns, cinqAns);
+}
+
+TEST(ValeursTriCours, AParentsValuesReachItsChildrenAndAChildComputesNothing) {
+  TBaseZyvEssai B;
+  using S = TypeStatutCours;
+  using P = TypeParenteCours;
+  const uint32_t pere = B.Cours(S::EnseignementNormal, P::CoursPere);
+  const uint32_t f1 = B.Cours(S::EnseignementNormal, P::CoursFils, pere);
+  const uint32_t f2 = B.Cours(S::EnseignementNormal, P::CoursFils, pere);
+  const auto modifier = [&](uint32_t ANumero, auto AChangement) {
+    TypeCours c = B->FCours->Get(ANumero);
+    AChangement(c);
+    B->FCours->ModifierArticle(ANumero, c);
+  };
+  modifier(pere, [](TypeCours& c) { c.Duree = 4, c.AvecInterClasse = true; });
+  modifier(f1, [](TypeCours& c) { c.Duree = 2, c.ValeurTri1 = 77, c.ValeurTri2 = 78; });
+  B->FCours->AccederParNumero(f2);
+
+  MettreAJourValeursTriCours(*B, f1, TriPremiereValeur | TriSecondeValeur, "ColCoursDuree", "ColCoursDuree");
+  EXPECT_EQ(B->FCours->Get(f1).ValeurTri1, 77) << "a child computes nothing";
+
+  MettreAJourValeursTriCours(*B, pere, TriPremiereValeur | TriSecondeValeur, "ColCoursDuree", "ColCoursInterclasse");
+  for (uint32_t k : {pere, f1, f2}) {
+    EXPECT_EQ(B->FCours->Get(k).ValeurTri1, 4) << k;
+    EXPECT_EQ(B->FCours->Get(k).ValeurTri2, 0) << k;
+  }
+  EXPECT_EQ(B->FCours->NumArticleCourant(), f2) << "the current course put back";
+
+  // Only the second value asked, from a column not computed here: both values stay.
+  MettreAJourValeursTriCours(*B, pere, TriSecondeValeur, "ColCoursBidon", "ColCoursProf");
+  EXPECT_EQ(B->FCours->Get(pere).ValeurTri1, 4);
+  EXPECT_EQ(B->FCours->Get(f2).ValeurTri2, 0);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
