@@ -13,8 +13,11 @@
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_provenance.h"
 #include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_responsable_gep.h"
+#include "model/shared/table_drv_situation.h"
 #include "model/shared/table_drv_ville.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -402,6 +405,29 @@ bool AccederStatutEleveParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode
 }
 bool AccederMotifDeSortieParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode) {
   return AccederParCodeSconet(ABase.FMotifDeSortie, ACode);
+}
+
+bool ChercherSituationParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode) {
+  return AccederParCodeSconet(ABase.FSituation, ACode);
+}
+bool ChercherProfessionParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode) {
+  return AccederParCodeSconet(ABase.FProfession, ACode);
+}
+
+bool ChercherResponsableGEP(TBaseXiZYV& ABase, const std::string& ANom, const std::string& APrenoms,
+                            const std::string& AAdresse1, uint32_t ANumeroCivilite) {
+  TXiResponsableGEP* table = ABase.FResponsableGEP;
+  if (!table) return false;
+  TypeResponsableGEP masque{};
+  masque.Nom = ANom;
+  masque.Prenoms = APrenoms;
+  masque.Adresse1 = AAdresse1;
+  masque.NumeroCivilite = ANumeroCivilite;
+  const uint32_t numero = table->FIndexParNomEtPrenoms->TrouverNumero(masque, 0);
+  const auto* article = table->GetArticle(numero);
+  return article && article->FContenu.Nom == masque.Nom && article->FContenu.Prenoms == masque.Prenoms &&
+         article->FContenu.Adresse1 == masque.Adresse1 && article->FContenu.NumeroCivilite == ANumeroCivilite &&
+         table->AccederParNumero(numero);
 }
 
 bool AccederRegimeEleveParLibelleLong(TBaseXiZYV& ABase, const std::string& ALibelle) {

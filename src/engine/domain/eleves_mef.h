@@ -124,6 +124,12 @@ std::string StrCodePaysCourant(TBaseXiZYV& ABase);
 bool AccederProvenanceParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode);
 bool AccederStatutEleveParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode);
 bool AccederMotifDeSortieParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode);
+// The guardians' situations and professions by code, and the national guardians by identity (name, first
+// names, first address line, civility, each cut to its field as stored); the found one made current.
+bool ChercherSituationParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode);
+bool ChercherProfessionParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode);
+bool ChercherResponsableGEP(TBaseXiZYV& ABase, const std::string& ANom, const std::string& APrenoms,
+                            const std::string& AAdresse1, uint32_t ANumeroCivilite);
 
 // Pupil regimes. The questions and answers of the Utilise routines are bits 1 and 2.
 inline constexpr uint32_t QuestionUtiliseParEleve = 1, QuestionUtiliseParEleveGEP = 2;

@@ -10,7 +10,10 @@
 #include "model/params/support/base_zyv_essai.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_responsable_gep.h"
+#include "model/shared/table_drv_situation.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
@@ -380,6 +383,40 @@ TEST(SelectionEleves, OneNumberForMotherAndDaughter) {
   EXPECT_EQ(mere, 6u);
   EXPECT_EQ(fille, 6u);
   EXPECT_EQ(infoMere + infoFille, 0u);
+}
+
+// The guardians' references by code and the national guardians by their whole identity: the found one
+// becomes current, a near miss (another civility, a code cut to the field) finds nothing or what is stored.
+TEST_F(ElevesMEF, GuardiansReferencesByCodeAndNationalGuardiansByIdentity) {
+  const uint32_t marie = Creer(base->FSituation, [](TypeSituation& s) {
+    s.LibelleLong = "Marié";
+    s.CodeSconet = "M";
+  });
+  const uint32_t cadre = Creer(base->FProfession, [](TypeProfession& p) {
+    p.LibelleLong = "Cadre";
+    p.CodeSconet = "37";
+  });
+  ASSERT_TRUE(ChercherSituationParCodeSconet(*base, "M"));
+  EXPECT_EQ(base->FSituation->NumArticleCourant(), marie);
+  EXPECT_FALSE(ChercherSituationParCodeSconet(*base, "C"));
+  ASSERT_TRUE(ChercherProfessionParCodeSconet(*base, "371")) << "cut to the field's two characters";
+  EXPECT_EQ(base->FProfession->NumArticleCourant(), cadre);
+  EXPECT_FALSE(ChercherProfessionParCodeSconet(*base, "38"));
+
+  Creer(base->FResponsableGEP, [](TypeResponsableGEP& r) {
+    r.Nom = "DURAND";
+    r.Prenoms = "Paul";
+    r.Adresse1 = "1 rue Haute";
+  });
+  const uint32_t durand = Creer(base->FResponsableGEP, [](TypeResponsableGEP& r) {
+    r.Nom = "DURAND";
+    r.Prenoms = "Paul";
+    r.Adresse1 = "2 rue Basse";
+  });
+  ASSERT_TRUE(ChercherResponsableGEP(*base, "DURAND", "Paul", "2 rue Basse", 0));
+  EXPECT_EQ(base->FResponsableGEP->NumArticleCourant(), durand);
+  EXPECT_FALSE(ChercherResponsableGEP(*base, "DURAND", "Paul", "3 rue Basse", 0));
+  EXPECT_FALSE(ChercherResponsableGEP(*base, "DURAND", "Pierre", "2 rue Basse", 0));
 }
 
 }  // namespace NV_FICHIER
