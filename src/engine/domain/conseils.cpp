@@ -526,4 +526,19 @@ std::string StrDerniereModificationRessource(TypeGenreRessourceEx AGenre, const 
   return FormaterDate("yyyymmdd", derniere) + texte;
 }
 
+uint32_t NombreConseilsProfesseurCourant(uint32_t ANumeroSession, bool AObligatoiresSeuls) {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base || !base->FProfesseur || !base->FSessionConseil) return 0;
+  const uint32_t professeur = base->FProfesseur->NumArticleCourant();
+  const auto compter = [&](uint32_t ASession) {
+    return static_cast<uint32_t>(TConseilsDeClasse::GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
+                                     ASession, TypeGenreRessource::Professeur, professeur, AObligatoiresSeuls)
+                                     .size());
+  };
+  if (ANumeroSession != 0) return compter(ANumeroSession);
+  uint32_t total = 0;
+  for (uint32_t session : base->FSessionConseil->NumerosArticles()) total += compter(session);
+  return total;
+}
+
 }  // namespace nv

@@ -108,6 +108,9 @@ using TRoutineConseil = std::function<bool()>;
 bool ParcoursConseilsDeSession(uint32_t ANumeroSession, const TRoutineConseil& ARoutine);
 // The same, calling the routine only for the councils whose course is imposed or placed.
 bool ParcoursConseilsPlacesDeSession(uint32_t ANumeroSession, const TRoutineConseil& ARoutine);
+// The class councils of the current base's current teacher in that session, or in every session when the
+// number is 0; with AObligatoiresSeuls only those where the teacher is compulsory. 0 without a base.
+uint32_t NombreConseilsProfesseurCourant(uint32_t ANumeroSession, bool AObligatoiresSeuls);
 bool ParcoursConseilsPlacesDeSession(TBaseXiZYV& ABase, uint32_t ANumeroSession, const TRoutineConseil& ARoutine);
 // The council courses of the current resource of that genre (all weeks) that are councils of the current
 // session, the councils table on the council; stops at the first true.

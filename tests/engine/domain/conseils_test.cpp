@@ -315,6 +315,19 @@ TEST_F(ConseilsDeClasse, CouncilsOfASessionAndCompulsoryResources) {
   EXPECT_FALSE(UnConseilConvoqueLaRessource(G::Professeur, prof, {surA, surB, 999}));
   EXPECT_TRUE(UnConseilConvoqueLaRessource(G::Professeur, prof, {surA, surC}));
   EXPECT_EQ(B->FConseilDeClasse->NumArticleCourant(), surB);
+
+  // The current teacher's councils: in this session, compulsory only, and in every session.
+  const uint32_t autreSession = NouvelleSession(JourEssai(2025, 1, 6), JourEssai(2025, 1, 10), 5);
+  Ressource(
+      B.Conseil(autreSession, B.CoursPlace(TypeStatutCours::ConseilDeClasse, E::Pose, 1, 1, SemainesEssai(1, 44))),
+      G::Professeur, prof, true);
+  Ressource(surB, G::Professeur, B.Professeur(), true);
+  B->FProfesseur->AccederParNumero(prof);
+  EXPECT_EQ(NombreConseilsProfesseurCourant(Session, false), 2u);
+  EXPECT_EQ(NombreConseilsProfesseurCourant(Session, true), 1u);
+  EXPECT_EQ(NombreConseilsProfesseurCourant(autreSession, false), 1u);
+  EXPECT_EQ(NombreConseilsProfesseurCourant(0, false), 3u);
+  EXPECT_EQ(NombreConseilsProfesseurCourant(0, true), 2u);
 }
 
 TEST_F(ConseilsDeClasse, CouncilsOfTheCurrentResourceAndItsLastChange) {
