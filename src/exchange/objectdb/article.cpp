@@ -2,6 +2,7 @@
 
 #include "core/chaines.h"
 #include "exchange/objectdb/base.h"
+#include "exchange/objectdb/references.h"
 #include "exchange/objectdb/table.h"
 
 namespace nv {
@@ -130,6 +131,23 @@ void TArticle::SetChampInterface(int32_t ANumeroChamp, const IPtr<IInterface>& A
   ChampDe<TChampInterface>(ANumeroChamp).EcrireValeur(FIndice, AValeur);
 }
 
+TArticle* TArticle::GetChampReference(int32_t ANumeroChamp) const {
+  const TypeReferenceArticle reference = ChampDe<TChampReference>(ANumeroChamp).LireValeur(FIndice);
+  // varies: a reference designates an article of any table.
+  TTable* table = EstReferenceNulle(reference) ? nullptr : ConversionDynamique<TTable>(reference.TableArticle);
+  return table && table->EstIndiceValide(reference.IndiceArticle)
+             ? table->AccederParNumero(reference.IndiceArticle + 1, maTable)
+             : nullptr;
+}
+void TArticle::SetChampReference(int32_t ANumeroChamp, TArticle* AValeur) {
+  const TypeReferenceArticle reference = AValeur ? AValeur->ReferenceOriginal() : ReferenceArticleNulle;
+  ChampDe<TChampReference>(ANumeroChamp).AffecterReference(reference.IndiceArticle, reference.TableArticle, FIndice);
+}
+void TArticle::SetChampReference(int32_t ANumeroChamp, TypeNumeroArticle ANumeroArticle, TCustomTable* ATableArticle) {
+  ChampDe<TChampReference>(ANumeroChamp)
+      .AffecterReference(ANumeroArticle == AucunArticle ? AucunArticle : ANumeroArticle - 1, ATableArticle, FIndice);
+}
+
 TCustomChamp* TArticle::GetChamps(int32_t ANumeroChamp) const { return FTable ? FTable->Champ(ANumeroChamp) : nullptr; }
 
 bool TArticle::AssignerValeurs(TArticle* AModele) {
@@ -160,7 +178,7 @@ IPtr<IErreur> TArticle::Modifier(TArticle* AArticle) {
   return nullptr;
 }
 
-IPtr<IErreur> TArticle::SuppressionImpossible() { return nullptr; }
+IPtr<IErreur> TArticle::SuppressionImpossible() { return ErreurSuppressionImpossible(ReferenceOriginal()); }
 
 IPtr<IErreur> TArticle::Supprimer() {
   TCustomTable* table = FTable;

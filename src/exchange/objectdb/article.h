@@ -16,8 +16,8 @@
 // macro gives typed accessors `GetNom()` / `SetNom(v)` over the article's typed accessors (`GetChampString`
 // ...). The class operations `DeclarerIndexParDefaut`, `CreerArticlesParDefaut` and
 // `GetArticleParDefaut` are static members a class may redefine (the parent's stand otherwise).
-// Object, interface and reference fields (words Objet<C>, Interface<I>) come with the references between
-// articles; until then a table of a class declaring one is refused.
+// Objet<C> of an article class C is a reference field (TChampReference), Objet<C> of another class an
+// object field, Interface<I> an interface field.
 //
 // An article object is the handle through which a caller reads and writes one stored article by field
 // number: a table's own article object (maTable) is made by the table's field "Articles" on the first
@@ -55,6 +55,10 @@ class TChampPublie : public TProprietePubliee {
   bool ReferenceNulle() const { return FReferenceNulle; }
   TypeRegleSuppressionReference RegleSuppressionReference() const { return FRegleSuppressionReference; }
   bool LibererValeurs() const { return FLibererValeurs; }
+  // The reference settings a table takes at its creation.
+  void SetReferenceIndexee(bool AValeur) { FReferenceIndexee = AValeur; }
+  void SetReferenceNulle(bool AValeur) { FReferenceNulle = AValeur; }
+  void SetRegleSuppressionReference(TypeRegleSuppressionReference AValeur) { FRegleSuppressionReference = AValeur; }
   void SetLibererValeurs(bool AValeur) { FLibererValeurs = AValeur; }
   // Access paths are not built yet: no field is virtual.
   bool Virtuel() const { return false; }
@@ -141,6 +145,12 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   void SetChampObject(int32_t ANumeroChamp, TObject* AValeur);
   IPtr<IInterface> GetChampInterface(int32_t ANumeroChamp) const;
   void SetChampInterface(int32_t ANumeroChamp, const IPtr<IInterface>& AValeur);
+  // The referenced table's own article object (maTable); nil for a null reference.
+  TArticle* GetChampReference(int32_t ANumeroChamp) const;
+  // AValeur's original reference (nil: null).
+  void SetChampReference(int32_t ANumeroChamp, TArticle* AValeur);
+  // Article ANumeroArticle of ATableArticle (AucunArticle: null).
+  void SetChampReference(int32_t ANumeroChamp, TypeNumeroArticle ANumeroArticle, TCustomTable* ATableArticle);
   // The field object itself; nil out of range.
   TCustomChamp* GetChamps(int32_t ANumeroChamp) const;
 
@@ -152,7 +162,9 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   // Creates this article's values as a new article of ATable; this object then designates it.
   virtual IPtr<IErreur> Creer(TTable* ATable);
   virtual IPtr<IErreur> Modifier(TArticle* AArticle);
-  // Nil: no article references another until references exist.
+  // Nil when the article can be deleted: no reference to it forbids it, and every article that
+  // references it under RSR_Suppression can be deleted (each tested once); otherwise
+  // "Suppression article Impossible : <class>" (references.h).
   virtual IPtr<IErreur> SuppressionImpossible();
   virtual IPtr<IErreur> Supprimer();
   virtual IPtr<IErreur> Verifier() { return nullptr; }
@@ -225,13 +237,23 @@ NV_ACCES_CHAMP_ARTICLE(String, String)
 NV_ACCES_CHAMP_ARTICLE(DateTime, TDateTime)
 NV_ACCES_CHAMP_ARTICLE(Duree, Duree)
 #undef NV_ACCES_CHAMP_ARTICLE
+// An object of an article class is a reference field.
 template <class C>
 struct AccesChampArticle<publie::Objet<C>> {
   static C* Lire(const TArticle& AArticle, int32_t ANumero) {
-    // varies: an object field holds objects of any class.
-    return ConversionDynamique<C>(AArticle.GetChampObject(ANumero));
+    if constexpr (std::is_base_of_v<TArticle, C>)
+      // varies: a reference field holds articles of its class or a descendant.
+      return ConversionDynamique<C>(AArticle.GetChampReference(ANumero));
+    else
+      // varies: an object field holds objects of any class.
+      return ConversionDynamique<C>(AArticle.GetChampObject(ANumero));
   }
-  static void Ecrire(TArticle& AArticle, int32_t ANumero, C* AValeur) { AArticle.SetChampObject(ANumero, AValeur); }
+  static void Ecrire(TArticle& AArticle, int32_t ANumero, C* AValeur) {
+    if constexpr (std::is_base_of_v<TArticle, C>)
+      AArticle.SetChampReference(ANumero, AValeur);
+    else
+      AArticle.SetChampObject(ANumero, AValeur);
+  }
 };
 template <class I>
 struct AccesChampArticle<publie::Interface<I>> {

@@ -22,6 +22,7 @@
 // registry's lock.
 //
 // Virtual fields (values computed along an access path) are not built yet: every field is stored.
+// Reference fields (TChampReference) are declared at the end; their operations live in references.cpp.
 //
 // Ownership: a field belongs to its table (never freed by reference counting); it owns its values array
 // and its modification event; the article positions are the table's. Threads: one at a time.
@@ -322,7 +323,62 @@ NV_CHAMP_TYPE(TChampTDateTime, TMethodesDateTime, TArrayOfDateTime, TParametreDa
 NV_CHAMP_TYPE(TChampDuree, TMethodesDuree, TArrayOfDuree, TParametreDuree)
 NV_CHAMP_TYPE(TChampObject, TMethodesObject, TArrayOfObject, TParametreObject)
 NV_CHAMP_TYPE(TChampInterface, TMethodesInterface, TArrayOfInterface, TParametreInterface)
-NV_CHAMP_TYPE(TChampReference, TMethodesReferenceArticle, TArrayOfReferenceArticle, TParametreReferenceArticle)
 #undef NV_CHAMP_TYPE
+
+class TIndexReferences;
+class TCustomFiltreArticle;
+class TListeArticles;
+
+// A field of references to articles of one class (or a descendant). It declares itself to the
+// referential as a referencing field of that class, keeps an optional index of its values, through which
+// the articles that reference a given article are found, and carries the deletion rule that the deletion
+// of a referenced article applies to its articles. With the plain field constructor the field references
+// TArticle, without index nor declaration (the meta-information's factory).
+using _CHAMP_TChampReference =
+    _CHAMP_CLASS_<TMethodesReferenceArticle, TArrayOfReferenceArticle, TParametreReferenceArticle>;
+extern template class _CHAMP_CLASS_<TMethodesReferenceArticle, TArrayOfReferenceArticle, TParametreReferenceArticle>;
+class TChampReference : public _CHAMP_TChampReference {
+  NV_CHAMP(TChampReference, _CHAMP_TChampReference)
+ public:
+  TChampReference(const std::string& ANom, TTableDesChamps* ATable, TGestionnaireIndicesExternes* AGestionnaire,
+                  TypeClasseArticle AClasseReferencee, bool AAvecReferencesVides,
+                  TypeRegleSuppressionReference ARegleSuppressionReference, bool AAvecIndexation);
+  ~TChampReference() override;
+
+  TypeClasseArticle ClasseReferencee() const { return FClasseReferencee; }
+  bool AvecReferencesVides() const { return FAvecReferencesVides; }
+  TypeRegleSuppressionReference RegleSuppressionReference() const { return FRegleSuppressionReference; }
+  TIndexReferences* IndexReferences() const { return FIndexReferences; }
+
+  bool EstChampReference() const override { return true; }
+  // False for a null reference the field does not accept: the article then stays out of the index.
+  bool IndexerChamp(TypeIndiceArticle AIndiceArticle) override;
+  void DesindexerChamp(TypeIndiceArticle AIndiceArticle, bool APourSuppression) override;
+  TypeReferenceArticle GetReference(TypeIndiceArticle AIndice) override { return LireValeur(AIndice); }
+  void Vider() override;
+  // The source's values, then the reference index rebuilt over them.
+  void Assign(TCustomChamp* AChampSrc) override;
+  // The reference index always sees the stored value.
+  void EcrireValeur(TypeIndiceArticle AIndice, const TypeReferenceArticle& AValeur) override;
+
+  // (AIndiceSrc, ATableSrc), null when either part is missing.
+  void AffecterReference(TypeIndiceArticle AIndiceSrc, TTableDesChamps* ATableSrc, TypeIndiceArticle AIndiceDest);
+  // A null reference is valid when the field accepts it; under RSR_ValeurParDefaut a reference with a
+  // table is valid only when the referenced class has a default article in that table.
+  bool ReferenceValide(const TypeReferenceArticle& AReference);
+  // Every stored reference to AReference becomes null; true when at least one did.
+  bool Dereferencer(const TypeReferenceArticle& AReference);
+  // The articles of this field's table that reference AReference and that the filter selects (every one
+  // without filter), in ascending order of value position, whether or not the field is indexed. A new
+  // list owned by the caller.
+  TListeArticles* ChercherReferencants(const TypeReferenceArticle& AReference, TCustomFiltreArticle* AFiltre);
+
+ private:
+  TIndexReferences* FIndexReferences = nullptr;  // owned
+  TypeClasseArticle FClasseReferencee = nullptr;
+  bool FAvecReferencesVides = true;
+  TypeRegleSuppressionReference FRegleSuppressionReference = RSR_ValeurParDefaut;
+  bool FDeclare = false;
+};
 
 }  // namespace nv

@@ -100,6 +100,13 @@ class TIndex : public TCustomTracable {
   std::string TracerAttributs(TCustomTraceur* ATraceur) override;
   std::string TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
 
+ protected:
+  // A key field given its field object (a field not yet in its table's list).
+  void FixerChampCle(int32_t AIndice, TCustomChamp* AChamp) { FChamps[static_cast<size_t>(AIndice)].Champ = AChamp; }
+  TypeIndiceArticle Trie(TypeRangArticle ARang) const {
+    return static_cast<TypeIndiceArticle>(FArticlesTries.GetIeme(static_cast<uint32_t>(ARang)));
+  }
+
  private:
   // The key of index a against b, both of the indexed table.
   int ComparerIndices(TypeIndiceArticle a, TypeIndiceArticle b) const;
@@ -113,9 +120,6 @@ class TIndex : public TCustomTracable {
   bool PlacerEnBloc();
   static constexpr int32_t SeuilPlacementEnBloc = 16;
   void ChercherRangIndice(TypeIndiceArticle AIndice, TypeRangArticle& ARang, bool& ATrouve, bool& AEstDoublon) const;
-  TypeIndiceArticle Trie(TypeRangArticle ARang) const {
-    return static_cast<TypeIndiceArticle>(FArticlesTries.GetIeme(static_cast<uint32_t>(ARang)));
-  }
 
   std::string FNom;
   TTableDesChamps* FTable;  // not owned

@@ -4,6 +4,7 @@
 
 #include "core/formatter.h"
 #include "exchange/objectdb/base.h"
+#include "exchange/objectdb/references.h"
 #include "kernel/service_verification.h"
 
 namespace nv {
@@ -255,7 +256,10 @@ bool TReferentiel::DeclarerClasseArticle(TypeClasseArticle AClasse) {
   // The referenced classes first.
   for (const auto& champ : champs) {
     if (champ->LeType() != TTypeKind::tkClass || !champ->Classe().HeriteDe(ClasseArticleRacine())) continue;
-    if (!DeclarerClasseArticle(static_cast<TypeClasseArticle>(&champ->Classe()))) return false;
+    auto referencee = static_cast<TypeClasseArticle>(&champ->Classe());
+    // A class whose declaration is under way (itself, or one that references it) is not declared again.
+    if (std::find(GClassesEnCours->begin(), GClassesEnCours->end(), referencee) != GClassesEnCours->end()) continue;
+    if (!DeclarerClasseArticle(referencee)) return false;
   }
   TypeClasseArticle classeParent = AClasse->ParentArticle();
   if (!classeParent || !DeclarerClasseArticle(classeParent)) return false;
@@ -328,12 +332,22 @@ bool TReferentiel::EnleverTable(TCustomTable* ATable) {
   return true;
 }
 
-void TReferentiel::DeclarerReferencant(TCustomChamp*, TypeClasseArticle AClasse) {
+void TNoeudReferentiel::AjouterReferencant(TCustomChamp* AChamp) {
+  if (std::find(FReferencants.begin(), FReferencants.end(), AChamp) == FReferencants.end())
+    FReferencants.push_back(AChamp);
+}
+
+void TReferentiel::DeclarerReferencant(TCustomChamp* AReference, TypeClasseArticle AClasse) {
   DeclarerClasseArticle(AClasse);
+  if (TNoeudReferentiel* noeud = Racine()->NoeudClasse(AClasse)) noeud->AjouterReferencant(AReference);
   ActiverVerification();
 }
 
-void TReferentiel::EnleverReferencant(TCustomChamp*, TypeClasseArticle) { ActiverVerification(); }
+void TReferentiel::EnleverReferencant(TCustomChamp* AReference, TypeClasseArticle AClasse) {
+  if (TNoeudReferentiel* racine = Racine(false))
+    if (TNoeudReferentiel* noeud = racine->NoeudClasse(AClasse)) noeud->EnleverReferencant(AReference);
+  ActiverVerification();
+}
 
 void TReferentiel::Assign(TBase* ASrc, TBase* ADst) {
   SupprimerTables(ADst);
@@ -348,9 +362,31 @@ std::vector<TypeClasseArticle> TReferentiel::ClassesFilles(TypeClasseArticle ACl
   return classes;
 }
 
-TListeArticles* TReferentiel::ChercherReferencants(const TypeReferenceArticle&, TObject*, bool) {
+TListeArticles* TReferentiel::ChercherReferencants(const TypeReferenceArticle& AReference,
+                                                   TCustomFiltreArticle* AFiltre, TObject* ABase,
+                                                   bool ADoublonsAutorises) {
   auto* liste = Creer<TListeArticles>(32);
   liste->SetEstTemporaire(false);
+  TNoeudReferentiel* racine = Racine(false);
+  if (!racine || !AReference.TableArticle) return liste;
+  for (TNoeudReferentiel* noeud = racine->NoeudClasse(AReference.TableArticle->ClasseArticle()); noeud;
+       noeud = noeud->Parent()) {
+    for (TCustomChamp* champ : noeud->Referencants()) {
+      // varies: the referential records only reference fields.
+      auto* reference = ConversionDynamique<TChampReference>(champ);
+      // varies: a field's table is one of the referential's tables.
+      auto* table = ConversionDynamique<TCustomTable>(champ->Table());
+      if (!reference || (ABase && (!table || table->Base() != ABase))) continue;
+      UniqueObjet<TListeArticles> trouves(reference->ChercherReferencants(AReference, AFiltre));
+      for (int32_t i = 0; i < trouves->NombreElements(); ++i) {
+        const TypeReferenceArticle trouve = trouves->Reference(i);
+        bool present = false;
+        if (!ADoublonsAutorises)
+          for (int32_t j = 0; j < liste->NombreElements() && !present; ++j) present = liste->Reference(j) == trouve;
+        if (!present) liste->Ajouter(trouve);
+      }
+    }
+  }
   return liste;
 }
 

@@ -79,6 +79,10 @@ class TNoeudReferentiel : public TObject {
   bool AjouterEntree(TObject* ABase, TTableDesChamps* ATable);
   bool EnleverEntree(TObject* ABase);
   void AjouterClasseBase(const TClasse* AClasseBase);
+  // The reference fields whose referenced class is this node's, in declaration order, each once.
+  const std::vector<TCustomChamp*>& Referencants() const { return FReferencants; }
+  void AjouterReferencant(TCustomChamp* AChamp);
+  void EnleverReferencant(TCustomChamp* AChamp) { std::erase(FReferencants, AChamp); }
 
   // The node of a class in this node's tree (nil when missing).
   TNoeudReferentiel* NoeudClasse(TypeClasseArticle AClasse);
@@ -131,9 +135,12 @@ class TReferentiel : public TClasseFinalisable {
   // Frees ADst's tables, then copies each of ASrc's tables into a table of its class in ADst.
   static void Assign(TBase* ASrc, TBase* ADst);
   static std::vector<TypeClasseArticle> ClassesFilles(TypeClasseArticle AClasse, TObject* ABase);
-  // No reference field exists yet: an empty list, owned by the caller.
-  static TListeArticles* ChercherReferencants(const TypeReferenceArticle& AReference, TObject* ABase,
-                                              bool ADoublonsAutorises);
+  // The articles that reference AReference through the reference fields of its class and of its
+  // ancestors, field after field, each field's articles in value order, those the filter selects (every
+  // one without filter); with ABase, only the fields of that base's tables; without ADoublonsAutorises,
+  // each article once. A new list owned by the caller.
+  static TListeArticles* ChercherReferencants(const TypeReferenceArticle& AReference, TCustomFiltreArticle* AFiltre,
+                                              TObject* ABase, bool ADoublonsAutorises);
   static bool SupprimerTables(TObject* ABase);
   static bool ParcourirTables(TCustomTraiterInstance* ATraiterInstance, TObject* ABase);
   static int32_t NombreTables(TObject* ABase);

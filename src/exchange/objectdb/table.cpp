@@ -2,6 +2,7 @@
 
 #include "core/formatter.h"
 #include "exchange/objectdb/base.h"
+#include "exchange/objectdb/references.h"
 #include "exchange/objectdb/referentiel.h"
 
 namespace nv {
@@ -15,8 +16,21 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase)
     throw Exception(FormaterMessage(MsgMetaInfoIncompletes, {AClasse->Nom}));
   TArticle::DeclarerMetaInfoChamps();
   for (TChampPublie* descripteur : TReferentiel::ConstruireListeChampsPublies(AClasse)) {
-    if (descripteur->LeType() == TTypeKind::tkClass || descripteur->LeType() == TTypeKind::tkInterface)
-      throw Exception(FormaterMessage(MsgChampSansReferences, {descripteur->Libelle(), AClasse->Nom}));
+    if (descripteur->LeType() == TTypeKind::tkClass && descripteur->Classe().HeriteDe(ClasseArticleRacine())) {
+      FChamps.emplace_back(Creer<TChampReference>(
+          descripteur->Libelle(), this, &FGestionnaire, static_cast<TypeClasseArticle>(&descripteur->Classe()),
+          descripteur->ReferenceNulle(), descripteur->RegleSuppressionReference(), descripteur->ReferenceIndexee()));
+      continue;
+    }
+    if (descripteur->LeType() == TTypeKind::tkClass) {
+      FChamps.emplace_back(Creer<TChampObject>(descripteur->Libelle(), this, &FGestionnaire,
+                                               descripteur->LibererValeurs() && !EstTransitoire()));
+      continue;
+    }
+    if (descripteur->LeType() == TTypeKind::tkInterface) {
+      FChamps.emplace_back(Creer<TChampInterface>(descripteur->Libelle(), this, &FGestionnaire, false));
+      continue;
+    }
     IPtr<IInstanciateurChamp> instanciateur = InstanciateurChampDuType(descripteur->NomDuType());
     if (!instanciateur) throw Exception(FormaterMessage(MsgMetaInfoIncompletes, {descripteur->NomDuType()}));
     FChamps.emplace_back(instanciateur->InstancierChamp(descripteur->Libelle(), this, &FGestionnaire, false));
@@ -369,7 +383,18 @@ bool TTable::SupprimerArticle(TArticle* AArticle) {
     SetDerniereErreur(-6);
     return false;
   }
-  // No article references another yet: the search of the referencing articles finds none.
+  {
+    // The articles deleted with this one, and the references redirected away from it.
+    TSuppressionEnCours enCours({indice, this});
+    if (!DetruireReferencants({indice, this})) {
+      SetDerniereErreur(-6);
+      return false;
+    }
+  }
+  if (!GestionnaireIndices().IndiceExterneEnIndiceInterne(indice, position)) {
+    SetDerniereErreur(-6);
+    return false;
+  }
   for (auto& champ : FChamps) champ->DesindexerChamp(indice, true);
   for (auto& index : FIndex)
     if (index) index->DesindexerArticle(indice, {}, true);
@@ -506,7 +531,16 @@ TArticle* TTable::ArticlePrecedent(TArticle* AArticle, int32_t ANumeroIndex, Typ
   return AccederParRang(ANumeroIndex, rang - 1, AModeArticle);
 }
 
-TListeArticles* TTable::ChercherReferencants(TArticle*, int32_t) {
+TListeArticles* TTable::ChercherReferencants(TArticle* AInstance, int32_t ANumeroChamp, TCustomFiltreArticle* AFiltre) {
+  return ChercherReferencants(AInstance ? AInstance->ReferenceOriginal() : ReferenceArticleNulle, ANumeroChamp,
+                              AFiltre);
+}
+
+TListeArticles* TTable::ChercherReferencants(const TypeReferenceArticle& AReference, int32_t ANumeroChamp,
+                                             TCustomFiltreArticle* AFiltre) {
+  // varies: any field number may be asked.
+  if (auto* reference = ConversionDynamique<TChampReference>(Champ(ANumeroChamp)))
+    return reference->ChercherReferencants(AReference, AFiltre);
   auto* liste = Creer<TListeArticles>(32);
   liste->SetEstTemporaire(false);
   return liste;

@@ -23,8 +23,11 @@
 // In `EI_EnChargement` the duplicate test is skipped and the indexes defer their sorting; back to
 // `EI_Valide` each index sorts, and a duplicated unique key refuses the change (-5).
 //
-// References between articles are not built yet: a class with an object, interface or reference field
-// is refused at the table's creation, and a deletion finds no referencing article.
+// Fields of an article class are object fields, interface fields or reference fields (references.h);
+// deleting an article applies the deletion rules of the fields that reference it: the deletion is refused
+// (-6) while one of them forbids it or one of the articles it would delete cannot be deleted; otherwise
+// the references held under RSR_ValeurParDefaut move to the default article (none: null) and the articles
+// that reference it under RSR_Suppression are deleted first, each once.
 //
 // Ownership: a table owns its fields, indexes and article objects; a base's tables are freed with the base
 // (the referential lists them). An article object taken in mode maTable must not be kept beyond the
@@ -44,14 +47,12 @@ namespace nv {
 inline constexpr const char* MsgMetaInfoIncompletes =
     "Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.";
 inline constexpr const char* MsgNumeroIndexAttendu = "Le numéro d'index %0:s devrait valoir %1:d";
-inline constexpr const char* MsgChampSansReferences =
-    "Le champ %s de %s est un objet, une interface ou une référence : ces champs ne sont pas encore pris en charge";
 
 class TCustomTable : public TTableDesChamps, public virtual ITracable {
   NV_CLASSE(TCustomTable, TTableDesChamps)
  public:
   // Declares the class to the referential, creates its fields, then declares the table. Raises Exception
-  // for a field type without its field class, or an object, interface or reference field.
+  // for a field type without its field class.
   TCustomTable(TypeClasseArticle AClasse, TBase* ABase);
   ~TCustomTable() override;
 
@@ -181,8 +182,13 @@ class TTable : public TCustomTable {
   TArticle* DernierArticle(int32_t ANumeroIndex, TypeModeArticle AModeArticle);
   TArticle* ArticleSuivant(TArticle* AArticle, int32_t ANumeroIndex, TypeModeArticle AModeArticle);
   TArticle* ArticlePrecedent(TArticle* AArticle, int32_t ANumeroIndex, TypeModeArticle AModeArticle);
-  // No article references another yet: an empty list, owned by the caller.
-  TListeArticles* ChercherReferencants(TArticle* AInstance, int32_t ANumeroChamp);
+  // The articles of this table that reference the article through reference field ANumeroChamp and that
+  // the filter selects (every one without filter); empty for a field that is not a reference. A new list
+  // owned by the caller.
+  TListeArticles* ChercherReferencants(TArticle* AInstance, int32_t ANumeroChamp,
+                                       TCustomFiltreArticle* AFiltre = nullptr);
+  TListeArticles* ChercherReferencants(const TypeReferenceArticle& AReference, int32_t ANumeroChamp,
+                                       TCustomFiltreArticle* AFiltre = nullptr);
 
   std::string TracerAttributs(TCustomTraceur* ATraceur) override;
   std::string TraceDebug() override;

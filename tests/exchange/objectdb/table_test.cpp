@@ -1,6 +1,6 @@
 // Tables and articles: numbers reused, the duplicate refused with its index, an unchanged modification,
 // ranks out of range, the indexes a table may drop, the error texts, a field type without its field
-// class, the classes refused until references exist, and a write refused by an index rolled back whole.
+// class, an object field, and a write refused by an index rolled back whole.
 #include "exchange/objectdb/table.h"
 
 #include <gtest/gtest.h>
@@ -205,13 +205,11 @@ TEST(Table, ClassesRefusees) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Les méta-informations de nom \"TYPESANSCHAMP\" sont incomplètes ou manquantes.");
   }
-  try {
-    base->DefinirTable(&TAvecObjetEssai::ClasseStatique());
-    ADD_FAILURE() << "an object field was accepted";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), FormaterMessage(MsgChampSansReferences, {"Lien", "TAvecObjetEssai"}));
-  }
   EXPECT_EQ(base->NombreTables(), 0);
+  // An object of a class that is not an article class is an object field.
+  TTable* objets = base->DefinirTable(&TAvecObjetEssai::ClasseStatique());
+  EXPECT_EQ(&objets->Champ(1)->ClassType(), &TChampObject::ClasseStatique());
+  EXPECT_FALSE(objets->Champ(1)->EstChampReference());
   // A class without stored field gives a creation nothing to number.
   TTable* vide = base->DefinirTable(&TSansChampEssai::ClasseStatique());
   UniqueObjet<TTable> modeles(Creer<TTable>(&TSansChampEssai::ClasseStatique(), nullptr, false));

@@ -1,0 +1,254 @@
+// References between articles: the search of the referencing articles with and without a reference
+// index after random writes, a refused null reference, the removal of the references to an article, the
+// article objects of a table, and the deletion rules (cascade over two levels, refusal, redirection to
+// the default article or to null, a class that references itself, two classes that reference each other).
+#include "exchange/objectdb/references.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exchange/objectdb/support/references_essai.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+std::vector<TypeIndiceArticle> Indices(TListeArticles* AListe) {
+  UniqueObjet<TListeArticles> liste(AListe);
+  std::vector<TypeIndiceArticle> indices;
+  for (int32_t i = 0; i < liste->NombreElements(); ++i) indices.push_back(liste->Reference(i).IndiceArticle);
+  return indices;
+}
+
+TEST(References, MemesReferencantsAvecEtSansIndex) {
+  UniqueObjet<TBase> indexee(Creer<TBase>("Indexee", false));
+  UniqueObjet<TBase> simple(Creer<TBase>("Simple", false));
+  TTable* bases[2][2];
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut, true);
+  bases[0][0] = indexee->DefinirTable(&TCibleEssai::ClasseStatique());
+  bases[0][1] = indexee->DefinirTable(&TLienEssai::ClasseStatique());
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut, false);
+  bases[1][0] = simple->DefinirTable(&TCibleEssai::ClasseStatique());
+  bases[1][1] = simple->DefinirTable(&TLienEssai::ClasseStatique());
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut, true);
+  auto* champIndexe = static_cast<TChampReference*>(bases[0][1]->Champ(1));
+  auto* champSimple = static_cast<TChampReference*>(bases[1][1]->Champ(1));
+  ASSERT_NE(champIndexe->IndexReferences(), nullptr);
+  ASSERT_EQ(champSimple->IndexReferences(), nullptr);
+  for (auto& tables : bases)
+    for (int i = 0; i < 5; ++i) AjouterArticle(*tables[0], "c" + std::to_string(i), nullptr);
+  for (auto& tables : bases)
+    for (int i = 0; i < 40; ++i) AjouterArticle(*tables[1], "l" + std::to_string(i), nullptr);
+  // The same random writes, deletions and re-creations on both sides.
+  std::mt19937 alea(188);
+  for (int pas = 0; pas < 400; ++pas) {
+    const auto cible = static_cast<TypeNumeroArticle>(alea() % 6);  // 0: null
+    const auto lien = static_cast<TypeNumeroArticle>(alea() % 40 + 1);
+    const bool supprimer = alea() % 10 == 0;
+    for (auto& tables : bases) {
+      if (!tables[1]->EstNumeroValide(lien)) {
+        AjouterArticle(*tables[1], "n", nullptr);
+        continue;
+      }
+      TArticle* article = tables[1]->AccederParNumero(lien, maTable);
+      if (supprimer) {
+        EXPECT_TRUE(tables[1]->SupprimerArticle(lien));
+      } else {
+        article->SetChampReference(1, cible ? tables[0]->AccederParNumero(cible, maTable) : nullptr);
+      }
+    }
+  }
+  int trouves = 0;
+  for (TypeNumeroArticle cible = 1; cible <= 5; ++cible) {
+    const std::vector<TypeIndiceArticle> avecIndex =
+        Indices(champIndexe->ChercherReferencants({cible - 1, bases[0][0]}, nullptr));
+    EXPECT_EQ(avecIndex, Indices(champSimple->ChercherReferencants({cible - 1, bases[1][0]}, nullptr))) << cible;
+    EXPECT_TRUE(std::is_sorted(avecIndex.begin(), avecIndex.end()));
+    trouves += static_cast<int>(avecIndex.size());
+  }
+  EXPECT_GT(trouves, 10);
+  // The referential gathers the same articles.
+  EXPECT_EQ(Indices(TReferentiel::ChercherReferencants({0, bases[0][0]}, nullptr, indexee.get(), true)),
+            Indices(champIndexe->ChercherReferencants({0, bases[0][0]}, nullptr)));
+}
+
+TEST(References, ReferenceNulleRefusee) {
+  for (bool indexee : {true, false}) {
+    ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_SuppressionInterdite, indexee, false);
+    UniqueObjet<TBase> base(Creer<TBase>("Nulle", false));
+    TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+    TTable* liens = base->DefinirTable(&TLienEssai::ClasseStatique());
+    auto* champ = static_cast<TChampReference*>(liens->Champ(1));
+    AjouterArticle(*cibles, "c", nullptr);
+    const TypeNumeroArticle lien = AjouterArticle(*liens, "l", cibles->AccederParNumero(1, maTable));
+    EXPECT_EQ(Indices(champ->ChercherReferencants({0, cibles}, nullptr)), std::vector<TypeIndiceArticle>{0});
+    // Moved to null: out of the index, and not valid.
+    liens->AccederParNumero(lien, maTable)->SetChampReference(1, nullptr);
+    EXPECT_TRUE(Indices(champ->ChercherReferencants({0, cibles}, nullptr)).empty());
+    if (indexee) {
+      EXPECT_EQ(champ->IndexReferences()->NombreArticlesTries(), 0);
+      EXPECT_FALSE(champ->IndexerChamp(lien - 1));
+    }
+    EXPECT_FALSE(champ->ReferenceValide(champ->GetReference(lien - 1)));
+    EXPECT_TRUE(champ->ReferenceValide({0, cibles}));
+  }
+  // Null accepted: valid; under RSR_ValeurParDefaut a reference needs a default article.
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut, true, false);
+  UniqueObjet<TBase> base(Creer<TBase>("Defaut", false));
+  TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+  auto* champ = static_cast<TChampReference*>(base->DefinirTable(&TLienEssai::ClasseStatique())->Champ(1));
+  AjouterArticle(*cibles, "c", nullptr);
+  TCibleEssai::AvecDefaut() = false;
+  EXPECT_FALSE(champ->ReferenceValide({0, cibles}));
+  TCibleEssai::AvecDefaut() = true;
+  EXPECT_TRUE(champ->ReferenceValide({0, cibles}));
+  TCibleEssai::AvecDefaut() = false;
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+}
+
+TEST(References, DereferencerTrois) {
+  for (bool indexee : {true, false}) {
+    ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut, indexee);
+    UniqueObjet<TBase> base(Creer<TBase>("Trois", false));
+    TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+    TTable* liens = base->DefinirTable(&TLienEssai::ClasseStatique());
+    AjouterArticle(*cibles, "a", nullptr);
+    AjouterArticle(*cibles, "b", nullptr);
+    for (const char* code : {"1", "2", "3"}) AjouterArticle(*liens, code, cibles->AccederParNumero(1, maTable));
+    AjouterArticle(*liens, "4", cibles->AccederParNumero(2, maTable));
+    auto* champ = static_cast<TChampReference*>(liens->Champ(1));
+    EXPECT_TRUE(champ->Dereferencer({0, cibles}));
+    EXPECT_EQ(ImageTable(*liens), "1:1->~ 2:2->~ 3:3->~ 4:4->b ") << indexee;
+    EXPECT_FALSE(champ->Dereferencer({0, cibles}));
+    // A reference made of a number without table is null.
+    champ->AffecterReference(5, nullptr, 0);
+    EXPECT_TRUE(EstReferenceNulle(champ->GetReference(0)));
+  }
+}
+
+TEST(References, ObjetsArticles) {
+  UniqueObjet<TBase> base(Creer<TBase>("Objets", false));
+  TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+  AjouterArticle(*cibles, "a", nullptr);
+  TArticle* premier = cibles->AccederParNumero(1, maTable);
+  EXPECT_EQ(cibles->AccederParNumero(1, maTable), premier);
+  const int32_t handle = premier->Handle();
+  cibles->Compacter();
+  EXPECT_NE(cibles->AccederParNumero(1, maTable)->Handle(), handle);
+}
+
+// The deletion of one target over the schema target <- link <- sub-link (the sub-links deleted with
+// their link), for each rule of the links, with and without a default target.
+struct CasSuppression {
+  TypeRegleSuppressionReference Regle;
+  bool AvecDefaut;
+  bool Reussit;
+  const char* Cibles;
+  const char* Liens;
+  const char* SousLiens;
+};
+
+class Suppression : public ::testing::TestWithParam<CasSuppression> {};
+
+TEST_P(Suppression, ReglesSurTroisTables) {
+  const CasSuppression& cas = GetParam();
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, cas.Regle);
+  ReglerReference(&TSousLienEssai::ClasseStatique(), 1, RSR_Suppression);
+  TCibleEssai::AvecDefaut() = cas.AvecDefaut;
+  UniqueObjet<TBase> base(Creer<TBase>("Regles", false));
+  TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+  TTable* liens = base->DefinirTable(&TLienEssai::ClasseStatique());
+  TTable* sousLiens = base->DefinirTable(&TSousLienEssai::ClasseStatique());
+  AjouterArticle(*cibles, "d", nullptr);
+  AjouterArticle(*cibles, "x", nullptr);
+  AjouterArticle(*liens, "l1", cibles->AccederParNumero(2, maTable));
+  AjouterArticle(*liens, "l2", cibles->AccederParNumero(1, maTable));
+  AjouterArticle(*liens, "l3", cibles->AccederParNumero(2, maTable));
+  AjouterArticle(*sousLiens, "s1", liens->AccederParNumero(1, maTable));
+  AjouterArticle(*sousLiens, "s2", liens->AccederParNumero(2, maTable));
+  AjouterArticle(*sousLiens, "s3", liens->AccederParNumero(3, maTable));
+  const std::string avant = ImageTable(*cibles) + "|" + ImageTable(*liens) + "|" + ImageTable(*sousLiens);
+
+  IPtr<IErreur> erreur = cibles->AccederParNumero(2, maTable)->Supprimer();
+  EXPECT_EQ(erreur == nullptr, cas.Reussit);
+  if (erreur) {
+    EXPECT_EQ(erreur->GetMessage(), "TCibleEssai.Supprimer : Impossible de supprimer l'article");
+    ASSERT_EQ(erreur->NombreFils(), 1);
+    EXPECT_EQ(erreur->Fils()[0]->GetMessage(), "Table de TCibleEssai : Suppression article impossible");
+    EXPECT_EQ(ImageTable(*cibles) + "|" + ImageTable(*liens) + "|" + ImageTable(*sousLiens), avant);
+  }
+  EXPECT_EQ(ImageTable(*cibles), cas.Cibles);
+  EXPECT_EQ(ImageTable(*liens), cas.Liens);
+  EXPECT_EQ(ImageTable(*sousLiens), cas.SousLiens);
+  TCibleEssai::AvecDefaut() = false;
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+  ReglerReference(&TSousLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, Suppression,
+    ::testing::Values(
+        CasSuppression{RSR_Suppression, false, true, "1:d ", "2:l2->d ", "2:s2->l2 "},
+        CasSuppression{RSR_Suppression, true, true, "1:d ", "2:l2->d ", "2:s2->l2 "},
+        CasSuppression{RSR_SuppressionInterdite, false, false, "1:d 2:x ", "1:l1->x 2:l2->d 3:l3->x ",
+                       "1:s1->l1 2:s2->l2 3:s3->l3 "},
+        CasSuppression{RSR_SuppressionInterdite, true, false, "1:d 2:x ", "1:l1->x 2:l2->d 3:l3->x ",
+                       "1:s1->l1 2:s2->l2 3:s3->l3 "},
+        CasSuppression{RSR_ValeurParDefaut, false, true, "1:d ", "1:l1->~ 2:l2->d 3:l3->~ ",
+                       "1:s1->l1 2:s2->l2 3:s3->l3 "},
+        CasSuppression{RSR_ValeurParDefaut, true, true, "1:d ", "1:l1->d 2:l2->d 3:l3->d ",
+                       "1:s1->l1 2:s2->l2 3:s3->l3 "}));
+
+TEST(References, ClasseQuiSeReference) {
+  ReglerReference(&TNoeudEssai::ClasseStatique(), 1, RSR_Suppression);
+  UniqueObjet<TBase> base(Creer<TBase>("Arbre", false));
+  TTable* noeuds = base->DefinirTable(&TNoeudEssai::ClasseStatique());
+  ASSERT_NE(noeuds, nullptr);
+  AjouterArticle(*noeuds, "racine", nullptr);
+  AjouterArticle(*noeuds, "fils", noeuds->AccederParNumero(1, maTable));
+  AjouterArticle(*noeuds, "petit-fils", noeuds->AccederParNumero(2, maTable));
+  AjouterArticle(*noeuds, "autre", nullptr);
+  // The root references itself too: the cycle ends.
+  noeuds->AccederParNumero(1, maTable)->SetChampReference(1, noeuds->AccederParNumero(1, maTable));
+  EXPECT_EQ(noeuds->AccederParNumero(1, maTable)->SuppressionImpossible(), nullptr);
+  EXPECT_EQ(noeuds->AccederParNumero(1, maTable)->Supprimer(), nullptr);
+  EXPECT_EQ(ImageTable(*noeuds), "4:autre->~ ");
+  ReglerReference(&TNoeudEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+}
+
+TEST(References, CascadeCroiseeQuiSArrete) {
+  ReglerReference(&TAEssai::ClasseStatique(), 1, RSR_Suppression);
+  ReglerReference(&TBEssai::ClasseStatique(), 1, RSR_Suppression);
+  UniqueObjet<TBase> base(Creer<TBase>("Croisee", false));
+  TTable* as = base->DefinirTable(&TAEssai::ClasseStatique());
+  TTable* bs = base->DefinirTable(&TBEssai::ClasseStatique());
+  AjouterArticle(*as, "a1", nullptr);
+  AjouterArticle(*as, "a2", nullptr);
+  AjouterArticle(*bs, "b1", as->AccederParNumero(1, maTable));
+  AjouterArticle(*bs, "b2", as->AccederParNumero(2, maTable));
+  as->AccederParNumero(1, maTable)->SetChampReference(1, bs->AccederParNumero(1, maTable));
+  as->AccederParNumero(2, maTable)->SetChampReference(1, bs->AccederParNumero(2, maTable));
+  // a1 -> b1 -> a1: both go, a2 and b2 stay.
+  EXPECT_EQ(as->AccederParNumero(1, maTable)->Supprimer(), nullptr);
+  EXPECT_EQ(ImageTable(*as), "2:a2->b2 ");
+  EXPECT_EQ(ImageTable(*bs), "2:b2->a2 ");
+  // Forbidden on one side of the cycle: refused, nothing changes.
+  ReglerReference(&TBEssai::ClasseStatique(), 1, RSR_SuppressionInterdite);
+  UniqueObjet<TBase> autre(Creer<TBase>("Interdite", false));
+  TTable* as2 = autre->DefinirTable(&TAEssai::ClasseStatique());
+  TTable* bs2 = autre->DefinirTable(&TBEssai::ClasseStatique());
+  AjouterArticle(*as2, "a", nullptr);
+  AjouterArticle(*bs2, "b", as2->AccederParNumero(1, maTable));
+  as2->AccederParNumero(1, maTable)->SetChampReference(1, bs2->AccederParNumero(1, maTable));
+  EXPECT_NE(bs2->AccederParNumero(1, maTable)->SuppressionImpossible(), nullptr);
+  EXPECT_NE(bs2->AccederParNumero(1, maTable)->Supprimer(), nullptr);
+  EXPECT_EQ(ImageTable(*as2), "1:a->b ");
+  EXPECT_EQ(ImageTable(*bs2), "1:b->a ");
+  ReglerReference(&TAEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+  ReglerReference(&TBEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
