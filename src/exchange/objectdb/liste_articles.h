@@ -1,6 +1,6 @@
-// The list of articles in the least form the kernel's callers need: the references (index, table) that an
-// index lists in its order, walked as the tables' own article objects. Filters, removals and the
-// per-article treatments of the full lists are not built yet.
+// The list of articles: the references (index, table) that an index or a search of referencing articles
+// lists in its order, walked as the tables' own article objects, pruned of the references that no longer
+// designate an article. The per-article treatments over transient copies are not built yet.
 //
 // Ownership: created temporary (the collector frees a list its caller does not); the caller that takes
 // it frees it. Threads: main thread only.
@@ -25,8 +25,13 @@ class TListeArticles : public TObjetTemporaire {
   TArrayOfReferenceArticle& References() { return FReferences; }
 
   // Visits each article's object of its table (maTable), in list order, until a visit answers true,
-  // which it answers. AObjetArticle turns a reference into that object.
+  // which it answers. AObjetArticle turns a reference into that object. A reference whose table no
+  // longer knows its index leaves the list untreated, and so does one the visit deleted: afterwards the
+  // list holds only the references found valid up to where the walk stopped.
   bool Parcourir(TCustomTraiterInstance* ATraiter, TObject* (*AObjetArticle)(const TypeReferenceArticle&));
+  // Deletes each article (its own Supprimer, whose error is dropped); true when the count changed (the
+  // deleted articles left the list).
+  bool SupprimerArticles();
 
  private:
   TArrayOfReferenceArticle FReferences;

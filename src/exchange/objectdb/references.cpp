@@ -147,29 +147,23 @@ bool TCustomFiltreArticle::SelectionnerArticle(TChampReference*) { return true; 
 
 bool TFiltreSuppressionReferencant::SelectionnerArticle(TChampReference* AChamp) {
   switch (AChamp->RegleSuppressionReference()) {
-    case RSR_Suppression:
-      return true;
-    case RSR_SuppressionInterdite:
-      FSuppressionImpossible = true;
-      return true;
-    case RSR_ValeurParDefaut:
-      return false;
+    case RSR_Suppression: return true;
+    case RSR_SuppressionInterdite: FSuppressionImpossible = true; return true;
+    case RSR_ValeurParDefaut: return false;
   }
   return false;
 }
 
 bool TFiltreDestructionReferencant::SelectionnerArticle(TChampReference* AChamp) {
   switch (AChamp->RegleSuppressionReference()) {
-    case RSR_Suppression:
-      return true;
-    case RSR_SuppressionInterdite:
-      return false;
+    case RSR_Suppression: return true;
+    case RSR_SuppressionInterdite: return false;
     case RSR_ValeurParDefaut: {
       const TypeIndiceArticle indice = ReferenceArticle().IndiceArticle;
       TTable* referencee = TableDe(AChamp->LireValeur(indice));
       TypeClasseArticle classe = AChamp->ClasseReferencee();
-      TArticle* defaut = referencee && classe && classe->GetArticleParDefaut ? classe->GetArticleParDefaut(*referencee)
-                                                                              : nullptr;
+      TArticle* defaut =
+          referencee && classe && classe->GetArticleParDefaut ? classe->GetArticleParDefaut(*referencee) : nullptr;
       if (defaut && defaut->EstValide())
         AChamp->AffecterReference(defaut->IndiceArticle(), defaut->Table(), indice);
       else
@@ -231,8 +225,7 @@ IPtr<IErreur> ErreurSuppressionImpossible(const TypeReferenceArticle& AReference
   if (!table) return nullptr;
   TSuppressionEnCours enCours(AReference);
   TFiltreSuppressionReferencant filtre;
-  UniqueObjet<TListeArticles> referencants(
-      TReferentiel::ChercherReferencants(AReference, &filtre, nullptr, true));
+  UniqueObjet<TListeArticles> referencants(TReferentiel::ChercherReferencants(AReference, &filtre, nullptr, true));
   IPtr<IErreur> sousErreur;
   for (int32_t i = 0; i < referencants->NombreElements() && !sousErreur; ++i) {
     const TypeReferenceArticle referencant = referencants->Reference(i);
@@ -247,8 +240,7 @@ IPtr<IErreur> ErreurSuppressionImpossible(const TypeReferenceArticle& AReference
 
 bool DetruireReferencants(const TypeReferenceArticle& AReference) {
   TFiltreDestructionReferencant filtre;
-  UniqueObjet<TListeArticles> referencants(
-      TReferentiel::ChercherReferencants(AReference, &filtre, nullptr, true));
+  UniqueObjet<TListeArticles> referencants(TReferentiel::ChercherReferencants(AReference, &filtre, nullptr, true));
   for (int32_t i = 0; i < referencants->NombreElements(); ++i) {
     const TypeReferenceArticle referencant = referencants->Reference(i);
     TTable* table = TableDe(referencant);

@@ -27,7 +27,8 @@ namespace nv {
 class TCustomFiltreArticle : public TObject {
   NV_CLASSE(TCustomFiltreArticle, TObject)
  public:
-  explicit TCustomFiltreArticle(bool ASeulementArticlesDeTable) : FSeulementArticlesDeTable(ASeulementArticlesDeTable) {}
+  explicit TCustomFiltreArticle(bool ASeulementArticlesDeTable)
+      : FSeulementArticlesDeTable(ASeulementArticlesDeTable) {}
 
   bool SeulementArticlesDeTable() const { return FSeulementArticlesDeTable; }
   // The referencing article under examination.

@@ -1,7 +1,8 @@
 // References between articles: the search of the referencing articles with and without a reference
 // index after random writes, a refused null reference, the removal of the references to an article, the
 // article objects of a table, and the deletion rules (cascade over two levels, refusal, redirection to
-// the default article or to null, a class that references itself, two classes that reference each other).
+// the default article or to null, a class that references itself, two classes that reference each other),
+// and the walks and deletions of article lists.
 #include "exchange/objectdb/references.h"
 
 #include <gtest/gtest.h>
@@ -187,19 +188,18 @@ TEST_P(Suppression, ReglesSurTroisTables) {
   ReglerReference(&TSousLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    References, Suppression,
-    ::testing::Values(
-        CasSuppression{RSR_Suppression, false, true, "1:d ", "2:l2->d ", "2:s2->l2 "},
-        CasSuppression{RSR_Suppression, true, true, "1:d ", "2:l2->d ", "2:s2->l2 "},
-        CasSuppression{RSR_SuppressionInterdite, false, false, "1:d 2:x ", "1:l1->x 2:l2->d 3:l3->x ",
-                       "1:s1->l1 2:s2->l2 3:s3->l3 "},
-        CasSuppression{RSR_SuppressionInterdite, true, false, "1:d 2:x ", "1:l1->x 2:l2->d 3:l3->x ",
-                       "1:s1->l1 2:s2->l2 3:s3->l3 "},
-        CasSuppression{RSR_ValeurParDefaut, false, true, "1:d ", "1:l1->~ 2:l2->d 3:l3->~ ",
-                       "1:s1->l1 2:s2->l2 3:s3->l3 "},
-        CasSuppression{RSR_ValeurParDefaut, true, true, "1:d ", "1:l1->d 2:l2->d 3:l3->d ",
-                       "1:s1->l1 2:s2->l2 3:s3->l3 "}));
+INSTANTIATE_TEST_SUITE_P(References, Suppression,
+                         ::testing::Values(CasSuppression{RSR_Suppression, false, true, "1:d ", "2:l2->d ",
+                                                          "2:s2->l2 "},
+                                           CasSuppression{RSR_Suppression, true, true, "1:d ", "2:l2->d ", "2:s2->l2 "},
+                                           CasSuppression{RSR_SuppressionInterdite, false, false, "1:d 2:x ",
+                                                          "1:l1->x 2:l2->d 3:l3->x ", "1:s1->l1 2:s2->l2 3:s3->l3 "},
+                                           CasSuppression{RSR_SuppressionInterdite, true, false, "1:d 2:x ",
+                                                          "1:l1->x 2:l2->d 3:l3->x ", "1:s1->l1 2:s2->l2 3:s3->l3 "},
+                                           CasSuppression{RSR_ValeurParDefaut, false, true, "1:d ",
+                                                          "1:l1->~ 2:l2->d 3:l3->~ ", "1:s1->l1 2:s2->l2 3:s3->l3 "},
+                                           CasSuppression{RSR_ValeurParDefaut, true, true, "1:d ",
+                                                          "1:l1->d 2:l2->d 3:l3->d ", "1:s1->l1 2:s2->l2 3:s3->l3 "}));
 
 TEST(References, ClasseQuiSeReference) {
   ReglerReference(&TNoeudEssai::ClasseStatique(), 1, RSR_Suppression);
@@ -248,6 +248,47 @@ TEST(References, CascadeCroiseeQuiSArrete) {
   EXPECT_EQ(ImageTable(*bs2), "1:b->a ");
   ReglerReference(&TAEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
   ReglerReference(&TBEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+}
+
+// Counts the articles it is given.
+class TCompterEssai : public TCustomTraiterInstance {
+ public:
+  int Nombre = 0;
+  bool TraiterInstance(TObject* AInstance) override {
+    Nombre += AInstance != nullptr;
+    return false;
+  }
+};
+
+TEST(ListesArticles, ParcoursEtSuppressions) {
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_SuppressionInterdite);
+  UniqueObjet<TBase> base(Creer<TBase>("Listes", false));
+  TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+  TTable* liens = base->DefinirTable(&TLienEssai::ClasseStatique());
+  for (const char* code : {"a", "b", "c", "d"}) AjouterArticle(*cibles, code, nullptr);
+  AjouterArticle(*liens, "l", cibles->AccederParNumero(4, maTable));
+  // A walk drops the reference to a deleted article without treating it.
+  UniqueObjet<TListeArticles> liste(cibles->ListeArticles(0));
+  liste->SetEstTemporaire(false);
+  EXPECT_TRUE(cibles->SupprimerArticle(2));
+  TCompterEssai compter;
+  EXPECT_FALSE(liste->Parcourir(&compter, [](const TypeReferenceArticle& AReference) -> TObject* {
+    return static_cast<TTable*>(AReference.TableArticle)->AccederParNumero(AReference.IndiceArticle + 1, maTable);
+  }));
+  EXPECT_EQ(compter.Nombre, 3);
+  EXPECT_EQ(liste->NombreElements(), 3);
+  // "d" is referenced under RSR_SuppressionInterdite: deleting it alone changes nothing.
+  UniqueObjet<TListeArticles> interdite(Creer<TListeArticles>(4));
+  interdite->SetEstTemporaire(false);
+  interdite->Ajouter({3, cibles});
+  EXPECT_FALSE(interdite->SupprimerArticles());
+  EXPECT_EQ(interdite->NombreElements(), 1);
+  EXPECT_EQ(ImageTable(*cibles), "1:a 3:c 4:d ");
+  // The whole list: the deletable articles go and leave it.
+  EXPECT_TRUE(liste->SupprimerArticles());
+  EXPECT_EQ(liste->NombreElements(), 1);
+  EXPECT_EQ(ImageTable(*cibles), "4:d ");
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
 }
 
 }  // namespace NV_FICHIER

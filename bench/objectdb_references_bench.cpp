@@ -1,0 +1,180 @@
+// The exchange object database's references against SQLite's foreign keys.
+//   10,000 parent articles, each referenced by one article of each of two tables through an indexed
+//   reference field under RSR_Suppression (20,000 referencing articles). The search of the articles that
+//   reference each parent in turn (`TReferentiel::ChercherReferencants`, both fields, shuffled order),
+//   then the deletion of every parent (`SupprimerArticle`: the test of the deletion rules, then the
+//   cascade through both tables, 30,000 articles gone); against SQLite :memory: with the same three
+//   tables, an index on each referencing column, `REFERENCES ... ON DELETE CASCADE` under
+//   `PRAGMA foreign_keys = ON`, searched by a prepared SELECT on both tables and deleted by a prepared
+//   DELETE in one transaction. The rows are made before the clock starts on both sides.
+// Both sides run in the same process, interleaved, three times each, measured in the thread's CPU time;
+// the lines give the minimum, median and maximum in milliseconds and the ratio of each run (ours over
+// SQLite's). Goal: each at most twice SQLite's time.
+// Run by hand on a Release build; no test checks the figures.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "exchange/objectdb/base.h"
+#include "exchange/objectdb/referentiel.h"
+#include "mesures_bench.h"
+#include "sqlite_bench.h"
+
+namespace bench_objectdb {
+
+class TParentBench : public nv::TArticle {
+  NV_ARTICLE(TParentBench, nv::TArticle, (0, Code, String))
+};
+class TEnfantABench : public nv::TArticle {
+  NV_ARTICLE(TEnfantABench, nv::TArticle, (0, Code, String), (1, Parent, Objet<TParentBench>))
+};
+class TEnfantBBench : public nv::TArticle {
+  NV_ARTICLE(TEnfantBBench, nv::TArticle, (0, Code, String), (1, Parent, Objet<TParentBench>))
+};
+
+namespace {
+
+constexpr int NbMesures = 3;
+constexpr int32_t NbParents = 10000;
+
+struct Temps {
+  double Recherche = 0;
+  double Suppression = 0;
+};
+
+void ReglerCascade(nv::TypeClasseArticle AClasse) {
+  nv::TReferentiel::DeclarerClasseArticle(AClasse);
+  nv::TReferentiel::ConstruireListeChampsPublies(AClasse)[1]->SetRegleSuppressionReference(nv::RSR_Suppression);
+}
+
+nv::TypeNumeroArticle Ajouter(nv::TTable& ATable, const std::string& ACode, nv::TArticle* AParent) {
+  nv::UniqueObjet<nv::TArticle> article(ATable.CreerArticleVide());
+  article->SetChampString(0, ACode);
+  if (AParent) article->SetChampReference(1, AParent);
+  return article->NumeroArticle();
+}
+
+Temps Nous(const std::vector<int32_t>& AOrdre) {
+  Temps temps;
+  ReglerCascade(&TEnfantABench::ClasseStatique());
+  ReglerCascade(&TEnfantBBench::ClasseStatique());
+  nv::UniqueObjet<nv::TBase> base(nv::Creer<nv::TBase>("References", false));
+  nv::TTable* parents = base->DefinirTable(&TParentBench::ClasseStatique());
+  nv::TTable* enfantsA = base->DefinirTable(&TEnfantABench::ClasseStatique());
+  nv::TTable* enfantsB = base->DefinirTable(&TEnfantBBench::ClasseStatique());
+  for (int32_t i = 0; i < NbParents; ++i) Ajouter(*parents, "P" + std::to_string(i), nullptr);
+  for (int32_t i = 0; i < NbParents; ++i) {
+    nv::TArticle* parent = parents->AccederParNumero(i + 1, nv::maTable);
+    Ajouter(*enfantsA, "A" + std::to_string(i), parent);
+    Ajouter(*enfantsB, "B" + std::to_string(i), parent);
+  }
+  int64_t somme = 0;
+  double debut = bench::TempsProcesseur();
+  for (int32_t i : AOrdre) {
+    nv::UniqueObjet<nv::TListeArticles> liste(
+        nv::TReferentiel::ChercherReferencants({i, parents}, nullptr, nullptr, true));
+    for (int32_t j = 0; j < liste->NombreElements(); ++j) somme += liste->Reference(j).IndiceArticle;
+  }
+  temps.Recherche = bench::TempsProcesseur() - debut;
+  debut = bench::TempsProcesseur();
+  for (int32_t i : AOrdre)
+    if (!parents->SupprimerArticle(i + 1)) throw std::runtime_error("suppression refusée");
+  temps.Suppression = bench::TempsProcesseur() - debut;
+  if (enfantsA->NombreArticles() != 0 || enfantsB->NombreArticles() != 0)
+    throw std::runtime_error("cascade incomplète");
+  benchmark::DoNotOptimize(somme);
+  return temps;
+}
+
+Temps Sqlite(const std::vector<int32_t>& AOrdre) {
+  Temps temps;
+  nv_bench::TBaseSqliteMemoire base;
+  nv_bench::Executer(base.Base, "PRAGMA foreign_keys = ON");
+  nv_bench::Executer(base.Base, "CREATE TABLE parent (id INTEGER PRIMARY KEY, code TEXT)");
+  for (const char* table : {"enfant_a", "enfant_b"}) {
+    const std::string nom(table);
+    nv_bench::Executer(base.Base, ("CREATE TABLE " + nom +
+                                   " (id INTEGER PRIMARY KEY, code TEXT, parent INTEGER REFERENCES parent(id) "
+                                   "ON DELETE CASCADE)")
+                                      .c_str());
+    nv_bench::Executer(base.Base, ("CREATE INDEX " + nom + "_parent ON " + nom + " (parent)").c_str());
+  }
+  sqlite3_stmt* parent = base.Preparer("INSERT INTO parent (id, code) VALUES (?, ?)");
+  sqlite3_stmt* enfantA = base.Preparer("INSERT INTO enfant_a (code, parent) VALUES (?, ?)");
+  sqlite3_stmt* enfantB = base.Preparer("INSERT INTO enfant_b (code, parent) VALUES (?, ?)");
+  sqlite3_stmt* chercher = base.Preparer(
+      "SELECT id FROM enfant_a WHERE parent = ?1 UNION ALL SELECT id FROM enfant_b WHERE parent = ?1");
+  sqlite3_stmt* supprimer = base.Preparer("DELETE FROM parent WHERE id = ?");
+  nv_bench::Executer(base.Base, "BEGIN");
+  for (int32_t i = 0; i < NbParents; ++i) {
+    const std::string code = "P" + std::to_string(i);
+    sqlite3_bind_int(parent, 1, i);
+    sqlite3_bind_text(parent, 2, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+    base.Pas(parent);
+  }
+  for (int32_t i = 0; i < NbParents; ++i)
+    for (sqlite3_stmt* enfant : {enfantA, enfantB}) {
+      const std::string code = (enfant == enfantA ? "A" : "B") + std::to_string(i);
+      sqlite3_bind_text(enfant, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(enfant, 2, i);
+      base.Pas(enfant);
+    }
+  nv_bench::Executer(base.Base, "COMMIT");
+  int64_t somme = 0;
+  double debut = bench::TempsProcesseur();
+  for (int32_t i : AOrdre) {
+    sqlite3_bind_int(chercher, 1, i);
+    while (sqlite3_step(chercher) == SQLITE_ROW) somme += sqlite3_column_int64(chercher, 0);
+    sqlite3_reset(chercher);
+  }
+  temps.Recherche = bench::TempsProcesseur() - debut;
+  debut = bench::TempsProcesseur();
+  nv_bench::Executer(base.Base, "BEGIN");
+  for (int32_t i : AOrdre) {
+    sqlite3_bind_int(supprimer, 1, i);
+    base.Pas(supprimer);
+  }
+  nv_bench::Executer(base.Base, "COMMIT");
+  temps.Suppression = bench::TempsProcesseur() - debut;
+  for (sqlite3_stmt* instruction : {parent, enfantA, enfantB, chercher, supprimer}) sqlite3_finalize(instruction);
+  benchmark::DoNotOptimize(somme);
+  return temps;
+}
+
+void BM_ReferencesContreSqlite(benchmark::State& AState) {
+  std::vector<int32_t> ordre(NbParents);
+  for (int32_t i = 0; i < NbParents; ++i) ordre[static_cast<size_t>(i)] = i;
+  bench::Alea alea;
+  for (size_t i = ordre.size() - 1; i > 0; --i) std::swap(ordre[i], ordre[alea.Suivant(static_cast<uint32_t>(i + 1))]);
+  bench::Serie rchNous, rchSqlite, rchRapports, supNous, supSqlite, supRapports;
+  for (auto _ : AState) {
+    for (int i = 0; i < NbMesures; ++i) {
+      const Temps nous = Nous(ordre);
+      const Temps sqlite = Sqlite(ordre);
+      rchNous.Ajouter(nous.Recherche);
+      rchSqlite.Ajouter(sqlite.Recherche);
+      rchRapports.Ajouter(nous.Recherche / sqlite.Recherche);
+      supNous.Ajouter(nous.Suppression);
+      supSqlite.Ajouter(sqlite.Suppression);
+      supRapports.Ajouter(nous.Suppression / sqlite.Suppression);
+    }
+  }
+  std::printf("10,000 parents each referenced from two tables (min / median / max of %d runs)\n", NbMesures);
+  bench::Ligne("10,000 searches: ChercherReferencants", rchNous, 1e3, "ms");
+  bench::Ligne("10,000 searches: SQLite SELECT on both tables", rchSqlite, 1e3, "ms");
+  bench::Ligne("  ours / SQLite", rchRapports, 1, "x", bench::Objectif(rchRapports, 2), "%.2f");
+  bench::Ligne("10,000 deletions, cascade to both tables", supNous, 1e3, "ms");
+  bench::Ligne("10,000 deletions: SQLite ON DELETE CASCADE", supSqlite, 1e3, "ms");
+  bench::Ligne("  ours / SQLite", supRapports, 1, "x", bench::Objectif(supRapports, 2), "%.2f");
+  AState.counters["recherches"] = rchRapports.Mediane();
+  AState.counters["suppressions"] = supRapports.Mediane();
+}
+BENCHMARK(BM_ReferencesContreSqlite)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench_objectdb
