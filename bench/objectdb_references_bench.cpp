@@ -107,8 +107,8 @@ Temps Sqlite(const std::vector<int32_t>& AOrdre) {
   sqlite3_stmt* parent = base.Preparer("INSERT INTO parent (id, code) VALUES (?, ?)");
   sqlite3_stmt* enfantA = base.Preparer("INSERT INTO enfant_a (code, parent) VALUES (?, ?)");
   sqlite3_stmt* enfantB = base.Preparer("INSERT INTO enfant_b (code, parent) VALUES (?, ?)");
-  sqlite3_stmt* chercher = base.Preparer(
-      "SELECT id FROM enfant_a WHERE parent = ?1 UNION ALL SELECT id FROM enfant_b WHERE parent = ?1");
+  sqlite3_stmt* chercher =
+      base.Preparer("SELECT id FROM enfant_a WHERE parent = ?1 UNION ALL SELECT id FROM enfant_b WHERE parent = ?1");
   sqlite3_stmt* supprimer = base.Preparer("DELETE FROM parent WHERE id = ?");
   nv_bench::Executer(base.Base, "BEGIN");
   for (int32_t i = 0; i < NbParents; ++i) {

@@ -207,6 +207,21 @@ IPtr<IErreur> TNoeudReferentiel::VerifierNoeud() {
     } else if (!entree.Table) {
       AjouterSousErreur(Constat(FormaterMessage(MsgTableEtBaseNil, {nom})), erreur, contexte);
     }
+    // A table's reference fields reference classes declared before its own (a cycle breaks the rule).
+    if (entree.Table) {
+      for (int32_t n = 0; n < entree.Table->NombreChamps(); ++n) {
+        // varies: a table's fields are of every field class.
+        auto* reference = ConversionDynamique<TChampReference>(entree.Table->Champ(n));
+        TNoeudReferentiel* referencee = reference && reference->ClasseReferencee()
+                                            ? TReferentiel::Racine()->NoeudClasse(reference->ClasseReferencee())
+                                            : nullptr;
+        if (referencee && ComparerOrdre(referencee) == 1) {
+          AjouterSousErreur(Constat(FormaterMessage(MsgOrdonnancement, {nom, reference->ClasseReferencee()->Nom})),
+                            erreur, contexte);
+          break;
+        }
+      }
+    }
   }
   return erreur;
 }

@@ -34,6 +34,7 @@ inline constexpr const char* MsgParentNonAncetre =
 inline constexpr const char* MsgPereMemeBase = "Le père du noeud devrait avoir la même base : %s";
 inline constexpr const char* MsgFilsMemeBase = "Un fils du noeud ne doit pas avoir la même base : %s";
 inline constexpr const char* MsgTableEtBaseNil = "Table et Base à NIL pour le noeud : %s";
+inline constexpr const char* MsgOrdonnancement = "Erreur d'ordonnancement des tables dans le référentiel : %s --> %s";
 
 class TNoeudReferentiel;
 

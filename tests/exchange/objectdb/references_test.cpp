@@ -250,6 +250,26 @@ TEST(References, CascadeCroiseeQuiSArrete) {
   ReglerReference(&TBEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
 }
 
+// The verification of the referential: a table whose reference field references a class declared after
+// its own (a cycle gives one) is reported; references to classes declared before are sound.
+TEST(References, OrdonnancementVerifie) {
+  UniqueObjet<TBase> base(Creer<TBase>("Ordre", false));
+  base->DefinirTable(&TAEssai::ClasseStatique());
+  base->DefinirTable(&TBEssai::ClasseStatique());
+  base->DefinirTable(&TCibleEssai::ClasseStatique());
+  base->DefinirTable(&TLienEssai::ClasseStatique());
+  auto constats = [](TypeClasseArticle AClasse) {
+    std::vector<std::string> textes;
+    if (IPtr<IErreur> erreur = TReferentiel::Racine()->NoeudClasse(AClasse)->VerifierNoeud())
+      for (const auto& fils : erreur->Fils()) textes.push_back(fils->GetMessage());
+    return textes;
+  };
+  EXPECT_EQ(constats(&TBEssai::ClasseStatique()),
+            std::vector<std::string>{"Erreur d'ordonnancement des tables dans le référentiel : TBEssai --> TAEssai"});
+  EXPECT_TRUE(constats(&TAEssai::ClasseStatique()).empty());
+  EXPECT_TRUE(constats(&TLienEssai::ClasseStatique()).empty());
+}
+
 // Counts the articles it is given.
 class TCompterEssai : public TCustomTraiterInstance {
  public:
