@@ -28,6 +28,9 @@ class TBase : public TSerializable {
   // error code; the base's state changes all the same).
   void SetEtat(TypeEtatInstance AValeur);
   int32_t NombreTables();
+  // The referential: the classes that have a table in this base, answering ANoeud; a schema or the data:
+  // an element "base" (classe) holding each table's, answering it.
+  _xmlNode* SaveToXMLNode(_xmlNode* ANoeud, TypeGenreContenuExportXML AGenre);
 
   // A new table of the class with its default indexes; the table declares itself to the referential.
   virtual TTable* CreerTable(TypeClasseArticle AClasse);

@@ -100,6 +100,10 @@ class TIndex : public TCustomTracable {
   std::string TracerAttributs(TCustomTraceur* ATraceur) override;
   std::string TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
 
+  // For a schema: an element "index" (nom, unicite "sans", "unique" or "saufzero") under ANoeud with the
+  // element "champ" of each key field (nom, sens "croissant" or "decroissant", mode); nil otherwise.
+  _xmlNode* SaveToXMLNode(_xmlNode* ANoeud, TypeGenreContenuExportXML AGenre) const;
+
  protected:
   // A key field given its field object (a field not yet in its table's list).
   void FixerChampCle(int32_t AIndice, TCustomChamp* AChamp) { FChamps[static_cast<size_t>(AIndice)].Champ = AChamp; }

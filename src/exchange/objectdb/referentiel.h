@@ -96,6 +96,9 @@ class TNoeudReferentiel : public TObject {
   // +1 when this node comes before AAutre (lower rank under their common ancestor), -1 after, 0 for the
   // same node or one an ancestor of the other.
   int ComparerOrdre(const TNoeudReferentiel* AAutre) const;
+  // With ABase, nothing for a node without entry for it; otherwise an element "noeud" (classe) with the
+  // element "champ" (nom, type) of each field the class adds, then its children's.
+  void SaveToXMLNode(_xmlNode* ANoeud, TObject* ABase);
   // This node's findings (nil when none).
   IPtr<IErreur> VerifierNoeud();
 
@@ -153,6 +156,9 @@ class TReferentiel : public TClasseFinalisable {
   static bool ReferencementValide(TypeClasseArticle, int32_t, TypeClasseArticle) { return true; }
   // Access paths are not built yet: nil.
   static TObject* GetInfoAcces(TypeClasseArticle, int32_t) { return nullptr; }
+  // The dump of the referential ("referentiel"), of the schema (one table or base of each class) and of
+  // the data (every table and base), of ABase or of every table, under ANoeud.
+  static void SaveToXMLNode(_xmlNode* ANoeud, TypeSetGenreContenuExportXML AGenres, TObject* ABase);
   // Switches the root's verification on.
   static void ActiverVerification();
 };

@@ -97,6 +97,8 @@ class TCustomTable : public TTableDesChamps, public virtual ITracable {
   std::string Tracer(bool AComplet, TCustomTraceur* ATraceur) override;
   // "Table de '<class>' (<n> élément(s))".
   std::string TraceDebug() override;
+  // The element "table" (classe) under ANoeud.
+  virtual _xmlNode* SaveToXMLNode(_xmlNode* ANoeud, TypeGenreContenuExportXML AGenre);
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
@@ -192,6 +194,9 @@ class TTable : public TCustomTable {
 
   std::string TracerAttributs(TCustomTraceur* ATraceur) override;
   std::string TraceDebug() override;
+  // For a schema, the element holds the class's indexes but "Index0"; a table's data are written as an
+  // empty element (an article writes nothing).
+  _xmlNode* SaveToXMLNode(_xmlNode* ANoeud, TypeGenreContenuExportXML AGenre) override;
 
  private:
   // The fields to write: every stored one for a creation, those whose value differs for a modification.

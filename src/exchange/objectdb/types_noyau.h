@@ -19,6 +19,9 @@
 
 #include "core/ramasse_miettes.h"
 
+// An element of a libxml2 document (libxml/tree.h), the dump's node.
+struct _xmlNode;
+
 namespace nv {
 
 inline constexpr int32_t AucunArticle = std::numeric_limits<int32_t>::max();
@@ -32,6 +35,8 @@ enum TypeResultatRecherche : uint8_t { rrExact, rrSuivant, rrPasTrouve };
 enum TypeRegleSuppressionReference : uint8_t { RSR_Suppression, RSR_SuppressionInterdite, RSR_ValeurParDefaut };
 // What an XML dump writes.
 enum TypeGenreContenuExportXML : uint8_t { gceReferentiel, gceSchema, gceData };
+// The kinds of a dump, by TypeGenreContenuExportXML.
+using TypeSetGenreContenuExportXML = std::bitset<3>;
 
 using TypeNumeroArticle = int32_t;
 using TypeIndiceArticle = int32_t;
