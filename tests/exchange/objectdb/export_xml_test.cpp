@@ -59,7 +59,8 @@ TEST(ExportXML, FixturesDuFormat) {
     TypeGenreContenuExportXML Genre;
     const char* Fichier;
   };
-  for (const Cas& c : {Cas{gceReferentiel, "referentiel.xml"}, Cas{gceSchema, "schema.xml"}, Cas{gceData, "data.xml"}}) {
+  for (const Cas& c :
+       {Cas{gceReferentiel, "referentiel.xml"}, Cas{gceSchema, "schema.xml"}, Cas{gceData, "data.xml"}}) {
     TDocumentXML document;
     xmlNodePtr racine = document.CreerRacine("base_echange");
     TReferentiel::SaveToXMLNode(racine, TypeSetGenreContenuExportXML().set(c.Genre), base.get());
@@ -75,7 +76,8 @@ TEST(ExportXML, FixturesDuFormat) {
   const std::string tout = document.Texte();
   EXPECT_NE(tout.find("<data>\n    <table classe=\"TEleveEssai\"/>\n    <base classe=\"TBase\">"), std::string::npos)
       << tout;
-  EXPECT_NE(tout.find("<base classe=\"TBase\">\n      <table classe=\"TPersonneEssai\"/>\n    </base>"), std::string::npos)
+  EXPECT_NE(tout.find("<base classe=\"TBase\">\n      <table classe=\"TPersonneEssai\"/>\n    </base>"),
+            std::string::npos)
       << tout;
   size_t bases = 0;
   for (size_t p = tout.find("<base "); p != std::string::npos; p = tout.find("<base ", p + 1)) ++bases;
@@ -83,10 +85,10 @@ TEST(ExportXML, FixturesDuFormat) {
   // A base writes its own element, a table for the data its empty one, an index for the data nothing.
   xmlNodePtr element = base->SaveToXMLNode(racine, gceSchema);
   EXPECT_STREQ(reinterpret_cast<const char*>(element->name), "base");
-  EXPECT_EQ(xmlChildElementCount(base->ChercherTable(&TEleveDumpEssai::ClasseStatique())->SaveToXMLNode(racine, gceData)),
-            0u);
-  EXPECT_EQ(base->ChercherTable(&TEleveDumpEssai::ClasseStatique())->Index(1)->SaveToXMLNode(racine, gceData),
-            nullptr);
+  EXPECT_EQ(
+      xmlChildElementCount(base->ChercherTable(&TEleveDumpEssai::ClasseStatique())->SaveToXMLNode(racine, gceData)),
+      0u);
+  EXPECT_EQ(base->ChercherTable(&TEleveDumpEssai::ClasseStatique())->Index(1)->SaveToXMLNode(racine, gceData), nullptr);
 }
 
 }  // namespace NV_FICHIER

@@ -1,0 +1,138 @@
+// The SAX layer of the exchange readers, over libxml2's SAX2 parser: the base class of the program's
+// content handlers, an error handler that keeps the last fatal error, two small handlers (an element
+// counter, a root finder), the parser and the routine that hands one out by vendor name.
+//
+// One vendor exists, "MSXML", the common name the readers ask for; libxml2 stands for it. Any other
+// name gives no parser and the message "%s n'est pas installé".
+//
+// The parser (`TLecteurSAX`) sends each event to the content handler installed at that moment: a
+// handler may install another during a parse, which receives the next event. A handler stops the parse
+// with `TLecteurSAX::Arreter` (the root finder does so at the first element).
+//
+// Safety: outside files are read without network access, without loading any DTD or external entity
+// and without substituting entities (a reference to one reaches no handler as text), within libxml2's
+// size limits. A billion-laughs file, an external entity naming a local file or an external DTD give an
+// error or nothing, never that file's content.
+//
+// Ownership: handlers belong to their creator; the parser does not own them. Threads: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/objet.h"
+#include "core/objet_interfacable.h"
+
+namespace nv {
+
+inline constexpr const char* MsgVendeurNonInstalle = "%s n'est pas installé";
+inline constexpr const char* VendeurSaxMsXml = "MSXML";
+
+// The attributes of an element: (local name, value) pairs in document order.
+using TAttributsSax = std::vector<std::pair<std::string, std::string>>;
+
+class TTraitementSax : public TObject {
+  NV_CLASSE(TTraitementSax, TObject)
+ public:
+  int32_t Profondeur() const { return FProfondeur; }
+  virtual void startDocument() {}
+  virtual void endDocument() {}
+  // Depth plus one; subclasses call it first.
+  virtual void startElement(const std::string& ANomLocal, const TAttributsSax& AAttributs);
+  // Depth minus one; subclasses call it first.
+  virtual void endElement(const std::string& ANomLocal);
+  virtual void characters(std::string_view) {}
+
+ private:
+  int32_t FProfondeur = 0;
+};
+
+// A fatal error: message, line and column.
+struct TErreurSax {
+  std::string Message;
+  int32_t Ligne = 0;
+  int32_t Colonne = 0;
+};
+
+class TGestionnaireErreurSax : public TObject {
+  NV_CLASSE(TGestionnaireErreurSax, TObject)
+ public:
+  // Warnings and recoverable errors are ignored.
+  void warning(const TErreurSax&) {}
+  void error(const TErreurSax&) {}
+  void fatalError(const TErreurSax& AErreur) {
+    FDerniereErreur = AErreur;
+    FAErreur = true;
+  }
+  bool AErreur() const { return FAErreur; }
+  const TErreurSax& DerniereErreur() const { return FDerniereErreur; }
+
+ private:
+  TErreurSax FDerniereErreur;
+  bool FAErreur = false;
+};
+
+// Counts the elements and their attributes.
+class TCompteurNoeuds : public TTraitementSax {
+  NV_CLASSE(TCompteurNoeuds, TTraitementSax)
+ public:
+  int32_t NombreDeNoeuds() const { return FNombreDeNoeuds; }
+  void startElement(const std::string& ANomLocal, const TAttributsSax& AAttributs) override;
+
+ private:
+  int32_t FNombreDeNoeuds = 0;
+};
+
+class TLecteurSAX;
+
+// Keeps the first element's local name and stops the parse.
+class TTrouveNoeudRacine : public TTraitementSax {
+  NV_CLASSE(TTrouveNoeudRacine, TTraitementSax)
+ public:
+  explicit TTrouveNoeudRacine(TLecteurSAX* ALecteur) : FLecteur(ALecteur) {}
+  const std::string& NoeudRacine() const { return FNoeudRacine; }
+  void startElement(const std::string& ANomLocal, const TAttributsSax& AAttributs) override;
+
+ private:
+  TLecteurSAX* FLecteur;  // not owned
+  std::string FNoeudRacine;
+};
+
+class TLecteurSAX : public TObject {
+  NV_CLASSE(TLecteurSAX, TObject)
+ public:
+  // Nil uninstalls the handler (events are then dropped).
+  void SetContentHandler(TTraitementSax* AHandler) { FHandler = AHandler; }
+  TTraitementSax* ContentHandler() const { return FHandler; }
+  void SetErrorHandler(TGestionnaireErreurSax* AHandler) { FErreurs = AHandler; }
+  // False when the parse failed (the error handler was told) or was stopped.
+  bool Parser(const std::string& AFichier);
+  bool ParserTexte(std::string_view ATexte);
+  // Stops the parse under way after the current event.
+  void Arreter();
+  bool Arrete() const { return FArrete; }
+
+ private:
+  struct TRappels;
+  bool Lancer(void* AContexte);
+
+  TTraitementSax* FHandler = nullptr;          // not owned
+  TGestionnaireErreurSax* FErreurs = nullptr;  // not owned
+  void* FContexte = nullptr;                   // the libxml2 parser context during a parse
+  bool FArrete = false;
+};
+
+class TUtilitairesSAX : public TClasseNonInstanciable {
+ public:
+  // A new parser of that vendor, owned by the caller; nil and "<vendor> n'est pas installé" otherwise.
+  static TLecteurSAX* GetXMLReader(const std::string& AVendeur, std::string& AMessage);
+  // The local name of the file's first element, read without the rest of the file; empty when the
+  // parse failed before any element (no message then). With ALecteur nil, a parser of "MSXML".
+  static std::string NoeudRacine(const std::string& AFichier, std::string& AMessageErreur,
+                                 TLecteurSAX* ALecteur = nullptr);
+};
+
+}  // namespace nv
