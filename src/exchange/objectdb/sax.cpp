@@ -45,8 +45,8 @@ struct TLecteurSAX::TRappels {
     // Each attribute: local name, prefix, URI, start and end of the value.
     for (int i = 0; i < ANombreAttributs; ++i) {
       const xmlChar** a = AAttributs + 5 * i;
-      attributs.emplace_back(Texte(a[0]), std::string(reinterpret_cast<const char*>(a[3]),
-                                                      static_cast<size_t>(a[4] - a[3])));
+      attributs.emplace_back(Texte(a[0]),
+                             std::string(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3])));
     }
     lecteur->FHandler->startElement(Texte(ANomLocal), attributs);
   }
@@ -57,7 +57,8 @@ struct TLecteurSAX::TRappels {
   static void Caracteres(void* AContexte, const xmlChar* ATexte, int ALongueur) {
     TLecteurSAX* lecteur = Lecteur(AContexte);
     if (lecteur->FHandler && !lecteur->FArrete)
-      lecteur->FHandler->characters(std::string_view(reinterpret_cast<const char*>(ATexte), static_cast<size_t>(ALongueur)));
+      lecteur->FHandler->characters(
+          std::string_view(reinterpret_cast<const char*>(ATexte), static_cast<size_t>(ALongueur)));
   }
   // An entity is never looked up: its references stay unexpanded and reach no handler.
   static xmlEntityPtr Entite(void*, const xmlChar*) { return nullptr; }

@@ -531,6 +531,19 @@ TArticle* TTable::ArticlePrecedent(TArticle* AArticle, int32_t ANumeroIndex, Typ
   return AccederParRang(ANumeroIndex, rang - 1, AModeArticle);
 }
 
+IPtr<IErreur> TTable::VerifierArticle(TypeIndiceArticle AIndice) {
+  IPtr<IErreur> erreur;
+  for (auto& champ : FChamps) {
+    // varies: only the reference fields have a rule to check.
+    auto* reference = ConversionDynamique<TChampReference>(champ.get());
+    if (!reference || reference->ReferenceValide(reference->GetReference(AIndice))) continue;
+    AjouterSousErreur(
+        NouvelleErreur(FormaterMessage(MsgReferenceNulleInterdite, {ClasseArticle()->Nom, reference->Nom()})), erreur,
+        MsgIntegriteReference);
+  }
+  return erreur;
+}
+
 TListeArticles* TTable::ChercherReferencants(TArticle* AInstance, int32_t ANumeroChamp, TCustomFiltreArticle* AFiltre) {
   return ChercherReferencants(AInstance ? AInstance->ReferenceOriginal() : ReferenceArticleNulle, ANumeroChamp,
                               AFiltre);

@@ -47,6 +47,8 @@ namespace nv {
 inline constexpr const char* MsgMetaInfoIncompletes =
     "Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.";
 inline constexpr const char* MsgNumeroIndexAttendu = "Le numéro d'index %0:s devrait valoir %1:d";
+inline constexpr const char* MsgIntegriteReference = "Erreur de règle d'intégrité du champ référence";
+inline constexpr const char* MsgReferenceNulleInterdite = "Référence nulle non autorisée pour le champ %s.%s";
 
 class TCustomTable : public TTableDesChamps, public virtual ITracable {
   NV_CLASSE(TCustomTable, TTableDesChamps)
@@ -194,6 +196,10 @@ class TTable : public TCustomTable {
 
   std::string TracerAttributs(TCustomTraceur* ATraceur) override;
   std::string TraceDebug() override;
+  // Nil when every reference of the article is valid (TChampReference::ReferenceValide); otherwise
+  // "Erreur de règle d'intégrité du champ référence" with one "Référence nulle non autorisée pour le champ
+  // <class>.<field>" per invalid one.
+  IPtr<IErreur> VerifierArticle(TypeIndiceArticle AIndice);
   // For a schema, the element holds the class's indexes but "Index0"; a table's data are written as an
   // empty element (an article writes nothing).
   _xmlNode* SaveToXMLNode(_xmlNode* ANoeud, TypeGenreContenuExportXML AGenre) override;

@@ -94,6 +94,14 @@ TEST(References, ReferenceNulleRefusee) {
     }
     EXPECT_FALSE(champ->ReferenceValide(champ->GetReference(lien - 1)));
     EXPECT_TRUE(champ->ReferenceValide({0, cibles}));
+    // The table's verification of the article reports it.
+    IPtr<IErreur> erreur = liens->VerifierArticle(lien - 1);
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(erreur->GetMessage(), "Erreur de règle d'intégrité du champ référence");
+    ASSERT_EQ(erreur->NombreFils(), 1);
+    EXPECT_EQ(erreur->Fils()[0]->GetMessage(), "Référence nulle non autorisée pour le champ TLienEssai.Cible");
+    liens->AccederParNumero(lien, maTable)->SetChampReference(1, cibles->AccederParNumero(1, maTable));
+    EXPECT_EQ(liens->VerifierArticle(lien - 1), nullptr);
   }
   // Null accepted: valid; under RSR_ValeurParDefaut a reference needs a default article.
   ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut, true, false);

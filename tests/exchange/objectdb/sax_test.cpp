@@ -50,9 +50,8 @@ TEST(Sax, NoeudRacine) {
     const char* Racine;
   };
   for (const Cas& c : {Cas{"<?xml version=\"1.0\"?>\n<BEE_ELEVES VERSION=\"1.0\"><PARAMETRES><UAJ>", "BEE_ELEVES"},
-                       Cas{"<BEE_NOMENCLATURES/>", "BEE_NOMENCLATURES"},
-                       Cas{"ceci n'est pas du XML", ""}, Cas{"", ""}, Cas{"<>", ""},
-                       Cas{"<a:RACINE xmlns:a=\"urn:x\"/>", "RACINE"}}) {
+                       Cas{"<BEE_NOMENCLATURES/>", "BEE_NOMENCLATURES"}, Cas{"ceci n'est pas du XML", ""}, Cas{"", ""},
+                       Cas{"<>", ""}, Cas{"<a:RACINE xmlns:a=\"urn:x\"/>", "RACINE"}}) {
     TFichierEssai fichier(c.Contenu);
     std::string message;
     EXPECT_EQ(TUtilitairesSAX::NoeudRacine(fichier.Chemin, message), c.Racine) << c.Contenu;
