@@ -38,4 +38,8 @@ void ActualiserAffichageListe(uint32_t AAffichage) {
   if (IPtr<IListeAffichee> liste = TableAffichagesListes(AAffichage)) liste->Actualiser(true);
 }
 
+void MettreEnAttenteAffichageListe(uint32_t AAffichage, bool AEnAttente) {
+  if (IPtr<IListeAffichee> liste = TableAffichagesListes(AAffichage)) liste->MettreEnAttente(AEnAttente);
+}
+
 }  // namespace nv

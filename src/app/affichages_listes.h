@@ -1,6 +1,7 @@
 // The list displays as the engine and the domain model use them: the table of the 19 list-display
 // slots, one per kind of list, each with the list it shows; the kind of list of the current display;
-// clearing the selection of one slot or of every slot; refreshing the lists of the current display.
+// clearing the selection of one slot or of every slot; refreshing the lists of the current display;
+// holding a slot's list while a long change runs.
 // The display framework registers its `IAffichagesListes` in the extension registry; without one (the
 // headless server, the tests) every slot is empty, there is no current list display (kind -1) and the
 // calls do nothing.
@@ -24,6 +25,8 @@ inline constexpr int32_t AucunGenreListeAffichage = -1;
 struct IListeAffichee : virtual IInterface {
   static constexpr TGUID IID = Guid("{159AAF32-FEE0-4A8A-A973-CFB657C6C7BC}");
   virtual void Actualiser(bool AComplet) = 0;
+  // Held (true), the list does not redraw until released (false).
+  virtual void MettreEnAttente(bool AEnAttente) = 0;
 };
 
 struct IAffichagesListes : virtual IInterface {
@@ -48,5 +51,7 @@ void ViderSelectionsAffichagesListes();
 void ActualiserListesAffichageCourant();
 // The slot's list refreshed with True, when the slot has one.
 void ActualiserAffichageListe(uint32_t AAffichage);
+// The slot's list held or released, when the slot has one.
+void MettreEnAttenteAffichageListe(uint32_t AAffichage, bool AEnAttente);
 
 }  // namespace nv

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/affichages_listes.h"
 #include "app/application_commune.h"
 #include "core/formatter.h"
 #include "core/journaux_evenements.h"
@@ -120,6 +121,9 @@ void RecalerDateDebut(const TBaseXiZYV* ABase, TDateTime& ADebut, TDateTime& AFi
   }
 }
 
+// The list display held while the change runs.
+constexpr uint32_t AffichageListeTenuChangementAnnee = 7;
+
 // --- the change -------------------------------------------------------------------------------------------
 
 void TChangementAnneeScolaire::Routine(bool AReussie, const char* ANom) {
@@ -174,17 +178,21 @@ int TChangementAnneeScolaire::Valider(const TypeChangementAnneeScolaire& AParame
   if (periodes.NombreArticles() == 1) DefinirPeriodeCourante(FBase, periodes.NumerosArticles().front());
   InitialiserDomaineSurSemaineCourante(FBase);
   CalculerDomainesCalendriers(FBase);
+  if (FSuivi) FSuivi->PeriodesRecalculees();
   return ResultatChangementAnneeFait;
 }
 
 void TChangementAnneeScolaire::ChangerAnneeScolaireAvecAttente(const TypeChangementAnneeScolaire& AParametres,
                                                                TDateTime AAnciennePremiereDate,
                                                                TDateTime AAncienneDerniereDate) {
+  MettreEnAttenteAffichageListe(AffichageListeTenuChangementAnnee, true);
   bool precedent = false;
   const bool modeLu = ChangerModeSuppressionFichiersLettres(FBase, false, precedent);
   if (FSuivi) FSuivi->DebutAttente();
   const auto terminer = [&] {
     if (FSuivi) FSuivi->FinAttente();
+    MettreEnAttenteAffichageListe(AffichageListeTenuChangementAnnee, false);
+    ActualiserAffichageListe(AffichageListeTenuChangementAnnee);
     bool ignore = false;
     if (modeLu) ChangerModeSuppressionFichiersLettres(FBase, precedent, ignore);
   };

@@ -29,8 +29,12 @@
 //   placed weeks kept to its fortnight's (unplaced when none remain or when asked), its relations adapted,
 //   rooms removed, parent courses made simple, and with two calendars and periods not kept, placed again.
 //
+// The list display of slot 7 is held during the change and released and refreshed after it, also after an
+// exception; the students' step clears the selection of the current kind's list and refreshes it (both
+// through app/affichages_listes.h, which does nothing without registered displays).
+//
 // The operator's side (`ISuiviChangementAnnee`) is optional: the wait window, the messages, the display
-// engine and the list holding are its business; without it the messages go to the journal only.
+// engine and the recomputed periods are its business; without it the messages go to the journal only.
 //
 // Ownership: the base and the follower are borrowed. Threads: the main thread.
 #pragma once
@@ -117,6 +121,8 @@ struct ISuiviChangementAnnee {
   virtual void Signaler(const std::string& AMessage) { (void)AMessage; }
   // The display engine told of the new year.
   virtual void NotifierChangementAnneeScolaire() {}
+  // The current period and the working period domains recomputed after the change, for the display.
+  virtual void PeriodesRecalculees() {}
   // Step n (1 to 22) begins.
   virtual void Etape(int ANumero) { (void)ANumero; }
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/affichages_listes.h"
 #include "core/formatter.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/domaines_evaluation.h"
@@ -177,6 +178,11 @@ TChangementAnneeScolaire::TSemaines TChangementAnneeScolaire::EtapesAvantCours(c
                                                                                    false, OOT::OOT_ContinuerSiErreur);
                                             }),
             "IServiceResponsable.ChangerStatutDelegueTableau");
+  // The current kind's list no longer shows the students' old selection.
+  if (const int32_t genre = GenreListeAffichageCourant(); genre >= 0) {
+    ViderSelectionAffichageListe(static_cast<uint32_t>(genre));
+    ActualiserAffichageListe(static_cast<uint32_t>(genre));
+  }
   return s;
 }
 

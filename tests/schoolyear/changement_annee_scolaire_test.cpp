@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/application_commune.h"
+#include "app/support/affichages_listes_espion.h"
 #include "core/objet_interfacable.h"
 #include "engine/domain/jours_feries.h"
 #include "engine/domain/support/base_zyv_courante.h"
@@ -326,10 +327,12 @@ class TCompactageEssai : public TObjetInterfacable, public virtual TNonAttendu<I
   NV_CLASSE(TCompactageEssai, TObjetInterfacable)
  public:
   TCompactageEssai() : TObjetInterfacable(false) {}
-  void VerrouillerTousCompactages() override { Appels.push_back("Verrouiller"); }
-  void DeverrouillerTousCompactages() override { Appels.push_back("Deverrouiller"); }
-  void ToutCompacter() override { Appels.push_back("ToutCompacter"); }
+  void VerrouillerTousCompactages() override { Trace->push_back("Verrouiller"); }
+  void DeverrouillerTousCompactages() override { Trace->push_back("Deverrouiller"); }
+  void ToutCompacter() override { Trace->push_back("ToutCompacter"); }
   std::vector<std::string> Appels;
+  // Where the calls are noted; another trace puts them among other calls.
+  std::vector<std::string>* Trace = &Appels;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -370,6 +373,74 @@ TEST_F(ChangementAnneeScolaire, AnExceptionAtStep8StillUnlocksClosesAndLeavesThe
   TInstanceApplicationNorvane::Oublier();
   if (precedente) TInstanceApplicationNorvane::Enregistrer(precedente);
   Liste->SetProxy(IServiceCours::IID, ancien);
+}
+
+// The public holidays' service seen through a double that notes their deletion.
+class TFeriesEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceJourFerie> {
+  NV_CLASSE(TFeriesEssai, TObjetInterfacable)
+ public:
+  explicit TFeriesEssai(std::vector<std::string>& ATrace) : TObjetInterfacable(false), Trace(ATrace) {}
+  IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau) override {
+    Trace.push_back("SupprimerTous");
+    return {};
+  }
+  std::vector<std::string>& Trace;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceJourFerie>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// The operator's side, the list displays and the services noted in one trace.
+class TSuiviTrace : public ISuiviChangementAnnee {
+ public:
+  explicit TSuiviTrace(std::vector<std::string>& ATrace) : Trace(ATrace) {}
+  void DebutAttente() override { Trace.push_back("attente"); }
+  void FinAttente() override { Trace.push_back("fin attente"); }
+  void Etape(int ANumero) override { Trace.push_back("etape " + std::to_string(ANumero)); }
+  void PeriodesRecalculees() override { Trace.push_back("periodes"); }
+  std::vector<std::string>& Trace;
+};
+
+TEST_F(ChangementAnneeScolaire, TheServicesAndTheDisplaysAreCalledInStepOrder) {
+  TraceAffichages trace;
+  TAffichagesEspion affichages(trace, {2, 7}, 2);
+  TAffichagesEnregistres enregistres(&affichages);
+  TCompactageEssai compactage;
+  compactage.Trace = &trace;
+  TFeriesEssai feries(trace);
+  IPtr<IProxyServiceInvocable> ancienCours = Liste->GetProxy(IServiceCours::IID);
+  IPtr<IProxyServiceInvocable> ancienFeries = Liste->GetProxy(IServiceJourFerie::IID);
+  Liste->SetProxy(IServiceCours::IID, NouveauProxy(IServiceCours::IID, static_cast<IServiceCours*>(&compactage)));
+  Liste->SetProxy(IServiceJourFerie::IID,
+                  NouveauProxy(IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&feries)));
+  TApplicationNorvane* precedente = TInstanceApplicationNorvane::Oublier();
+  UniqueObjet<TApplicationEssai> application(Creer<TApplicationEssai>(std::vector<std::string>{"/chemin/essai"}));
+  TInstanceApplicationNorvane::Enregistrer(application.get());
+  TSuiviTrace suivi(trace);
+  TypeChangementAnneeScolaire p;
+  p.DateDebut = Premiere;
+  p.DateFin = Premiere + 7.0 * 40 - 3;
+  TChangementAnneeScolaire changement(*B.operator->(), &suivi);
+  EXPECT_EQ(changement.Valider(p), ResultatChangementAnneeFait);
+  TInstanceApplicationNorvane::Oublier();
+  if (precedente) TInstanceApplicationNorvane::Enregistrer(precedente);
+  Liste->SetProxy(IServiceCours::IID, ancienCours);
+  Liste->SetProxy(IServiceJourFerie::IID, ancienFeries);
+
+  // The slots' lookups aside: list 7 held around the wait, the current kind's list (2) cleared and
+  // refreshed after the students, the services at their steps, the periods announced last.
+  std::vector<std::string> vu;
+  for (const std::string& l : trace)
+    if (l.rfind("table ", 0) != 0) vu.push_back(l);
+  std::vector<std::string> attendu{"liste 7 en attente", "attente", "etape 1", "etape 2", "SupprimerTous"};
+  for (int e = 3; e <= 6; ++e) attendu.push_back("etape " + std::to_string(e));
+  attendu.insert(attendu.end(), {"vider 2", "liste 2 actualisee", "etape 7", "Verrouiller"});
+  for (int e = 8; e <= 22; ++e) attendu.push_back("etape " + std::to_string(e));
+  attendu.insert(attendu.end(), {"Deverrouiller", "ToutCompacter", "fin attente", "liste 7 liberee",
+                                 "liste 7 actualisee", "periodes"});
+  EXPECT_EQ(vu, attendu);
 }
 
 TEST_F(ChangementAnneeScolaire, DatesRefusedBeforeAnythingChanges) {

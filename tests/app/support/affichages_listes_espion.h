@@ -27,6 +27,9 @@ class TListeEspion : public TObjetInterfacable, public virtual IListeAffichee {
   void Actualiser(bool AComplet) override {
     T.push_back("liste " + std::to_string(FAffichage) + (AComplet ? " actualisee" : " actualisee en partie"));
   }
+  void MettreEnAttente(bool AEnAttente) override {
+    T.push_back("liste " + std::to_string(FAffichage) + (AEnAttente ? " en attente" : " liberee"));
+  }
   TraceAffichages& T;
 
  protected:
