@@ -7,10 +7,13 @@
 #include <QVBoxLayout>
 
 #include "core/horloge.h"
+#include "core/textes_traduits.h"
 #include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "ui/controls/dialogs/messages.h"
+#include "ui/controls/dialogs/patience.h"
+#include "ui/display/moteur_affichage.h"
 
 namespace nv {
 
@@ -18,12 +21,15 @@ namespace {
 
 using D = TypeEnumereDisponibilites;
 
-QLabel* TitreGroupe(const char* ATexte, QWidget* AParent) {
-  auto* l = new QLabel(QString::fromUtf8(ATexte), AParent);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
+constexpr int LargeurTitresChangementAnnee = 140;
+constexpr const char* PrefixeClesChangementAnnee = "FicChangementAnneeScolaire";
+constexpr const char* CleAttenteChangementAnnee = "WinParametreEtablissementAnneeScolairePatientez";
+constexpr const char* TexteAttenteChangementAnnee = "Changement d'année scolaire en cours";
+
+// The window's texts: the key "FicChangementAnneeScolaire" followed by the control's name, the French
+// text without a translation.
+std::string Texte(const char* ANom, const char* AFrancais) {
+  return TexteTraduitOuDefaut(std::string(PrefixeClesChangementAnnee) + ANom, AFrancais);
 }
 
 }  // namespace
@@ -31,7 +37,7 @@ QLabel* TitreGroupe(const char* ATexte, QWidget* AParent) {
 TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, TDateTime AAujourdhui, QWidget* AOwner)
     : TNvSkinFormArrondie(AOwner), FBase(ABase) {
   setObjectName("FicheChangementAnneeScolaire");
-  SetCaption("Changement d'année scolaire");
+  SetCaption(Texte("Caption", "Changement d'année scolaire"));
   if (ABase.FParametresAnnee) {
     FAnciennePremiereDate = ABase.FParametresAnnee->PremiereDate();
     FAncienneDerniereDate = ABase.FParametresAnnee->DerniereDate();
@@ -40,65 +46,76 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   FParametres.NombreDeCalendriersActifs = ABase.FCalendrier ? ABase.FCalendrier->NombreArticles() : 0;
   auto* grille = new QGridLayout(Client());
   int ligne = 0;
-  const auto radio = [this](const char* ATexte, int32_t AGroupe) { return Radio(ATexte, AGroupe); };
-  const auto coche = [this](const char* ATexte) { return Coche(ATexte); };
-  const auto rang = [&](const char* ATitre, std::initializer_list<QWidget*> AControles) {
-    Ligne(*grille, ligne, ATitre, AControles);
+  const auto radio = [this](const char* ANom, const char* ATexte, int32_t AGroupe) {
+    return Radio(ANom, ATexte, AGroupe);
   };
+  const auto coche = [this](const char* ANom, const char* ATexte) { return Coche(ANom, ATexte); };
+  const auto rang = [&](const char* ANom, const char* ATitre, std::initializer_list<QWidget*> AControles,
+                        int AColonnes = 3) { Ligne(*grille, ligne, ANom, ATitre, AControles, AColonnes); };
   grille->setHorizontalSpacing(12);
   DateDebutPicker = new TNvbsSkinDateEdit(Client());
   DateFinPicker = new TNvbsSkinDateEdit(Client());
   for (TNvbsSkinDateEdit* d : {DateDebutPicker, DateFinPicker}) d->setMinimumWidth(90);
   DateDebutPicker->OnDateChange = [this](QObject*) { ControlerDateDebut(); };
   DateFinPicker->OnDateChange = [this](QObject*) { ControlerDateFin(); };
-  rang("Nouvelle année", {new QLabel("Date de début :", Client()), DateDebutPicker,
-                          new QLabel("Date de fin :", Client()), DateFinPicker});
-  RBConserverCours = radio("Conserver les cours", 1);
-  RBSupprimerCours = radio("Supprimer tous les cours", 1);
-  CBConserverSltCoursSimples = coche("Conserver uniquement les cours simples");
-  CBDepositionnerCours = coche("En les dépositionnant");
-  CBEnleverSallesCours = coche("En enlevant les salles des cours");
-  CBDepersonnaliserCoursComplexe = coche("En enlevant le mode de répartition");
-  rang("Cours", {RBConserverCours, CBConserverSltCoursSimples, CBDepositionnerCours, CBEnleverSallesCours,
-                 CBDepersonnaliserCoursComplexe, RBSupprimerCours});
-  RBConserverConseils = radio("Conserver les conseils", 2);
-  CBDepositionnerConseils = coche("En les dépositionnant");
-  RBSupprimerConseils = radio("Supprimer tous les conseils", 2);
-  rang("Conseils", {RBConserverConseils, CBDepositionnerConseils, RBSupprimerConseils});
-  RBConserverPeriodes = radio("Conserver les deux calendriers et leurs périodes", 3);
-  RBSupprimerPeriodes = radio("Supprimer les calendriers et conserver les données", 3);
+  rang("TitreNouvelleAnnee", "Nouvelle année",
+       {Libelle("LabelDateDebut", "Date de début :"), DateDebutPicker, Libelle("LabelDateFin", "Date de fin :"),
+        DateFinPicker},
+       4);
+  RBConserverCours = radio("RBConserverCours", "Conserver les cours", 1);
+  RBSupprimerCours = radio("RBSupprimerCours", "Supprimer tous les cours", 1);
+  CBConserverSltCoursSimples = coche("CBConserverSltCoursSimples", "Conserver uniquement les cours simples");
+  CBDepositionnerCours = coche("CBDepositionnerCours", "En les dépositionnant");
+  CBEnleverSallesCours = coche("CBEnleverSallesCours", "En enlevant les salles des cours");
+  CBDepersonnaliserCoursComplexe = coche("CBDepersonnaliserCoursComplexe", "En enlevant le mode de répartition");
+  rang("TitreCours", "Cours",
+       {RBConserverCours, CBConserverSltCoursSimples, CBDepositionnerCours, CBEnleverSallesCours,
+        CBDepersonnaliserCoursComplexe, RBSupprimerCours});
+  RBConserverConseils = radio("RBConserverConseils", "Conserver les conseils", 2);
+  CBDepositionnerConseils = coche("CBDepositionnerConseils", "En les dépositionnant");
+  RBSupprimerConseils = radio("RBSupprimerConseils", "Supprimer tous les conseils", 2);
+  rang("TitreConseils", "Conseils", {RBConserverConseils, CBDepositionnerConseils, RBSupprimerConseils});
+  RBConserverPeriodes = radio("RBConserverPeriodes", "Conserver les deux calendriers et leurs périodes", 3);
+  RBSupprimerPeriodes = radio("RBSupprimerPeriodes", "Supprimer les calendriers et conserver les données", 3);
   ComboPeriodeCalendrier1 = new QComboBox(Client());
   ComboPeriodeCalendrier2 = new QComboBox(Client());
   RemplirPeriodesCalendrier(1, *ComboPeriodeCalendrier1);
   RemplirPeriodesCalendrier(2, *ComboPeriodeCalendrier2);
   QObject::connect(ComboPeriodeCalendrier1, &QComboBox::currentIndexChanged, this, [this] { LireParametres(); });
   QObject::connect(ComboPeriodeCalendrier2, &QComboBox::currentIndexChanged, this, [this] { LireParametres(); });
-  rang("Périodes", {RBConserverPeriodes, RBSupprimerPeriodes, ComboPeriodeCalendrier1, ComboPeriodeCalendrier2});
-  RBConserverContraintesMatieres = radio("Conserver les contraites matieres", 4);
-  RBReinitialiserContraintesMatieres = radio("Réinitialiser les contraintes matieres", 4);
-  rang("Contraintes matières", {RBConserverContraintesMatieres, RBReinitialiserContraintesMatieres});
+  rang("TitrePeriodes", "Périodes",
+       {RBConserverPeriodes, RBSupprimerPeriodes, ComboPeriodeCalendrier1, ComboPeriodeCalendrier2}, 2);
+  RBConserverContraintesMatieres = radio("RBConserverContraintesMatieres", "Conserver les contraites matieres", 4);
+  RBReinitialiserContraintesMatieres =
+      radio("RBReinitialiserContraintesMatieres", "Réinitialiser les contraintes matieres", 4);
+  rang("TitreContraintesMatieres", "Contraintes matières",
+       {RBConserverContraintesMatieres, RBReinitialiserContraintesMatieres});
   ConstruireRessources(*grille, ligne);
   auto* boutons = new QHBoxLayout();
   BtnValider = new TNvbsSkinButton(Client());
-  BtnValider->SetCaption("Valider");
+  BtnValider->SetCaption(Texte("BtnValider", "Valider"));
   BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
   BtnAnnuler = new TNvbsSkinButton(Client());
-  BtnAnnuler->SetCaption("Annuler");
+  BtnAnnuler->SetCaption(Texte("BtnAnnuler", "Annuler"));
   BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
   for (TNvbsSkinButton* b : {BtnValider, BtnAnnuler}) b->setMinimumSize(90, 24);
   boutons->addStretch();
   boutons->addWidget(BtnValider);
   boutons->addWidget(BtnAnnuler);
-  grille->addLayout(boutons, ligne, 0, 1, 7);
+  grille->addLayout(boutons, ligne, 0, 1, 2);
   // The form's frame around the client's layout, the title band above it.
-  const QSize contenu = grille->sizeHint();
-  resize(std::max(width(), contenu.width() + 24), std::max(height(), contenu.height() + 48));
+  grille->setVerticalSpacing(8);
+  grille->activate();
+  const QSize contenu = grille->sizeHint().expandedTo(grille->totalMinimumSize());
+  SetClientWidth(std::max(ClientWidth(), contenu.width()));
+  SetClientHeight(std::max(ClientHeight(), contenu.height()));
   AfficherParametres(FParametres);
 }
 
-TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ATexte, int32_t AGroupe) {
+TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom, const char* ATexte, int32_t AGroupe) {
   auto* r = new TNvSkinRadioButton(Client());
-  r->SetCaption(ATexte);
+  r->setObjectName(ANom);
+  r->SetCaption(Texte(ANom, ATexte));
   r->AjusterTaille();
   r->setMinimumSize(r->size());
   r->SetGroupeIndex(AGroupe);
@@ -106,54 +123,81 @@ TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ATexte, int
   return r;
 }
 
-TNvSkinCheckBox* TFicheChangementAnneeScolaire::Coche(const char* ATexte) {
+TNvSkinCheckBox* TFicheChangementAnneeScolaire::Coche(const char* ANom, const char* ATexte) {
   auto* c = new TNvSkinCheckBox(Client());
-  c->SetCaption(ATexte);
+  c->setObjectName(ANom);
+  c->SetCaption(Texte(ANom, ATexte));
   c->AjusterTaille();
   c->setMinimumSize(c->size());
   c->OnClick = [this](QObject*) { LireParametres(); };
   return c;
 }
 
-void TFicheChangementAnneeScolaire::Ligne(QGridLayout& AGrille, int& ALigne, const char* ATitre,
-                                          std::initializer_list<QWidget*> AControles) {
-  AGrille.addWidget(TitreGroupe(ATitre, Client()), ALigne, 0);
-  AGrille.setRowMinimumHeight(ALigne, 22);
-  int colonne = 1;
-  for (QWidget* w : AControles) AGrille.addWidget(w, ALigne, colonne++);
+QLabel* TFicheChangementAnneeScolaire::Libelle(const char* ANom, const char* ATexte) {
+  auto* l = new QLabel(QString::fromStdString(Texte(ANom, ATexte)), Client());
+  l->setObjectName(ANom);
+  return l;
+}
+
+void TFicheChangementAnneeScolaire::Ligne(QGridLayout& AGrille, int& ALigne, const char* ANom, const char* ATitre,
+                                          std::initializer_list<QWidget*> AControles, int AColonnes) {
+  QLabel* titre = Libelle(ANom, ATitre);
+  QFont f = titre->font();
+  f.setBold(true);
+  titre->setFont(f);
+  // Narrow titles, wrapped, so that the window fits a screen of 800 x 600.
+  titre->setWordWrap(true);
+  titre->setFixedWidth(LargeurTitresChangementAnnee);
+  AGrille.addWidget(titre, ALigne, 0, Qt::AlignTop);
+  // The group's controls in rows of AColonnes, each at least its own size.
+  auto* controles = new QGridLayout();
+  controles->setHorizontalSpacing(12);
+  controles->setVerticalSpacing(2);
+  int rang = 0;
+  for (QWidget* w : AControles) {
+    w->setMinimumSize(w->minimumSize().expandedTo(w->sizeHint()));
+    controles->addWidget(w, rang / AColonnes, rang % AColonnes, Qt::AlignLeft | Qt::AlignVCenter);
+    ++rang;
+  }
+  controles->setColumnStretch(AColonnes, 1);
+  AGrille.addLayout(controles, ALigne, 1);
   ++ALigne;
 }
 
 // The unavailabilities, the resources' constraints, the students and the letters.
 void TFicheChangementAnneeScolaire::ConstruireRessources(QGridLayout& AGrille, int& ALigne) {
-  const auto radio = [this](const char* ATexte, int32_t AGroupe) { return Radio(ATexte, AGroupe); };
-  const auto coche = [this](const char* ATexte) { return Coche(ATexte); };
-  const auto rang = [&](const char* ATitre, std::initializer_list<QWidget*> AControles) {
-    Ligne(AGrille, ALigne, ATitre, AControles);
+  const auto radio = [this](const char* ANom, const char* ATexte, int32_t AGroupe) {
+    return Radio(ANom, ATexte, AGroupe);
   };
-  RBConserverIndisposProfs = radio("Conserver", 5);
-  RBReinitialiserSelonGrilleStdProfs = radio("Réinitialiser selon la grille standard", 5);
-  RBSupprimerIndisposProfs = radio("Supprimer", 5);
-  rang("Indisponibilités des professeurs",
+  const auto coche = [this](const char* ANom, const char* ATexte) { return Coche(ANom, ATexte); };
+  const auto rang = [&](const char* ANom, const char* ATitre, std::initializer_list<QWidget*> AControles,
+                        int AColonnes = 3) { Ligne(AGrille, ALigne, ANom, ATitre, AControles, AColonnes); };
+  RBConserverIndisposProfs = radio("RBConserverIndisposProfs", "Conserver", 5);
+  RBReinitialiserSelonGrilleStdProfs =
+      radio("RBReinitialiserSelonGrilleStdProfs", "Réinitialiser selon la grille standard", 5);
+  RBSupprimerIndisposProfs = radio("RBSupprimerIndisposProfs", "Supprimer", 5);
+  rang("TitreIndisposProfs", "Indisponibilités des professeurs",
        {RBConserverIndisposProfs, RBReinitialiserSelonGrilleStdProfs, RBSupprimerIndisposProfs});
-  RBConserverIndisposClasses = radio("Conserver", 6);
-  RBReinitialiserSelonGrilleStdClasses = radio("Réinitialiser selon la grille standard", 6);
-  RBSupprimerIndisposClasses = radio("Supprimer", 6);
-  rang("Indisponibilités des classes",
+  RBConserverIndisposClasses = radio("RBConserverIndisposClasses", "Conserver", 6);
+  RBReinitialiserSelonGrilleStdClasses =
+      radio("RBReinitialiserSelonGrilleStdClasses", "Réinitialiser selon la grille standard", 6);
+  RBSupprimerIndisposClasses = radio("RBSupprimerIndisposClasses", "Supprimer", 6);
+  rang("TitreIndisposClasses", "Indisponibilités des classes",
        {RBConserverIndisposClasses, RBReinitialiserSelonGrilleStdClasses, RBSupprimerIndisposClasses});
-  RBConserverIndisposSalles = radio("Conserver", 7);
-  RBSupprimerIndisposSalles = radio("Supprimer", 7);
-  rang("Indisponibilités des salles", {RBConserverIndisposSalles, RBSupprimerIndisposSalles});
-  CBSupprimerProfs = coche("Supprimer celles des profs");
-  CBSupprimerRessClasses = coche("Supprimer celles des classes");
-  rang("Contraintes des ressources", {CBSupprimerProfs, CBSupprimerRessClasses});
-  RBGarderElevesDansClasse = radio("Conserver les élèves dans leur classe", 8);
-  RBGarderElevesHistorique = radio("Conserver uniquement leur historique", 8);
-  RBSupprimerEleves = radio("Supprimer les élèves", 8);
-  CBGarderElevesSortis = coche("Ignorer les élèves sortis de l'établissement");
-  rang("Elèves", {RBGarderElevesDansClasse, RBGarderElevesHistorique, RBSupprimerEleves, CBGarderElevesSortis});
-  RBConserverCourriers = radio("Conserver", 9);
-  RBSupprimerCourriers = radio("Supprimer ( en conservant les fichiers )", 9);
+  RBConserverIndisposSalles = radio("RBConserverIndisposSalles", "Conserver", 7);
+  RBSupprimerIndisposSalles = radio("RBSupprimerIndisposSalles", "Supprimer", 7);
+  rang("TitreIndisposSalles", "Indisponibilités des salles", {RBConserverIndisposSalles, RBSupprimerIndisposSalles});
+  CBSupprimerProfs = coche("CBSupprimerProfs", "Supprimer celles des profs");
+  CBSupprimerRessClasses = coche("CBSupprimerRessClasses", "Supprimer celles des classes");
+  rang("TitreContraintesRessources", "Contraintes des ressources", {CBSupprimerProfs, CBSupprimerRessClasses});
+  RBGarderElevesDansClasse = radio("RBGarderElevesDansClasse", "Conserver les élèves dans leur classe", 8);
+  RBGarderElevesHistorique = radio("RBGarderElevesHistorique", "Conserver uniquement leur historique", 8);
+  RBSupprimerEleves = radio("RBSupprimerEleves", "Supprimer les élèves", 8);
+  CBGarderElevesSortis = coche("CBGarderElevesSortis", "Ignorer les élèves sortis de l'établissement");
+  rang("TitreEleves", "Elèves",
+       {RBGarderElevesDansClasse, RBGarderElevesHistorique, RBSupprimerEleves, CBGarderElevesSortis});
+  RBConserverCourriers = radio("RBConserverCourriers", "Conserver", 9);
+  RBSupprimerCourriers = radio("RBSupprimerCourriers", "Supprimer ( en conservant les fichiers )", 9);
   DateEnvoyesAvantLe = new TNvbsSkinDateEdit(Client());
   DateEnvoyesAvantLe->setMinimumWidth(90);
   DateEnvoyesAvantLe->OnDateChange = [this](QObject*) {
@@ -163,8 +207,10 @@ void TFicheChangementAnneeScolaire::ConstruireRessources(QGridLayout& AGrille, i
     else
       FParametres.DateLimiteSuppressionLettresEnvoyes = DateEnvoyesAvantLe->Date();
   };
-  rang("Courriers envoyés", {RBConserverCourriers, RBSupprimerCourriers,
-                             new QLabel("les courriers envoyés avant le", Client()), DateEnvoyesAvantLe});
+  rang("TitreCourriers", "Courriers envoyés",
+       {RBConserverCourriers, RBSupprimerCourriers, Libelle("LabelEnvoyesAvantLe", "les courriers envoyés avant le"),
+        DateEnvoyesAvantLe},
+       2);
 }
 
 void TFicheChangementAnneeScolaire::RemplirPeriodesCalendrier(uint32_t ARang, QComboBox& ACombo) {
@@ -338,5 +384,27 @@ int EditerParametresChangementAnneeScolaire(TBaseXiZYV& ABase, const QRect& ARec
   AParametres = fiche.Parametres();
   return resultat;
 }
+
+// --- the menu command's side of the change ---
+
+TSuiviChangementAnneeFenetres::~TSuiviChangementAnneeFenetres() { LibererPatience(FAttente); }
+
+void TSuiviChangementAnneeFenetres::DebutAttente() {
+  LibererPatience(FAttente);
+  CreerPatienceSkinnee(TexteTraduitOuDefaut(CleAttenteChangementAnnee, TexteAttenteChangementAnnee), {NvPOInfinie},
+                       true, FAttente);
+}
+
+void TSuiviChangementAnneeFenetres::FinAttente() { LibererPatience(FAttente); }
+
+void TSuiviChangementAnneeFenetres::Signaler(const std::string& AMessage) {
+  AfficherMessageSkinne(true, AMessage, "", TZyVMsgDlgType::MDTInformation, {TZyVMsgDlgBtn::MDBOK});
+}
+
+void TSuiviChangementAnneeFenetres::NotifierChangementAnneeScolaire() {
+  TUtilitaireMoteurAffichage::NotifierChangementAnneeScolaire();
+}
+
+void TSuiviChangementAnneeFenetres::PeriodesRecalculees() { TUtilitaireMoteurAffichage::RechargerAffichageCourant(); }
 
 }  // namespace nv

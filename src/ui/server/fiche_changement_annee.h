@@ -15,6 +15,9 @@
 // asked, shown in the window placed against the rectangle, read back; answers the modal result. The
 // messages go through `AfficherMessageSkinne`, which tests replace.
 //
+// Every caption is that of the translation key "FicChangementAnneeScolaire" followed by the control's
+// name (the window's own: "Caption"), the French text when the key has no translation.
+//
 // Ownership: Qt's parent; the base is borrowed. Threads: the main thread.
 #pragma once
 
@@ -25,6 +28,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "kernel/progression.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "schoolyear/changement_annee_scolaire.h"
 #include "ui/controls/dialogs/form_arrondie.h"
@@ -71,10 +75,14 @@ class TFicheChangementAnneeScolaire : public TNvSkinFormArrondie {
   TNvbsSkinButton *BtnValider, *BtnAnnuler;
 
  private:
-  TNvSkinRadioButton* Radio(const char* ATexte, int32_t AGroupe);
-  TNvSkinCheckBox* Coche(const char* ATexte);
-  // A row of the window: its group's title, then its controls.
-  void Ligne(QGridLayout& AGrille, int& ALigne, const char* ATitre, std::initializer_list<QWidget*> AControles);
+  // The controls and labels named ANom, their texts those of the key "FicChangementAnneeScolaire" + ANom
+  // (the French text without a translation).
+  TNvSkinRadioButton* Radio(const char* ANom, const char* ATexte, int32_t AGroupe);
+  TNvSkinCheckBox* Coche(const char* ANom, const char* ATexte);
+  QLabel* Libelle(const char* ANom, const char* ATexte);
+  // A row of the window: its group's title, then its controls in rows of AColonnes.
+  void Ligne(QGridLayout& AGrille, int& ALigne, const char* ANom, const char* ATitre,
+             std::initializer_list<QWidget*> AControles, int AColonnes);
   void ConstruireRessources(QGridLayout& AGrille, int& ALigne);
   // The periods listed in a calendar's combo (by rank), the whole year left out; empty: the whole year.
   void RemplirPeriodesCalendrier(uint32_t ARang, QComboBox& ACombo);
@@ -87,6 +95,25 @@ class TFicheChangementAnneeScolaire : public TNvSkinFormArrondie {
   TDateTime FAnciennePremiereDate = 0, FAncienneDerniereDate = 0;
   ISuiviChangementAnnee* FSuivi = nullptr;
   bool FLecture = false;
+};
+
+// The menu command's side of the change: the skinned wait window with the endless gauge and the text of
+// "WinParametreEtablissementAnneeScolairePatientez" shown from the change's start to its end, the
+// messages in a skinned information box, the display engine told of the new year, and the current
+// display reloaded on the recomputed periods so that it shows the new working period domains.
+class TSuiviChangementAnneeFenetres : public ISuiviChangementAnnee {
+ public:
+  ~TSuiviChangementAnneeFenetres() override;
+  void DebutAttente() override;
+  void FinAttente() override;
+  void Signaler(const std::string& AMessage) override;
+  void NotifierChangementAnneeScolaire() override;
+  void PeriodesRecalculees() override;
+  // The wait window while shown; nil otherwise.
+  IProgression* Attente() const { return FAttente.get(); }
+
+ private:
+  IPtr<IProgression> FAttente;
 };
 
 int EditerParametresChangementAnneeScolaire(TBaseXiZYV& ABase, const QRect& ARect,

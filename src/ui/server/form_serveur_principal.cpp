@@ -157,12 +157,7 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
       return [] {
         TBaseXiZYV* base = BaseZyvCourante();
         if (!base) return;
-        // The display engine told of the new year.
-        struct TSuivi : ISuiviChangementAnnee {
-          void NotifierChangementAnneeScolaire() override {
-            TUtilitaireMoteurAffichage::NotifierChangementAnneeScolaire();
-          }
-        } suivi;
+        TSuiviChangementAnneeFenetres suivi;
         TypeChangementAnneeScolaire parametres;
         EditerParametresChangementAnneeScolaire(*base, QRect(), parametres, true, true, &suivi);
       };

@@ -1,16 +1,22 @@
 // The change-of-school-year window offscreen: the defaults shown, the dates coupled (a start moved to its
 // Monday with the end kept 21 to 363 days after it, an end moved symmetrically), an invalid date put back
 // with its message, the boxes that depend on the course, council, period, student and letter choices,
-// the options read back from the controls, Annuler closing with 2.
+// the options read back from the controls, Annuler closing with 2; the captions from their translation
+// keys, no two controls overlapping, and the menu command's wait window shown for the change.
 #include "ui/server/fiche_changement_annee.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <string>
 #include <vector>
 
+#include "core/textes_traduits.h"
+
 #include "engine/domain/support/base_zyv_courante.h"
 #include "ui/controls/dialogs/messages.h"
+#include "ui/controls/dialogs/patience.h"
 #include "ui/controls/support/application_qt.h"
 
 namespace nv::test {
@@ -112,6 +118,100 @@ TEST_F(FicheChangementAnnee, TheDependentControls) {
 TEST_F(FicheChangementAnnee, AnnulerClosesWithTwo) {
   Fiche->BtnAnnulerClick();
   EXPECT_EQ(Fiche->result(), ResultatChangementAnneeAnnule);
+}
+
+// Every key of the window answered as "<key>", the others unknown.
+std::string TraductionEssai(const std::string& ACle) {
+  return ACle.rfind("FicChangementAnneeScolaire", 0) == 0 || ACle.rfind("WinParametreEtablissement", 0) == 0
+             ? "<" + ACle + ">"
+             : std::string();
+}
+
+// The hook installed for the object's life.
+class TTraductionTemporaire {
+ public:
+  TTraductionTemporaire() : FPrecedent(InstallerHookTexteTraduit(TraductionEssai)) {}
+  ~TTraductionTemporaire() { InstallerHookTexteTraduit(FPrecedent); }
+
+ private:
+  THookTexteTraduit FPrecedent;
+};
+
+TEST_F(FicheChangementAnnee, TheCaptionsComeFromTheirKeys) {
+  struct TCas {
+    bool Traduit;
+    std::string Fenetre, Radio, Coche, Titre, Libelle, Bouton;
+  };
+  const TCas cas[] = {
+      {false, "Changement d'année scolaire", "Conserver les cours", "En enlevant les salles des cours", "Cours",
+       "Date de début :", "Valider"},
+      {true, "<FicChangementAnneeScolaireCaption>", "<FicChangementAnneeScolaireRBConserverCours>",
+       "<FicChangementAnneeScolaireCBEnleverSallesCours>", "<FicChangementAnneeScolaireTitreCours>",
+       "<FicChangementAnneeScolaireLabelDateDebut>", "<FicChangementAnneeScolaireBtnValider>"},
+  };
+  for (const TCas& c : cas) {
+    std::unique_ptr<TTraductionTemporaire> traduction(c.Traduit ? new TTraductionTemporaire : nullptr);
+    TFicheChangementAnneeScolaire fiche(*B.operator->(), Mercredi);
+    EXPECT_EQ(fiche.Caption(), c.Fenetre);
+    EXPECT_EQ(fiche.RBConserverCours->Caption(), c.Radio);
+    EXPECT_EQ(fiche.CBEnleverSallesCours->Caption(), c.Coche);
+    QLabel* titre = fiche.Client()->findChild<QLabel*>("TitreCours");
+    QLabel* libelle = fiche.Client()->findChild<QLabel*>("LabelDateDebut");
+    ASSERT_TRUE(titre && libelle);
+    EXPECT_EQ(titre->text().toStdString(), c.Titre);
+    EXPECT_EQ(libelle->text().toStdString(), c.Libelle);
+    EXPECT_EQ(fiche.BtnValider->Caption(), c.Bouton);
+  }
+}
+
+// Shown on the test screen (800 x 600), unscaled: every control inside the window, at least its minimum
+// size, over no other.
+TEST_F(FicheChangementAnnee, NoTwoControlsOverlapAndAllLieInTheWindow) {
+  const QSize taille = Fiche->size();
+  Fiche->show();
+  QApplication::processEvents();
+  EXPECT_EQ(Fiche->size(), taille) << "the window fits the screen, not scaled down";
+  std::vector<QWidget*> controles;
+  for (QWidget* w : Fiche->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) controles.push_back(w);
+  ASSERT_GT(controles.size(), 40u);
+  const QRect client = Fiche->Client()->rect();
+  const auto nom = [](const QWidget* w) {
+    return w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString();
+  };
+  for (size_t i = 0; i < controles.size(); ++i) {
+    const QRect a = controles[i]->geometry();
+    const QSize minimum = controles[i]->minimumSize().expandedTo(controles[i]->minimumSizeHint());
+    EXPECT_TRUE(client.contains(a)) << nom(controles[i]) << " outside the window";
+    EXPECT_TRUE(a.width() >= minimum.width() && a.height() >= minimum.height()) << nom(controles[i]) << " cut";
+    for (size_t j = i + 1; j < controles.size(); ++j)
+      EXPECT_FALSE(a.intersects(controles[j]->geometry())) << nom(controles[i]) << " over " << nom(controles[j]);
+  }
+}
+
+TEST(SuiviChangementAnneeFenetres, TheWaitWindowShownForTheChange) {
+  AssurerApplicationQt();
+  struct TCas {
+    bool Traduit;
+    std::string Texte;
+  };
+  const TCas cas[] = {{false, "Changement d'année scolaire en cours"},
+                      {true, "<WinParametreEtablissementAnneeScolairePatientez>"}};
+  for (const TCas& c : cas) {
+    std::unique_ptr<TTraductionTemporaire> traduction(c.Traduit ? new TTraductionTemporaire : nullptr);
+    TSuiviChangementAnneeFenetres suivi;
+    EXPECT_EQ(suivi.Attente(), nullptr);
+    suivi.DebutAttente();
+    auto* attente = dynamic_cast<TNvMerePatience*>(suivi.Attente());
+    ASSERT_NE(attente, nullptr);
+    EXPECT_TRUE(attente->isVisible());
+    EXPECT_EQ(attente->Caption(), c.Texte);
+    EXPECT_NE(attente->JaugeInfinie(), nullptr) << "the endless gauge";
+    QPointer<QWidget> fenetre(attente);
+    suivi.FinAttente();
+    EXPECT_EQ(suivi.Attente(), nullptr);
+    EXPECT_TRUE(fenetre.isNull() || !fenetre->isVisible()) << "hidden at the end";
+  }
 }
 
 }  // namespace NV_FICHIER
