@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/domain/jours_feries.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/shared/support/services_non_attendus_partages.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
@@ -347,6 +349,9 @@ TEST_F(ChangementAnneeScolaire, AnExceptionAtStep8StillUnlocksClosesAndLeavesThe
   TApplicationNorvane* precedente = TInstanceApplicationNorvane::Oublier();
   UniqueObjet<TApplicationEssai> application(Creer<TApplicationEssai>(std::vector<std::string>{"/chemin/essai"}));
   TInstanceApplicationNorvane::Enregistrer(application.get());
+  TraceAffichages affichees;
+  TAffichagesEspion affichages(affichees, {7}, AucunGenreListeAffichage);
+  TAffichagesEnregistres enregistres(&affichages);
   TSuiviEssai suivi;
   suivi.LeverA = 8;
   TypeChangementAnneeScolaire p;
@@ -354,6 +359,11 @@ TEST_F(ChangementAnneeScolaire, AnExceptionAtStep8StillUnlocksClosesAndLeavesThe
   p.DateFin = Premiere + 7.0 * 40 - 3;
   TChangementAnneeScolaire changement(*B.operator->(), &suivi);
   EXPECT_THROW(changement.Valider(p), Exception);
+  std::vector<std::string> listes;
+  for (const std::string& l : affichees)
+    if (l.rfind("liste ", 0) == 0) listes.push_back(l);
+  EXPECT_EQ(listes, (std::vector<std::string>{"liste 7 en attente", "liste 7 liberee", "liste 7 actualisee"}))
+      << "the list released and refreshed after the exception";
   EXPECT_EQ(compactage.Appels, (std::vector<std::string>{"Verrouiller", "Deverrouiller", "ToutCompacter"}));
   EXPECT_EQ(suivi.Etapes.back(), 22) << "the last step runs after the exception";
   EXPECT_EQ(suivi.Appels.back(), "FinAttente");
@@ -441,6 +451,62 @@ TEST_F(ChangementAnneeScolaire, TheServicesAndTheDisplaysAreCalledInStepOrder) {
   attendu.insert(attendu.end(), {"Deverrouiller", "ToutCompacter", "fin attente", "liste 7 liberee",
                                  "liste 7 actualisee", "periodes"});
   EXPECT_EQ(vu, attendu);
+}
+
+// The periods' service seen through a double whose update of the periods runs what the test gives it.
+class TPeriodesEssai : public TObjetInterfacable, public virtual TNonAttendu<IServicePeriodeCalendrier> {
+  NV_CLASSE(TPeriodesEssai, TObjetInterfacable)
+ public:
+  explicit TPeriodesEssai(std::function<void()> AMiseAJour)
+      : TObjetInterfacable(false), FMiseAJour(std::move(AMiseAJour)) {}
+  void MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire(bool, uint32_t, uint32_t, TDateTime, TDateTime,
+                                                                  const TDomaineDynArray&) override {
+    FMiseAJour();
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServicePeriodeCalendrier>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  std::function<void()> FMiseAJour;
+};
+
+// With the periods kept, a calendar's alternations are recomputed when the update of the periods changed
+// its number of periods: the count is the one from before that update.
+TEST_F(ChangementAnneeScolaire, TheAlternationsFollowThePeriodCountFromBeforeTheirUpdate) {
+  const uint32_t c1 = Calendrier(1);
+  // An alternation no weeks give: a recomputed course leaves it.
+  const uint32_t autre = B.Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "X"; });
+  for (const bool periodeAjoutee : {false, true}) {
+    const uint32_t cours = Cours(periodeAjoutee ? "apres ajout" : "sans ajout", S(1, 30), S(1, 30), c1);
+    TypeCours x = B->FCours->Get(cours);
+    x.NumeroAlternance = autre;
+    B->FCours->ModifierArticle(cours, x);
+    TPeriodesEssai periodes([&] {
+      if (!periodeAjoutee) return;
+      const uint32_t p = B.Article(*B->FPeriodeCalendrier, [](TypePeriodeCalendrier& x) {
+        x.Libelle = "T1";
+        x.DomainePeriode = S(1, 12);
+      });
+      B.Article(*B->FRelationAlternancePeriodeCalendrierCalendrier,
+                [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+                  l.NumeroAlternance = Vide;
+                  l.NumeroPeriodeCalendrier = p;
+                  l.NumeroCalendrier = c1;
+                });
+    });
+    IPtr<IProxyServiceInvocable> ancien = Liste->GetProxy(IServicePeriodeCalendrier::IID);
+    Liste->SetProxy(IServicePeriodeCalendrier::IID,
+                    NouveauProxy(IServicePeriodeCalendrier::IID, static_cast<IServicePeriodeCalendrier*>(&periodes)));
+    TypeChangementAnneeScolaire p;
+    Changer(p, 36);
+    Liste->SetProxy(IServicePeriodeCalendrier::IID, ancien);
+    EXPECT_EQ(B->FCours->Get(cours).NumeroAlternance != autre, periodeAjoutee)
+        << (periodeAjoutee ? "a period added by the update: recomputed" : "the same periods: left alone");
+  }
 }
 
 TEST_F(ChangementAnneeScolaire, DatesRefusedBeforeAnythingChanges) {
