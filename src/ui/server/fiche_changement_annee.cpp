@@ -28,7 +28,7 @@ constexpr const char* TexteAttenteChangementAnnee = "Changement d'année scolair
 
 // The window's texts: the key "FicChangementAnneeScolaire" followed by the control's name, the French
 // text without a translation.
-std::string Texte(const char* ANom, const char* AFrancais) {
+std::string TexteFiche(const char* ANom, const char* AFrancais) {
   return TexteTraduitOuDefaut(std::string(PrefixeClesChangementAnnee) + ANom, AFrancais);
 }
 
@@ -37,7 +37,7 @@ std::string Texte(const char* ANom, const char* AFrancais) {
 TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, TDateTime AAujourdhui, QWidget* AOwner)
     : TNvSkinFormArrondie(AOwner), FBase(ABase) {
   setObjectName("FicheChangementAnneeScolaire");
-  SetCaption(Texte("Caption", "Changement d'année scolaire"));
+  SetCaption(TexteFiche("Caption", "Changement d'année scolaire"));
   if (ABase.FParametresAnnee) {
     FAnciennePremiereDate = ABase.FParametresAnnee->PremiereDate();
     FAncienneDerniereDate = ABase.FParametresAnnee->DerniereDate();
@@ -93,10 +93,10 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   ConstruireRessources(*grille, ligne);
   auto* boutons = new QHBoxLayout();
   BtnValider = new TNvbsSkinButton(Client());
-  BtnValider->SetCaption(Texte("BtnValider", "Valider"));
+  BtnValider->SetCaption(TexteFiche("BtnValider", "Valider"));
   BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
   BtnAnnuler = new TNvbsSkinButton(Client());
-  BtnAnnuler->SetCaption(Texte("BtnAnnuler", "Annuler"));
+  BtnAnnuler->SetCaption(TexteFiche("BtnAnnuler", "Annuler"));
   BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
   for (TNvbsSkinButton* b : {BtnValider, BtnAnnuler}) b->setMinimumSize(90, 24);
   boutons->addStretch();
@@ -115,7 +115,7 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
 TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom, const char* ATexte, int32_t AGroupe) {
   auto* r = new TNvSkinRadioButton(Client());
   r->setObjectName(ANom);
-  r->SetCaption(Texte(ANom, ATexte));
+  r->SetCaption(TexteFiche(ANom, ATexte));
   r->AjusterTaille();
   r->setMinimumSize(r->size());
   r->SetGroupeIndex(AGroupe);
@@ -126,7 +126,7 @@ TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom, const
 TNvSkinCheckBox* TFicheChangementAnneeScolaire::Coche(const char* ANom, const char* ATexte) {
   auto* c = new TNvSkinCheckBox(Client());
   c->setObjectName(ANom);
-  c->SetCaption(Texte(ANom, ATexte));
+  c->SetCaption(TexteFiche(ANom, ATexte));
   c->AjusterTaille();
   c->setMinimumSize(c->size());
   c->OnClick = [this](QObject*) { LireParametres(); };
@@ -134,7 +134,7 @@ TNvSkinCheckBox* TFicheChangementAnneeScolaire::Coche(const char* ANom, const ch
 }
 
 QLabel* TFicheChangementAnneeScolaire::Libelle(const char* ANom, const char* ATexte) {
-  auto* l = new QLabel(QString::fromStdString(Texte(ANom, ATexte)), Client());
+  auto* l = new QLabel(QString::fromStdString(TexteFiche(ANom, ATexte)), Client());
   l->setObjectName(ANom);
   return l;
 }

@@ -202,6 +202,7 @@ TEST(SuiviChangementAnneeFenetres, TheWaitWindowShownForTheChange) {
     TSuiviChangementAnneeFenetres suivi;
     EXPECT_EQ(suivi.Attente(), nullptr);
     suivi.DebutAttente();
+    // varies: the wait window is reached through its progress interface.
     auto* attente = dynamic_cast<TNvMerePatience*>(suivi.Attente());
     ASSERT_NE(attente, nullptr);
     EXPECT_TRUE(attente->isVisible());
