@@ -18,6 +18,7 @@
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/dialogs/patience.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/display/support/affichage_essai.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -213,6 +214,22 @@ TEST(SuiviChangementAnneeFenetres, TheWaitWindowShownForTheChange) {
     EXPECT_EQ(suivi.Attente(), nullptr);
     EXPECT_TRUE(fenetre.isNull() || !fenetre->isVisible()) << "hidden at the end";
   }
+}
+
+// The recomputed periods reach the display: the current display is switched to again, forced, so that it
+// is rebuilt on the new working period domains.
+TEST(SuiviChangementAnneeFenetres, TheRecomputedPeriodsReloadTheCurrentDisplay) {
+  TGroupesEssai* groupes = Creer<TGroupesEssai>();
+  IPtr<TMoteurAffichage> moteur = Creer<TMoteurAffichage>(groupes, Creer<TCompositionEssai>(), "H.V.W");
+  TControleGroupesEssai controleGroupes;
+  TControleOngletsEssai onglets;
+  TZoneClientAffichage zone;
+  moteur->SetControles(&onglets, &controleGroupes);
+  TMoteurEnregistre enregistrement(moteur.get());
+  moteur->ChangerAffichage(groupes->Affichage("G.T.E"), &zone);
+  TSuiviChangementAnneeFenetres suivi;
+  suivi.PeriodesRecalculees();
+  EXPECT_EQ(controleGroupes.Appels, (std::vector<TAppelPermutation>{{"G.T.E", true}}));
 }
 
 }  // namespace NV_FICHIER
