@@ -1,5 +1,6 @@
 #include "exchange/merge/domaine_fusion.h"
 
+#include "exchange/merge/application_disponibilite.h"
 #include "services/shared/service_periode_calendrier.h"
 
 namespace nv {
@@ -45,6 +46,21 @@ TypePlagesDisponibiliteFusion PlagesDisponibiliteFusion(const TConversionGrilles
     r.Fins[0] = APlaceFin;
   }
   return r;
+}
+
+bool TtFusionDisponibilite(IStockDisponibilites& AStock, const TConversionGrilles& AConversion,
+                           const TypeParametreZYVFusion& AOptions, const TypeDomainesFrequences& AFrequencesSrc,
+                           const TypeDomainesFrequences& AFrequencesDest, uint32_t APlacesParSemaineDest,
+                           uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
+                           const TypeDisponibilite& AModeleSrc) {
+  const TypePlagesDisponibiliteFusion plages =
+      PlagesDisponibiliteFusion(AConversion, AOptions, AFrequencesSrc, AFrequencesDest, AModeleSrc.PlaceDebut,
+                                AModeleSrc.PlaceFin, AModeleSrc.DomaineDisponibilite, APlacesParSemaineDest);
+  for (uint32_t i = 0; i < plages.NombrePlages; ++i)
+    if (!AppliquerDisponibiliteRessource(AStock, AModeleSrc.GenreDisponibilite, AGenreArticleDest, ANumeroArticleDest,
+                                         plages.Debuts[i], plages.Fins[i], plages.Domaine))
+      return false;
+  return true;
 }
 
 bool ConvertirDomaineSurFusion(TypeDomaine& ADomaine, TypeContextesFusion AContextes, const TypeAnneesFusion& AAnnees) {

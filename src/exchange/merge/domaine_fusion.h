@@ -12,6 +12,7 @@
 #include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "model/params/parametres_annee.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv {
 
@@ -41,6 +42,17 @@ TypePlagesDisponibiliteFusion PlagesDisponibiliteFusion(const TConversionGrilles
                                                         const TypeDomainesFrequences& AFrequencesDest,
                                                         uint32_t APlaceDebut, uint32_t APlaceFin,
                                                         const TypeDomaine& ADomaine, uint32_t APlacesParSemaineDest);
+
+class IStockDisponibilites;
+
+// Writes a source availability pattern on the destination resource: its kind over its converted ranges
+// and weeks (`PlagesDisponibiliteFusion`), each through `AppliquerDisponibiliteRessource`; nothing when
+// nothing of it remains. False when a write was refused.
+bool TtFusionDisponibilite(IStockDisponibilites& AStock, const TConversionGrilles& AConversion,
+                           const TypeParametreZYVFusion& AOptions, const TypeDomainesFrequences& AFrequencesSrc,
+                           const TypeDomainesFrequences& AFrequencesDest, uint32_t APlacesParSemaineDest,
+                           uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
+                           const TypeDisponibilite& AModeleSrc);
 
 // True with the domain unchanged when the years are compatible; otherwise the shift's answer (false
 // when weeks would fall outside the new year, or when no shift is installed).

@@ -8,6 +8,7 @@
 
 #include "core/date_heure.h"
 #include "core/objet.h"
+#include "exchange/merge/application_disponibilite.h"
 #include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/domaine_fusion.h"
 #include "services/shared/service_periode_calendrier.h"
@@ -357,6 +358,76 @@ TEST(PlagesDisponibiliteFusion, FrequencesEtSemainesDeLaFusion) {
     SCOPED_TRACE("rien ne reste: rien a ecrire");
     Grilles g({}, {MardiSamedi, Lundi, 8});
     EXPECT_EQ(PlagesDisponibiliteFusion(g.C, options, src, dest, 2, 5, src[0], 80).NombrePlages, 0u);
+  }
+}
+
+// Records the creations of the destination resource; it holds no article, so each range is one creation.
+class TStockCreations : public IStockDisponibilites {
+ public:
+  std::vector<TypeArticleDisponibilite> Articles(TypeGenreArticleDispo, uint32_t, TypeGenreDisponibilite) override {
+    return {};
+  }
+  bool Creer(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticle, TypeGenreDisponibilite AGenre,
+             uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine) override {
+    Creations.push_back({AGenreArticle, ANumeroArticle, AGenre, ADebut, AFin, ADomaine});
+    return true;
+  }
+  bool Supprimer(uint32_t) override { return false; }
+  bool Modifier(uint32_t, uint32_t, uint32_t, const TypeDomaine&) override { return false; }
+  struct TypeCreation {
+    TypeGenreArticleDispo GenreArticle;
+    uint32_t NumeroArticle;
+    TypeGenreDisponibilite Genre;
+    uint32_t Debut, Fin;
+    TypeDomaine Domaine;
+  };
+  std::vector<TypeCreation> Creations;
+};
+
+TEST(TtFusionDisponibilite, LesPlagesConvertiesEcritesSurLaRessourceDeLaDestination) {
+  TypeParametreZYVFusion options{};
+  InitialiserParametreZYVFusion(options);
+  options.ContextesFusion = TypeContextesFusion{cfDansPeriode};
+  TypeDomainesFrequences src{}, dest{};
+  for (size_t i = 0; i < 3; ++i) {
+    src[i] = TypeDomaine::DomaineVide();
+    dest[i] = TypeDomaine::DomaineVide();
+    src[i].Inclure(static_cast<int32_t>(1 + i));
+    dest[i].Inclure(static_cast<int32_t>(10 + i));
+  }
+  TypeDisponibilite modele{};
+  modele.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+  modele.NumeroArticle = 99;
+  modele.GenreDisponibilite = TypeGenreDisponibilite::GD_IndisponibiliteSouple;
+  modele.DomaineDisponibilite = src[0];
+  {
+    SCOPED_TRACE("a cheval sur deux semaines: deux articles, la frequence de la destination");
+    Grilles g(DepuisMercredi, DepuisVendredi, 0, true);
+    modele.PlaceDebut = 48;
+    modele.PlaceFin = 79;
+    TStockCreations stock;
+    EXPECT_TRUE(TtFusionDisponibilite(stock, g.C, options, src, dest, g.D->PlacesParSemaine(), 7,
+                                      TypeGenreArticleDispo::GA_Salle, modele));
+    ASSERT_EQ(stock.Creations.size(), 2u);
+    EXPECT_EQ(stock.Creations[0].Debut, 0u);
+    EXPECT_EQ(stock.Creations[0].Fin, 47u);
+    EXPECT_EQ(stock.Creations[1].Debut, 16u);
+    EXPECT_EQ(stock.Creations[1].Fin, g.D->PlacesParSemaine() - 1);
+    for (const TStockCreations::TypeCreation& c : stock.Creations) {
+      EXPECT_EQ(c.GenreArticle, TypeGenreArticleDispo::GA_Salle);
+      EXPECT_EQ(c.NumeroArticle, 7u);
+      EXPECT_EQ(c.Genre, TypeGenreDisponibilite::GD_IndisponibiliteSouple);
+      EXPECT_EQ(c.Domaine, dest[0]);
+    }
+  }
+  {
+    SCOPED_TRACE("rien ne reste: rien d'ecrit");
+    Grilles g({}, {MardiSamedi, Lundi, 8});
+    modele.PlaceDebut = 2;
+    modele.PlaceFin = 5;
+    TStockCreations stock;
+    EXPECT_TRUE(TtFusionDisponibilite(stock, g.C, options, src, dest, 80, 7, TypeGenreArticleDispo::GA_Salle, modele));
+    EXPECT_TRUE(stock.Creations.empty());
   }
 }
 
