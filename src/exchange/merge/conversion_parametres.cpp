@@ -3,7 +3,9 @@
 #include "exchange/merge/conversion_grilles.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
+#include "model/params/parametres_libelle.h"
 #include "model/params/parametres_proprietes.h"
+#include "model/params/parametres_ressources.h"
 
 namespace nv {
 
@@ -64,13 +66,27 @@ void ConvertirSite(const TConversionGrilles& AConversion, const TParametresSite&
   D.SetMaxChangementsEleves(S.MaxChangementsEleves());
 }
 
-}  // namespace
+void ConvertirStatistiques(const TParametresStatistiques& S, TParametresStatistiques& D) {
+  D.SetCompterTrousAutourDPProf(S.CompterTrousAutourDPProf());
+  D.SetCompterTrousAutourDPClasse(S.CompterTrousAutourDPClasse());
+}
 
-bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocsConversion& ADestination,
-                             int32_t ANbSequencesDebut) {
-  if (ASource.Proprietes && ADestination.Proprietes) ConvertirProprietes(*ASource.Proprietes, *ADestination.Proprietes);
-  if (ASource.Annee && ADestination.Annee) ConvertirAnnee(*ASource.Annee, *ADestination.Annee);
-  if (!ASource.Grille || !ADestination.Grille) return true;
+void ConvertirRessources(const TParametresRessources& S, TParametresRessources& D) {
+  D.SetValeurQuotiteProfesseurParDefaut(S.ValeurQuotiteProfesseurParDefaut());
+}
+
+void ConvertirLibelles(const TParametresLibelle& S, TParametresLibelle& D) {
+  D.SetLibelleSemaineA(S.LibelleSemaineA());
+  D.SetLibelleSemaineB(S.LibelleSemaineB());
+  for (uint32_t i = 0; i < S.ChampLibellesExtraction().size(); ++i)
+    D.SetLibelleExtraction(i, S.ChampLibellesExtraction()[i]);
+  for (uint32_t i = 0; i < S.ChampLibellesExtractionUtilisateur().size(); ++i)
+    D.SetLibelleExtractionUtilisateur(i, S.ChampLibellesExtractionUtilisateur()[i]);
+}
+
+// The grid's own choices and the site's pauses on the new day, then the year's frequencies.
+void ConvertirGrilleEtSite(const TypeBlocsConversion& ASource, const TypeBlocsConversion& ADestination,
+                           int32_t ANbSequencesDebut) {
   const TypeAnneeDestination annee =
       ADestination.Annee ? TypeAnneeDestination{ADestination.Annee->PremiereDate(), ADestination.Annee->DerniereDate()}
                          : TypeAnneeDestination{};
@@ -78,6 +94,19 @@ bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocs
   ConvertirGrille(conversion, *ASource.Grille, *ADestination.Grille);
   if (ASource.Site && ADestination.Site) ConvertirSite(conversion, *ASource.Site, *ADestination.Site);
   if (ASource.Annee && ADestination.Annee) ConvertirFrequences(*ASource.Annee, *ADestination.Annee);
+}
+
+}  // namespace
+
+bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocsConversion& ADestination,
+                             int32_t ANbSequencesDebut) {
+  if (ASource.Proprietes && ADestination.Proprietes) ConvertirProprietes(*ASource.Proprietes, *ADestination.Proprietes);
+  if (ASource.Annee && ADestination.Annee) ConvertirAnnee(*ASource.Annee, *ADestination.Annee);
+  if (ASource.Grille && ADestination.Grille) ConvertirGrilleEtSite(ASource, ADestination, ANbSequencesDebut);
+  if (ASource.Statistiques && ADestination.Statistiques)
+    ConvertirStatistiques(*ASource.Statistiques, *ADestination.Statistiques);
+  if (ASource.Ressources && ADestination.Ressources) ConvertirRessources(*ASource.Ressources, *ADestination.Ressources);
+  if (ASource.Libelle && ADestination.Libelle) ConvertirLibelles(*ASource.Libelle, *ADestination.Libelle);
   return true;
 }
 

@@ -18,12 +18,18 @@ class TParametresGrille;
 class TParametresAnnee;
 class TParametresProprietes;
 class TParametresSite;
+class TParametresStatistiques;
+class TParametresRessources;
+class TParametresLibelle;
 
 struct TypeBlocsConversion {
   TParametresGrille* Grille = nullptr;
   TParametresAnnee* Annee = nullptr;
   TParametresProprietes* Proprietes = nullptr;
   TParametresSite* Site = nullptr;
+  TParametresStatistiques* Statistiques = nullptr;
+  TParametresRessources* Ressources = nullptr;
+  TParametresLibelle* Libelle = nullptr;
 };
 
 // Always true (no step can fail). A block missing on either side is skipped.

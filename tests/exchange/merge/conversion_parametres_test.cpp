@@ -10,6 +10,8 @@
 #include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/conversion_parametres.h"
 #include "kernel/identifiants_cryptes.h"
+#include "model/params/parametres_libelle.h"
+#include "model/params/parametres_ressources.h"
 #include "model/params/support/parametres_zyv_essai.h"
 
 using namespace nv;
@@ -67,6 +69,89 @@ TEST(ConvertirParametresBase, ChaqueCopiePasseParLeSetterDuBloc) {
 
   dest.Grille->SetPersistanceParametresBase(nullptr);
   dest.Annee->SetPersistanceParametresBase(nullptr);
+}
+
+// The blocks copied whole: each row changes one field of the source away from the destination's, then
+// reads it on the destination and names the setter's command the destination's block must have sent.
+struct TypeCasBlocCopie {
+  const char* Nom;
+  void (*Changer)(const TBlocsZyv&, TParametresRessources&);
+  bool (*Arrive)(const TBlocsZyv& AS, const TParametresRessources& ARs, const TBlocsZyv& AD,
+                 const TParametresRessources& ARd);
+  size_t Bloc;  // TBlocsZyv::Nombre for the resources block
+  int32_t Commande;
+};
+
+const TypeCasBlocCopie CasBlocsCopies[] = {
+    {"trous autour de la demi-pension des professeurs",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.Statistiques_()->SetCompterTrousAutourDPProf(!S.Statistiques_()->CompterTrousAutourDPProf());
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Statistiques_()->CompterTrousAutourDPProf() == S.Statistiques_()->CompterTrousAutourDPProf();
+     },
+     TBlocsZyv::Statistiques, TParametresStatistiques::idSetCompterTrousAutourDPProf},
+    {"trous autour de la demi-pension des classes",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.Statistiques_()->SetCompterTrousAutourDPClasse(!S.Statistiques_()->CompterTrousAutourDPClasse());
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Statistiques_()->CompterTrousAutourDPClasse() == S.Statistiques_()->CompterTrousAutourDPClasse();
+     },
+     TBlocsZyv::Statistiques, TParametresStatistiques::idSetCompterTrousAutourDPClasse},
+    {"libelle de la semaine A",
+     [](const TBlocsZyv& S, TParametresRessources&) { S.Libelle_()->SetLibelleSemaineA("Impaire"); },
+     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Libelle_()->LibelleSemaineA() == "Impaire";
+     },
+     TBlocsZyv::Libelle, TParametresLibelle::idSetLibelleSemaineA},
+    {"libelle de la semaine B",
+     [](const TBlocsZyv& S, TParametresRessources&) { S.Libelle_()->SetLibelleSemaineB("Paire"); },
+     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Libelle_()->LibelleSemaineB() == "Paire";
+     },
+     TBlocsZyv::Libelle, TParametresLibelle::idSetLibelleSemaineB},
+    {"quotite par defaut des professeurs",
+     [](const TBlocsZyv&, TParametresRessources& R) { R.SetValeurQuotiteProfesseurParDefaut(0.5); },
+     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv&, const TParametresRessources& R) {
+       return R.ValeurQuotiteProfesseurParDefaut() == 0.5;
+     },
+     TBlocsZyv::Nombre, TParametresRessources::idSetValeurQuotiteProfesseurParDefaut},
+};
+
+TEST(ConvertirParametresBase, LesBlocsCopiesArriventParLeursSetters) {
+  for (const TypeCasBlocCopie& c : CasBlocsCopies) {
+    SCOPED_TRACE(c.Nom);
+    TBlocsZyv source(false), dest;
+    UniqueObjet<TParametresRessources> rs(Creer<TParametresRessources>()), rd(Creer<TParametresRessources>());
+    UniqueObjet<TPersistanceEspion> espionRessources(Creer<TPersistanceEspion>());
+    rd->SetPersistanceParametresBase(espionRessources.get());
+    c.Changer(source, *rs);
+    ASSERT_FALSE(c.Arrive(source, *rs, dest, *rd)) << "the row must change a field";
+    TypeBlocsConversion s = BlocsDe(source), d = BlocsDe(dest);
+    s.Statistiques = source.Statistiques_();
+    d.Statistiques = dest.Statistiques_();
+    s.Libelle = source.Libelle_();
+    d.Libelle = dest.Libelle_();
+    s.Ressources = rs.get();
+    d.Ressources = rd.get();
+    EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
+    EXPECT_TRUE(c.Arrive(source, *rs, dest, *rd));
+    EXPECT_TRUE(AEnvoye(c.Bloc == TBlocsZyv::Nombre ? *espionRessources : *dest.Espions[c.Bloc], c.Commande));
+    rd->SetPersistanceParametresBase(nullptr);
+  }
+}
+
+TEST(ConvertirParametresBase, LesLibellesDExtractionCopies) {
+  TBlocsZyv source(false), dest(false);
+  source.Libelle_()->SetLibelleExtraction(2, "Option");
+  source.Libelle_()->SetLibelleExtractionUtilisateur(0, "Atelier");
+  TypeBlocsConversion s{}, d{};
+  s.Libelle = source.Libelle_();
+  d.Libelle = dest.Libelle_();
+  EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
+  EXPECT_EQ(dest.Libelle_()->ChampLibellesExtraction(), source.Libelle_()->ChampLibellesExtraction());
+  EXPECT_EQ(dest.Libelle_()->ChampLibellesExtractionUtilisateur()[0], "Atelier");
 }
 
 }  // namespace
