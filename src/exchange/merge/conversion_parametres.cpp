@@ -71,6 +71,13 @@ void ConvertirStatistiques(const TParametresStatistiques& S, TParametresStatisti
   D.SetCompterTrousAutourDPClasse(S.CompterTrousAutourDPClasse());
 }
 
+void ConvertirGEP(const TParametresGEP& S, TParametresGEP& D) {
+  D.SetConformiteMEFSDepuisGEP(S.ConformiteMEFSDepuisGEP());
+  D.SetNumeroServiceGEPAGenerer(S.NumeroServiceGEPAGenerer());
+  D.SetBaseCreeeAPartirDePROECO(S.BaseCreeeAPartirDePROECO());
+  D.SetVersionImportGEP(S.VersionImportGEP());
+}
+
 void ConvertirRessources(const TParametresRessources& S, TParametresRessources& D) {
   D.SetValeurQuotiteProfesseurParDefaut(S.ValeurQuotiteProfesseurParDefaut());
 }
@@ -105,6 +112,7 @@ bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocs
   if (ASource.Grille && ADestination.Grille) ConvertirGrilleEtSite(ASource, ADestination, ANbSequencesDebut);
   if (ASource.Statistiques && ADestination.Statistiques)
     ConvertirStatistiques(*ASource.Statistiques, *ADestination.Statistiques);
+  if (ASource.GEP && ADestination.GEP) ConvertirGEP(*ASource.GEP, *ADestination.GEP);
   if (ASource.Ressources && ADestination.Ressources) ConvertirRessources(*ASource.Ressources, *ADestination.Ressources);
   if (ASource.Libelle && ADestination.Libelle) ConvertirLibelles(*ASource.Libelle, *ADestination.Libelle);
   return true;

@@ -19,6 +19,7 @@ class TParametresAnnee;
 class TParametresProprietes;
 class TParametresSite;
 class TParametresStatistiques;
+class TParametresGEP;
 class TParametresRessources;
 class TParametresLibelle;
 
@@ -28,6 +29,7 @@ struct TypeBlocsConversion {
   TParametresProprietes* Proprietes = nullptr;
   TParametresSite* Site = nullptr;
   TParametresStatistiques* Statistiques = nullptr;
+  TParametresGEP* GEP = nullptr;
   TParametresRessources* Ressources = nullptr;
   TParametresLibelle* Libelle = nullptr;
 };

@@ -99,6 +99,38 @@ const TypeCasBlocCopie CasBlocsCopies[] = {
        return D.Statistiques_()->CompterTrousAutourDPClasse() == S.Statistiques_()->CompterTrousAutourDPClasse();
      },
      TBlocsZyv::Statistiques, TParametresStatistiques::idSetCompterTrousAutourDPClasse},
+    {"conformite des MEF depuis les fichiers nationaux",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.GEP_()->SetConformiteMEFSDepuisGEP(!S.GEP_()->ConformiteMEFSDepuisGEP());
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.GEP_()->ConformiteMEFSDepuisGEP() == S.GEP_()->ConformiteMEFSDepuisGEP();
+     },
+     TBlocsZyv::GEP, TParametresGEP::idSetConformiteMEFSDepuisGEP},
+    {"numero du service national a generer",
+     [](const TBlocsZyv& S, TParametresRessources&) { S.GEP_()->SetNumeroServiceGEPAGenerer(41); },
+     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.GEP_()->NumeroServiceGEPAGenerer() == 41;
+     },
+     TBlocsZyv::GEP, TParametresGEP::idSetNumeroServiceGEPAGenerer},
+    {"base creee a partir de l'ancien format",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.GEP_()->SetBaseCreeeAPartirDePROECO(!S.GEP_()->BaseCreeeAPartirDePROECO());
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.GEP_()->BaseCreeeAPartirDePROECO() == S.GEP_()->BaseCreeeAPartirDePROECO();
+     },
+     TBlocsZyv::GEP, TParametresGEP::idSetBaseCreeeAPartirDePROECO},
+    {"version de l'import national",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.GEP_()->SetVersionImportGEP(S.GEP_()->VersionImportGEP() == TypeVersionImportGEP::GEP6
+                                         ? TypeVersionImportGEP::GEP7
+                                         : TypeVersionImportGEP::GEP6);
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.GEP_()->VersionImportGEP() == S.GEP_()->VersionImportGEP();
+     },
+     TBlocsZyv::GEP, TParametresGEP::idSetVersionImportGEP},
     {"libelle de la semaine A",
      [](const TBlocsZyv& S, TParametresRessources&) { S.Libelle_()->SetLibelleSemaineA("Impaire"); },
      [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
@@ -133,6 +165,8 @@ TEST(ConvertirParametresBase, LesBlocsCopiesArriventParLeursSetters) {
     d.Statistiques = dest.Statistiques_();
     s.Libelle = source.Libelle_();
     d.Libelle = dest.Libelle_();
+    s.GEP = source.GEP_();
+    d.GEP = dest.GEP_();
     s.Ressources = rs.get();
     d.Ressources = rd.get();
     EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
