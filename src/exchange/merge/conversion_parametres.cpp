@@ -78,6 +78,14 @@ void ConvertirGEP(const TParametresGEP& S, TParametresGEP& D) {
   D.SetVersionImportGEP(S.VersionImportGEP());
 }
 
+void ConvertirConfiguration(const TParametresConfiguration& S, TParametresConfiguration& D) {
+  D.SetGestionParEleves(S.GestionParEleves());
+  D.SetGenreAffichageEtRangRessourceEleve(S.GenreAffichageRessourceEleve(), S.RangRessourceEleve());
+  D.SetAfficherSequences(S.AfficherSequences());
+  D.SetDisciplineProfesseurAffichee(S.DisciplineProfesseurAffichee());
+  D.SetCommentaireBase(S.CommentaireBase());
+}
+
 void ConvertirRessources(const TParametresRessources& S, TParametresRessources& D) {
   D.SetValeurQuotiteProfesseurParDefaut(S.ValeurQuotiteProfesseurParDefaut());
 }
@@ -113,6 +121,8 @@ bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocs
   if (ASource.Statistiques && ADestination.Statistiques)
     ConvertirStatistiques(*ASource.Statistiques, *ADestination.Statistiques);
   if (ASource.GEP && ADestination.GEP) ConvertirGEP(*ASource.GEP, *ADestination.GEP);
+  if (ASource.Configuration && ADestination.Configuration)
+    ConvertirConfiguration(*ASource.Configuration, *ADestination.Configuration);
   if (ASource.Ressources && ADestination.Ressources) ConvertirRessources(*ASource.Ressources, *ADestination.Ressources);
   if (ASource.Libelle && ADestination.Libelle) ConvertirLibelles(*ASource.Libelle, *ADestination.Libelle);
   return true;

@@ -20,6 +20,7 @@ class TParametresProprietes;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresGEP;
+class TParametresConfiguration;
 class TParametresRessources;
 class TParametresLibelle;
 
@@ -30,6 +31,7 @@ struct TypeBlocsConversion {
   TParametresSite* Site = nullptr;
   TParametresStatistiques* Statistiques = nullptr;
   TParametresGEP* GEP = nullptr;
+  TParametresConfiguration* Configuration = nullptr;
   TParametresRessources* Ressources = nullptr;
   TParametresLibelle* Libelle = nullptr;
 };

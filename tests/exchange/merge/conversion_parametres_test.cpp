@@ -131,6 +131,44 @@ const TypeCasBlocCopie CasBlocsCopies[] = {
        return D.GEP_()->VersionImportGEP() == S.GEP_()->VersionImportGEP();
      },
      TBlocsZyv::GEP, TParametresGEP::idSetVersionImportGEP},
+    {"gestion par eleves",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.Configuration_()->SetGestionParEleves(!S.Configuration_()->GestionParEleves());
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Configuration_()->GestionParEleves() == S.Configuration_()->GestionParEleves();
+     },
+     TBlocsZyv::Configuration, TParametresConfiguration::idSetGestionParEleves},
+    {"rang de la ressource eleve affichee",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.Configuration_()->SetRangRessourceEleve(S.Configuration_()->RangRessourceEleve() + 3);
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Configuration_()->RangRessourceEleve() == S.Configuration_()->RangRessourceEleve();
+     },
+     TBlocsZyv::Configuration, TParametresConfiguration::idSetGenreAffichageEtRangRessourceEleve},
+    {"affichage des sequences",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.Configuration_()->SetAfficherSequences(!S.Configuration_()->AfficherSequences());
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Configuration_()->AfficherSequences() == S.Configuration_()->AfficherSequences();
+     },
+     TBlocsZyv::Configuration, TParametresConfiguration::idSetAfficherSequences},
+    {"discipline du professeur affichee",
+     [](const TBlocsZyv& S, TParametresRessources&) {
+       S.Configuration_()->SetDisciplineProfesseurAffichee(!S.Configuration_()->DisciplineProfesseurAffichee());
+     },
+     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Configuration_()->DisciplineProfesseurAffichee() == S.Configuration_()->DisciplineProfesseurAffichee();
+     },
+     TBlocsZyv::Configuration, TParametresConfiguration::idSetDisciplineProfesseurAffichee},
+    {"commentaire de la base",
+     [](const TBlocsZyv& S, TParametresRessources&) { S.Configuration_()->SetCommentaireBase("ancienne grille"); },
+     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+       return D.Configuration_()->CommentaireBase() == "ancienne grille";
+     },
+     TBlocsZyv::Configuration, TParametresConfiguration::idSetCommentaireBase},
     {"libelle de la semaine A",
      [](const TBlocsZyv& S, TParametresRessources&) { S.Libelle_()->SetLibelleSemaineA("Impaire"); },
      [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
@@ -167,6 +205,8 @@ TEST(ConvertirParametresBase, LesBlocsCopiesArriventParLeursSetters) {
     d.Libelle = dest.Libelle_();
     s.GEP = source.GEP_();
     d.GEP = dest.GEP_();
+    s.Configuration = source.Configuration_();
+    d.Configuration = dest.Configuration_();
     s.Ressources = rs.get();
     d.Ressources = rd.get();
     EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
