@@ -4,6 +4,7 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_libelle.h"
+#include "model/params/parametres_previsionnel.h"
 #include "model/params/parametres_proprietes.h"
 #include "model/params/parametres_ressources.h"
 
@@ -78,6 +79,13 @@ void ConvertirGEP(const TParametresGEP& S, TParametresGEP& D) {
   D.SetVersionImportGEP(S.VersionImportGEP());
 }
 
+void ConvertirPrevisionnel(const TParametresPrevisionnel& S, TParametresPrevisionnel& D) {
+  D.SetAffecterServicesSansDiscipline(S.AffecterServicesSansDiscipline());
+  D.SetTenirCompteIndisposRepartition(S.TenirCompteIndisposRepartition());
+  D.SetTotalDGH(S.ValeurTotalDGH());
+  D.SetTotalHS(S.ValeurTotalHS());
+}
+
 void ConvertirConfiguration(const TParametresConfiguration& S, TParametresConfiguration& D) {
   D.SetGestionParEleves(S.GestionParEleves());
   D.SetGenreAffichageEtRangRessourceEleve(S.GenreAffichageRessourceEleve(), S.RangRessourceEleve());
@@ -121,6 +129,8 @@ bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocs
   if (ASource.Statistiques && ADestination.Statistiques)
     ConvertirStatistiques(*ASource.Statistiques, *ADestination.Statistiques);
   if (ASource.GEP && ADestination.GEP) ConvertirGEP(*ASource.GEP, *ADestination.GEP);
+  if (ASource.Previsionnel && ADestination.Previsionnel)
+    ConvertirPrevisionnel(*ASource.Previsionnel, *ADestination.Previsionnel);
   if (ASource.Configuration && ADestination.Configuration)
     ConvertirConfiguration(*ASource.Configuration, *ADestination.Configuration);
   if (ASource.Ressources && ADestination.Ressources) ConvertirRessources(*ASource.Ressources, *ADestination.Ressources);

@@ -21,6 +21,7 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresGEP;
 class TParametresConfiguration;
+class TParametresPrevisionnel;
 class TParametresRessources;
 class TParametresLibelle;
 
@@ -32,6 +33,7 @@ struct TypeBlocsConversion {
   TParametresStatistiques* Statistiques = nullptr;
   TParametresGEP* GEP = nullptr;
   TParametresConfiguration* Configuration = nullptr;
+  TParametresPrevisionnel* Previsionnel = nullptr;
   TParametresRessources* Ressources = nullptr;
   TParametresLibelle* Libelle = nullptr;
 };

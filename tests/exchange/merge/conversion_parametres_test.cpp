@@ -11,6 +11,7 @@
 #include "exchange/merge/conversion_parametres.h"
 #include "kernel/identifiants_cryptes.h"
 #include "model/params/parametres_libelle.h"
+#include "model/params/parametres_previsionnel.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/support/parametres_zyv_essai.h"
 
@@ -73,131 +74,158 @@ TEST(ConvertirParametresBase, ChaqueCopiePasseParLeSetterDuBloc) {
 
 // The blocks copied whole: each row changes one field of the source away from the destination's, then
 // reads it on the destination and names the setter's command the destination's block must have sent.
+// The blocks the fixture of the parameter blocks does not hold.
+struct TypeAutresBlocs {
+  UniqueObjet<TParametresRessources> Ressources{Creer<TParametresRessources>()};
+  UniqueObjet<TParametresPrevisionnel> Previsionnel{Creer<TParametresPrevisionnel>()};
+};
+
 struct TypeCasBlocCopie {
   const char* Nom;
-  void (*Changer)(const TBlocsZyv&, TParametresRessources&);
-  bool (*Arrive)(const TBlocsZyv& AS, const TParametresRessources& ARs, const TBlocsZyv& AD,
-                 const TParametresRessources& ARd);
-  size_t Bloc;  // TBlocsZyv::Nombre for the resources block
+  void (*Changer)(const TBlocsZyv&, TypeAutresBlocs&);
+  bool (*Arrive)(const TBlocsZyv& AS, const TypeAutresBlocs& ARs, const TBlocsZyv& AD, const TypeAutresBlocs& ARd);
+  size_t Bloc;  // TBlocsZyv::Nombre for a block of TypeAutresBlocs (its spy is the destination's)
   int32_t Commande;
 };
 
 const TypeCasBlocCopie CasBlocsCopies[] = {
     {"trous autour de la demi-pension des professeurs",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.Statistiques_()->SetCompterTrousAutourDPProf(!S.Statistiques_()->CompterTrousAutourDPProf());
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Statistiques_()->CompterTrousAutourDPProf() == S.Statistiques_()->CompterTrousAutourDPProf();
      },
      TBlocsZyv::Statistiques, TParametresStatistiques::idSetCompterTrousAutourDPProf},
     {"trous autour de la demi-pension des classes",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.Statistiques_()->SetCompterTrousAutourDPClasse(!S.Statistiques_()->CompterTrousAutourDPClasse());
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Statistiques_()->CompterTrousAutourDPClasse() == S.Statistiques_()->CompterTrousAutourDPClasse();
      },
      TBlocsZyv::Statistiques, TParametresStatistiques::idSetCompterTrousAutourDPClasse},
     {"conformite des MEF depuis les fichiers nationaux",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.GEP_()->SetConformiteMEFSDepuisGEP(!S.GEP_()->ConformiteMEFSDepuisGEP());
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.GEP_()->ConformiteMEFSDepuisGEP() == S.GEP_()->ConformiteMEFSDepuisGEP();
      },
      TBlocsZyv::GEP, TParametresGEP::idSetConformiteMEFSDepuisGEP},
     {"numero du service national a generer",
-     [](const TBlocsZyv& S, TParametresRessources&) { S.GEP_()->SetNumeroServiceGEPAGenerer(41); },
-     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) { S.GEP_()->SetNumeroServiceGEPAGenerer(41); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.GEP_()->NumeroServiceGEPAGenerer() == 41;
      },
      TBlocsZyv::GEP, TParametresGEP::idSetNumeroServiceGEPAGenerer},
     {"base creee a partir de l'ancien format",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.GEP_()->SetBaseCreeeAPartirDePROECO(!S.GEP_()->BaseCreeeAPartirDePROECO());
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.GEP_()->BaseCreeeAPartirDePROECO() == S.GEP_()->BaseCreeeAPartirDePROECO();
      },
      TBlocsZyv::GEP, TParametresGEP::idSetBaseCreeeAPartirDePROECO},
     {"version de l'import national",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.GEP_()->SetVersionImportGEP(S.GEP_()->VersionImportGEP() == TypeVersionImportGEP::GEP6
                                          ? TypeVersionImportGEP::GEP7
                                          : TypeVersionImportGEP::GEP6);
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.GEP_()->VersionImportGEP() == S.GEP_()->VersionImportGEP();
      },
      TBlocsZyv::GEP, TParametresGEP::idSetVersionImportGEP},
     {"gestion par eleves",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.Configuration_()->SetGestionParEleves(!S.Configuration_()->GestionParEleves());
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Configuration_()->GestionParEleves() == S.Configuration_()->GestionParEleves();
      },
      TBlocsZyv::Configuration, TParametresConfiguration::idSetGestionParEleves},
     {"rang de la ressource eleve affichee",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.Configuration_()->SetRangRessourceEleve(S.Configuration_()->RangRessourceEleve() + 3);
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Configuration_()->RangRessourceEleve() == S.Configuration_()->RangRessourceEleve();
      },
      TBlocsZyv::Configuration, TParametresConfiguration::idSetGenreAffichageEtRangRessourceEleve},
     {"affichage des sequences",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.Configuration_()->SetAfficherSequences(!S.Configuration_()->AfficherSequences());
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Configuration_()->AfficherSequences() == S.Configuration_()->AfficherSequences();
      },
      TBlocsZyv::Configuration, TParametresConfiguration::idSetAfficherSequences},
     {"discipline du professeur affichee",
-     [](const TBlocsZyv& S, TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.Configuration_()->SetDisciplineProfesseurAffichee(!S.Configuration_()->DisciplineProfesseurAffichee());
      },
-     [](const TBlocsZyv& S, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Configuration_()->DisciplineProfesseurAffichee() == S.Configuration_()->DisciplineProfesseurAffichee();
      },
      TBlocsZyv::Configuration, TParametresConfiguration::idSetDisciplineProfesseurAffichee},
     {"commentaire de la base",
-     [](const TBlocsZyv& S, TParametresRessources&) { S.Configuration_()->SetCommentaireBase("ancienne grille"); },
-     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) { S.Configuration_()->SetCommentaireBase("ancienne grille"); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Configuration_()->CommentaireBase() == "ancienne grille";
      },
      TBlocsZyv::Configuration, TParametresConfiguration::idSetCommentaireBase},
     {"libelle de la semaine A",
-     [](const TBlocsZyv& S, TParametresRessources&) { S.Libelle_()->SetLibelleSemaineA("Impaire"); },
-     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+     [](const TBlocsZyv& S, TypeAutresBlocs&) { S.Libelle_()->SetLibelleSemaineA("Impaire"); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Libelle_()->LibelleSemaineA() == "Impaire";
      },
      TBlocsZyv::Libelle, TParametresLibelle::idSetLibelleSemaineA},
-    {"libelle de la semaine B",
-     [](const TBlocsZyv& S, TParametresRessources&) { S.Libelle_()->SetLibelleSemaineB("Paire"); },
-     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv& D, const TParametresRessources&) {
+    {"libelle de la semaine B", [](const TBlocsZyv& S, TypeAutresBlocs&) { S.Libelle_()->SetLibelleSemaineB("Paire"); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
        return D.Libelle_()->LibelleSemaineB() == "Paire";
      },
      TBlocsZyv::Libelle, TParametresLibelle::idSetLibelleSemaineB},
     {"quotite par defaut des professeurs",
-     [](const TBlocsZyv&, TParametresRessources& R) { R.SetValeurQuotiteProfesseurParDefaut(0.5); },
-     [](const TBlocsZyv&, const TParametresRessources&, const TBlocsZyv&, const TParametresRessources& R) {
-       return R.ValeurQuotiteProfesseurParDefaut() == 0.5;
+     [](const TBlocsZyv&, TypeAutresBlocs& R) { R.Ressources->SetValeurQuotiteProfesseurParDefaut(0.5); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv&, const TypeAutresBlocs& R) {
+       return R.Ressources->ValeurQuotiteProfesseurParDefaut() == 0.5;
      },
      TBlocsZyv::Nombre, TParametresRessources::idSetValeurQuotiteProfesseurParDefaut},
+    {"services sans discipline affectes",
+     [](const TBlocsZyv&, TypeAutresBlocs& R) { R.Previsionnel->SetAffecterServicesSansDiscipline(true); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv&, const TypeAutresBlocs& R) {
+       return R.Previsionnel->AffecterServicesSansDiscipline();
+     },
+     TBlocsZyv::Nombre, TParametresPrevisionnel::idSetAffecterServicesSansDiscipline},
+    {"indisponibilites dans la repartition",
+     [](const TBlocsZyv&, TypeAutresBlocs& R) { R.Previsionnel->SetTenirCompteIndisposRepartition(false); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv&, const TypeAutresBlocs& R) {
+       return !R.Previsionnel->TenirCompteIndisposRepartition();
+     },
+     TBlocsZyv::Nombre, TParametresPrevisionnel::idSetTenirCompteIndisposRepartition},
+    {"dotation horaire totale", [](const TBlocsZyv&, TypeAutresBlocs& R) { R.Previsionnel->SetTotalDGH(40.5); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv&, const TypeAutresBlocs& R) {
+       return R.Previsionnel->ValeurTotalDGH() == 40.5;
+     },
+     TBlocsZyv::Nombre, TParametresPrevisionnel::idSetTotalDGH},
+    {"heures supplementaires totales", [](const TBlocsZyv&, TypeAutresBlocs& R) { R.Previsionnel->SetTotalHS(2.25); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv&, const TypeAutresBlocs& R) {
+       return R.Previsionnel->ValeurTotalHS() == 2.25;
+     },
+     TBlocsZyv::Nombre, TParametresPrevisionnel::idSetTotalHS},
 };
 
 TEST(ConvertirParametresBase, LesBlocsCopiesArriventParLeursSetters) {
   for (const TypeCasBlocCopie& c : CasBlocsCopies) {
     SCOPED_TRACE(c.Nom);
     TBlocsZyv source(false), dest;
-    UniqueObjet<TParametresRessources> rs(Creer<TParametresRessources>()), rd(Creer<TParametresRessources>());
-    UniqueObjet<TPersistanceEspion> espionRessources(Creer<TPersistanceEspion>());
-    rd->SetPersistanceParametresBase(espionRessources.get());
-    c.Changer(source, *rs);
-    ASSERT_FALSE(c.Arrive(source, *rs, dest, *rd)) << "the row must change a field";
+    TypeAutresBlocs rs, rd;
+    UniqueObjet<TPersistanceEspion> espionAutres(Creer<TPersistanceEspion>());
+    rd.Ressources->SetPersistanceParametresBase(espionAutres.get());
+    rd.Previsionnel->SetPersistanceParametresBase(espionAutres.get());
+    c.Changer(source, rs);
+    ASSERT_FALSE(c.Arrive(source, rs, dest, rd)) << "the row must change a field";
     TypeBlocsConversion s = BlocsDe(source), d = BlocsDe(dest);
     s.Statistiques = source.Statistiques_();
     d.Statistiques = dest.Statistiques_();
@@ -207,12 +235,15 @@ TEST(ConvertirParametresBase, LesBlocsCopiesArriventParLeursSetters) {
     d.GEP = dest.GEP_();
     s.Configuration = source.Configuration_();
     d.Configuration = dest.Configuration_();
-    s.Ressources = rs.get();
-    d.Ressources = rd.get();
+    s.Ressources = rs.Ressources.get();
+    d.Ressources = rd.Ressources.get();
+    s.Previsionnel = rs.Previsionnel.get();
+    d.Previsionnel = rd.Previsionnel.get();
     EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
-    EXPECT_TRUE(c.Arrive(source, *rs, dest, *rd));
-    EXPECT_TRUE(AEnvoye(c.Bloc == TBlocsZyv::Nombre ? *espionRessources : *dest.Espions[c.Bloc], c.Commande));
-    rd->SetPersistanceParametresBase(nullptr);
+    EXPECT_TRUE(c.Arrive(source, rs, dest, rd));
+    EXPECT_TRUE(AEnvoye(c.Bloc == TBlocsZyv::Nombre ? *espionAutres : *dest.Espions[c.Bloc], c.Commande));
+    rd.Ressources->SetPersistanceParametresBase(nullptr);
+    rd.Previsionnel->SetPersistanceParametresBase(nullptr);
   }
 }
 
