@@ -13,6 +13,7 @@ namespace nv {
 namespace {
 
 void ConvertirProprietes(const TParametresProprietes& S, TParametresProprietes& D) {
+  D.SetParametreVersionDefaut();
   D.SetMotDePasseConsult(S.MotDePasseConsult1(), 1);
   D.SetMotDePasseConsult(S.MotDePasseConsult2(), 2);
   D.SetParametresFonctionnalitesConsult(TypeModeFonctionnalites::cPourMode1, S.FonctionnalitesConsultationMode1());
@@ -135,6 +136,10 @@ bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocs
     ConvertirConfiguration(*ASource.Configuration, *ADestination.Configuration);
   if (ASource.Ressources && ADestination.Ressources) ConvertirRessources(*ASource.Ressources, *ADestination.Ressources);
   if (ASource.Libelle && ADestination.Libelle) ConvertirLibelles(*ASource.Libelle, *ADestination.Libelle);
+  if (ASource.Proprietes && ADestination.Proprietes) {
+    ADestination.Proprietes->SetDateMAJSMS(ASource.Proprietes->DateMAJSMS());
+    ADestination.Proprietes->SetFichierRacineHTML(ASource.Proprietes->FichierRacineHTML());
+  }
   return true;
 }
 

@@ -1,11 +1,15 @@
 // The conversion of the parameter blocks of an old base (S) into the new base built on another grid
-// (D), before the tables of the conversion pass: the consultation passwords (in their stored enciphered
-// form, never deciphered nor written anywhere else) and feature sets, the school year (its last date a
-// week earlier when the year spans more than 363 days), the grid's own choices converted to D's day (free
-// half-days matched by weekday, half-board, days concerned by it, breaks between lessons, full hours in
-// the afternoon), the site's pauses, then the year's frequencies. Every copy goes through the block's
-// setter, so that each change is recorded as a change of the destination base; the frequencies alone are
-// stored as the year block stores a whole set of them (its initialiser).
+// (D), before the tables of the conversion pass: the default version, the consultation passwords (in
+// their stored enciphered form, never deciphered nor written anywhere else) and feature sets, the school
+// year (its last date a week earlier when the year spans more than 363 days), the grid's own choices
+// converted to D's day (free half-days matched by weekday, half-board, days concerned by it, breaks
+// between lessons, full hours in the afternoon), the site's pauses, then the year's frequencies; then,
+// copied as they are, the counting of gaps around the half-board, the national files' choices, the
+// forecast's choices and totals, the configuration's display choices and comment, the teachers' default
+// share, the week and extraction labels, and last the date of the last SMS update and the root file of
+// the HTML publication. Every copy goes through the block's setter, so that each change is recorded as a
+// change of the destination base; the frequencies alone are stored as the year block stores a whole set
+// of them (its initialiser).
 //
 // Threads: the main thread.
 #pragma once

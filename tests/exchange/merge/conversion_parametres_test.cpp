@@ -175,6 +175,18 @@ const TypeCasBlocCopie CasBlocsCopies[] = {
        return D.Configuration_()->CommentaireBase() == "ancienne grille";
      },
      TBlocsZyv::Configuration, TParametresConfiguration::idSetCommentaireBase},
+    {"date de la derniere mise a jour des SMS",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) { S.Proprietes_()->SetDateMAJSMS(EncoderDate(2024, 3, 5)); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Proprietes_()->DateMAJSMS() == EncoderDate(2024, 3, 5);
+     },
+     TBlocsZyv::Proprietes, TParametresProprietes::idSetDateMAJSMS},
+    {"fichier racine de la publication HTML",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) { S.Proprietes_()->SetFichierRacineHTML("accueil.htm"); },
+     [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Proprietes_()->FichierRacineHTML() == "accueil.htm";
+     },
+     TBlocsZyv::Proprietes, TParametresProprietes::idSetFichierRacineHTML},
     {"libelle de la semaine A",
      [](const TBlocsZyv& S, TypeAutresBlocs&) { S.Libelle_()->SetLibelleSemaineA("Impaire"); },
      [](const TBlocsZyv&, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
