@@ -198,10 +198,8 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       if (commande->Commande == TypeCommandeOperateur::Importer && !valeur(FTableImport))
         return erreur("L'option --importer attend une table");
       FCommande = commande;
-    } else if (a == "--format" || a == "--fichier") {
-      std::string& fichier = a == "--format" ? FFormatImport : FFichierImport;
-      if (!valeur(fichier)) return erreur("L'option " + a + " attend un fichier");
-      fichier = TPath::GetFullPath(fichier);
+    } else if (std::string message; LireOptionFichierImport(a, valeur, message)) {
+      if (!message.empty()) return erreur(message);
     } else if (std::string refus; LireOptionChangementAnnee(args, i, refus)) {
       if (!refus.empty()) return erreur(refus);
     } else if (a == "--installer-service") {
@@ -363,15 +361,7 @@ void TApplicationServeurZYV::LancerApplication() {
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
-  if (FCommande || FChangerAnnee || !FArchiveACreer.empty() || !FArchiveARestaurer.empty()) {
-    if (FCommande && FCommande->Commande == TypeCommandeOperateur::Importer)
-      ImporterDansBaseServie();
-    else if (FCommande)
-      VerifierBaseServie(FCommande->Commande == TypeCommandeOperateur::CorrigerBase);
-    else if (FChangerAnnee)
-      ChangerAnneeScolaire();
-    else
-      ArchiverOuRestaurer();
+  if (ExecuterCommandeSansServir()) {
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }
@@ -513,6 +503,35 @@ void TApplicationServeurZYV::ChangerAnneeScolaire() {
                             " au " + FDerniereDateAnnee;
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
+}
+
+// --format <file> or --fichier <file> of the import, made absolute; false for another switch.
+bool TApplicationServeurZYV::LireOptionFichierImport(const std::string& AOption,
+                                                     const std::function<bool(std::string&)>& AValeur,
+                                                     std::string& AErreur) {
+  if (AOption != "--format" && AOption != "--fichier") return false;
+  std::string& fichier = AOption == "--format" ? FFormatImport : FFichierImport;
+  if (!AValeur(fichier))
+    AErreur = "L'option " + AOption + " attend un fichier";
+  else
+    fichier = TPath::GetFullPath(fichier);
+  return true;
+}
+
+// The command of the command line that runs on the opened base instead of serving it (a command of the
+// registry, the change of school year, the archive or the restore); false when there is none.
+bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
+  if (FCommande && FCommande->Commande == TypeCommandeOperateur::Importer)
+    ImporterDansBaseServie();
+  else if (FCommande)
+    VerifierBaseServie(FCommande->Commande == TypeCommandeOperateur::CorrigerBase);
+  else if (FChangerAnnee)
+    ChangerAnneeScolaire();
+  else if (!FArchiveACreer.empty() || !FArchiveARestaurer.empty())
+    ArchiverOuRestaurer();
+  else
+    return false;
+  return true;
 }
 
 // --archiver-base <zip> or --restaurer-archive <zip> <base.zyv> and their values; false for another switch.

@@ -291,6 +291,11 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FArchiveARestaurer;
   std::string FBaseRestauree;
   void ArchiverOuRestaurer();
+  // --format and --fichier of --importer: as LireOptionArchivage for their two switches.
+  bool LireOptionFichierImport(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
+                               std::string& AErreur);
+  // Runs the command of the command line that replaces serving the opened base; false when there is none.
+  bool ExecuterCommandeSansServir();
   // True when AOption is one of the two switches, its values then read by AValeur (AErreur says what
   // is missing).
   bool LireOptionArchivage(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,

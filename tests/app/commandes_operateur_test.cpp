@@ -56,8 +56,7 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
         Cas{"ParametresConnexion", M::Reseau, nullptr}, Cas{"UtilisateursConnectes", M::Reseau, nullptr},
         Cas{"SuiviConnexions", M::Reseau, nullptr}, Cas{"GestionSecurite", M::Securite, nullptr},
         Cas{"ControleSecurite", M::Securite, nullptr}, Cas{"ChangerMotDePasse", M::Utilisateurs, nullptr},
-        Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr},
-        Cas{"ChangementAnneeScolaire", M::Base, nullptr}}) {
+        Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr}, Cas{"ChangementAnneeScolaire", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);
