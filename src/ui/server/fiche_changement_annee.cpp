@@ -1,6 +1,8 @@
 #include "ui/server/fiche_changement_annee.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,14 +24,66 @@ namespace {
 using D = TypeEnumereDisponibilites;
 
 constexpr int LargeurTitresChangementAnnee = 140;
-constexpr const char* PrefixeClesChangementAnnee = "FicChangementAnneeScolaire";
 constexpr const char* CleAttenteChangementAnnee = "WinParametreEtablissementAnneeScolairePatientez";
 constexpr const char* TexteAttenteChangementAnnee = "Changement d'année scolaire en cours";
 
-// The window's texts: the key "FicChangementAnneeScolaire" followed by the control's name, the French
-// text without a translation.
-std::string TexteFiche(const char* ANom, const char* AFrancais) {
-  return TexteTraduitOuDefaut(std::string(PrefixeClesChangementAnnee) + ANom, AFrancais);
+// The translation key of each control's text, and of the periods' texts when the base has several
+// calendars; the students' and the letters' texts are the program's own French texts, without a key.
+struct TCleTexteFiche {
+  const char* Nom;
+  const char* Cle;
+  const char* ClePlusieursCalendriers;
+};
+constexpr TCleTexteFiche ClesTextesChangementAnnee[] = {
+    {"Caption", "ficChangementAnneeScolaireTitre", nullptr},
+    {"BtnValider", "ficChangementAnneeScolaireValider", nullptr},
+    {"BtnAnnuler", "ficChangementAnneeScolaireAnnuler", nullptr},
+    {"TitreNouvelleAnnee", "ficChangementAnneeScolaireNouvelleAnnee", nullptr},
+    {"LabelDateDebut", "ficChangementAnneeScolaireDateDeDebut", nullptr},
+    {"LabelDateFin", "ficChangementAnneeScolaireDateDeFin", nullptr},
+    {"TitreCours", "ficChangementAnneeScolaireCours", nullptr},
+    {"RBConserverCours", "ficChangementAnneeScolaireConserverCours", nullptr},
+    {"CBConserverSltCoursSimples", "ficChangementAnneeScolaireConserverSltCoursSimples", nullptr},
+    {"CBDepositionnerCours", "ficChangementAnneeScolaireDepositionnerCours", nullptr},
+    {"CBEnleverSallesCours", "ficChangementAnneeScolaireEnleverSallesCours", nullptr},
+    {"CBDepersonnaliserCoursComplexe", "ficChangementAnneeScolaireDepersonnaliserCoursComplexes", nullptr},
+    {"RBSupprimerCours", "ficChangementAnneeScolaireSupprimerCours", nullptr},
+    {"TitreConseils", "ficChangementAnneeScolaireConseils", nullptr},
+    {"RBConserverConseils", "ficChangementAnneeScolaireConserverConseils", nullptr},
+    {"CBDepositionnerConseils", "ficChangementAnneeScolaireDepositionnerConseils", nullptr},
+    {"RBSupprimerConseils", "ficChangementAnneeScolaireSupprimerConseils", nullptr},
+    {"TitrePeriodes", "ficChangementAnneeScolairePeriodes", "ficChangementAnneeScolairePeriodesCalendriers"},
+    {"RBConserverPeriodes", "ficChangementAnneeScolaireConserverPeriodes",
+     "ficChangementAnneeScolaireConserverPeriodesCalendriers"},
+    {"RBSupprimerPeriodes", "FicChangementAnneeScolaireSupprimerPeriodes",
+     "FicChangementAnneeScolaireSupprimerPeriodesCalendriers"},
+    {"TitreContraintesRessources", "FicChangementAnneeScolaireContraintesRessources", nullptr},
+    {"CBSupprimerProfs", "FicChangementAnneeScolaireSupprimerProfs", nullptr},
+    {"CBSupprimerRessClasses", "FicChangementAnneeScolaireSupprimerRessClasses", nullptr},
+    {"TitreContraintesMatieres", "FicChangementAnneeScolaireContraintesMatieres", nullptr},
+    {"RBConserverContraintesMatieres", "FicChangementAnneeScolaireConserverContraintesMatieres", nullptr},
+    {"RBReinitialiserContraintesMatieres", "FicChangementAnneeScolaireReinitialiserContraintesMatieres", nullptr},
+    {"TitreIndisposProfs", "FicChangementAnneeScolaireIndispoProfs", nullptr},
+    {"TitreIndisposClasses", "FicChangementAnneeScolaireIndisposClasses", nullptr},
+    {"TitreIndisposSalles", "FicChangementAnneeScolaireIndisposSalles", nullptr},
+    {"RBConserverIndisposProfs", "FicChangementAnneeScolaireConserverIndispos", nullptr},
+    {"RBConserverIndisposClasses", "FicChangementAnneeScolaireConserverIndispos", nullptr},
+    {"RBConserverIndisposSalles", "FicChangementAnneeScolaireConserverIndispos", nullptr},
+    {"RBReinitialiserSelonGrilleStdProfs", "FicChangementAnneeScolaireReinitialiserSelonGrilleStd", nullptr},
+    {"RBReinitialiserSelonGrilleStdClasses", "FicChangementAnneeScolaireReinitialiserSelonGrilleStd", nullptr},
+    {"RBSupprimerIndisposProfs", "FicChangementAnneeScolaireSupprimerIndispos", nullptr},
+    {"RBSupprimerIndisposClasses", "FicChangementAnneeScolaireSupprimerIndispos", nullptr},
+    {"RBSupprimerIndisposSalles", "FicChangementAnneeScolaireSupprimerIndispos", nullptr},
+};
+
+// The text of the control ANom: its key's translation, the French text AFrancais without one (or for
+// a control without a key).
+std::string TexteChangementAnnee(const char* ANom, const char* AFrancais, bool APlusieursCalendriers = false) {
+  for (const TCleTexteFiche& c : ClesTextesChangementAnnee)
+    if (std::string_view(c.Nom) == ANom)
+      return TexteTraduitOuDefaut(
+          APlusieursCalendriers && c.ClePlusieursCalendriers ? c.ClePlusieursCalendriers : c.Cle, AFrancais);
+  return AFrancais;
 }
 
 }  // namespace
@@ -37,7 +91,7 @@ std::string TexteFiche(const char* ANom, const char* AFrancais) {
 TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, TDateTime AAujourdhui, QWidget* AOwner)
     : TNvSkinFormArrondie(AOwner), FBase(ABase) {
   setObjectName("FicheChangementAnneeScolaire");
-  SetCaption(TexteFiche("Caption", "Changement d'année scolaire"));
+  SetCaption(TexteChangementAnnee("Caption", "Changement d'année scolaire"));
   if (ABase.FParametresAnnee) {
     FAnciennePremiereDate = ABase.FParametresAnnee->PremiereDate();
     FAncienneDerniereDate = ABase.FParametresAnnee->DerniereDate();
@@ -93,10 +147,10 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
   ConstruireRessources(*grille, ligne);
   auto* boutons = new QHBoxLayout();
   BtnValider = new TNvbsSkinButton(Client());
-  BtnValider->SetCaption(TexteFiche("BtnValider", "Valider"));
+  BtnValider->SetCaption(TexteChangementAnnee("BtnValider", "Valider"));
   BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
   BtnAnnuler = new TNvbsSkinButton(Client());
-  BtnAnnuler->SetCaption(TexteFiche("BtnAnnuler", "Annuler"));
+  BtnAnnuler->SetCaption(TexteChangementAnnee("BtnAnnuler", "Annuler"));
   BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
   for (TNvbsSkinButton* b : {BtnValider, BtnAnnuler}) b->setMinimumSize(90, 24);
   boutons->addStretch();
@@ -115,7 +169,7 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(TBaseXiZYV& ABase, 
 TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom, const char* ATexte, int32_t AGroupe) {
   auto* r = new TNvSkinRadioButton(Client());
   r->setObjectName(ANom);
-  r->SetCaption(TexteFiche(ANom, ATexte));
+  r->SetCaption(TexteChangementAnnee(ANom, ATexte, FParametres.NombreDeCalendriersActifs > 1));
   r->AjusterTaille();
   r->setMinimumSize(r->size());
   r->SetGroupeIndex(AGroupe);
@@ -126,7 +180,7 @@ TNvSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom, const
 TNvSkinCheckBox* TFicheChangementAnneeScolaire::Coche(const char* ANom, const char* ATexte) {
   auto* c = new TNvSkinCheckBox(Client());
   c->setObjectName(ANom);
-  c->SetCaption(TexteFiche(ANom, ATexte));
+  c->SetCaption(TexteChangementAnnee(ANom, ATexte));
   c->AjusterTaille();
   c->setMinimumSize(c->size());
   c->OnClick = [this](QObject*) { LireParametres(); };
@@ -134,7 +188,8 @@ TNvSkinCheckBox* TFicheChangementAnneeScolaire::Coche(const char* ANom, const ch
 }
 
 QLabel* TFicheChangementAnneeScolaire::Libelle(const char* ANom, const char* ATexte) {
-  auto* l = new QLabel(QString::fromStdString(TexteFiche(ANom, ATexte)), Client());
+  auto* l = new QLabel(
+      QString::fromStdString(TexteChangementAnnee(ANom, ATexte, FParametres.NombreDeCalendriersActifs > 1)), Client());
   l->setObjectName(ANom);
   return l;
 }

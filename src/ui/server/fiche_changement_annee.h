@@ -15,8 +15,10 @@
 // asked, shown in the window placed against the rectangle, read back; answers the modal result. The
 // messages go through `AfficherMessageSkinne`, which tests replace.
 //
-// Every caption is that of the translation key "FicChangementAnneeScolaire" followed by the control's
-// name (the window's own: "Caption"), the French text when the key has no translation.
+// Every caption is that of its control's translation key ("ficChangementAnneeScolaireTitre" for the
+// window, "ficChangementAnneeScolaireConserverCours" for keeping the courses..., the periods' keys of
+// several calendars when the base has more than one), the French text when the key has no translation;
+// the students' and the letters' texts are the program's own, without a key.
 //
 // Ownership: Qt's parent; the base is borrowed. Threads: the main thread.
 #pragma once
@@ -75,8 +77,8 @@ class TFicheChangementAnneeScolaire : public TNvSkinFormArrondie {
   TNvbsSkinButton *BtnValider, *BtnAnnuler;
 
  private:
-  // The controls and labels named ANom, their texts those of the key "FicChangementAnneeScolaire" + ANom
-  // (the French text without a translation).
+  // The controls and labels named ANom, their texts those of the control's key (the French text without
+  // a translation).
   TNvSkinRadioButton* Radio(const char* ANom, const char* ATexte, int32_t AGroupe);
   TNvSkinCheckBox* Coche(const char* ANom, const char* ATexte);
   QLabel* Libelle(const char* ANom, const char* ATexte);

@@ -123,7 +123,8 @@ TEST_F(FicheChangementAnnee, AnnulerClosesWithTwo) {
 
 // Every key of the window answered as "<key>", the others unknown.
 std::string TraductionEssai(const std::string& ACle) {
-  return ACle.rfind("FicChangementAnneeScolaire", 0) == 0 || ACle.rfind("WinParametreEtablissement", 0) == 0
+  return ACle.rfind("FicChangementAnneeScolaire", 0) == 0 || ACle.rfind("ficChangementAnneeScolaire", 0) == 0 ||
+                 ACle.rfind("WinParametreEtablissement", 0) == 0
              ? "<" + ACle + ">"
              : std::string();
 }
@@ -146,9 +147,9 @@ TEST_F(FicheChangementAnnee, TheCaptionsComeFromTheirKeys) {
   const TCas cas[] = {
       {false, "Changement d'année scolaire", "Conserver les cours", "En enlevant les salles des cours", "Cours",
        "Date de début :", "Valider"},
-      {true, "<FicChangementAnneeScolaireCaption>", "<FicChangementAnneeScolaireRBConserverCours>",
-       "<FicChangementAnneeScolaireCBEnleverSallesCours>", "<FicChangementAnneeScolaireTitreCours>",
-       "<FicChangementAnneeScolaireLabelDateDebut>", "<FicChangementAnneeScolaireBtnValider>"},
+      {true, "<ficChangementAnneeScolaireTitre>", "<ficChangementAnneeScolaireConserverCours>",
+       "<ficChangementAnneeScolaireEnleverSallesCours>", "<ficChangementAnneeScolaireCours>",
+       "<ficChangementAnneeScolaireDateDeDebut>", "<ficChangementAnneeScolaireValider>"},
   };
   for (const TCas& c : cas) {
     std::unique_ptr<TTraductionTemporaire> traduction(c.Traduit ? new TTraductionTemporaire : nullptr);
@@ -162,6 +163,8 @@ TEST_F(FicheChangementAnnee, TheCaptionsComeFromTheirKeys) {
     EXPECT_EQ(titre->text().toStdString(), c.Titre);
     EXPECT_EQ(libelle->text().toStdString(), c.Libelle);
     EXPECT_EQ(fiche.BtnValider->Caption(), c.Bouton);
+    // The students' texts are the program's own, translated or not.
+    EXPECT_EQ(fiche.RBSupprimerEleves->Caption(), "Supprimer les élèves");
   }
 }
 
