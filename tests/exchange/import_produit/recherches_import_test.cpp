@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/import_produit/champs_import_zyv.h"
 #include "exchange/import_produit/recherches_import.h"
+#include "exchange/import_produit/support/base_import_essai.h"
 #include "kernel/liste_net_bases.h"
 #include "model/params/parametres_configuration.h"
 #include "model/shared/table_drv_civilite.h"
@@ -19,52 +19,13 @@
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_ville.h"
-#include "model/timetable/support/cles_references_zyv.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
-#include "net/services/proxies_services_locaux.h"
-#include "storage/shared/support/services_professeurs_essai.h"
 
 namespace nv {
 namespace NV_FICHIER {
 
-using test::TBaseZyvCourante;
-
-// A product base made current, its week and year set, with the product's local proxy list and what a new
-// base holds that a teacher, a room or a class refers to: the empty subject, a status, a profile, the
-// principal site, the reserved teachers, the main establishment, the empty class, part and group.
-struct TMondeRecherches {
-  TBaseZyvCourante Base;
-  TNetBase* Net = ListeNetBasesGlobale()->GetNetBase(Base.Rang(), nullptr);
-
-  TMondeRecherches() {
-    test::DefinirSemaineEtAnneeEssai(Base);
-    test::CreerReferencesProfesseur(B());
-    B().FSite->SetNumeroSitePrincipal(Site("Site principal"));
-    test::TFabriqueArticles fabrique{static_cast<TBaseXi&>(B()), test::JeuZYV()};
-    test::EnregistrerStructureReservee(B(), fabrique);
-    Net->SetProxiesServicesLocaux(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(Base.operator->()), Net));
-  }
-  ~TMondeRecherches() { Net->SetProxiesServicesLocaux(nullptr); }
-
-  TBaseXiZYV& B() { return *Base.operator->(); }
-  uint32_t Matiere(const std::string& ALibelle, const std::string& ACode) {
-    return Base.Article(*B().FMatiere, [&](TypeMatiere& m) {
-      m.Libelle = ALibelle;
-      m.Code = ACode;
-    });
-  }
-  uint32_t Professeur(const std::string& ANom, const std::string& APrenom) {
-    return Base.Article(*B().FProfesseur, [&](TypeProfesseur& p) {
-      p.Nom = ANom;
-      p.Prenom = APrenom;
-    });
-  }
-  uint32_t Salle(const std::string& ANom, uint32_t AOccurrences = 1) {
-    return Base.Article(*B().FSalle, [&](TypeSalle& s) {
-      s.Nom = ANom;
-      s.NombreDOccurences = AOccurrences;
-    });
-  }
+// The product base of the imports' tests, with the sites and the activation the look-ups of sites read.
+struct TMondeRecherches : test::TBaseImportEssai {
   uint32_t Site(const std::string& ANom) {
     return Base.Article(*B().FSite, [&](TypeSite& s) { s.Nom = ANom; });
   }
@@ -152,7 +113,7 @@ TEST(RecherchesImport, EachHelperTakesTheRecordItMustOrMakesANewOne) {
          EXPECT_EQ(M.B().FSalle->Get(GAttendu).NombreDOccurences, 2u);
          M.Salle("L3");
        },
-       [](TMondeRecherches& M, bool& c) { return AjouterSalleAuGroupe(GAttendu, TrouverSalle("L3"), c); }, true,
+       [](TMondeRecherches&, bool& c) { return AjouterSalleAuGroupe(GAttendu, TrouverSalle("L3"), c); }, true,
        [](TMondeRecherches& M, uint32_t n) {
          EXPECT_EQ(M.B().FSalle->Get(GAttendu).NombreDOccurences, 3u);
          EXPECT_EQ(M.B().FRelationSalles->Get(n).PrioriteSalle, 1u);
@@ -225,7 +186,7 @@ TEST(RecherchesImport, EachHelperTakesTheRecordItMustOrMakesANewOne) {
          EXPECT_TRUE(c);
          TrouverOuCreerSousFamille("Grec", famille, c);
        },
-       [](TMondeRecherches& M, bool& c) {
+       [](TMondeRecherches&, bool& c) {
          bool cree = false;
          const uint32_t famille = TrouverOuCreerFamille("Options", TypeGenreFamille::FamMatiere, cree);
          EXPECT_FALSE(cree);
@@ -272,7 +233,7 @@ TEST(RecherchesImport, EachHelperTakesTheRecordItMustOrMakesANewOne) {
        },
        false, [](TMondeRecherches& M, uint32_t) { EXPECT_EQ(M.B().FRelationGroupeComposante->NombreArticles(), 1u); }},
       {"niveau inconnu: aucun, aucun créé", [](TMondeRecherches&) {},
-       [](TMondeRecherches& M, bool& c) {
+       [](TMondeRecherches&, bool& c) {
          c = false;
          return TrouverNiveau("Terminale");
        },
@@ -286,7 +247,9 @@ TEST(RecherchesImport, EachHelperTakesTheRecordItMustOrMakesANewOne) {
     bool cree = !c.Cree;
     const uint32_t numero = c.Appeler(monde, cree);
     EXPECT_EQ(cree, c.Cree);
-    if (c.Cree) EXPECT_NE(numero, 0u);
+    if (c.Cree) {
+      EXPECT_NE(numero, 0u);
+    }
     c.Verifier(monde, numero);
   }
 }
