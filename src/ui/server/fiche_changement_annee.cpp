@@ -15,7 +15,9 @@
 #include "model/shared/table_drv_calendrier.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/dialogs/patience.h"
+#include "ui/display/etat_affichage.h"
 #include "ui/display/moteur_affichage.h"
+#include "ui/server/fiche_standard.h"
 
 namespace nv {
 
@@ -231,14 +233,18 @@ void TFicheChangementAnneeScolaire::ConstruireRessources(QGridLayout& AGrille, i
   RBReinitialiserSelonGrilleStdProfs =
       radio("RBReinitialiserSelonGrilleStdProfs", "Réinitialiser selon la grille standard", 5);
   RBSupprimerIndisposProfs = radio("RBSupprimerIndisposProfs", "Supprimer", 5);
+  BtnShowGrilleProfs = BoutonGrilleStandard("BtnShowGrilleProfs", TypeGenreRessource::Professeur);
   rang("TitreIndisposProfs", "Indisponibilités des professeurs",
-       {RBConserverIndisposProfs, RBReinitialiserSelonGrilleStdProfs, RBSupprimerIndisposProfs});
+       {RBConserverIndisposProfs, RBReinitialiserSelonGrilleStdProfs, BtnShowGrilleProfs, RBSupprimerIndisposProfs}, 4);
   RBConserverIndisposClasses = radio("RBConserverIndisposClasses", "Conserver", 6);
   RBReinitialiserSelonGrilleStdClasses =
       radio("RBReinitialiserSelonGrilleStdClasses", "Réinitialiser selon la grille standard", 6);
   RBSupprimerIndisposClasses = radio("RBSupprimerIndisposClasses", "Supprimer", 6);
+  BtnShowGrilleClasses = BoutonGrilleStandard("BtnShowGrilleClasses", TypeGenreRessource::Classe);
   rang("TitreIndisposClasses", "Indisponibilités des classes",
-       {RBConserverIndisposClasses, RBReinitialiserSelonGrilleStdClasses, RBSupprimerIndisposClasses});
+       {RBConserverIndisposClasses, RBReinitialiserSelonGrilleStdClasses, BtnShowGrilleClasses,
+        RBSupprimerIndisposClasses},
+       4);
   RBConserverIndisposSalles = radio("RBConserverIndisposSalles", "Conserver", 7);
   RBSupprimerIndisposSalles = radio("RBSupprimerIndisposSalles", "Supprimer", 7);
   rang("TitreIndisposSalles", "Indisponibilités des salles", {RBConserverIndisposSalles, RBSupprimerIndisposSalles});
@@ -266,6 +272,28 @@ void TFicheChangementAnneeScolaire::ConstruireRessources(QGridLayout& AGrille, i
        {RBConserverCourriers, RBSupprimerCourriers, Libelle("LabelEnvoyesAvantLe", "les courriers envoyés avant le"),
         DateEnvoyesAvantLe},
        2);
+}
+
+TNvFlatBoutonImage* TFicheChangementAnneeScolaire::BoutonGrilleStandard(const char* ANom, TypeGenreRessource AGenre) {
+  auto* b = new TNvFlatBoutonImage(Client());
+  b->setObjectName(ANom);
+  b->SetTransparentColor(clFuchsia);
+  DonnerImageUnique(*b, ClasseGraphique<TBitmap>(), "Btn3Points");
+  b->setFixedSize(b->size());
+  b->OnClick = [this, AGenre](QObject*) { AfficherGrilleStandard(AGenre); };
+  return b;
+}
+
+void TFicheChangementAnneeScolaire::BtnShowGrilleProfsOnClick() {
+  AfficherGrilleStandard(TypeGenreRessource::Professeur);
+}
+
+void TFicheChangementAnneeScolaire::BtnShowGrilleClassesClick() { AfficherGrilleStandard(TypeGenreRessource::Classe); }
+
+// The grid's window opens for the display's current kind.
+void TFicheChangementAnneeScolaire::AfficherGrilleStandard(TypeGenreRessource AGenre) {
+  SetGenreRessourceCourant(AGenre);
+  AfficherFicheStandard(this);
 }
 
 void TFicheChangementAnneeScolaire::RemplirPeriodesCalendrier(uint32_t ARang, QComboBox& ACombo) {

@@ -31,8 +31,10 @@
 #include <string>
 
 #include "kernel/progression.h"
+#include "model/shared/genres_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "schoolyear/changement_annee_scolaire.h"
+#include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/dialogs/form_arrondie.h"
 #include "ui/controls/skinned/nv_calendrier.h"
 #include "ui/controls/skinned/nv_check_box.h"
@@ -53,6 +55,11 @@ class TFicheChangementAnneeScolaire : public TNvSkinFormArrondie {
   // The change run and the window closed with its answer.
   void BtnValiderClick();
   void BtnAnnulerClick() { done(ResultatChangementAnneeAnnule); }
+  // The standard grid of the teachers, of the classes: the display's current kind set to the teachers or
+  // the classes, then the grid's window shown modally over the current base; what it validates is stored at
+  // once, so that a reset from the standard grid applies it. Nothing of this window changes.
+  void BtnShowGrilleProfsOnClick();
+  void BtnShowGrilleClassesClick();
   // The operator's side of the change (the wait window, the display engine); nil: none.
   void SetSuivi(ISuiviChangementAnnee* ASuivi) { FSuivi = ASuivi; }
 
@@ -68,6 +75,8 @@ class TFicheChangementAnneeScolaire : public TNvSkinFormArrondie {
   TNvSkinRadioButton *RBConserverContraintesMatieres, *RBReinitialiserContraintesMatieres;
   TNvSkinRadioButton *RBConserverIndisposProfs, *RBReinitialiserSelonGrilleStdProfs, *RBSupprimerIndisposProfs;
   TNvSkinRadioButton *RBConserverIndisposClasses, *RBReinitialiserSelonGrilleStdClasses, *RBSupprimerIndisposClasses;
+  // Beside each reset from the standard grid: the button that opens that grid (the picture "Btn3Points").
+  TNvFlatBoutonImage *BtnShowGrilleProfs, *BtnShowGrilleClasses;
   TNvSkinRadioButton *RBConserverIndisposSalles, *RBSupprimerIndisposSalles;
   TNvSkinCheckBox *CBSupprimerProfs, *CBSupprimerRessClasses;
   TNvSkinRadioButton *RBGarderElevesDansClasse, *RBGarderElevesHistorique, *RBSupprimerEleves;
@@ -86,6 +95,8 @@ class TFicheChangementAnneeScolaire : public TNvSkinFormArrondie {
   void Ligne(QGridLayout& AGrille, int& ALigne, const char* ANom, const char* ATitre,
              std::initializer_list<QWidget*> AControles, int AColonnes);
   void ConstruireRessources(QGridLayout& AGrille, int& ALigne);
+  TNvFlatBoutonImage* BoutonGrilleStandard(const char* ANom, TypeGenreRessource AGenre);
+  void AfficherGrilleStandard(TypeGenreRessource AGenre);
   // The periods listed in a calendar's combo (by rank), the whole year left out; empty: the whole year.
   void RemplirPeriodesCalendrier(uint32_t ARang, QComboBox& ACombo);
   TypeDomaine DomaineDuCombo(uint32_t ARang, const QComboBox& ACombo) const;

@@ -36,10 +36,12 @@ QString TexteFiche(const char* ACle, const char* ADefaut) {
   return QString::fromStdString(TexteTraduitOuDefaut(ACle, ADefaut));
 }
 
-// The pen's picture (a single look) as the strip of a flat button's six looks: the picture on the
-// transparent colour, greyed when disabled, framed and on a light ground when pressed or down.
-void DonnerImagePinceau(TNvFlatBoutonImage& ABouton, const std::string& ANom) {
-  UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(ClasseGraphique<TNvPngImage>(), ANom));
+}  // namespace
+
+// The strip: the picture on the transparent colour, faded when disabled, framed and on a light ground when
+// pressed or down.
+void DonnerImageUnique(TNvFlatBoutonImage& ABouton, TClasseGraphique AClasse, const std::string& ANom) {
+  UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(AClasse, ANom));
   if (!image || image->Vide()) return;
   UniqueObjet<TBitmap> pinceau(Creer<TBitmap>());
   if (image->InheritsFrom(TNvPngImage::ClasseStatique()))
@@ -68,8 +70,6 @@ void DonnerImagePinceau(TNvFlatBoutonImage& ABouton, const std::string& ANom) {
   ABouton.SetGraphic(bande.get());
 }
 
-}  // namespace
-
 TypeDomaine TFicheStandard::DomaineGrilleStandard(const TBaseXiZYV& ABase) {
   TypeDomaine domaine = DomainePeriodeChoisie(&ABase) * TypeDomaine::DomainePlein();
   if (ABase.FParametresAnnee) domaine = domaine * ABase.FParametresAnnee->DomainesFrequences()[0];
@@ -94,7 +94,7 @@ TFicheStandard::TFicheStandard(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre, 
     ABouton = new TNvFlatBoutonImage(Client());
     ABouton->SetGroupIndex(1);
     ABouton->SetTransparentColor(clFuchsia);
-    DonnerImagePinceau(*ABouton, AImage);
+    DonnerImageUnique(*ABouton, ClasseGraphique<TNvPngImage>(), AImage);
     ABouton->setFixedSize(ABouton->size());
     ABouton->OnClick = [this, ACategorie](QObject*) { ChoisirPinceau(ACategorie); };
     ALabel = new QLabel(ATexte, Client());

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <QLabel>
 
@@ -112,5 +113,10 @@ TypeGenreArticleDispo GenreFicheStandardCourant();
 TFicheStandard* CreerFicheStandard(QWidget* AOwner = nullptr);
 // Makes the window, shows it modally, then frees it; its result is not used.
 void AfficherFicheStandard(QWidget* AOwner = nullptr);
+
+// The program's picture of that name and class (a single look, its colour-blind variant in that mode) given
+// to the flat button as the strip of its six looks; nothing when the picture cannot be loaded. The pens
+// here, the change of year's buttons that open this window.
+void DonnerImageUnique(TNvFlatBoutonImage& ABouton, TClasseGraphique AClasse, const std::string& ANom);
 
 }  // namespace nv
