@@ -51,4 +51,10 @@ IPtr<IEchangesGEPMoteur> EchangesGEPMoteur() {
   return IPtr<IEchangesGEPMoteur>(Creer<TEchangesGEPNeutres>());
 }
 
+void AjouterGroupesAuxCours(bool AAvecCoEnseignement, bool ATousStatuts, bool AEtablissementCourantSeul) {
+  EchangesGEPMoteur()->AjouterGroupesAuxCours(AAvecCoEnseignement, ATousStatuts, AEtablissementCourantSeul);
+}
+
+void AjouterGroupesAuxCoursPourExport() { AjouterGroupesAuxCours(false, true, false); }
+
 }  // namespace nv

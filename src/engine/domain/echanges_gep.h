@@ -67,4 +67,12 @@ IPtr<IEchangesGEPMoteur> GetEchangesGEPMoteur();
 // The registered implementation, or one that answers the neutral values.
 IPtr<IEchangesGEPMoteur> EchangesGEPMoteur();
 
+// The groups added to every course over all weeks by the registered exchanges (nothing without them):
+// the co-teaching courses too with AAvecCoEnseignement, courses of every status with ATousStatuts (else
+// normal teaching only), only the current establishment's with AEtablissementCourantSeul.
+void AjouterGroupesAuxCours(bool AAvecCoEnseignement, bool ATousStatuts, bool AEtablissementCourantSeul);
+// As the exports that name each course's groups prepare their courses: without co-teaching, every status,
+// every establishment.
+void AjouterGroupesAuxCoursPourExport();
+
 }  // namespace nv

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/objet.h"
 #include "engine/domain/support/echanges_gep_essai.h"
 
@@ -60,6 +64,28 @@ TEST(EchangesGEP, TheRecordingDoubleIsReachedNotesTheCallsAndAnswersAsSet) {
                                    "AjouterGroupesAuxCours 1 0 1", "EtablissementParticipeAImport 3 -1"}));
   }
   EXPECT_FALSE(GetEchangesGEPMoteur()) << "the previous registration is back";
+}
+
+// The groups added to the courses reach the registered exchanges with their three choices; the exports'
+// form asks for every status without co-teaching over every establishment; without the exchanges nothing
+// is done and nothing raises.
+TEST(EchangesGEP, TheGroupsAddedToTheCoursesReachTheExchangesWithTheirChoices) {
+  EXPECT_NO_THROW(AjouterGroupesAuxCoursPourExport());
+  struct TCas {
+    std::function<void()> Appel;
+    const char* Attendu;
+  };
+  const TCas cas[] = {
+      {[] { AjouterGroupesAuxCoursPourExport(); }, "AjouterGroupesAuxCours 0 1 0"},
+      {[] { AjouterGroupesAuxCours(true, false, false); }, "AjouterGroupesAuxCours 1 0 0"},
+      {[] { AjouterGroupesAuxCours(false, false, true); }, "AjouterGroupesAuxCours 0 0 1"},
+      {[] { AjouterGroupesAuxCours(true, true, true); }, "AjouterGroupesAuxCours 1 1 1"},
+  };
+  for (const TCas& c : cas) {
+    UniqueObjet<TEchangesGEPEssai> double_(Creer<TEchangesGEPEssai>());
+    c.Appel();
+    EXPECT_EQ(double_->Appels, std::vector<std::string>{c.Attendu});
+  }
 }
 
 }  // namespace NV_FICHIER
