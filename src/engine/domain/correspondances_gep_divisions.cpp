@@ -13,6 +13,7 @@
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_groupe.h"

@@ -12,11 +12,14 @@
 #include "engine/domain/etablissements.h"
 #include "engine/domain/internal/correspondances_gep_outils.h"
 #include "engine/domain/professeurs.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/service_drv_discipline.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_zyv_services_gep.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv {

@@ -14,6 +14,8 @@
 #include "engine/domain/predicats_cours_ressource.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/services_evs.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/params/services_parametres_zyv.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
