@@ -51,7 +51,8 @@ void AutoriserColonneClasse(uint32_t APosition, uint8_t AListe, const TypeRegles
 void AutoriserColonnesListesRessources(bool ATout, const TypeReglesColonnes& ARegles);
 // AutoriserColonnesListesRessources without ATout, then the group size columns of the group display list
 // ("ColGroupeEffSaisi", "ColGroupeEffCalcule", "ColGroupeEff") authorised exactly when the user may see
-// pupils. The display side reloads the group displays afterwards.
+// pupils; then the displays of the group sizes are reloaded when one is current
+// (`RechargerAffichagesEffectifsGroupes`, affichages_annuels.h).
 void AutoriserColonnesEffectifsGroupes(const TypeReglesColonnes& ARegles);
 
 }  // namespace nv

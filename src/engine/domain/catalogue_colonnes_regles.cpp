@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/textes_traduits.h"
+#include "engine/domain/affichages_annuels.h"
 #include "engine/domain/autorisation_colonnes.h"
 #include "engine/domain/catalogue_colonnes.h"
 #include "engine/domain/etablissements.h"
@@ -355,6 +356,7 @@ void AutoriserColonnesEffectifsGroupes(const TypeReglesColonnes& ARegles) {
     infos.Attributs = voit ? (infos.Attributs | bit) : (infos.Attributs & static_cast<TypeAttributsColonne>(~bit));
     table->ModifierArticle(numero, infos);
   }
+  RechargerAffichagesEffectifsGroupes();
 }
 
 }  // namespace nv
