@@ -1,0 +1,318 @@
+// The cells of the resource lists: every descriptor row named as the catalogue's column at its position;
+// the teacher list's sort rule over its three routines; cells of a small base, one table of cases per
+// list (the zero-is-empty rule, "*-*-*" sorting last, the entered-or-computed size, the name rule, the
+// level key, the password column masked for every teacher); the selection codes of each slot read back,
+// and a class part made current in class and in group mode.
+#include "engine/domain/colonnes_listes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/domain/catalogue_colonnes.h"
+#include "engine/domain/selections_listes.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/valeurs_tri_cours.h"
+#include "kernel/identifiants_cryptes.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+constexpr int32_t Max = ValeurTriMaximale;
+
+TEST(ColonnesListes, ChaqueLigneEstLaColonneDuCatalogueASaPosition) {
+  const auto professeurs = ColonnesProfesseurs();
+  ASSERT_EQ(professeurs.size(), NombreColonnesProfesseurs);
+  for (uint32_t i = 0; i < professeurs.size(); ++i) EXPECT_EQ(professeurs[i].Nom, NomColonneProfesseur(i)) << i;
+  for (const auto colonnes : {ColonnesClasses(), ColonnesPartiesDeClasse()}) {
+    ASSERT_EQ(colonnes.size(), 35u);
+    for (uint32_t i = 0; i < colonnes.size(); ++i) EXPECT_EQ(colonnes[i].Nom, NomColonneClasse(i)) << i;
+  }
+  EXPECT_EQ(ColonnesGroupes().size(), 11u);
+  EXPECT_EQ(ColonnesSalles().size(), 9u);
+  EXPECT_STREQ(ColonnesGroupes()[10].Nom, "ColGroupeDerniereModif");
+  EXPECT_STREQ(ColonnesSalles()[8].Nom, "ColSalleEmailResponsable");
+}
+
+int64_t Zero(TBaseXiZYV&, uint32_t) { return 0; }
+int64_t Sept(TBaseXiZYV&, uint32_t) { return 7; }
+bool Faux(TBaseXiZYV&, uint32_t) { return false; }
+bool Vrai(TBaseXiZYV&, uint32_t) { return true; }
+std::string Texte(TBaseXiZYV&, uint32_t) { return "x"; }
+std::string Rien(TBaseXiZYV&, uint32_t) { return {}; }
+
+TEST(ColonnesListes, LaRegleDeTriDesProfesseursSuitLesRoutinesDeLaLigne) {
+  struct Cas {
+    const char* Nom;
+    TDescripteurColonneProfesseur Ligne;
+    int32_t Attendu;
+  };
+  const Cas cas[] = {
+      {"0 without zero-is-empty sorts last", {"c", nullptr, &Zero, nullptr}, Max},
+      {"0 with a zero-is-empty answering false stays 0", {"c", nullptr, &Zero, &Faux}, 0},
+      {"0 with a zero-is-empty answering true sorts last", {"c", nullptr, &Zero, &Vrai}, Max},
+      {"a value", {"c", &Rien, &Sept, &Faux}, 7},
+      {"a boolean only", {"c", nullptr, nullptr, &Vrai}, 1},
+      {"a text only", {"c", &Texte, nullptr, nullptr}, 0},
+      {"an empty text only", {"c", &Rien, nullptr, nullptr}, 1},
+      {"nothing", {"c", nullptr, nullptr, nullptr}, 0},
+  };
+  TBaseZyvCourante B;
+  for (const Cas& c : cas) EXPECT_EQ(ValeurTriDescripteurProfesseur(c.Ligne, *B.operator->(), 1), c.Attendu) << c.Nom;
+}
+
+uint32_t ColonneProf(const char* ANom) {
+  const auto colonnes = ColonnesProfesseurs();
+  for (uint32_t i = 0; i < colonnes.size(); ++i)
+    if (std::string(colonnes[i].Nom) == ANom) return i;
+  return 999;
+}
+
+TEST(ColonnesListes, CellulesDUnProfesseur) {
+  TBaseZyvCourante B;
+  TBaseXiZYV& base = *B.operator->();
+  const uint32_t contraintes = B.Article(*base.FContraintesProfesseur, [](TypeContraintesProfesseur& c) {
+    c.MaxHeuresParJour = c.MaxHeuresMatin = c.MaxHeuresApresMidi = 0;
+    c.TravailEnDemiJournee = true;
+  });
+  const uint32_t prof = B.Article(*base.FProfesseur, [&](TypeProfesseur& p) {
+    p.Nom = "DUPONT";
+    p.Prenom = "Anne";
+    p.NumeroContraintes = contraintes;
+    p.DemiJourneesAbsence = 3;
+    p.EchelonGrade = 0;
+  });
+  struct Cas {
+    const char* Colonne;
+    std::string Texte;
+    int32_t Tri;
+  };
+  const Cas cas[] = {
+      {"ColProfNom", "DUPONT", 0},
+      {"ColProfPrenom", "Anne", 0},
+      {"ColProfMh", "*-*-*", Max},         // no maximum: the three stars, sorting last
+      {"ColProfTravDemi", "", 0},          // boolean only: 1 - TravailEnDemiJournee
+      {"ColProfEchelonGrade", "", Max},    // 0 without zero-is-empty: last
+      {"ColProfCritere1AvOptim", "0", 0},  // 0 with zero-is-empty: stays first
+      {"ColProfCns", "", Max},             // no council: the largest minus 0
+      {"ColProfBidon", "", 0},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t colonne = ColonneProf(c.Colonne);
+    EXPECT_EQ(TexteColonneProfesseur(base, prof, colonne), c.Texte) << c.Colonne;
+    EXPECT_EQ(ValeurTriColonneProfesseur(base, prof, colonne), c.Tri) << c.Colonne;
+  }
+  EXPECT_EQ(TexteColonneProfesseur(base, prof, 64), "");
+  EXPECT_EQ(ValeurTriColonneProfesseur(base, prof, 64), 0);
+}
+
+// Whoever looks at the list, a teacher whose credential is to be shown masked shows the mask: the
+// connected teacher's own row follows the same rule as the others.
+TEST(ColonnesListes, LeMotDePasseSuitLeMasqueDuCompteSurChaqueLigne) {
+  TBaseZyvCourante B;
+  TBaseXiZYV& base = *B.operator->();
+  const auto compte = [&](bool AMasquer) {
+    return B.Article(*base.FAuthentifiant, [&](TypeAuthentifiant& a) {
+      a.Login = LoginCrypteDe(AMasquer ? "COMPTEA" : "COMPTEB");
+      a.MotDePasse = MotDePasseCrypteDe("SECRET42");
+      a.MasquerMDP = AMasquer;
+    });
+  };
+  const uint32_t masque = B.Article(*base.FProfesseur, [&](TypeProfesseur& p) {
+    p.Nom = "A";
+    p.NumeroAuthentifiant = compte(true);
+  });
+  const uint32_t clair = B.Article(*base.FProfesseur, [&](TypeProfesseur& p) {
+    p.Nom = "B";
+    p.NumeroAuthentifiant = compte(false);
+  });
+  EXPECT_EQ(TexteColonneProfesseur(base, masque, ColonneProfMDP), "*****");
+  EXPECT_EQ(TexteColonneProfesseur(base, masque, ColonneProf("ColProfLogin")), "COMPTEA");
+  EXPECT_EQ(TexteColonneProfesseur(base, clair, ColonneProfMDP), "SECRET42");
+  EXPECT_EQ(TexteColonneProfesseur(base, 9999, ColonneProfMDP), "");
+}
+
+uint32_t Colonne(std::span<const TDescripteurColonne> AColonnes, const char* ANom) {
+  for (uint32_t i = 0; i < AColonnes.size(); ++i)
+    if (std::string(AColonnes[i].Nom) == ANom) return i;
+  return 999;
+}
+
+TEST(ColonnesListes, CellulesDesClassesDesGroupesEtDesSalles) {
+  TBaseZyvCourante B;
+  TBaseXiZYV& base = *B.operator->();
+  const uint32_t niveau = B.Article(*base.FNiveau, [](TypeNiveau& n) { n.Libelle = "5"; });
+  const uint32_t vide = B.Classe(0);
+  const uint32_t saisie = B.Classe(25);
+  TypeClasse c = base.FClasse->Get(saisie);
+  c.NumeroNiveau = niveau;
+  base.FClasse->ModifierArticle(saisie, c);
+  const uint32_t groupe = B.Groupe(0);
+  const uint32_t salle = B.Article(*base.FSalle, [](TypeSalle& s) {
+    s.Nom = "S1";
+    s.Capacite = 30;
+    s.NombreDOccurences = 1;
+  });
+  TypeContexteCellules ailleurs;
+  TypeContexteCellules gep;
+  gep.AdresseAffichage = "GEP.CLA.LISTE";
+  TypeContexteCellules parNiveau;
+  parNiveau.ParNiveau = true;
+  TypeContexteCellules lectureSeule;
+  lectureSeule.ListeEnLectureSeule = true;
+
+  struct Cas {
+    const char* Nom;
+    std::span<const TDescripteurColonne> Liste;
+    const char* Colonne;
+    const TypeContexteCellules* Contexte;
+    uint32_t Numero;
+    TypeValeurCellule Attendue;
+  };
+  const std::string nomVide = base.FClasse->Get(vide).Nom;
+  const Cas cas[] = {
+      {"a class with no size",
+       ColonnesClasses(),
+       "ColClasseEff",
+       &ailleurs,
+       vide,
+       {"-", Max, true, false, AlignementDroite}},
+      {"an entered size",
+       ColonnesClasses(),
+       "ColClasseEff",
+       &ailleurs,
+       saisie,
+       {"25", 25, false, false, AlignementDroite}},
+      {"entered or computed, both 0",
+       ColonnesClasses(),
+       "ColClasseEffSaisiOuCalcule",
+       &ailleurs,
+       vide,
+       {"", Max, false, true, AlignementDroite}},
+      {"entered or computed, entered",
+       ColonnesClasses(),
+       "ColClasseEffSaisiOuCalcule",
+       &ailleurs,
+       saisie,
+       {"25", 25, false, true, AlignementDroite}},
+      {"the name, editable", ColonnesClasses(), "ColClasseNom", &ailleurs, vide, {nomVide, 0, false, false, 0}},
+      {"the name on the national list", ColonnesClasses(), "ColClasseNom", &gep, vide, {nomVide, 0, false, true, 0}},
+      {"the level", ColonnesClasses(), "ColClasseNiv", &ailleurs, saisie, {"5", 5, false, false, 0}},
+      {"the level by level", ColonnesClasses(), "ColClasseNiv", &parNiveau, saisie, {"5", ~5, false, false, 0}},
+      {"no level by level", ColonnesClasses(), "ColClasseNiv", &parNiveau, vide, {"", -Max, true, false, 0}},
+      {"the placeholder", ColonnesClasses(), "ColClasseBidon", &ailleurs, vide, {"", 0, false, true, 0}},
+      {"a group with no size",
+       ColonnesGroupes(),
+       "ColGroupeEff",
+       &ailleurs,
+       groupe,
+       {"-", Max, true, false, AlignementDroite}},
+      {"a group's size, read-only list",
+       ColonnesGroupes(),
+       "ColGroupeEff",
+       &lectureSeule,
+       groupe,
+       {"-", Max, true, true, AlignementDroite}},
+      {"a room's capacity",
+       ColonnesSalles(),
+       "ColSalleEff",
+       &ailleurs,
+       salle,
+       {"30", 30, false, false, AlignementDroite}},
+      {"a room's name", ColonnesSalles(), "ColSalleNom", &ailleurs, salle, {"S1", 0, false, false, 0}},
+  };
+  for (const Cas& k : cas)
+    EXPECT_EQ(ValeurCellule(k.Liste, base, *k.Contexte, k.Numero, Colonne(k.Liste, k.Colonne)), k.Attendue) << k.Nom;
+}
+
+TEST(ColonnesListes, LaRegleTexte) {
+  EXPECT_EQ(RegleTexte("a"), (TypeValeurCellule{"a", 0, false, false, AlignementGauche}));
+  EXPECT_EQ(RegleTexte(""), (TypeValeurCellule{"", Max, true, false, AlignementGauche}));
+}
+
+TEST(SelectionsListes, ChaqueCodeSeRelitEnSaRessource) {
+  TBaseZyvCourante B;
+  TBaseXiZYV& base = *B.operator->();
+  using G = TypeGenreRessource;
+  constexpr auto g = [](G AGenre) { return static_cast<uint8_t>(AGenre); };
+  const uint32_t classe = B.Classe();
+  B.Classe();
+  const uint32_t partie = B.Partie(classe);
+  const uint32_t groupe = B.Groupe();
+  B.Composante(groupe, G::PartieDivision, partie);
+  const uint32_t salle = B.Article(*base.FSalle, [](TypeSalle& s) { s.Nom = "S"; });
+  struct Cas {
+    const char* Nom;
+    uint32_t Slot;
+    TypeRessourceSelection Ressource;
+  };
+  const Cas cas[] = {
+      {"a teacher", SlotListeProfesseurs, {4, 0, 4, 0}},
+      {"a class", SlotListeClasses, {classe, g(G::Classe), classe, g(G::Classe)}},
+      {"a class part", SlotListeClasses, {classe, g(G::Classe), partie, g(G::PartieDivision)}},
+      {"a group", SlotListeGroupes, {groupe, g(G::Groupe), groupe, g(G::Groupe)}},
+      {"a group's part", SlotListeGroupes, {groupe, g(G::Groupe), partie, g(G::PartieDivision)}},
+      {"a room", SlotListeSalles, {salle, g(G::Salle), salle, g(G::Salle)}},
+      {"a course", SlotListeCours, {12, 0, 12, 0}},
+  };
+  for (const Cas& c : cas) {
+    const std::optional<int32_t> code = EncoderSelectionListe(base, c.Slot, c.Ressource);
+    ASSERT_TRUE(code) << c.Nom;
+    EXPECT_EQ(DecoderSelectionListe(base, c.Slot, *code), c.Ressource) << c.Nom;
+  }
+  const Cas refuses[] = {
+      {"two teachers", SlotListeProfesseurs, {4, 0, 5, 0}},
+      {"a class with another class", SlotListeClasses, {classe, g(G::Classe), classe + 1, g(G::Classe)}},
+      {"a group's class that is no component", SlotListeGroupes, {groupe, g(G::Groupe), classe, g(G::Classe)}},
+      {"a room as a teacher", SlotListeSalles, {salle, 0, salle, 0}},
+      {"a slot without encoder", SlotListeMatieres, {1, 0, 1, 0}},
+  };
+  for (const Cas& c : refuses) EXPECT_FALSE(EncoderSelectionListe(base, c.Slot, c.Ressource)) << c.Nom;
+  EXPECT_FALSE(DecoderSelectionListe(base, SlotListeGroupes, 0));
+}
+
+TEST(SelectionsListes, UnePartieRendueCouranteVaASaClasseOuASonPremierGroupe) {
+  TBaseZyvCourante B;
+  TBaseXiZYV& base = *B.operator->();
+  using G = TypeGenreRessource;
+  const uint32_t classe = B.Classe();
+  const uint32_t partie = B.Partie(classe);
+  const uint32_t seule = B.Partie(classe);
+  const uint32_t groupe = B.Groupe();
+  B.Composante(groupe, G::PartieDivision, partie);
+  const G modeAvant = ModeListes();
+
+  DefinirModeListes(G::Classe);
+  ASSERT_TRUE(RendreRessourceCouranteDansListe(base, G::PartieDivision, partie, true));
+  const TypeSelectionListe& classes = SelectionListe(SlotListeClasses);
+  ASSERT_EQ(classes.Selection.size(), 1u);
+  EXPECT_EQ(DecoderSelectionListe(base, SlotListeClasses, classes.Selection[0]),
+            (TypeRessourceSelection{classe, 2, partie, 3}));
+  EXPECT_EQ(classes.DonneesAffichees, classes.Selection);
+  EXPECT_EQ(ModeListes(), G::Classe);
+
+  DefinirModeListes(G::Groupe);
+  ASSERT_TRUE(RendreRessourceCouranteDansListe(base, G::PartieDivision, partie, true));
+  const TypeSelectionListe& groupes = SelectionListe(SlotListeGroupes);
+  ASSERT_EQ(groupes.Selection.size(), 1u);
+  EXPECT_EQ(DecoderSelectionListe(base, SlotListeGroupes, groupes.Selection[0]),
+            (TypeRessourceSelection{groupe, 1, partie, 3}));
+  EXPECT_FALSE(RendreRessourceCouranteDansListe(base, G::PartieDivision, seule, true)) << "in no group";
+  EXPECT_EQ(groupes.Selection.size(), 1u) << "nothing changed";
+  EXPECT_EQ(NumeroRessourceRendueCourante(), partie);
+  DefinirModeListes(modeAvant);
+  SelectionListe(SlotListeClasses) = {};
+  SelectionListe(SlotListeGroupes) = {};
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
