@@ -34,7 +34,7 @@ TRequetesRessource& RequetesRessource(TBaseXiZYV& ABase) {
 
 bool Couvre(const TypeDomaine& ADomaine, const TypeDomaine& AAutre) { return (AAutre - ADomaine).EstVide(); }
 
-const TypeRelationCoursRessource* RelationCourante(TBaseXiZYV& ABase) {
+const TypeRelationCoursRessource* RelationCourantePredicat(TBaseXiZYV& ABase) {
   return ABase.FRelationCoursRessource->Contenu(ABase.FRelationCoursRessource->NumArticleCourant());
 }
 
@@ -226,7 +226,7 @@ bool ViderDomaineRelationCoursRessourceCouranteRappel(TBaseXiZYV& ABase) {
 }
 
 bool AlternanceRelationCouranteDiffereDuCours(TBaseXiZYV& ABase) {
-  const TypeRelationCoursRessource* relation = RelationCourante(ABase);
+  const TypeRelationCoursRessource* relation = RelationCourantePredicat(ABase);
   if (!relation || relation->GenreRessource != G::Professeur ||
       relation->NumeroAlternance == ABase.FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide))
     return false;
@@ -235,7 +235,7 @@ bool AlternanceRelationCouranteDiffereDuCours(TBaseXiZYV& ABase) {
 }
 
 bool PonderationRelationCouranteDiffereDuCours(TBaseXiZYV& ABase) {
-  const TypeRelationCoursRessource* relation = RelationCourante(ABase);
+  const TypeRelationCoursRessource* relation = RelationCourantePredicat(ABase);
   if (!relation || relation->GenreRessource != G::Professeur || relation->NumeroPonderation == 0 ||
       relation->NumeroPonderation == ABase.FPonderation->NumeroPonderationNeutre())
     return false;
@@ -244,7 +244,7 @@ bool PonderationRelationCouranteDiffereDuCours(TBaseXiZYV& ABase) {
 }
 
 bool RelationCouranteEstPrecisee(TBaseXiZYV& ABase) {
-  const TypeRelationCoursRessource* relation = RelationCourante(ABase);
+  const TypeRelationCoursRessource* relation = RelationCourantePredicat(ABase);
   if (!relation) return false;
   return !(relation->NumeroAlternance ==
                ABase.FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide) &&
@@ -252,7 +252,7 @@ bool RelationCouranteEstPrecisee(TBaseXiZYV& ABase) {
 }
 
 bool RelationCouranteHorsPeriodesDuCalendrier(TBaseXiZYV& ABase, uint32_t ANumeroCalendrier) {
-  const TypeRelationCoursRessource* relation = RelationCourante(ABase);
+  const TypeRelationCoursRessource* relation = RelationCourantePredicat(ABase);
   if (!relation) return false;
   TypeDomaine periodes = TypeDomaine::DomainePlein();
   if (ANumeroCalendrier != 0) {
@@ -265,7 +265,7 @@ bool RelationCouranteHorsPeriodesDuCalendrier(TBaseXiZYV& ABase, uint32_t ANumer
 }
 
 bool RelationCouranteCouvrePartiellementDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, bool ASansSalles) {
-  const TypeRelationCoursRessource* relation = RelationCourante(ABase);
+  const TypeRelationCoursRessource* relation = RelationCourantePredicat(ABase);
   if (!relation || (ASansSalles && relation->GenreRessource == G::Salle)) return false;
   return relation->DomaineRelation.Rencontre(ADomaine) && !Couvre(relation->DomaineRelation, ADomaine);
 }
@@ -280,7 +280,7 @@ bool AjouterCoursChevauchant(TBaseXiZYV& ABase, uint32_t APlace, uint32_t ADuree
   TXiCours& tableCours = *ABase.FCours;
   const uint32_t numero = tableCours.NumArticleCourant();
   const TypeCours* cours = ABase.FCours->Contenu(numero);
-  const TypeRelationCoursRessource* relation = RelationCourante(ABase);
+  const TypeRelationCoursRessource* relation = RelationCourantePredicat(ABase);
   if (!cours || !relation || cours->Parente == TypeParenteCours::CoursPere) return false;
   uint64_t place = 0;
   if (!PlaceVraieConnue(ABase, *cours, place)) return false;
@@ -295,7 +295,7 @@ bool CoursCourantIncompatibleAvecPartie(TBaseXiZYV& ABase, uint32_t ANumeroParti
   TSauvegardeCourants sauvegarde{&tableCours, &relations};
   const uint32_t numero = tableCours.NumArticleCourant();
   const TypeCours* cours = ABase.FCours->Contenu(numero);
-  const TypeRelationCoursRessource* relation = RelationCourante(ABase);
+  const TypeRelationCoursRessource* relation = RelationCourantePredicat(ABase);
   if (!cours || cours->StatutCours != TypeStatutCours::EnseignementNormal) return false;
   const TypeDomaine domaine = relation ? relation->DomaineRelation * TypeDomaine::DomainePlein() : TypeDomaine{};
   TRequetesRessource& requetes = RequetesRessource(ABase);
