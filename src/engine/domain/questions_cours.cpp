@@ -13,6 +13,7 @@
 #include "engine/domain/occupation.h"
 #include "engine/domain/options_expert.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/tri_listes.h"
 #include "engine/domain/valeurs_tri_cours.h"
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
@@ -458,6 +459,7 @@ std::optional<int32_t> ValeurTriCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, 
     const TDateTime premiere = ABase.FParametresAnnee ? ABase.FParametresAnnee->PremiereDate() : TDateTime(0);
     return ValeurTriDateDerniereModif(cours.DerniereModif, SeuilTriDerniereModif(premiere));
   }
+  if (const std::optional<int32_t> valeur = ValeurTriCoursParRangs(ABase, ANumeroCours, AColonne)) return valeur;
   if (IndiceColonneCours(AColonne) == 0) return ValeurTriMaximale;
   return std::nullopt;
 }

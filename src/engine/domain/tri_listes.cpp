@@ -9,9 +9,21 @@
 #include "engine/domain/selections_listes.h"
 #include "engine/domain/valeurs_tri_cours.h"
 #include "kernel/index_xi.h"
+#include "model/params/requetes_visu_cours.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 namespace {
@@ -44,6 +56,35 @@ void PatienterSiDemandeTri(bool AAvecPatienter, const std::function<void()>& ATr
 
 uint32_t RangMatiere(TIndexComparaison<TypeMatiere>* AIndex, uint32_t ANumero) {
   return AIndex ? AIndex->RangDuNumero(ANumero) : 0;
+}
+
+template <class TIndex>
+uint32_t RangTriCours(TIndex* AIndex, uint32_t ANumero) {
+  return AIndex && ANumero != 0 ? AIndex->RangDuNumero(ANumero) : 0;
+}
+
+int32_t EntierTriCours(uint64_t AValeur) {
+  return AValeur == 0 || AValeur > uint64_t{ValeurTriMaximale} ? ValeurTriMaximale : static_cast<int32_t>(AValeur);
+}
+
+// The smallest value over the course's resources of the genre on the whole year; 0 when it has none.
+template <class FValeur>
+uint64_t PlusPetitRangRessources(TBaseXiZYV& ABase, uint32_t ACours, G AGenre, FValeur AValeur) {
+  if (!ABase.FRelationCoursRessource) return 0;
+  uint64_t plusPetit = 0;
+  for (uint32_t numero :
+       ABase.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ACours, AGenre, TypeDomaine::DomainePlein())) {
+    const uint64_t valeur = AValeur(numero);
+    if (valeur != 0 && (plusPetit == 0 || valeur < plusPetit)) plusPetit = valeur;
+  }
+  return plusPetit;
+}
+
+uint64_t ValeurTriClasseDeCours(TBaseXiZYV& ABase, uint32_t AClasse) {
+  const uint64_t parties = ABase.FPartieDeClasse ? ABase.FPartieDeClasse->NombreArticles() : 0;
+  const uint64_t groupes = ABase.FGroupe ? ABase.FGroupe->NombreArticles() : 0;
+  const uint64_t rang = RangTriCours(ABase.FClasse ? ABase.FClasse->FIndexParNom : nullptr, AClasse);
+  return rang == 0 ? 0 : rang * (parties + 1) + groupes;
 }
 
 }  // namespace tris_listes_etat
@@ -126,6 +167,64 @@ void TrierListeMatieres(TBaseXiZYV& ABase, uint32_t AContexte, bool AAvecPatient
   IPtr<IPreparationTrisListes> preparation = tris_listes_etat::PreparationTris();
   if (preparation && TableAffichagesListes(SlotListeMatieres)) preparation->RestaurerSelection(SlotListeMatieres);
   if (AActualiser) ActualiserAffichageListe(SlotListeMatieres);
+}
+
+std::optional<int32_t> ValeurTriCoursParRangs(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonne) {
+  using namespace tris_listes_etat;
+  TypeCours cours{};
+  if (!ABase.FCours || ANumeroCours == 0 || !ABase.FCours->TryGet(ANumeroCours, cours)) return std::nullopt;
+  using GR = TypeGenreRessource;
+  if (AColonne == "ColCoursCalendrier")
+    return static_cast<int32_t>(RangTriCours(ABase.FCalendrier ? ABase.FCalendrier->FIndexParModeleEtLibelle : nullptr,
+                                             cours.NumeroCalendrier));
+  if (AColonne == "ColCoursEtat")
+    return ABase.FRequetesVisuCours ? static_cast<int32_t>(ABase.FRequetesVisuCours->EtatUI(ANumeroCours)) : 0;
+  if (AColonne == "ColCoursMatiere")
+    return static_cast<int32_t>(
+        RangTriCours(ABase.FMatiere ? ABase.FMatiere->FIndexParLibelleEtCode : nullptr, cours.NumeroMatiere));
+  if (AColonne == "ColCoursMod") {
+    const uint32_t rang =
+        RangTriCours(ABase.FModalite ? ABase.FModalite->FIndexParCode : nullptr, cours.NumeroModalite);
+    return rang <= 1 ? ValeurTriMaximale : static_cast<int32_t>(rang);
+  }
+  if (AColonne == "ColCoursPond")
+    return EntierTriCours(RangTriCours(
+        ABase.FPonderation ? ABase.FPonderation->FIndexParNumerateurEtDenominateur : nullptr, cours.NumeroPonderation));
+  if (AColonne == "ColLibelleCours") {
+    if (cours.NumeroLibelle == 0 || !ABase.FLibelleCours || !ABase.FLibelleCours->Existe(cours.NumeroLibelle))
+      return ValeurTriMaximale;
+    uint32_t rang = 0;
+    for (uint32_t numero : ABase.FLibelleCours->NumerosArticles()) {
+      ++rang;
+      if (numero == cours.NumeroLibelle) break;
+    }
+    return static_cast<int32_t>(rang);
+  }
+  if (AColonne == "ColCoursProf")
+    return EntierTriCours(PlusPetitRangRessources(ABase, ANumeroCours, GR::Professeur, [&](uint32_t n) {
+      return RangTriCours(ABase.FProfesseur ? ABase.FProfesseur->FIndexParNomEtPrenom : nullptr, n);
+    }));
+  if (AColonne == "ColCoursSalle")
+    return EntierTriCours(PlusPetitRangRessources(ABase, ANumeroCours, GR::Salle, [&](uint32_t n) {
+      return RangTriCours(ABase.FSalle ? ABase.FSalle->FIndexParNom : nullptr, n);
+    }));
+  if (AColonne == "ColCoursClasse") {
+    uint64_t valeur = PlusPetitRangRessources(ABase, ANumeroCours, GR::Groupe, [&](uint32_t n) {
+      return RangTriCours(ABase.FGroupe ? ABase.FGroupe->FIndexParNom : nullptr, n);
+    });
+    if (valeur == 0)
+      valeur = PlusPetitRangRessources(ABase, ANumeroCours, GR::Classe,
+                                       [&](uint32_t n) { return ValeurTriClasseDeCours(ABase, n); });
+    if (valeur == 0)
+      valeur = PlusPetitRangRessources(ABase, ANumeroCours, GR::PartieDivision, [&](uint32_t n) -> uint64_t {
+        const TypePartieDeClasse* partie = ABase.FPartieDeClasse ? ABase.FPartieDeClasse->Contenu(n) : nullptr;
+        if (!partie) return 0;
+        return ValeurTriClasseDeCours(ABase, partie->NumeroClasse) +
+               RangTriCours(ABase.FPartieDeClasse->FIndexParPartitionEtNom, n);
+      });
+    return EntierTriCours(valeur);
+  }
+  return std::nullopt;
 }
 
 }  // namespace nv

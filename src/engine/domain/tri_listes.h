@@ -25,6 +25,17 @@
 // when none has the rank). `CoursTousDansLeursPeriodes`: false when a course of rank 1 or 2 has an active
 // entry with an empty second week set and a first one without a week in common with its potential weeks.
 //
+// Course sort values read from other tables' orders (valeurs_tri_cours.h answers the others), for the
+// current base's course: ColCoursCalendrier the calendar's rank by model and label; ColCoursEtat the
+// state shown (`EtatUI`); ColCoursMatiere the subject's rank by label and code; ColCoursMod the
+// modality's rank by code, the largest integer for rank 0 or 1; ColCoursPond the weighting's rank by
+// value, the largest integer for 0; ColLibelleCours the label's rank in creation order, the largest
+// integer without one; ColCoursProf, ColCoursSalle the smallest rank of the course's teachers (by name
+// and first name) or rooms (by name) over the whole year; ColCoursClasse that of its groups by name, else
+// of its classes (class rank by name x (number of class parts + 1) + number of groups), else of its
+// parts (their class's value plus the part's rank by partition and name); the largest integer when it
+// has none. No value for another column or a missing course.
+//
 // `EffacerOuDeposerCours` (the pupil tools' callback): for a normal course that is no child, a course
 // in failure is cleared of it (`ModifierEchec` with `PasEnEchec`) and a placed course taken off its weeks
 // (`Deposer`, no option), both through the course service; the caller's display (the course editions and
@@ -84,6 +95,8 @@ uint8_t PresencePeriodeCours(TBaseXiZYV& ABase, const TCardinalDynArray& ACours,
                              const TypeDomaine& ASemaines);
 bool CoursTousDansLeursPeriodes(TBaseXiZYV& ABase, const TCardinalDynArray& ACours,
                                 const TypeTablePeriodesCours& ATable);
+
+std::optional<int32_t> ValeurTriCoursParRangs(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonne);
 
 // ACoursChange: the course editions and grids told of the course (none: nothing to tell).
 bool EffacerOuDeposerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonneTri1,

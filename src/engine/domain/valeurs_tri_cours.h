@@ -14,10 +14,11 @@
 //   1, 3, 2 for the statuses 0 to 3; ColCoursStatusExportSTSWEB always the largest;
 //   ColCoursImpressionMonoBloc the three printing bits of a normal course; ColDateDerniereModifCours, see
 //   `ValeurTriDateDerniereModif`. A name that is no course column gives the largest integer.
-// The columns that read other tables' orders (periods, calendars, state, possible places, resource,
-// subject, modality, weighting, alternation and label ranks, head-counts, groups to generate, sites,
-// teachers' session printing) are not computed here: they answer no value, and an update leaves the
-// course's value for them as it was.
+// The columns that read the calendars', subjects', modalities', weightings' and labels' orders, the state
+// shown and the ranks of the course's teachers, rooms, groups, classes and parts are computed by
+// `ValeurTriCoursParRangs` (tri_listes.h). The periods, possible places, head-count, group to generate,
+// sites, alternation and teachers' session printing are not computed: they answer no value, and an update
+// leaves the course's value for them as it was.
 //
 // No state. Threads: the thread that works on the base.
 #pragma once

@@ -18,7 +18,12 @@
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -192,6 +197,66 @@ TEST(TriListes, SeulUnCoursNormalQuiNEstPasUnFilsEstEffaceOuDepose) {
   EXPECT_TRUE(dits.empty());
   EXPECT_TRUE(EffacerOuDeposerCours(*B, pere, "ColCoursDuree", "ColCoursEtat", noter));
   EXPECT_EQ(dits, std::vector<uint32_t>{pere});
+}
+
+// The course columns that read other tables' orders: the smallest rank of the course's resources, a
+// modality of rank 1 sorting with the courses without one, a label's rank in creation order.
+TEST(TriListes, LesValeursDesCoursLuesDansLesAutresTables) {
+  TBaseZyvEssai B;
+  const TypeDomaine annee = TypeDomaine::DomainePlein();
+  const uint32_t p1 = B.Professeur(), p2 = B.Professeur();
+  const uint32_t s1 = B.Salle();
+  const auto modalite = [&](const char* ACode) {
+    return B.Article(B->FModalite, [&](TypeModalite& m) { m.Code = ACode; });
+  };
+  const uint32_t mA = modalite("A"), mB = modalite("B");
+  const auto libelle = [&](const char* ALibelle) {
+    return B.Article(B->FLibelleCours, [&](TypeLibelleCours& l) { l.Libelle = ALibelle; });
+  };
+  libelle("premier");
+  const uint32_t second = libelle("second");
+  const uint32_t cours = B.Cours();
+  B.Relation(cours, TypeGenreRessource::Professeur, p2, annee);
+  B.Relation(cours, TypeGenreRessource::Professeur, p1, annee);
+  B.Relation(cours, TypeGenreRessource::Salle, s1, annee);
+  const uint32_t nu = B.Cours();
+  const auto rangProf = [&](uint32_t p) {
+    return static_cast<int32_t>(B->FProfesseur->FIndexParNomEtPrenom->RangDuNumero(p));
+  };
+  const auto avec = [&](uint32_t AModalite, uint32_t ALibelle) {
+    TypeCours c = B->FCours->Get(cours);
+    c.NumeroModalite = AModalite;
+    c.NumeroLibelle = ALibelle;
+    B->FCours->ModifierArticle(cours, c);
+  };
+  struct Cas {
+    const char* Colonne;
+    uint32_t Cours, Modalite, Libelle;
+    std::optional<int32_t> Attendue;
+  };
+  const uint32_t premiere = B->FModalite->FIndexParCode->NumeroDuRang(1);
+  const uint32_t autre = premiere == mB ? mA : mB;
+  const auto rangAutre = static_cast<int32_t>(B->FModalite->FIndexParCode->RangDuNumero(autre));
+  ASSERT_GT(rangAutre, 1);
+  const Cas cas[] = {
+      {"ColCoursProf", cours, 0, 0, std::min(rangProf(p1), rangProf(p2))},
+      {"ColCoursProf", nu, 0, 0, ValeurTriMaximale},
+      {"ColCoursSalle", cours, 0, 0, static_cast<int32_t>(B->FSalle->FIndexParNom->RangDuNumero(s1))},
+      {"ColCoursMod", cours, premiere, 0, ValeurTriMaximale},
+      {"ColCoursMod", cours, autre, 0, rangAutre},
+      {"ColCoursMod", cours, 0, 0, ValeurTriMaximale},
+      {"ColLibelleCours", cours, 0, second, 2},
+      {"ColLibelleCours", cours, 0, 0, ValeurTriMaximale},
+      {"ColCoursPeriodes", cours, 0, 0, std::nullopt},
+  };
+  for (const Cas& c : cas) {
+    avec(c.Modalite, c.Libelle);
+    EXPECT_EQ(ValeurTriCoursParRangs(*B, c.Cours, c.Colonne), c.Attendue) << c.Colonne;
+  }
+  avec(0, second);
+  MettreAJourValeursTriCours(*B, cours, TriPremiereValeur | TriSecondeValeur, "ColLibelleCours", "ColCoursProf");
+  EXPECT_EQ(B->FCours->Get(cours).ValeurTri1, 2);
+  EXPECT_EQ(B->FCours->Get(cours).ValeurTri2, std::min(rangProf(p1), rangProf(p2)));
 }
 
 }  // namespace NV_FICHIER

@@ -75,7 +75,7 @@ TEST(ValeursTriCours, EachColumnGivesItsValue) {
     EXPECT_EQ(*valeur, c.Attendu);
   }
   EXPECT_FALSE(ValeurTriCours(*B, 9999, "ColCoursDuree").has_value()) << "a missing course";
-  EXPECT_FALSE(ValeurTriCours(*B, B.Cours(), "ColCoursProf").has_value()) << "a rank column is not computed here";
+  EXPECT_FALSE(ValeurTriCours(*B, B.Cours(), "ColCoursPeriodes").has_value()) << "a rank column is not computed here";
 }
 
 TEST(ValeursTriCours, TheColourColumnShowsTheNumberUnderTheExpertOption) {
@@ -137,7 +137,7 @@ TEST(ValeursTriCours, AParentsValuesReachItsChildrenAndAChildComputesNothing) {
   EXPECT_EQ(B->FCours->NumArticleCourant(), f2) << "the current course put back";
 
   // Only the second value asked, from a column not computed here: both values stay.
-  MettreAJourValeursTriCours(*B, pere, TriSecondeValeur, "ColCoursBidon", "ColCoursProf");
+  MettreAJourValeursTriCours(*B, pere, TriSecondeValeur, "ColCoursBidon", "ColCoursPeriodes");
   EXPECT_EQ(B->FCours->Get(pere).ValeurTri1, 4);
   EXPECT_EQ(B->FCours->Get(f2).ValeurTri2, 0);
 }
