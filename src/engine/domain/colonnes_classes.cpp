@@ -22,9 +22,11 @@
 #include "model/shared/table_drv_niveau.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 
 namespace nv {
 namespace {
@@ -141,6 +143,21 @@ std::string ProfsPrincipauxColonneClasse() {
               : std::string();
 }
 
+// The class's MEFs joined by ", ": their code on the services' display of the course preparation, else
+// their long label.
+std::string MEFsColonneClasse(P ABase, const C& AContexte, N ANumero) {
+  if (!ABase.FRelationClasseMEF || !ABase.FMEF) return {};
+  const bool codes = AContexte.AdresseAffichage == "PRER.PREPARATIONCOURS.SERV";
+  std::string texte;
+  for (uint32_t relation : ABase.FRelationClasseMEF->NumerosArticlesDeClasseNumero(ANumero)) {
+    const TypeMEF* mef = ABase.FMEF->Contenu(ABase.FRelationClasseMEF->Get(relation).NumeroMEF);
+    if (!mef) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += codes ? std::string(mef->Code) : std::string(mef->LibelleLong);
+  }
+  return texte;
+}
+
 using D = TDescripteurColonne;
 
 const std::array<D, 35> GColonnesClasses = {{
@@ -169,7 +186,7 @@ const std::array<D, 35> GColonnesClasses = {{
      &CleNiveauClasse, V::TexteVide, L::Editable, AlignementGauche},
     {"ColClasseFamille", nullptr, nullptr, V::TexteVide, L::Editable, AlignementGauche},
     {"ColClasseDP", nullptr, nullptr, V::TexteVide, L::Editable, AlignementGauche},
-    {"ColClasseMEF", nullptr, nullptr, V::TexteVide, L::Editable, AlignementGauche},
+    {"ColClasseMEF", &MEFsColonneClasse, nullptr, V::TexteVide, L::Editable, AlignementGauche},
     {"ColClasseMh", &SurClasse<&StrMaxHeuresClasseCourante>,
      [](P b, const C&, N n) -> int64_t {
        const TypeContraintesClasse c = ContraintesClasseColonne(b, n);

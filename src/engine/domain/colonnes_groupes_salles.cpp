@@ -143,8 +143,8 @@ const std::array<TDescripteurColonne, 9> GColonnesSalles = {{
      },
      V::Jamais, L::SelonListe, AlignementDroite},
     {"ColSalleNb", [](P b, const C&, N n) { return std::to_string(SalleCellule(b, n).NombreDOccurences); },
-     [](P b, const C&, N n) -> int64_t { return SalleCellule(b, n).NombreDOccurences; }, V::Jamais, L::SelonListe,
-     AlignementDroite},
+     [](P b, const C&, N n) -> int64_t { return SalleCellule(b, n).NombreDOccurences; }, V::Jamais,
+     L::SelonListeSaufSalleSimpleDansGroupe, AlignementDroite},
     {"ColSalleOcc", [](P, const C&, N n) { return StrOccupationRessource(G::Salle, n); },
      [](P, const C&, N n) -> int64_t {
        if (SalleFilleCellule(n)) return 0;

@@ -6,6 +6,7 @@
 
 #include "app/navigation_affichage.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/salles.h"
 #include "engine/domain/valeurs_tri_cours.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
@@ -28,11 +29,14 @@ int32_t BorneCleCellule(int64_t AValeur) {
   return static_cast<int32_t>(AValeur);
 }
 
-bool LectureSeuleCellule(const TDescripteurColonne& ADescripteur, const C& AContexte, bool AGroupe) {
+bool LectureSeuleCellule(const TDescripteurColonne& ADescripteur, const C& AContexte, uint32_t ANumero, bool AGroupe) {
   switch (ADescripteur.LectureSeule) {
     case L::Editable: return false;
     case L::LectureSeule: return true;
     case L::SelonListe: return AContexte.ListeEnLectureSeule;
+    case L::SelonListeSaufSalleSimpleDansGroupe:
+      return AContexte.ListeEnLectureSeule ||
+             (SalleNumeroEstSimple(ANumero) && !TRelationSalles::ListeGroupes(ANumero, false).empty());
     case L::RegleNom:
       if (AContexte.AdresseAffichage == (AGroupe ? "GEP.GROUPE.LISTE" : "GEP.CLA.LISTE")) return true;
       return AGroupe && AContexte.ListeEnLectureSeule;
@@ -76,7 +80,8 @@ TypeValeurCellule ValeurCellule(std::span<const TDescripteurColonne> AColonnes, 
     case TypeVideColonne::ValeurNulle: v.Vide = v.Cle == 0 || v.Cle == ValeurTriMaximale; break;
     case TypeVideColonne::CleUn: v.Vide = v.Cle == 1; break;
   }
-  v.LectureSeule = cellules_listes::LectureSeuleCellule(d, AContexte, AColonnes.data() == ColonnesGroupes().data());
+  v.LectureSeule =
+      cellules_listes::LectureSeuleCellule(d, AContexte, ANumero, AColonnes.data() == ColonnesGroupes().data());
   v.Alignement = d.Alignement;
   return v;
 }

@@ -27,7 +27,7 @@
 // Not computed here (no text, so the text rule's key): the family columns (teachers 4, classes 6) and
 // the half-board days (teachers 5, classes 7), which need the colour set's family kinds and the grid's
 // half-board periods; the meeting columns (teachers 49, 56), the linked GEP teacher (52, 53) and the
-// occupation rates (teachers 54, classes 24); the classes' MEF (8) and establishment (28); the groups'
+// occupation rates (teachers 54, classes 24); the classes' establishment (28); the groups'
 // calendar of the row (7) and contract (9). The class-part rows give the part's name, sizes, occupation,
 // statistics against its class's, last modification and entered-or-computed size; their other columns
 // are empty and read-only.
@@ -101,6 +101,7 @@ enum class TypeLectureSeuleColonne : uint8_t {
   LectureSeule,
   SelonListe,  // the list's read-only flag
   RegleNom,    // a class's or group's name: read-only on the national exchanges' list of that kind
+  SelonListeSaufSalleSimpleDansGroupe,  // read-only for a simple room inside a room group, else the list's flag
 };
 // How a cell's empty flag is decided.
 enum class TypeVideColonne : uint8_t {

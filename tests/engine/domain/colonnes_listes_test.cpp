@@ -19,10 +19,13 @@
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -232,6 +235,49 @@ TEST(ColonnesListes, CellulesDesClassesDesGroupesEtDesSalles) {
   };
   for (const Cas& k : cas)
     EXPECT_EQ(ValeurCellule(k.Liste, base, *k.Contexte, k.Numero, Colonne(k.Liste, k.Colonne)), k.Attendue) << k.Nom;
+}
+
+// The MEF column shows the codes on the services' display of the course preparation, the long labels
+// elsewhere; a simple room inside a room group keeps its number of occurrences read-only.
+TEST(ColonnesListes, LesMEFDUneClasseEtLesSallesDUnGroupe) {
+  TBaseZyvCourante B;
+  TBaseXiZYV& base = *B.operator->();
+  const uint32_t classe = B.Classe();
+  for (const char* code : {"M1", "M2"}) {
+    const uint32_t mef = B.Article(*base.FMEF, [&](TypeMEF& m) {
+      m.Code = code;
+      m.LibelleLong = std::string("Long ") + code;
+    });
+    B.Article(*base.FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+      r.NumeroClasse = classe;
+      r.NumeroMEF = mef;
+    });
+  }
+  TypeContexteCellules services;
+  services.AdresseAffichage = "PRER.PREPARATIONCOURS.SERV";
+  const uint32_t mefs = Colonne(ColonnesClasses(), "ColClasseMEF");
+  EXPECT_EQ(ValeurCellule(ColonnesClasses(), base, services, classe, mefs).Texte, "M1, M2");
+  EXPECT_EQ(ValeurCellule(ColonnesClasses(), base, TypeContexteCellules{}, classe, mefs).Texte, "Long M1, Long M2");
+
+  const auto salle = [&](const char* ANom, uint32_t AOccurrences) {
+    return B.Article(*base.FSalle, [&](TypeSalle& s) {
+      s.Nom = ANom;
+      s.NombreDOccurences = AOccurrences;
+    });
+  };
+  const uint32_t groupe = salle("G", 1), dedans = salle("D", 1), seule = salle("S", 1);
+  B.Article(*base.FRelationSalles, [&](TypeRelationSalles& r) {
+    r.NumeroGroupe = groupe;
+    r.NumeroSalle = dedans;
+  });
+  const uint32_t nombre = Colonne(ColonnesSalles(), "ColSalleNb");
+  EXPECT_TRUE(ValeurCellule(ColonnesSalles(), base, TypeContexteCellules{}, dedans, nombre).LectureSeule);
+  EXPECT_FALSE(ValeurCellule(ColonnesSalles(), base, TypeContexteCellules{}, seule, nombre).LectureSeule);
+  EXPECT_EQ(
+      ValeurCellule(ColonnesSalles(), base, TypeContexteCellules{}, dedans, Colonne(ColonnesSalles(), "ColSalleNom"))
+          .Texte,
+      "   D")
+      << "three blanks per level of depth";
 }
 
 TEST(ColonnesListes, LaRegleTexte) {
