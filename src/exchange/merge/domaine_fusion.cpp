@@ -48,7 +48,7 @@ TypePlagesDisponibiliteFusion PlagesDisponibiliteFusion(const TConversionGrilles
   return r;
 }
 
-bool TtFusionDisponibilite(IStockDisponibilites& AStock, const TConversionGrilles& AConversion,
+void TtFusionDisponibilite(IStockDisponibilites& AStock, const TConversionGrilles& AConversion,
                            const TypeParametreZYVFusion& AOptions, const TypeDomainesFrequences& AFrequencesSrc,
                            const TypeDomainesFrequences& AFrequencesDest, uint32_t APlacesParSemaineDest,
                            uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
@@ -56,11 +56,10 @@ bool TtFusionDisponibilite(IStockDisponibilites& AStock, const TConversionGrille
   const TypePlagesDisponibiliteFusion plages =
       PlagesDisponibiliteFusion(AConversion, AOptions, AFrequencesSrc, AFrequencesDest, AModeleSrc.PlaceDebut,
                                 AModeleSrc.PlaceFin, AModeleSrc.DomaineDisponibilite, APlacesParSemaineDest);
+  // Each range on its own: a refused one leaves only itself out, the merge waiting for no answer.
   for (uint32_t i = 0; i < plages.NombrePlages; ++i)
-    if (!AppliquerDisponibiliteRessource(AStock, AModeleSrc.GenreDisponibilite, AGenreArticleDest, ANumeroArticleDest,
-                                         plages.Debuts[i], plages.Fins[i], plages.Domaine))
-      return false;
-  return true;
+    AppliquerDisponibiliteRessource(AStock, AModeleSrc.GenreDisponibilite, AGenreArticleDest, ANumeroArticleDest,
+                                    plages.Debuts[i], plages.Fins[i], plages.Domaine);
 }
 
 bool ConvertirDomaineSurFusion(TypeDomaine& ADomaine, TypeContextesFusion AContextes, const TypeAnneesFusion& AAnnees) {

@@ -47,8 +47,9 @@ class IStockDisponibilites;
 
 // Writes a source availability pattern on the destination resource: its kind over its converted ranges
 // and weeks (`PlagesDisponibiliteFusion`), each through `AppliquerDisponibiliteRessource`; nothing when
-// nothing of it remains. False when a write was refused.
-bool TtFusionDisponibilite(IStockDisponibilites& AStock, const TConversionGrilles& AConversion,
+// nothing of it remains. The merge has no answer to wait for: a range whose write is refused is left
+// out and the other range of a pattern straddling two weeks is still written.
+void TtFusionDisponibilite(IStockDisponibilites& AStock, const TConversionGrilles& AConversion,
                            const TypeParametreZYVFusion& AOptions, const TypeDomainesFrequences& AFrequencesSrc,
                            const TypeDomainesFrequences& AFrequencesDest, uint32_t APlacesParSemaineDest,
                            uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,

@@ -361,7 +361,8 @@ TEST(PlagesDisponibiliteFusion, FrequencesEtSemainesDeLaFusion) {
   }
 }
 
-// Records the creations of the destination resource; it holds no article, so each range is one creation.
+// Records the creations asked of the destination resource; it holds no article, so each range is one
+// creation. The first RefusPremieres creations are refused.
 class TStockCreations : public IStockDisponibilites {
  public:
   std::vector<TypeArticleDisponibilite> Articles(TypeGenreArticleDispo, uint32_t, TypeGenreDisponibilite) override {
@@ -370,8 +371,9 @@ class TStockCreations : public IStockDisponibilites {
   bool Creer(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticle, TypeGenreDisponibilite AGenre,
              uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine) override {
     Creations.push_back({AGenreArticle, ANumeroArticle, AGenre, ADebut, AFin, ADomaine});
-    return true;
+    return Creations.size() > RefusPremieres;
   }
+  size_t RefusPremieres = 0;
   bool Supprimer(uint32_t) override { return false; }
   bool Modifier(uint32_t, uint32_t, uint32_t, const TypeDomaine&) override { return false; }
   struct TypeCreation {
@@ -400,14 +402,17 @@ TEST(TtFusionDisponibilite, LesPlagesConvertiesEcritesSurLaRessourceDeLaDestinat
   modele.NumeroArticle = 99;
   modele.GenreDisponibilite = TypeGenreDisponibilite::GD_IndisponibiliteSouple;
   modele.DomaineDisponibilite = src[0];
-  {
+  // Whether the store refuses the first range or not, both ranges are asked of it.
+  for (size_t refus : {0, 1}) {
     SCOPED_TRACE("a cheval sur deux semaines: deux articles, la frequence de la destination");
+    SCOPED_TRACE(refus);
     Grilles g(DepuisMercredi, DepuisVendredi, 0, true);
     modele.PlaceDebut = 48;
     modele.PlaceFin = 79;
     TStockCreations stock;
-    EXPECT_TRUE(TtFusionDisponibilite(stock, g.C, options, src, dest, g.D->PlacesParSemaine(), 7,
-                                      TypeGenreArticleDispo::GA_Salle, modele));
+    stock.RefusPremieres = refus;
+    TtFusionDisponibilite(stock, g.C, options, src, dest, g.D->PlacesParSemaine(), 7, TypeGenreArticleDispo::GA_Salle,
+                          modele);
     ASSERT_EQ(stock.Creations.size(), 2u);
     EXPECT_EQ(stock.Creations[0].Debut, 0u);
     EXPECT_EQ(stock.Creations[0].Fin, 47u);
@@ -426,7 +431,7 @@ TEST(TtFusionDisponibilite, LesPlagesConvertiesEcritesSurLaRessourceDeLaDestinat
     modele.PlaceDebut = 2;
     modele.PlaceFin = 5;
     TStockCreations stock;
-    EXPECT_TRUE(TtFusionDisponibilite(stock, g.C, options, src, dest, 80, 7, TypeGenreArticleDispo::GA_Salle, modele));
+    TtFusionDisponibilite(stock, g.C, options, src, dest, 80, 7, TypeGenreArticleDispo::GA_Salle, modele);
     EXPECT_TRUE(stock.Creations.empty());
   }
 }
