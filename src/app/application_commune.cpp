@@ -49,7 +49,7 @@ bool TApplicationCommuneNorvane::ChangeModeExclusif(bool, TypeActionExclusive, b
 
 void TApplicationCommuneNorvane::AfficherMessageSimple(const std::string& ATitre, const std::string& AMessage) {
   if (FFenetresMessages)
-    FFenetresMessages->AfficherMessageSkinne(ATitre, AMessage);
+    FFenetresMessages->AfficherMessageSkinne(ATitre, AMessage, TypeMessageOperateur::Information);
   else
     TApplicationNorvane::AfficherMessageSimple(ATitre, AMessage);
 }
@@ -124,11 +124,15 @@ void JournaliserBoite(const char* APriorite, const std::string& ADescription, co
 
 }  // namespace
 
-void AfficherMessageOperateur(const std::string& ATitre, const std::string& AMessage) {
-  if (IFenetresMessages* fenetres = FenetresMessagesDeLApplication())
-    fenetres->AfficherMessageSkinne(ATitre, AMessage);
-  else
-    JournaliserBoite(PrioriteInformations, std::string(), ATitre, AMessage);
+void AfficherMessageOperateur(const std::string& ATitre, const std::string& AMessage, TypeMessageOperateur AGenre) {
+  if (IFenetresMessages* fenetres = FenetresMessagesDeLApplication()) {
+    fenetres->AfficherMessageSkinne(ATitre, AMessage, AGenre);
+    return;
+  }
+  const char* priorite = AGenre == TypeMessageOperateur::Erreur   ? PrioriteAnomalie
+                         : AGenre == TypeMessageOperateur::Alerte ? PrioriteAvertissement
+                                                                  : PrioriteInformations;
+  JournaliserBoite(priorite, std::string(), ATitre, AMessage);
 }
 
 bool DemanderConfirmationOperateur(const std::string& ATitre, const std::string& AMessage) {

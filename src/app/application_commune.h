@@ -71,11 +71,17 @@ IPtr<IModeCommitApplication> GetModeCommitApplication();
 // The mode of the registered object; cCommitLocal when none is registered.
 TypeModeCommit ModeCommitApplication();
 
+// The kinds of a box shown to the operator: an information; an alert (a work refused or stopped, in
+// the program's own box of the alert kind); an error (an operation that could not be done, in the
+// system's standard error box).
+enum class TypeMessageOperateur : uint8_t { Information, Alerte, Erreur };
+
 // The message windows of the application.
 struct IFenetresMessages : virtual IInterface {
   static constexpr TGUID IID = Guid("{8F0C2D57-3B1E-4C69-9E4A-61B7D2A0F3C5}");
-  // Information box, OK button only, modal.
-  virtual void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) = 0;
+  // A box of that kind, OK button only, modal.
+  virtual void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage,
+                                     TypeMessageOperateur AGenre) = 0;
   // A wait window used as a message window: caption, title, the trace lines in order; returns once the
   // user has closed it.
   virtual void AfficherFenetrePatience(const std::string& ACaption, const std::string& ATitre,
@@ -144,9 +150,10 @@ TApplicationCommuneNorvane& ApplicationCommuneCourante();
 // The boxes the model shows to the operator, through the message windows of the recorded application.
 // Without message windows (no application, another kind of application, or none given to it) nobody
 // can answer: the box is written to the event journals ("Application", Informations for a message,
-// Avertissement for a question) and a question answers Cancel, so that nothing is confirmed without an
-// operator.
-void AfficherMessageOperateur(const std::string& ATitre, const std::string& AMessage);
+// Avertissement for an alert and for a question, Anomalie for an error) and a question answers
+// Cancel, so that nothing is confirmed without an operator.
+void AfficherMessageOperateur(const std::string& ATitre, const std::string& AMessage,
+                              TypeMessageOperateur AGenre = TypeMessageOperateur::Information);
 // True when the operator chose OK.
 bool DemanderConfirmationOperateur(const std::string& ATitre, const std::string& AMessage);
 inline constexpr const char* MsgQuestionSansOperateur = "Question sans opérateur : réponse Annuler";

@@ -30,7 +30,7 @@ class TFenetresMessagesEspion : public TObjetInterfacable, public virtual IFenet
   NV_CLASSE(TFenetresMessagesEspion, TObjetInterfacable)
  public:
   TFenetresMessagesEspion() : TObjetInterfacable(false) {}
-  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) override {
+  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage, TypeMessageOperateur) override {
     Boites.push_back(ATitre + "|" + AMessage);
   }
   void AfficherFenetrePatience(const std::string&, const std::string& ATitre,

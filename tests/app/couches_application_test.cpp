@@ -35,7 +35,7 @@ class TFenetresTest : public TObjetInterfacable, public virtual IFenetresMessage
   NV_CLASSE(TFenetresTest, TObjetInterfacable)
  public:
   TFenetresTest() : TObjetInterfacable(false) {}
-  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) override {
+  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage, TypeMessageOperateur) override {
     Boites.push_back(ATitre + "|" + AMessage);
   }
   void AfficherFenetrePatience(const std::string&, const std::string& ATitre,

@@ -537,7 +537,8 @@ bool OuvrirFichierDBase(const std::string& ANomComplet, IPtr<TFichierDBase>& AFi
   AFichier = nullptr;
   AFichier = TFichierDBase::OpenFile(ANomComplet);
   if (AFichier) return true;
-  AfficherMessageOperateur(std::string(), Remplacer(MsgDBOuvertureImpossible, "%s", ANomComplet));
+  AfficherMessageOperateur(std::string(), Remplacer(MsgDBOuvertureImpossible, "%s", ANomComplet),
+                           TypeMessageOperateur::Erreur);
   return false;
 }
 
@@ -560,9 +561,10 @@ void TraiterFichierDBase(const std::string& ANomComplet, const TypeActionDBase& 
     if (!OuvrirFichierDBase(ANomComplet, fichier)) return;
     ParcourirArticlesDBase(*fichier, AAction);
   } catch (const EDBError& e) {
-    AfficherMessageOperateur(std::string(), e.Message());
+    AfficherMessageOperateur(std::string(), e.Message(), TypeMessageOperateur::Alerte);
   } catch (const EConvertError&) {
-    AfficherMessageOperateur(std::string(), Remplacer(MsgDBDonneesNonConformes, "%s", ANomComplet));
+    AfficherMessageOperateur(std::string(), Remplacer(MsgDBDonneesNonConformes, "%s", ANomComplet),
+                             TypeMessageOperateur::Alerte);
     throw;
   }
 }

@@ -242,12 +242,12 @@ IPtr<TFichierDBase> CreerFichierDBase(const std::string& ANomFichier);
 TInfoChampDBase* DefinirChampDBase(const std::string& ANomChamp, TypeChampDBase ATypeChamp, uint8_t ATailleChamp,
                                    uint8_t ADont, TFichierDBase& AFichier, const std::string& ADescription = {});
 // Opens the file into AFichier (freeing what it held); on failure shows MsgDBOuvertureImpossible to the
-// operator and answers false.
+// operator in the standard error box and answers false.
 bool OuvrirFichierDBase(const std::string& ANomComplet, IPtr<TFichierDBase>& AFichier);
 // Hands each live record to the action, until it answers true or the records are all read.
 void ParcourirArticlesDBase(TFichierDBase& AFichier, const TypeActionDBase& AAction);
-// Opens, reads and frees the file; an EDBError is shown to the operator and ends the work; an
-// EConvertError shows MsgDBDonneesNonConformes and is raised again.
+// Opens, reads and frees the file; an EDBError is shown to the operator as an alert and ends the work;
+// an EConvertError shows MsgDBDonneesNonConformes as an alert and is raised again.
 void TraiterFichierDBase(const std::string& ANomComplet, const TypeActionDBase& AAction);
 
 // Typed access to the current record; a field that does not exist is skipped silently.

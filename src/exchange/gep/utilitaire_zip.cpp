@@ -143,13 +143,13 @@ bool Archiver(const std::string& ADossierBase, const std::string& ANomArchive,
     zipper.Sauver();
   } catch (const std::exception&) {
     fs::remove(temporaire, erreur);
-    AfficherMessageOperateur(std::string(), MsgCompactageInterrompu);
+    AfficherMessageOperateur(std::string(), MsgCompactageInterrompu, TypeMessageOperateur::Alerte);
     return false;
   }
   fs::rename(temporaire, archive, erreur);
   if (erreur) {
     fs::remove(temporaire, erreur);
-    AfficherMessageOperateur(std::string(), MsgCompactageInterrompu);
+    AfficherMessageOperateur(std::string(), MsgCompactageInterrompu, TypeMessageOperateur::Alerte);
     return false;
   }
   return true;
@@ -219,7 +219,8 @@ bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomAr
   try {
     TFileStream essai(base, fmOpenRead | fmShareDenyNone);
   } catch (const std::exception&) {
-    AfficherMessageOperateur(std::string(), Remplir(MsgFichierBaseIndisponible, ANomBase));
+    AfficherMessageOperateur(std::string(), Remplir(MsgFichierBaseIndisponible, ANomBase),
+                             TypeMessageOperateur::Alerte);
     return false;
   }
   return Archiver(fs::path(base).parent_path().string(), ANomArchive, [&](TCompresseurZip& AZipper) {
@@ -302,7 +303,7 @@ bool ArchiverOuDecompacterBase(int AMode, std::string& ANomBase, IDialoguesArchi
     try {
       TFileStream essai(base, fmOpenRead | fmShareDenyNone);
     } catch (const std::exception&) {
-      AfficherMessageOperateur(std::string(), Remplir(MsgFichierBaseIndisponible, base));
+      AfficherMessageOperateur(std::string(), Remplir(MsgFichierBaseIndisponible, base), TypeMessageOperateur::Alerte);
       return false;
     }
   }

@@ -225,7 +225,7 @@ class TFenetresEssai : public TObjetInterfacable, public virtual IFenetresMessag
   NV_CLASSE(TFenetresEssai, TObjetInterfacable)
  public:
   TFenetresEssai() : TObjetInterfacable(false) {}
-  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) override {
+  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage, TypeMessageOperateur) override {
     Boites.push_back(ATitre + "|" + AMessage);
   }
   void AfficherFenetrePatience(const std::string&, const std::string&, const std::vector<std::string>&) override {}

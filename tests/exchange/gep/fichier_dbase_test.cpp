@@ -274,10 +274,14 @@ class TFenetresEssai : public TObjetInterfacable, public virtual IFenetresMessag
   NV_CLASSE(TFenetresEssai, TObjetInterfacable)
  public:
   TFenetresEssai() : TObjetInterfacable(false) {}
-  void AfficherMessageSkinne(const std::string&, const std::string& AMessage) override { Boites.push_back(AMessage); }
+  void AfficherMessageSkinne(const std::string&, const std::string& AMessage, TypeMessageOperateur AGenre) override {
+    Boites.push_back(AMessage);
+    Genres.push_back(AGenre);
+  }
   void AfficherFenetrePatience(const std::string&, const std::string&, const std::vector<std::string>&) override {}
   bool DemanderConfirmationSkinnee(const std::string&, const std::string&) override { return false; }
   std::vector<std::string> Boites;
+  std::vector<TypeMessageOperateur> Genres;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -322,6 +326,8 @@ TEST_F(MessagesDBase, EachFailureSaysWhatTheFailureHandlingGives) {
     std::function<void()> Faire;
     std::string Exception;  // the message raised, empty when nothing is raised
     std::string Boite;      // the box shown, empty when none
+    // Its kind: the reading's faults are alerts, a file that cannot be opened the standard error box's.
+    TypeMessageOperateur GenreBoite = TypeMessageOperateur::Alerte;
   };
   const std::string absent = Dossier / "ABSENT.DBF";
   const auto lireDans = [&](const std::string& AChemin, std::function<void(TFichierDBase&)> ALire) {
@@ -334,7 +340,8 @@ TEST_F(MessagesDBase, EachFailureSaysWhatTheFailureHandlingGives) {
   };
   const std::vector<Cas> cas = {
       {"a file that cannot be opened", lireDans(absent, [](TFichierDBase&) {}), "",
-       "Impossible d'ouvrir le fichier " + absent + ". Le fichier est peut être utilisé par une autre application."},
+       "Impossible d'ouvrir le fichier " + absent + ". Le fichier est peut être utilisé par une autre application.",
+       TypeMessageOperateur::Erreur},
       {"a file that cannot be created",
        [&] { Fichier1038(Dossier / "SANS/DOSSIER.DBF")->RemplirFichier(nullptr, Articles({}), nullptr); },
        "Impossible de créer le fichier " + (Dossier / "SANS/DOSSIER.DBF") + ".", ""},
@@ -385,6 +392,7 @@ TEST_F(MessagesDBase, EachFailureSaysWhatTheFailureHandlingGives) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Libelle);
     Fenetres.Boites.clear();
+    Fenetres.Genres.clear();
     std::string leve;
     try {
       c.Faire();
@@ -393,6 +401,7 @@ TEST_F(MessagesDBase, EachFailureSaysWhatTheFailureHandlingGives) {
     }
     EXPECT_EQ(leve, c.Exception);
     EXPECT_EQ(Fenetres.Boites, c.Boite.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Boite});
+    EXPECT_EQ(Fenetres.Genres, std::vector<TypeMessageOperateur>(Fenetres.Boites.size(), c.GenreBoite));
   }
   EXPECT_FALSE(std::filesystem::exists(Dossier / "SANS"));
   EXPECT_EQ(LuParPythonDbf(test::LireFichier(bon)), "NOM:C:10:0;AGE:N:3:0;NAISS:D:8:0\nDUPONT|42|20110905\n");
@@ -411,6 +420,8 @@ TEST_F(MessagesDBase, AFileAnotherProcessHoldsIsRefused) {
     EXPECT_FALSE(OuvrirFichierDBase(chemin, f));
     EXPECT_EQ(f, nullptr);
     EXPECT_EQ(Fenetres.Boites.size(), 1u);
+    // A file that cannot be opened is the standard error box's.
+    EXPECT_EQ(Fenetres.Genres, std::vector<TypeMessageOperateur>{TypeMessageOperateur::Erreur});
   }
   IPtr<TFichierDBase> f;
   EXPECT_TRUE(OuvrirFichierDBase(chemin, f));

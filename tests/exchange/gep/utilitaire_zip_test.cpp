@@ -81,10 +81,14 @@ class TFenetresZip : public TObjetInterfacable, public virtual IFenetresMessages
   NV_CLASSE(TFenetresZip, TObjetInterfacable)
  public:
   TFenetresZip() : TObjetInterfacable(false) {}
-  void AfficherMessageSkinne(const std::string&, const std::string& AMessage) override { Boites.push_back(AMessage); }
+  void AfficherMessageSkinne(const std::string&, const std::string& AMessage, TypeMessageOperateur AGenre) override {
+    Boites.push_back(AMessage);
+    Genres.push_back(AGenre);
+  }
   void AfficherFenetrePatience(const std::string&, const std::string&, const std::vector<std::string>&) override {}
   bool DemanderConfirmationSkinnee(const std::string&, const std::string&) override { return false; }
   std::vector<std::string> Boites;
+  std::vector<TypeMessageOperateur> Genres;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -225,6 +229,7 @@ TEST_F(ArchivesBase, AFailedArchivingShowsItsAlertAndLeavesNoArchive) {
                 "Le fichier " + (Dossier / "bases/A.zyv") +
                     " est en cours d'utilisation ou n'existe pas. Le compactage ne peut pas être réalisé.",
                 MsgCompactageInterrompu}));
+  EXPECT_EQ(Fenetres.Genres, std::vector<TypeMessageOperateur>(3, TypeMessageOperateur::Alerte));
   std::vector<std::string> zips;
   for (const auto& e : fs::directory_iterator(Dossier.Chemin()))
     if (e.is_regular_file()) zips.push_back(e.path().filename());

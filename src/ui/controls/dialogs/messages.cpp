@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include "app/cache_images.h"
 #include "core/date_heure.h"
@@ -429,8 +430,25 @@ std::string TexteResultatAvecPrefixe(IResultat* AResultat, const std::string& AP
 
 // --- seams ---
 
-void TFenetresMessagesSkinnees::AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) {
-  nv::AfficherMessageSkinne(true, AMessage, ATitre, TZyVMsgDlgType::MDTInformation, {TZyVMsgDlgBtn::MDBOK});
+void TFenetresMessagesSkinnees::AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage,
+                                                      TypeMessageOperateur AGenre) {
+  if (AGenre != TypeMessageOperateur::Erreur) {
+    nv::AfficherMessageSkinne(
+        true, AMessage, ATitre,
+        AGenre == TypeMessageOperateur::Alerte ? TZyVMsgDlgType::MDTAlerte : TZyVMsgDlgType::MDTInformation,
+        {TZyVMsgDlgBtn::MDBOK});
+    return;
+  }
+  if (!ApplicationGraphique()) {
+    if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->AjouterEvenement("Application", PrioriteAnomalie, NomBoiteErreurStandard,
+                                 ATitre.empty() ? AMessage : ATitre + " : " + AMessage, 1);
+    return;
+  }
+  QMessageBox boite(QMessageBox::Critical, QString::fromStdString(ATitre), QString::fromStdString(AMessage),
+                    QMessageBox::Ok);
+  boite.setObjectName(NomBoiteErreurStandard);
+  boite.exec();
 }
 
 void TFenetresMessagesSkinnees::AfficherFenetrePatience(const std::string& ACaption, const std::string& ATitre,

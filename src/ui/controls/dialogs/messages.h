@@ -28,7 +28,9 @@
 //
 // The adapters (`TFenetresMessagesSkinnees`, `TDialoguesOperateurSkinnes`) give the lower layers'
 // seams (application_commune.h, verrouillage_base.h) these boxes; the application shell registers
-// them.
+// them. Of the lower layers' kinds, an information is an information box, an alert a skinned box of
+// the alert kind, and an error the system's standard error box (QMessageBox, its critical icon, OK;
+// without a graphical application written to the journals as an "Anomalie").
 //
 // Main thread only: the queue and the counter are not guarded.
 #pragma once
@@ -197,11 +199,15 @@ std::string TexteResultatAvecPrefixe(IResultat* AResultat, const std::string& AP
 
 // --- the lower layers' seams over the message boxes ---
 
+// The object name of the standard error box, and the description of its journal line.
+inline constexpr const char* NomBoiteErreurStandard = "BoiteErreurStandard";
+
 class TFenetresMessagesSkinnees : public TObjetInterfacable, public virtual IFenetresMessages {
   NV_CLASSE(TFenetresMessagesSkinnees, TObjetInterfacable)
  public:
   TFenetresMessagesSkinnees() : TObjetInterfacable(true) {}
-  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) override;
+  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage,
+                             TypeMessageOperateur AGenre) override;
   void AfficherFenetrePatience(const std::string& ACaption, const std::string& ATitre,
                                const std::vector<std::string>& ALignes) override;
   bool DemanderConfirmationSkinnee(const std::string& ATitre, const std::string& AMessage) override;

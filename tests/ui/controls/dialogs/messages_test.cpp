@@ -5,6 +5,8 @@
 // application layer reaching a box through the adapter.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -276,6 +278,39 @@ TEST_F(Messages, ConfirmationDeLApplicationParLAdaptateur) {
   TInstanceApplicationNorvane::Oublier();
   EXPECT_EQ(scenario.Textes, (std::vector<std::string>{"Continuer ?", "Vraiment ?"}));
   EXPECT_EQ(scenario.Boutons[0], (std::vector<std::string>{"&Annuler", "&Valider"}));
+}
+
+TEST_F(Messages, LesGenresDesMessagesDeLApplicationParLAdaptateur) {
+  UniqueObjet<TApplicationCommuneNorvane> application(
+      Creer<TApplicationCommuneNorvane>(std::vector<std::string>{"/chemin/essai"}));
+  IPtr<IFenetresMessages> fenetres(Creer<TFenetresMessagesSkinnees>());
+  application->SetFenetresMessages(fenetres.get());
+  TInstanceApplicationNorvane::Enregistrer(application.get());
+  std::vector<std::string> vus;
+  {
+    // The information and the alert: skinned boxes of their kind.
+    TCrochetMessagesTemporaire crochet([&vus](bool, const std::string& AMessage, const std::string&, T AType,
+                                              TZyVMsgDlgButtons ABoutons, QWidget*, int32_t, int32_t, int32_t, bool) {
+      vus.push_back(std::string(NomTypeMessage(AType)) + "|" + AMessage +
+                    (ABoutons == TZyVMsgDlgButtons{M::MDBOK} ? "|OK" : ""));
+      return 1;
+    });
+    AfficherMessageOperateur("", "Fait.");
+    AfficherMessageOperateur("", "Refusé.", TypeMessageOperateur::Alerte);
+    // The error: the standard error box, outside the skinned hook.
+    QTimer::singleShot(0, [&vus] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!boite) return vus.push_back("pas de boîte standard");
+      vus.push_back(boite->objectName().toStdString() + "|" + boite->text().toStdString() +
+                    (boite->icon() == QMessageBox::Critical ? "|critique" : "") +
+                    (boite->standardButtons() == QMessageBox::Ok ? "|OK" : ""));
+      boite->accept();
+    });
+    AfficherMessageOperateur("Titre", "Impossible.", TypeMessageOperateur::Erreur);
+  }
+  TInstanceApplicationNorvane::Oublier();
+  EXPECT_EQ(vus, (std::vector<std::string>{"MDTInformation|Fait.|OK", "MDTAlerte|Refusé.|OK",
+                                           std::string(NomBoiteErreurStandard) + "|Impossible.|critique|OK"}));
 }
 
 TEST_F(Messages, DialoguesDuNoyauParLAdaptateur) {

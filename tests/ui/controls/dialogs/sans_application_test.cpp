@@ -1,7 +1,8 @@
 // Tests of the wait windows' and file dialogs' answers without a windowed application: each runs in a
 // process of its own that never makes one (a death test run afresh). The skinned hooks run the
-// processing with a journalling progress, the message adapter journals the wait window's lines and
-// returns at once, and the file service journals the question and answers "cancelled".
+// processing with a journalling progress, the message adapter journals the wait window's lines
+// (returning at once), its alerts and its errors, and the file service journals the question and
+// answers "cancelled".
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,12 +40,19 @@ void SansApplication() {
   if (fait != 26) std::exit(3);
   IPtr<IFenetresMessages> fenetres(Creer<TFenetresMessagesSkinnees>());
   fenetres->AfficherFenetrePatience("Légende", "Titre", {"ligne 1", "ligne 2"});
+  fenetres->AfficherMessageSkinne("Titre", "refusé", TypeMessageOperateur::Alerte);
+  fenetres->AfficherMessageSkinne("Titre", "impossible", TypeMessageOperateur::Erreur);
   std::string fichier = "a.pdf";
   if (TNvDialogueFichiers::ChoisirFichier(fichier, "Fichiers PDF|*pdf", "pdf", "/", "Ouvrir", "", {})) std::exit(4);
   const std::vector<std::string> textes = journal->Textes({&TEvenementEspion::Description, &TEvenementEspion::Detail});
-  const std::vector<std::string> attendus{
-      "Calcul|",      "étape 1|", "Compte|", "MDTInformation|Titre : ligne 1", "MDTInformation|Titre : ligne 2",
-      "Ouvrir|/a.pdf"};
+  const std::vector<std::string> attendus{"Calcul|",
+                                          "étape 1|",
+                                          "Compte|",
+                                          "MDTInformation|Titre : ligne 1",
+                                          "MDTInformation|Titre : ligne 2",
+                                          "MDTAlerte|Titre : refusé",
+                                          std::string(NomBoiteErreurStandard) + "|Titre : impossible",
+                                          "Ouvrir|/a.pdf"};
   if (textes != attendus) std::exit(5);
   std::exit(0);
 }
