@@ -40,6 +40,10 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        "<table>"},
       {C::ModeExclusif, "ModeExclusif", "Prendre ou quitter le mode exclusif", M::Base, nullptr, nullptr},
       {C::ChangementAnneeScolaire, "ChangementAnneeScolaire", "Changement d'année scolaire", M::Base, nullptr, nullptr},
+      // The headless forms of these two (--archiver-base, --restaurer-archive) take their names after
+      // them and are read by the program itself.
+      {C::ArchiverBase, "ArchiverBase", "Archiver une base", M::Base, nullptr, nullptr},
+      {C::RestaurerArchive, "RestaurerArchive", "Restaurer une archive", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

@@ -30,7 +30,9 @@ enum class TypeCommandeOperateur : uint8_t {
   ControleSecurite,
   ChangerMotDePasse,
   AdministrerUtilisateurs,
-  ChangementAnneeScolaire
+  ChangementAnneeScolaire,
+  ArchiverBase,
+  RestaurerArchive
 };
 
 // The menus of the commands, in the order of the menu bar.

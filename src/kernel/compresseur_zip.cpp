@@ -182,12 +182,20 @@ std::string TArchiveurZip::NomEntree(int64_t AIndex) const {
 
 void TArchiveurZip::Sauver() {
   if (!FArchive) throw EArchiveZip(MsgAucuneArchive);
+  if (FSurProgression) {
+    zip_register_progress_callback_with_state(
+        FArchive, 0.01,
+        [](zip_t*, double AFraction, void* AEtat) { (*static_cast<TSurProgression*>(AEtat))(AFraction); }, nullptr,
+        &FSurProgression);
+  }
   if (zip_close(FArchive) != 0) {
     const std::string raison = TexteErreurZip(zip_get_error(FArchive));
     Fermer();
     Echouer("Impossible d'enregistrer l'archive zip", FNomFichier, raison);
   }
   FArchive = nullptr;
+  // The library's last report may fall short of the whole by less than its step.
+  if (FSurProgression) FSurProgression(1.0);
   SetNomFichier(FNomFichier);
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -65,11 +66,16 @@ class TArchiveurZip : public TObject {
   // Writes the archive with its changes, then keeps it open for more. An archive without any entry
   // leaves no file. EArchiveZip when it cannot be written.
   void Sauver();
+  // Called while Sauver writes (the entries are compressed then), with the share written so far, from
+  // 0 in steps of at least one hundredth, and with 1 once the archive is written; empty: nobody told.
+  using TSurProgression = std::function<void(double AFraction)>;
+  void SetSurProgression(TSurProgression AProgression) { FSurProgression = std::move(AProgression); }
 
  private:
   void Fermer();
 
   std::string FNomFichier;
+  TSurProgression FSurProgression;
   uint8_t FOptions = osSupprimerLecteur | osSupprimerPoints;
   ::zip* FArchive = nullptr;  // owned; nil when no archive is open
 };

@@ -107,6 +107,29 @@ TEST_F(CompresseurZipTest, BaseFilesGoThroughAnArchiveAndComeBackWhole) {
   }
 }
 
+TEST_F(CompresseurZipTest, TheSaveTellsItsProgressFromNothingToAllOnce) {
+  TArchiveurZip zipper;
+  zipper.SetNomFichier(FDossier / "progression.zip");
+  std::vector<double> parts;
+  zipper.SetSurProgression([&](double AFraction) { parts.push_back(AFraction); });
+  for (int i = 0; i < 4; ++i) {
+    TStringStream flux(Octets(200000));
+    zipper.AjouterFlux(flux, "f" + std::to_string(i));
+  }
+  zipper.Sauver();
+  ASSERT_GE(parts.size(), 2u);
+  EXPECT_DOUBLE_EQ(parts.front(), 0.0);
+  EXPECT_DOUBLE_EQ(parts.back(), 1.0);
+  EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+  // The archive reopened after the save reports the next save again.
+  parts.clear();
+  TStringStream flux(Octets(1000));
+  zipper.AjouterFlux(flux, "encore");
+  zipper.Sauver();
+  ASSERT_FALSE(parts.empty());
+  EXPECT_DOUBLE_EQ(parts.back(), 1.0);
+}
+
 TEST_F(CompresseurZipTest, TheArchiveNameEndsWithZipInAnyCase) {
   const std::vector<std::pair<std::string, std::string>> cas = {
       {"a", "a.zip"}, {"a.ZIP", "a.ZIP"}, {"a.Zip", "a.Zip"}, {"a.zyv", "a.zyv.zip"}};

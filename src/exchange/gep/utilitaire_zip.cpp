@@ -20,6 +20,7 @@
 #include "core/extensions.h"
 #include "core/flux.h"
 #include "core/objet_interfacable.h"
+#include "core/textes_traduits.h"
 #include "kernel/compresseur_zip.h"
 #include "kernel/net_base.h"
 
@@ -125,16 +126,19 @@ class TCompresseurBase : public TCompresseurAbZipper {
 
 // Archives into a temporary name renamed once saved; a failure of the addition shows the alert and
 // leaves no archive.
-bool Archiver(const std::string& ADossierBase, const std::string& ANomArchive,
+bool Archiver(const std::string& ADossierBase, const std::string& ANomArchive, IProgression* AProgression,
               const std::function<void(TCompresseurZip&)>& AAjouter) {
   const std::string archive = NomArchiveAvecExtension(ANomArchive);
   const std::string temporaire = archive + ".tmp~";
   std::error_code erreur;
   fs::remove(temporaire, erreur);
   try {
-    TArchiveurZip zipper;
+    TUtilitaireZip utilitaire(AProgression);
+    utilitaire.SetTitreProgression(TexteTraduitOuDefaut(CleCompactageBaseCours, TexteCompactageBaseCours));
+    TArchiveurZip& zipper = utilitaire.Zipper();
     zipper.SetNomFichier(temporaire);
     zipper.SetOptionsStockage(osSupprimerLecteur | osSupprimerPoints);
+    utilitaire.SuivreSauvegarde();
     UniqueObjet<TCompresseurBase> compresseur(Creer<TCompresseurBase>(zipper));
     compresseur->SetBaseDirectory(ADossierBase);
     // A file the base names but that is not there is left out, as the base's own copy does; only an
@@ -182,6 +186,48 @@ void EnregistrerArchivageBaseProgramme() {
                                                      static_cast<IArchivageBaseProgramme*>(archivage));
 }
 
+TUtilitaireZip::TUtilitaireZip(IProgression* AProgression)
+    : FProgression(AProgression),
+      FZipper(std::make_unique<TArchiveurZip>()),
+      FUnzipper(std::make_unique<TExtracteurZip>()) {
+  if (!FProgression) return;
+  FProgression->SetOptions({NvPOPourcentageProgression});
+  FProgression->SetValeurMin(0);
+  FProgression->SetValeurMax(100);
+  FProgression->SetValeur(0);
+  FProgression->Afficher();
+}
+
+TUtilitaireZip::~TUtilitaireZip() {
+  // The zipper's hook points at this utility: it goes first.
+  FZipper.reset();
+  if (FProgression) FProgression->Masquer();
+}
+
+void TUtilitaireZip::SetTitreProgression(const std::string& ATitre) {
+  if (FProgression) FProgression->SetChangeTitre(ATitre);
+}
+
+void TUtilitaireZip::SuivreSauvegarde() {
+  if (!FProgression) return;
+  FZipper->SetSurProgression([this](double AFraction) {
+    FProgression->SetValeur(static_cast<uint32_t>(std::clamp(AFraction, 0.0, 1.0) * 100 + 0.5));
+  });
+}
+
+void TUtilitaireZip::DebuterEntrees(uint32_t ANombre) {
+  FNombreEntrees = ANombre;
+  FEntreesExtraites = 0;
+  if (FProgression) FProgression->SetValeur(0);
+}
+
+void TUtilitaireZip::EntreeExtraite() {
+  ++FEntreesExtraites;
+  if (FProgression && FNombreEntrees > 0)
+    FProgression->SetValeur(
+        static_cast<uint32_t>(uint64_t{std::min(FEntreesExtraites, FNombreEntrees)} * 100 / FNombreEntrees));
+}
+
 TLimitesRestauration TLimitesRestauration::DesParametres() {
   TLimitesRestauration r;
   r.EntreesMax = ParametreEntier(NomParametreEntreesMax, r.EntreesMax);
@@ -214,7 +260,7 @@ std::string NomArchiveAvecExtension(const std::string& ANomArchive) {
   return EgauxSansCasse(fs::path(ANomArchive).extension().string(), ".zip") ? ANomArchive : ANomArchive + ".zip";
 }
 
-bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomArchive) {
+bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomArchive, IProgression* AProgression) {
   const std::string base = fs::absolute(ANomBase).lexically_normal().string();
   try {
     TFileStream essai(base, fmOpenRead | fmShareDenyNone);
@@ -223,14 +269,15 @@ bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomAr
                              TypeMessageOperateur::Alerte);
     return false;
   }
-  return Archiver(fs::path(base).parent_path().string(), ANomArchive, [&](TCompresseurZip& AZipper) {
+  return Archiver(fs::path(base).parent_path().string(), ANomArchive, AProgression, [&](TCompresseurZip& AZipper) {
     TNetBase::ZipperFichiersBase(base, &AZipper, TNetBase::ExtensionsIgnorees(), true, true);
   });
 }
 
-bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool AAvecFichiersAutour) {
+bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool AAvecFichiersAutour,
+                         IProgression* AProgression) {
   const std::string base = fs::absolute(ABase.GetNomBase()).lexically_normal().string();
-  return Archiver(fs::path(base).parent_path().string(), ANomArchive, [&](TCompresseurZip& AZipper) {
+  return Archiver(fs::path(base).parent_path().string(), ANomArchive, AProgression, [&](TCompresseurZip& AZipper) {
     if (AAvecFichiersAutour)
       ABase.ZipperBase(&AZipper, TNetBase::ExtensionsIgnorees(), true, true);
     else
@@ -239,7 +286,7 @@ bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool A
 }
 
 std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::string& ANomBaseCible,
-                                 const TLimitesRestauration& ALimites) {
+                                 const TLimitesRestauration& ALimites, IProgression* AProgression) {
   const std::vector<std::string> noms = VerifierArchive(ANomArchive, ALimites);
   std::string ancien = NomEtExtension(fs::path(ANomArchive).filename().string()).first;
   for (const std::string& nom : noms) {
@@ -251,8 +298,11 @@ std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::stri
   }
   const fs::path cible = fs::absolute(ANomBaseCible).lexically_normal();
   const std::string nouveau = NomEtExtension(cible.filename().string()).first;
-  TExtracteurZip extracteur;
+  TUtilitaireZip utilitaire(AProgression);
+  utilitaire.SetTitreProgression(TexteTraduitOuDefaut(CleDecompactageBaseCours, TexteDecompactageBaseCours));
+  TExtracteurZip& extracteur = utilitaire.Unzipper();
   extracteur.Ouvrir(ANomArchive);
+  utilitaire.DebuterEntrees(static_cast<uint32_t>(noms.size()));
   extracteur.SetRepertoireBase(cible.parent_path().string());
   extracteur.SetOptionsExtraction(oeCreerRepertoires | oeRestaurerChemins);
   std::vector<std::pair<std::string, std::string>> extraits;  // temporary name, target, under the base folder
@@ -262,6 +312,7 @@ std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::stri
       const std::string& nom = noms[i];
       if (nom.back() == '/') {
         extracteur.ExtraireEntree(static_cast<int64_t>(i), nom);
+        utilitaire.EntreeExtraite();
         continue;
       }
       const std::string destination = ancien.empty() ? nouveau + NomEtExtension(Composants(nom).back()).second
@@ -269,6 +320,7 @@ std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::stri
       const std::string temporaire = destination + ".tmp~restauration";
       extracteur.ExtraireEntree(static_cast<int64_t>(i), temporaire);
       extraits.emplace_back(temporaire, destination);
+      utilitaire.EntreeExtraite();
     }
     extracteur.Fermer();
     for (const auto& [temporaire, destination] : extraits) {
@@ -293,7 +345,8 @@ bool ArchiverOuDecompacterBase(int AMode, std::string& ANomBase, IDialoguesArchi
     const std::string propose = archive.size() >= 4 ? archive.substr(0, archive.size() - 4) : archive;
     const std::string cible = ADialogues.ChoisirBaseCible(propose + ".zyv");
     if (cible.empty()) return false;
-    ANomBase = RestaurerArchiveBase(archive, cible);
+    const IPtr<IProgression> attente = ADialogues.CreerAttente();
+    ANomBase = RestaurerArchiveBase(archive, cible, TLimitesRestauration::DesParametres(), attente.get());
     return true;
   }
   const std::string base = ADialogues.ChoisirBaseAArchiver(chargee);
@@ -313,10 +366,11 @@ bool ArchiverOuDecompacterBase(int AMode, std::string& ANomBase, IDialoguesArchi
   if (fs::exists(NomArchiveAvecExtension(archive)) &&
       !ADialogues.Confirmer("Le fichier " + archive + " est présent sur le disque. Désirez-vous l'écraser ?"))
     return false;
+  const IPtr<IProgression> attente = ADialogues.CreerAttente();
   if (estChargee)
-    ArchiverBaseChargee(*ABaseChargee, archive);
+    ArchiverBaseChargee(*ABaseChargee, archive, true, attente.get());
   else
-    ArchiverFichiersBase(base, archive);
+    ArchiverFichiersBase(base, archive, attente.get());
   return true;
 }
 

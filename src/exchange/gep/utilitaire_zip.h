@@ -12,18 +12,25 @@
 // shows its alert and leaves no archive.
 //
 // The dialogs of the windowed commands go through `IDialoguesArchivage`, which the windows implement
-// and the headless forms answer from their options. Threads: the main thread.
+// and the headless forms answer from their options. Each step of the work (an archiving, a restore)
+// runs in a `TUtilitaireZip`, which holds the zipper, the unzipper and the wait window in percentage
+// the dialogs give (none headless). Threads: the main thread.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/interface.h"
 #include "core/objet.h"
+#include "kernel/progression.h"
 
 namespace nv {
 
+class TArchiveurZip;
+class TExtracteurZip;
 class TNetBase;
 
 NV_EXCEPTION(EArchiveBaseRefusee, Exception)
@@ -55,6 +62,40 @@ inline constexpr const char* MsgArchiveTropDEntrees = "elle contient plus de %s 
 inline constexpr const char* MsgArchiveTropGrande = "elle dépasse %s octets une fois décompactée";
 inline constexpr const char* MsgArchiveBombe = "l'entrée \"%s\" se décompacte plus de %s fois";
 inline constexpr const char* MsgArchiveIllisible = "elle est illisible";
+// The wait window's titles: translation keys, and the texts without a translation.
+inline constexpr const char* CleCompactageBaseCours = "FicZipCompactageBaseCours";
+inline constexpr const char* TexteCompactageBaseCours = "Compactage de la base en cours";
+inline constexpr const char* CleDecompactageBaseCours = "FicZipDecompactageBaseCours";
+inline constexpr const char* TexteDecompactageBaseCours = "Décompactage de la base en cours";
+
+// One step of the archive commands: the zipper and the unzipper, and the wait window (nil: none),
+// given the percentage option, its range 0 to 100 and shown from the creation to the destruction,
+// which hides it and drops its reference. An archiving moves it with the share of the archive written
+// (`SuivreSauvegarde`); a restore with the entries extracted out of the archive's (`DebuterEntrees`,
+// `EntreeExtraite`).
+class TUtilitaireZip {
+ public:
+  explicit TUtilitaireZip(IProgression* AProgression = nullptr);
+  ~TUtilitaireZip();
+  TUtilitaireZip(const TUtilitaireZip&) = delete;
+  TUtilitaireZip& operator=(const TUtilitaireZip&) = delete;
+
+  void SetTitreProgression(const std::string& ATitre);
+  TArchiveurZip& Zipper() { return *FZipper; }
+  TExtracteurZip& Unzipper() { return *FUnzipper; }
+  IProgression* Progression() const { return FProgression.get(); }
+  // The zipper's saves shown in the window.
+  void SuivreSauvegarde();
+  // ANombre entries to extract, none yet; then one more.
+  void DebuterEntrees(uint32_t ANombre);
+  void EntreeExtraite();
+
+ private:
+  IPtr<IProgression> FProgression;
+  std::unique_ptr<TArchiveurZip> FZipper;
+  std::unique_ptr<TExtracteurZip> FUnzipper;
+  uint32_t FNombreEntrees = 0, FEntreesExtraites = 0;
+};
 
 // The path to which an archive entry (folders separated by '\' or '/') is restored: its file part
 // renamed when it is the old base name, and each folder part that is the old base name renamed. Only
@@ -70,17 +111,21 @@ std::string NomArchiveAvecExtension(const std::string& ANomArchive);
 // Archives the files of a base file into the archive (its name completed by NomArchiveAvecExtension).
 // False when the base file is missing or another holder refuses its reading (the alert
 // MsgFichierBaseIndisponible is shown), and when adding a file failed (MsgCompactageInterrompu is
-// shown): no archive is left then. The entries keep the files' dates.
-bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomArchive);
+// shown): no archive is left then. The entries keep the files' dates. AProgression (nil: none) is the
+// step's wait window.
+bool ArchiverFichiersBase(const std::string& ANomBase, const std::string& ANomArchive,
+                          IProgression* AProgression = nullptr);
 // The same for a loaded base (TNetBase::ZipperBase, the base's files read through their own handles),
 // with the files around it unless AAvecFichiersAutour is false (the base's own files only).
-bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool AAvecFichiersAutour = true);
+bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool AAvecFichiersAutour = true,
+                         IProgression* AProgression = nullptr);
 
 // Restores the archive to the base file ANomBaseCible (its folder, its name): the old base name is the
 // first ".zyv" entry's, else the archive's own. EArchiveBaseRefusee when the check refuses it (nothing
 // written); EArchiveZip of the extraction otherwise. Answers the restored base's full name.
 std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::string& ANomBaseCible,
-                                 const TLimitesRestauration& ALimites = TLimitesRestauration::DesParametres());
+                                 const TLimitesRestauration& ALimites = TLimitesRestauration::DesParametres(),
+                                 IProgression* AProgression = nullptr);
 
 // What the dialogs of the archive commands answer: a chosen file (empty: cancelled), a confirmation.
 struct IDialoguesArchivage {
@@ -94,6 +139,8 @@ struct IDialoguesArchivage {
   // The base file to restore to, its name proposed.
   virtual std::string ChoisirBaseCible(const std::string& ANomPropose) = 0;
   virtual bool Confirmer(const std::string& AQuestion) = 0;
+  // The wait window of one step of the work, not shown yet; nil: none.
+  virtual IPtr<IProgression> CreerAttente() = 0;
 };
 
 // The entry point of the two commands: mode 0 restores an archive (the restored base's name comes back

@@ -12,6 +12,7 @@
 #include "app/mode_exclusif_operateur.h"
 #include "engine/domain/parcours_articles.h"
 #include "ui/display/moteur_affichage.h"
+#include "ui/server/dialogues_archivage.h"
 #include "ui/server/fiche_changement_annee.h"
 
 namespace nv {
@@ -160,6 +161,16 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
         TSuiviChangementAnneeFenetres suivi;
         TypeChangementAnneeScolaire parametres;
         EditerParametresChangementAnneeScolaire(*base, QRect(), parametres, true, true, &suivi);
+      };
+    case C::ArchiverBase:
+      return [] {
+        TDialoguesArchivageFenetres dialogues;
+        ArchiverBaseFenetre(dialogues);
+      };
+    case C::RestaurerArchive:
+      return [] {
+        TDialoguesArchivageFenetres dialogues;
+        RestaurerArchiveFenetre(dialogues);
       };
   }
   return {};

@@ -20,6 +20,7 @@
 #include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/processus.h"
+#include "kernel/support/progression_espion.h"
 
 namespace nv {
 namespace NV_FICHIER {
@@ -107,9 +108,16 @@ class TDialoguesEssai : public IDialoguesArchivage {
     Questions.push_back("confirmer:" + A);
     return Oui;
   }
+  IPtr<IProgression> CreerAttente() override {
+    Attente = IPtr<test::TProgressionEspion>(Creer<test::TProgressionEspion>(TraceAttente));
+    return IPtr<IProgression>(Attente.get());
+  }
   std::string Base, Archive, Cible;
   bool Oui = false;
   std::vector<std::string> Questions;
+  // The last step's wait window and what every step did with its window.
+  IPtr<test::TProgressionEspion> Attente;
+  std::vector<std::string> TraceAttente;
 
  private:
   std::string Repondre(const std::string& AQuestion, const std::string& AReponse) {
@@ -181,6 +189,13 @@ TEST_F(ArchivesBase, TheExampleOfAToBAndTheDialogsOfBothCommands) {
   for (const auto& [n, contenu] : Contenu(Dossier / "Bases")) noms.push_back(n + "=" + contenu.first);
   EXPECT_EQ(noms, (std::vector<std::string>{"B.zyv=contenu de A.zyv", "B/Photos/p.jpg=contenu de A/Photos/p.jpg",
                                             "DATA/x.txt=contenu de DATA/x.txt", "notes.txt=contenu de notes.txt"}));
+  // The restore ran in a wait window in percentage, shown for it alone, that reached the last entry.
+  const std::vector<std::string> unePatience = {
+      "options " + std::to_string(test::MotOptions({NvPOPourcentageProgression})), "afficher", "masquer"};
+  EXPECT_EQ(dialogues.TraceAttente, unePatience);
+  ASSERT_TRUE(dialogues.Attente);
+  EXPECT_EQ(dialogues.Attente->ValeurMax, 100u);
+  EXPECT_EQ(dialogues.Attente->Valeur, 100u);
   // Archiving proposes A.ZIP beside the base; a name without extension gets ".zip"; the name comes back empty.
   TDialoguesEssai archivage;
   archivage.Base = Dossier / "bases/A.zyv";
@@ -190,6 +205,10 @@ TEST_F(ArchivesBase, TheExampleOfAToBAndTheDialogsOfBothCommands) {
   EXPECT_EQ(nom, "");
   EXPECT_EQ(archivage.Questions, (std::vector<std::string>{"base:", "archive:" + (Dossier / "bases/A.ZIP")}));
   EXPECT_TRUE(fs::exists(Dossier / "sauvegarde.zip"));
+  // The archiving's window followed the archive's writing to its end.
+  EXPECT_EQ(archivage.TraceAttente, unePatience);
+  ASSERT_TRUE(archivage.Attente);
+  EXPECT_EQ(archivage.Attente->Valeur, 100u);
   // Again: the archive is there, and refusing to overwrite it archives nothing.
   const auto date = fs::last_write_time(Dossier / "sauvegarde.zip");
   EXPECT_FALSE(ArchiverOuDecompacterBase(1, nom, archivage));

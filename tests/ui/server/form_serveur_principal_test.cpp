@@ -266,7 +266,8 @@ TEST_F(FormServeurPrincipal, TheMenuHoldsEveryCommandAndQuitAsksTheStopOnce) {
   EXPECT_EQ(Fenetre->Moteur().GetIDAffichageCourant(), "RESEAU.SECURITE.PARAMSECUCONNEX");
   EXPECT_FALSE(Fenetre->ActionCommande("CorrigerBase")->isEnabled());
   EXPECT_FALSE(Fenetre->ExecuterCommande(TypeCommandeOperateur::CorrigerBase));
-  for (const char* commande : {"VerifierBase", "ModeExclusif", "SuiviConnexions", "ChangerMotDePasse"})
+  for (const char* commande :
+       {"VerifierBase", "ModeExclusif", "SuiviConnexions", "ChangerMotDePasse", "ArchiverBase", "RestaurerArchive"})
     EXPECT_TRUE(Fenetre->ActionCommande(commande)->isEnabled()) << commande;
 
   Fenetre->show();
