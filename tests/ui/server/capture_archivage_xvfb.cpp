@@ -21,6 +21,7 @@ TEST(CaptureEcran, FenetreDAttenteDUneRestauration) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by capture_ecran.sh on its Xvfb display";
   TDialoguesArchivageFenetres dialogues;
   const IPtr<IProgression> attente = dialogues.CreerAttente();
+  // varies: the dialogs hand the wait window as the kernel's progress interface
   auto* fenetre = dynamic_cast<TNvCustomPatienceSkinnable*>(attente.get());
   ASSERT_NE(fenetre, nullptr);
   {

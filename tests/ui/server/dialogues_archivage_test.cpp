@@ -55,6 +55,7 @@ class TDialoguesObserves : public TDialoguesArchivageFenetres {
     Attente = TDialoguesArchivageFenetres::CreerAttente();
     return Attente;
   }
+  // varies: the dialogs hand the wait window as the kernel's progress interface
   TNvMerePatience* Fenetre() const { return dynamic_cast<TNvMerePatience*>(Attente.get()); }
   IPtr<IProgression> Attente;
 };
