@@ -576,14 +576,29 @@ void LireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::s
     AValeur.clear();
 }
 
+namespace {
+
+// The text of a date or number field: its bytes without their trailing blanks, read in place when
+// they are all ASCII (the same text in both code pages), else decoded into ATampon.
+std::string_view TexteChampChiffre(TFichierDBase& AFichier, const TInfoChampDBase& AChamp, std::string& ATampon) {
+  const char* champ = AFichier.Article().data() + AChamp.OffsetDansArticle();
+  size_t n = AChamp.TailleChamp();
+  while (n > 0 && static_cast<uint8_t>(champ[n - 1]) <= 0x20) --n;
+  const std::string_view octets(champ, n);
+  if (EstAscii(octets)) return octets;
+  AChamp.LireValeur(ATampon, true);
+  return ATampon;
+}
+
+}  // namespace
+
 void LireDateDBase(TFichierDBase& AFichier, std::string_view ANomChamp, TDateTime& AValeur) {
   AValeur = 0;
   TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBDATE);
   if (!champ) return;
-  std::string texte;
-  champ->LireValeur(texte, true);
-  if (texte.empty()) return;
-  const std::string_view t(texte);
+  std::string tampon;
+  const std::string_view t = TexteChampChiffre(AFichier, *champ, tampon);
+  if (t.empty()) return;
   int parties[3];
   if (t.size() == 8 && ChiffresDecimaux(t, parties)) {
     AValeur = EncoderDate(parties[0], parties[1], parties[2]);
@@ -599,8 +614,8 @@ void LireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double
   AValeur = 0;
   TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBNUM);
   if (!champ) return;
-  std::string texte;
-  champ->LireValeur(texte, true);
+  std::string tampon;
+  const std::string_view texte = TexteChampChiffre(AFichier, *champ, tampon);
   if (!texte.empty()) AValeur = ReelOuErreur(texte);
 }
 
