@@ -155,7 +155,7 @@ constexpr int64_t CapaciteMax = std::numeric_limits<std::ptrdiff_t>::max();
 }  // namespace
 
 TMemoryStream::~TMemoryStream() {
-  if (!FEmprunte) std::free(FMemoire);
+  if (!FEmprunte) LibererZoneMappee(FMemoire, static_cast<size_t>(FCapacite));
 }
 
 TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
@@ -167,26 +167,28 @@ TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
 
 bool TMemoryStream::Reallouer(int64_t capacite) {
   if (capacite <= 0 || capacite > CapaciteMax) return false;
-  if (FEmprunte) {
-    void* bloc = AllouerZone(static_cast<size_t>(capacite));
+  const auto taille = static_cast<size_t>(capacite);
+  if (!FEmprunte && capacite <= FCapacite) return true;
+  if (!FEmprunte && static_cast<uint64_t>(FCapacite) >= TailleGrandePage) {
+    // A large block grows where it lies or moves with its pages: nothing copied, nothing faulted again.
+    void* bloc = AgrandirZoneMappee(FMemoire, static_cast<size_t>(FCapacite), taille);
+    if (!bloc) return false;
+    FMemoire = static_cast<uint8_t*>(bloc);
+    FCapacite = capacite;
+    return true;
+  }
+  if (FEmprunte || taille >= TailleGrandePage) {
+    // Borrowed bytes, or a small block becoming a large one: a new block, the content copied over.
+    void* bloc = AllouerZoneMappee(taille);
     if (!bloc) return false;
     if (FTaille > 0) std::memcpy(bloc, FMemoire, static_cast<size_t>(std::min(FTaille, capacite)));
+    if (!FEmprunte) LibererZoneMappee(FMemoire, static_cast<size_t>(FCapacite));
     FMemoire = static_cast<uint8_t*>(bloc);
     FCapacite = capacite;
     FEmprunte = false;
     return true;
   }
-  if (static_cast<uint64_t>(capacite) >= TailleGrandePage) {
-    // A large block on large pages (zones_memoire.h): a new block, the content copied over.
-    void* bloc = AllouerZone(static_cast<size_t>(capacite));
-    if (!bloc) return false;
-    if (FTaille > 0) std::memcpy(bloc, FMemoire, static_cast<size_t>(std::min(FTaille, capacite)));
-    std::free(FMemoire);
-    FMemoire = static_cast<uint8_t*>(bloc);
-    FCapacite = capacite;
-    return true;
-  }
-  void* bloc = std::realloc(FMemoire, static_cast<size_t>(capacite));
+  void* bloc = std::realloc(FMemoire, taille);
   if (!bloc) return false;
   FMemoire = static_cast<uint8_t*>(bloc);
   FCapacite = capacite;
@@ -205,7 +207,7 @@ void TMemoryStream::Posseder() {
 }
 
 void TMemoryStream::Emprunter(const void* AOctets, int64_t ATaille) {
-  if (!FEmprunte) std::free(FMemoire);
+  if (!FEmprunte) LibererZoneMappee(FMemoire, static_cast<size_t>(FCapacite));
   FMemoire = static_cast<uint8_t*>(const_cast<void*>(AOctets));
   FTaille = AOctets ? std::max<int64_t>(ATaille, 0) : 0;
   FCapacite = 0;
@@ -266,7 +268,7 @@ void TMemoryStream::SetCapacity(int64_t valeur) {
 }
 
 void TMemoryStream::Clear() {
-  if (!FEmprunte) std::free(FMemoire);
+  if (!FEmprunte) LibererZoneMappee(FMemoire, static_cast<size_t>(FCapacite));
   FMemoire = nullptr;
   FTaille = FCapacite = FPosition = 0;
   FEmprunte = false;

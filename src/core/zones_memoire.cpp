@@ -13,7 +13,59 @@ namespace {
 
 uintptr_t Adresse(void* AZone) { return reinterpret_cast<uintptr_t>(AZone); }
 
+// Bytes in whole small pages.
+size_t EnPagesEntieres(size_t ATaille) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return (ATaille + page - 1) / page * page;
+}
+
+// Offers the whole large pages inside the area to the large pages.
+void ProposerGrandesPages(uintptr_t ADebut, uintptr_t AFin) {
+#ifdef MADV_HUGEPAGE
+  const uintptr_t debut = (ADebut + TailleGrandePage - 1) / TailleGrandePage * TailleGrandePage;
+  const uintptr_t fin = AFin / TailleGrandePage * TailleGrandePage;
+  if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+#else
+  static_cast<void>(ADebut);
+  static_cast<void>(AFin);
+#endif
+}
+
 }  // namespace
+
+void* AllouerZoneMappee(size_t ATaille) noexcept {
+  if (ATaille < TailleGrandePage) return std::malloc(ATaille);
+  const size_t taille = EnPagesEntieres(ATaille);
+  // A large page more is mapped, so that a large-page boundary lies inside it; what lies before the
+  // boundary and after the block is given back.
+  void* brut = mmap(nullptr, taille + TailleGrandePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (brut == MAP_FAILED) return nullptr;
+  const uintptr_t debut = Adresse(brut);
+  const uintptr_t zone = (debut + TailleGrandePage - 1) / TailleGrandePage * TailleGrandePage;
+  if (zone > debut) munmap(brut, zone - debut);
+  const uintptr_t fin = debut + taille + TailleGrandePage;
+  if (fin > zone + taille) munmap(reinterpret_cast<void*>(zone + taille), fin - (zone + taille));
+  ProposerGrandesPages(zone, zone + taille);
+  return reinterpret_cast<void*>(zone);
+}
+
+void* AgrandirZoneMappee(void* AZone, size_t ATaille, size_t ANouvelleTaille) noexcept {
+  const size_t ancienne = EnPagesEntieres(ATaille);
+  const size_t nouvelle = EnPagesEntieres(ANouvelleTaille);
+  if (nouvelle <= ancienne) return AZone;
+  void* zone = mremap(AZone, ancienne, nouvelle, MREMAP_MAYMOVE);
+  if (zone == MAP_FAILED) return nullptr;
+  ProposerGrandesPages(Adresse(zone), Adresse(zone) + nouvelle);
+  return zone;
+}
+
+void LibererZoneMappee(void* AZone, size_t ATaille) noexcept {
+  if (!AZone) return;
+  if (ATaille < TailleGrandePage)
+    std::free(AZone);
+  else
+    munmap(AZone, EnPagesEntieres(ATaille));
+}
 
 void* AllouerZone(size_t ATaille) noexcept {
   if (ATaille < TailleGrandePage) return std::malloc(ATaille);

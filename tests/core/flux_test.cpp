@@ -173,6 +173,38 @@ TEST(MemoryStream, GrowsGeometricallyAndRefusesAPositionThatOverflows) {
   EXPECT_EQ(t.Read(tampon, 4), 0);
 }
 
+TEST(MemoryStream, ABlockGrownPastLargePagesKeepsItsContentThroughEveryChangeOfOwner) {
+  // Written record by record far past a large page, the stream then borrows, takes back and clears.
+  const std::string article = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopq";
+  TMemoryStream s;
+  const int nombre = 200000;  // about 10 MiB
+  for (int i = 0; i < nombre; ++i) {
+    std::string a = article;
+    a[0] = static_cast<char>('A' + i % 26);
+    ASSERT_EQ(s.Write(a.data(), static_cast<int64_t>(a.size())), static_cast<int64_t>(a.size()));
+  }
+  ASSERT_EQ(s.Size(), int64_t{nombre} * static_cast<int64_t>(article.size()));
+  const std::string contenu = Octets(s);
+  size_t faux = 0;
+  for (int i = 0; i < nombre; ++i) {
+    const std::string_view lu(contenu.data() + static_cast<size_t>(i) * article.size(), article.size());
+    faux += lu[0] != static_cast<char>('A' + i % 26) || lu.substr(1) != std::string_view(article).substr(1);
+  }
+  EXPECT_EQ(faux, 0u);
+  // A large block set aside for borrowed bytes, the borrowed bytes taken back as a large block of its own.
+  s.Emprunter(contenu.data(), static_cast<int64_t>(contenu.size()));
+  EXPECT_TRUE(s.Emprunte());
+  s.Seek(0, soEnd);
+  ASSERT_EQ(s.Write("fin", 3), 3);
+  EXPECT_FALSE(s.Emprunte());
+  EXPECT_EQ(Octets(s), contenu + "fin");
+  s.SetSize(int64_t{3} << 20);
+  s.Clear();
+  EXPECT_EQ(s.Size(), 0);
+  ASSERT_EQ(s.Write("a", 1), 1);
+  EXPECT_EQ(Octets(s), "a");
+}
+
 TEST(Stream, CopyFromTakesCountBytesOrTheWholeSourceFromItsStart) {
   struct Cas {
     int64_t positionSource;

@@ -1,6 +1,6 @@
 // Large memory areas: blocks of a large page or more come aligned on a large page, smaller ones are
-// plain blocks, every block is whole and freed by std::free; pages are made present in one call for
-// large areas only, unless the area is present already.
+// plain blocks, every block is whole and freed by std::free; a growing block keeps its content as it
+// grows; pages are made present in one call for large areas only, unless the area is present already.
 #include "core/zones_memoire.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,33 @@ TEST(ZonesMemoire, BlocksAreWholeAndLargeOnesAlignedOnALargePage) {
     EXPECT_EQ(zone[c.Taille - 1], 0xA5);
     std::free(zone);
   }
+}
+
+TEST(ZonesMemoire, AGrowingBlockKeepsItsContentAcrossEachGrowth) {
+  // From a small block to a mapped one, then grown several times: every byte written stays.
+  size_t taille = TailleGrandePage;
+  auto* zone = static_cast<unsigned char*>(AllouerZoneMappee(taille));
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(zone) % TailleGrandePage, 0u);
+  for (size_t i = 0; i < taille; ++i) zone[i] = static_cast<unsigned char>(i * 7);
+  for (size_t nouvelle : {3 * TailleGrandePage + 5, 8 * TailleGrandePage, 8 * TailleGrandePage - 1}) {
+    SCOPED_TRACE(nouvelle);
+    zone = static_cast<unsigned char*>(AgrandirZoneMappee(zone, taille, nouvelle));
+    ASSERT_NE(zone, nullptr);
+    size_t faux = 0;
+    for (size_t i = 0; i < taille; ++i) faux += zone[i] != static_cast<unsigned char>(i * 7);
+    EXPECT_EQ(faux, 0u);
+    if (nouvelle <= taille) continue;  // a smaller size changes nothing
+    for (size_t i = taille; i < nouvelle; ++i) zone[i] = static_cast<unsigned char>(i * 7);
+    taille = nouvelle;
+  }
+  LibererZoneMappee(zone, taille);
+  // A small one is a plain block.
+  auto* petit = static_cast<unsigned char*>(AllouerZoneMappee(100));
+  ASSERT_NE(petit, nullptr);
+  std::memset(petit, 1, 100);
+  LibererZoneMappee(petit, 100);
+  LibererZoneMappee(nullptr, 0);
 }
 
 // The pages of a fresh mapping that are present.
