@@ -82,26 +82,26 @@ Temps Nous(const std::vector<TEnregistrement>& ADonnees, const std::vector<size_
   Temps temps;
   nv::UniqueObjet<nv::TBase> base(nv::Creer<nv::TBase>("BEE", false));
   nv::TTable* table = base->DefinirTable(&TEnregistrementBee::ClasseStatique());
-  nv::UniqueObjet<nv::TTable> modeles(nv::Creer<nv::TTable>(&TEnregistrementBee::ClasseStatique(), nullptr, false));
-  nv::UniqueObjet<TEnregistrementBee> travail(static_cast<TEnregistrementBee*>(modeles->CreerArticleVide()));
+  auto* travail = static_cast<TEnregistrementBee*>(
+      nv::TArticle::CreerTransitoire(&TEnregistrementBee::ClasseStatique(), nullptr, nv::AucunArticle));
   double debut = bench::TempsProcesseur();
   for (const TEnregistrement& e : ADonnees) {
-    travail->ReferencerArticle(modeles.get(), 1, false);
+    travail->DereferencerArticle();
     travail->SetCle(e.Cle);
     travail->SetNom(e.Nom);
     travail->SetStructure(e.Structure);
     travail->SetDate(e.Date);
-    if (table->CreerArticle(travail.get()) == nv::AucunArticle) throw std::runtime_error("insertion refusée");
+    if (table->CreerArticle(travail) == nv::AucunArticle) throw std::runtime_error("insertion refusée");
   }
   temps.Insertion = bench::TempsProcesseur() - debut;
 
-  travail->ReferencerArticle(modeles.get(), 1, false);
+  travail->DereferencerArticle();
   debut = bench::TempsProcesseur();
   int64_t somme = 0;
   for (size_t i : AOrdre) {
     travail->SetCle(ADonnees[i].Cle);
     nv::TypeResultatRecherche resultat = nv::rrPasTrouve;
-    const nv::TypeRangArticle rang = table->ChercherRangArticle(travail.get(), 1, resultat);
+    const nv::TypeRangArticle rang = table->ChercherRangArticle(travail, 1, resultat);
     if (resultat != nv::rrExact) throw std::runtime_error("clé introuvable");
     somme += table->NumeroDuRang(rang, 1);
   }
@@ -118,6 +118,7 @@ Temps Nous(const std::vector<TEnregistrement>& ADonnees, const std::vector<size_
       longueur += nom->LireValeur(liste->Reference(i).IndiceArticle).size();
     *duree = bench::TempsProcesseur() - debut;
   }
+  travail->LibererTransitoire();
   benchmark::DoNotOptimize(somme);
   benchmark::DoNotOptimize(longueur);
   return temps;

@@ -53,10 +53,12 @@ void ReglerCascade(nv::TypeClasseArticle AClasse) {
 }
 
 nv::TypeNumeroArticle Ajouter(nv::TTable& ATable, const std::string& ACode, nv::TArticle* AParent) {
-  nv::UniqueObjet<nv::TArticle> article(ATable.CreerArticleVide());
+  nv::TArticle* article = nv::TArticle::CreerTransitoire(ATable.ClasseArticle(), nullptr, nv::AucunArticle);
   article->SetChampString(0, ACode);
   if (AParent) article->SetChampReference(1, AParent);
-  return article->NumeroArticle();
+  const nv::TypeNumeroArticle numero = article->Creer(&ATable) ? nv::AucunArticle : article->NumeroArticle();
+  article->LibererTransitoire();
+  return numero;
 }
 
 Temps Nous(const std::vector<int32_t>& AOrdre) {

@@ -4,6 +4,7 @@
 #include "exchange/objectdb/base.h"
 #include "exchange/objectdb/references.h"
 #include "exchange/objectdb/table.h"
+#include "exchange/objectdb/transitoires.h"
 
 namespace nv {
 
@@ -59,22 +60,49 @@ bool TArticle::EstValide() const { return FEtat == EI_Valide && FTable && FTable
 
 TypeReferenceArticle TArticle::ReferenceOriginal() const {
   if (!EstValide()) return {0, nullptr};
+  if (EstTransitoire()) return FTable->ReferenceOriginal(FIndice);
   return {FIndice, FTable};
 }
 
-TypeNumeroArticle TArticle::NumeroArticle() const { return EstValide() ? FIndice + 1 : AucunArticle; }
+TypeNumeroArticle TArticle::NumeroArticle() const {
+  if (!EstValide()) return AucunArticle;
+  if (!EstTransitoire()) return FIndice + 1;
+  const TypeReferenceArticle original = ReferenceOriginal();
+  return EstReferenceNulle(original) ? AucunArticle : original.IndiceArticle + 1;
+}
 
-TCustomTable* TArticle::TableOriginal() const { return EstValide() ? FTable : nullptr; }
+TCustomTable* TArticle::TableOriginal() const {
+  if (!EstValide()) return nullptr;
+  if (!EstTransitoire()) return FTable;
+  // varies: an original is an article of any table.
+  return ConversionDynamique<TCustomTable>(ReferenceOriginal().TableArticle);
+}
+
+TTableDeTransitoires& TArticle::TableTransitoires() const {
+  // varies: only a transient copy's table is a table of transients.
+  TTableDeTransitoires* table = EstTransitoire() ? ConversionDynamique<TTableDeTransitoires>(FTable) : nullptr;
+  if (!table) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *table;
+}
 
 TBase* TArticle::BaseOriginal() const {
   TCustomTable* table = TableOriginal();
   return table ? table->Base() : nullptr;
 }
 
-void TArticle::ReferencerArticle(TCustomTable* ATable, TypeNumeroArticle ANumeroArticle, bool) {
+void TArticle::ReferencerArticle(TCustomTable* ATable, TypeNumeroArticle ANumeroArticle, bool ACopierArticle) {
+  if (EstTransitoire()) {
+    TableTransitoires().ReferencerOriginal(ANumeroArticle == AucunArticle ? AucunArticle : ANumeroArticle - 1, ATable,
+                                           FIndice, ACopierArticle);
+    return;
+  }
   FTable = ATable;
   FIndice = ANumeroArticle == AucunArticle ? AucunArticle : ANumeroArticle - 1;
   FEtat = EI_Valide;
+}
+
+void TArticle::DereferencerArticle() {
+  if (EstTransitoire() && EstValide()) TableTransitoires().ReferencerOriginal(AucunArticle, nullptr, FIndice, false);
 }
 
 int TArticle::ComparerAvec(TArticle* AArticle) {
@@ -162,7 +190,11 @@ bool TArticle::AssignerValeurs(TArticle* AModele) {
   return FTable->AssignerValeurs(AModele, FIndice);
 }
 
-bool TArticle::AssignerArticle(TArticle* AModele) { return AssignerValeurs(AModele); }
+bool TArticle::AssignerArticle(TArticle* AModele) {
+  if (!EstTransitoire()) return AssignerValeurs(AModele);
+  if (!EstValide() || !AModele || !AModele->EstValide()) return false;
+  return AModele == this || FTable->AssignerArticle(AModele, FIndice);
+}
 
 IPtr<IErreur> TArticle::Creer(TTable* ATable) {
   if (!ATable) return NouvelleErreur(ClassName() + ".Creer : Impossible de créer l'article");
@@ -175,7 +207,10 @@ IPtr<IErreur> TArticle::Creer(TTable* ATable) {
 IPtr<IErreur> TArticle::Modifier(TArticle* AArticle) {
   if (AArticle && !AssignerValeurs(AArticle))
     return NouvelleErreur("TArticle.Modifier : Impossible d'assigner l'article");
-  return nullptr;
+  if (!EstTransitoire() || TableTransitoires().ModifierArticle(FIndice + 1, this)) return nullptr;
+  IPtr<IErreur> erreur = NouvelleErreur(ClassName() + ".Modifier : Impossible de modifier l'article");
+  erreur->Add(IPtr<IResultat>(NouvelleErreur(FTable->StrDerniereErreur()).get()));
+  return erreur;
 }
 
 IPtr<IErreur> TArticle::SuppressionImpossible() { return ErreurSuppressionImpossible(ReferenceOriginal()); }
@@ -183,13 +218,90 @@ IPtr<IErreur> TArticle::SuppressionImpossible() { return ErreurSuppressionImposs
 IPtr<IErreur> TArticle::Supprimer() {
   TCustomTable* table = FTable;
   if (table && table->SupprimerArticle(this)) {
-    FTable = nullptr;
-    FIndice = AucunArticle;
+    if (!EstTransitoire()) {
+      FTable = nullptr;
+      FIndice = AucunArticle;
+    }
     return nullptr;
   }
   IPtr<IErreur> erreur = NouvelleErreur(ClassName() + ".Supprimer : Impossible de supprimer l'article");
   if (table) erreur->Add(IPtr<IResultat>(NouvelleErreur(table->StrDerniereErreur()).get()));
   return erreur;
+}
+
+// --- transient copies ------------------------------------------------------------------------------
+
+TArticle* TArticle::CreerTransitoire(TypeClasseArticle AClasse, TCustomTable* ATable, TypeNumeroArticle ANumero) {
+  TTableDeTransitoires* transitoires = TTableDeTransitoires::GetTable(AClasse);
+  return transitoires ? transitoires->CreerInstanceTransitoire(ATable, ATable ? ANumero : AucunArticle) : nullptr;
+}
+
+TArticle* TArticle::CreerTransitoire(TArticle* AModele) {
+  if (!AModele) return nullptr;
+  TArticle* copie = CreerTransitoire(&AModele->ClasseArticle(), AModele->TableOriginal(), AModele->NumeroArticle());
+  if (copie) copie->AssignerArticle(AModele);
+  return copie;
+}
+
+void TArticle::LibererTransitoire() {
+  if (FEtat == EI_Valide && EstTransitoire()) TableTransitoires().LibererInstanceTransitoire(this);
+}
+
+bool TArticle::AccederParNumero(TTable* ATable, TypeNumeroArticle ANumeroArticle) {
+  TTableDeTransitoires& transitoires = TableTransitoires();
+  if (!ATable || !ATable->EstNumeroValide(ANumeroArticle)) return false;
+  transitoires.ReferencerOriginal(ANumeroArticle - 1, ATable, FIndice, true);
+  return true;
+}
+
+bool TArticle::AccederParRang(TTable* ATable, int32_t ANumeroIndex, TypeRangArticle ARangArticle) {
+  TableTransitoires();
+  const TypeNumeroArticle numero = ATable ? ATable->NumeroDuRang(ARangArticle, ANumeroIndex) : AucunArticle;
+  if (numero == AucunArticle || !AccederParNumero(ATable, numero)) return false;
+  FDernierRang = ARangArticle;
+  return true;
+}
+
+TypeResultatRecherche TArticle::Chercher(TTable* ATable, int32_t ANumeroIndex) {
+  TableTransitoires();
+  if (!ATable) return rrPasTrouve;
+  TypeResultatRecherche resultat = rrPasTrouve;
+  const TypeRangArticle rang = ATable->ChercherRangArticle(this, ANumeroIndex, resultat);
+  if (resultat != rrPasTrouve && !AccederParRang(ATable, ANumeroIndex, rang)) return rrPasTrouve;
+  return resultat;
+}
+
+TypeResultatRecherche TArticle::AccederAuPremier(TTable* ATable, int32_t ANumeroIndex) {
+  return ATable && AccederParRang(ATable, ANumeroIndex, 1) ? rrExact : rrPasTrouve;
+}
+
+TypeResultatRecherche TArticle::AccederAuDernier(TTable* ATable, int32_t ANumeroIndex) {
+  return ATable && AccederParRang(ATable, ANumeroIndex, ATable->NombreArticles()) ? rrExact : rrPasTrouve;
+}
+
+TypeResultatRecherche TArticle::Avancer(int32_t ANumeroIndex) {
+  TableTransitoires();
+  if (NumeroArticle() == AucunArticle) return rrPasTrouve;
+  // varies: an original is an article of any table.
+  auto* table = ConversionDynamique<TTable>(TableOriginal());
+  const TypeRangArticle rang = table ? table->RangArticle(this, ANumeroIndex) : AucunArticle;
+  return rang != AucunArticle && AccederParRang(table, ANumeroIndex, rang + 1) ? rrExact : rrPasTrouve;
+}
+
+TypeResultatRecherche TArticle::Reculer(int32_t ANumeroIndex) {
+  TableTransitoires();
+  if (NumeroArticle() == AucunArticle) return rrPasTrouve;
+  // varies: an original is an article of any table.
+  auto* table = ConversionDynamique<TTable>(TableOriginal());
+  const TypeRangArticle rang = table ? table->RangArticle(this, ANumeroIndex) : AucunArticle;
+  return rang != AucunArticle && rang >= 2 && AccederParRang(table, ANumeroIndex, rang - 1) ? rrExact : rrPasTrouve;
+}
+
+TypeRangArticle TArticle::Rang(int32_t ANumeroIndex) {
+  if (!EstValide()) return AucunArticle;
+  // varies: an original is an article of any table.
+  auto* table = ConversionDynamique<TTable>(TableOriginal());
+  return table ? table->RangArticle(this, ANumeroIndex) : AucunArticle;
 }
 
 bool TArticle::GetTraceActive() { return TraceActiveDelegue(FDelegueTracable); }
@@ -223,8 +335,9 @@ TArticle* TChampArticle::Article(TypeIndiceArticle AIndice) {
   if (objet) return static_cast<TArticle*>(objet);
   auto* table = static_cast<TCustomTable*>(Table());
   TypeClasseArticle classe = table->ClasseArticle();
+  const TypeModeArticle mode = table->EstTransitoire() ? maTransitoire : maTable;
   TArticle* article =
-      classe->Fabrique ? classe->Fabrique(table, maTable, AIndice + 1) : Creer<TArticle>(table, maTable, AIndice + 1);
+      classe->Fabrique ? classe->Fabrique(table, mode, AIndice + 1) : Creer<TArticle>(table, mode, AIndice + 1);
   Tableau().SetElements(position, article);
   return article;
 }

@@ -41,6 +41,7 @@ namespace nv {
 class TCustomTable;
 class TTable;
 class TBase;
+class TTableDeTransitoires;
 
 enum TypeModeArticle : uint8_t { maTable, maTransitoire, maAlias };
 
@@ -115,8 +116,10 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   TCustomTable* TableOriginal() const;
   TBase* BaseOriginal() const;
   // This article now designates article ANumeroArticle of ATable.
+  // A transient takes it as its original instead (its values copied when ACopierArticle).
   void ReferencerArticle(TCustomTable* ATable, TypeNumeroArticle ANumeroArticle, bool ACopierArticle);
-  void DereferencerArticle() {}
+  // A transient forgets its original; nothing for the other articles.
+  void DereferencerArticle();
   // Articles of different classes by class name (case ignored), else the table's field by field order.
   int ComparerAvec(TArticle* AArticle);
   // What the indexes need to search this article's key.
@@ -169,6 +172,31 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   virtual IPtr<IErreur> Supprimer();
   virtual IPtr<IErreur> Verifier() { return nullptr; }
 
+  // --- transient copies (transitoires.h) ---
+  // A copy, of class AClasse, of article ANumero of ATable; with AucunArticle and no table, a blank copy.
+  static TArticle* CreerTransitoire(TypeClasseArticle AClasse, TCustomTable* ATable, TypeNumeroArticle ANumero);
+  // A copy of the model's original holding the model's own current values.
+  static TArticle* CreerTransitoire(TArticle* AModele);
+  // Gives a valid copy's slot back; the object must not be used afterwards.
+  void LibererTransitoire();
+  bool EstTransitoire() const { return FModeArticle == maTransitoire; }
+  // The positioning operations of a copy; on a table article they raise EInvalidCast.
+  // The copy takes article ANumeroArticle of ATable as original, with its values; false for a number not
+  // in use.
+  bool AccederParNumero(TTable* ATable, TypeNumeroArticle ANumeroArticle);
+  bool AccederParRang(TTable* ATable, int32_t ANumeroIndex, TypeRangArticle ARangArticle);
+  // Searches the copy's own key; unless rrPasTrouve, the copy moves to the rank found (for rrSuivant, the
+  // next key).
+  TypeResultatRecherche Chercher(TTable* ATable, int32_t ANumeroIndex);
+  TypeResultatRecherche AccederAuPremier(TTable* ATable, int32_t ANumeroIndex);
+  TypeResultatRecherche AccederAuDernier(TTable* ATable, int32_t ANumeroIndex);
+  // To the rank after (before) the copy's own key in its original's table; rrPasTrouve without original,
+  // at either end.
+  TypeResultatRecherche Avancer(int32_t ANumeroIndex);
+  TypeResultatRecherche Reculer(int32_t ANumeroIndex);
+  // The rank of the article's key in the index of its (original's) table; AucunArticle when not valid.
+  TypeRangArticle Rang(int32_t ANumeroIndex);
+
   bool GetTraceActive() override;
   void SetTraceActive(bool AValeur) override;
   std::string TracerAttributs(TCustomTraceur*) override { return std::string(); }
@@ -183,6 +211,8 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   friend class TChampArticle;
   template <class C>
   C& ChampDe(int32_t ANumeroChamp) const;
+  // The table of transients of a copy; EInvalidCast for another article.
+  TTableDeTransitoires& TableTransitoires() const;
 
   UniqueObjet<TCustomTracable> FDelegueTracable;
   bool FDestructionAutorisee;

@@ -207,8 +207,9 @@ IPtr<IErreur> TNoeudReferentiel::VerifierNoeud() {
     } else if (!entree.Table) {
       AjouterSousErreur(Constat(FormaterMessage(MsgTableEtBaseNil, {nom})), erreur, contexte);
     }
-    // A table's reference fields reference classes declared before its own (a cycle breaks the rule).
-    if (entree.Table) {
+    // A table's reference fields reference classes declared before its own (a cycle breaks the rule); the
+    // copies of a table of transients are made in any order.
+    if (entree.Table && !entree.Table->EstTransitoire()) {
       for (int32_t n = 0; n < entree.Table->NombreChamps(); ++n) {
         // varies: a table's fields are of every field class.
         auto* reference = ConversionDynamique<TChampReference>(entree.Table->Champ(n));
@@ -392,6 +393,8 @@ TListeArticles* TReferentiel::ChercherReferencants(const TypeReferenceArticle& A
       // varies: a field's table is one of the referential's tables.
       auto* table = ConversionDynamique<TCustomTable>(champ->Table());
       if (!reference || (ABase && (!table || table->Base() != ABase))) continue;
+      // The copies of the tables of transients are not articles of a table.
+      if (AFiltre && AFiltre->SeulementArticlesDeTable() && champ->Table()->EstTransitoire()) continue;
       UniqueObjet<TListeArticles> trouves(reference->ChercherReferencants(AReference, AFiltre));
       for (int32_t i = 0; i < trouves->NombreElements(); ++i) {
         const TypeReferenceArticle trouve = trouves->Reference(i);

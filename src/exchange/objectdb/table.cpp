@@ -4,13 +4,16 @@
 #include "exchange/objectdb/base.h"
 #include "exchange/objectdb/references.h"
 #include "exchange/objectdb/referentiel.h"
+#include "exchange/objectdb/transitoires.h"
 
 namespace nv {
 
 // --- TCustomTable ---------------------------------------------------------------------------------
 
-TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase)
-    : TTableDesChamps(false), FClasseArticle(AClasse), FBase(ABase) {
+TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase) : TCustomTable(AClasse, ABase, false) {}
+
+TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase, bool ATransitoire)
+    : TTableDesChamps(false), FClasseArticle(AClasse), FBase(ABase), FTransitoire(ATransitoire) {
   FChampArticle.reset(Creer<TChampArticle>("Articles", this, &FGestionnaire));
   if (!TReferentiel::DeclarerClasseArticle(AClasse))
     throw Exception(FormaterMessage(MsgMetaInfoIncompletes, {AClasse->Nom}));
@@ -54,6 +57,13 @@ void TCustomTable::Compacter() {
   FGestionnaire.Compacter();
   for (auto& champ : FChamps) champ->Collecter();
   FChampArticle->Collecter();
+}
+
+void TCustomTable::ViderArticles() {
+  FGestionnaire.Vider();
+  for (auto& champ : FChamps) champ->Vider();
+  FChampArticle->Vider();
+  FNombreArticles = 0;
 }
 
 bool TCustomTable::CopierValeurs(TCustomTable* ATableSource, TypeIndiceArticle AIndiceSource,
@@ -345,23 +355,6 @@ TypeNumeroArticle TTable::CreerArticle(TArticle* AArticle) {
   return indice + 1;
 }
 
-TArticle* TTable::CreerArticleVide() {
-  const TypeIndiceArticle indice = NouvelIndice();
-  TypeEnsembleChamps champs;
-  for (int32_t numero = 0; numero < std::min(NombreChamps(), 256); ++numero) champs.set(static_cast<size_t>(numero));
-  for (int32_t i = 0; i < NombreIndex(); ++i) {
-    if (!Index(i) || Index(i)->IndexerArticle(indice, champs, true, false)) continue;
-    for (int32_t j = 0; j < i; ++j)
-      if (Index(j)) Index(j)->DesindexerArticle(indice, champs, true);
-    int32_t position = 0;
-    if (GestionnaireIndices().IndiceExterneEnIndiceInterne(indice, position)) Abandonner(position, indice);
-    SetDerniereErreur(-3);
-    return nullptr;
-  }
-  return ClasseArticle()->Fabrique ? ClasseArticle()->Fabrique(this, maAlias, indice + 1)
-                                   : Creer<TArticle>(this, maAlias, indice + 1);
-}
-
 bool TTable::ModifierArticle(TypeNumeroArticle ANumeroArticle, TArticle* AModele) {
   if (!EstNumeroValide(ANumeroArticle)) {
     SetDerniereErreur(-1);
@@ -399,6 +392,8 @@ bool TTable::SupprimerArticle(TArticle* AArticle) {
   for (auto& index : FIndex)
     if (index) index->DesindexerArticle(indice, {}, true);
   Abandonner(position, indice);
+  if (TTableDeTransitoires* transitoires = TTableDeTransitoires::GetTable(ClasseArticle(), false))
+    transitoires->TraiterSuppressionArticle(indice, this);
   return true;
 }
 
@@ -411,7 +406,9 @@ bool TTable::SupprimerArticle(TypeNumeroArticle ANumeroArticle) {
 }
 
 TArticle* TTable::AccederParNumero(TypeNumeroArticle ANumeroArticle, TypeModeArticle AModeArticle) {
-  if (AModeArticle == maTransitoire) return nullptr;
+  if (AModeArticle == maTransitoire)
+    return EstNumeroValide(ANumeroArticle) ? TArticle::CreerTransitoire(ClasseArticle(), this, ANumeroArticle)
+                                           : nullptr;
   if (EstNumeroValide(ANumeroArticle)) return ChampArticle()->Article(ANumeroArticle - 1);
   TArticle* article = ClasseArticle()->Fabrique ? ClasseArticle()->Fabrique(this, maTable, ANumeroArticle)
                                                 : Creer<TArticle>(this, maTable, ANumeroArticle);

@@ -13,7 +13,7 @@
 //   -1 "Article inexistant"            -2 "Création d'un doublon"        -3 "Erreur sur indexation"
 //   -4 "Index non existant"            -5 "Echec dans le tri des articles selon index"
 //   -6 "Suppression article impossible" -7 "Assignation impossible"      -8 "Table pleine"
-//   -9 / -10 the tables of transient copies (not built yet).
+//   -9 / -10 the tables of transient copies (transitoires.h).
 //
 // Writing an article: only the fields whose value changed are written and given to the duplicate test and
 // the indexes; a duplicate found by a unique index changes nothing (-2). When an index refuses the article
@@ -77,13 +77,15 @@ class TCustomTable : public TTableDesChamps, public virtual ITracable {
   virtual void Assign(TCustomTable* ATableSrc);
   // Error -1 and false for an index not in use; -7 when the write fails.
   bool AssignerValeurs(TArticle* AArticle, TypeIndiceArticle AIndice);
-  bool AssignerArticle(TArticle* AArticle, TypeIndiceArticle AIndice) { return AssignerValeurs(AArticle, AIndice); }
+  virtual bool AssignerArticle(TArticle* AArticle, TypeIndiceArticle AIndice) {
+    return AssignerValeurs(AArticle, AIndice);
+  }
   virtual bool ModifierArticle(TypeNumeroArticle ANumeroArticle, TArticle* AModele);
   virtual bool SupprimerArticle(TypeNumeroArticle ANumeroArticle);
   virtual bool SupprimerArticle(TArticle* AArticle);
   virtual std::string StrDerniereErreur() const;
-  // Tables of transient copies are not built yet.
-  bool EstTransitoire() const override { return false; }
+  // A table of transient copies (transitoires.h).
+  bool EstTransitoire() const override { return FTransitoire; }
 
   bool EstIndiceValide(TypeIndiceArticle AIndice) const { return FGestionnaire.EstIndiceUtilise(AIndice); }
   bool EstNumeroValide(TypeNumeroArticle ANumero) const {
@@ -103,7 +105,12 @@ class TCustomTable : public TTableDesChamps, public virtual ITracable {
   virtual _xmlNode* SaveToXMLNode(_xmlNode* ANoeud, TypeGenreContenuExportXML AGenre);
 
  protected:
+  // A table of transient copies when ATransitoire: its object fields never free their objects.
+  TCustomTable(TypeClasseArticle AClasse, TBase* ABase, bool ATransitoire);
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  TGestionnaireIndicesExternes& Gestionnaire() { return FGestionnaire; }
+  // No article left: the positions, every field and the article objects emptied.
+  void ViderArticles();
   // Copies the stored fields of ATableSource at AIndiceSource to AIndiceDest.
   bool CopierValeurs(TCustomTable* ATableSource, TypeIndiceArticle AIndiceSource, TypeIndiceArticle AIndiceDest);
   // A new index, with the empty value inserted at its position in every field.
@@ -122,6 +129,7 @@ class TCustomTable : public TTableDesChamps, public virtual ITracable {
   UniqueObjet<TChampArticle> FChampArticle;
   int32_t FNombreArticles = 0;
   int32_t FDerniereErreur = 0;
+  bool FTransitoire = false;
 };
 
 class TTable : public TCustomTable {
@@ -157,18 +165,13 @@ class TTable : public TCustomTable {
   void CreerArticlesParDefaut();
   // The new number, AucunArticle on failure (-2, -3 or -7).
   TypeNumeroArticle CreerArticle(TArticle* AArticle);
-  // A new article with every field empty, placed in the indexes, and a new alias designating it, owned
-  // by the caller; nil (-3) when an index refuses its empty key. The working article of the callers until
-  // transient copies exist: a table without base nor index holds the model whose values CreerArticle
-  // copies; the alias then designates the article created, and is aimed back at the model
-  // (ReferencerArticle) before it is written again.
-  TArticle* CreerArticleVide();
   bool ModifierArticle(TypeNumeroArticle ANumeroArticle, TArticle* AModele) override;
   bool SupprimerArticle(TArticle* AArticle) override;
   bool SupprimerArticle(TypeNumeroArticle ANumeroArticle) override;
 
   // The table's article object (maTable); an invalid new object for a number not in use, owned by the
-  // caller then (EstValide false). maTransitoire is refused (nil).
+  // caller then (EstValide false). maTransitoire: a new transient copy of the article, which the caller
+  // gives back (LibererTransitoire); nil for a number not in use.
   TArticle* AccederParNumero(TypeNumeroArticle ANumeroArticle, TypeModeArticle AModeArticle);
   // -4 without index, -1 beyond the count.
   TArticle* AccederParRang(int32_t ANumeroIndex, TypeRangArticle ARangArticle, TypeModeArticle AModeArticle);

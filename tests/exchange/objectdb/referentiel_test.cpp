@@ -120,10 +120,9 @@ TEST(Referentiel, ParcoursSansBaseEtCopie) {
   for (TTable* table : {sansBase.get(), personnels, eleves})
     EXPECT_NE(std::find(toutes.begin(), toutes.end(), table), toutes.end());
   // A base copied whole: every table, its articles and its indexes.
-  UniqueObjet<TTable> modeles(Creer<TTable>(&TEleveEssai::ClasseStatique(), nullptr, false));
-  UniqueObjet<TEleveEssai> modele(static_cast<TEleveEssai*>(modeles->CreerArticleVide()));
+  TCopieEssai<TEleveEssai> modele;
   for (const char* code : {"b", "a"}) {
-    modele->ReferencerArticle(modeles.get(), 1, false);
+    modele->DereferencerArticle();
     modele->SetCode(code);
     ASSERT_NE(eleves->CreerArticle(modele.get()), AucunArticle);
   }

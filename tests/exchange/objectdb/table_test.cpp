@@ -24,16 +24,15 @@ struct AccesChampArticle<publie::MotInconnuEssai> : AccesChampArticle<publie::In
 namespace nv::test {
 namespace NV_FICHIER {
 
-// A base with the pupils' table, and a table without base nor index holding the model article.
+// A base with the pupils' table, and a transient copy as the model article.
 struct TEleves {
   UniqueObjet<TBase> Base{Creer<TBase>("Essai", false)};
   TTable* Table = Base->DefinirTable(&TEleveEssai::ClasseStatique());
-  UniqueObjet<TTable> Modeles{Creer<TTable>(&TEleveEssai::ClasseStatique(), nullptr, false)};
-  UniqueObjet<TEleveEssai> Travail{static_cast<TEleveEssai*>(Modeles->CreerArticleVide())};
+  TCopieEssai<TEleveEssai> Travail;
 
-  // The working article, aimed at the model again (a creation leaves it on the article created).
+  // The working copy without original (a creation makes the article created its original).
   TEleveEssai* Modele() {
-    Travail->ReferencerArticle(Modeles.get(), 1, false);
+    Travail->DereferencerArticle();
     return Travail.get();
   }
   TypeNumeroArticle Ajouter(const std::string& ACode, int32_t AAge = 10) {
@@ -212,8 +211,7 @@ TEST(Table, ClassesRefusees) {
   EXPECT_FALSE(objets->Champ(1)->EstChampReference());
   // A class without stored field gives a creation nothing to number.
   TTable* vide = base->DefinirTable(&TSansChampEssai::ClasseStatique());
-  UniqueObjet<TTable> modeles(Creer<TTable>(&TSansChampEssai::ClasseStatique(), nullptr, false));
-  UniqueObjet<TArticle> modele(modeles->CreerArticleVide());
+  TCopieEssai<TSansChampEssai> modele;
   EXPECT_EQ(vide->CreerArticle(modele.get()), AucunArticle);
   EXPECT_EQ(vide->DerniereErreur(), -7);
   EXPECT_EQ(vide->NombreArticles(), 0);

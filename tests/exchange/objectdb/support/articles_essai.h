@@ -4,8 +4,24 @@
 #pragma once
 
 #include "exchange/objectdb/base.h"
+#include "exchange/objectdb/transitoires.h"
 
 namespace nv::test {
+
+// A blank transient copy of class C, given back at the end of the scope.
+template <class C>
+class TCopieEssai {
+ public:
+  TCopieEssai() : FArticle(static_cast<C*>(TArticle::CreerTransitoire(&C::ClasseStatique(), nullptr, AucunArticle))) {}
+  ~TCopieEssai() { FArticle->LibererTransitoire(); }
+  TCopieEssai(const TCopieEssai&) = delete;
+  TCopieEssai& operator=(const TCopieEssai&) = delete;
+  C* operator->() const { return FArticle; }
+  C* get() const { return FArticle; }
+
+ private:
+  C* FArticle;
+};
 
 // Code (unique), Nom, Age (index 2, not unique).
 class TEleveEssai : public TArticle {

@@ -54,12 +54,15 @@ inline void ReglerReference(TypeClasseArticle AClasse, int32_t ANumeroChamp, Typ
   champ->SetReferenceNulle(ANulle);
 }
 
-// A new article of ATable with that code, referencing ACible through field 1 (nil: null); its number.
+// A new article of ATable with that code, referencing ACible through field 1 (nil: null); its number,
+// AucunArticle when the table refuses it.
 inline TypeNumeroArticle AjouterArticle(TTable& ATable, const std::string& ACode, TArticle* ACible) {
-  UniqueObjet<TArticle> article(ATable.CreerArticleVide());
+  TArticle* article = TArticle::CreerTransitoire(ATable.ClasseArticle(), nullptr, AucunArticle);
   article->SetChampString(0, ACode);
   if (ATable.Champ(1)) article->SetChampReference(1, ACible);
-  return article->NumeroArticle();
+  const TypeNumeroArticle numero = article->Creer(&ATable) ? AucunArticle : article->NumeroArticle();
+  article->LibererTransitoire();
+  return numero;
 }
 
 // Each article of the table as "<number>:<code>-><referenced code or ~>", in number order.
