@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exchange/objectdb/table.h"
+#include "exchange/objectdb/transitoires.h"
 
 namespace nv {
 
@@ -35,28 +36,148 @@ bool TListeArticles::Parcourir(TCustomTraiterInstance* ATraiter,
   return false;
 }
 
+// --- TArticleEtReference ---------------------------------------------------------------------------
+
+TArticleEtReference::TArticleEtReference() : TObjetTemporaire(false) { SetEstTemporaire(true); }
+
+TArticleEtReference::~TArticleEtReference() { OublierArticle(); }
+
+void TArticleEtReference::PrendreArticle(TArticle* AArticle) {
+  OublierArticle();
+  FArticleTraite = AArticle;
+  FArticleEmprunte = true;
+  FTableDeTransitoires = nullptr;
+  FReferenceArticle = AArticle ? AArticle->ReferenceOriginal() : ReferenceArticleNulle;
+}
+
+void TArticleEtReference::OublierArticle() {
+  if (FArticleTraite && !FArticleEmprunte) FArticleTraite->LibererTransitoire();
+  FArticleTraite = nullptr;
+  FArticleEmprunte = false;
+}
+
+void TArticleEtReference::SetReferenceArticle(const TypeReferenceArticle& AReference) {
+  if (AReference.TableArticle != FReferenceArticle.TableArticle) FTableDeTransitoires = nullptr;
+  FReferenceArticle = AReference;
+}
+
+TArticle* TArticleEtReference::ArticleTraite() {
+  if (!FReferenceArticle.TableArticle) return nullptr;
+  if (!FTableDeTransitoires)
+    FTableDeTransitoires = TTableDeTransitoires::GetTable(FReferenceArticle.TableArticle->ClasseArticle());
+  if (FArticleEmprunte) OublierArticle();
+  if (FArticleTraite && FArticleTraite->EstValide()) {
+    if (!(FArticleTraite->ReferenceOriginal() == FReferenceArticle))
+      FTableDeTransitoires->ReferencerOriginal(FReferenceArticle.IndiceArticle, FReferenceArticle.TableArticle,
+                                               FArticleTraite->IndiceArticle(), true);
+  } else {
+    // varies: a reference designates an article of any table.
+    FArticleTraite = FTableDeTransitoires->CreerInstanceTransitoire(
+        ConversionDynamique<TCustomTable>(FReferenceArticle.TableArticle), FReferenceArticle.IndiceArticle + 1);
+  }
+  return FArticleTraite;
+}
+
+// --- treatments ------------------------------------------------------------------------------------
+
+bool TCustomTraiterArticle::TraiterArticle(TObject*) { return false; }
+
+bool TCustomTraiterArticle::TraiterInstance(TArticle* AArticle) {
+  if (!AArticle) return false;
+  FIndiceDansListe = 0;
+  PrendreArticle(AArticle);
+  const bool resultat = TraiterArticle(nullptr);
+  OublierArticle();
+  return resultat;
+}
+
+bool TSupprimerArticle::TraiterArticle(TObject*) {
+  if (TArticle* article = ArticleTraite()) article->Supprimer();
+  return false;
+}
+
+bool TTesterSuppressionImpossible::TraiterArticle(TObject*) {
+  TArticle* article = ArticleTraite();
+  FErreur = article ? article->SuppressionImpossible() : nullptr;
+  return FErreur != nullptr;
+}
+
+bool TTraiterDestruction::TraiterArticle(TObject*) {
+  // varies: a list holds references to articles of any table.
+  auto* table = ConversionDynamique<TCustomTable>(ReferenceArticle().TableArticle);
+  return !table || !table->SupprimerArticle(NumeroArticleTraite());
+}
+
 namespace {
 
-class TSupprimerArticle : public TCustomTraiterInstance {
+// Adds each article that can be deleted to its list.
+class TListerArticleSupprimable : public TCustomTraiterArticle {
  public:
-  bool TraiterInstance(TObject* AInstance) override {
-    // varies: the walk gives the tables' article objects.
-    if (auto* article = ConversionDynamique<TArticle>(AInstance)) article->Supprimer();
+  explicit TListerArticleSupprimable(TListeArticles* AListe) : FListe(AListe) {}
+  bool TraiterArticle(TObject*) override {
+    TArticle* article = ArticleTraite();
+    if (article && !article->SuppressionImpossible()) FListe->Ajouter(ReferenceArticle());
     return false;
   }
+
+ private:
+  TListeArticles* FListe;  // not owned
 };
 
+bool DesigneArticleDeTable(const TypeReferenceArticle& AReference) {
+  // varies: a list holds references to articles of any table.
+  auto* table = ConversionDynamique<TTable>(AReference.TableArticle);
+  return table && table->EstIndiceValide(AReference.IndiceArticle);
+}
+
 }  // namespace
+
+// --- TListeArticles: the walks of treatments -------------------------------------------------------
+
+bool TListeArticles::Parcourir(TCustomTraiterArticle* ATraiterArticle, int32_t ADebut) {
+  if (!ATraiterArticle) return false;
+  int32_t i = std::max<int32_t>(ADebut, 0);
+  while (i < FReferences.NombreElements()) {
+    const TypeReferenceArticle reference = FReferences.Elements(i);
+    if (!DesigneArticleDeTable(reference)) {
+      FReferences.ExtraireElement(i);
+      continue;
+    }
+    ATraiterArticle->SetIndiceDansListe(i);
+    ATraiterArticle->SetReferenceArticle(reference);
+    const bool arret = ATraiterArticle->TraiterArticle(this);
+    if (DesigneArticleDeTable(reference))
+      ++i;
+    else
+      FReferences.ExtraireElement(i);
+    if (arret) return true;
+  }
+  return false;
+}
+
+TArticle* TListeArticles::GetArticle(int32_t APosition) {
+  if (APosition < 0 || APosition >= NombreElements()) return nullptr;
+  const TypeReferenceArticle reference = FReferences.Elements(APosition);
+  if (!DesigneArticleDeTable(reference)) return nullptr;
+  // The reference designates an article of a table (tested above).
+  auto* table = static_cast<TTable*>(reference.TableArticle);
+  return TArticle::CreerTransitoire(table->ClasseArticle(), table, reference.IndiceArticle + 1);
+}
 
 bool TListeArticles::SupprimerArticles() {
   const int32_t avant = NombreElements();
   TSupprimerArticle supprimer;
-  Parcourir(&supprimer, [](const TypeReferenceArticle& AReference) -> TObject* {
-    // varies: a list holds references to articles of any table.
-    auto* table = ConversionDynamique<TTable>(AReference.TableArticle);
-    return table ? table->AccederParNumero(AReference.IndiceArticle + 1, maTable) : nullptr;
-  });
+  supprimer.SetEstTemporaire(false);
+  Parcourir(&supprimer);
   return NombreElements() != avant;
+}
+
+TListeArticles* TListeArticles::ListeArticlesSupprimables() {
+  auto* liste = Creer<TListeArticles>(32);
+  TListerArticleSupprimable lister(liste);
+  lister.SetEstTemporaire(false);
+  Parcourir(&lister);
+  return liste;
 }
 
 }  // namespace nv

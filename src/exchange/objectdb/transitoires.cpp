@@ -218,32 +218,4 @@ void TTableDeTransitoires::Compacter() {
   TCustomTable::Compacter();
 }
 
-// --- TArticleEtReference ---------------------------------------------------------------------------
-
-TArticleEtReference::TArticleEtReference() : TObjetTemporaire(false) { SetEstTemporaire(true); }
-
-TArticleEtReference::~TArticleEtReference() {
-  if (FArticleTraite) FArticleTraite->LibererTransitoire();
-}
-
-void TArticleEtReference::SetReferenceArticle(const TypeReferenceArticle& AReference) {
-  if (AReference.TableArticle != FReferenceArticle.TableArticle) FTableDeTransitoires = nullptr;
-  FReferenceArticle = AReference;
-}
-
-TArticle* TArticleEtReference::ArticleTraite() {
-  if (!FReferenceArticle.TableArticle) return nullptr;
-  if (!FTableDeTransitoires)
-    FTableDeTransitoires = TTableDeTransitoires::GetTable(FReferenceArticle.TableArticle->ClasseArticle());
-  if (FArticleTraite && FArticleTraite->EstValide()) {
-    if (!(FArticleTraite->ReferenceOriginal() == FReferenceArticle))
-      FTableDeTransitoires->ReferencerOriginal(FReferenceArticle.IndiceArticle, FReferenceArticle.TableArticle,
-                                               FArticleTraite->IndiceArticle(), true);
-  } else {
-    FArticleTraite = FTableDeTransitoires->CreerInstanceTransitoire(TableDe(FReferenceArticle.TableArticle),
-                                                                    FReferenceArticle.IndiceArticle + 1);
-  }
-  return FArticleTraite;
-}
-
 }  // namespace nv

@@ -21,9 +21,6 @@
 // Error codes beside the tables' (table.h): -9 "TableDeTransitoires : Pas de champ original",
 // -10 "TableDeTransitoires : Pas d'article original".
 //
-// `TArticleEtReference` is the holder that turns an article reference into a reusable transient copy while
-// a walk moves from one article to the next.
-//
 // Ownership: the manager owns the tables of transients (freed at finalisation); a table owns its slots and
 // their article objects; the caller of CreerInstanceTransitoire gives the copy back, never frees it.
 // Threads: main thread only.
@@ -32,11 +29,13 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/objectdb/liste_articles.h"
 #include "exchange/objectdb/table.h"
 
 namespace nv {
 
-inline constexpr const char* MsgCollecteInstancesValides = "Attention : Collecte d'instances valides : Classe article = ";
+inline constexpr const char* MsgCollecteInstancesValides =
+    "Attention : Collecte d'instances valides : Classe article = ";
 
 class TTableDeTransitoires : public TCustomTable {
   NV_CLASSE(TTableDeTransitoires, TCustomTable)
@@ -94,28 +93,6 @@ class TTableDeTransitoires : public TCustomTable {
   UniqueObjet<TChampBooleen> FChampARecycler;
   // The text of the last failure of an original's table.
   std::string FErreurOriginal;
-};
-
-// The holder of a reference and of the transient copy that stands for it: re-aimed at each article in
-// turn, it keeps one copy alive and points it again at the new article when it changes. Created
-// temporary; gives its copy back when freed.
-class TArticleEtReference : public TObjetTemporaire {
-  NV_CLASSE(TArticleEtReference, TObjetTemporaire)
- public:
-  TArticleEtReference();
-  ~TArticleEtReference() override;
-
-  const TypeReferenceArticle& ReferenceArticle() const { return FReferenceArticle; }
-  // Another table forgets the table of transients; the copy stays.
-  void SetReferenceArticle(const TypeReferenceArticle& AReference);
-  // The copy of the referenced article (reloaded only when it stood for another one); nil without table.
-  TArticle* ArticleTraite();
-  TypeNumeroArticle NumeroArticleTraite() const { return FReferenceArticle.IndiceArticle + 1; }
-
- private:
-  TypeReferenceArticle FReferenceArticle;
-  TArticle* FArticleTraite = nullptr;  // a slot of FTableDeTransitoires, given back when freed
-  TTableDeTransitoires* FTableDeTransitoires = nullptr;  // not owned
 };
 
 }  // namespace nv

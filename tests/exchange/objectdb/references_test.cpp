@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/objectdb/support/references_essai.h"
+#include "exchange/objectdb/transitoires.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -314,6 +315,66 @@ TEST(ListesArticles, ParcoursEtSuppressions) {
   EXPECT_EQ(ImageTable(*cibles), "1:a 3:c 4:d ");
   // The whole list: the deletable articles go and leave it.
   EXPECT_TRUE(liste->SupprimerArticles());
+  EXPECT_EQ(liste->NombreElements(), 1);
+  EXPECT_EQ(ImageTable(*cibles), "4:d ");
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+}
+
+// Records the code of each copy it is given and its position in the list.
+class TRelever : public TCustomTraiterArticle {
+ public:
+  std::string Vus;
+  bool TraiterArticle(TObject*) override {
+    Vus += std::to_string(IndiceDansListe()) + ":" + ArticleTraite()->GetChampString(0) + " ";
+    return false;
+  }
+};
+
+TEST(ListesArticles, TraitementsSurCopies) {
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_SuppressionInterdite);
+  UniqueObjet<TBase> base(Creer<TBase>("Traitements", false));
+  TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+  TTable* liens = base->DefinirTable(&TLienEssai::ClasseStatique());
+  for (const char* code : {"a", "b", "c", "d"}) AjouterArticle(*cibles, code, nullptr);
+  AjouterArticle(*liens, "l", cibles->AccederParNumero(4, maTable));
+  UniqueObjet<TListeArticles> liste(cibles->ListeArticles(0));
+  liste->SetEstTemporaire(false);
+  // Each article seen as a copy, from a position on; one copy for the whole walk.
+  const int32_t copies = TTableDeTransitoires::GetTable(&TCibleEssai::ClasseStatique())->NombreInstancesUtilisees();
+  {
+    TRelever relever;
+    relever.SetEstTemporaire(false);
+    EXPECT_FALSE(liste->Parcourir(&relever, 1));
+    EXPECT_EQ(relever.Vus, "1:b 2:c 3:d ");
+    EXPECT_EQ(TTableDeTransitoires::GetTable(&TCibleEssai::ClasseStatique())->NombreInstancesUtilisees(), copies + 1);
+  }
+  EXPECT_EQ(TTableDeTransitoires::GetTable(&TCibleEssai::ClasseStatique())->NombreInstancesUtilisees(), copies);
+  // A copy by position, nil out of range.
+  EXPECT_EQ(liste->GetArticle(-1), nullptr);
+  EXPECT_EQ(liste->GetArticle(4), nullptr);
+  TArticle* copie = liste->GetArticle(2);
+  ASSERT_TRUE(copie);
+  EXPECT_EQ(copie->GetChampString(0), "c");
+  EXPECT_EQ(copie->ModeArticle(), maTransitoire);
+  copie->LibererTransitoire();
+  // Only "d" is kept by the link: the test stops there with its refusal.
+  UniqueObjet<TListeArticles> supprimables(liste->ListeArticlesSupprimables());
+  supprimables->SetEstTemporaire(false);
+  EXPECT_EQ(supprimables->NombreElements(), 3);
+  EXPECT_EQ(supprimables->Reference(2), (TypeReferenceArticle{2, cibles}));
+  TTesterSuppressionImpossible tester;
+  tester.SetEstTemporaire(false);
+  EXPECT_TRUE(liste->Parcourir(&tester));
+  EXPECT_EQ(tester.IndiceDansListe(), 3);
+  ASSERT_TRUE(tester.Erreur());
+  EXPECT_EQ(tester.Erreur()->GetMessage(), "Suppression article Impossible : TCibleEssai");
+  // One article outside any list.
+  EXPECT_FALSE(tester.TraiterInstance(cibles->AccederParNumero(1, maTable)));
+  EXPECT_FALSE(tester.TraiterInstance(nullptr));
+  // Deleting through the tables stops at "d"; the deleted ones left the list.
+  TTraiterDestruction detruire;
+  detruire.SetEstTemporaire(false);
+  EXPECT_TRUE(liste->Parcourir(&detruire));
   EXPECT_EQ(liste->NombreElements(), 1);
   EXPECT_EQ(ImageTable(*cibles), "4:d ");
   ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
