@@ -1,8 +1,10 @@
 #include "exchange/objectdb/article.h"
 
 #include "core/chaines.h"
+#include "core/formatter.h"
 #include "exchange/objectdb/base.h"
 #include "exchange/objectdb/references.h"
+#include "exchange/objectdb/service_collectables.h"
 #include "exchange/objectdb/table.h"
 #include "exchange/objectdb/transitoires.h"
 
@@ -11,6 +13,23 @@ namespace nv {
 namespace {
 // The sequence number of the article objects, from 1.
 int32_t GHandleArticle = 0;
+
+#ifdef NDEBUG
+bool GVerifierApresCollecte = false;
+#else
+bool GVerifierApresCollecte = true;
+#endif
+
+// The collected article objects kept aside while the check is on, freed at the end of the process.
+std::vector<TArticle*>* GArticlesCollectes = nullptr;
+
+void LibererArticlesCollectes() {
+  std::vector<TArticle*>* articles = GArticlesCollectes;
+  GArticlesCollectes = nullptr;
+  if (!articles) return;
+  for (TArticle* article : *articles) article->Free();
+  delete articles;
+}
 }  // namespace
 
 // --- TChampPublie -----------------------------------------------------------------------------------
@@ -24,9 +43,36 @@ TArticle::TArticle(TCustomTable* ATable, TypeModeArticle AModeArticle, TypeNumer
     : TObjetInterfacable(false),
       FDestructionAutorisee(AModeArticle == maAlias),
       FHandle(++GHandleArticle),
+      FCollecteCreation(TServiceCollectables::NombreCollectes()),
       FModeArticle(AModeArticle),
       FTable(ATable),
       FIndice(ANumero == AucunArticle ? AucunArticle : ANumero - 1) {}
+
+bool TArticle::VerifierApresCollecte() { return GVerifierApresCollecte; }
+void TArticle::SetVerifierApresCollecte(bool AValeur) { GVerifierApresCollecte = AValeur; }
+
+void TArticle::VerifierNonCollecte() const {
+  if (FCollecteDestruction == 0) return;
+  throw EArticleCollecte(FormaterMessage(
+      MsgArticleCollecte,
+      {ClassName(), std::to_string(FHandle), std::to_string(FCollecteDestruction), std::to_string(FCollecteCreation)}));
+}
+
+void TArticle::DetruireCollecte(TArticle* AArticle) {
+  if (!GVerifierApresCollecte) {
+    AArticle->Free();
+    return;
+  }
+  if (!GArticlesCollectes) {
+    GArticlesCollectes = new std::vector<TArticle*>();
+    TClasseFinalisable::AjouterClasse(&LibererArticlesCollectes);
+  }
+  AArticle->Invalider();
+  AArticle->FTable = nullptr;
+  // Marked with the collection under way (the next number when a table compacts on its own).
+  AArticle->FCollecteDestruction = TServiceCollectables::NombreCollectes() + 1;
+  GArticlesCollectes->push_back(AArticle);
+}
 
 TArticle::~TArticle() {
   Invalider();
@@ -119,6 +165,7 @@ TypeCleRecherche TArticle::CleRecherche() { return {FTable, FIndice, ReferenceOr
 
 template <class C>
 C& TArticle::ChampDe(int32_t ANumeroChamp) const {
+  VerifierNonCollecte();
   TCustomChamp* champ = FTable ? FTable->Champ(ANumeroChamp) : nullptr;
   // A field of exactly that class (the accessors' case) needs no search.
   if (champ && &champ->ClassType() == &C::ClasseStatique()) return *static_cast<C*>(champ);
@@ -339,18 +386,15 @@ TArticle* TChampArticle::Article(TypeIndiceArticle AIndice) {
   TArticle* article =
       classe->Fabrique ? classe->Fabrique(table, mode, AIndice + 1) : Creer<TArticle>(table, mode, AIndice + 1);
   Tableau().SetElements(position, article);
+  FInstances.push_back(article);
   return article;
 }
 
 void TChampArticle::Collecter() {
-  for (int32_t i = 0; i < Tableau().NombreElements(); ++i) {
-    TObject* objet = Tableau().Elements(i);
-    if (!objet) continue;
-    Tableau().SetElements(i, nullptr);
-    objet->Free();
-  }
-  for (TArticle* article : FRetires) article->Free();
-  FRetires.clear();
+  for (int32_t i = 0; i < Tableau().NombreElements(); ++i) Tableau().SetElements(i, nullptr);
+  std::vector<TArticle*> instances;
+  instances.swap(FInstances);
+  for (TArticle* article : instances) TArticle::DetruireCollecte(article);
   TChampObject::Collecter();
 }
 
@@ -360,10 +404,7 @@ void TChampArticle::Vider() {
 }
 
 void TChampArticle::Retirer(int32_t AIndiceInterne) {
-  if (auto* article = static_cast<TArticle*>(Tableau().Elements(AIndiceInterne))) {
-    article->Invalider();
-    FRetires.push_back(article);
-  }
+  if (auto* article = static_cast<TArticle*>(Tableau().Elements(AIndiceInterne))) article->Invalider();
   SupprimerValeurALIndice(AIndiceInterne);
 }
 

@@ -24,6 +24,12 @@
 // access to its number and destroyed at the table's next compaction or with the table. Transient copies
 // (maTransitoire) are not built yet: asking for one is refused.
 //
+// Use after a collection: the article objects of the tables are destroyed at each collection of the
+// collectable-objects service (service_collectables.h), that is at the program's next wait for a message.
+// With the check on (the default of a build without NDEBUG, or SetVerifierApresCollecte), a collected
+// article object is kept aside, marked, until the end of the process, and any read or write of its
+// values raises EArticleCollecte instead of touching freed memory.
+//
 // Ownership: see each class. Threads: main thread only.
 #pragma once
 
@@ -44,6 +50,12 @@ class TBase;
 class TTableDeTransitoires;
 
 enum TypeModeArticle : uint8_t { maTable, maTransitoire, maAlias };
+
+inline constexpr const char* MsgArticleCollecte =
+    "Article %s (handle %s) utilisé après la collecte %s qui l'a détruit (créé après la collecte %s)";
+
+// A use of an article object that a collection destroyed (the check on).
+NV_EXCEPTION(EArticleCollecte, Exception)
 
 // The descriptor of one declared field: the published property with the reference settings.
 class TChampPublie : public TProprietePubliee {
@@ -94,6 +106,10 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   static std::vector<UniqueObjet<TChampPublie>> DeclarerChamps(TypeClasseArticle AClasse);
   // Declares the twelve field classes' meta-information.
   static void DeclarerMetaInfoChamps() { TCustomChamp::DeclarerMetaInfoChamps(); }
+
+  // Whether the tables keep their collected article objects aside to catch a later use.
+  static bool VerifierApresCollecte();
+  static void SetVerifierApresCollecte(bool AValeur);
 
   int32_t Handle() const { return FHandle; }
   TypeModeArticle ModeArticle() const { return FModeArticle; }
@@ -214,9 +230,17 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   // The table of transients of a copy; EInvalidCast for another article.
   TTableDeTransitoires& TableTransitoires() const;
 
+  // Raises EArticleCollecte for an article object a collection destroyed.
+  void VerifierNonCollecte() const;
+  // Destroys an article object of a table, or keeps it aside, marked, with the check on.
+  static void DetruireCollecte(TArticle* AArticle);
+
   UniqueObjet<TCustomTracable> FDelegueTracable;
   bool FDestructionAutorisee;
   int32_t FHandle;
+  // The number of collections when it was made, and the one that destroyed it (0: none).
+  uint32_t FCollecteCreation = 0;
+  uint32_t FCollecteDestruction = 0;
   TypeModeArticle FModeArticle;
   TCustomTable* FTable;
   TypeIndiceArticle FIndice;
@@ -240,9 +264,11 @@ class TChampArticle : public TChampObject {
   // Removes that position; its object is invalidated and destroyed at the next compaction (its holder
   // may be running one of its operations).
   void Retirer(int32_t AIndiceInterne);
+  // The article objects this field made since its last compaction.
+  int32_t NombreInstances() const { return static_cast<int32_t>(FInstances.size()); }
 
  private:
-  std::vector<TArticle*> FRetires;  // owned
+  std::vector<TArticle*> FInstances;  // owned: every object made, those of removed positions included
 };
 
 // The typed accessors of the article declaration macro, by type word.

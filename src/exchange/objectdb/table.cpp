@@ -4,6 +4,7 @@
 #include "exchange/objectdb/base.h"
 #include "exchange/objectdb/references.h"
 #include "exchange/objectdb/referentiel.h"
+#include "exchange/objectdb/service_collectables.h"
 #include "exchange/objectdb/transitoires.h"
 
 namespace nv {
@@ -40,9 +41,11 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase, bool ATransi
   }
   FChamps.shrink_to_fit();
   TReferentiel::DeclarerTable(this);
+  TSingletonCollectables::Ajouter(static_cast<ICollectable*>(this));
 }
 
 TCustomTable::~TCustomTable() {
+  TSingletonCollectables::Enlever(static_cast<ICollectable*>(this));
   TReferentiel::EnleverTable(this);
   FChampArticle.reset();
   FChamps.clear();
@@ -57,6 +60,10 @@ void TCustomTable::Compacter() {
   FGestionnaire.Compacter();
   for (auto& champ : FChamps) champ->Collecter();
   FChampArticle->Collecter();
+}
+
+void TCustomTable::Collecter(TypeOptionsCollecte AModeCollectable, IPtr<IErreur>&) {
+  if (FCollecteActive && !(AModeCollectable * FOptionsCollecte).EstVide()) Compacter();
 }
 
 void TCustomTable::ViderArticles() {
@@ -175,7 +182,7 @@ std::string TCustomTable::TraceDebug() {
 }
 
 bool TCustomTable::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<ITracable>(this, iid, obj) || TTableDesChamps::ObtenirInterface(iid, obj);
+  return TrouverInterface<ITracable, ICollectable>(this, iid, obj) || TTableDesChamps::ObtenirInterface(iid, obj);
 }
 
 // --- TTable ---------------------------------------------------------------------------------------

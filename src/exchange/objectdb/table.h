@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ramasse_miettes.h"
 #include "exchange/objectdb/article.h"
 #include "exchange/objectdb/index.h"
 
@@ -50,11 +51,12 @@ inline constexpr const char* MsgNumeroIndexAttendu = "Le numéro d'index %0:s de
 inline constexpr const char* MsgIntegriteReference = "Erreur de règle d'intégrité du champ référence";
 inline constexpr const char* MsgReferenceNulleInterdite = "Référence nulle non autorisée pour le champ %s.%s";
 
-class TCustomTable : public TTableDesChamps, public virtual ITracable {
+class TCustomTable : public TTableDesChamps, public virtual ITracable, public virtual ICollectable {
   NV_CLASSE(TCustomTable, TTableDesChamps)
  public:
-  // Declares the class to the referential, creates its fields, then declares the table. Raises Exception
-  // for a field type without its field class.
+  // Declares the class to the referential, creates its fields, then declares the table and registers it
+  // with the collectable-objects service (service_collectables.h). Raises Exception for a field type
+  // without its field class.
   TCustomTable(TypeClasseArticle AClasse, TBase* ABase);
   ~TCustomTable() override;
 
@@ -71,6 +73,16 @@ class TCustomTable : public TTableDesChamps, public virtual ITracable {
 
   // Compacts the positions and every field, destroying the article objects.
   virtual void Compacter();
+  // Collecting a table is its compaction, when the mode shares an option with the table's ([OC_Globale]).
+  TypeOptionsCollecte GetOptionsCollecte() override { return FOptionsCollecte; }
+  void SetOptionsCollecte(TypeOptionsCollecte AOptions) override { FOptionsCollecte = AOptions; }
+  bool GetCollecteActive() override { return FCollecteActive; }
+  void SetCollecteActive(bool AValeur) override { FCollecteActive = AValeur; }
+  void ActiverOptionsCollecte(TypeOptionsCollecte AOptions) override { FOptionsCollecte = FOptionsCollecte + AOptions; }
+  void DesactiverOptionsCollecte(TypeOptionsCollecte AOptions) override {
+    FOptionsCollecte = FOptionsCollecte - AOptions;
+  }
+  void Collecter(TypeOptionsCollecte AModeCollectable, IPtr<IErreur>& AErreur) override;
   // AArticle's values (from its table, at its index) written at AIndice; creates when AIndice is
   // AucunArticle (TTable).
   virtual bool EcrireArticle(TArticle* AArticle, TypeIndiceArticle& AIndice);
@@ -130,6 +142,8 @@ class TCustomTable : public TTableDesChamps, public virtual ITracable {
   int32_t FNombreArticles = 0;
   int32_t FDerniereErreur = 0;
   bool FTransitoire = false;
+  TypeOptionsCollecte FOptionsCollecte{OC_Globale};
+  bool FCollecteActive = true;
 };
 
 class TTable : public TCustomTable {
