@@ -1,8 +1,11 @@
 #include "exchange/objectdb/article.h"
 
+#include <algorithm>
+
 #include "core/chaines.h"
 #include "core/formatter.h"
 #include "exchange/objectdb/base.h"
+#include "exchange/objectdb/infos_acces.h"
 #include "exchange/objectdb/references.h"
 #include "exchange/objectdb/service_collectables.h"
 #include "exchange/objectdb/table.h"
@@ -36,6 +39,16 @@ void LibererArticlesCollectes() {
 
 TChampPublie::TChampPublie(const TClasse* AClasseParente, const TInfoPropriete& AInfosPropriete)
     : TProprietePubliee(AClasseParente, AInfosPropriete) {}
+
+TChampPublie::~TChampPublie() = default;
+
+void TChampPublie::Referencer(const std::vector<TChampPublie*>& AListe, const std::vector<TypeLienChemin>& AChemin) {
+  if (std::find(AListe.begin(), AListe.end(), this) == AListe.end()) return;
+  FInfosAcces.reset(Creer<TInfosAcces>());
+  for (const TypeLienChemin& lien : AChemin)
+    FInfosAcces->AjouterLien(lien.ClasseArticle, lien.NumeroChamp,
+                             lien.FabriqueFiltre ? lien.FabriqueFiltre() : nullptr);
+}
 
 // --- TArticle ---------------------------------------------------------------------------------------
 

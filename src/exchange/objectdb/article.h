@@ -15,7 +15,8 @@
 // registry (champs.h): Cardinal, Integer, Int64, Boolean, Single, Real, String, DateTime, Duree. The
 // macro gives typed accessors `GetNom()` / `SetNom(v)` over the article's typed accessors (`GetChampString`
 // ...). The class operations `DeclarerIndexParDefaut`, `CreerArticlesParDefaut` and
-// `GetArticleParDefaut` are static members a class may redefine (the parent's stand otherwise).
+// `GetArticleParDefaut` are static members a class may redefine (the parent's stand otherwise), and so is
+// `DeclarerChemins`, which makes some of the class's own fields virtual (infos_acces.h).
 // Objet<C> of an article class C is a reference field (TChampReference), Objet<C> of another class an
 // object field, Interface<I> an interface field.
 //
@@ -48,6 +49,16 @@ class TCustomTable;
 class TTable;
 class TBase;
 class TTableDeTransitoires;
+class TInfosAcces;
+class TCustomFiltreArticle;
+
+// One link of a virtual field's path as a class declares it: the class of the articles it goes through,
+// a field number of that class, the factory of its filter (nil: keep everything).
+struct TypeLienChemin {
+  TypeClasseArticle ClasseArticle;
+  int32_t NumeroChamp;
+  TCustomFiltreArticle* (*FabriqueFiltre)() = nullptr;
+};
 
 enum TypeModeArticle : uint8_t { maTable, maTransitoire, maAlias };
 
@@ -63,6 +74,7 @@ class TChampPublie : public TProprietePubliee {
  public:
   // References indexed, accepting empty references, redirected to the default article on deletion.
   TChampPublie(const TClasse* AClasseParente, const TInfoPropriete& AInfosPropriete);
+  ~TChampPublie() override;
 
   bool ReferenceIndexee() const { return FReferenceIndexee; }
   bool ReferenceNulle() const { return FReferenceNulle; }
@@ -73,14 +85,18 @@ class TChampPublie : public TProprietePubliee {
   void SetReferenceNulle(bool AValeur) { FReferenceNulle = AValeur; }
   void SetRegleSuppressionReference(TypeRegleSuppressionReference AValeur) { FRegleSuppressionReference = AValeur; }
   void SetLibererValeurs(bool AValeur) { FLibererValeurs = AValeur; }
-  // Access paths are not built yet: no field is virtual.
-  bool Virtuel() const { return false; }
+  // A field with a path is virtual (infos_acces.h): not stored, computed along the path.
+  bool Virtuel() const { return FInfosAcces != nullptr; }
+  TInfosAcces* InfosAcces() const { return FInfosAcces.get(); }
+  // Makes this field virtual with that path, when it belongs to AListe (a class's own declaration).
+  void Referencer(const std::vector<TChampPublie*>& AListe, const std::vector<TypeLienChemin>& AChemin);
 
  private:
   bool FReferenceIndexee = true;
   bool FReferenceNulle = true;
   TypeRegleSuppressionReference FRegleSuppressionReference = RSR_ValeurParDefaut;
   bool FLibererValeurs = false;
+  UniqueObjet<TInfosAcces> FInfosAcces;
 };
 
 // The descriptors of a class's fields in field order; never owns them.
@@ -101,6 +117,7 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   static void DeclarerIndexParDefaut(TTable&) {}
   static void CreerArticlesParDefaut(TTable&) {}
   static TArticle* GetArticleParDefaut(TTable&) { return nullptr; }
+  static void DeclarerChemins(const std::vector<TChampPublie*>&) {}
   // The descriptors of every field of a class, inherited first (position = field number), new objects
   // owned by the caller.
   static std::vector<UniqueObjet<TChampPublie>> DeclarerChamps(TypeClasseArticle AClasse);
@@ -343,7 +360,8 @@ TArticle* FabriqueArticle(TCustomTable* ATable, int32_t AModeArticle, TypeNumero
   static const ::nv::TClasseArticle& ClasseStatique() {                                                            \
     static const ::nv::TClasseArticle classe(#Classe, &ClasseMere::ClasseStatique(), &Classe::ProprietesDeclarees, \
                                              &::nv::FabriqueArticle<Classe>, &Classe::DeclarerIndexParDefaut,      \
-                                             &Classe::CreerArticlesParDefaut, &Classe::GetArticleParDefaut);       \
+                                             &Classe::CreerArticlesParDefaut, &Classe::GetArticleParDefaut,        \
+                                             &Classe::DeclarerChemins);                                            \
     return classe;                                                                                                 \
   }                                                                                                                \
   const ::nv::TClasse& ClassType() const override { return ClasseStatique(); }                                     \

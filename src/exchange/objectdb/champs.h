@@ -101,8 +101,10 @@ class TCustomChamp : public TObjetInterfacable, public virtual ITracable {
   TCustomArray* Valeurs() const { return FValeurs; }
   TGestionnaireIndicesExternes* Gestionnaire() const { return FGestionnaire; }
   int32_t NombreElements() const { return GetNombreElements(); }
-  bool Virtuel() const { return false; }
-  bool MettreAJour() const { return false; }
+  // A virtual field's values are computed along an access path (infos_acces.h), never stored nor copied.
+  virtual bool Virtuel() const { return false; }
+  // A field on its path changed since its last computation.
+  virtual bool MettreAJour() const { return false; }
   TSurModificationChamp& EventSurModificationChamp() { return FSurModificationChamp; }
 
   virtual int32_t GetNombreElements() const = 0;

@@ -4,6 +4,7 @@
 
 #include "core/formatter.h"
 #include "exchange/objectdb/base.h"
+#include "exchange/objectdb/infos_acces.h"
 #include "exchange/objectdb/references.h"
 #include "kernel/service_verification.h"
 
@@ -224,6 +225,14 @@ IPtr<IErreur> TNoeudReferentiel::VerifierNoeud() {
       }
     }
   }
+  // Every virtual field's path, each invalid one reported.
+  for (TChampPublie* champ : TReferentiel::ConstruireListeChampsPublies(FClasseArticle)) {
+    TypeItemInfoAcces lien;
+    if (!champ->Virtuel() || VerifierChemin(*champ, lien)) continue;
+    AjouterSousErreur(Constat(FormaterMessage(MsgElementCheminIncorrect,
+                                              {lien.ClasseArticle->Nom, std::to_string(lien.NumeroChamp)})),
+                      erreur, contexte);
+  }
   return erreur;
 }
 
@@ -281,6 +290,11 @@ bool TReferentiel::DeclarerClasseArticle(TypeClasseArticle AClasse) {
   if (!classeParent || !DeclarerClasseArticle(classeParent)) return false;
   TNoeudReferentiel* parent = racine->NoeudClasse(classeParent);
   if (racine->NoeudClasse(AClasse)) return true;  // declared meanwhile through a referenced class
+  if (AClasse->DeclarerChemins) {
+    std::vector<TChampPublie*> liste;
+    for (const auto& champ : champs) liste.push_back(champ.get());
+    AClasse->DeclarerChemins(liste);
+  }
   const auto connus = static_cast<size_t>(parent->NombreChampsConnus());
   auto* noeud = new TNoeudReferentiel(AClasse);
   for (size_t i = connus; i < champs.size(); ++i) noeud->AjouterNouveauChamp(std::move(champs[i]));

@@ -99,9 +99,7 @@ TServiceCollectables* TSingletonCollectables::Service(bool ACreer) {
   return service;
 }
 
-IPtr<IServiceNorvane> TSingletonCollectables::GetService(bool ACreer) {
-  return IPtr<IServiceNorvane>(Service(ACreer));
-}
+IPtr<IServiceNorvane> TSingletonCollectables::GetService(bool ACreer) { return IPtr<IServiceNorvane>(Service(ACreer)); }
 
 void TSingletonCollectables::Finaliser() {
   TServiceCollectables* service = GServiceCollectables;

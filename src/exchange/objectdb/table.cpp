@@ -2,6 +2,7 @@
 
 #include "core/formatter.h"
 #include "exchange/objectdb/base.h"
+#include "exchange/objectdb/infos_acces.h"
 #include "exchange/objectdb/references.h"
 #include "exchange/objectdb/referentiel.h"
 #include "exchange/objectdb/service_collectables.h"
@@ -20,6 +21,11 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase, bool ATransi
     throw Exception(FormaterMessage(MsgMetaInfoIncompletes, {AClasse->Nom}));
   TArticle::DeclarerMetaInfoChamps();
   for (TChampPublie* descripteur : TReferentiel::ConstruireListeChampsPublies(AClasse)) {
+    if (descripteur->Virtuel()) {
+      FChamps.emplace_back(
+          Creer<TChampVirtuel>(descripteur->Libelle(), this, &FGestionnaire, descripteur->InfosAcces()));
+      continue;
+    }
     if (descripteur->LeType() == TTypeKind::tkClass && descripteur->Classe().HeriteDe(ClasseArticleRacine())) {
       FChamps.emplace_back(Creer<TChampReference>(
           descripteur->Libelle(), this, &FGestionnaire, static_cast<TypeClasseArticle>(&descripteur->Classe()),

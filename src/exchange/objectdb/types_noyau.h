@@ -50,6 +50,7 @@ class TArticle;
 class TTable;
 class TBase;
 struct TInfoPropriete;
+class TChampPublie;
 
 // The class record of an article class: its name and parent as any class, and the class operations the
 // kernel calls on it (nil for the base class's, which do nothing). One per class, made by the article
@@ -61,16 +62,20 @@ struct TClasseArticle : TClasse {
   using TypeFabrique = TArticle* (*)(TCustomTable* ATable, int32_t AModeArticle, TypeNumeroArticle ANumero);
   using TypeSurTable = void (*)(TTable& ATable);
   using TypeArticleParDefaut = TArticle* (*)(TTable& ATable);
+  // Makes some of the class's own fields virtual (TChampPublie::Referencer); AChamps: every field of the
+  // class, inherited first.
+  using TypeDeclarerChemins = void (*)(const std::vector<TChampPublie*>& AChamps);
 
   TClasseArticle(const char* ANom, const TClasse* AParent, TypeProprietes AProprietes, TypeFabrique AFabrique,
                  TypeSurTable ADeclarerIndexParDefaut, TypeSurTable ACreerArticlesParDefaut,
-                 TypeArticleParDefaut AGetArticleParDefaut)
+                 TypeArticleParDefaut AGetArticleParDefaut, TypeDeclarerChemins ADeclarerChemins = nullptr)
       : TClasse(ANom, AParent),
         Proprietes(AProprietes),
         Fabrique(AFabrique),
         DeclarerIndexParDefaut(ADeclarerIndexParDefaut),
         CreerArticlesParDefaut(ACreerArticlesParDefaut),
-        GetArticleParDefaut(AGetArticleParDefaut) {}
+        GetArticleParDefaut(AGetArticleParDefaut),
+        DeclarerChemins(ADeclarerChemins) {}
 
   // The parent article class; nil for the base class.
   const TClasseArticle* ParentArticle() const;
@@ -80,6 +85,7 @@ struct TClasseArticle : TClasse {
   TypeSurTable DeclarerIndexParDefaut;
   TypeSurTable CreerArticlesParDefaut;
   TypeArticleParDefaut GetArticleParDefaut;
+  TypeDeclarerChemins DeclarerChemins;
 };
 using TypeClasseArticle = const TClasseArticle*;
 

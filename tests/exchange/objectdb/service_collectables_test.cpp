@@ -82,8 +82,7 @@ TEST(ServiceCollectables, TourAuReposCompacteLesTables) {
 
   TServicesApplication::Invoquer(S_Defaut);
 
-  EXPECT_EQ(std::string(sortie->Contenu()).substr(debut),
-            std::string(MsgCollecteInstancesValides) + "TEleveEssai\r\n");
+  EXPECT_EQ(std::string(sortie->Contenu()).substr(debut), std::string(MsgCollecteInstancesValides) + "TEleveEssai\r\n");
   EXPECT_EQ(transitoires->NombreArticles(), 0);
   // The object taken before the turn is gone: a use raises, a new object stands for the article.
   EXPECT_THROW(article->GetChampString(0), EArticleCollecte);
