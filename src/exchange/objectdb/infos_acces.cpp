@@ -133,7 +133,8 @@ bool TTraitementInfosAcces::TraiterArticle(TObject*) {
     if (!FArticlesTrouves) FArticlesTrouves = NouvelleListe();
     for (TTable* t : FListeTables) {
       UniqueObjet<TListeArticles> referencants(t->ChercherReferencants(reference, FItemInfoAcces.NumeroChamp, filtre));
-      for (int32_t i = 0; i < referencants->NombreElements(); ++i) FArticlesTrouves->Ajouter(referencants->Reference(i));
+      for (int32_t i = 0; i < referencants->NombreElements(); ++i)
+        FArticlesTrouves->Ajouter(referencants->Reference(i));
     }
     return false;
   }
@@ -141,8 +142,7 @@ bool TTraitementInfosAcces::TraiterArticle(TObject*) {
   if (!champ) return false;
   // varies: the link's field is a field of any class.
   auto* champReference = ConversionDynamique<TChampReference>(champ);
-  const TypeReferenceArticle cible =
-      champReference ? champReference->LireValeur(reference.IndiceArticle) : reference;
+  const TypeReferenceArticle cible = champReference ? champReference->LireValeur(reference.IndiceArticle) : reference;
   if (filtre) {
     filtre->SetReferenceArticle(cible);
     if (!filtre->SelectionnerArticle(champReference)) return false;

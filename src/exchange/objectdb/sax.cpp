@@ -121,8 +121,65 @@ bool TLecteurSAX::ParserTexte(std::string_view ATexte) {
   return Lancer(xmlCreateMemoryParserCtxt(ATexte.data(), static_cast<int>(ATexte.size())));
 }
 
+// --- the vendors -----------------------------------------------------------------------------------
+
+const TypeConstantesVersionMsXml& ConstantesVersionMsXml(TypeVersionMsXml AVersion) {
+  static const TypeConstantesVersionMsXml constantes[NombreVersionsMsXml] = {
+      {"MSXML30", "SAXXMLReader30", "{3124C396-FB13-4836-A6AD-1317F1713688}", "XMLSchemaCache30"},
+      {"MSXML40", "SAXXMLReader40", "{7C6E29BC-8B8B-4C3D-859E-AF6CD158BE0F}", "XMLSchemaCache40"},
+      {"MSXML60", "SAXXMLReader60", "{88D96A0C-F192-11D4-A65F-0040963251E5}", "XMLSchemaCache60"},
+      {"MSXML_OTHER", "SAXXMLReader", "{079AA557-4A18-424A-8EEE-E39F0A8D41B9}", "XMLSchemaCache"},
+  };
+  return constantes[AVersion < NombreVersionsMsXml ? AVersion : MsXmlOther];
+}
+
+TEnregistrementVendeursSax::TEnregistrementVendeursSax(TypeSondeVersion ASonde) {
+  bool aucun = true;
+  for (int v = 0; v < NombreVersionsMsXml; ++v) {
+    const auto version = static_cast<TypeVersionMsXml>(v);
+    // The version-independent reader only when none of the others is there.
+    const bool candidat = version != MsXmlOther || aucun;
+    if (!candidat || !ASonde || !ASonde(version)) continue;
+    FVersions[v] = true;
+    FEffectif = version;
+    aucun = false;
+  }
+  FGenerique = !aucun;
+  if (FDescriptionParDefaut.empty()) FDescriptionParDefaut = DescriptionVendeurEffectif();
+}
+
+bool TEnregistrementVendeursSax::VersionDe(const std::string& ADescription, TypeVersionMsXml& AVersion) const {
+  if (FGenerique && ADescription == VendeurSaxMsXml) {
+    AVersion = FEffectif;
+    return true;
+  }
+  for (int v = 0; v < NombreVersionsMsXml; ++v) {
+    if (!FVersions[v] || ADescription != ConstantesVersionMsXml(static_cast<TypeVersionMsXml>(v)).Description) continue;
+    AVersion = static_cast<TypeVersionMsXml>(v);
+    return true;
+  }
+  return false;
+}
+
+bool TEnregistrementVendeursSax::EstEnregistre(const std::string& ADescription) const {
+  TypeVersionMsXml version = MsXmlOther;
+  return VersionDe(ADescription, version);
+}
+
+std::string TEnregistrementVendeursSax::DescriptionVendeurEffectif() const {
+  return FGenerique ? ConstantesVersionMsXml(FEffectif).Description : std::string();
+}
+
+const TEnregistrementVendeursSax& TEnregistrementVendeursSax::Processus() {
+  // libxml2, this platform's one SAX2 parser, is the version-independent reader.
+  static const TEnregistrementVendeursSax enregistrement(
+      [](TypeVersionMsXml AVersion) { return AVersion == MsXmlOther; });
+  return enregistrement;
+}
+
 TLecteurSAX* TUtilitairesSAX::GetXMLReader(const std::string& AVendeur, std::string& AMessage) {
-  if (AVendeur == VendeurSaxMsXml) return Creer<TLecteurSAX>();
+  TypeVersionMsXml version = MsXmlOther;
+  if (TEnregistrementVendeursSax::Processus().VersionDe(AVendeur, version)) return Creer<TLecteurSAX>(version);
   AMessage = FormaterMessage(MsgVendeurNonInstalle, {AVendeur});
   return nullptr;
 }

@@ -2,8 +2,14 @@
 // content handlers, an error handler that keeps the last fatal error, two small handlers (an element
 // counter, a root finder), the parser and the routine that hands one out by vendor name.
 //
-// One vendor exists, "MSXML", the common name the readers ask for; libxml2 stands for it. Any other
-// name gives no parser and the message "%s n'est pas installé".
+// Vendors: the registration (`TEnregistrementVendeursSax`) walks the four versions of the table of
+// versions in order (3.0, 4.0, 6.0, then the version-independent reader, a candidate only when none of the
+// three was registered) and registers one vendor per installed version under the version's description;
+// the last registered is the effective vendor, and a common vendor "MSXML" stands for it. The process's
+// registration probes this platform's one SAX2 parser, libxml2, as the version-independent reader: the
+// vendors "MSXML_OTHER" and "MSXML" exist, both giving libxml2 parsers. Any other name gives no parser and
+// the message "%s n'est pas installé". The class identifiers and schema-cache classes of the table only
+// name, on the platform they come from, what each version's parser is.
 //
 // The parser (`TLecteurSAX`) sends each event to the content handler installed at that moment: a
 // handler may install another during a parse, which receives the next event. A handler stops the parse
@@ -30,6 +36,45 @@ namespace nv {
 
 inline constexpr const char* MsgVendeurNonInstalle = "%s n'est pas installé";
 inline constexpr const char* VendeurSaxMsXml = "MSXML";
+
+// The versions of the table of versions, in registration order.
+enum TypeVersionMsXml : uint8_t { MsXml30, MsXml40, MsXml60, MsXmlOther };
+inline constexpr int NombreVersionsMsXml = 4;
+
+// One row of the table of versions.
+struct TypeConstantesVersionMsXml {
+  const char* Description;        // the vendor's name
+  const char* ClasseLecteur;      // the SAX reader class
+  const char* ClsidLecteur;       // its class identifier, probed for the version's installation
+  const char* ClasseCacheSchema;  // the schema cache class of the version
+};
+const TypeConstantesVersionMsXml& ConstantesVersionMsXml(TypeVersionMsXml AVersion);
+
+// The vendors registered from a probe of the installed versions.
+class TEnregistrementVendeursSax {
+ public:
+  // Whether that version's reader is installed.
+  using TypeSondeVersion = bool (*)(TypeVersionMsXml AVersion);
+  explicit TEnregistrementVendeursSax(TypeSondeVersion ASonde);
+
+  bool EstEnregistre(const std::string& ADescription) const;
+  // The version whose parsers the vendor of that description gives ("MSXML": the effective one); false for
+  // a description not registered.
+  bool VersionDe(const std::string& ADescription, TypeVersionMsXml& AVersion) const;
+  // The effective vendor's description; empty when no version is installed.
+  std::string DescriptionVendeurEffectif() const;
+  // The platform's default vendor: the effective vendor's description when none was set before.
+  const std::string& DescriptionParDefaut() const { return FDescriptionParDefaut; }
+
+  // The process's registration, over libxml2.
+  static const TEnregistrementVendeursSax& Processus();
+
+ private:
+  bool FVersions[NombreVersionsMsXml] = {};
+  bool FGenerique = false;
+  TypeVersionMsXml FEffectif = MsXmlOther;
+  std::string FDescriptionParDefaut;
+};
 
 // The attributes of an element: (local name, value) pairs in document order.
 using TAttributsSax = std::vector<std::pair<std::string, std::string>>;
@@ -104,6 +149,9 @@ class TTrouveNoeudRacine : public TTraitementSax {
 class TLecteurSAX : public TObject {
   NV_CLASSE(TLecteurSAX, TObject)
  public:
+  explicit TLecteurSAX(TypeVersionMsXml AVersion = MsXmlOther) : FVersion(AVersion) {}
+  // The version of the table of versions its vendor stands for.
+  TypeVersionMsXml Version() const { return FVersion; }
   // Nil uninstalls the handler (events are then dropped).
   void SetContentHandler(TTraitementSax* AHandler) { FHandler = AHandler; }
   TTraitementSax* ContentHandler() const { return FHandler; }
@@ -119,6 +167,7 @@ class TLecteurSAX : public TObject {
   struct TRappels;
   bool Lancer(void* AContexte);
 
+  TypeVersionMsXml FVersion;
   TTraitementSax* FHandler = nullptr;          // not owned
   TGestionnaireErreurSax* FErreurs = nullptr;  // not owned
   void* FContexte = nullptr;                   // the libxml2 parser context during a parse
@@ -127,7 +176,8 @@ class TLecteurSAX : public TObject {
 
 class TUtilitairesSAX : public TClasseNonInstanciable {
  public:
-  // A new parser of that vendor, owned by the caller; nil and "<vendor> n'est pas installé" otherwise.
+  // A new parser of that vendor of the process's registration, owned by the caller; nil and "<vendor>
+  // n'est pas installé" for a vendor not registered.
   static TLecteurSAX* GetXMLReader(const std::string& AVendeur, std::string& AMessage);
   // The local name of the file's first element, read without the rest of the file; empty when the
   // parse failed before any element (no message then). With ALecteur nil, a parser of "MSXML".

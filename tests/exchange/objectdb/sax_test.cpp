@@ -70,6 +70,47 @@ TEST(Sax, VendeurInconnu) {
   EXPECT_NE(lecteur, nullptr);
 }
 
+// The versions installed for the probe of the registration cases, one bit per version.
+unsigned GVersionsInstallees = 0;
+
+TEST(Sax, EnregistrementDesVendeursParVersion) {
+  struct Cas {
+    const char* nom;
+    unsigned installees;
+    std::vector<std::string> enregistres;  // in the order of the table, then "MSXML"
+    std::string effectif;
+  };
+  auto bit = [](TypeVersionMsXml v) { return 1u << v; };
+  const std::vector<Cas> cas = {
+      {"3.0 et 6.0", bit(MsXml30) | bit(MsXml60), {"MSXML30", "MSXML60", "MSXML"}, "MSXML60"},
+      {"toutes", 0xFu, {"MSXML30", "MSXML40", "MSXML60", "MSXML"}, "MSXML60"},
+      {"la seule indépendante des versions", bit(MsXmlOther), {"MSXML_OTHER", "MSXML"}, "MSXML_OTHER"},
+      {"aucune", 0u, {}, ""},
+  };
+  const std::vector<std::string> noms = {"MSXML30", "MSXML40", "MSXML60", "MSXML_OTHER", "MSXML"};
+  for (const Cas& c : cas) {
+    GVersionsInstallees = c.installees;
+    const TEnregistrementVendeursSax enregistrement(
+        [](TypeVersionMsXml AVersion) { return (GVersionsInstallees & (1u << AVersion)) != 0; });
+    std::vector<std::string> enregistres;
+    for (const std::string& nom : noms)
+      if (enregistrement.EstEnregistre(nom)) enregistres.push_back(nom);
+    EXPECT_EQ(enregistres, c.enregistres) << c.nom;
+    EXPECT_EQ(enregistrement.DescriptionVendeurEffectif(), c.effectif) << c.nom;
+    EXPECT_EQ(enregistrement.DescriptionParDefaut(), c.effectif) << c.nom;
+    TypeVersionMsXml version = MsXml30;
+    if (!c.effectif.empty() && enregistrement.VersionDe("MSXML", version))
+      EXPECT_EQ(ConstantesVersionMsXml(version).Description, c.effectif) << c.nom;
+  }
+  // The process's: libxml2 as the version-independent reader.
+  std::string message;
+  UniqueObjet<TLecteurSAX> lecteur(TUtilitairesSAX::GetXMLReader("MSXML_OTHER", message));
+  ASSERT_TRUE(lecteur);
+  EXPECT_EQ(lecteur->Version(), MsXmlOther);
+  EXPECT_EQ(TEnregistrementVendeursSax::Processus().DescriptionVendeurEffectif(), "MSXML_OTHER");
+  EXPECT_EQ(std::string(ConstantesVersionMsXml(MsXml40).ClasseCacheSchema), "XMLSchemaCache40");
+}
+
 // Hands the parse to its successor at its first element end.
 class TPasseurEssai : public TJournalEssai {
  public:
