@@ -146,6 +146,11 @@ TEST(InfosAcces, ChaqueCheminIncorrectSignale) {
     for (const auto& fils : erreur->Fils()) constats.push_back(fils->GetMessage());
   EXPECT_EQ(constats, (std::vector<std::string>{"L'élément (TCheminsEssai, 0) du chemin est incorrect",
                                                 "L'élément (TCheminsEssai, 1) du chemin est incorrect"}));
+  // Both paths mended: the class is sound, and so is the process's tree for the other tests.
+  const TListeChampsPublies champs = TReferentiel::ConstruireListeChampsPublies(&TCheminsEssai::ClasseStatique());
+  for (size_t n : {2u, 3u})
+    champs[n]->Referencer(champs, {{&TCheminsEssai::ClasseStatique(), 1}, {&TLienVirtuelEssai::ClasseStatique(), 0}});
+  EXPECT_EQ(TReferentiel::Racine()->NoeudClasse(&TCheminsEssai::ClasseStatique())->VerifierNoeud(), nullptr);
 }
 
 }  // namespace NV_FICHIER
