@@ -25,7 +25,7 @@
 
 #include "exchange/objectdb/base.h"
 #include "mesures_bench.h"
-#include "sqlite_bench.h"
+#include "sqlite_schema_bench.h"
 
 namespace bench_objectdb {
 
@@ -126,25 +126,17 @@ Temps Nous(const std::vector<TEnregistrement>& ADonnees, const std::vector<size_
 
 Temps Sqlite(const std::vector<TEnregistrement>& ADonnees, const std::vector<size_t>& AOrdre) {
   Temps temps;
-  nv_bench::TBaseSqliteMemoire base;
-  nv_bench::Executer(base.Base,
-                     "CREATE TABLE bee (id INTEGER PRIMARY KEY, cle TEXT NOT NULL COLLATE NOCASE, nom TEXT, "
-                     "structure INTEGER, date REAL)");
-  nv_bench::Executer(base.Base, "CREATE UNIQUE INDEX bee_cle ON bee (cle)");
-  nv_bench::Executer(base.Base, "CREATE INDEX bee_structure ON bee (structure)");
-  sqlite3_stmt* inserer = base.Preparer("INSERT INTO bee (cle, nom, structure, date) VALUES (?, ?, ?, ?)");
-  sqlite3_stmt* chercher = base.Preparer("SELECT id FROM bee WHERE cle = ?");
-  sqlite3_stmt* parcourir = base.Preparer("SELECT nom FROM bee ORDER BY structure");
+  nv_bench::TBaseSqliteSchema base({"CREATE TABLE bee (id INTEGER PRIMARY KEY, cle TEXT NOT NULL COLLATE NOCASE, nom TEXT, "
+                                    "structure INTEGER, date REAL)",
+                                    "CREATE UNIQUE INDEX bee_cle ON bee (cle)",
+                                    "CREATE INDEX bee_structure ON bee (structure)"});
+  sqlite3_stmt* inserer = base.Instruction("INSERT INTO bee (cle, nom, structure, date) VALUES (?, ?, ?, ?)");
+  sqlite3_stmt* chercher = base.Instruction("SELECT id FROM bee WHERE cle = ?");
+  sqlite3_stmt* parcourir = base.Instruction("SELECT nom FROM bee ORDER BY structure");
   double debut = bench::TempsProcesseur();
-  nv_bench::Executer(base.Base, "BEGIN");
-  for (const TEnregistrement& e : ADonnees) {
-    sqlite3_bind_text(inserer, 1, e.Cle.data(), static_cast<int>(e.Cle.size()), SQLITE_STATIC);
-    sqlite3_bind_text(inserer, 2, e.Nom.data(), static_cast<int>(e.Nom.size()), SQLITE_STATIC);
-    sqlite3_bind_int(inserer, 3, e.Structure);
-    sqlite3_bind_double(inserer, 4, e.Date);
-    base.Pas(inserer);
-  }
-  nv_bench::Executer(base.Base, "COMMIT");
+  base.EnTransaction([&] {
+    for (const TEnregistrement& e : ADonnees) base.Inserer(inserer, e.Cle, e.Nom, e.Structure, e.Date);
+  });
   temps.Insertion = bench::TempsProcesseur() - debut;
 
   debut = bench::TempsProcesseur();
@@ -162,9 +154,6 @@ Temps Sqlite(const std::vector<TEnregistrement>& ADonnees, const std::vector<siz
   while (sqlite3_step(parcourir) == SQLITE_ROW) longueur += static_cast<size_t>(sqlite3_column_bytes(parcourir, 0));
   sqlite3_reset(parcourir);
   temps.Parcours = bench::TempsProcesseur() - debut;
-  sqlite3_finalize(inserer);
-  sqlite3_finalize(chercher);
-  sqlite3_finalize(parcourir);
   benchmark::DoNotOptimize(somme);
   benchmark::DoNotOptimize(longueur);
   return temps;

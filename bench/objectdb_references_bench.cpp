@@ -23,7 +23,7 @@
 #include "exchange/objectdb/base.h"
 #include "exchange/objectdb/referentiel.h"
 #include "mesures_bench.h"
-#include "sqlite_bench.h"
+#include "sqlite_schema_bench.h"
 
 namespace bench_objectdb {
 
@@ -95,38 +95,26 @@ Temps Nous(const std::vector<int32_t>& AOrdre) {
 
 Temps Sqlite(const std::vector<int32_t>& AOrdre) {
   Temps temps;
-  nv_bench::TBaseSqliteMemoire base;
-  nv_bench::Executer(base.Base, "PRAGMA foreign_keys = ON");
-  nv_bench::Executer(base.Base, "CREATE TABLE parent (id INTEGER PRIMARY KEY, code TEXT)");
-  for (const char* table : {"enfant_a", "enfant_b"}) {
-    const std::string nom(table);
-    nv_bench::Executer(base.Base, ("CREATE TABLE " + nom +
-                                   " (id INTEGER PRIMARY KEY, code TEXT, parent INTEGER REFERENCES parent(id) "
-                                   "ON DELETE CASCADE)")
-                                      .c_str());
-    nv_bench::Executer(base.Base, ("CREATE INDEX " + nom + "_parent ON " + nom + " (parent)").c_str());
+  std::vector<std::string> schema = {"PRAGMA foreign_keys = ON", "CREATE TABLE parent (id INTEGER PRIMARY KEY, code TEXT)"};
+  for (const std::string nom : {"enfant_a", "enfant_b"}) {
+    schema.push_back("CREATE TABLE " + nom +
+                     " (id INTEGER PRIMARY KEY, code TEXT, parent INTEGER REFERENCES parent(id) ON DELETE CASCADE)");
+    schema.push_back("CREATE INDEX " + nom + "_parent ON " + nom + " (parent)");
   }
-  sqlite3_stmt* parent = base.Preparer("INSERT INTO parent (id, code) VALUES (?, ?)");
-  sqlite3_stmt* enfantA = base.Preparer("INSERT INTO enfant_a (code, parent) VALUES (?, ?)");
-  sqlite3_stmt* enfantB = base.Preparer("INSERT INTO enfant_b (code, parent) VALUES (?, ?)");
+  nv_bench::TBaseSqliteSchema base(schema);
+  sqlite3_stmt* parent = base.Instruction("INSERT INTO parent (id, code) VALUES (?, ?)");
+  sqlite3_stmt* enfantA = base.Instruction("INSERT INTO enfant_a (code, parent) VALUES (?, ?)");
+  sqlite3_stmt* enfantB = base.Instruction("INSERT INTO enfant_b (code, parent) VALUES (?, ?)");
   sqlite3_stmt* chercher =
-      base.Preparer("SELECT id FROM enfant_a WHERE parent = ?1 UNION ALL SELECT id FROM enfant_b WHERE parent = ?1");
-  sqlite3_stmt* supprimer = base.Preparer("DELETE FROM parent WHERE id = ?");
-  nv_bench::Executer(base.Base, "BEGIN");
-  for (int32_t i = 0; i < NbParents; ++i) {
-    const std::string code = "P" + std::to_string(i);
-    sqlite3_bind_int(parent, 1, i);
-    sqlite3_bind_text(parent, 2, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-    base.Pas(parent);
-  }
-  for (int32_t i = 0; i < NbParents; ++i)
-    for (sqlite3_stmt* enfant : {enfantA, enfantB}) {
-      const std::string code = (enfant == enfantA ? "A" : "B") + std::to_string(i);
-      sqlite3_bind_text(enfant, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_int(enfant, 2, i);
-      base.Pas(enfant);
+      base.Instruction("SELECT id FROM enfant_a WHERE parent = ?1 UNION ALL SELECT id FROM enfant_b WHERE parent = ?1");
+  sqlite3_stmt* supprimer = base.Instruction("DELETE FROM parent WHERE id = ?");
+  base.EnTransaction([&] {
+    for (int32_t i = 0; i < NbParents; ++i) base.Inserer(parent, i, "P" + std::to_string(i));
+    for (int32_t i = 0; i < NbParents; ++i) {
+      base.Inserer(enfantA, "A" + std::to_string(i), i);
+      base.Inserer(enfantB, "B" + std::to_string(i), i);
     }
-  nv_bench::Executer(base.Base, "COMMIT");
+  });
   int64_t somme = 0;
   double debut = bench::TempsProcesseur();
   for (int32_t i : AOrdre) {
@@ -136,14 +124,10 @@ Temps Sqlite(const std::vector<int32_t>& AOrdre) {
   }
   temps.Recherche = bench::TempsProcesseur() - debut;
   debut = bench::TempsProcesseur();
-  nv_bench::Executer(base.Base, "BEGIN");
-  for (int32_t i : AOrdre) {
-    sqlite3_bind_int(supprimer, 1, i);
-    base.Pas(supprimer);
-  }
-  nv_bench::Executer(base.Base, "COMMIT");
+  base.EnTransaction([&] {
+    for (int32_t i : AOrdre) base.Inserer(supprimer, i);
+  });
   temps.Suppression = bench::TempsProcesseur() - debut;
-  for (sqlite3_stmt* instruction : {parent, enfantA, enfantB, chercher, supprimer}) sqlite3_finalize(instruction);
   benchmark::DoNotOptimize(somme);
   return temps;
 }
