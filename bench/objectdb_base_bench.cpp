@@ -126,10 +126,10 @@ Temps Nous(const std::vector<TEnregistrement>& ADonnees, const std::vector<size_
 
 Temps Sqlite(const std::vector<TEnregistrement>& ADonnees, const std::vector<size_t>& AOrdre) {
   Temps temps;
-  nv_bench::TBaseSqliteSchema base({"CREATE TABLE bee (id INTEGER PRIMARY KEY, cle TEXT NOT NULL COLLATE NOCASE, nom TEXT, "
-                                    "structure INTEGER, date REAL)",
-                                    "CREATE UNIQUE INDEX bee_cle ON bee (cle)",
-                                    "CREATE INDEX bee_structure ON bee (structure)"});
+  nv_bench::TBaseSqliteSchema base(
+      {"CREATE TABLE bee (id INTEGER PRIMARY KEY, cle TEXT NOT NULL COLLATE NOCASE, nom TEXT, "
+       "structure INTEGER, date REAL)",
+       "CREATE UNIQUE INDEX bee_cle ON bee (cle)", "CREATE INDEX bee_structure ON bee (structure)"});
   sqlite3_stmt* inserer = base.Instruction("INSERT INTO bee (cle, nom, structure, date) VALUES (?, ?, ?, ?)");
   sqlite3_stmt* chercher = base.Instruction("SELECT id FROM bee WHERE cle = ?");
   sqlite3_stmt* parcourir = base.Instruction("SELECT nom FROM bee ORDER BY structure");

@@ -95,7 +95,8 @@ Temps Nous(const std::vector<int32_t>& AOrdre) {
 
 Temps Sqlite(const std::vector<int32_t>& AOrdre) {
   Temps temps;
-  std::vector<std::string> schema = {"PRAGMA foreign_keys = ON", "CREATE TABLE parent (id INTEGER PRIMARY KEY, code TEXT)"};
+  std::vector<std::string> schema = {"PRAGMA foreign_keys = ON",
+                                     "CREATE TABLE parent (id INTEGER PRIMARY KEY, code TEXT)"};
   for (const std::string nom : {"enfant_a", "enfant_b"}) {
     schema.push_back("CREATE TABLE " + nom +
                      " (id INTEGER PRIMARY KEY, code TEXT, parent INTEGER REFERENCES parent(id) ON DELETE CASCADE)");

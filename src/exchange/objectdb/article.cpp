@@ -92,18 +92,15 @@ TArticle::~TArticle() {
   FTable = nullptr;
 }
 
-const TInfosProprietes& TArticle::ProprietesDeclarees() {
+const TInfosProprietes& TArticle::ProprietesPubliees() {
   static const TInfosProprietes infos;
   return infos;
 }
 
 std::vector<UniqueObjet<TChampPublie>> TArticle::DeclarerChamps(TypeClasseArticle AClasse) {
-  std::vector<TypeClasseArticle> lignee;
-  for (TypeClasseArticle c = AClasse; c; c = c->ParentArticle()) lignee.insert(lignee.begin(), c);
-  TInfosProprietes infos;
-  for (TypeClasseArticle c : lignee)
-    if (c->Proprietes) infos.insert(infos.end(), c->Proprietes().begin(), c->Proprietes().end());
-  TListeProprietesPubliees liste(*AClasse, infos, &TProprietePubliee::Fabrique<TChampPublie>);
+  static const TInfosProprietes aucune;
+  TListeProprietesPubliees liste(*AClasse, AClasse->Proprietes ? AClasse->Proprietes() : aucune,
+                                 &TProprietePubliee::Fabrique<TChampPublie>);
   liste.SetOwnsObjects(false);
   std::vector<UniqueObjet<TChampPublie>> champs;
   for (int32_t i = 0; i < liste.Count(); ++i) champs.emplace_back(static_cast<TChampPublie*>(liste.Items(i)));

@@ -113,7 +113,8 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   ~TArticle() override;
 
   // --- the class operations of TArticle: nothing, nil ---
-  static const TInfosProprietes& ProprietesDeclarees();
+  // The published fields, the parent's first then the class's own, as the core's published properties.
+  static const TInfosProprietes& ProprietesPubliees();
   static void DeclarerIndexParDefaut(TTable&) {}
   static void CreerArticlesParDefaut(TTable&) {}
   static TArticle* GetArticleParDefaut(TTable&) { return nullptr; }
@@ -343,7 +344,8 @@ TArticle* FabriqueArticle(TCustomTable* ATable, int32_t AModeArticle, TypeNumero
 
 #define NV_PA_INFO(Classe, Entree) NV_PA_INFO_AIDE(NV_PP_DEPLIER Entree)
 #define NV_PA_INFO_AIDE(...) NV_PA_INFO_ELEMENT(__VA_ARGS__)
-#define NV_PA_INFO_ELEMENT(Numero, Nom, Type) ::nv::InfoProprieteDe<::nv::publie::Type>(#Nom, Numero, true),
+// A field's published property, as the core declares one, of the type word of that name.
+#define NV_PA_INFO_ELEMENT(Numero, Nom, Type) NV_PP_INFO_ELEMENT(Numero, Nom, ::nv::publie::Type)
 #define NV_PA_ACCESSEURS(Classe, Entree) NV_PA_ACCESSEURS_AIDE(NV_PP_DEPLIER Entree)
 #define NV_PA_ACCESSEURS_AIDE(...) NV_PA_ACCESSEURS_ELEMENT(__VA_ARGS__)
 #define NV_PA_ACCESSEURS_ELEMENT(Numero, Nom, Type)                                                  \
@@ -355,24 +357,25 @@ TArticle* FabriqueArticle(TCustomTable* ATable, int32_t AModeArticle, TypeNumero
   }
 
 // NV_ARTICLE(Classe, ClasseMere, (numéro, Nom, Type)...): see the top of this file.
-#define NV_ARTICLE(Classe, ClasseMere, ...)                                                                        \
- public:                                                                                                           \
-  static const ::nv::TClasseArticle& ClasseStatique() {                                                            \
-    static const ::nv::TClasseArticle classe(#Classe, &ClasseMere::ClasseStatique(), &Classe::ProprietesDeclarees, \
-                                             &::nv::FabriqueArticle<Classe>, &Classe::DeclarerIndexParDefaut,      \
-                                             &Classe::CreerArticlesParDefaut, &Classe::GetArticleParDefaut,        \
-                                             &Classe::DeclarerChemins);                                            \
-    return classe;                                                                                                 \
-  }                                                                                                                \
-  const ::nv::TClasse& ClassType() const override { return ClasseStatique(); }                                     \
-  static const ::nv::TInfosProprietes& ProprietesDeclarees() {                                                     \
-    static const ::nv::TInfosProprietes infos{NV_FOR_EACH(NV_PA_INFO, Classe, __VA_ARGS__)};                       \
-    return infos;                                                                                                  \
-  }                                                                                                                \
-  using TypeClasseMere = ClasseMere;                                                                               \
-  using TypeClasseMere::TypeClasseMere;                                                                            \
-  NV_FOR_EACH(NV_PA_ACCESSEURS, Classe, __VA_ARGS__)                                                               \
-                                                                                                                   \
+#define NV_ARTICLE(Classe, ClasseMere, ...)                                                                       \
+ public:                                                                                                          \
+  static const ::nv::TClasseArticle& ClasseStatique() {                                                           \
+    static const ::nv::TClasseArticle classe(#Classe, &ClasseMere::ClasseStatique(), &Classe::ProprietesPubliees, \
+                                             &::nv::FabriqueArticle<Classe>, &Classe::DeclarerIndexParDefaut,     \
+                                             &Classe::CreerArticlesParDefaut, &Classe::GetArticleParDefaut,       \
+                                             &Classe::DeclarerChemins);                                           \
+    return classe;                                                                                                \
+  }                                                                                                               \
+  const ::nv::TClasse& ClassType() const override { return ClasseStatique(); }                                    \
+  static const ::nv::TInfosProprietes& ProprietesPubliees() {                                                     \
+    static const ::nv::TInfosProprietes infos = ::nv::TSerializable::Heriter(                                     \
+        ClasseMere::ProprietesPubliees(), ::nv::TInfosProprietes{NV_FOR_EACH(NV_PA_INFO, Classe, __VA_ARGS__)});  \
+    return infos;                                                                                                 \
+  }                                                                                                               \
+  using TypeClasseMere = ClasseMere;                                                                              \
+  using TypeClasseMere::TypeClasseMere;                                                                           \
+  NV_FOR_EACH(NV_PA_ACCESSEURS, Classe, __VA_ARGS__)                                                              \
+                                                                                                                  \
  private:
 
 }  // namespace nv

@@ -56,7 +56,7 @@ class TChampPublie;
 // kernel calls on it (nil for the base class's, which do nothing). One per class, made by the article
 // declaration macro (article.h).
 struct TClasseArticle : TClasse {
-  // The published fields the class declares itself (its parent's not included).
+  // The published fields of the class, its parent's first (the core's published properties).
   using TypeProprietes = const std::vector<TInfoPropriete>& (*)();
   // A new article object of this class designating index ANumero - 1 of ATable.
   using TypeFabrique = TArticle* (*)(TCustomTable* ATable, int32_t AModeArticle, TypeNumeroArticle ANumero);
