@@ -72,8 +72,8 @@ TArticle* TArticleEtReference::ArticleTraite() {
                                                FArticleTraite->IndiceArticle(), true);
   } else {
     // varies: a reference designates an article of any table.
-    FArticleTraite = FTableDeTransitoires->CreerInstanceTransitoire(
-        ConversionDynamique<TCustomTable>(FReferenceArticle.TableArticle), FReferenceArticle.IndiceArticle + 1);
+    auto* table = ConversionDynamique<TCustomTable>(FReferenceArticle.TableArticle);
+    FArticleTraite = FTableDeTransitoires->CreerInstanceTransitoire(table, FReferenceArticle.IndiceArticle + 1);
   }
   return FArticleTraite;
 }
