@@ -22,8 +22,10 @@
 //
 // An article object is the handle through which a caller reads and writes one stored article by field
 // number: a table's own article object (maTable) is made by the table's field "Articles" on the first
-// access to its number and destroyed at the table's next compaction or with the table. Transient copies
-// (maTransitoire) are not built yet: asking for one is refused.
+// access to its number and destroyed at the table's next compaction or with the table. A transient copy
+// (maTransitoire) is a slot of the table of transients of its class (transitoires.h): its values are its
+// own, its identity (number, table, reference) its original's; the positioning operations move it through
+// a stored table in the order of an index.
 //
 // Use after a collection: the article objects of the tables are destroyed at each collection of the
 // collectable-objects service (service_collectables.h), that is at the program's next wait for a message.

@@ -21,7 +21,8 @@
 // finds the field class of a property from the property's type name. The declarations run under the
 // registry's lock.
 //
-// Virtual fields (values computed along an access path) are not built yet: every field is stored.
+// Virtual fields (values computed along an access path) are object fields of their own (infos_acces.h):
+// `Virtuel` tells them apart, and the tables neither copy nor compare their values.
 // Reference fields (TChampReference) are declared at the end; their operations live in references.cpp.
 //
 // Ownership: a field belongs to its table (never freed by reference counting); it owns its values array

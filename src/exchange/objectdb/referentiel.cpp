@@ -453,6 +453,13 @@ std::vector<TObject*> TReferentiel::ChercherBases(TypeClasseArticle AClasse) {
   return bases;
 }
 
+TInfosAcces* TReferentiel::GetInfoAcces(TypeClasseArticle AClasse, int32_t ANumeroChamp) {
+  const TListeChampsPublies champs = ConstruireListeChampsPublies(AClasse);
+  return ANumeroChamp >= 0 && static_cast<size_t>(ANumeroChamp) < champs.size()
+             ? champs[static_cast<size_t>(ANumeroChamp)]->InfosAcces()
+             : nullptr;
+}
+
 TListeChampsPublies TReferentiel::ConstruireListeChampsPublies(TypeClasseArticle AClasse) {
   TListeChampsPublies liste;
   TNoeudReferentiel* noeud = Racine()->NoeudClasse(AClasse);

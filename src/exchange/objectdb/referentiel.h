@@ -37,6 +37,7 @@ inline constexpr const char* MsgTableEtBaseNil = "Table et Base à NIL pour le n
 inline constexpr const char* MsgOrdonnancement = "Erreur d'ordonnancement des tables dans le référentiel : %s --> %s";
 
 class TNoeudReferentiel;
+class TInfosAcces;
 
 // The verification of the tree under a node.
 class TVerifierReferentiel : public TCustomVerifiable {
@@ -154,8 +155,8 @@ class TReferentiel : public TClasseFinalisable {
   static TListeChampsPublies ConstruireListeChampsPublies(TypeClasseArticle AClasse);
   static TListeChampsPublies ConstruireListeChampsAjoutes(TypeClasseArticle AClasse);
   static bool ReferencementValide(TypeClasseArticle, int32_t, TypeClasseArticle) { return true; }
-  // Access paths are not built yet: nil.
-  static TObject* GetInfoAcces(TypeClasseArticle, int32_t) { return nullptr; }
+  // The access path of that field of the class (infos_acces.h); nil for a stored field or an unknown one.
+  static TInfosAcces* GetInfoAcces(TypeClasseArticle AClasse, int32_t ANumeroChamp);
   // The dump of the referential ("referentiel"), of the schema (one table or base of each class) and of
   // the data (every table and base), of ABase or of every table, under ANoeud.
   static void SaveToXMLNode(_xmlNode* ANoeud, TypeSetGenreContenuExportXML AGenres, TObject* ABase);

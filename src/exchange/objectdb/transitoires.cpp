@@ -10,7 +10,7 @@ namespace {
 // The tables of transients by article class, owning them; made on the first request.
 TAssociationClasseObjet* GTablesTransitoires = nullptr;
 
-TCustomTable* TableDe(TTableDesChamps* ATable) {
+TCustomTable* TableStockee(TTableDesChamps* ATable) {
   // varies: an original is an article of any table.
   return ConversionDynamique<TCustomTable>(ATable);
 }
@@ -117,7 +117,7 @@ TypeReferenceArticle TTableDeTransitoires::ReferenceOriginal(TypeIndiceArticle A
 }
 
 TCustomTable* TTableDeTransitoires::TableOriginal(TypeIndiceArticle AIndice) {
-  return TableDe(ReferenceOriginal(AIndice).TableArticle);
+  return TableStockee(ReferenceOriginal(AIndice).TableArticle);
 }
 
 TypeNumeroArticle TTableDeTransitoires::NumeroOriginal(TypeIndiceArticle AIndice) {
@@ -132,7 +132,7 @@ bool TTableDeTransitoires::ReferencerOriginal(TypeIndiceArticle AIndiceOriginal,
     return false;
   }
   FChampOriginal->AffecterReference(AIndiceOriginal, ATableOriginal, AIndiceDest);
-  TCustomTable* original = TableDe(ATableOriginal);
+  TCustomTable* original = TableStockee(ATableOriginal);
   if (ACopierArticle && original && original->EstIndiceValide(AIndiceOriginal) &&
       original->NombreChamps() >= NombreChamps())
     CopierValeurs(original, AIndiceOriginal, AIndiceDest);
@@ -162,7 +162,7 @@ bool TTableDeTransitoires::AssignerArticle(TArticle* AArticle, TypeIndiceArticle
 
 bool TTableDeTransitoires::ModifierArticle(TypeNumeroArticle ANumeroArticle, TArticle* AModele) {
   const TypeReferenceArticle reference = ReferenceOriginal(ANumeroArticle - 1);
-  TCustomTable* original = TableDe(reference.TableArticle);
+  TCustomTable* original = TableStockee(reference.TableArticle);
   if (!original || EstReferenceNulle(reference)) {
     SetDerniereErreur(-10);
     return false;
@@ -177,7 +177,7 @@ bool TTableDeTransitoires::SupprimerArticle(TArticle* AArticle) {
   if (!FChampOriginal || !AArticle) return false;
   const TypeReferenceArticle reference = ReferenceOriginal(AArticle->IndiceArticle());
   if (EstReferenceNulle(reference)) return true;
-  TCustomTable* original = TableDe(reference.TableArticle);
+  TCustomTable* original = TableStockee(reference.TableArticle);
   if (original && original->SupprimerArticle(reference.IndiceArticle + 1)) {
     FChampOriginal->EcrireValeur(AArticle->IndiceArticle(), ReferenceArticleNulle);
     return true;

@@ -124,6 +124,10 @@ TEST(InfosAcces, ChampVirtuelRecalculeApresUnChangement) {
   TBaseLiens base;
   auto* cible = static_cast<TCibleVirtuelleEssai*>(base.ArticleCible());
   EXPECT_TRUE(base.Cibles->Champ(1)->Virtuel());
+  EXPECT_FALSE(base.Cibles->Champ(0)->Virtuel());
+  ASSERT_TRUE(TReferentiel::GetInfoAcces(&TCibleVirtuelleEssai::ClasseStatique(), 1));
+  EXPECT_EQ(TReferentiel::GetInfoAcces(&TCibleVirtuelleEssai::ClasseStatique(), 1)->NombreElements(), 1);
+  EXPECT_EQ(TReferentiel::GetInfoAcces(&TCibleVirtuelleEssai::ClasseStatique(), 0), nullptr);
   EXPECT_EQ(cible->GetLiens(), nullptr);
   TBaseLiens::Ajouter(*base.Liens, "l1", cible);
   ASSERT_TRUE(cible->GetLiens());
