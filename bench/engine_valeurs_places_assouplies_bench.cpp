@@ -273,6 +273,8 @@ class GestionIndexee : public nv::TObject, public nv::IGestionViolations {
 
   bool GestionActive() const override { return true; }
   bool RetenirViolationsPotentielles() const override { return false; }
+  // Nothing changes once made.
+  uint64_t Estampille() const override { return 1; }
   bool AViolationsForcees() const override { return !FForcees.empty(); }
   const nv::TypeViolationForcee* ChercherViolationForcee(const nv::TypeIdentiteViolation& AIdentite) override {
     const auto it = std::lower_bound(FForcees.begin(), FForcees.end(), AIdentite, [](const auto& A, const auto& I) {

@@ -18,7 +18,9 @@
 #include "model/params/service_parametres_calculateur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_violation.h"
 #include "model/timetable/types_cours.h"
 
@@ -128,6 +130,22 @@ bool TGestionViolations::SupprimerRelationViolationCours(uint32_t ANumero) {
       FBase->FRelationViolationCours->NumerosArticlesDeViolationNumero(violation).empty())
     SupprimerViolation(violation);
   return true;
+}
+
+uint64_t TGestionViolations::Estampille() const {
+  const TXi* tables[NombreTablesLues] = {FBase->FViolation,      FBase->FRelationViolationCours,
+                                         FBase->FCours,          FBase->FClasse,
+                                         FBase->FPartieDeClasse, FBase->FRelationPartiesDeClasse};
+  bool change = false;
+  for (size_t i = 0; i < NombreTablesLues; ++i) {
+    const uint64_t estampille = tables[i] ? tables[i]->Estampille() : 0;
+    if (tables[i] == FTablesVues[i] && estampille == FEstampillesVues[i]) continue;
+    FTablesVues[i] = tables[i];
+    FEstampillesVues[i] = estampille;
+    change = true;
+  }
+  if (change) ++FEstampille;
+  return FEstampille;
 }
 
 // --- queries --------------------------------------------------------------------------------------------
@@ -295,6 +313,7 @@ void TGestionViolations::FixerLesViolationsForcees(const TJeuDAssouplissements* 
   if (!GestionActive()) return;
   LibererLesViolationsForcees();
   FTableForceeTenue = true;
+  ++FEstampille;
   if (!AAssouplissements) return;
   TXiViolation& table = *FBase->FViolation;
   for (uint32_t n : table.NumerosArticles()) {
@@ -320,6 +339,7 @@ void TGestionViolations::FixerLesViolationsForcees(const TJeuDAssouplissements* 
 }
 
 void TGestionViolations::LibererLesViolationsForcees() {
+  if (FTableForceeTenue) ++FEstampille;
   FTableForceeTenue = false;
   FForcees.clear();
   FForceeCourante = -1;

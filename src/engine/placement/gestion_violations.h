@@ -95,6 +95,10 @@ class TGestionViolations : public TPersistable, public IGestionViolations {
   bool GestionActive() const override;
   bool RetenirViolationsPotentielles() const override { return FRetenirViolationsPotentielles; }
   void SetRetenirViolationsPotentielles(bool AValeur) { FRetenirViolationsPotentielles = AValeur; }
+  // Moves when one of the tables the answers read (violations, links, courses, classes, class parts and
+  // their relations) holds another stamp or is another table, and when the forced table is fixed or
+  // freed.
+  uint64_t Estampille() const override;
   bool AViolationsForcees() const override { return FTableForceeTenue; }
   const TypeViolationForcee* ChercherViolationForcee(const TypeIdentiteViolation& AIdentite) override;
   const TypeViolationForcee* ViolationForceeCourante() const override;
@@ -242,6 +246,11 @@ class TGestionViolations : public TPersistable, public IGestionViolations {
   bool FTableForceeTenue = false;
   std::vector<TypeViolationForcee> FForcees;
   int32_t FForceeCourante = -1;
+  // The change stamp, and the tables (and their stamps) it was last given for.
+  static constexpr size_t NombreTablesLues = 6;
+  mutable uint64_t FEstampille = 1;
+  mutable std::array<const void*, NombreTablesLues> FTablesVues{};
+  mutable std::array<uint64_t, NombreTablesLues> FEstampillesVues{};
 };
 
 // The manager in the base's engine-state slot; nil when the slot holds none (or another object).

@@ -8,6 +8,11 @@
 // The forced table has a current record, as the manager's tables do: `ChercherViolationForcee` positions
 // it on an identity, `ViolationForceeCourante` reads it; relaxations read the record the caller
 // positioned.
+//
+// Change stamp (`Estampille`): a value that moves with every change of what the answers read (the
+// stored violations and their links, the forced table, the resources linked to one another, the
+// courses), and only then, so that the engine may keep the answers it got while the stamp stays the
+// same. A forced record answered stays where it is while the stamp stays the same.
 // Threads: the main thread, like the engine.
 #pragma once
 
@@ -39,6 +44,8 @@ class IGestionViolations {
   virtual bool GestionActive() const = 0;
   // Keep potential violations in the relaxed values even when management is off.
   virtual bool RetenirViolationsPotentielles() const = 0;
+  // The change stamp (see the top of this file); never 0.
+  virtual uint64_t Estampille() const = 0;
 
   // --- forced violations ---
   // A forced table is held (from their fixing to their release).

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -363,6 +364,60 @@ TEST_F(GestionViolations, OtherCommitModesAskTheServer) {
   Gestion->ReconstruireXis(*R);
   EXPECT_EQ(Service->Appels, (std::vector<std::string>{"Cours.ActiverViolations 1", "Cours.ActiverViolations 2"}));
   EXPECT_TRUE(Gestion->GestionActive()) << "the server switches it";
+}
+
+// Each kind of change of what the answers read moves the stamp; reading it again without a change
+// leaves it.
+TEST_F(GestionViolations, TheChangeStampMovesWithEachKindOfChange) {
+  const uint32_t a = Cours(A, 2), b = Cours(Bm, 5);
+  Enregistrer(b);
+  Enregistrer(a);
+  ASSERT_EQ(Violations().size(), 1u);
+  ASSERT_EQ(Liens().size(), 2u);
+  const uint32_t v = Violations()[0];
+  const auto modifierViolation = [&] {
+    TypeViolation copie = Violation(v);
+    copie.FDomaineViole = W(1, 1);
+    EXPECT_TRUE(Gestion->ModifierViolation(v, copie));
+  };
+  const auto modifierLien = [&] {
+    TypeRelationViolationCours lien = *B->FRelationViolationCours->Contenu(Liens()[0]);
+    lien.FDomaineVioleSiCoursAbsent = W(1, 1);
+    EXPECT_TRUE(Gestion->ModifierRelationViolationCours(Liens()[0], lien));
+  };
+  const auto creerViolation = [&] {
+    TypeViolation copie = Violation(v);
+    copie.FIdentite.FNumeroRessource += 100;
+    EXPECT_NE(Gestion->CreerViolation(copie), 0u);
+  };
+  const auto creerLien = [&] {
+    TypeRelationViolationCours lien = *B->FRelationViolationCours->Contenu(Liens()[0]);
+    lien.FNumeroViolation = Violations().back();
+    EXPECT_NE(Gestion->CreerRelationViolationCours(lien), 0u);
+  };
+  const struct {
+    const char* Nom;
+    std::function<void()> Faire;
+  } changements[] = {
+      {"a violation modified", modifierViolation},
+      {"a link modified", modifierLien},
+      {"a violation made", creerViolation},
+      {"a link made", creerLien},
+      {"the forced table fixed", [&] { Gestion->FixerLesViolationsForcees(Assouplissements.get(), Semaines12); }},
+      {"the forced table freed", [&] { Gestion->LibererLesViolationsForcees(); }},
+      {"a link deleted", [&] { EXPECT_TRUE(Gestion->SupprimerRelationViolationCours(Liens()[0])); }},
+      {"a violation deleted", [&] { EXPECT_TRUE(Gestion->SupprimerViolation(Violations()[0])); }},
+      {"a course deleted", [&] { B->FCours->DetruireArticle(a); }},
+      {"everything emptied", [&] { Gestion->ViderViolations(); }},
+  };
+  for (const auto& c : changements) {
+    SCOPED_TRACE(c.Nom);
+    const uint64_t avant = Gestion->Estampille();
+    EXPECT_NE(avant, 0u);
+    EXPECT_EQ(Gestion->Estampille(), avant) << "nothing changed";
+    c.Faire();
+    EXPECT_NE(Gestion->Estampille(), avant);
+  }
 }
 
 TEST_F(GestionViolations, ForcedViolations) {

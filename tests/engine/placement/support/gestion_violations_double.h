@@ -9,6 +9,10 @@
 // The counting queries note the arguments of their last call (`DernieresRequetes`), so that a test can
 // check the weeks and the course left out that the engine asked about.
 //
+// The change stamp moves at every call, since a test may change an answer at any moment, unless the
+// test fixes it (`EstampilleFixee`, not 0): the engine may then keep what it was answered until the
+// test moves it.
+//
 // Header only; one thread.
 #pragma once
 
@@ -37,6 +41,7 @@ class TGestionViolationsDouble : public TObject, public IGestionViolations {
   int32_t NombreSemblables = 0;
   bool SemblableMemesJours = false;
   uint32_t NombreDiagnosticsVioles = 0;
+  uint64_t EstampilleFixee = 0;
 
   // --- what the counting queries were asked last ---
   struct TypeRequete {
@@ -91,6 +96,7 @@ class TGestionViolationsDouble : public TObject, public IGestionViolations {
   // --- IGestionViolations ---
   bool GestionActive() const override { return Active; }
   bool RetenirViolationsPotentielles() const override { return Retenir; }
+  uint64_t Estampille() const override { return EstampilleFixee != 0 ? EstampilleFixee : ++FEstampille; }
   bool AViolationsForcees() const override { return FTableForcee; }
   const TypeViolationForcee* ChercherViolationForcee(const TypeIdentiteViolation& AIdentite) override {
     FCourante = -1;
@@ -143,6 +149,7 @@ class TGestionViolationsDouble : public TObject, public IGestionViolations {
     ++ARequete.Appels;
   }
 
+  mutable uint64_t FEstampille = 0;
   bool FTableForcee = false;
   std::vector<TypeViolationForcee> FForcees;
   int32_t FCourante = -1;
