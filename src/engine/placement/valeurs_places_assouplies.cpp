@@ -367,42 +367,101 @@ inline const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::D
   if (!assouplissement || !gestion || !gestion->GestionActive()) return d;
 
   // The forced weeks and the forced violations of the resource.
+  TypeReponsesGestion& r = Reponses(*gestion, identite, ASemaines, saufCours);
   int32_t autorisees = 0;
-  if (gestion->AViolationsForcees()) {
-    const TypeViolationForcee* forcee = gestion->ChercherViolationForcee(identite);
-    if (!forcee && identite.FGenreRessource == TypeGenreRessource::PartieDivision && FBase && FBase->FPartieDeClasse) {
-      TypeIdentiteViolation classe = identite;
-      classe.FGenreRessource = TypeGenreRessource::Classe;
-      classe.FNumeroRessource = FBase->FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(identite.FNumeroRessource);
-      if (classe.FNumeroRessource != 0) forcee = gestion->ChercherViolationForcee(classe);
-    }
-    if (forcee) {
-      const TypeDomaine w = forcee->FDomaineForce * ASemaines;
-      if (!w.EstVide()) {
-        d.IdentiteForcee = forcee->FIdentite;
-        d.Forcees = w;
-        autorisees = gestion->NombreDeViolationsForceesFixeesPourRessource(
-            d.IdentiteForcee.FGenreRessource, d.IdentiteForcee.FNumeroRessource, ASemaines);
-      }
-    }
+  if (r.Forcee) {
+    d.IdentiteForcee = r.Forcee->FIdentite;
+    d.Forcees = r.Forcee->FDomaineForce * ASemaines;
+    autorisees = r.ForceesDeRessource;
+    // The relaxation reads the forced record found as the current one.
+    if (gestion->ViolationForceeCourante() != r.Forcee) gestion->ChercherViolationForcee(d.IdentiteForcee);
   }
   const bool jeuActif = FAssouplissements->JeuActif();
   if (jeuActif && assouplissement->GetActif())
     autorisees = std::max<int32_t>(autorisees, assouplissement->GetNbViolationsAutoriseesParRessource());
   if (autorisees <= 0) return d;
-  if (gestion->NombreDeViolationsSemblables(identite, ASemaines, saufCours) >= autorisees) return d;
+  if (r.Semblables < 0) r.Semblables = gestion->NombreDeViolationsSemblables(identite, ASemaines, saufCours);
+  if (r.Semblables >= autorisees) return d;
   d.Refusee = false;
 
   // The weeks the plus threshold may grant.
-  if (jeuActif && !gestion->ViolationSemblableMemesJours(identite, ASemaines, saufCours)) {
-    const uint32_t maximum =
-        FBase && FBase->FParametresCalculateur ? FBase->FParametresCalculateur->MaxContraintesParRessource() : 0;
-    const bool dansMaximum =
-        maximum == 0 || gestion->NombreDiagnosticsViolesPourRessource(
-                            identite.FGenreRessource, identite.FNumeroRessource, ASemaines, saufCours) <= maximum;
-    if (dansMaximum && assouplissement->ConditionEnPlus(identite)) d.Plus = ASemaines;
-  }
+  if (!jeuActif) return d;
+  if (r.MemesJours < 0) r.MemesJours = gestion->ViolationSemblableMemesJours(identite, ASemaines, saufCours) ? 1 : 0;
+  if (r.MemesJours != 0) return d;
+  const uint32_t maximum =
+      FBase && FBase->FParametresCalculateur ? FBase->FParametresCalculateur->MaxContraintesParRessource() : 0;
+  if (maximum != 0 && r.Diagnostics < 0)
+    r.Diagnostics = static_cast<int32_t>(
+        std::min<uint32_t>(gestion->NombreDiagnosticsViolesPourRessource(
+                               identite.FGenreRessource, identite.FNumeroRessource, ASemaines, saufCours),
+                           static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
+  const bool dansMaximum = maximum == 0 || static_cast<uint32_t>(r.Diagnostics) <= maximum;
+  if (dansMaximum && assouplissement->ConditionEnPlus(identite)) d.Plus = ASemaines;
   return d;
+}
+
+TValeursPlacesAssouplies::TypeReponsesGestion& TValeursPlacesAssouplies::Reponses(
+    IGestionViolations& AGestion, const TypeIdentiteViolation& AIdentite, const TypeDomaine& ASemaines,
+    uint32_t ASaufCours) {
+  constexpr size_t TailleInitiale = 512, TailleMax = size_t{1} << 13;
+  // The entries are marked with a generation of their own, taken anew whenever the manager or its stamp
+  // changes: whatever values the stamps take, an entry of before is never read.
+  const uint64_t estampille = AGestion.Estampille();
+  if (&AGestion != FGestionReponses || estampille != FEstampilleReponses) {
+    FGestionReponses = &AGestion;
+    FEstampilleReponses = estampille;
+    ++FGenerationReponses;
+    FReponsesSousEstampille = 0;
+  }
+  const uint64_t generation = FGenerationReponses;
+  if (FReponses.empty()) FReponses.resize(TailleInitiale);
+  const uint64_t semaines = ASemaines.ValeurMasquee();
+  uint64_t mots[2];
+  std::memcpy(mots, &AIdentite, sizeof mots);
+  uint64_t h =
+      (mots[0] * 0x9E3779B97F4A7C15u) ^ (mots[1] * 0xC2B2AE3D27D4EB4Fu) ^ (semaines * 0x165667B19E3779F9u) ^ ASaufCours;
+  h ^= h >> 29;
+  const size_t paire = static_cast<size_t>(h) & (FReponses.size() - 2);
+  for (size_t i = paire; i < paire + 2; ++i) {
+    TypeReponsesGestion& r = FReponses[i];
+    if (r.Generation == generation && r.Semaines == semaines && r.SaufCours == ASaufCours &&
+        MemeIdentite(r.Identite, AIdentite))
+      return r;
+  }
+  // A new answer: in the pair's entry of another generation, else in turn over the pair's two.
+  if (++FReponsesSousEstampille > FReponses.size() / 2 && FReponses.size() < TailleMax) {
+    FReponses.assign(FReponses.size() * 2, TypeReponsesGestion());
+    FReponsesSousEstampille = 1;
+    return Reponses(AGestion, AIdentite, ASemaines, ASaufCours);
+  }
+  size_t choisie = paire + (FReponsesSousEstampille & 1);
+  if (FReponses[paire].Generation != generation)
+    choisie = paire;
+  else if (FReponses[paire + 1].Generation != generation)
+    choisie = paire + 1;
+  TypeReponsesGestion& r = FReponses[choisie];
+  r.Generation = generation;
+  r.Identite = AIdentite;
+  r.Semaines = semaines;
+  r.SaufCours = ASaufCours;
+  r.Forcee = nullptr;
+  r.ForceesDeRessource = 0;
+  r.Semblables = r.Diagnostics = -1;
+  r.MemesJours = -1;
+  if (!AGestion.AViolationsForcees()) return r;
+  const TypeViolationForcee* forcee = AGestion.ChercherViolationForcee(AIdentite);
+  if (!forcee && AIdentite.FGenreRessource == TypeGenreRessource::PartieDivision && FBase && FBase->FPartieDeClasse) {
+    TypeIdentiteViolation classe = AIdentite;
+    classe.FGenreRessource = TypeGenreRessource::Classe;
+    classe.FNumeroRessource = FBase->FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(AIdentite.FNumeroRessource);
+    if (classe.FNumeroRessource != 0) forcee = AGestion.ChercherViolationForcee(classe);
+  }
+  if (forcee && forcee->FDomaineForce.Rencontre(ASemaines)) {
+    r.Forcee = forcee;
+    r.ForceesDeRessource = AGestion.NombreDeViolationsForceesFixeesPourRessource(
+        forcee->FIdentite.FGenreRessource, forcee->FIdentite.FNumeroRessource, ASemaines);
+  }
+  return r;
 }
 
 TypeDomaine TValeursPlacesAssouplies::DomaineViolationAcceptee(const TypeDomaine& ADomaine,

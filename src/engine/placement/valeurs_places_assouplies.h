@@ -18,7 +18,9 @@
 // manager stores (the course evaluated left out) must stay below it; the relaxation's plus threshold,
 // its extra condition, the stored violations on the same days and the calculator's maximum of violated
 // rules per resource decide the other weeks; a counter responsible for the forbid must then accept to
-// lower its threshold on each week (`ReincrementerDomaine`).
+// lower its threshold on each week (`ReincrementerDomaine`). What the manager answers of an identity on
+// some weeks, the course evaluated left out, is kept from one violable and one evaluation to the next
+// until the manager's change stamp moves (gestion_violations_requetes.h).
 //
 // Counters: a relaxed counter keeps a forbidding threshold per place and week (1 after
 // initialisation), lowered by the relaxation's re-increment, and the weeks whose re-increment was
@@ -61,6 +63,7 @@
 namespace nv {
 
 class IGestionViolations;
+struct TypeViolationForcee;
 class TAssouplissement;
 class TBaseXiZYV;
 class TJeuDAssouplissements;
@@ -207,6 +210,26 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
     TypeIdentiteViolation IdentiteForcee;
   };
   const TypeDecision& Decider(const TViolationPotentielle& AViolation, const TypeDomaine& ASemaines);
+  // What the manager answered of an identity on weeks, the course evaluated left out, under its change
+  // stamp: the forced record found (the class's for a class part; nil when none meets the weeks) and the
+  // forced violations of its resource on the weeks; the counts of stored violations, asked when the
+  // decision first needs them (-1: not yet). Generation 0: never filled.
+  struct TypeReponsesGestion {
+    uint64_t Generation = 0;
+    TypeIdentiteViolation Identite;
+    uint64_t Semaines = 0;
+    uint32_t SaufCours = 0;
+    const TypeViolationForcee* Forcee = nullptr;
+    int32_t ForceesDeRessource = 0;
+    int32_t Semblables = -1;
+    int32_t Diagnostics = -1;
+    int8_t MemesJours = -1;
+  };
+  // The answers kept for the identity, weeks and course, or new ones whose forced part is asked (the
+  // forced table is then positioned as the look-up left it); every kept answer is dropped when the
+  // manager's stamp moves or another manager answers.
+  TypeReponsesGestion& Reponses(IGestionViolations& AGestion, const TypeIdentiteViolation& AIdentite,
+                                const TypeDomaine& ASemaines, uint32_t ASaufCours);
 
   // Every place's list emptied (the places that hold some are listed).
   void LibererViolations();
@@ -250,6 +273,12 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // The manager that let the violable be kept (its questions go there while it is kept).
   IGestionViolations* FGestion = nullptr;
   TypeDecision FDecision;
+  // The manager's answers kept, in pairs of entries (an answer goes in the pair its key chooses); the
+  // table grows while more answers are asked under one stamp than half of it holds.
+  std::vector<TypeReponsesGestion> FReponses;
+  IGestionViolations* FGestionReponses = nullptr;
+  uint64_t FEstampilleReponses = 0, FGenerationReponses = 0;
+  uint32_t FReponsesSousEstampille = 0;
   TJeuDAssouplissements* FAssouplissements = nullptr;
   TBaseXiZYV* FBase = nullptr;
   // One list per place of the week.

@@ -381,6 +381,46 @@ TEST_F(ValeursPlacesAssouplies, EachPlaceOfARangeReadsTheForcedRecordOfItsViolat
   EXPECT_EQ(Gestion.RequeteSemblables.Appels, 2) << "asked again for a violable set again";
 }
 
+// The manager's answers are kept from one evaluation to the next while its stamp stays, and asked again
+// once it moves; the forced record kept is the one the relaxation reads, wherever the table was left.
+TEST_F(ValeursPlacesAssouplies, TheManagersAnswersAreKeptUntilItsStampMoves) {
+  Gestion.EstampilleFixee = 5;
+  Gestion.AjouterViolationForcee(Identite(G::Professeur, Prof), W(1, 4), Delta(false, 3));
+  Gestion.AjouterViolationForcee(Identite(G::Professeur, Prof + 1), W(1, 4), Delta(false, 0));
+  Jeu->SetJeuActif(false);                         // the forced weeks only
+  Violable.DeltaSeuilViolation = Delta(false, 2);  // within 3, beyond 0
+  const D cause = D::DiagMaximumHoraireRessourceJourneeAB;
+  struct Pas {
+    const char* Nom;
+    uint64_t Estampille;
+    int32_t Semblables;  // the manager's answer from this step on
+    int32_t Appels;      // the similar violations asked so far
+    TypeDomaine Acceptees;
+  };
+  const Pas pas[] = {
+      {"first asked", 5, 0, 1, W(2, 3)},
+      {"kept: the new answer is not read", 5, 1, 1, W(2, 3)},
+      {"the stamp moved: asked again", 6, 1, 2, TypeDomaine()},
+      {"kept again", 6, 0, 2, TypeDomaine()},
+      {"moved back to a value seen: asked again", 5, 0, 3, W(2, 3)},
+  };
+  uint32_t place = 11;
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.Nom);
+    Gestion.EstampilleFixee = p.Estampille;
+    Gestion.NombreSemblables = p.Semblables;
+    V.Initialiser(&Contexte, nullptr, Tout, false);
+    Armer();
+    // The table left on another record: the kept decision still reads its own.
+    Gestion.ChercherViolationForcee(Identite(G::Professeur, Prof + 1));
+    V.InterdirePlace(W(2, 3), place, cause, GD::DiagnoPourRessource, true);
+    EXPECT_EQ(Gestion.RequeteSemblables.Appels, p.Appels);
+    EXPECT_EQ(V.DomaineAssoupli(place), p.Acceptees);
+    EXPECT_EQ(V.DomaineImpossible(place), W(2, 3) - p.Acceptees);
+    ++place;
+  }
+}
+
 // The forced rule through a counter: week 11 forced with 3 places allowed beyond, week 20 not.
 TEST_F(ValeursPlacesAssouplies, ACounterAcceptsAForcedWeekWithinItsForcedDelta) {
   Gestion.AjouterViolationForcee(Identite(G::Professeur, Prof), W(10, 12), Delta(false, 3));
