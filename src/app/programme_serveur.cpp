@@ -146,6 +146,11 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --restaurer-archive <zip> <base.zyv>\n"
          "                             restaure l'archive sous ce nom de base (les fichiers de la base\n"
          "                             renommés) et s'arrête (code 73 quand l'un ou l'autre échoue)\n"
+         "  --exporter-cloee cours|semaines|eleves <fichier>\n"
+         "                             écrit l'export des cours de la période courante, des cours par\n"
+         "                             semaine ou des appartenances des élèves, et s'arrête (code 75\n"
+         "                             quand il échoue)\n"
+         "  --semaines <semaines>      les semaines de l'export par semaine (1..5,8 ; 1..52 sans elle)\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
          "Un enregistrement impossible est journalisé et le fait sortir en échec : code 2 à l'arrêt,\n"
@@ -191,7 +196,7 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCreerFichierManquant = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
-    } else if (std::string message; LireOptionArchivage(a, valeur, message)) {
+    } else if (std::string message; LireOptionArchivage(a, valeur, message) || LireOptionExportCLOEE(a, valeur, message)) {
       if (!message.empty()) return erreur(message);
     } else if (const TCommandeOperateur* commande = TCommandesOperateur::DeOption(a);
                commande && CommandeSansFenetre(commande->Commande)) {
@@ -259,6 +264,7 @@ std::string TApplicationServeurZYV::ErreurOptionsImport() const {
     return "Les options --format et --fichier vont avec --importer";
   if (importer && (FFormatImport.empty() || FFichierImport.empty()))
     return "L'option --importer attend --format <fichier.XML> et --fichier <fichier>";
+  if (!FSemainesExportCLOEE.empty() && FGenreExportCLOEE.empty()) return "L'option --semaines va avec --exporter-cloee";
   return {};
 }
 
@@ -529,6 +535,8 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     ChangerAnneeScolaire();
   else if (!FArchiveACreer.empty() || !FArchiveARestaurer.empty())
     ArchiverOuRestaurer();
+  else if (!FGenreExportCLOEE.empty())
+    ExporterCLOEE();
   else
     return false;
   return true;
@@ -577,6 +585,45 @@ void TApplicationServeurZYV::ArchiverOuRestaurer() {
       return echec(e.what());
     }
   }
+}
+
+// --exporter-cloee <kind> <file> or --semaines <weeks> and their values; false for another switch.
+bool TApplicationServeurZYV::LireOptionExportCLOEE(const std::string& AOption,
+                                                   const std::function<bool(std::string&)>& AValeur,
+                                                   std::string& AErreur) {
+  if (AOption == "--exporter-cloee") {
+    if (!AValeur(FGenreExportCLOEE) || !AValeur(FFichierExportCLOEE))
+      AErreur = "L'option --exporter-cloee attend l'export (cours, semaines ou eleves) puis le fichier";
+    else
+      FFichierExportCLOEE = TPath::GetFullPath(FFichierExportCLOEE);
+    return true;
+  }
+  if (AOption == "--semaines") {
+    if (!AValeur(FSemainesExportCLOEE)) AErreur = "L'option --semaines attend des semaines (1..5,8)";
+    return true;
+  }
+  return false;
+}
+
+// The export of the command line on the opened base; its failure goes to the error output and the
+// journal, and ends the program with its own status.
+void TApplicationServeurZYV::ExporterCLOEE() {
+  const auto echec = [this](const std::string& ARaison) {
+    std::cerr << ARaison << std::endl;
+    Tracer(1, ARaison);
+    TerminerEnEchec(CodeSortieExportImpossible);
+  };
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IExportCLOEEServeurProgramme::IID);
+  if (!extension) return echec("Aucun export CLOEE dans ce programme");
+  int32_t lignes = 0;
+  std::string message;
+  if (!As<IExportCLOEEServeurProgramme>(extension.get())
+           ->Exporter(FGenreExportCLOEE, FFichierExportCLOEE, FSemainesExportCLOEE, lignes, message))
+    return echec("L'export " + FGenreExportCLOEE + " dans " + FFichierExportCLOEE + " a échoué : " + message);
+  const std::string bilan =
+      "Export " + FGenreExportCLOEE + " écrit : " + FFichierExportCLOEE + " (" + std::to_string(lignes) + " lignes)";
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
 }
 
 std::string TApplicationServeurZYV::NomInstance() {

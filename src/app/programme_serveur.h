@@ -37,6 +37,12 @@
 // come with it), prints the report, and the stop saves the base. A server that holds the base already
 // keeps its file locked: the command's opening of the base fails, and nothing is changed.
 //
+// The text exports of the courses and pupils without a window (`IExportCLOEEServeurProgramme`, given the
+// same way): `--exporter-cloee cours|semaines|eleves <file>`, with `--semaines 1..5,8` for the week export
+// (every week without it), write the file once the base is opened, the program then stopping without
+// serving the base; a failure (weeks that do not read, a file that cannot be written) is journalled and
+// ends the program with CodeSortieExportImpossible, never as a success.
+//
 // The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
 // the same way: once the application parameters' store is registered they register theirs over it (the
 // connection-parameters storage, the commit mode); they open the users file, and log the supervisor in
@@ -95,6 +101,9 @@ inline constexpr int CodeSortieChangementAnneeRefuse = 66;
 // --archiver-base or --restaurer-archive could not make what it was asked (the reason is on the error
 // output and in the journal).
 inline constexpr int CodeSortieArchivageImpossible = 73;
+// --exporter-cloee could not write its file, or the export failed (the reason is on the error output and
+// in the journal).
+inline constexpr int CodeSortieExportImpossible = 75;
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 
@@ -142,6 +151,18 @@ struct IArchivageBaseProgramme : virtual IInterface {
   // Restores the archive to the base file ABaseCible; answers the base's full name, raises with the
   // reason when the archive is refused or cannot be extracted (nothing of it left then).
   virtual std::string RestaurerArchive(const std::string& AArchive, const std::string& ABaseCible) = 0;
+};
+
+// The three text exports of the courses and pupils, for the program's headless form --exporter-cloee:
+// registered by the product's imports (exchange/import_produit/export_cloee.h).
+struct IExportCLOEEServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{814FE147-A690-4305-BA0D-94A019D57FF6}");
+  // Writes the export AGenre ("cours", "semaines" or "eleves") of the base at the current rank into
+  // AFichier; the week export on the weeks ASemaines ("1..5,8"). False with the reason in AMessage (an
+  // unknown export, weeks that do not read, a file that cannot be written, a failed export); ALignes
+  // the lines of data written.
+  virtual bool Exporter(const std::string& AGenre, const std::string& AFichier, const std::string& ASemaines,
+                        int32_t& ALignes, std::string& AMessage) = 0;
 };
 
 // The change of the base the server serves: registered by the server program's base side (headless,
@@ -245,7 +266,7 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // Until the journal opens, the trace of the life is kept and echoed on standard error.
   void InstallerTraceAttente();
   // Why the import's switches do not go together (--format and --fichier with --importer only, and
-  // both with it); empty when they do.
+  // both with it; --semaines with --exporter-cloee only); empty when they do.
   std::string ErreurOptionsImport() const;
   // Opens the journal of the data folder; the trace of the life goes there.
   void OuvrirJournal();
@@ -291,6 +312,15 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FArchiveARestaurer;
   std::string FBaseRestauree;
   void ArchiverOuRestaurer();
+  // --exporter-cloee cours|semaines|eleves <file> [--semaines 1..5,8]: run once the base is opened, the
+  // program then stopping.
+  std::string FGenreExportCLOEE;
+  std::string FFichierExportCLOEE;
+  std::string FSemainesExportCLOEE;
+  void ExporterCLOEE();
+  // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
+  bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
+                             std::string& AErreur);
   // --format and --fichier of --importer: as LireOptionArchivage for their two switches.
   bool LireOptionFichierImport(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                                std::string& AErreur);

@@ -2,6 +2,7 @@
 #include "enregistrement_serveur.h"
 
 #include "exchange/gep/utilitaire_zip.h"
+#include "exchange/import_produit/export_cloee.h"
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
@@ -33,6 +34,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerReseauServeurProgramme();
   // The import of a text file into the base without a window (--importer).
   EnregistrerImportServeurProgramme();
+  // The text exports of the courses and pupils without a window (--exporter-cloee).
+  EnregistrerExportCLOEEServeurProgramme();
   EnregistrerObjetsServeurUtilisateurs();
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.
