@@ -14,8 +14,10 @@
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/echanges_gep.h"
 #include "engine/domain/eleves_mef.h"
+#include "engine/domain/extraction.h"
 #include "engine/domain/jours_feries.h"
 #include "engine/domain/jours_ouvres.h"
+#include "engine/domain/parcours_articles.h"
 #include "engine/domain/ponderations_calendriers.h"
 #include "engine/domain/semaines_libelles.h"
 #include "exchange/import_produit/champs_import_zyv.h"
@@ -484,6 +486,16 @@ class TExportCLOEEServeurProgramme : public TObjetInterfacable, public virtual I
     if (!ASemaines.empty() && !TypeDomaine::TryFromString("[" + ASemaines + "]", semaines))
       return AMessage = "semaines illisibles « " + ASemaines + " » (par exemple 1..5,8)", false;
     if (!NetBaseCouranteCLOEE()) return AMessage = "aucune base ouverte", false;
+    // No display has chosen a period nor extracted courses here: the period export takes every course of
+    // the current period (the whole year when none is current).
+    if (genre == TypeExportCLOEE::Cours) {
+      TBaseXiZYV* base = BaseZyvCourante();
+      if (DomainesEvaluation(*base).NumeroPeriodeCourante == 0)
+        ReinitialiserPeriodeCalendrier(base);
+      else
+        RecalculerCoursDansDomaine(*base);
+      DefinirExtractionTousCours(base, true);
+    }
     const TypeResultatExportCLOEE resultat = ExecuterExportCLOEE(genre, AFichier, semaines);
     ALignes = resultat.Lignes;
     AMessage = resultat.Erreur;

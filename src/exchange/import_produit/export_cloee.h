@@ -146,7 +146,9 @@ TypeResultatExportCLOEE ExecuterExportCLOEE(TypeExportCLOEE AGenre, const std::s
                                             const TypeDomaine& ASemaines);
 
 // Registers the program's headless form of the exports in the extension registry (the program's main()
-// does it before running).
+// does it before running). Headless no display has chosen a period nor extracted courses: the period
+// export takes every course of the current period (the whole year when none is current), each course's
+// period flag computed again and every course marked extracted first.
 void EnregistrerExportCLOEEServeurProgramme();
 
 }  // namespace nv
