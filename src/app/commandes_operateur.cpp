@@ -44,6 +44,10 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
       // them and are read by the program itself.
       {C::ArchiverBase, "ArchiverBase", "Archiver une base", M::Base, nullptr, nullptr},
       {C::RestaurerArchive, "RestaurerArchive", "Restaurer une archive", M::Base, nullptr, nullptr},
+      {C::ExportCLOEECours, "ExportCLOEECours", "Export vers CLOEE des cours de la période", M::Base, nullptr, nullptr},
+      {C::ExportCLOEESemaines, "ExportCLOEESemaines", "Export vers CLOEE des cours par semaine", M::Base, nullptr,
+       nullptr},
+      {C::ExportCLOEEEleves, "ExportCLOEEEleves", "Export vers CLOEE des élèves", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

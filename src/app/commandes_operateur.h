@@ -32,7 +32,10 @@ enum class TypeCommandeOperateur : uint8_t {
   AdministrerUtilisateurs,
   ChangementAnneeScolaire,
   ArchiverBase,
-  RestaurerArchive
+  RestaurerArchive,
+  ExportCLOEECours,
+  ExportCLOEESemaines,
+  ExportCLOEEEleves
 };
 
 // The menus of the commands, in the order of the menu bar.

@@ -14,6 +14,7 @@
 #include "ui/display/moteur_affichage.h"
 #include "ui/server/dialogues_archivage.h"
 #include "ui/server/fiche_changement_annee.h"
+#include "ui/server/fiche_export_cloee.h"
 
 namespace nv {
 
@@ -172,6 +173,9 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
         TDialoguesArchivageFenetres dialogues;
         RestaurerArchiveFenetre(dialogues);
       };
+    case C::ExportCLOEECours: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Cours); };
+    case C::ExportCLOEESemaines: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Semaines); };
+    case C::ExportCLOEEEleves: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Eleves); };
   }
   return {};
 }
