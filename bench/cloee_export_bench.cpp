@@ -48,7 +48,8 @@ struct TEcoleZYV {
 
   explicit TEcoleZYV(const e::Donnees& AD) {
     std::vector<uint32_t> matieres, profs, classes, salles;
-    for (uint32_t i = 1; i <= e::NbMatieres; ++i) matieres.push_back(E.Matiere(e::LibelleMatiere(i), e::CodeMatiere(i)));
+    for (uint32_t i = 1; i <= e::NbMatieres; ++i)
+      matieres.push_back(E.Matiere(e::LibelleMatiere(i), e::CodeMatiere(i)));
     for (uint32_t i = 1; i <= e::NbProfs; ++i)
       profs.push_back(E.Base.Article(*B.FProfesseur, [&](nv::TypeProfesseur& p) {
         p.Nom = e::NomProf(i);
@@ -147,33 +148,48 @@ class TEcoleSqlite : public nv_bench::TBaseSqliteMemoire {
     auto texte = [](sqlite3_stmt* s, int c, const std::string& t) {
       sqlite3_bind_text(s, c, t.c_str(), -1, SQLITE_TRANSIENT);
     };
-    inserer("INSERT INTO matiere VALUES(?, ?, ?)", [&](sqlite3_stmt* s, uint32_t i) {
-      sqlite3_bind_int(s, 1, static_cast<int>(i));
-      texte(s, 2, e::CodeMatiere(i));
-      texte(s, 3, e::LibelleMatiere(i));
-    }, e::NbMatieres);
-    inserer("INSERT INTO prof VALUES(?, ?, ?)", [&](sqlite3_stmt* s, uint32_t i) {
-      sqlite3_bind_int(s, 1, static_cast<int>(i));
-      texte(s, 2, e::NomProf(i));
-      texte(s, 3, e::AbreviationProf(i));
-    }, e::NbProfs);
-    inserer("INSERT INTO classe VALUES(?, ?)", [&](sqlite3_stmt* s, uint32_t i) {
-      sqlite3_bind_int(s, 1, static_cast<int>(i));
-      texte(s, 2, e::NomClasse(i));
-    }, e::NbClasses);
-    inserer("INSERT INTO salle VALUES(?, ?)", [&](sqlite3_stmt* s, uint32_t i) {
-      sqlite3_bind_int(s, 1, static_cast<int>(i));
-      texte(s, 2, e::NomSalle(i));
-    }, e::NbSalles);
-    inserer("INSERT INTO cours VALUES(?, ?, ?, ?, ?, ?)", [&](sqlite3_stmt* s, uint32_t i) {
-      const e::Cours& k = AD.Cours_[i - 1];
-      sqlite3_bind_int(s, 1, static_cast<int>(i));
-      sqlite3_bind_int(s, 2, static_cast<int>(k.Matiere));
-      sqlite3_bind_int(s, 3, static_cast<int>(k.Duree));
-      sqlite3_bind_int(s, 4, static_cast<int>(k.Place));
-      sqlite3_bind_int(s, 5, k.Place_ ? 1 : 0);
-      sqlite3_bind_int(s, 6, k.DerniereSemaine - k.PremiereSemaine + 1);
-    }, e::NbCours);
+    inserer(
+        "INSERT INTO matiere VALUES(?, ?, ?)",
+        [&](sqlite3_stmt* s, uint32_t i) {
+          sqlite3_bind_int(s, 1, static_cast<int>(i));
+          texte(s, 2, e::CodeMatiere(i));
+          texte(s, 3, e::LibelleMatiere(i));
+        },
+        e::NbMatieres);
+    inserer(
+        "INSERT INTO prof VALUES(?, ?, ?)",
+        [&](sqlite3_stmt* s, uint32_t i) {
+          sqlite3_bind_int(s, 1, static_cast<int>(i));
+          texte(s, 2, e::NomProf(i));
+          texte(s, 3, e::AbreviationProf(i));
+        },
+        e::NbProfs);
+    inserer(
+        "INSERT INTO classe VALUES(?, ?)",
+        [&](sqlite3_stmt* s, uint32_t i) {
+          sqlite3_bind_int(s, 1, static_cast<int>(i));
+          texte(s, 2, e::NomClasse(i));
+        },
+        e::NbClasses);
+    inserer(
+        "INSERT INTO salle VALUES(?, ?)",
+        [&](sqlite3_stmt* s, uint32_t i) {
+          sqlite3_bind_int(s, 1, static_cast<int>(i));
+          texte(s, 2, e::NomSalle(i));
+        },
+        e::NbSalles);
+    inserer(
+        "INSERT INTO cours VALUES(?, ?, ?, ?, ?, ?)",
+        [&](sqlite3_stmt* s, uint32_t i) {
+          const e::Cours& k = AD.Cours_[i - 1];
+          sqlite3_bind_int(s, 1, static_cast<int>(i));
+          sqlite3_bind_int(s, 2, static_cast<int>(k.Matiere));
+          sqlite3_bind_int(s, 3, static_cast<int>(k.Duree));
+          sqlite3_bind_int(s, 4, static_cast<int>(k.Place));
+          sqlite3_bind_int(s, 5, k.Place_ ? 1 : 0);
+          sqlite3_bind_int(s, 6, k.DerniereSemaine - k.PremiereSemaine + 1);
+        },
+        e::NbCours);
     sqlite3_stmt* rel = Preparer("INSERT INTO rel VALUES(?, ?, ?)");
     auto relation = [&](uint32_t ACours, int AGenre, uint32_t ARessource) {
       sqlite3_bind_int(rel, 1, static_cast<int>(ACours));
@@ -188,16 +204,22 @@ class TEcoleSqlite : public nv_bench::TBaseSqliteMemoire {
       relation(i, 2, k.Salle);
     }
     sqlite3_finalize(rel);
-    inserer("INSERT INTO ahe VALUES(?, ?, ?, ?)", [&](sqlite3_stmt* s, uint32_t i) {
-      sqlite3_bind_int(s, 1, static_cast<int>(i));
-      texte(s, 2, "A" + std::to_string(i));
-      texte(s, 3, "ACT " + std::to_string(i));
-      sqlite3_bind_int(s, 4, static_cast<int>(i % 2));
-    }, e::NbProfs);
-    inserer("INSERT INTO prof_ahe VALUES(?, ?, 60)", [&](sqlite3_stmt* s, uint32_t i) {
-      sqlite3_bind_int(s, 1, static_cast<int>(i));
-      sqlite3_bind_int(s, 2, static_cast<int>(i));
-    }, e::NbProfs);
+    inserer(
+        "INSERT INTO ahe VALUES(?, ?, ?, ?)",
+        [&](sqlite3_stmt* s, uint32_t i) {
+          sqlite3_bind_int(s, 1, static_cast<int>(i));
+          texte(s, 2, "A" + std::to_string(i));
+          texte(s, 3, "ACT " + std::to_string(i));
+          sqlite3_bind_int(s, 4, static_cast<int>(i % 2));
+        },
+        e::NbProfs);
+    inserer(
+        "INSERT INTO prof_ahe VALUES(?, ?, 60)",
+        [&](sqlite3_stmt* s, uint32_t i) {
+          sqlite3_bind_int(s, 1, static_cast<int>(i));
+          sqlite3_bind_int(s, 2, static_cast<int>(i));
+        },
+        e::NbProfs);
     nv_bench::Executer(Base, "COMMIT;");
     FCours = Preparer(
         "SELECT c.id, c.duree, c.place, c.pose, c.semaines, m.code, m.libelle, p.nom, p.abrev,"
@@ -221,8 +243,9 @@ class TEcoleSqlite : public nv_bench::TBaseSqliteMemoire {
   // The export's lines, written into a buffer.
   uint64_t Exporter() {
     static const char* const jours[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"};
-    std::string tampon = "NUMERO;DUREE;FREQUENCE;PROFESSEUR;ABREV.;CODEMAT;MATIERE;CLASSE;SALLE;DISCIPLI;ALT;MOD;"
-                         "PONDERE;REPART;JOUR;HEURE;TYPE;NB SEMAINES\r\n";
+    std::string tampon =
+        "NUMERO;DUREE;FREQUENCE;PROFESSEUR;ABREV.;CODEMAT;MATIERE;CLASSE;SALLE;DISCIPLI;ALT;MOD;"
+        "PONDERE;REPART;JOUR;HEURE;TYPE;NB SEMAINES\r\n";
     uint64_t lignes = 1;
     auto colonne = [](sqlite3_stmt* s, int c) {
       const unsigned char* t = sqlite3_column_text(s, c);
@@ -240,7 +263,8 @@ class TEcoleSqlite : public nv_bench::TBaseSqliteMemoire {
       ++rang;
       const int profs = sqlite3_column_int(FCours, 9);
       if (profs >= 2)
-        std::snprintf(numero, sizeof numero, "%lld.%2.2lld", static_cast<long long>(ligne), static_cast<long long>(rang));
+        std::snprintf(numero, sizeof numero, "%lld.%2.2lld", static_cast<long long>(ligne),
+                      static_cast<long long>(rang));
       else
         std::snprintf(numero, sizeof numero, "%lld", static_cast<long long>(ligne));
       std::snprintf(duree, sizeof duree, "%d.00", sqlite3_column_int(FCours, 1));

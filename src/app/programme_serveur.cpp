@@ -196,7 +196,7 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCreerFichierManquant = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
-    } else if (std::string message; LireOptionArchivage(a, valeur, message) || LireOptionExportCLOEE(a, valeur, message)) {
+    } else if (std::string message; LireOptionArchivage(a, valeur, message)) {
       if (!message.empty()) return erreur(message);
     } else if (const TCommandeOperateur* commande = TCommandesOperateur::DeOption(a);
                commande && CommandeSansFenetre(commande->Commande)) {
@@ -555,7 +555,7 @@ bool TApplicationServeurZYV::LireOptionArchivage(const std::string& AOption,
       AErreur = "L'option --restaurer-archive attend le nom de l'archive puis celui de la base";
     return true;
   }
-  return false;
+  return LireOptionExportCLOEE(AOption, AValeur, AErreur);
 }
 
 void TApplicationServeurZYV::ArchiverOuRestaurer() {

@@ -326,8 +326,8 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
                                std::string& AErreur);
   // Runs the command of the command line that replaces serving the opened base; false when there is none.
   bool ExecuterCommandeSansServir();
-  // True when AOption is one of the two switches, its values then read by AValeur (AErreur says what
-  // is missing).
+  // True when AOption is one of the two switches (or a switch of the text exports), its values then read
+  // by AValeur (AErreur says what is missing).
   bool LireOptionArchivage(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                            std::string& AErreur);
   IPtr<IReseauServeurProgramme> FReseau;

@@ -33,6 +33,7 @@
 #include "model/params/requetes_visu_ressource.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -40,7 +41,6 @@
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_eleve.h"
-#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -167,8 +167,13 @@ void TExportCLOEEBase::DeclarerChamps() {
   FClasses = liste("CLASSE");
   FSalles = liste("SALLE");
   texte("DISC", "DISCIPLI");
-  for (const auto& [nom, titre] : {std::pair{"ALT", "ALT"}, {"MODALITE", "MOD"}, {"PONDERATION", "PONDERE"},
-                                   {"REPARTITION", "REPART"}, {"JOUR", "JOUR"}, {"HEURE", "HEURE"}, {"TYPE", "TYPE"}})
+  for (const auto& [nom, titre] : {std::pair{"ALT", "ALT"},
+                                   {"MODALITE", "MOD"},
+                                   {"PONDERATION", "PONDERE"},
+                                   {"REPARTITION", "REPART"},
+                                   {"JOUR", "JOUR"},
+                                   {"HEURE", "HEURE"},
+                                   {"TYPE", "TYPE"}})
     FTextes.push_back(texte(nom, titre));
   FTextes.push_back(AvecSemaines() ? texte("SEMAINES", "SEMAINES") : texte("NBSEMAINES", "NB SEMAINES"));
 }
@@ -303,9 +308,18 @@ bool TExportCLOEEBase::ChargerProchainTuple(TCibleExport*, TCorrespondanceExport
     FClasses->SetValeurUnique(l.StrClasses);
     FSalles->SetValeurUnique(l.StrSalles);
   }
-  const std::string* valeurs[] = {&l.StrPeriode,    &l.StrProfesseurs, &l.StrAbreviation, &l.StrCodeMatiere,
-                                  &l.StrLibelleMatiere, &l.StrAlternance, &l.StrModalite,   &l.StrPonderation,
-                                  &l.StrRepartition, &l.StrJour,        &l.StrHeure,       &l.StrType,
+  const std::string* valeurs[] = {&l.StrPeriode,
+                                  &l.StrProfesseurs,
+                                  &l.StrAbreviation,
+                                  &l.StrCodeMatiere,
+                                  &l.StrLibelleMatiere,
+                                  &l.StrAlternance,
+                                  &l.StrModalite,
+                                  &l.StrPonderation,
+                                  &l.StrRepartition,
+                                  &l.StrJour,
+                                  &l.StrHeure,
+                                  &l.StrType,
                                   AvecSemaines() ? &l.StrSemaines : &l.StrNbSemaines};
   for (size_t i = 0; i < FTextes.size(); ++i) FTextes[i]->FVal = *valeurs[i];
   return true;
@@ -385,10 +399,8 @@ void TExportCLOEEActualise::Collecter() {
 
 void TExportCLOEEElevesAppartenance::DeclarerChamps() {
   TExportZYV::DeclarerChamps();
-  for (const auto& [nom, titre] : {std::pair{"NUMERO", "No_Eleve"},
-                                   {"CLASSE", "CLASSE"},
-                                   {"PARTIE", "PARTIE DE CLASSE"},
-                                   {"GROUPE", "GROUPES"}}) {
+  for (const auto& [nom, titre] :
+       {std::pair{"NUMERO", "No_Eleve"}, {"CLASSE", "CLASSE"}, {"PARTIE", "PARTIE DE CLASSE"}, {"GROUPE", "GROUPES"}}) {
     TChampExportString* champ = Creer<TChampExportString>(nom, titre, false);
     AjouterChamp(champ);
     FColonnes.push_back(champ);
@@ -422,7 +434,8 @@ bool TExportCLOEEElevesAppartenance::ChargerProchainTuple(TCibleExport*, TCorres
                                                                   : TypeChainePartieDeClasse::Partie_ClassePartitionNom;
   FColonnes[0]->FVal = TexteChampCLOEE(b.FEleve->Get(eleve).NumeroNational);
   FColonnes[1]->FVal = noms(GenreCLOEE::Classe, [&](uint32_t r) { return visu.StrNomClasse(r); });
-  FColonnes[2]->FVal = noms(GenreCLOEE::PartieDivision, [&](uint32_t r) { return visu.StrNomPartieDeClasse(r, chaine); });
+  FColonnes[2]->FVal =
+      noms(GenreCLOEE::PartieDivision, [&](uint32_t r) { return visu.StrNomPartieDeClasse(r, chaine); });
   FColonnes[3]->FVal = noms(GenreCLOEE::Groupe, [&](uint32_t r) { return visu.StrNomGroupe(r); });
   return true;
 }
@@ -470,8 +483,8 @@ class TExportCLOEEServeurProgramme : public TObjetInterfacable, public virtual I
  public:
   TExportCLOEEServeurProgramme() : TObjetInterfacable(true) {}
 
-  bool Exporter(const std::string& AGenre, const std::string& AFichier, const std::string& ASemaines,
-                int32_t& ALignes, std::string& AMessage) override {
+  bool Exporter(const std::string& AGenre, const std::string& AFichier, const std::string& ASemaines, int32_t& ALignes,
+                std::string& AMessage) override {
     ALignes = 0;
     TypeExportCLOEE genre;
     if (AGenre == "cours")

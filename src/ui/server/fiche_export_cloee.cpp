@@ -11,6 +11,7 @@
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/ponderations_calendriers.h"
+#include "exchange/import_produit/export_cloee.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "ui/controls/dialogs/dialogue_fichiers.h"
@@ -136,9 +137,10 @@ bool ExporterCLOEEAvecFenetres(TypeExportCLOEE AGenre) {
     if (!ChoisirExportCloeeActualise(*base, fichier, semaines)) return false;
   } else {
     if (NombrePeriodesCalendrier() > 1)
-      MessageCLOEE(TexteTraduitOuDefaut("FicExporExportCoursSurPeriode", "Les cours exportés sont ceux de la période :") +
-                       " " + StrLibellePeriodeCalendrier(DomainesEvaluation(*base).NumeroPeriodeCourante),
-                   TZyVMsgDlgType::MDTInformation);
+      MessageCLOEE(
+          TexteTraduitOuDefaut("FicExporExportCoursSurPeriode", "Les cours exportés sont ceux de la période :") + " " +
+              StrLibellePeriodeCalendrier(DomainesEvaluation(*base).NumeroPeriodeCourante),
+          TZyVMsgDlgType::MDTInformation);
     if (!ChoisirFichierCLOEE(fichier)) return false;
   }
   const TypeResultatExportCLOEE resultat = ExecuterExportCLOEE(AGenre, fichier, semaines);

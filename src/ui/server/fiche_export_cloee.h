@@ -18,13 +18,13 @@
 // Ownership: the window's controls are its children; the base is borrowed. Threads: the GUI thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include <QLabel>
 
 #include "core/domaine.h"
-#include "exchange/import_produit/export_cloee.h"
 #include "ui/controls/dialogs/form_arrondie.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/weeks/editeur_domaine.h"
@@ -32,6 +32,7 @@
 namespace nv {
 
 class TBaseXiZYV;
+enum class TypeExportCLOEE : uint8_t;
 
 class TFicheExportCloeeActualise : public TNvSkinFormArrondie {
  public:

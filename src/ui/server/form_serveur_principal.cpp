@@ -11,6 +11,7 @@
 #include "app/application_client_serveur_graphique.h"
 #include "app/mode_exclusif_operateur.h"
 #include "engine/domain/parcours_articles.h"
+#include "exchange/import_produit/export_cloee.h"
 #include "ui/display/moteur_affichage.h"
 #include "ui/server/dialogues_archivage.h"
 #include "ui/server/fiche_changement_annee.h"

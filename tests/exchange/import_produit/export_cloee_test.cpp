@@ -7,13 +7,14 @@
 
 #include <string>
 
-#include "core/heures.h"
 #include "core/flux.h"
+#include "core/heures.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/jours_ouvres.h"
 #include "engine/domain/support/echanges_gep_essai.h"
 #include "exchange/import_produit/support/base_import_essai.h"
+#include "exchange/importexport/champs_import_export.h"
 #include "model/timetable/verrous_compactage.h"
 
 namespace nv::test {
@@ -50,6 +51,11 @@ struct TEcoleCLOEE {
     }
     THookTexteTraduit Precedent;
   } Jours;
+  // The exports load the program's number formats: the ones the process had are put back.
+  struct TFormats {
+    TypeFormatsChamps Precedents = FormatsChamps();
+    ~TFormats() { DefinirFormatsChamps(Precedents); }
+  } Formats;
   TBaseImportEssai E;
   TBaseXiZYV& B = E.B();
   uint32_t Maths = 0, Francais = 0, Alternance = 0, Ponderation = 0, Modalite = 0;
@@ -65,8 +71,9 @@ struct TEcoleCLOEE {
   TEcoleCLOEE() {
     B.FParametresLibelle->ReinitialiserLibellesHoraires();
     for (uint32_t place = 0; place < 8; ++place)
-      B.FParametresLibelle->SetHeureLibelleHoraire(TypePositionPlage::H_Debut, place,
-                                                    TCustomTime::EncoderHeures(static_cast<int32_t>(8 + place), place == 2 ? 30 : 0));
+      B.FParametresLibelle->SetHeureLibelleHoraire(
+          TypePositionPlage::H_Debut, place,
+          TCustomTime::EncoderHeures(static_cast<int32_t>(8 + place), place == 2 ? 30 : 0));
     Maths = E.Matiere("MATHEMATIQUES", "MAT");
     Francais = E.Matiere("FRANÇAIS", "FRA");
     Alternance = B.FAlternance->NumeroAlternanceH();
@@ -93,9 +100,7 @@ struct TEcoleCLOEE {
     Dupont = prof("DUPONT", "DUP");
     Martin = prof("MARTIN", "MAR");
     Durand = prof("DURAND", "DUR");
-    auto classe = [&](const char* ANom) {
-      return E.Base.Article(*B.FClasse, [&](TypeClasse& c) { c.Nom = ANom; });
-    };
+    auto classe = [&](const char* ANom) { return E.Base.Article(*B.FClasse, [&](TypeClasse& c) { c.Nom = ANom; }); };
     Classe6A = classe("6A");
     Classe6B = classe("6B");
     const uint32_t partition = E.Base.Article(*B.FPartition, [&](TypePartition& p) {
