@@ -4,12 +4,19 @@
 // year (its last date a week earlier when the year spans more than 363 days), the grid's own choices
 // converted to D's day (free half-days matched by weekday, half-board, days concerned by it, breaks
 // between lessons, full hours in the afternoon), the site's pauses, then the year's frequencies; then,
-// copied as they are, the counting of gaps around the half-board, the national files' choices, the
-// forecast's choices and totals, the configuration's display choices and comment, the teachers' default
-// share, the week and extraction labels, and last the date of the last SMS update and the root file of
-// the HTML publication. Every copy goes through the block's setter, so that each change is recorded as a
-// change of the destination base; the frequencies alone are stored as the year block stores a whole set
-// of them (its initialiser).
+// copied as they are, the calculator's choices, the counting of gaps around the half-board, the national
+// files' choices, the forecast's choices and totals, the configuration's display choices and comment, the
+// teachers' default share, the week and extraction labels; then the hour labels placed on D's day and
+// the sequence labels; and last the date of the last SMS update and the root file of the HTML
+// publication.
+//
+// The hour labels: with the same number of places a day and no sequence moved, copied place by place.
+// Otherwise each label of S goes to the D place that starts (or ends) at the same time of day when
+// there is one; the sequences added at the start of the day take the labels of the first ones kept, a
+// whole sequence's duration earlier for each sequence before them; and the places after the end of S's
+// day take the labels of the places a sequence earlier, an hour later for each sequence. Every copy goes through the
+// block's setter, so that each change is recorded as a change of the destination base; the frequencies alone are stored
+// as the year block stores a whole set of them (its initialiser).
 //
 // Threads: the main thread.
 #pragma once
@@ -28,6 +35,7 @@ class TParametresConfiguration;
 class TParametresPrevisionnel;
 class TParametresRessources;
 class TParametresLibelle;
+class TParametresCalculateur;
 
 struct TypeBlocsConversion {
   TParametresGrille* Grille = nullptr;
@@ -40,9 +48,11 @@ struct TypeBlocsConversion {
   TParametresPrevisionnel* Previsionnel = nullptr;
   TParametresRessources* Ressources = nullptr;
   TParametresLibelle* Libelle = nullptr;
+  TParametresCalculateur* Calculateur = nullptr;
 };
 
-// Always true (no step can fail). A block missing on either side is skipped.
+// Always true (no step can fail). A block missing on either side is skipped; the hour labels need both
+// grids and both label blocks.
 bool ConvertirParametresBase(const TypeBlocsConversion& ASource, const TypeBlocsConversion& ADestination,
                              int32_t ANbSequencesDebut);
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/support/application_essai.h"
 #include "core/traceur.h"
 #include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/conversion_parametres.h"
 #include "kernel/identifiants_cryptes.h"
+#include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_libelle.h"
 #include "model/params/parametres_previsionnel.h"
 #include "model/params/parametres_ressources.h"
@@ -89,6 +92,85 @@ struct TypeCasBlocCopie {
 };
 
 const TypeCasBlocCopie CasBlocsCopies[] = {
+    {"option de calcul",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       S.Calculateur_()->SetOptionCalcul(TypeGenreOption::TrouProf,
+                                         S.Calculateur_()->OptionsCalcul()[TypeGenreOption::TrouProf] + 7);
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->OptionsCalcul() == S.Calculateur_()->OptionsCalcul();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetOptionCalcul},
+    {"bornes du multi-calcul",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) { S.Calculateur_()->SetOptionMultiCalcul(3, 1, 9, 2); },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->OptionsMultiCalcul() == S.Calculateur_()->OptionsMultiCalcul();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetOptionMultiCalcul},
+    {"regroupement autour de la demi-pension",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       S.Calculateur_()->SetRegrouperAutourDemiPension(!S.Calculateur_()->RegrouperAutourDemiPension());
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->RegrouperAutourDemiPension() == S.Calculateur_()->RegrouperAutourDemiPension();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetRegrouperAutourDemiPension},
+    {"options des quinzaines",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       TypeOptionsCalculQuinzaines q = S.Calculateur_()->OptionsCalculQuinzaines();
+       const auto o = TypeOptionCalculQuinzaines::oqMaxHoraireProfStrictChaqueQuinzaine;
+       if (q.Contient(o))
+         q.Exclure(o);
+       else
+         q.Inclure(o);
+       S.Calculateur_()->SetOptionsCalculQuinzaines(q);
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->OptionsCalculQuinzaines() == S.Calculateur_()->OptionsCalculQuinzaines();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetOptionsCalculQuinzaines},
+    {"limites du poids pedagogique",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       TypeInfosPoids poids = S.Calculateur_()->InfosPoids();
+       poids.LimiteMatin += 3;
+       S.Calculateur_()->SetInfosPoids(poids);
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->InfosPoids() == S.Calculateur_()->InfosPoids();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetInfosPoids},
+    {"etalement des cours sur la semaine",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       S.Calculateur_()->SetEtalerCoursSurSemaine_Optim(!S.Calculateur_()->EtalerCoursSurSemaine());
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->EtalerCoursSurSemaine() == S.Calculateur_()->EtalerCoursSurSemaine();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetEtalerCoursSurSemaine_Optim},
+    {"indisponibilites a ne pas appliquer",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       S.Calculateur_()->SetIndispANePasAppliquer(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(5));
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->IndispANePasAppliquer() == S.Calculateur_()->IndispANePasAppliquer();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetIndispANePasAppliquer},
+    {"contraintes maximales par ressource",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       S.Calculateur_()->SetMaxContraintesParRessource(S.Calculateur_()->MaxContraintesParRessource() + 4);
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->MaxContraintesParRessource() == S.Calculateur_()->MaxContraintesParRessource();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetMaxContraintesParRessource},
+    {"assouplissement",
+     [](const TBlocsZyv& S, TypeAutresBlocs&) {
+       S.Calculateur_()->SetAssouplissement(TypeGenreAssouplissement::aspSuccessionMatiere, {true, 2, 1, -1});
+     },
+     [](const TBlocsZyv& S, const TypeAutresBlocs&, const TBlocsZyv& D, const TypeAutresBlocs&) {
+       return D.Calculateur_()->Assouplissements() == S.Calculateur_()->Assouplissements();
+     },
+     TBlocsZyv::Calculateur, TParametresCalculateur::idSetAssouplissement},
     {"trous autour de la demi-pension des professeurs",
      [](const TBlocsZyv& S, TypeAutresBlocs&) {
        S.Statistiques_()->SetCompterTrousAutourDPProf(!S.Statistiques_()->CompterTrousAutourDPProf());
@@ -251,6 +333,8 @@ TEST(ConvertirParametresBase, LesBlocsCopiesArriventParLeursSetters) {
     d.Ressources = rd.Ressources.get();
     s.Previsionnel = rs.Previsionnel.get();
     d.Previsionnel = rd.Previsionnel.get();
+    s.Calculateur = source.Calculateur_();
+    d.Calculateur = dest.Calculateur_();
     EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
     EXPECT_TRUE(c.Arrive(source, rs, dest, rd));
     EXPECT_TRUE(AEnvoye(c.Bloc == TBlocsZyv::Nombre ? *espionAutres : *dest.Espions[c.Bloc], c.Commande));
@@ -269,6 +353,108 @@ TEST(ConvertirParametresBase, LesLibellesDExtractionCopies) {
   EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
   EXPECT_EQ(dest.Libelle_()->ChampLibellesExtraction(), source.Libelle_()->ChampLibellesExtraction());
   EXPECT_EQ(dest.Libelle_()->ChampLibellesExtractionUtilisateur()[0], "Atelier");
+}
+
+// The version of the destination is the running program's, whatever the source's.
+TEST(ConvertirParametresBase, LaVersionEstCelleDuProgramme) {
+  const TypeVersion programme = Version("FIXTURE", 7, 1);
+  ApplicationEnregistree application(programme);
+  TBlocsZyv source(false), dest(false);
+  const TypeVersion ancienne = Version("FIXTURE", 5, 3);
+  source.Proprietes_()->SetParametreVersion(ancienne);
+  dest.Proprietes_()->SetParametreVersion(ancienne);
+  TypeBlocsConversion s{}, d{};
+  s.Proprietes = source.Proprietes_();
+  d.Proprietes = dest.Proprietes_();
+  EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
+  EXPECT_TRUE(dest.Proprietes_()->Version() == programme);
+}
+
+// The hour labels on the new day. Source: 8 one-hour sequences of 2 places, starts from 08:00 every 30
+// minutes (ends 30 minutes later). A check names a position, a destination place and its minutes.
+struct TypeLibelleAttendu {
+  TypePositionPlage Position;
+  uint32_t Place;
+  int32_t Minutes;
+};
+
+struct CasLibellesHoraires {
+  const char* Nom;
+  uint32_t SequencesDest;
+  int32_t K;
+  std::vector<TypeLibelleAttendu> Attendus;
+};
+
+void DefinirSequences(TBlocsZyv& ABlocs, uint32_t ASequences) {
+  TypeParametresGrilleNouvelleBase p;
+  TParametresGrille::InitialiserParametresGrilleNouvelleBase(p);
+  p.SequencesParJour = ASequences;
+  ABlocs.Grille->InitialiserParametresGrille(p);
+}
+
+int32_t Minutes(TDateTime AHeure) { return static_cast<int32_t>(std::llround(AHeure * 1440.0)); }
+
+constexpr auto HD = TypePositionPlage::H_Debut;
+constexpr auto HF = TypePositionPlage::H_Fin;
+
+const CasLibellesHoraires CasLibelles[] = {
+    {"memes grilles", 8, 0, {{HD, 0, 480}, {HD, 16, 960}, {HF, 15, 960}, {HD, 7, 690}}},
+    {"une sequence ajoutee au debut",
+     9,
+     1,
+     // The two added places take the first kept ones' hours an hour earlier.
+     {{HD, 2, 480}, {HD, 0, 420}, {HD, 1, 450}, {HF, 0, 450}, {HF, 1, 480}, {HD, 18, 960}}},
+    {"deux sequences de plus en fin de journee",
+     10,
+     0,
+     // After S's day, the hours go on by the sequence.
+     {{HD, 15, 930}, {HD, 16, 960}, {HD, 17, 990}, {HD, 18, 1020}, {HD, 20, 1080}, {HF, 19, 1080}}},
+    {"une sequence retiree au debut", 7, -1, {{HD, 0, 540}, {HF, 13, 960}, {HD, 14, 960}}},
+    {"une sequence de moins en fin de journee", 7, 0, {{HD, 0, 480}, {HD, 14, 900}, {HF, 13, 900}}},
+};
+
+TEST(ConvertirParametresBase, LesLibellesHorairesSurLaNouvelleJournee) {
+  for (const CasLibellesHoraires& c : CasLibelles) {
+    SCOPED_TRACE(c.Nom);
+    TBlocsZyv source(false), dest;
+    DefinirSequences(source, 8);
+    source.Libelle_()->SetRemplirLibelleHeures(0, HD, false, false, 8.0 / 24.0);
+    DefinirSequences(dest, c.SequencesDest);
+    dest.Libelle_()->SetRemplirLibelleHeures(0, HD, false, false, 13.0 / 24.0);
+    dest.OublierCommandes();
+    TypeBlocsConversion s{}, d{};
+    s.Grille = source.Grille.get();
+    d.Grille = dest.Grille.get();
+    s.Libelle = source.Libelle_();
+    d.Libelle = dest.Libelle_();
+    EXPECT_TRUE(ConvertirParametresBase(s, d, c.K));
+    for (const TypeLibelleAttendu& a : c.Attendus)
+      EXPECT_EQ(Minutes(dest.Libelle_()->HeureLibelle(a.Position, a.Place)), a.Minutes)
+          << (a.Position == HD ? "debut " : "fin ") << a.Place;
+    // Each change went through the block's setters.
+    EXPECT_TRUE(AEnvoye(*dest.Espions[TBlocsZyv::Libelle], TParametresLibelle::idReinitialiserLibellesHoraires));
+    EXPECT_TRUE(AEnvoye(*dest.Espions[TBlocsZyv::Libelle], TParametresLibelle::idSetHeureLibelleHoraire));
+  }
+}
+
+// The same grids: a label's own text and where it shows are copied with it.
+TEST(ConvertirParametresBase, LesLibellesHorairesGardentTexteEtAffichage) {
+  TBlocsZyv source(false), dest(false);
+  source.Libelle_()->SetStrHeureLibelleHoraire(HD, 3, "Recre");
+  source.Libelle_()->SetAffichageHeureLibelleHoraire(
+      HF, 4, TypeSortie::Imprimante, !source.Libelle_()->AffichageHeureLibelle(HF, 4, TypeSortie::Imprimante));
+  source.Libelle_()->SetStrSequence(1, "M2");
+  source.Libelle_()->SetAffichageSequence(1, TypeSortie::Ecran, false);
+  TypeBlocsConversion s{}, d{};
+  s.Grille = source.Grille.get();
+  d.Grille = dest.Grille.get();
+  s.Libelle = source.Libelle_();
+  d.Libelle = dest.Libelle_();
+  EXPECT_TRUE(ConvertirParametresBase(s, d, 0));
+  EXPECT_EQ(dest.Libelle_()->LibellesHoraires(), source.Libelle_()->LibellesHoraires());
+  EXPECT_EQ(dest.Libelle_()->StrHeureLibelle(HD, 3), "Recre");
+  EXPECT_EQ(dest.Libelle_()->StrSequence(1), "M2");
+  EXPECT_FALSE(dest.Libelle_()->AffichageSequence(1, TypeSortie::Ecran));
 }
 
 }  // namespace
