@@ -41,7 +41,9 @@ TypeBlocsConversion BlocsDe(TBaseXiZYV& ABase) {
 }  // namespace
 
 TCustomFusionBasesZYV::TCustomFusionBasesZYV(TNetBase* ANetBaseSrc, TNetBase* ANetBaseDest)
-    : TFusionBases(ANetBaseSrc, ANetBaseDest), FBaseZyvSrc(BaseZyvDe(BaseXiSrc())), FBaseZyvDest(BaseZyvDe(BaseXiDest())) {
+    : TFusionBases(ANetBaseSrc, ANetBaseDest),
+      FBaseZyvSrc(BaseZyvDe(BaseXiSrc())),
+      FBaseZyvDest(BaseZyvDe(BaseXiDest())) {
   ConstruireConversion();
 }
 

@@ -1,8 +1,8 @@
 // A merge member written as a declaration: the references it translates, in order, each to its target
 // table (or to the table a genre field of the record names) as required, optional or cleared; its way of
 // writing (find or create through an index and a search limit, predefined records first through their
-// own index; plain creation; or its own rule); and hooks for what a table does beyond that. Most members
-// of the product are one declaration; the special ones override a hook.
+// own index, or a second index after the first; plain creation; or its own rule); and hooks for what a table does
+// beyond that. Most members of the product are one declaration; the special ones override a hook.
 //
 // The shape of one record: its copy's references translated in the declared order (the first failing
 // one leaves the record out: nothing written, nothing recorded, no error; a cleared reference that fails
@@ -39,6 +39,8 @@ struct TypeDeclarationFusion {
   // The destination index of find or create, and its search limit (0: all its fields).
   TIndexXi* (*Index)(TXi& ATable) = nullptr;
   int32_t LimiteRecherche = 0;
+  // A second destination index tried on all its fields when the first finds nothing (nil: none).
+  TIndexXi* (*IndexSuivant)(TXi& ATable) = nullptr;
   // Predefined records (nil: none) go first by their own index on its first field.
   bool (*EstPredefini)(const T& AArticle) = nullptr;
   TIndexXi* (*IndexPredefinis)(TXi& ATable) = nullptr;
@@ -91,6 +93,9 @@ class TFusionTableDeclaree : public TFusionTable<T, TXi> {
 
   uint32_t TrouverOuCreer(uint32_t ANumeroSrc, T& AArticle, IPtr<IErreur>& AErreur) {
     TIndexXi* index = FDeclaration.Index(*this->TableDest());
+    if (FDeclaration.IndexSuivant)
+      return this->TrouverOuCreerArticleMultiIndex({index, FDeclaration.IndexSuivant(*this->TableDest())}, {0, 0},
+                                                   ANumeroSrc, AArticle, AErreur);
     if (FDeclaration.EstPredefini && FDeclaration.EstPredefini(AArticle))
       return this->TrouverOuCreerArticleMultiIndex({FDeclaration.IndexPredefinis(*this->TableDest()), index},
                                                    {1, FDeclaration.LimiteRecherche}, ANumeroSrc, AArticle, AErreur);

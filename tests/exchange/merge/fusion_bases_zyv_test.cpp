@@ -36,8 +36,8 @@ class TFusionZyvEssai : public TCustomFusionBasesZYV {
     bool cheval = false;
     const bool reste = ConvertirPlacesIndisponibilite(debut, fin, cheval);
     Passes.push_back(std::to_string(ParametresFusion()->ModeEnCours()) + (EnConversion() ? " conversion" : " fusion") +
-                     " k=" + std::to_string(ParametreZYV()->NbSequencesDebut) + " place=" +
-                     (reste ? std::to_string(debut) : "aucune"));
+                     " k=" + std::to_string(ParametreZYV()->NbSequencesDebut) +
+                     " place=" + (reste ? std::to_string(debut) : "aucune"));
   }
 };
 
@@ -49,7 +49,9 @@ struct DeuxBasesZyv {
     Source.DefinirGrille(Huit);
     Dest.DefinirGrille(Dix);
   }
-  TNetBase* Net(const TBaseZyvCourante& ABase) const { return ListeNetBasesGlobale()->GetNetBase(ABase.Rang(), nullptr); }
+  TNetBase* Net(const TBaseZyvCourante& ABase) const {
+    return ListeNetBasesGlobale()->GetNetBase(ABase.Rang(), nullptr);
+  }
   TBaseZyvCourante Source, Dest;
 };
 

@@ -1,0 +1,376 @@
+#include "exchange/merge/fusion_tables_partagees.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/domain/multi_bases.h"
+#include "engine/domain/outil_duree.h"
+#include "exchange/merge/fusion_bases_zyv.h"
+#include "exchange/merge/fusion_declaree.h"
+#include "kernel/net_base.h"
+#include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_genre_etablissement.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_modalites_professeur.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/shared/table_drv_relation_profession_situation.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_site.h"
+#include "model/shared/table_drv_situation.h"
+#include "model/shared/table_drv_trajet_site.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_zone.h"
+
+namespace nv {
+
+namespace {
+
+using GRF = TypeGenreReferenceFusion;
+const TypeModesFusion ModesFusionEtConversion{MF_Fusion, MF_Conversion};
+
+template <class M>
+struct TArticleDuChamp;
+template <class T>
+struct TArticleDuChamp<uint32_t T::*> {
+  using Type = T;
+};
+
+// A reference of the record through its field.
+template <auto AChamp>
+auto Ref(const TClasse& ACible, GRF AGenre) {
+  using T = typename TArticleDuChamp<decltype(AChamp)>::Type;
+  return TypeReferenceFusion<T>{[](const T& a) { return a.*AChamp; }, [](T& a, uint32_t n) { a.*AChamp = n; },
+                                &ACible, nullptr, AGenre};
+}
+
+template <class TXi>
+const TClasse& Table() {
+  return TXi::ClasseStatique();
+}
+
+// Any origin but the user's is predefined.
+template <class T>
+bool EstPredefini(const T& AArticle) {
+  return static_cast<uint32_t>(AArticle.OrigineCreation) != 0;
+}
+template <class TXi>
+TIndexXi* IndexPredefinis(TXi& ATable) {
+  return ATable.FIndexParOrigineCreationSaufUtilisateur;
+}
+
+// Find or create through an index (its accessor), references in order.
+template <class TXi>
+TypeDeclarationFusion<typename TXi::TypeArticle, TXi> TrouverOuCreer(
+    TIndexXi* (*AIndex)(TXi&), std::vector<TypeReferenceFusion<typename TXi::TypeArticle>> AReferences = {}) {
+  TypeDeclarationFusion<typename TXi::TypeArticle, TXi> d;
+  d.References = std::move(AReferences);
+  d.Index = AIndex;
+  return d;
+}
+// The same with the destination's predefined record of the same origin first.
+template <class TXi>
+TypeDeclarationFusion<typename TXi::TypeArticle, TXi> PredefiniPuis(TIndexXi* (*AIndex)(TXi&)) {
+  TypeDeclarationFusion<typename TXi::TypeArticle, TXi> d = TrouverOuCreer<TXi>(AIndex);
+  d.EstPredefini = &EstPredefini<typename TXi::TypeArticle>;
+  d.IndexPredefinis = &IndexPredefinis<TXi>;
+  return d;
+}
+template <class TXi>
+TypeDeclarationFusion<typename TXi::TypeArticle, TXi> CreerToujours(
+    std::vector<TypeReferenceFusion<typename TXi::TypeArticle>> AReferences = {}) {
+  TypeDeclarationFusion<typename TXi::TypeArticle, TXi> d;
+  d.References = std::move(AReferences);
+  d.Ecriture = TypeEcritureFusion::Creer;
+  return d;
+}
+
+template <class TXi>
+void Declarer(TCustomFusionBasesZYV& AFusion, TypeDeclarationFusion<typename TXi::TypeArticle, TXi> ADeclaration,
+              TypeModesFusion AModes = ModesFusionEtConversion) {
+  AFusion.AjouterFusionTable(Creer<TFusionTableDeclaree<typename TXi::TypeArticle, TXi>>(AModes, std::move(ADeclaration)));
+}
+
+// A member with adjustments of its own: the run is the product's.
+template <class TXi>
+class TFusionAjustee : public TFusionTableDeclaree<typename TXi::TypeArticle, TXi> {
+ public:
+  using TFusionTableDeclaree<typename TXi::TypeArticle, TXi>::TFusionTableDeclaree;
+
+ protected:
+  TCustomFusionBasesZYV& Fusion() const { return static_cast<TCustomFusionBasesZYV&>(*this->FusionBases()); }
+};
+
+// Extracted once merged (a subject, a teacher).
+template <class TXi, auto AChampExtrait>
+class TFusionExtraite : public TFusionAjustee<TXi> {
+ public:
+  using TFusionAjustee<TXi>::TFusionAjustee;
+
+ protected:
+  bool AjusterArticle(uint32_t, typename TXi::TypeArticle& AArticle, IPtr<IErreur>&) override {
+    AArticle.*AChampExtrait = true;
+    return true;
+  }
+};
+
+// The places of a day counted in the destination's, capped by it; 0 (no constraint) stays 0.
+template <class TXi>
+class TFusionContraintes : public TFusionAjustee<TXi> {
+ public:
+  using TFusionAjustee<TXi>::TFusionAjustee;
+
+ protected:
+  bool AjusterArticle(uint32_t, typename TXi::TypeArticle& A, IPtr<IErreur>&) override {
+    const TParametresGrille& d = this->Fusion().GrilleDest();
+    const uint32_t rangSrc = this->Fusion().NetBaseSrc()->GetRangBase();
+    const uint32_t rangDest = this->Fusion().NetBaseDest()->GetRangBase();
+    auto conv = [&](uint32_t n) { return ConvertirNombrePlacesEntreBases(n, rangSrc, rangDest); };
+    const TypeDemiPension& dp = d.DemiPension();
+    const uint32_t midi = (dp.FDebutDemiPension + dp.FFinDemiPension) / 2;
+    auto demiJournee = [&](uint32_t AValeur, uint32_t ALimite) {
+      if (AValeur == 0) return 0u;
+      uint32_t limite = ALimite;
+      if (A.MaxHeuresParJour != 0 && A.MaxHeuresParJour <= limite) limite = A.MaxHeuresParJour;
+      return std::min(conv(AValeur), limite);
+    };
+    if (A.MaxHeuresParJour != 0) A.MaxHeuresParJour = std::min(conv(A.MaxHeuresParJour), d.PlacesParJour());
+    A.MaxHeuresMatin = demiJournee(A.MaxHeuresMatin, midi);
+    A.MaxHeuresApresMidi = demiJournee(A.MaxHeuresApresMidi, d.PlacesParJour() > midi ? d.PlacesParJour() - midi : 0);
+    const uint32_t moins1 = d.PlacesParJour() > 0 ? d.PlacesParJour() - 1 : 0;
+    A.JoursEcourtesAuPlusTotGarantis = std::min(A.JoursEcourtesAuPlusTotGarantis, d.JoursParSemaine());
+    if (A.NombreHeuresEcourteesAuPlusTot != 0)
+      A.NombreHeuresEcourteesAuPlusTot = std::min(conv(A.NombreHeuresEcourteesAuPlusTot), moins1);
+    A.JoursEcourtesAuPlusTardGarantis = std::min(A.JoursEcourtesAuPlusTardGarantis, d.JoursParSemaine());
+    if (A.NombreHeuresEcourteesAuPlusTard != 0)
+      A.NombreHeuresEcourteesAuPlusTard = std::min(conv(A.NombreHeuresEcourteesAuPlusTard), moins1);
+    return true;
+  }
+};
+
+// A travel time above zero rounded to the destination's place length.
+class TFusionTrajetSite : public TFusionAjustee<TXiTrajetSite> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  bool AjusterArticle(uint32_t, TypeTrajetSite& AArticle, IPtr<IErreur>&) override {
+    if (TypeDuree::ComparerReel(AArticle.DureeTrajet, 0.0) > 0)
+      AArticle.DureeTrajet = TOutilDuree::DureeArrondieSelonPasHoraire(
+          AArticle.DureeTrajet, Fusion().GrilleDest().DureePlace(),
+          TypeArrondisSelonPasHoraire{TypeArrondiSelonPasHoraire::asph_Defaut, TypeArrondiSelonPasHoraire::asph_ExcesSiInferieurPasHoraire});
+    return true;
+  }
+};
+
+// The predefined first, then once more by reason: that second number, when any, is the translation.
+class TFusionEtiquetteCours : public TFusionAjustee<TXiEtiquetteCours> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeEtiquetteCours& AArticle, IPtr<IErreur>& AErreur) override {
+    TXiEtiquetteCours& dest = *TableDest();
+    uint32_t numero = EstPredefini(AArticle)
+                          ? TrouverOuCreerArticleMultiIndex({dest.FIndexParOrigineCreationSaufUtilisateur, dest.FIndexParRaison},
+                                                            {1, 0}, ANumeroSrc, AArticle, AErreur)
+                          : TrouverOuCreerArticle(dest.FIndexParRaison, ANumeroSrc, AArticle, 0, AErreur);
+    if (const uint32_t second = TrouverOuCreerArticle(dest.FIndexParRaison, ANumeroSrc, AArticle, 0, AErreur))
+      numero = second;
+    return numero;
+  }
+};
+
+// Created in a conversion only; a refusal is dropped.
+class TFusionConstanteGEP : public TFusionAjustee<TXiConstanteGEP> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeConstanteGEP& AArticle, IPtr<IErreur>& AErreur) override {
+    uint32_t numero = 0;
+    CreerArticleDest(ANumeroSrc, &AArticle, numero, AErreur);
+    AErreur = nullptr;
+    return numero;
+  }
+};
+
+template <class TMembre, class TXi>
+void DeclarerMembre(TCustomFusionBasesZYV& AFusion, TypeDeclarationFusion<typename TXi::TypeArticle, TXi> ADeclaration,
+                    TypeModesFusion AModes = ModesFusionEtConversion) {
+  AFusion.AjouterFusionTable(Creer<TMembre>(AModes, std::move(ADeclaration)));
+}
+
+#define NV_INDEX(X, Nom) [](TXi##X & t) -> TIndexXi* { return t.FIndexPar##Nom; }
+
+}  // namespace
+
+void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& F) {
+  Declarer<TXiAHE>(F, TrouverOuCreer<TXiAHE>(NV_INDEX(AHE, CodeEtLibelle)));
+  Declarer<TXiAlternanceGEP>(F, TrouverOuCreer<TXiAlternanceGEP>(NV_INDEX(AlternanceGEP, Code)));
+  Declarer<TXiAutorisationProfesseur>(F, PredefiniPuis<TXiAutorisationProfesseur>(NV_INDEX(AutorisationProfesseur, Libelle)));
+  Declarer<TXiCivilite>(F, PredefiniPuis<TXiCivilite>(NV_INDEX(Civilite, Nom)));
+  Declarer<TXiClassePrev>(F, TrouverOuCreer<TXiClassePrev>(NV_INDEX(ClassePrev, Nom),
+                                                           {Ref<&TypeClassePrev::NumeroNiveau>(Table<TXiNiveau>(), GRF::Optionnelle)}));
+  DeclarerMembre<TFusionConstanteGEP, TXiConstanteGEP>(
+      F, [] {
+        TypeDeclarationFusion<TypeConstanteGEP, TXiConstanteGEP> d;
+        d.Ecriture = TypeEcritureFusion::Propre;
+        return d;
+      }(),
+      TypeModesFusion{MF_Conversion});
+  DeclarerMembre<TFusionContraintes<TXiContraintesClasse>, TXiContraintesClasse>(F, CreerToujours<TXiContraintesClasse>());
+  DeclarerMembre<TFusionContraintes<TXiContraintesProfesseur>, TXiContraintesProfesseur>(
+      F, CreerToujours<TXiContraintesProfesseur>());
+  Declarer<TXiContrat>(F, TrouverOuCreer<TXiContrat>(NV_INDEX(Contrat, Code)));
+  Declarer<TXiCoordonnees>(F, CreerToujours<TXiCoordonnees>({Ref<&TypeCoordonnees::NumeroPays>(Table<TXiPays>(), GRF::Optionnelle),
+                                                            Ref<&TypeCoordonnees::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle),
+                                                            Ref<&TypeCoordonnees::NumeroVille>(Table<TXiVille>(), GRF::Optionnelle)}));
+  Declarer<TXiDepartement>(F, TrouverOuCreer<TXiDepartement>(NV_INDEX(Departement, Code)));
+  Declarer<TXiDiscipline>(F, TrouverOuCreer<TXiDiscipline>(NV_INDEX(Discipline, Nom),
+                                                           {Ref<&TypeDiscipline::NumeroDisciplineGEP>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
+  Declarer<TXiDisciplineGEP>(F, TrouverOuCreer<TXiDisciplineGEP>(NV_INDEX(DisciplineGEP, Nom)));
+  Declarer<TXiDivisionGEP>(
+      F, TrouverOuCreer<TXiDivisionGEP>(NV_INDEX(DivisionGEP, EtablissementBasePartieEtNom),
+                                        {Ref<&TypeDivisionGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
+                                         Ref<&TypeDivisionGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire),
+                                         Ref<&TypeDivisionGEP::NumeroProfPrincipal>(Table<TXiProfesseurGEP>(), GRF::Effacee)}));
+  Declarer<TXiEtablissement>(
+      F, TrouverOuCreer<TXiEtablissement>(NV_INDEX(Etablissement, NumeroRNE),
+                                          {Ref<&TypeEtablissement::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
+                                           Ref<&TypeEtablissement::NumeroGenreEtablissement>(Table<TXiGenreEtablissement>(), GRF::Optionnelle),
+                                           Ref<&TypeEtablissement::NumeroZone>(Table<TXiZone>(), GRF::Optionnelle)}));
+  DeclarerMembre<TFusionEtiquetteCours, TXiEtiquetteCours>(F, [] {
+    TypeDeclarationFusion<TypeEtiquetteCours, TXiEtiquetteCours> d;
+    d.Ecriture = TypeEcritureFusion::Propre;
+    return d;
+  }());
+  Declarer<TXiFonctionProf>(F, PredefiniPuis<TXiFonctionProf>(NV_INDEX(FonctionProf, Libelle)));
+  Declarer<TXiGenreEtablissement>(F, PredefiniPuis<TXiGenreEtablissement>(NV_INDEX(GenreEtablissement, Libelle)));
+  Declarer<TXiGrade>(F, PredefiniPuis<TXiGrade>(NV_INDEX(Grade, Libelle)));
+  Declarer<TXiGroupeGEP>(
+      F, TrouverOuCreer<TXiGroupeGEP>(NV_INDEX(GroupeGEP, EtablissementBaseEtNom),
+                                      {Ref<&TypeGroupeGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
+                                       Ref<&TypeGroupeGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire)}));
+  Declarer<TXiInspecteurPedagogique>(
+      F, TrouverOuCreer<TXiInspecteurPedagogique>(
+             NV_INDEX(InspecteurPedagogique, NomEtPrenom),
+             {Ref<&TypeInspecteurPedagogique::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
+              Ref<&TypeInspecteurPedagogique::NumeroAuthentifiant>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+              Ref<&TypeInspecteurPedagogique::NumeroAuthentifiantCAS>(Table<TXiAuthentifiant>(), GRF::Optionnelle),
+              Ref<&TypeInspecteurPedagogique::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle)}));
+  Declarer<TXiLienParente>(F, TrouverOuCreer<TXiLienParente>(NV_INDEX(LienParente, LibelleLong)));
+  DeclarerMembre<TFusionExtraite<TXiMatiere, &TypeMatiere::EstExtraite>, TXiMatiere>(
+      F, TrouverOuCreer<TXiMatiere>(NV_INDEX(Matiere, LibelleEtCode),
+                                    {Ref<&TypeMatiere::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
+                                     Ref<&TypeMatiere::NumeroMetaMatiere>(Table<TXiMetaMatiere>(), GRF::Optionnelle)}));
+  {
+    auto d = TrouverOuCreer<TXiMatiereGEP>(NV_INDEX(MatiereGEP, EtablissementBaseEtCode),
+                                           {Ref<&TypeMatiereGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire)});
+    d.IndexSuivant = NV_INDEX(MatiereGEP, EtablissementBaseEtMatricule);
+    Declarer<TXiMatiereGEP>(F, std::move(d));
+  }
+  Declarer<TXiMEFGEP>(F, TrouverOuCreer<TXiMEFGEP>(NV_INDEX(MEFGEP, MEFsGEPParCodeEtCode2),
+                                                   {Ref<&TypeMEFGEP::NumeroMEFStat4>(Table<TXiMEFStat4GEP>(), GRF::Effacee)}));
+  Declarer<TXiMEFStat4GEP>(F, TrouverOuCreer<TXiMEFStat4GEP>(NV_INDEX(MEFStat4GEP, MEFsStat4GEPParCode)));
+  Declarer<TXiMetaMatiere>(F, PredefiniPuis<TXiMetaMatiere>(NV_INDEX(MetaMatiere, Libelle)));
+  Declarer<TXiModaliteAffectation>(F, PredefiniPuis<TXiModaliteAffectation>(NV_INDEX(ModaliteAffectation, Libelle)));
+  Declarer<TXiModaliteGEP>(F, TrouverOuCreer<TXiModaliteGEP>(NV_INDEX(ModaliteGEP, Code)));
+  Declarer<TXiModaliteService>(F, PredefiniPuis<TXiModaliteService>(NV_INDEX(ModaliteService, Libelle)));
+  Declarer<TXiMotifDeSortie>(F, TrouverOuCreer<TXiMotifDeSortie>(NV_INDEX(MotifDeSortie, LibelleLong)));
+  Declarer<TXiNatureSupport>(F, PredefiniPuis<TXiNatureSupport>(NV_INDEX(NatureSupport, Libelle)));
+  Declarer<TXiNiveau>(F, PredefiniPuis<TXiNiveau>(NV_INDEX(Niveau, Libelle)));
+  {
+    auto d = TrouverOuCreer<TXiPays>(NV_INDEX(Pays, Nom));
+    d.IndexSuivant = NV_INDEX(Pays, Nationalite);
+    Declarer<TXiPays>(F, std::move(d));
+  }
+  DeclarerMembre<TFusionExtraite<TXiProfesseur, &TypeProfesseur::EstExtrait>, TXiProfesseur>(
+      F, TrouverOuCreer<TXiProfesseur>(
+             NV_INDEX(Professeur, NomEtPrenom),
+             {Ref<&TypeProfesseur::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroStatut>(Table<TXiStatut>(), GRF::Obligatoire),
+              Ref<&TypeProfesseur::NumeroEtablissementVS>(Table<TXiEtablissement>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroMatierePref>(Table<TXiMatiere>(), GRF::Obligatoire),
+              Ref<&TypeProfesseur::NumeroAutorisation>(Table<TXiAutorisationProfesseur>(), GRF::Obligatoire),
+              Ref<&TypeProfesseur::NumeroContraintes>(Table<TXiContraintesProfesseur>(), GRF::Obligatoire),
+              Ref<&TypeProfesseur::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroAuthentifiant>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+              Ref<&TypeProfesseur::NumeroAuthentifiantENT>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+              Ref<&TypeProfesseur::NumeroAuthentifiantVestrel>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+              Ref<&TypeProfesseur::NumeroAuthentifiantCAS>(Table<TXiAuthentifiant>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroGrade>(Table<TXiGrade>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroModaliteAffectation>(Table<TXiModaliteAffectation>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroModaliteService>(Table<TXiModaliteService>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroFonctionProf>(Table<TXiFonctionProf>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroNatureSupport>(Table<TXiNatureSupport>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroDisciplineRecrut>(Table<TXiDiscipline>(), GRF::Optionnelle),
+              Ref<&TypeProfesseur::NumeroInspecteur>(Table<TXiInspecteurPedagogique>(), GRF::Optionnelle)}));
+  Declarer<TXiProfesseurGEP>(
+      F, TrouverOuCreer<TXiProfesseurGEP>(NV_INDEX(ProfesseurGEP, EtablissementEtNumeroIndividu),
+                                          {Ref<&TypeProfesseurGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
+                                           Ref<&TypeProfesseurGEP::NumeroDiscipline>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
+  Declarer<TXiProfession>(F, TrouverOuCreer<TXiProfession>(NV_INDEX(Profession, LibelleLong)));
+  Declarer<TXiProvenance>(F, TrouverOuCreer<TXiProvenance>(NV_INDEX(Provenance, LibelleLong)));
+  Declarer<TXiRegimeEleve>(F, TrouverOuCreer<TXiRegimeEleve>(NV_INDEX(RegimeEleve, LibelleLong)));
+  Declarer<TXiRegimeSortie>(F, TrouverOuCreer<TXiRegimeSortie>(NV_INDEX(RegimeSortie, Code)));
+  Declarer<TXiRelationMatiereMatiereGEP>(
+      F, TrouverOuCreer<TXiRelationMatiereMatiereGEP>(
+             NV_INDEX(RelationMatiereMatiereGEP, MatiereEtMatiereGEP),
+             {Ref<&TypeRelationMatiereMatiereGEP::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire),
+              Ref<&TypeRelationMatiereMatiereGEP::NumeroMatiereGEP>(Table<TXiMatiereGEP>(), GRF::Optionnelle)}));
+  Declarer<TXiRelationProfessionSituation>(
+      F, TrouverOuCreer<TXiRelationProfessionSituation>(
+             NV_INDEX(RelationProfessionSituation, ProfessionEtSituation),
+             {Ref<&TypeRelationProfessionSituation::NumeroProfession>(Table<TXiProfession>(), GRF::Obligatoire),
+              Ref<&TypeRelationProfessionSituation::NumeroSituation>(Table<TXiSituation>(), GRF::Obligatoire)}));
+  Declarer<TXiSalle>(F, TrouverOuCreer<TXiSalle>(NV_INDEX(Salle, Nom),
+                                                 {Ref<&TypeSalle::NumeroSite>(Table<TXiSite>(), GRF::Obligatoire),
+                                                  Ref<&TypeSalle::NumeroSalleGEP>(Table<TXiSalleGEP>(), GRF::Effacee)}));
+  Declarer<TXiSalleGEP>(F, TrouverOuCreer<TXiSalleGEP>(NV_INDEX(SalleGEP, Nom)));
+  Declarer<TXiSite>(F, PredefiniPuis<TXiSite>(NV_INDEX(Site, Nom)));
+  Declarer<TXiSituation>(F, TrouverOuCreer<TXiSituation>(NV_INDEX(Situation, LibelleLong)));
+  Declarer<TXiStatut>(F, PredefiniPuis<TXiStatut>(NV_INDEX(Statut, Libelle)));
+  Declarer<TXiStatutEleve>(F, TrouverOuCreer<TXiStatutEleve>(NV_INDEX(StatutEleve, LibelleLong)));
+  DeclarerMembre<TFusionTrajetSite, TXiTrajetSite>(
+      F, TrouverOuCreer<TXiTrajetSite>(NV_INDEX(TrajetSite, SiteAEtSiteB),
+                                       {Ref<&TypeTrajetSite::NumeroSiteA>(Table<TXiSite>(), GRF::Obligatoire),
+                                        Ref<&TypeTrajetSite::NumeroSiteB>(Table<TXiSite>(), GRF::Obligatoire)}));
+  Declarer<TXiVille>(F, TrouverOuCreer<TXiVille>(NV_INDEX(Ville, LibelleEtDepartement),
+                                                 {Ref<&TypeVille::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle)}));
+  Declarer<TXiZone>(F, PredefiniPuis<TXiZone>(NV_INDEX(Zone, Libelle)));
+}
+
+#undef NV_INDEX
+
+}  // namespace nv
