@@ -1,14 +1,20 @@
 #include "exchange/merge/fusion_tables_partagees.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "engine/domain/multi_bases.h"
 #include "engine/domain/outil_duree.h"
+#include "engine/domain/salles.h"
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/fusion_declaree.h"
+#include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/net_base.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/requetes_authentifiant.h"
+#include "model/params/requetes_personne.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
@@ -36,6 +42,7 @@
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_personnel.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_profession.h"
@@ -43,6 +50,8 @@
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_relation_profession_situation.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/shared/table_drv_site.h"
@@ -50,6 +59,8 @@
 #include "model/shared/table_drv_trajet_site.h"
 #include "model/shared/table_drv_ville.h"
 #include "model/shared/table_drv_zone.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv {
 
@@ -69,8 +80,8 @@ struct TArticleDuChamp<uint32_t T::*> {
 template <auto AChamp>
 auto Ref(const TClasse& ACible, GRF AGenre) {
   using T = typename TArticleDuChamp<decltype(AChamp)>::Type;
-  return TypeReferenceFusion<T>{[](const T& a) { return a.*AChamp; }, [](T& a, uint32_t n) { a.*AChamp = n; },
-                                &ACible, nullptr, AGenre};
+  return TypeReferenceFusion<T>{[](const T& a) { return a.*AChamp; }, [](T& a, uint32_t n) { a.*AChamp = n; }, &ACible,
+                                nullptr, AGenre};
 }
 
 template <class TXi>
@@ -117,7 +128,8 @@ TypeDeclarationFusion<typename TXi::TypeArticle, TXi> CreerToujours(
 template <class TXi>
 void Declarer(TCustomFusionBasesZYV& AFusion, TypeDeclarationFusion<typename TXi::TypeArticle, TXi> ADeclaration,
               TypeModesFusion AModes = ModesFusionEtConversion) {
-  AFusion.AjouterFusionTable(Creer<TFusionTableDeclaree<typename TXi::TypeArticle, TXi>>(AModes, std::move(ADeclaration)));
+  AFusion.AjouterFusionTable(
+      Creer<TFusionTableDeclaree<typename TXi::TypeArticle, TXi>>(AModes, std::move(ADeclaration)));
 }
 
 // A member with adjustments of its own: the run is the product's.
@@ -187,7 +199,8 @@ class TFusionTrajetSite : public TFusionAjustee<TXiTrajetSite> {
     if (TypeDuree::ComparerReel(AArticle.DureeTrajet, 0.0) > 0)
       AArticle.DureeTrajet = TOutilDuree::DureeArrondieSelonPasHoraire(
           AArticle.DureeTrajet, Fusion().GrilleDest().DureePlace(),
-          TypeArrondisSelonPasHoraire{TypeArrondiSelonPasHoraire::asph_Defaut, TypeArrondiSelonPasHoraire::asph_ExcesSiInferieurPasHoraire});
+          TypeArrondisSelonPasHoraire{TypeArrondiSelonPasHoraire::asph_Defaut,
+                                      TypeArrondiSelonPasHoraire::asph_ExcesSiInferieurPasHoraire});
     return true;
   }
 };
@@ -200,10 +213,11 @@ class TFusionEtiquetteCours : public TFusionAjustee<TXiEtiquetteCours> {
  protected:
   uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeEtiquetteCours& AArticle, IPtr<IErreur>& AErreur) override {
     TXiEtiquetteCours& dest = *TableDest();
-    uint32_t numero = EstPredefini(AArticle)
-                          ? TrouverOuCreerArticleMultiIndex({dest.FIndexParOrigineCreationSaufUtilisateur, dest.FIndexParRaison},
-                                                            {1, 0}, ANumeroSrc, AArticle, AErreur)
-                          : TrouverOuCreerArticle(dest.FIndexParRaison, ANumeroSrc, AArticle, 0, AErreur);
+    uint32_t numero =
+        EstPredefini(AArticle)
+            ? TrouverOuCreerArticleMultiIndex({dest.FIndexParOrigineCreationSaufUtilisateur, dest.FIndexParRaison},
+                                              {1, 0}, ANumeroSrc, AArticle, AErreur)
+            : TrouverOuCreerArticle(dest.FIndexParRaison, ANumeroSrc, AArticle, 0, AErreur);
     if (const uint32_t second = TrouverOuCreerArticle(dest.FIndexParRaison, ANumeroSrc, AArticle, 0, AErreur))
       numero = second;
     return numero;
@@ -224,51 +238,209 @@ class TFusionConstanteGEP : public TFusionAjustee<TXiConstanteGEP> {
   }
 };
 
+// Every source login becomes a destination login: one whose login, connection and credential the
+// destination already uses takes a fresh login from the destination's rules for its owner in the source
+// (a guardian's always of the program's own credential); pupils', trainees' and ownerless ones are left
+// out. Neither a login nor a password goes to any trace.
+class TFusionAuthentifiant : public TFusionAjustee<TXiAuthentifiant> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeAuthentifiant& AArticle, IPtr<IErreur>& AErreur) override {
+    uint32_t numero = 0;
+    if (TableDest()->FIndexParLoginGenreConnexionEtGenreAuth->TrouverNumero_(&AArticle, 0) != 0 &&
+        !NouveauLogin(ANumeroSrc, AArticle, AErreur))
+      return 0;
+    CreerArticleDest(ANumeroSrc, &AArticle, numero, AErreur);
+    return numero;
+  }
+
+ private:
+  // False when the record is left out (AErreur set when its owner could not be read).
+  bool NouveauLogin(uint32_t ANumeroSrc, TypeAuthentifiant& AArticle, IPtr<IErreur>& AErreur) {
+    TBaseXiZYV& src = Fusion().BaseZyvSrc();
+    TRequetesAuthentifiant* regles = Fusion().BaseZyvDest().FRequetesAuthentifiant;
+    TRequetesAuthentifiant* proprietaires = src.FRequetesAuthentifiant;
+    if (!regles || !proprietaires) return false;
+    uint32_t proprietaire = 0;
+    auto echec = [&] {
+      AErreur = NouvelleErreur(MsgEchecCreation);
+      return false;
+    };
+    switch (AArticle.GenreConnexion) {
+      case TypeGenreConnexion::GConnex_PersonnelProfs: {
+        bool professeur = false;
+        if (!proprietaires->TrouverProfOuPersonnelDAuthentifiant(ANumeroSrc, proprietaire, professeur)) return false;
+        if (professeur) {
+          const TArticleXi<TypeProfesseur>* p = src.FProfesseur->GetArticle(proprietaire);
+          if (!p) return echec();
+          AArticle.Login = regles->LoginInitialDeGenreProfesseur(p->FContenu.Nom, p->FContenu.Prenom,
+                                                                 AArticle.GenreAuthentifiant, 0);
+        } else {
+          const TArticleXi<TypePersonnel>* p = src.FPersonnel->GetArticle(proprietaire);
+          if (!p) return echec();
+          AArticle.Login =
+              regles->LoginInitialDeGenrePersonnel(p->FContenu.Nom, p->FContenu.Prenom, AArticle.GenreAuthentifiant);
+        }
+        return true;
+      }
+      case TypeGenreConnexion::GConnex_Resp: {
+        if (!proprietaires->TrouverResponsableDAuthentifiant(ANumeroSrc, proprietaire)) return false;
+        const TArticleXi<TypeResponsable>* r = src.FResponsable->GetArticle(proprietaire);
+        if (!r) return echec();
+        AArticle.Login = regles->LoginInitialDeGenreResponsable(r->FContenu.Nom, r->FContenu.Prenoms,
+                                                                TypeGenreAuthentifiant::GAut_Dravon);
+        return true;
+      }
+      case TypeGenreConnexion::GConnex_Academie: {
+        if (!proprietaires->TrouverInspecteurDAuthentifiant(ANumeroSrc, proprietaire)) return false;
+        const TArticleXi<TypeInspecteurPedagogique>* i = src.FInspecteurPedagogique->GetArticle(proprietaire);
+        if (!i) return echec();
+        AArticle.Login =
+            regles->LoginInitialDeGenreInspecteur(i->FContenu.Nom, i->FContenu.Prenom, AArticle.GenreAuthentifiant);
+        return true;
+      }
+      default: return false;
+    }
+  }
+};
+
+// A guardian equal on name, first names and title to a destination one with the same first address
+// line is that one; otherwise created.
+class TFusionResponsable : public TFusionAjustee<TXiResponsable> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  bool AjusterArticle(uint32_t ANumeroSrc, TypeResponsable&, IPtr<IErreur>&) override {
+    const TRequetesPersonne* personnes = Fusion().BaseZyvSrc().FRequetesPersonne;
+    FAdresse1 = personnes ? personnes->InfosAdresseResponsable(ANumeroSrc).Adresse1 : std::string();
+    return true;
+  }
+  uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeResponsable& AArticle, IPtr<IErreur>& AErreur) override {
+    const TRequetesPersonne* personnes = Fusion().BaseZyvDest().FRequetesPersonne;
+    if (const uint32_t trouve = personnes ? personnes->NumeroResponsableDeNomEtPrenomsAdresse(
+                                                AArticle.Nom, AArticle.Prenoms, FAdresse1, AArticle.NumeroCivilite)
+                                          : 0) {
+      CreerTranslationIdent(ANumeroSrc, trouve);
+      return trouve;
+    }
+    uint32_t numero = 0;
+    CreerArticleDest(ANumeroSrc, &AArticle, numero, AErreur);
+    return numero;
+  }
+
+ private:
+  std::string FAdresse1;
+};
+
+// A room link is kept when the group is a room group of the destination that the room may join there,
+// its priority after the destination's members of the group; otherwise the room takes the availability
+// patterns of its outermost group in the source and the run notes the failure.
+class TFusionRelationSalles : public TFusionAjustee<TXiRelationSalles> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+  using TPriorites = std::map<uint32_t, uint32_t>;
+
+ protected:
+  void FaireAvantFusionTable(IPtr<IErreur>& AErreur) override {
+    TFusionAjustee::FaireAvantFusionTable(AErreur);
+    if (AErreur) return;
+    auto* priorites = new TPriorites;
+    ListeCardinal numeros;
+    TableDest()->FIndexParGroupeEtSalle->ListeArticles(numeros);
+    for (uint32_t n : numeros) {
+      const TypeRelationSalles lien = TableDest()->Get(n);
+      if (lien.PrioriteSalle > 0)
+        (*priorites)[lien.NumeroGroupe] = std::max((*priorites)[lien.NumeroGroupe], lien.PrioriteSalle);
+    }
+    Fusion().ParametreZYV()->ParametreLocal = priorites;
+  }
+  void FaireApresFusionTable(IPtr<IErreur>& AErreur) override {
+    TFusionAjustee::FaireApresFusionTable(AErreur);
+    TypeParametreZYVFusion* options = Fusion().ParametreZYV();
+    delete static_cast<TPriorites*>(options->ParametreLocal);
+    options->ParametreLocal = nullptr;
+  }
+  bool AjusterArticle(uint32_t ANumeroSrc, TypeRelationSalles& AArticle, IPtr<IErreur>&) override {
+    TBaseXiZYV& dest = Fusion().BaseZyvDest();
+    if (dest.FSalle->EstUnGroupeDeSalles(AArticle.NumeroGroupe) &&
+        SalleAjoutableAuGroupeDeSalles(AArticle.NumeroGroupe, AArticle.NumeroSalle)) {
+      const auto* priorites = static_cast<const TPriorites*>(Fusion().ParametreZYV()->ParametreLocal);
+      if (const auto m = priorites->find(AArticle.NumeroGroupe); m != priorites->end())
+        AArticle.PrioriteSalle += m->second + 1;
+      return true;
+    }
+    TypeParametreZYVFusion& options = *Fusion().ParametreZYV();
+    options.ResultatsFusion.FusionRelationSallesEnErreur = true;
+    TBaseXiZYV& src = Fusion().BaseZyvSrc();
+    const uint32_t racine = src.FRelationSalles->NumeroGroupeDeSallesRacine(TableSrc()->Get(ANumeroSrc).NumeroSalle);
+    for (uint32_t n : src.FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(racine, TypeGenreArticleDispo::GA_Salle))
+      Fusion().TtFusionDisponibilite(AArticle.NumeroSalle, TypeGenreArticleDispo::GA_Salle, src.FDisponibilite->Get(n));
+    return false;
+  }
+};
+
 template <class TMembre, class TXi>
 void DeclarerMembre(TCustomFusionBasesZYV& AFusion, TypeDeclarationFusion<typename TXi::TypeArticle, TXi> ADeclaration,
                     TypeModesFusion AModes = ModesFusionEtConversion) {
   AFusion.AjouterFusionTable(Creer<TMembre>(AModes, std::move(ADeclaration)));
 }
 
-#define NV_INDEX(X, Nom) [](TXi##X & t) -> TIndexXi* { return t.FIndexPar##Nom; }
+#define NV_INDEX(X, Nom) [](TXi##X& t) -> TIndexXi* { return t.FIndexPar##Nom; }
 
 }  // namespace
 
-void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& F) {
+// The tables in the order of their names, in three runs.
+static void DeclarerTablesDeAHEAInspecteur(TCustomFusionBasesZYV& F) {
   Declarer<TXiAHE>(F, TrouverOuCreer<TXiAHE>(NV_INDEX(AHE, CodeEtLibelle)));
   Declarer<TXiAlternanceGEP>(F, TrouverOuCreer<TXiAlternanceGEP>(NV_INDEX(AlternanceGEP, Code)));
-  Declarer<TXiAutorisationProfesseur>(F, PredefiniPuis<TXiAutorisationProfesseur>(NV_INDEX(AutorisationProfesseur, Libelle)));
+  {
+    TypeDeclarationFusion<TypeAuthentifiant, TXiAuthentifiant> d;
+    d.Ecriture = TypeEcritureFusion::Propre;
+    DeclarerMembre<TFusionAuthentifiant, TXiAuthentifiant>(F, std::move(d));
+  }
+  Declarer<TXiAutorisationProfesseur>(
+      F, PredefiniPuis<TXiAutorisationProfesseur>(NV_INDEX(AutorisationProfesseur, Libelle)));
   Declarer<TXiCivilite>(F, PredefiniPuis<TXiCivilite>(NV_INDEX(Civilite, Nom)));
-  Declarer<TXiClassePrev>(F, TrouverOuCreer<TXiClassePrev>(NV_INDEX(ClassePrev, Nom),
-                                                           {Ref<&TypeClassePrev::NumeroNiveau>(Table<TXiNiveau>(), GRF::Optionnelle)}));
+  Declarer<TXiClassePrev>(
+      F, TrouverOuCreer<TXiClassePrev>(NV_INDEX(ClassePrev, Nom),
+                                       {Ref<&TypeClassePrev::NumeroNiveau>(Table<TXiNiveau>(), GRF::Optionnelle)}));
   DeclarerMembre<TFusionConstanteGEP, TXiConstanteGEP>(
-      F, [] {
+      F,
+      [] {
         TypeDeclarationFusion<TypeConstanteGEP, TXiConstanteGEP> d;
         d.Ecriture = TypeEcritureFusion::Propre;
         return d;
       }(),
       TypeModesFusion{MF_Conversion});
-  DeclarerMembre<TFusionContraintes<TXiContraintesClasse>, TXiContraintesClasse>(F, CreerToujours<TXiContraintesClasse>());
+  DeclarerMembre<TFusionContraintes<TXiContraintesClasse>, TXiContraintesClasse>(F,
+                                                                                 CreerToujours<TXiContraintesClasse>());
   DeclarerMembre<TFusionContraintes<TXiContraintesProfesseur>, TXiContraintesProfesseur>(
       F, CreerToujours<TXiContraintesProfesseur>());
   Declarer<TXiContrat>(F, TrouverOuCreer<TXiContrat>(NV_INDEX(Contrat, Code)));
-  Declarer<TXiCoordonnees>(F, CreerToujours<TXiCoordonnees>({Ref<&TypeCoordonnees::NumeroPays>(Table<TXiPays>(), GRF::Optionnelle),
-                                                            Ref<&TypeCoordonnees::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle),
-                                                            Ref<&TypeCoordonnees::NumeroVille>(Table<TXiVille>(), GRF::Optionnelle)}));
+  Declarer<TXiCoordonnees>(F, CreerToujours<TXiCoordonnees>(
+                                  {Ref<&TypeCoordonnees::NumeroPays>(Table<TXiPays>(), GRF::Optionnelle),
+                                   Ref<&TypeCoordonnees::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle),
+                                   Ref<&TypeCoordonnees::NumeroVille>(Table<TXiVille>(), GRF::Optionnelle)}));
   Declarer<TXiDepartement>(F, TrouverOuCreer<TXiDepartement>(NV_INDEX(Departement, Code)));
-  Declarer<TXiDiscipline>(F, TrouverOuCreer<TXiDiscipline>(NV_INDEX(Discipline, Nom),
-                                                           {Ref<&TypeDiscipline::NumeroDisciplineGEP>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
+  Declarer<TXiDiscipline>(F, TrouverOuCreer<TXiDiscipline>(
+                                 NV_INDEX(Discipline, Nom),
+                                 {Ref<&TypeDiscipline::NumeroDisciplineGEP>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
   Declarer<TXiDisciplineGEP>(F, TrouverOuCreer<TXiDisciplineGEP>(NV_INDEX(DisciplineGEP, Nom)));
   Declarer<TXiDivisionGEP>(
-      F, TrouverOuCreer<TXiDivisionGEP>(NV_INDEX(DivisionGEP, EtablissementBasePartieEtNom),
-                                        {Ref<&TypeDivisionGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
-                                         Ref<&TypeDivisionGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire),
-                                         Ref<&TypeDivisionGEP::NumeroProfPrincipal>(Table<TXiProfesseurGEP>(), GRF::Effacee)}));
+      F, TrouverOuCreer<TXiDivisionGEP>(
+             NV_INDEX(DivisionGEP, EtablissementBasePartieEtNom),
+             {Ref<&TypeDivisionGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
+              Ref<&TypeDivisionGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire),
+              Ref<&TypeDivisionGEP::NumeroProfPrincipal>(Table<TXiProfesseurGEP>(), GRF::Effacee)}));
   Declarer<TXiEtablissement>(
-      F, TrouverOuCreer<TXiEtablissement>(NV_INDEX(Etablissement, NumeroRNE),
-                                          {Ref<&TypeEtablissement::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
-                                           Ref<&TypeEtablissement::NumeroGenreEtablissement>(Table<TXiGenreEtablissement>(), GRF::Optionnelle),
-                                           Ref<&TypeEtablissement::NumeroZone>(Table<TXiZone>(), GRF::Optionnelle)}));
+      F, TrouverOuCreer<TXiEtablissement>(
+             NV_INDEX(Etablissement, NumeroRNE),
+             {Ref<&TypeEtablissement::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
+              Ref<&TypeEtablissement::NumeroGenreEtablissement>(Table<TXiGenreEtablissement>(), GRF::Optionnelle),
+              Ref<&TypeEtablissement::NumeroZone>(Table<TXiZone>(), GRF::Optionnelle)}));
   DeclarerMembre<TFusionEtiquetteCours, TXiEtiquetteCours>(F, [] {
     TypeDeclarationFusion<TypeEtiquetteCours, TXiEtiquetteCours> d;
     d.Ecriture = TypeEcritureFusion::Propre;
@@ -278,9 +450,10 @@ void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& F) {
   Declarer<TXiGenreEtablissement>(F, PredefiniPuis<TXiGenreEtablissement>(NV_INDEX(GenreEtablissement, Libelle)));
   Declarer<TXiGrade>(F, PredefiniPuis<TXiGrade>(NV_INDEX(Grade, Libelle)));
   Declarer<TXiGroupeGEP>(
-      F, TrouverOuCreer<TXiGroupeGEP>(NV_INDEX(GroupeGEP, EtablissementBaseEtNom),
-                                      {Ref<&TypeGroupeGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
-                                       Ref<&TypeGroupeGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire)}));
+      F, TrouverOuCreer<TXiGroupeGEP>(
+             NV_INDEX(GroupeGEP, EtablissementBaseEtNom),
+             {Ref<&TypeGroupeGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
+              Ref<&TypeGroupeGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire)}));
   Declarer<TXiInspecteurPedagogique>(
       F, TrouverOuCreer<TXiInspecteurPedagogique>(
              NV_INDEX(InspecteurPedagogique, NomEtPrenom),
@@ -288,19 +461,24 @@ void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& F) {
               Ref<&TypeInspecteurPedagogique::NumeroAuthentifiant>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
               Ref<&TypeInspecteurPedagogique::NumeroAuthentifiantCAS>(Table<TXiAuthentifiant>(), GRF::Optionnelle),
               Ref<&TypeInspecteurPedagogique::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle)}));
+}
+
+static void DeclarerTablesDeLienParenteAProfesseurGEP(TCustomFusionBasesZYV& F) {
   Declarer<TXiLienParente>(F, TrouverOuCreer<TXiLienParente>(NV_INDEX(LienParente, LibelleLong)));
   DeclarerMembre<TFusionExtraite<TXiMatiere, &TypeMatiere::EstExtraite>, TXiMatiere>(
       F, TrouverOuCreer<TXiMatiere>(NV_INDEX(Matiere, LibelleEtCode),
                                     {Ref<&TypeMatiere::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
                                      Ref<&TypeMatiere::NumeroMetaMatiere>(Table<TXiMetaMatiere>(), GRF::Optionnelle)}));
   {
-    auto d = TrouverOuCreer<TXiMatiereGEP>(NV_INDEX(MatiereGEP, EtablissementBaseEtCode),
-                                           {Ref<&TypeMatiereGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire)});
+    auto d = TrouverOuCreer<TXiMatiereGEP>(
+        NV_INDEX(MatiereGEP, EtablissementBaseEtCode),
+        {Ref<&TypeMatiereGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire)});
     d.IndexSuivant = NV_INDEX(MatiereGEP, EtablissementBaseEtMatricule);
     Declarer<TXiMatiereGEP>(F, std::move(d));
   }
-  Declarer<TXiMEFGEP>(F, TrouverOuCreer<TXiMEFGEP>(NV_INDEX(MEFGEP, MEFsGEPParCodeEtCode2),
-                                                   {Ref<&TypeMEFGEP::NumeroMEFStat4>(Table<TXiMEFStat4GEP>(), GRF::Effacee)}));
+  Declarer<TXiMEFGEP>(
+      F, TrouverOuCreer<TXiMEFGEP>(NV_INDEX(MEFGEP, MEFsGEPParCodeEtCode2),
+                                   {Ref<&TypeMEFGEP::NumeroMEFStat4>(Table<TXiMEFStat4GEP>(), GRF::Effacee)}));
   Declarer<TXiMEFStat4GEP>(F, TrouverOuCreer<TXiMEFStat4GEP>(NV_INDEX(MEFStat4GEP, MEFsStat4GEPParCode)));
   Declarer<TXiMetaMatiere>(F, PredefiniPuis<TXiMetaMatiere>(NV_INDEX(MetaMatiere, Libelle)));
   Declarer<TXiModaliteAffectation>(F, PredefiniPuis<TXiModaliteAffectation>(NV_INDEX(ModaliteAffectation, Libelle)));
@@ -337,9 +515,13 @@ void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& F) {
               Ref<&TypeProfesseur::NumeroDisciplineRecrut>(Table<TXiDiscipline>(), GRF::Optionnelle),
               Ref<&TypeProfesseur::NumeroInspecteur>(Table<TXiInspecteurPedagogique>(), GRF::Optionnelle)}));
   Declarer<TXiProfesseurGEP>(
-      F, TrouverOuCreer<TXiProfesseurGEP>(NV_INDEX(ProfesseurGEP, EtablissementEtNumeroIndividu),
-                                          {Ref<&TypeProfesseurGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
-                                           Ref<&TypeProfesseurGEP::NumeroDiscipline>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
+      F, TrouverOuCreer<TXiProfesseurGEP>(
+             NV_INDEX(ProfesseurGEP, EtablissementEtNumeroIndividu),
+             {Ref<&TypeProfesseurGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
+              Ref<&TypeProfesseurGEP::NumeroDiscipline>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
+}
+
+static void DeclarerTablesDeProfessionAZone(TCustomFusionBasesZYV& F) {
   Declarer<TXiProfession>(F, TrouverOuCreer<TXiProfession>(NV_INDEX(Profession, LibelleLong)));
   Declarer<TXiProvenance>(F, TrouverOuCreer<TXiProvenance>(NV_INDEX(Provenance, LibelleLong)));
   Declarer<TXiRegimeEleve>(F, TrouverOuCreer<TXiRegimeEleve>(NV_INDEX(RegimeEleve, LibelleLong)));
@@ -354,9 +536,27 @@ void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& F) {
              NV_INDEX(RelationProfessionSituation, ProfessionEtSituation),
              {Ref<&TypeRelationProfessionSituation::NumeroProfession>(Table<TXiProfession>(), GRF::Obligatoire),
               Ref<&TypeRelationProfessionSituation::NumeroSituation>(Table<TXiSituation>(), GRF::Obligatoire)}));
-  Declarer<TXiSalle>(F, TrouverOuCreer<TXiSalle>(NV_INDEX(Salle, Nom),
-                                                 {Ref<&TypeSalle::NumeroSite>(Table<TXiSite>(), GRF::Obligatoire),
-                                                  Ref<&TypeSalle::NumeroSalleGEP>(Table<TXiSalleGEP>(), GRF::Effacee)}));
+  DeclarerMembre<TFusionRelationSalles, TXiRelationSalles>(
+      F,
+      TrouverOuCreer<TXiRelationSalles>(NV_INDEX(RelationSalles, GroupeEtSalle),
+                                        {Ref<&TypeRelationSalles::NumeroGroupe>(Table<TXiSalle>(), GRF::Obligatoire),
+                                         Ref<&TypeRelationSalles::NumeroSalle>(Table<TXiSalle>(), GRF::Obligatoire)}));
+  {
+    TypeDeclarationFusion<TypeResponsable, TXiResponsable> d;
+    d.References = {Ref<&TypeResponsable::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
+                    Ref<&TypeResponsable::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
+                    Ref<&TypeResponsable::NumeroSituation>(Table<TXiSituation>(), GRF::Optionnelle),
+                    Ref<&TypeResponsable::NumeroProfession>(Table<TXiProfession>(), GRF::Optionnelle),
+                    Ref<&TypeResponsable::NumeroAuthentifiant>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+                    Ref<&TypeResponsable::NumeroAuthentifiantENT>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+                    Ref<&TypeResponsable::NumeroAuthentifiantCAS>(Table<TXiAuthentifiant>(), GRF::Optionnelle)};
+    d.Ecriture = TypeEcritureFusion::Propre;
+    DeclarerMembre<TFusionResponsable, TXiResponsable>(F, std::move(d));
+  }
+  Declarer<TXiSalle>(F,
+                     TrouverOuCreer<TXiSalle>(NV_INDEX(Salle, Nom),
+                                              {Ref<&TypeSalle::NumeroSite>(Table<TXiSite>(), GRF::Obligatoire),
+                                               Ref<&TypeSalle::NumeroSalleGEP>(Table<TXiSalleGEP>(), GRF::Effacee)}));
   Declarer<TXiSalleGEP>(F, TrouverOuCreer<TXiSalleGEP>(NV_INDEX(SalleGEP, Nom)));
   Declarer<TXiSite>(F, PredefiniPuis<TXiSite>(NV_INDEX(Site, Nom)));
   Declarer<TXiSituation>(F, TrouverOuCreer<TXiSituation>(NV_INDEX(Situation, LibelleLong)));
@@ -366,9 +566,16 @@ void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& F) {
       F, TrouverOuCreer<TXiTrajetSite>(NV_INDEX(TrajetSite, SiteAEtSiteB),
                                        {Ref<&TypeTrajetSite::NumeroSiteA>(Table<TXiSite>(), GRF::Obligatoire),
                                         Ref<&TypeTrajetSite::NumeroSiteB>(Table<TXiSite>(), GRF::Obligatoire)}));
-  Declarer<TXiVille>(F, TrouverOuCreer<TXiVille>(NV_INDEX(Ville, LibelleEtDepartement),
-                                                 {Ref<&TypeVille::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle)}));
+  Declarer<TXiVille>(
+      F, TrouverOuCreer<TXiVille>(NV_INDEX(Ville, LibelleEtDepartement),
+                                  {Ref<&TypeVille::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle)}));
   Declarer<TXiZone>(F, PredefiniPuis<TXiZone>(NV_INDEX(Zone, Libelle)));
+}
+
+void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& AFusion) {
+  DeclarerTablesDeAHEAInspecteur(AFusion);
+  DeclarerTablesDeLienParenteAProfesseurGEP(AFusion);
+  DeclarerTablesDeProfessionAZone(AFusion);
 }
 
 #undef NV_INDEX

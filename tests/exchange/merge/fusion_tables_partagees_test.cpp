@@ -12,24 +12,36 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/merge/application_disponibilite.h"
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_base_trans.h"
+#include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/shared/table_drv_site.h"
 #include "model/shared/table_drv_trajet_site.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "net/services/proxies_services_locaux.h"
 #include "storage/shared/net_table_drv_civilite.h"
 #include "storage/shared/net_table_drv_classe_prev.h"
 #include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_geographie.h"
 #include "storage/shared/net_table_drv_niveaux.h"
+#include "storage/shared/net_table_drv_personnel.h"
+#include "storage/shared/net_table_drv_responsable.h"
 #include "storage/shared/net_table_drv_salles.h"
 
 namespace nv {
@@ -53,11 +65,13 @@ TNetBaseMonoFichier* NetDe(const TBaseZyvCourante& ABase) {
 
 // The storage objects of the tables under test, in the base file's order.
 void StockerTables(TNetBaseMonoFichier* ABase) {
+  TInstanciateurAuthentifiant::Instancier(ABase);
   TInstanciateurCivilite::Instancier(ABase);
   TInstanciateurContraintesClasse::Instancier(ABase);
   TInstanciateurDepartement::Instancier(ABase);
   TInstanciateurVille::Instancier(ABase);
   TInstanciateurCoordonnees::Instancier(ABase);
+  TInstanciateurResponsable::Instancier(ABase);
   TInstanciateurEtablissement::Instancier(ABase);
   TInstanciateurNiveau::Instancier(ABase);
   TInstanciateurClassePrev::Instancier(ABase);
@@ -65,6 +79,7 @@ void StockerTables(TNetBaseMonoFichier* ABase) {
   TInstanciateurSite::Instancier(ABase);
   TInstanciateurSalle::Instancier(ABase);
   TInstanciateurTrajetSite::Instancier(ABase);
+  TInstanciateurRelationSalles::Instancier(ABase);
 }
 
 const TGrilleEssai DixPlaces{"Monday to Friday, 10 places", Lundi, {true, true, true, true, true, false, false}, 10};
@@ -124,8 +139,9 @@ struct TEcolePartagee {
 };
 
 std::vector<uint32_t> Effectifs(TBaseZyvCourante& B) {
-  return {B->FCivilite->NombreArticles(), B->FSite->NombreArticles(),       B->FSalle->NombreArticles(),
-          B->FTrajetSite->NombreArticles(), B->FNiveau->NombreArticles(), B->FClassePrev->NombreArticles(),
+  return {B->FCivilite->NombreArticles(),    B->FSite->NombreArticles(),
+          B->FSalle->NombreArticles(),       B->FTrajetSite->NombreArticles(),
+          B->FNiveau->NombreArticles(),      B->FClassePrev->NombreArticles(),
           B->FCoordonnees->NombreArticles(), B->FContraintesClasse->NombreArticles()};
 }
 
@@ -174,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasReferenceSalle{"optionnelle_a_0_reste_0", MF_Fusion, true, 0, true, 0},
                     CasReferenceSalle{"obligatoire_a_0_laisse_la_salle", MF_Fusion, false, 0, false, 0},
                     CasReferenceSalle{"effacee_inconnue_devient_0", MF_Fusion, true, 999, true, 0},
-                    CasReferenceSalle{"effacee_inconnue_en_conversion_laisse_la_salle", MF_Conversion, true, 999,
-                                      false, 0}),
+                    CasReferenceSalle{"effacee_inconnue_en_conversion_laisse_la_salle", MF_Conversion, true, 999, false,
+                                      0}),
     [](const testing::TestParamInfo<CasReferenceSalle>& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST(FusionTablesPartagees, LesArticlesPredefinisVontSurCeuxDeLaDestination) {
@@ -273,6 +289,181 @@ TEST(FusionTablesPartagees, LesTrajetsSontArrondisALaPlaceDeLaDestination) {
     ListeCardinal numeros;
     b.Dest->FTrajetSite->IndexCreation()->ListeArticles(numeros);
     EXPECT_EQ(b.Dest->FTrajetSite->Get(numeros.GetItem(0)).DureeTrajet.EnEntier(TypeDuree::UnitesMinutes), c[1]);
+  }
+}
+
+// Logins whose login, connection and credential the destination already uses: each owner's gets a
+// fresh login from the destination's rules, a guardian's of the program's own credential; a pupil's and
+// a trainee's are left out; one the destination does not use comes as it is.
+struct CasLogin {
+  const char* Nom;
+  TypeGenreConnexion Connexion;
+  TypeGenreAuthentifiant Genre;
+  bool DejaUtilise;
+  bool Cree;
+};
+
+TEST(FusionTablesPartagees, ChaqueLoginDejaPrisEstRecreeAvecUnLoginNeuf) {
+  const CasLogin cas[] = {
+      {"professeur", TypeGenreConnexion::GConnex_PersonnelProfs, TypeGenreAuthentifiant::GAut_Dravon, true, true},
+      {"personnel", TypeGenreConnexion::GConnex_PersonnelProfs, TypeGenreAuthentifiant::GAut_Dravon, true, true},
+      {"responsable", TypeGenreConnexion::GConnex_Resp, TypeGenreAuthentifiant::GAut_ENT, true, true},
+      {"inspecteur", TypeGenreConnexion::GConnex_Academie, TypeGenreAuthentifiant::GAut_Dravon, true, true},
+      {"eleve", TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_Dravon, true, false},
+      {"maitre de stage", TypeGenreConnexion::GConnex_MaitresStages, TypeGenreAuthentifiant::GAut_Dravon, true, false},
+      {"sans proprietaire", TypeGenreConnexion::GConnex_Academie, TypeGenreAuthentifiant::GAut_Dravon, true, false},
+      {"libre", TypeGenreConnexion::GConnex_Eleves, TypeGenreAuthentifiant::GAut_Dravon, false, true},
+  };
+  for (const CasLogin& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    DeuxBasesPartagees b;
+    auto login = [&](TBaseZyvCourante& B) {
+      return B.Article(*B->FAuthentifiant, [&](TypeAuthentifiant& a) {
+        a.Login = LoginCrypteDe("dupont");
+        a.GenreConnexion = c.Connexion;
+        a.GenreAuthentifiant = c.Genre;
+      });
+    };
+    const uint32_t source = login(b.Source);
+    if (c.DejaUtilise) login(b.Dest);
+    const std::string nom = c.Nom;
+    if (nom == "professeur")
+      b.Source.Article(*b.Source->FProfesseur, [&](TypeProfesseur& p) {
+        p.Nom = "Martin";
+        p.Prenom = "Paul";
+        p.NumeroAuthentifiant = source;
+      });
+    if (nom == "personnel")
+      b.Source.Article(*b.Source->FPersonnel, [&](TypePersonnel& p) {
+        p.Nom = "Martin";
+        p.Prenom = "Paul";
+        p.NumeroAuthentifiant = source;
+      });
+    if (nom == "responsable")
+      b.Source.Article(*b.Source->FResponsable, [&](TypeResponsable& r) {
+        r.Nom = "Martin";
+        r.Prenoms = "Paul";
+        r.NumeroAuthentifiantENT = source;  // the credential of its genre
+      });
+    if (nom == "inspecteur")
+      b.Source.Article(*b.Source->FInspecteurPedagogique, [&](TypeInspecteurPedagogique& i) {
+        i.Nom = "Martin";
+        i.Prenom = "Paul";
+        i.NumeroAuthentifiant = source;
+      });
+    const uint32_t avant = b.Dest->FAuthentifiant->NombreArticles();
+    EXPECT_EQ(b.Fusionner(MF_Fusion), nullptr);
+    ASSERT_EQ(b.Dest->FAuthentifiant->NombreArticles(), avant + (c.Cree ? 1 : 0));
+    if (!c.Cree || !c.DejaUtilise) continue;
+    ListeCardinal numeros;
+    b.Dest->FAuthentifiant->IndexCreation()->ListeArticles(numeros);
+    const TypeAuthentifiant cree = b.Dest->FAuthentifiant->Get(numeros.GetItem(numeros.Count() - 1));
+    EXPECT_NE(LoginCrypteVersChaine(cree.Login), "dupont");
+    EXPECT_FALSE(LoginCrypteVersChaine(cree.Login).empty());
+    EXPECT_EQ(cree.GenreConnexion, c.Connexion);
+  }
+}
+
+// Room links: the destination's group "Sciences" ranks its member at 2, group "Atelier" its member at
+// 0; the destination's "Petit" is a single room.
+struct SallesDeLiens {
+  explicit SallesDeLiens(TBaseZyvCourante& B, bool ADestination) : Base(B) {
+    Site = B.Article(*B->FSite, [](TypeSite& s) { s.Nom = "Principal"; });
+    for (const char* nom : {"S1", "S2", "S3", "S4", "S5"}) Salle(nom, 1);
+    Salle("Sciences", 4);
+    Salle("Atelier", 3);
+    Salle("Petit", ADestination ? 1 : 3);
+    if (!ADestination) return;
+    Lien("Sciences", "S5", 2);
+    Lien("Atelier", "S4", 0);
+  }
+  uint32_t Salle(const char* ANom, uint32_t AOccurrences) {
+    return Base.Article(*Base->FSalle, [&](TypeSalle& s) {
+      s.Nom = ANom;
+      s.NombreDOccurences = AOccurrences;
+      s.NumeroSite = Site;
+    });
+  }
+  uint32_t Numero(const char* ANom) const { return Base->FSalle->NumeroArticleDeNom(ANom); }
+  void Lien(const char* AGroupe, const char* ASalle, uint32_t APriorite) {
+    Base.Article(*Base->FRelationSalles, [&](TypeRelationSalles& l) {
+      l.NumeroGroupe = Numero(AGroupe);
+      l.NumeroSalle = Numero(ASalle);
+      l.PrioriteSalle = APriorite;
+    });
+  }
+  // The priority of the destination's link; -1 when there is none.
+  int32_t Priorite(const char* AGroupe, const char* ASalle) const {
+    for (uint32_t n : Base->FRelationSalles->NumerosArticlesDeGroupeNumero(Numero(AGroupe))) {
+      const TypeRelationSalles l = Base->FRelationSalles->Get(n);
+      if (l.NumeroSalle == Numero(ASalle)) return static_cast<int32_t>(l.PrioriteSalle);
+    }
+    return -1;
+  }
+  TBaseZyvCourante& Base;
+  uint32_t Site = 0;
+};
+
+TEST(FusionTablesPartagees, LesLiensDeSallesSeRangentApresCeuxDuGroupe) {
+  DeuxBasesPartagees b;
+  SallesDeLiens source(b.Source, false), dest(b.Dest, true);
+  source.Lien("Sciences", "S1", 1);
+  source.Lien("Atelier", "S2", 1);
+  source.Lien("Petit", "S3", 1);
+  // The source's unavailability of "Petit", which S3 takes when it cannot join it in the destination.
+  b.Source.Article(*b.Source->FDisponibilite, [&](TypeDisponibilite& d) {
+    d.GenreArticle = TypeGenreArticleDispo::GA_Salle;
+    d.NumeroArticle = source.Numero("Petit");
+    d.GenreDisponibilite = TypeGenreDisponibilite::GD_IndisponibiliteDure;
+    d.PlaceDebut = 2;
+    d.PlaceFin = 4;
+    d.DomaineDisponibilite = TypeDomaine::DomainePlein();
+  });
+  UniqueObjet<TProxiesServicesLocauxZYV> services(
+      Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(b.Dest.operator->()), nullptr));
+  b.Dest->SetListeProxies(services.get());
+  EXPECT_EQ(b.Fusionner(MF_Fusion), nullptr);
+  b.Dest->SetListeProxies(nullptr);
+  EXPECT_EQ(dest.Priorite("Sciences", "S1"), 4);  // 1 + the group's highest 2 + 1
+  EXPECT_EQ(dest.Priorite("Atelier", "S2"), 1);   // a group at 0 keeps the source's
+  EXPECT_EQ(dest.Priorite("Petit", "S3"), -1);
+  EXPECT_TRUE(b.Options.ResultatsFusion.FusionRelationSallesEnErreur);
+  EXPECT_EQ(b.Options.ParametreLocal, nullptr);
+  TStockDisponibilitesBase stock(*b.Dest.operator->());
+  const std::vector<TypeArticleDisponibilite> indispos = stock.Articles(
+      TypeGenreArticleDispo::GA_Salle, dest.Numero("S3"), TypeGenreDisponibilite::GD_IndisponibiliteDure);
+  ASSERT_EQ(indispos.size(), 1u);
+  EXPECT_EQ(indispos[0].PlaceDebut, 2u);
+  EXPECT_EQ(indispos[0].PlaceFin, 4u);
+}
+
+// A guardian of the same name, first names and title is the destination's only with the same first
+// address line.
+TEST(FusionTablesPartagees, UnResponsableSeRetrouveParSaPremiereLigneDAdresse) {
+  for (const char* adresse : {"1 rue Haute", "3 rue Basse"}) {
+    SCOPED_TRACE(adresse);
+    DeuxBasesPartagees b;
+    auto responsable = [](TBaseZyvCourante& B, const char* AAdresse, const char* ALogin) {
+      const uint32_t coordonnees = B.Article(*B->FCoordonnees, [&](TypeCoordonnees& c) { c.Adresse1 = AAdresse; });
+      auto login = [&](TypeGenreAuthentifiant AGenre) {
+        return B.Article(*B->FAuthentifiant, [&](TypeAuthentifiant& a) {
+          a.Login = LoginCrypteDe(std::string(ALogin) + Texte(static_cast<uint32_t>(AGenre)));
+          a.GenreConnexion = TypeGenreConnexion::GConnex_Resp;
+          a.GenreAuthentifiant = AGenre;
+        });
+      };
+      B.Article(*B->FResponsable, [&](TypeResponsable& r) {
+        r.Nom = "Martin";
+        r.Prenoms = "Paul";
+        r.NumeroCoordonnees = coordonnees;
+        r.NumeroAuthentifiant = login(TypeGenreAuthentifiant::GAut_Dravon);
+        r.NumeroAuthentifiantENT = login(TypeGenreAuthentifiant::GAut_ENT);
+      });
+    };
+    responsable(b.Source, adresse, "source");
+    responsable(b.Dest, "1 rue Haute", "dest");
+    EXPECT_EQ(b.Fusionner(MF_Fusion), nullptr);
+    EXPECT_EQ(b.Dest->FResponsable->NombreArticles(), std::string(adresse) == "1 rue Haute" ? 1u : 2u);
   }
 }
 
