@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/date_heure.h"
 #include "core/domaine.h"
@@ -61,6 +62,14 @@ class TCustomFusionBasesZYV : public TFusionBases {
                                                  TDateTime ADateDebutSession, uint32_t APlace) const;
   bool PlageCorrespondanteDansSessionConseil(const TypeSessionConseilConversion& ASession, TDateTime ADateDebutSession,
                                              uint32_t& APlaceDebut, uint32_t& APlaceFin) const;
+  // What the user is told when a conformity test refuses the merge (the product shows a message box);
+  // nothing until it is given.
+  using TInformation = void (*)(const std::string& AMessage, const std::string& ATitre);
+  void SetInformation(TInformation AInformation) { FInformation = AInformation; }
+  void InformerUtilisateur(const std::string& AMessage, const std::string& ATitre) const {
+    if (FInformation) FInformation(AMessage, ATitre);
+  }
+
   // The source's parameter blocks brought into the destination (conversion_parametres.h), with the
   // record's sequences moved (none outside a run).
   bool ConvertirParametresBase();
@@ -75,6 +84,7 @@ class TCustomFusionBasesZYV : public TFusionBases {
   TBaseXiZYV* FBaseZyvSrc;
   TBaseXiZYV* FBaseZyvDest;
   std::unique_ptr<TConversionGrilles> FConversion;
+  TInformation FInformation = nullptr;
 };
 
 }  // namespace nv

@@ -9,7 +9,9 @@
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/salles.h"
 #include "exchange/merge/fusion_bases_zyv.h"
+#include "exchange/merge/fusion_calendriers.h"
 #include "exchange/merge/fusion_declaree.h"
+#include "exchange/merge/membres_fusion.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/net_base.h"
 #include "model/params/parametres_grille.h"
@@ -66,81 +68,7 @@ namespace nv {
 
 namespace {
 
-using GRF = TypeGenreReferenceFusion;
-const TypeModesFusion ModesFusionEtConversion{MF_Fusion, MF_Conversion};
-
-template <class M>
-struct TArticleDuChamp;
-template <class T>
-struct TArticleDuChamp<uint32_t T::*> {
-  using Type = T;
-};
-
-// A reference of the record through its field.
-template <auto AChamp>
-auto Ref(const TClasse& ACible, GRF AGenre) {
-  using T = typename TArticleDuChamp<decltype(AChamp)>::Type;
-  return TypeReferenceFusion<T>{[](const T& a) { return a.*AChamp; }, [](T& a, uint32_t n) { a.*AChamp = n; }, &ACible,
-                                nullptr, AGenre};
-}
-
-template <class TXi>
-const TClasse& Table() {
-  return TXi::ClasseStatique();
-}
-
-// Any origin but the user's is predefined.
-template <class T>
-bool EstPredefini(const T& AArticle) {
-  return static_cast<uint32_t>(AArticle.OrigineCreation) != 0;
-}
-template <class TXi>
-TIndexXi* IndexPredefinis(TXi& ATable) {
-  return ATable.FIndexParOrigineCreationSaufUtilisateur;
-}
-
-// Find or create through an index (its accessor), references in order.
-template <class TXi>
-TypeDeclarationFusion<typename TXi::TypeArticle, TXi> TrouverOuCreer(
-    TIndexXi* (*AIndex)(TXi&), std::vector<TypeReferenceFusion<typename TXi::TypeArticle>> AReferences = {}) {
-  TypeDeclarationFusion<typename TXi::TypeArticle, TXi> d;
-  d.References = std::move(AReferences);
-  d.Index = AIndex;
-  return d;
-}
-// The same with the destination's predefined record of the same origin first.
-template <class TXi>
-TypeDeclarationFusion<typename TXi::TypeArticle, TXi> PredefiniPuis(TIndexXi* (*AIndex)(TXi&)) {
-  TypeDeclarationFusion<typename TXi::TypeArticle, TXi> d = TrouverOuCreer<TXi>(AIndex);
-  d.EstPredefini = &EstPredefini<typename TXi::TypeArticle>;
-  d.IndexPredefinis = &IndexPredefinis<TXi>;
-  return d;
-}
-template <class TXi>
-TypeDeclarationFusion<typename TXi::TypeArticle, TXi> CreerToujours(
-    std::vector<TypeReferenceFusion<typename TXi::TypeArticle>> AReferences = {}) {
-  TypeDeclarationFusion<typename TXi::TypeArticle, TXi> d;
-  d.References = std::move(AReferences);
-  d.Ecriture = TypeEcritureFusion::Creer;
-  return d;
-}
-
-template <class TXi>
-void Declarer(TCustomFusionBasesZYV& AFusion, TypeDeclarationFusion<typename TXi::TypeArticle, TXi> ADeclaration,
-              TypeModesFusion AModes = ModesFusionEtConversion) {
-  AFusion.AjouterFusionTable(
-      Creer<TFusionTableDeclaree<typename TXi::TypeArticle, TXi>>(AModes, std::move(ADeclaration)));
-}
-
-// A member with adjustments of its own: the run is the product's.
-template <class TXi>
-class TFusionAjustee : public TFusionTableDeclaree<typename TXi::TypeArticle, TXi> {
- public:
-  using TFusionTableDeclaree<typename TXi::TypeArticle, TXi>::TFusionTableDeclaree;
-
- protected:
-  TCustomFusionBasesZYV& Fusion() const { return static_cast<TCustomFusionBasesZYV&>(*this->FusionBases()); }
-};
+using namespace membres_fusion;
 
 // Extracted once merged (a subject, a teacher).
 template <class TXi, auto AChampExtrait>
@@ -382,30 +310,22 @@ class TFusionRelationSalles : public TFusionAjustee<TXiRelationSalles> {
   }
 };
 
-template <class TMembre, class TXi>
-void DeclarerMembre(TCustomFusionBasesZYV& AFusion, TypeDeclarationFusion<typename TXi::TypeArticle, TXi> ADeclaration,
-                    TypeModesFusion AModes = ModesFusionEtConversion) {
-  AFusion.AjouterFusionTable(Creer<TMembre>(AModes, std::move(ADeclaration)));
-}
-
-#define NV_INDEX(X, Nom) [](TXi##X& t) -> TIndexXi* { return t.FIndexPar##Nom; }
-
 }  // namespace
 
 // The tables in the order of their names, in three runs.
 static void DeclarerTablesDeAHEAInspecteur(TCustomFusionBasesZYV& F) {
-  Declarer<TXiAHE>(F, TrouverOuCreer<TXiAHE>(NV_INDEX(AHE, CodeEtLibelle)));
-  Declarer<TXiAlternanceGEP>(F, TrouverOuCreer<TXiAlternanceGEP>(NV_INDEX(AlternanceGEP, Code)));
+  Declarer<TXiAHE>(F, TrouverOuCreer<TXiAHE>(NV_INDEX_FUSION(AHE, CodeEtLibelle)));
+  Declarer<TXiAlternanceGEP>(F, TrouverOuCreer<TXiAlternanceGEP>(NV_INDEX_FUSION(AlternanceGEP, Code)));
   {
     TypeDeclarationFusion<TypeAuthentifiant, TXiAuthentifiant> d;
     d.Ecriture = TypeEcritureFusion::Propre;
     DeclarerMembre<TFusionAuthentifiant, TXiAuthentifiant>(F, std::move(d));
   }
   Declarer<TXiAutorisationProfesseur>(
-      F, PredefiniPuis<TXiAutorisationProfesseur>(NV_INDEX(AutorisationProfesseur, Libelle)));
-  Declarer<TXiCivilite>(F, PredefiniPuis<TXiCivilite>(NV_INDEX(Civilite, Nom)));
+      F, PredefiniPuis<TXiAutorisationProfesseur>(NV_INDEX_FUSION(AutorisationProfesseur, Libelle)));
+  Declarer<TXiCivilite>(F, PredefiniPuis<TXiCivilite>(NV_INDEX_FUSION(Civilite, Nom)));
   Declarer<TXiClassePrev>(
-      F, TrouverOuCreer<TXiClassePrev>(NV_INDEX(ClassePrev, Nom),
+      F, TrouverOuCreer<TXiClassePrev>(NV_INDEX_FUSION(ClassePrev, Nom),
                                        {Ref<&TypeClassePrev::NumeroNiveau>(Table<TXiNiveau>(), GRF::Optionnelle)}));
   DeclarerMembre<TFusionConstanteGEP, TXiConstanteGEP>(
       F,
@@ -419,25 +339,25 @@ static void DeclarerTablesDeAHEAInspecteur(TCustomFusionBasesZYV& F) {
                                                                                  CreerToujours<TXiContraintesClasse>());
   DeclarerMembre<TFusionContraintes<TXiContraintesProfesseur>, TXiContraintesProfesseur>(
       F, CreerToujours<TXiContraintesProfesseur>());
-  Declarer<TXiContrat>(F, TrouverOuCreer<TXiContrat>(NV_INDEX(Contrat, Code)));
+  Declarer<TXiContrat>(F, TrouverOuCreer<TXiContrat>(NV_INDEX_FUSION(Contrat, Code)));
   Declarer<TXiCoordonnees>(F, CreerToujours<TXiCoordonnees>(
                                   {Ref<&TypeCoordonnees::NumeroPays>(Table<TXiPays>(), GRF::Optionnelle),
                                    Ref<&TypeCoordonnees::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle),
                                    Ref<&TypeCoordonnees::NumeroVille>(Table<TXiVille>(), GRF::Optionnelle)}));
-  Declarer<TXiDepartement>(F, TrouverOuCreer<TXiDepartement>(NV_INDEX(Departement, Code)));
+  Declarer<TXiDepartement>(F, TrouverOuCreer<TXiDepartement>(NV_INDEX_FUSION(Departement, Code)));
   Declarer<TXiDiscipline>(F, TrouverOuCreer<TXiDiscipline>(
-                                 NV_INDEX(Discipline, Nom),
+                                 NV_INDEX_FUSION(Discipline, Nom),
                                  {Ref<&TypeDiscipline::NumeroDisciplineGEP>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
-  Declarer<TXiDisciplineGEP>(F, TrouverOuCreer<TXiDisciplineGEP>(NV_INDEX(DisciplineGEP, Nom)));
+  Declarer<TXiDisciplineGEP>(F, TrouverOuCreer<TXiDisciplineGEP>(NV_INDEX_FUSION(DisciplineGEP, Nom)));
   Declarer<TXiDivisionGEP>(
       F, TrouverOuCreer<TXiDivisionGEP>(
-             NV_INDEX(DivisionGEP, EtablissementBasePartieEtNom),
+             NV_INDEX_FUSION(DivisionGEP, EtablissementBasePartieEtNom),
              {Ref<&TypeDivisionGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
               Ref<&TypeDivisionGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire),
               Ref<&TypeDivisionGEP::NumeroProfPrincipal>(Table<TXiProfesseurGEP>(), GRF::Effacee)}));
   Declarer<TXiEtablissement>(
       F, TrouverOuCreer<TXiEtablissement>(
-             NV_INDEX(Etablissement, NumeroRNE),
+             NV_INDEX_FUSION(Etablissement, NumeroRNE),
              {Ref<&TypeEtablissement::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
               Ref<&TypeEtablissement::NumeroGenreEtablissement>(Table<TXiGenreEtablissement>(), GRF::Optionnelle),
               Ref<&TypeEtablissement::NumeroZone>(Table<TXiZone>(), GRF::Optionnelle)}));
@@ -446,17 +366,18 @@ static void DeclarerTablesDeAHEAInspecteur(TCustomFusionBasesZYV& F) {
     d.Ecriture = TypeEcritureFusion::Propre;
     return d;
   }());
-  Declarer<TXiFonctionProf>(F, PredefiniPuis<TXiFonctionProf>(NV_INDEX(FonctionProf, Libelle)));
-  Declarer<TXiGenreEtablissement>(F, PredefiniPuis<TXiGenreEtablissement>(NV_INDEX(GenreEtablissement, Libelle)));
-  Declarer<TXiGrade>(F, PredefiniPuis<TXiGrade>(NV_INDEX(Grade, Libelle)));
+  Declarer<TXiFonctionProf>(F, PredefiniPuis<TXiFonctionProf>(NV_INDEX_FUSION(FonctionProf, Libelle)));
+  Declarer<TXiGenreEtablissement>(F,
+                                  PredefiniPuis<TXiGenreEtablissement>(NV_INDEX_FUSION(GenreEtablissement, Libelle)));
+  Declarer<TXiGrade>(F, PredefiniPuis<TXiGrade>(NV_INDEX_FUSION(Grade, Libelle)));
   Declarer<TXiGroupeGEP>(
       F, TrouverOuCreer<TXiGroupeGEP>(
-             NV_INDEX(GroupeGEP, EtablissementBaseEtNom),
+             NV_INDEX_FUSION(GroupeGEP, EtablissementBaseEtNom),
              {Ref<&TypeGroupeGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
               Ref<&TypeGroupeGEP::NumeroContrat>(Table<TXiContrat>(), GRF::Obligatoire)}));
   Declarer<TXiInspecteurPedagogique>(
       F, TrouverOuCreer<TXiInspecteurPedagogique>(
-             NV_INDEX(InspecteurPedagogique, NomEtPrenom),
+             NV_INDEX_FUSION(InspecteurPedagogique, NomEtPrenom),
              {Ref<&TypeInspecteurPedagogique::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
               Ref<&TypeInspecteurPedagogique::NumeroAuthentifiant>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
               Ref<&TypeInspecteurPedagogique::NumeroAuthentifiantCAS>(Table<TXiAuthentifiant>(), GRF::Optionnelle),
@@ -464,37 +385,38 @@ static void DeclarerTablesDeAHEAInspecteur(TCustomFusionBasesZYV& F) {
 }
 
 static void DeclarerTablesDeLienParenteAProfesseurGEP(TCustomFusionBasesZYV& F) {
-  Declarer<TXiLienParente>(F, TrouverOuCreer<TXiLienParente>(NV_INDEX(LienParente, LibelleLong)));
+  Declarer<TXiLienParente>(F, TrouverOuCreer<TXiLienParente>(NV_INDEX_FUSION(LienParente, LibelleLong)));
   DeclarerMembre<TFusionExtraite<TXiMatiere, &TypeMatiere::EstExtraite>, TXiMatiere>(
-      F, TrouverOuCreer<TXiMatiere>(NV_INDEX(Matiere, LibelleEtCode),
+      F, TrouverOuCreer<TXiMatiere>(NV_INDEX_FUSION(Matiere, LibelleEtCode),
                                     {Ref<&TypeMatiere::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
                                      Ref<&TypeMatiere::NumeroMetaMatiere>(Table<TXiMetaMatiere>(), GRF::Optionnelle)}));
   {
     auto d = TrouverOuCreer<TXiMatiereGEP>(
-        NV_INDEX(MatiereGEP, EtablissementBaseEtCode),
+        NV_INDEX_FUSION(MatiereGEP, EtablissementBaseEtCode),
         {Ref<&TypeMatiereGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire)});
-    d.IndexSuivant = NV_INDEX(MatiereGEP, EtablissementBaseEtMatricule);
+    d.IndexSuivant = NV_INDEX_FUSION(MatiereGEP, EtablissementBaseEtMatricule);
     Declarer<TXiMatiereGEP>(F, std::move(d));
   }
   Declarer<TXiMEFGEP>(
-      F, TrouverOuCreer<TXiMEFGEP>(NV_INDEX(MEFGEP, MEFsGEPParCodeEtCode2),
+      F, TrouverOuCreer<TXiMEFGEP>(NV_INDEX_FUSION(MEFGEP, MEFsGEPParCodeEtCode2),
                                    {Ref<&TypeMEFGEP::NumeroMEFStat4>(Table<TXiMEFStat4GEP>(), GRF::Effacee)}));
-  Declarer<TXiMEFStat4GEP>(F, TrouverOuCreer<TXiMEFStat4GEP>(NV_INDEX(MEFStat4GEP, MEFsStat4GEPParCode)));
-  Declarer<TXiMetaMatiere>(F, PredefiniPuis<TXiMetaMatiere>(NV_INDEX(MetaMatiere, Libelle)));
-  Declarer<TXiModaliteAffectation>(F, PredefiniPuis<TXiModaliteAffectation>(NV_INDEX(ModaliteAffectation, Libelle)));
-  Declarer<TXiModaliteGEP>(F, TrouverOuCreer<TXiModaliteGEP>(NV_INDEX(ModaliteGEP, Code)));
-  Declarer<TXiModaliteService>(F, PredefiniPuis<TXiModaliteService>(NV_INDEX(ModaliteService, Libelle)));
-  Declarer<TXiMotifDeSortie>(F, TrouverOuCreer<TXiMotifDeSortie>(NV_INDEX(MotifDeSortie, LibelleLong)));
-  Declarer<TXiNatureSupport>(F, PredefiniPuis<TXiNatureSupport>(NV_INDEX(NatureSupport, Libelle)));
-  Declarer<TXiNiveau>(F, PredefiniPuis<TXiNiveau>(NV_INDEX(Niveau, Libelle)));
+  Declarer<TXiMEFStat4GEP>(F, TrouverOuCreer<TXiMEFStat4GEP>(NV_INDEX_FUSION(MEFStat4GEP, MEFsStat4GEPParCode)));
+  Declarer<TXiMetaMatiere>(F, PredefiniPuis<TXiMetaMatiere>(NV_INDEX_FUSION(MetaMatiere, Libelle)));
+  Declarer<TXiModaliteAffectation>(
+      F, PredefiniPuis<TXiModaliteAffectation>(NV_INDEX_FUSION(ModaliteAffectation, Libelle)));
+  Declarer<TXiModaliteGEP>(F, TrouverOuCreer<TXiModaliteGEP>(NV_INDEX_FUSION(ModaliteGEP, Code)));
+  Declarer<TXiModaliteService>(F, PredefiniPuis<TXiModaliteService>(NV_INDEX_FUSION(ModaliteService, Libelle)));
+  Declarer<TXiMotifDeSortie>(F, TrouverOuCreer<TXiMotifDeSortie>(NV_INDEX_FUSION(MotifDeSortie, LibelleLong)));
+  Declarer<TXiNatureSupport>(F, PredefiniPuis<TXiNatureSupport>(NV_INDEX_FUSION(NatureSupport, Libelle)));
+  Declarer<TXiNiveau>(F, PredefiniPuis<TXiNiveau>(NV_INDEX_FUSION(Niveau, Libelle)));
   {
-    auto d = TrouverOuCreer<TXiPays>(NV_INDEX(Pays, Nom));
-    d.IndexSuivant = NV_INDEX(Pays, Nationalite);
+    auto d = TrouverOuCreer<TXiPays>(NV_INDEX_FUSION(Pays, Nom));
+    d.IndexSuivant = NV_INDEX_FUSION(Pays, Nationalite);
     Declarer<TXiPays>(F, std::move(d));
   }
   DeclarerMembre<TFusionExtraite<TXiProfesseur, &TypeProfesseur::EstExtrait>, TXiProfesseur>(
       F, TrouverOuCreer<TXiProfesseur>(
-             NV_INDEX(Professeur, NomEtPrenom),
+             NV_INDEX_FUSION(Professeur, NomEtPrenom),
              {Ref<&TypeProfesseur::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
               Ref<&TypeProfesseur::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
               Ref<&TypeProfesseur::NumeroStatut>(Table<TXiStatut>(), GRF::Obligatoire),
@@ -516,29 +438,29 @@ static void DeclarerTablesDeLienParenteAProfesseurGEP(TCustomFusionBasesZYV& F) 
               Ref<&TypeProfesseur::NumeroInspecteur>(Table<TXiInspecteurPedagogique>(), GRF::Optionnelle)}));
   Declarer<TXiProfesseurGEP>(
       F, TrouverOuCreer<TXiProfesseurGEP>(
-             NV_INDEX(ProfesseurGEP, EtablissementEtNumeroIndividu),
+             NV_INDEX_FUSION(ProfesseurGEP, EtablissementEtNumeroIndividu),
              {Ref<&TypeProfesseurGEP::NumeroEtablissementBase>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
               Ref<&TypeProfesseurGEP::NumeroDiscipline>(Table<TXiDisciplineGEP>(), GRF::Effacee)}));
 }
 
 static void DeclarerTablesDeProfessionAZone(TCustomFusionBasesZYV& F) {
-  Declarer<TXiProfession>(F, TrouverOuCreer<TXiProfession>(NV_INDEX(Profession, LibelleLong)));
-  Declarer<TXiProvenance>(F, TrouverOuCreer<TXiProvenance>(NV_INDEX(Provenance, LibelleLong)));
-  Declarer<TXiRegimeEleve>(F, TrouverOuCreer<TXiRegimeEleve>(NV_INDEX(RegimeEleve, LibelleLong)));
-  Declarer<TXiRegimeSortie>(F, TrouverOuCreer<TXiRegimeSortie>(NV_INDEX(RegimeSortie, Code)));
+  Declarer<TXiProfession>(F, TrouverOuCreer<TXiProfession>(NV_INDEX_FUSION(Profession, LibelleLong)));
+  Declarer<TXiProvenance>(F, TrouverOuCreer<TXiProvenance>(NV_INDEX_FUSION(Provenance, LibelleLong)));
+  Declarer<TXiRegimeEleve>(F, TrouverOuCreer<TXiRegimeEleve>(NV_INDEX_FUSION(RegimeEleve, LibelleLong)));
+  Declarer<TXiRegimeSortie>(F, TrouverOuCreer<TXiRegimeSortie>(NV_INDEX_FUSION(RegimeSortie, Code)));
   Declarer<TXiRelationMatiereMatiereGEP>(
       F, TrouverOuCreer<TXiRelationMatiereMatiereGEP>(
-             NV_INDEX(RelationMatiereMatiereGEP, MatiereEtMatiereGEP),
+             NV_INDEX_FUSION(RelationMatiereMatiereGEP, MatiereEtMatiereGEP),
              {Ref<&TypeRelationMatiereMatiereGEP::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire),
               Ref<&TypeRelationMatiereMatiereGEP::NumeroMatiereGEP>(Table<TXiMatiereGEP>(), GRF::Optionnelle)}));
   Declarer<TXiRelationProfessionSituation>(
       F, TrouverOuCreer<TXiRelationProfessionSituation>(
-             NV_INDEX(RelationProfessionSituation, ProfessionEtSituation),
+             NV_INDEX_FUSION(RelationProfessionSituation, ProfessionEtSituation),
              {Ref<&TypeRelationProfessionSituation::NumeroProfession>(Table<TXiProfession>(), GRF::Obligatoire),
               Ref<&TypeRelationProfessionSituation::NumeroSituation>(Table<TXiSituation>(), GRF::Obligatoire)}));
   DeclarerMembre<TFusionRelationSalles, TXiRelationSalles>(
       F,
-      TrouverOuCreer<TXiRelationSalles>(NV_INDEX(RelationSalles, GroupeEtSalle),
+      TrouverOuCreer<TXiRelationSalles>(NV_INDEX_FUSION(RelationSalles, GroupeEtSalle),
                                         {Ref<&TypeRelationSalles::NumeroGroupe>(Table<TXiSalle>(), GRF::Obligatoire),
                                          Ref<&TypeRelationSalles::NumeroSalle>(Table<TXiSalle>(), GRF::Obligatoire)}));
   {
@@ -554,30 +476,29 @@ static void DeclarerTablesDeProfessionAZone(TCustomFusionBasesZYV& F) {
     DeclarerMembre<TFusionResponsable, TXiResponsable>(F, std::move(d));
   }
   Declarer<TXiSalle>(F,
-                     TrouverOuCreer<TXiSalle>(NV_INDEX(Salle, Nom),
+                     TrouverOuCreer<TXiSalle>(NV_INDEX_FUSION(Salle, Nom),
                                               {Ref<&TypeSalle::NumeroSite>(Table<TXiSite>(), GRF::Obligatoire),
                                                Ref<&TypeSalle::NumeroSalleGEP>(Table<TXiSalleGEP>(), GRF::Effacee)}));
-  Declarer<TXiSalleGEP>(F, TrouverOuCreer<TXiSalleGEP>(NV_INDEX(SalleGEP, Nom)));
-  Declarer<TXiSite>(F, PredefiniPuis<TXiSite>(NV_INDEX(Site, Nom)));
-  Declarer<TXiSituation>(F, TrouverOuCreer<TXiSituation>(NV_INDEX(Situation, LibelleLong)));
-  Declarer<TXiStatut>(F, PredefiniPuis<TXiStatut>(NV_INDEX(Statut, Libelle)));
-  Declarer<TXiStatutEleve>(F, TrouverOuCreer<TXiStatutEleve>(NV_INDEX(StatutEleve, LibelleLong)));
+  Declarer<TXiSalleGEP>(F, TrouverOuCreer<TXiSalleGEP>(NV_INDEX_FUSION(SalleGEP, Nom)));
+  Declarer<TXiSite>(F, PredefiniPuis<TXiSite>(NV_INDEX_FUSION(Site, Nom)));
+  Declarer<TXiSituation>(F, TrouverOuCreer<TXiSituation>(NV_INDEX_FUSION(Situation, LibelleLong)));
+  Declarer<TXiStatut>(F, PredefiniPuis<TXiStatut>(NV_INDEX_FUSION(Statut, Libelle)));
+  Declarer<TXiStatutEleve>(F, TrouverOuCreer<TXiStatutEleve>(NV_INDEX_FUSION(StatutEleve, LibelleLong)));
   DeclarerMembre<TFusionTrajetSite, TXiTrajetSite>(
-      F, TrouverOuCreer<TXiTrajetSite>(NV_INDEX(TrajetSite, SiteAEtSiteB),
+      F, TrouverOuCreer<TXiTrajetSite>(NV_INDEX_FUSION(TrajetSite, SiteAEtSiteB),
                                        {Ref<&TypeTrajetSite::NumeroSiteA>(Table<TXiSite>(), GRF::Obligatoire),
                                         Ref<&TypeTrajetSite::NumeroSiteB>(Table<TXiSite>(), GRF::Obligatoire)}));
   Declarer<TXiVille>(
-      F, TrouverOuCreer<TXiVille>(NV_INDEX(Ville, LibelleEtDepartement),
+      F, TrouverOuCreer<TXiVille>(NV_INDEX_FUSION(Ville, LibelleEtDepartement),
                                   {Ref<&TypeVille::NumeroDepartement>(Table<TXiDepartement>(), GRF::Optionnelle)}));
-  Declarer<TXiZone>(F, PredefiniPuis<TXiZone>(NV_INDEX(Zone, Libelle)));
+  Declarer<TXiZone>(F, PredefiniPuis<TXiZone>(NV_INDEX_FUSION(Zone, Libelle)));
 }
 
 void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& AFusion) {
   DeclarerTablesDeAHEAInspecteur(AFusion);
   DeclarerTablesDeLienParenteAProfesseurGEP(AFusion);
   DeclarerTablesDeProfessionAZone(AFusion);
+  DeclarerFusionCalendriersEtEtablissements(AFusion);
 }
-
-#undef NV_INDEX
 
 }  // namespace nv

@@ -12,7 +12,7 @@
 // source group's availability patterns and the run's figures note it).
 //
 // The members whose rules read the merge context (calendars, periods, alternations, establishments of
-// the base) and the forecast-class structures are registered apart. The run's parameters must carry the
+// the base: fusion_calendriers.h) are registered with them. The run's parameters must carry the
 // product's option record (the room links keep their map of group priorities in it).
 //
 // Threads: the main thread.
@@ -23,7 +23,8 @@ namespace nv {
 class TCustomFusionBasesZYV;
 
 // Registers one member per table above on AFusion: for the merge and the conversion, the national
-// constants for the conversion only.
+// constants for the conversion only, the calendars, periods and establishments of the base also for the
+// conformity test.
 void DeclarerFusionTablesPartagees(TCustomFusionBasesZYV& AFusion);
 
 }  // namespace nv
