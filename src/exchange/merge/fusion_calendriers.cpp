@@ -1,6 +1,7 @@
 #include "exchange/merge/fusion_calendriers.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,12 @@
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "services/shared/service_table.h"
 
 namespace nv {
 
@@ -25,8 +32,7 @@ namespace {
 using namespace membres_fusion;
 
 constexpr const char* TitreFusionImpossible = "WinFusionImpossible";
-inline constexpr const char* MsgEtablissementsPasFaisable =
-    "AnalyseFaisabiliteFusionEtablissements : Pas faisable";
+inline constexpr const char* MsgEtablissementsPasFaisable = "AnalyseFaisabiliteFusionEtablissements : Pas faisable";
 
 // The contexts that only the calendar test decides (values 0 to 3) replaced by one.
 void PoserContexteCalendrier(TypeContextesFusion& AContextes, TypeContexteFusion AContexte) {
@@ -106,6 +112,30 @@ class TFusionCalendrier : public TFusionAvecTest<TXiCalendrier> {
     AErreur = nullptr;
     const char* message = nullptr;
     if (!VerifierCalendriers(message)) Refuser(message, AErreur);
+  }
+  // With the period context, the destination's classes and courses without calendar take the calendar
+  // of rank 1 through the destination's services; their answers are not looked at.
+  void FaireApresFusionTable(IPtr<IErreur>& AErreur) override {
+    AErreur = nullptr;
+    if (Parametres()->ModeEnCours() != MF_Fusion || !Contextes().Contient(cfAvecPeriode)) return;
+    TBaseXiZYV& dest = Fusion().BaseZyvDest();
+    TypeCalendrier premier{};
+    premier.Rang = 1;
+    const uint32_t calendrier = TableDest()->FIndexParRang->TrouverNumero_(&premier, 0);
+    if (calendrier == 0) return;
+    // A refusal of either service, raised or answered, leaves the others as they are.
+    try {
+      const TCardinalDynArray classes = dest.FClasse->NumerosArticlesDeCalendrierNumero(0);
+      if (!classes.empty())
+        ServiceDeListe<IServiceClasse>(dest.ListeProxies())
+            ->ModifierCalendrierTableau(classes, calendrier, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    } catch (const std::exception&) {
+    }
+    try {
+      const TCardinalDynArray cours = dest.FCours->NumerosArticlesDeCalendrierNumero(0);
+      if (!cours.empty()) ServiceDeListe<IServiceCours>(dest.ListeProxies())->ModifierCalendrier(cours, calendrier);
+    } catch (const std::exception&) {
+    }
   }
   uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeCalendrier& AArticle, IPtr<IErreur>& AErreur) override {
     if (Parametres()->ModeEnCours() == MF_Conversion || Contextes().Contient(cfAvecPeriode))
@@ -190,8 +220,8 @@ class TFusionRelationAlternance : public TFusionAjustee<TXiRelationAlternancePer
     TBaseXiZYV& dest = Fusion().BaseZyvDest();
     for (uint32_t n : Numeros<TXiAlternance>(dest.FAlternance->IndexCreation())) {
       TypeAlternance alternance = dest.FAlternance->Get(n);
-      const TypeDomaine voulu = std::string(alternance.Code).empty() ? TypeDomaine::DomaineVide()
-                                                                     : TableDest()->DomaineDeLAlternance(n);
+      const TypeDomaine voulu =
+          std::string(alternance.Code).empty() ? TypeDomaine::DomaineVide() : TableDest()->DomaineDeLAlternance(n);
       if (MemesSemaines(alternance.DomaineAlternance, voulu)) continue;
       alternance.DomaineAlternance = voulu;
       dest.FAlternance->ModifierArticle(n, alternance);
@@ -260,7 +290,8 @@ class TFusionEtablissementBase : public TFusionAvecTest<TXiEtablissementBase> {
       principal.NumeroEtablissement = etablissement;
       dest.FEtablissementBase->ModifierArticle(principalDest, principal);
     } else if (options.ContextesFusion.Contient(cfEtablissementDestination)) {
-      DonnerCodeAuPrincipalSource(dest.FRequetesEtablissementBase->NumeroRNE(dest.FEtablissementBase->NumeroPrincipal()));
+      DonnerCodeAuPrincipalSource(
+          dest.FRequetesEtablissementBase->NumeroRNE(dest.FEtablissementBase->NumeroPrincipal()));
     } else if (options.ContextesFusion.Contient(cfChoixEtablissement)) {
       DonnerCodeAuPrincipalSource(std::string(options.NumeroRNE));
     }
@@ -302,7 +333,8 @@ class TFusionEtablissementBase : public TFusionAvecTest<TXiEtablissementBase> {
     TBaseXiZYV& src = Fusion().BaseZyvSrc();
     uint32_t etablissement = 0;
     TypeEtablissement e;
-    if (!src.FRequetesEtablissementBase->TryGetEtablissement(src.FEtablissementBase->NumeroPrincipal(), etablissement, e))
+    if (!src.FRequetesEtablissementBase->TryGetEtablissement(src.FEtablissementBase->NumeroPrincipal(), etablissement,
+                                                             e))
       return;
     e.NumeroRNE = ACode;
     src.FEtablissement->ModifierArticle(etablissement, e);
@@ -337,11 +369,11 @@ void DeclarerFusionCalendriersEtEtablissements(TCustomFusionBasesZYV& F) {
   using TL = TXiRelationAlternancePeriodeCalendrierCalendrier;
   using TypeL = TypeRelationAlternancePeriodeCalendrierCalendrier;
   DeclarerMembre<TFusionRelationAlternance, TL>(
-      F, TrouverOuCreer<TL>(NV_INDEX_FUSION(RelationAlternancePeriodeCalendrierCalendrier,
-                                            AlternanceCalendrierEtPeriodeCalendrier),
-                            {Ref<&TypeL::NumeroAlternance>(Table<TXiAlternance>(), GRF::Obligatoire),
-                             Ref<&TypeL::NumeroPeriodeCalendrier>(Table<TXiPeriodeCalendrier>(), GRF::Obligatoire),
-                             Ref<&TypeL::NumeroCalendrier>(Table<TXiCalendrier>(), GRF::Optionnelle)}));
+      F, TrouverOuCreer<TL>(
+             NV_INDEX_FUSION(RelationAlternancePeriodeCalendrierCalendrier, AlternanceCalendrierEtPeriodeCalendrier),
+             {Ref<&TypeL::NumeroAlternance>(Table<TXiAlternance>(), GRF::Obligatoire),
+              Ref<&TypeL::NumeroPeriodeCalendrier>(Table<TXiPeriodeCalendrier>(), GRF::Obligatoire),
+              Ref<&TypeL::NumeroCalendrier>(Table<TXiCalendrier>(), GRF::Optionnelle)}));
   DeclarerMembre<TFusionEtablissementBase, TXiEtablissementBase>(
       F,
       Propre<TFusionEtablissementBase, TXiEtablissementBase>(

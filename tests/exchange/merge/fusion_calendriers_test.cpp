@@ -20,7 +20,13 @@
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "net/services/proxies_services_locaux.h"
 #include "storage/shared/net_table_drv_calendrier.h"
 #include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_pays.h"
@@ -139,6 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
         // A conversion tests nothing: calendars found or created by rank.
         CasCalendriers{"conversion", MF_Conversion, 1, 2, true, false, nullptr, cfNormal, 2}),
     [](const testing::TestParamInfo<CasCalendriers>& AInfo) { return std::string(AInfo.param.Nom); });
+
+// A destination without calendar receives the source's: its classes and courses without calendar then
+// take it.
+TEST(FusionCalendriers, LesClassesEtCoursSansCalendrierRecoiventLeCalendrierRecu) {
+  DeuxBasesCalendriers b;
+  b.Calendrier(b.Source, 1, "Trimestres");
+  const uint32_t classe = b.Dest.Classe();
+  // A course whose references the course service accepts.
+  const uint32_t cours = b.Dest.Cours();
+  TypeCours c = b.Dest->FCours->Get(cours);
+  c.NumeroMatiere = b.Dest.Article(*b.Dest->FMatiere, [](TypeMatiere& m) { m.Code = "MATHS"; });
+  c.NumeroPonderation = b.Dest.Article(*b.Dest->FPonderation, [](TypePonderation&) {});
+  c.NumeroAlternance = b.Dest.Article(*b.Dest->FAlternance, [](TypeAlternance& a) { a.Code = "H"; });
+  c.NumeroModalite = b.Dest.Article(*b.Dest->FModalite, [](TypeModalite&) {});
+  b.Dest->FCours->ModifierArticle(cours, c);
+  UniqueObjet<TProxiesServicesLocauxZYV> services(
+      Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(b.Dest.operator->()), nullptr));
+  b.Dest->SetListeProxies(services.get());
+  EXPECT_EQ(b.Fusionner(MF_Fusion), nullptr);
+  b.Dest->SetListeProxies(nullptr);
+  ASSERT_EQ(b.Dest->FCalendrier->NombreArticles(), 1u);
+  ListeCardinal calendriers;
+  b.Dest->FCalendrier->IndexCreation()->ListeArticles(calendriers);
+  const uint32_t recu = calendriers.GetItem(0);
+  EXPECT_EQ(b.Dest->FClasse->Get(classe).NumeroCalendrier, recu);
+  EXPECT_EQ(b.Dest->FCours->Get(cours).NumeroCalendrier, recu);
+}
 
 // Periods "T1" to "Tn" over weeks of their own.
 uint32_t Periode(TBaseZyvCourante& B, uint32_t ARang, const char* ALibelle, bool ACloturee = false) {
@@ -289,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasEtablissements{"code_source_seul", {""}, {"0750001A"}, false, cfEtablissementSource},
                     CasEtablissements{"code_destination_seul", {"0750001A"}, {""}, false, cfEtablissementDestination},
                     CasEtablissements{"plusieurs_contre_un_vide", {""}, {"0750001A", "0750002B"}, true, cfNormal},
-                    CasEtablissements{"trois_codes_source_vide", {"0750001A", "0750002B"}, {""}, false,
-                                      cfChoixEtablissement},
+                    CasEtablissements{
+                        "trois_codes_source_vide", {"0750001A", "0750002B"}, {""}, false, cfChoixEtablissement},
                     CasEtablissements{"meme_code", {"0750001A"}, {"0750001A"}, false, cfNormal}),
     [](const testing::TestParamInfo<CasEtablissements>& AInfo) { return std::string(AInfo.param.Nom); });
 
