@@ -415,27 +415,30 @@ static void DeclarerTablesDeLienParenteAProfesseurGEP(TCustomFusionBasesZYV& F) 
     Declarer<TXiPays>(F, std::move(d));
   }
   DeclarerMembre<TFusionExtraite<TXiProfesseur, &TypeProfesseur::EstExtrait>, TXiProfesseur>(
-      F, TrouverOuCreer<TXiProfesseur>(
-             NV_INDEX_FUSION(Professeur, NomEtPrenom),
-             {Ref<&TypeProfesseur::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroStatut>(Table<TXiStatut>(), GRF::Obligatoire),
-              Ref<&TypeProfesseur::NumeroEtablissementVS>(Table<TXiEtablissement>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroMatierePref>(Table<TXiMatiere>(), GRF::Obligatoire),
-              Ref<&TypeProfesseur::NumeroAutorisation>(Table<TXiAutorisationProfesseur>(), GRF::Obligatoire),
-              Ref<&TypeProfesseur::NumeroContraintes>(Table<TXiContraintesProfesseur>(), GRF::Obligatoire),
-              Ref<&TypeProfesseur::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroAuthentifiant>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
-              Ref<&TypeProfesseur::NumeroAuthentifiantENT>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
-              Ref<&TypeProfesseur::NumeroAuthentifiantVestrel>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
-              Ref<&TypeProfesseur::NumeroAuthentifiantCAS>(Table<TXiAuthentifiant>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroGrade>(Table<TXiGrade>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroModaliteAffectation>(Table<TXiModaliteAffectation>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroModaliteService>(Table<TXiModaliteService>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroFonctionProf>(Table<TXiFonctionProf>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroNatureSupport>(Table<TXiNatureSupport>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroDisciplineRecrut>(Table<TXiDiscipline>(), GRF::Optionnelle),
-              Ref<&TypeProfesseur::NumeroInspecteur>(Table<TXiInspecteurPedagogique>(), GRF::Optionnelle)}));
+      F,
+      TrouverOuCreer<TXiProfesseur>(
+          NV_INDEX_FUSION(Professeur, NomEtPrenom),
+          {Ref<&TypeProfesseur::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroStatut>(Table<TXiStatut>(), GRF::Obligatoire),
+           Ref<&TypeProfesseur::NumeroEtablissementVS>(Table<TXiEtablissement>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroMatierePref>(Table<TXiMatiere>(), GRF::Obligatoire),
+           Ref<&TypeProfesseur::NumeroAutorisation>(Table<TXiAutorisationProfesseur>(), GRF::Obligatoire),
+           Ref<&TypeProfesseur::NumeroContraintes>(Table<TXiContraintesProfesseur>(), GRF::Obligatoire),
+           Ref<&TypeProfesseur::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroAuthentifiant>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+           Ref<&TypeProfesseur::NumeroAuthentifiantENT>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+           Ref<&TypeProfesseur::NumeroAuthentifiantVestrel>(Table<TXiAuthentifiant>(), GRF::Obligatoire),
+           Ref<&TypeProfesseur::NumeroAuthentifiantCAS>(Table<TXiAuthentifiant>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroGrade>(Table<TXiGrade>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroModaliteAffectation>(Table<TXiModaliteAffectation>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroModaliteService>(Table<TXiModaliteService>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroFonctionProf>(Table<TXiFonctionProf>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroNatureSupport>(Table<TXiNatureSupport>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroDisciplineRecrut>(Table<TXiDiscipline>(), GRF::Optionnelle),
+           Ref<&TypeProfesseur::NumeroInspecteur>(Table<TXiInspecteurPedagogique>(), GRF::Optionnelle)}),
+      // The framework's conformity test, which reports nothing, as every member has.
+      TypeModesFusion{MF_TestConformite, MF_Fusion, MF_Conversion});
   Declarer<TXiProfesseurGEP>(
       F, TrouverOuCreer<TXiProfesseurGEP>(
              NV_INDEX_FUSION(ProfesseurGEP, EtablissementEtNumeroIndividu),

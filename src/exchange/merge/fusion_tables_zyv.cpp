@@ -6,12 +6,13 @@
 #include "exchange/merge/membres_fusion.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "model/params/requetes_substituts.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
-#include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_niveau.h"
@@ -20,8 +21,6 @@
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
-#include "model/shared/table_drv_alternance.h"
-#include "model/shared/table_drv_groupe_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_alignement_previsionnel.h"
@@ -54,6 +53,7 @@
 #include "model/timetable/table_zyv_rencontres.h"
 #include "model/timetable/table_zyv_saisie_precision.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 #include "model/timetable/table_zyv_structure_prv.h"
 
@@ -121,7 +121,8 @@ class TFusionPonderation : public TFusionAjustee<TXiPonderation> {
  protected:
   uint32_t EcrirePropre(uint32_t ANumeroSrc, TypePonderation& AArticle, IPtr<IErreur>& AErreur) override {
     TypePonderation trouvee{};
-    uint32_t numero = TrouverArticleDest(TableDest()->FIndexParNumerateurEtDenominateur, ANumeroSrc, &AArticle, &trouvee);
+    uint32_t numero =
+        TrouverArticleDest(TableDest()->FIndexParNumerateurEtDenominateur, ANumeroSrc, &AArticle, &trouvee);
     if (numero == 0) {
       CreerArticleDest(ANumeroSrc, &AArticle, numero, AErreur);
       return numero;
@@ -145,7 +146,8 @@ class TFusionRelationPartiesDeClasse : public TFusionAjustee<TXiRelationPartiesD
     uint32_t numero = TrouverArticleDest(TableDest()->FIndexParParties1Et2, ANumeroSrc, &AArticle, &trouvee);
     if (numero != 0) return numero;
     const TRequetesRelationPartiesDeClasse* regles = Fusion().BaseZyvDest().FRequetesRelationPartiesDeClasse;
-    if (regles && regles->LeLienEntreLesPartiesNEstPasPossible(AArticle.NumeroPartie1, AArticle.NumeroPartie2)) return 0;
+    if (regles && regles->LeLienEntreLesPartiesNEstPasPossible(AArticle.NumeroPartie1, AArticle.NumeroPartie2))
+      return 0;
     CreerArticleDest(ANumeroSrc, &AArticle, numero, AErreur);
     return numero;
   }
@@ -169,8 +171,8 @@ class TFusionProfesseurPrevisionnel : public TFusionAjustee<TXiProfesseurPrevisi
 
  protected:
   bool AjusterArticle(uint32_t, TypeProfesseurPrevisionnel& AArticle, IPtr<IErreur>&) override {
-    return AArticle.NumeroAlignementMatiere == 0 ||
-           Fusion().BaseZyvDest().FAlignementMatierePrevisionnel->GetArticle(AArticle.NumeroAlignementMatiere) != nullptr;
+    return AArticle.NumeroAlignementMatiere == 0 || Fusion().BaseZyvDest().FAlignementMatierePrevisionnel->GetArticle(
+                                                        AArticle.NumeroAlignementMatiere) != nullptr;
   }
 };
 
@@ -181,8 +183,7 @@ class TFusionRelationProfesseurProfesseurGEP : public TFusionAjustee<TXiRelation
 
  protected:
   bool AjusterArticle(uint32_t, TypeRelationProfesseurProfesseurGEP& AArticle, IPtr<IErreur>&) override {
-    return AArticle.NumeroProfesseurGEP == 0 ||
-           TableDest()->FIndexParProfesseurGEP->TrouverNumero_(&AArticle, 1) == 0;
+    return AArticle.NumeroProfesseurGEP == 0 || TableDest()->FIndexParProfesseurGEP->TrouverNumero_(&AArticle, 1) == 0;
   }
 };
 
@@ -201,6 +202,47 @@ class TFusionRelationFamille : public TFusionAjustee<TXiRelationFamille> {
   }
 };
 
+// A forecast-class structure belongs to the forecast service its source link names: the destination's
+// structure of that service with the same kind of duration (the lowest number) receives the translation,
+// else the structure is created; left out when the service did not merge or need not have one.
+class TFusionStructureClassePrev : public TFusionAjustee<TXiStructureClassePrev> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeStructureClassePrev& AArticle, IPtr<IErreur>& AErreur) override {
+    TBaseXiZYV& src = Fusion().BaseZyvSrc();
+    TBaseXiZYV& dest = Fusion().BaseZyvDest();
+    const TCardinalDynArray liens =
+        src.FRelationStructureServiceClassePrev->NumerosArticlesDeStructureNumero(ANumeroSrc);
+    if (liens.empty()) return 0;
+    uint32_t service = src.FRelationStructureServiceClassePrev->Get(liens.front()).NumeroService;
+    if (!Fusion().TranslaterCle(TXiServicePrevisionnel::ClasseStatique(), service, true) ||
+        !dest.FServicePrevisionnel->DoitAvoirUneStructureClassPrev(service))
+      return 0;
+    for (uint32_t n : dest.FRelationStructureServiceClassePrev->NumerosStructuresDeServiceNumero(service))
+      if (const TArticleXi<TypeStructureClassePrev>* s = TableDest()->GetArticle(n);
+          s && s->FContenu.GenreDuree == AArticle.GenreDuree) {
+        CreerTranslationIdent(ANumeroSrc, n);
+        return n;
+      }
+    uint32_t numero = 0;
+    CreerArticleDest(ANumeroSrc, &AArticle, numero, AErreur);
+    return numero;
+  }
+};
+
+// A link of a structure to its service, kept only when the destination service must have one.
+class TFusionRelationStructureServiceClassePrev : public TFusionAjustee<TXiRelationStructureServiceClassePrev> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  bool AjusterArticle(uint32_t, TypeRelationStructureServiceClassePrev& AArticle, IPtr<IErreur>&) override {
+    return Fusion().BaseZyvDest().FServicePrevisionnel->DoitAvoirUneStructureClassPrev(AArticle.NumeroService);
+  }
+};
+
 }  // namespace
 
 static void DeclarerTablesZYVDeAlignementAPartition(TCustomFusionBasesZYV& F) {
@@ -210,8 +252,9 @@ static void DeclarerTablesZYVDeAlignementAPartition(TCustomFusionBasesZYV& F) {
              {Ref<&TypeAlignementMatierePrevisionnel::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire),
               Ref<&TypeAlignementMatierePrevisionnel::NumeroAlignementPrev>(Table<TXiAlignementPrevisionnel>(),
                                                                             GRF::Obligatoire)}));
-  Declarer<TXiAlignementPrevisionnel>(F, CreerToujours<TXiAlignementPrevisionnel>({Ref<&TypeAlignementPrevisionnel::NumeroMatiere>(
-                                             Table<TXiMatiere>(), GRF::Obligatoire)}));
+  Declarer<TXiAlignementPrevisionnel>(
+      F, CreerToujours<TXiAlignementPrevisionnel>(
+             {Ref<&TypeAlignementPrevisionnel::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire)}));
   DeclarerMembre<TFusionConseilDeClasse, TXiConseilDeClasse>(
       F, TrouverOuCreer<TXiConseilDeClasse>(
              NV_INDEX_FUSION(ConseilDeClasse, Cours),
@@ -230,14 +273,16 @@ static void DeclarerTablesZYVDeAlignementAPartition(TCustomFusionBasesZYV& F) {
               Ref<&TypeCoursGenantSession::NumeroCours>(Table<TXiCours>(), GRF::Obligatoire)}));
   Declarer<TXiFamille>(F, TrouverOuCreer<TXiFamille>(NV_INDEX_FUSION(Famille, GenreEtNom)));
   Declarer<TXiHoraireSession>(
-      F, TrouverOuCreer<TXiHoraireSession>(NV_INDEX_FUSION(HoraireSession, SessionPlaceEtPosition),
-                                           {Ref<&TypeHoraireSession::NumeroSession>(Table<TXiSessionConseil>(), GRF::Obligatoire)}));
+      F, TrouverOuCreer<TXiHoraireSession>(
+             NV_INDEX_FUSION(HoraireSession, SessionPlaceEtPosition),
+             {Ref<&TypeHoraireSession::NumeroSession>(Table<TXiSessionConseil>(), GRF::Obligatoire)}));
   Declarer<TXiLibelleCours>(F, TrouverOuCreer<TXiLibelleCours>(NV_INDEX_FUSION(LibelleCours, Libelle)));
   Declarer<TXiMEF>(F, TrouverOuCreer<TXiMEF>(NV_INDEX_FUSION(MEF, sParCodes),
                                              {Ref<&TypeMEF::NumeroNiveau>(Table<TXiNiveau>(), GRF::Optionnelle),
                                               Ref<&TypeMEF::NumeroMEFGEP>(Table<TXiMEFGEP>(), GRF::Effacee)}));
-  Declarer<TXiModalite>(F, TrouverOuCreer<TXiModalite>(NV_INDEX_FUSION(Modalite, Code),
-                                                       {Ref<&TypeModalite::NumeroModaliteGEP>(Table<TXiModaliteGEP>(), GRF::Effacee)}));
+  Declarer<TXiModalite>(
+      F, TrouverOuCreer<TXiModalite>(NV_INDEX_FUSION(Modalite, Code),
+                                     {Ref<&TypeModalite::NumeroModaliteGEP>(Table<TXiModaliteGEP>(), GRF::Effacee)}));
   {
     TypeReferenceFusion<TypeModificationRessource> ressource{
         [](const TypeModificationRessource& a) { return a.NumeroRessource; },
@@ -245,22 +290,23 @@ static void DeclarerTablesZYVDeAlignementAPartition(TCustomFusionBasesZYV& F) {
         [](const TypeModificationRessource& a) { return TBaseXiZYV::ClasseTableDuGenreRessourceEx(a.GenreRessource); },
         GRF::Obligatoire};
     Declarer<TXiModificationRessource>(
-        F, TrouverOuCreer<TXiModificationRessource>(NV_INDEX_FUSION(ModificationRessource, GenreModificationEtRessource),
-                                                    {ressource}));
+        F, TrouverOuCreer<TXiModificationRessource>(
+               NV_INDEX_FUSION(ModificationRessource, GenreModificationEtRessource), {ressource}));
   }
-  Declarer<TXiPartition>(F, TrouverOuCreer<TXiPartition>(NV_INDEX_FUSION(Partition, ClasseEtNom),
-                                                         {Ref<&TypePartition::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire)}));
+  Declarer<TXiPartition>(
+      F, TrouverOuCreer<TXiPartition>(NV_INDEX_FUSION(Partition, ClasseEtNom),
+                                      {Ref<&TypePartition::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire)}));
 }
 
 static void DeclarerTablesZYVDePeriodeARelationMatiere(TCustomFusionBasesZYV& F) {
   Declarer<TXiPeriodeNotation>(F, TrouverOuCreer<TXiPeriodeNotation>(NV_INDEX_FUSION(PeriodeNotation, Libelle)));
   Declarer<TXiPoleDisciplinaire>(
-      F, TrouverOuCreer<TXiPoleDisciplinaire>(NV_INDEX_FUSION(PoleDisciplinaire, Libelle),
-                                              {Ref<&TypePoleDisciplinaire::NumeroCoordinateur>(Table<TXiProfesseur>(),
-                                                                                              GRF::Optionnelle)}));
+      F, TrouverOuCreer<TXiPoleDisciplinaire>(
+             NV_INDEX_FUSION(PoleDisciplinaire, Libelle),
+             {Ref<&TypePoleDisciplinaire::NumeroCoordinateur>(Table<TXiProfesseur>(), GRF::Optionnelle)}));
   DeclarerMembre<TFusionPonderation, TXiPonderation>(F, ProprePour<TXiPonderation>({}));
-  Declarer<TXiPrefsOptim>(F, TrouverOuCreer<TXiPrefsOptim>(NV_INDEX_FUSION(PrefsOptim, Ressource),
-                                                           {RefGenreRessource<TypePrefsOptim>()}));
+  Declarer<TXiPrefsOptim>(
+      F, TrouverOuCreer<TXiPrefsOptim>(NV_INDEX_FUSION(PrefsOptim, Ressource), {RefGenreRessource<TypePrefsOptim>()}));
   DeclarerMembre<TFusionProfesseurPrevisionnel, TXiProfesseurPrevisionnel>(
       F, CreerToujours<TXiProfesseurPrevisionnel>(
              {Ref<&TypeProfesseurPrevisionnel::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
@@ -274,7 +320,8 @@ static void DeclarerTablesZYVDePeriodeARelationMatiere(TCustomFusionBasesZYV& F)
              {Ref<&TypeRelationAbsenceProf::NumeroProf>(Table<TXiProfesseur>(), GRF::Obligatoire),
               Ref<&TypeRelationAbsenceProf::NumeroAbsence>(Table<TXiAbsenceRessource>(), GRF::Obligatoire)}));
   {
-    auto matiere = Ref<&TypeRelationAssouplissementMatiereRessource::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire);
+    auto matiere =
+        Ref<&TypeRelationAssouplissementMatiereRessource::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire);
     Declarer<TXiRelationAssouplissementMatiereRessource>(
         F, TrouverOuCreer<TXiRelationAssouplissementMatiereRessource>(
                NV_INDEX_FUSION(RelationAssouplissementMatiereRessource, DiagnosticRessourceEtMatiere),
@@ -285,10 +332,11 @@ static void DeclarerTablesZYVDePeriodeARelationMatiere(TCustomFusionBasesZYV& F)
              NV_INDEX_FUSION(RelationClasseMatiere, ClasseEtMatiere),
              {Ref<&TypeRelationClasseMatiere::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire),
               Ref<&TypeRelationClasseMatiere::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire)}));
-  Declarer<TXiRelationClasseMEF>(F, TrouverOuCreer<TXiRelationClasseMEF>(
-                                        NV_INDEX_FUSION(RelationClasseMEF, ClasseEtMEF),
-                                        {Ref<&TypeRelationClasseMEF::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire),
-                                         Ref<&TypeRelationClasseMEF::NumeroMEF>(Table<TXiMEF>(), GRF::Obligatoire)}));
+  Declarer<TXiRelationClasseMEF>(F,
+                                 TrouverOuCreer<TXiRelationClasseMEF>(
+                                     NV_INDEX_FUSION(RelationClasseMEF, ClasseEtMEF),
+                                     {Ref<&TypeRelationClasseMEF::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire),
+                                      Ref<&TypeRelationClasseMEF::NumeroMEF>(Table<TXiMEF>(), GRF::Obligatoire)}));
   Declarer<TXiRelationClassePrevMef>(
       F, TrouverOuCreer<TXiRelationClassePrevMef>(
              NV_INDEX_FUSION(RelationClassePrevMef, ClassePrevEtMEF),
@@ -356,10 +404,11 @@ static void DeclarerTablesZYVDeRelationPartiesAStructure(TCustomFusionBasesZYV& 
       F, ProprePour<TXiRelationPartiesDeClasse>(
              {Ref<&TypeRelationPartiesDeClasse::NumeroPartie1>(Table<TXiPartieDeClasse>(), GRF::Obligatoire),
               Ref<&TypeRelationPartiesDeClasse::NumeroPartie2>(Table<TXiPartieDeClasse>(), GRF::Obligatoire)}));
-  Declarer<TXiRelationProfAHE>(F, TrouverOuCreer<TXiRelationProfAHE>(
-                                      NV_INDEX_FUSION(RelationProfAHE, ProfEtAHE),
-                                      {Ref<&TypeRelationProfAHE::NumeroProfesseur>(Table<TXiProfesseur>(), GRF::Obligatoire),
-                                       Ref<&TypeRelationProfAHE::NumeroAHE>(Table<TXiAHE>(), GRF::Obligatoire)}));
+  Declarer<TXiRelationProfAHE>(
+      F, TrouverOuCreer<TXiRelationProfAHE>(
+             NV_INDEX_FUSION(RelationProfAHE, ProfEtAHE),
+             {Ref<&TypeRelationProfAHE::NumeroProfesseur>(Table<TXiProfesseur>(), GRF::Obligatoire),
+              Ref<&TypeRelationProfAHE::NumeroAHE>(Table<TXiAHE>(), GRF::Obligatoire)}));
   DeclarerMembre<TFusionRelationProfesseurProfesseurGEP, TXiRelationProfesseurProfesseurGEP>(
       F, TrouverOuCreer<TXiRelationProfesseurProfesseurGEP>(
              NV_INDEX_FUSION(RelationProfesseurProfesseurGEP, ProfesseurEtProfesseurGEP),
@@ -403,12 +452,13 @@ static void DeclarerTablesZYVDeRelationPartiesAStructure(TCustomFusionBasesZYV& 
               Ref<&TypeRelationSessionRencontreProfSalle::NumeroSalle>(Table<TXiSalle>(), GRF::Obligatoire),
               Ref<&TypeRelationSessionRencontreProfSalle::NumeroSessionRencontre>(Table<TXiSessionRencontre>(),
                                                                                   GRF::Obligatoire)}));
-  Declarer<TXiRencontre>(F, CreerToujours<TXiRencontre>(
-                                {Ref<&TypeRencontre::NumeroSessionRencontre>(Table<TXiSessionRencontre>(), GRF::Obligatoire),
-                                 Ref<&TypeRencontre::NumeroEleve>(Table<TXiEleve>(), GRF::Obligatoire),
-                                 Ref<&TypeRencontre::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire),
-                                 Ref<&TypeRencontre::NumeroProfesseur>(Table<TXiProfesseur>(), GRF::Obligatoire),
-                                 Ref<&TypeRencontre::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire)}));
+  Declarer<TXiRencontre>(
+      F, CreerToujours<TXiRencontre>(
+             {Ref<&TypeRencontre::NumeroSessionRencontre>(Table<TXiSessionRencontre>(), GRF::Obligatoire),
+              Ref<&TypeRencontre::NumeroEleve>(Table<TXiEleve>(), GRF::Obligatoire),
+              Ref<&TypeRencontre::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire),
+              Ref<&TypeRencontre::NumeroProfesseur>(Table<TXiProfesseur>(), GRF::Obligatoire),
+              Ref<&TypeRencontre::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire)}));
   DeclarerMembre<TFusionResponsablesEleve, TXiResponsablesEleve>(
       F, TrouverOuCreer<TXiResponsablesEleve>(
              NV_INDEX_FUSION(ResponsablesEleve, Eleve),
@@ -419,20 +469,33 @@ static void DeclarerTablesZYVDeRelationPartiesAStructure(TCustomFusionBasesZYV& 
               Ref<&TypeResponsablesEleve::NumeroLienParente2>(Table<TXiLienParente>(), GRF::Optionnelle)}));
   Declarer<TXiSaisiePrecision>(
       F, CreerToujours<TXiSaisiePrecision>(
-             {Ref<&TypeSaisiePrecision::NumeroRelationCoursRessource>(Table<TXiRelationCoursRessource>(), GRF::Obligatoire),
+             {Ref<&TypeSaisiePrecision::NumeroRelationCoursRessource>(Table<TXiRelationCoursRessource>(),
+                                                                      GRF::Obligatoire),
               Ref<&TypeSaisiePrecision::NumeroMatierePrecisee>(Table<TXiMatiere>(), GRF::Obligatoire),
               Ref<&TypeSaisiePrecision::NumeroAlternancePrecisee>(Table<TXiAlternance>(), GRF::Obligatoire),
               Ref<&TypeSaisiePrecision::NumeroPonderationPrecisee>(Table<TXiPonderation>(), GRF::Obligatoire),
               Ref<&TypeSaisiePrecision::NumeroPartitionImposee>(Table<TXiPartition>(), GRF::Optionnelle)}));
-  Declarer<TXiSousFamille>(F, TrouverOuCreer<TXiSousFamille>(NV_INDEX_FUSION(SousFamille, FamilleEtNom),
-                                                             {Ref<&TypeSousFamille::NumeroFamille>(Table<TXiFamille>(), GRF::Obligatoire)}));
-  Declarer<TXiStructurePRV>(F, TrouverOuCreer<TXiStructurePRV>(
-                                   NV_INDEX_FUSION(StructurePRV, NiveauEtMatiere),
-                                   {Ref<&TypeStructurePRV::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire),
-                                    Ref<&TypeStructurePRV::NumeroSousMatiere>(Table<TXiMatiere>(), GRF::Obligatoire),
-                                    Ref<&TypeStructurePRV::NumeroPonderation>(Table<TXiPonderation>(), GRF::Obligatoire),
-                                    Ref<&TypeStructurePRV::NumeroNiveau>(Table<TXiNiveau>(), GRF::Optionnelle),
-                                    Ref<&TypeStructurePRV::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle)}));
+  DeclarerMembre<TFusionStructureClassePrev, TXiStructureClassePrev>(
+      F, ProprePour<TXiStructureClassePrev>(
+             {Ref<&TypeStructureClassePrev::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle)}));
+  DeclarerMembre<TFusionRelationStructureServiceClassePrev, TXiRelationStructureServiceClassePrev>(
+      F, TrouverOuCreer<TXiRelationStructureServiceClassePrev>(
+             NV_INDEX_FUSION(RelationStructureServiceClassePrev, RelationsStructureServiceClasseParStructureEtService),
+             {Ref<&TypeRelationStructureServiceClassePrev::NumeroStructure>(Table<TXiStructureClassePrev>(),
+                                                                            GRF::Obligatoire),
+              Ref<&TypeRelationStructureServiceClassePrev::NumeroService>(Table<TXiServicePrevisionnel>(),
+                                                                          GRF::Obligatoire)}));
+  Declarer<TXiSousFamille>(
+      F, TrouverOuCreer<TXiSousFamille>(NV_INDEX_FUSION(SousFamille, FamilleEtNom),
+                                        {Ref<&TypeSousFamille::NumeroFamille>(Table<TXiFamille>(), GRF::Obligatoire)}));
+  Declarer<TXiStructurePRV>(F,
+                            TrouverOuCreer<TXiStructurePRV>(
+                                NV_INDEX_FUSION(StructurePRV, NiveauEtMatiere),
+                                {Ref<&TypeStructurePRV::NumeroMatiere>(Table<TXiMatiere>(), GRF::Obligatoire),
+                                 Ref<&TypeStructurePRV::NumeroSousMatiere>(Table<TXiMatiere>(), GRF::Obligatoire),
+                                 Ref<&TypeStructurePRV::NumeroPonderation>(Table<TXiPonderation>(), GRF::Obligatoire),
+                                 Ref<&TypeStructurePRV::NumeroNiveau>(Table<TXiNiveau>(), GRF::Optionnelle),
+                                 Ref<&TypeStructurePRV::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle)}));
 }
 
 void DeclarerFusionTablesZYV(TCustomFusionBasesZYV& AFusion) {

@@ -12,6 +12,7 @@
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/net_base_trans.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_site.h"
@@ -19,9 +20,13 @@
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "storage/shared/net_table_drv_matiere.h"
 #include "storage/shared/net_table_drv_salles.h"
+#include "storage/shared/net_table_drv_sequence.h"
 #include "storage/timetable/net_table_zyv_classe.h"
+#include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
 #include "storage/timetable/net_table_zyv_ressources_datees.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 
@@ -53,6 +58,8 @@ void StockerTablesZyv(TNetBaseMonoFichier* ABase) {
   TInstanciateurPonderation::Instancier(ABase);
   TInstanciateurContrainteMatiereClasse::Instancier(ABase);
   TInstanciateurPrefsOptim::Instancier(ABase);
+  TInstanciateurStructureClassePrev::Instancier(ABase);
+  TInstanciateurRelationStructureServiceClassePrev::Instancier(ABase);
 }
 
 struct DeuxBasesZyvTables {
@@ -61,8 +68,11 @@ struct DeuxBasesZyvTables {
     StockerTablesZyv(NetZyv(Dest));
     InitialiserParametreZYVFusion(Options);
   }
-  IPtr<IErreur> Fusionner(TypeModeFusion AMode) {
+  // AServiceSrc, AServiceDest: a forecast service's translation seeded, as the forecast's member gives it.
+  IPtr<IErreur> Fusionner(TypeModeFusion AMode, uint32_t AServiceSrc = 0, uint32_t AServiceDest = 0) {
     UniqueObjet<TFusionZyvTablesEssai> fusion(Creer<TFusionZyvTablesEssai>(NetZyv(Source), NetZyv(Dest)));
+    if (AServiceSrc != 0)
+      fusion->AjouterTranslation(TXiServicePrevisionnel::ClasseStatique(), AServiceSrc, AServiceDest);
     TNetParametresFusion parametres(AMode, &Options);
     return fusion->Fusionner(&parametres);
   }
@@ -142,6 +152,49 @@ TEST(FusionTablesZYV, UneReferenceParGenrePrendLaTableDuGenre) {
   EXPECT_EQ(p.GenreRessource, TypeGenreRessource::Salle);
   EXPECT_EQ(p.NumeroRessource, b.Dest->FSalle->NumeroArticleDeNom("Labo"));
   EXPECT_NE(p.NumeroRessource, salle);
+}
+
+// A forecast-class structure goes by its service: onto the destination service's structure of the same
+// kind of duration, else created; left out when the service did not merge or needs no structure.
+struct CasStructure {
+  const char* Nom;
+  bool ServiceTraduit;
+  bool ServiceAvecStructure;  // the destination service is a father with a duration
+  TypeGenreDureePrev Genre;   // the source structure's (the destination's is gdpClasse)
+  uint32_t StructuresDest;    // after the run
+};
+
+TEST(FusionTablesZYV, UneStructureDeClasseSuitSonService) {
+  const CasStructure cas[] = {
+      {"meme genre de duree", true, true, TypeGenreDureePrev::gdpClasse, 1},
+      {"autre genre de duree", true, true, TypeGenreDureePrev::gdpDedoublee, 2},
+      {"service non fusionne", false, true, TypeGenreDureePrev::gdpClasse, 1},
+      {"service sans structure", true, false, TypeGenreDureePrev::gdpDedoublee, 1},
+  };
+  for (const CasStructure& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    DeuxBasesZyvTables b;
+    auto service = [&](TBaseZyvCourante& B, bool AAvecStructure) {
+      return B.Article(*B->FServicePrevisionnel, [&](TypeServicePrevisionnel& s) {
+        s.EstPere = AAvecStructure;
+        s.DureeClasse = TypeDuree::CreerDepuisEntier(60, TypeDuree::UnitesMinutes);
+      });
+    };
+    auto structure = [](TBaseZyvCourante& B, uint32_t AService, TypeGenreDureePrev AGenre) {
+      const uint32_t s =
+          B.Article(*B->FStructureClassePrev, [&](TypeStructureClassePrev& x) { x.GenreDuree = AGenre; });
+      B.Article(*B->FRelationStructureServiceClassePrev, [&](TypeRelationStructureServiceClassePrev& l) {
+        l.NumeroStructure = s;
+        l.NumeroService = AService;
+      });
+    };
+    const uint32_t serviceSrc = service(b.Source, true);
+    const uint32_t serviceDest = service(b.Dest, c.ServiceAvecStructure);
+    structure(b.Source, serviceSrc, c.Genre);
+    structure(b.Dest, serviceDest, TypeGenreDureePrev::gdpClasse);
+    EXPECT_EQ(b.Fusionner(MF_Fusion, c.ServiceTraduit ? serviceSrc : 0, serviceDest), nullptr);
+    EXPECT_EQ(b.Dest->FStructureClassePrev->NombreArticles(), c.StructuresDest);
+  }
 }
 
 }  // namespace
