@@ -203,8 +203,10 @@ class TFusionAlternance : public TFusionAjustee<TXiAlternance> {
  private:
   static bool EstAlternanceDeSemaines(const TypeAlternance& AArticle) {
     const std::string code(AArticle.Code);
-    for (const char* cle : {"WinAlternanceH", "WinAlternanceQ", "WinAlternanceQ1", "WinAlternanceQ2"})
-      if (code == TexteTraduit(cle)) return true;
+    for (const char* cle : {"WinAlternanceH", "WinAlternanceQ", "WinAlternanceQ1", "WinAlternanceQ2"}) {
+      const std::string libelle = TexteTraduit(cle);
+      if (!libelle.empty() && code == libelle) return true;
+    }
     return false;
   }
 };

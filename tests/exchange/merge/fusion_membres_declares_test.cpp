@@ -18,6 +18,7 @@
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere.h"
@@ -35,7 +36,6 @@
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_relation_cours.h"
-#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/table_zyv_structure_prv.h"
 
 namespace nv {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/support/versions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/fusion_tables_partagees.h"
@@ -51,7 +52,9 @@ TNetBaseMonoFichier* NetZyv(const TBaseZyvCourante& ABase) {
   return static_cast<TNetBaseMonoFichier*>(ListeNetBasesGlobale()->GetNetBase(ABase.Rang(), nullptr));
 }
 
+// The storage objects of a base of the current version (an older one would read older layouts only).
 void StockerTablesZyv(TNetBaseMonoFichier* ABase) {
+  ABase->SetVersion(test::Version("ZYV", 16, 0, 3, 11), true);
   TInstanciateurMatiere::Instancier(ABase);
   TInstanciateurSite::Instancier(ABase);
   TInstanciateurSalle::Instancier(ABase);
