@@ -97,15 +97,15 @@ bool TCustomFusionBasesZYV::ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut
   return FConversion->ConvertirPlacesIndisponibilite(APlaceDebut, APlaceFin, AChevalSur2Semaines);
 }
 
-bool TCustomFusionBasesZYV::TtFusionDisponibilite(uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
+void TCustomFusionBasesZYV::TtFusionDisponibilite(uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
                                                   const TypeDisponibilite& AModeleSrc) {
   TypeParametreZYVFusion defaut;
   InitialiserParametreZYVFusion(defaut);
   const TypeParametreZYVFusion* options = ParametreZYV();
   TStockDisponibilitesBase stock(*FBaseZyvDest);
-  return nv::TtFusionDisponibilite(stock, *FConversion, options ? *options : defaut, AnneeSrc().DomainesFrequences(),
-                                   AnneeDest().DomainesFrequences(), GrilleDest().PlacesParSemaine(),
-                                   ANumeroArticleDest, AGenreArticleDest, AModeleSrc);
+  nv::TtFusionDisponibilite(stock, *FConversion, options ? *options : defaut, AnneeSrc().DomainesFrequences(),
+                            AnneeDest().DomainesFrequences(), GrilleDest().PlacesParSemaine(), ANumeroArticleDest,
+                            AGenreArticleDest, AModeleSrc);
 }
 
 uint32_t TCustomFusionBasesZYV::PlaceCorrespondanteDansSessionConseil(const TypeSessionConseilConversion& ASession,

@@ -55,8 +55,8 @@ class TCustomFusionBasesZYV : public TFusionBases {
   // False when the weeks cannot be moved into the destination's year.
   bool ConvertirDomaineSurFusion(TypeDomaine& ADomaine) const;
   bool ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut, uint32_t& APlaceFin, bool& AChevalSur2Semaines) const;
-  // A source availability pattern written on the destination resource; false when a write was refused.
-  bool TtFusionDisponibilite(uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
+  // A source availability pattern written on the destination resource, each of its ranges on its own.
+  void TtFusionDisponibilite(uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
                              const TypeDisponibilite& AModeleSrc);
   uint32_t PlaceCorrespondanteDansSessionConseil(const TypeSessionConseilConversion& ASession,
                                                  TDateTime ADateDebutSession, uint32_t APlace) const;
