@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application_client_serveur_graphique.h"
 #include "app/mode_exclusif_operateur.h"
 #include "core/extensions.h"
 #include "kernel/identifiants_cryptes.h"
