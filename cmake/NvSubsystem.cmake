@@ -55,7 +55,9 @@
 # them, once per unit instead of once per file. A library's files keep their anonymous namespaces: two
 # files of one unit must not keep a name of the same spelling to themselves (a helper, a constant, an
 # alias of another type), which the compiler says when the two clash and scripts/check-unites says in
-# every case, overloads included. FICHIERS_PAR_UNITE <n> in nv_subsystem sets how many files make a unit (eight by
+# every case, overloads included. Which files make a unit is written in cmake/unites/<library>.txt, so that
+# a file added to a library changes no other file's unit (nv_unites_de_bibliotheque below).
+# FICHIERS_PAR_UNITE <n> in nv_subsystem sets how many files a unit takes (eight by
 # default, fewer where each file generates much code of its own); the files of NV_SOURCES_HORS_UNITE are
 # compiled alone, each over 30 s by itself. Measured with gcc 12, -O2, the libraries alone on 15 cores,
 # steps' times summed: kernel 418 / 130 s, core 226 / 101 s, shared tables 210 / 85 s one file a unit /
@@ -137,6 +139,53 @@ function(nv_fichiers_des_dossiers sortie motif)
   set(${sortie} "${fichiers}" PARENT_SCOPE)
 endfunction()
 
+# nv_unites_de_bibliotheque(<library> <files per unit> <sources...>): the library's units, as its list
+# cmake/unites/<library>.txt writes them, a line "<unit> <file>" a file. A unit's make-up changes only when
+# that list is written: a file added to the library never moves the others into new neighbours (CMake's
+# own grouping, by batches in the files' order, would shift every unit after it, and two files whose
+# names kept to themselves never met before would meet). A file the list does not name yet is compiled
+# alone, so the build still succeeds; scripts/check-unites names it, and `scripts/check-unites --placer`
+# writes it into the list (into the library's last unit while it has room, then into new ones), where
+# the check of its unit's names sees it. A library without a list (a new one) is grouped by CMake, <files
+# per unit> to a unit, until `--placer` writes its list.
+file(WRITE "${PROJECT_BINARY_DIR}/unites_a_placer.txt" "")
+function(nv_unites_de_bibliotheque cible par_unite)
+  set(liste "${PROJECT_SOURCE_DIR}/cmake/unites/${cible}.txt")
+  set(a_placer "")
+  if(EXISTS "${liste}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${liste}")
+    file(STRINGS "${liste}" lignes REGEX "^[0-9]+ ")
+    foreach(ligne ${lignes})
+      if(ligne MATCHES "^([0-9]+) (.+)$")
+        set("nv_unite_${CMAKE_MATCH_2}" ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    foreach(source ${ARGN})
+      get_source_file_property(seul "${source}" SKIP_UNITY_BUILD_INCLUSION)
+      if(seul)
+        continue()
+      endif()
+      file(RELATIVE_PATH chemin "${PROJECT_SOURCE_DIR}" "${source}")
+      if(DEFINED "nv_unite_${chemin}")
+        set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${nv_unite_${chemin}}")
+      else()
+        string(APPEND a_placer "${cible} ${par_unite} ${chemin}\n")
+      endif()
+    endforeach()
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  else()
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${par_unite})
+    foreach(source ${ARGN})
+      get_source_file_property(seul "${source}" SKIP_UNITY_BUILD_INCLUSION)
+      if(NOT seul)
+        file(RELATIVE_PATH chemin "${PROJECT_SOURCE_DIR}" "${source}")
+        string(APPEND a_placer "${cible} ${par_unite} ${chemin}\n")
+      endif()
+    endforeach()
+  endif()
+  file(APPEND "${PROJECT_BINARY_DIR}/unites_a_placer.txt" "${a_placer}")
+endfunction()
+
 function(nv_subsystem name)
   cmake_parse_arguments(NV "" "FICHIERS_PAR_UNITE" "FOLDER;DEPS" ${ARGN})
   if(NOT NV_FICHIERS_PAR_UNITE)
@@ -157,7 +206,7 @@ function(nv_subsystem name)
     foreach(fichier ${NV_SOURCES_HORS_UNITE})
       set_source_files_properties("${PROJECT_SOURCE_DIR}/${fichier}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
-    set_target_properties(nv_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NV_FICHIERS_PAR_UNITE})
+    nv_unites_de_bibliotheque(nv_${name} ${NV_FICHIERS_PAR_UNITE} ${sources})
   endif()
   nv_dossiers_entetes(nv_${name} src ${headers})
   target_link_libraries(nv_${name} PUBLIC ${NV_DEPS})
