@@ -33,16 +33,17 @@
 # -O2 -g / -O1 -g1: the shared tables' former per-table conformance test 127 / 56 s. The test build of
 # scripts/test is a Release build without debugging information (its libraries at -O1).
 #
-# The files of a test program are compiled sixteen at a time, each sixteen as one translation unit (a
-# unity build, -DNV_UNITE=OFF for one unit a file): a test file reads the same heavy headers as its
+# The files of a test program are compiled thirty-two at a time, each thirty-two as one translation unit
+# (a unity build, -DNV_UNITE=OFF for one unit a file): a test file reads the same heavy headers as its
 # neighbours (the bases and their tables, the services), which takes most of its time, and they are read
-# once for sixteen files. Measured with gcc 12, user time: eight service test files 106 s one by one, 31 s
-# as one unit (1.8 GB at most, at -O1); at -O0, two units of eight domain test files 15.1 + 13.0 s, one
-# unit of the sixteen 20.7 s (2.0 GB at most). What a file keeps to itself goes in `namespace NV_FICHIER
-# { }` (or in an anonymous namespace inside a namespace of the file's own): NV_FICHIER is empty (an
-# anonymous namespace) when the file is compiled alone, and a name of the file's own within a unit of
-# several files, so that two files' helpers of the same name never meet. A unit of sixteen takes up to
-# about three times the memory of a file alone.
+# once for thirty-two files. Measured with gcc 12, user time: eight service test files 106 s one by one,
+# 31 s as one unit (1.8 GB at most, at -O1); at -O0, two units of eight domain test files 15.1 + 13.0 s,
+# one unit of the sixteen 20.7 s (2.0 GB at most); two units of sixteen 22.7 + 20.6 s, one unit of the
+# thirty-two 30.0 s (2.5 GB at most; forty-eight 37.7 s, 3.0 GB). What a file keeps to itself goes in
+# `namespace NV_FICHIER { }` (or in an anonymous namespace inside a namespace of the file's own):
+# NV_FICHIER is empty (an anonymous namespace) when the file is compiled alone, and a name of the file's
+# own within a unit of several files, so that two files' helpers of the same name never meet. The
+# heaviest units of thirty-two take about three times the memory of a file alone.
 #
 # Every compilation takes one job of a pool of one job per 3 GB of the memory the build may use: the
 # machine's, or less where the build runs in a control group with a memory limit (a container). The
@@ -115,13 +116,13 @@ set(NV_TESTS_HORS_UNITE_NOMS
 # It calls a helper whose name a support header of another file of its unit declares for other types.
 set(NV_TESTS_HORS_UNITE_SURCHARGES tests/storage/timetable/references_genre_zyv_test.cpp)
 
-# nv_unite_de_test(<target>): the target's files compiled sixteen to a unit (see above).
+# nv_unite_de_test(<target>): the target's files compiled thirty-two to a unit (see above).
 function(nv_unite_de_test cible)
   if(NV_UNITE)
     foreach(fichier ${NV_TESTS_HORS_UNITE_NOMS} ${NV_TESTS_HORS_UNITE_SURCHARGES})
       set_source_files_properties("${PROJECT_SOURCE_DIR}/${fichier}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16 UNITY_BUILD_UNIQUE_ID NV_FICHIER)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32 UNITY_BUILD_UNIQUE_ID NV_FICHIER)
     # gcc takes a file a unit includes for a header, and says of a type of its anonymous namespace used by
     # a type of another namespace (a fixture under its test) what would be true of a header read by
     # several units.

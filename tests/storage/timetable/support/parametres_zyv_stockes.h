@@ -6,6 +6,7 @@
 // The older record (before 16) of a version is built whole, as a base file of that version holds it.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -19,7 +20,12 @@
 
 namespace nv::test {
 
-inline std::string Octet(bool AValeur) { return std::string(1, AValeur ? '\1' : '\0'); }
+// A boolean's byte. Taken for a bool only: the byte of a number is the tables' helper
+// (tables_stockees_zyv_essai.h), which a unit may read beside this one.
+template <std::same_as<bool> B>
+std::string Octet(B AValeur) {
+  return std::string(1, AValeur ? '\1' : '\0');
+}
 inline std::string Octets(std::initializer_list<int> AValeurs) {
   std::string o;
   for (int v : AValeurs) o += static_cast<char>(v);
