@@ -16,15 +16,42 @@
 
 set(NV_SCRIPT_LISTER_SUITES "${CMAKE_CURRENT_LIST_DIR}/NvListerSuites.cmake")
 
+# The tests that run longest, with their seconds in scripts/test on 2 cores. CTest running tests in
+# parallel starts the costliest first (the COST property); without it a clean build's first run starts
+# them in the order they are declared, and one that starts last runs on alone while the other cores are
+# idle. CTest writes its own costs after a run (Testing/Temporary/CTestCostData.txt), which then take
+# over; these stand for the first run. A suite's cost is given by the lister of its program, the other
+# tests' by nv_couts_tests() once they are declared.
+set(NV_COUTS_TESTS
+    cours_bout_en_bout=71 premiere_journee_bout_en_bout=42 engine_domain:EvaluationFet=38
+    engine_domain:ContraintesMatieresNaive=30 engine_domain:ContraintesCoursFet=26 Couches.BasesVoitBases=19
+    pannes_bout_en_bout=16 kernel:Cas/IndexSerieTest=14 app:Tailles/JournalChromiumTest=12
+    previsionnel_bout_en_bout=11 groupe_bout_en_bout=11 conseil_bout_en_bout=10 salle_bout_en_bout=10
+    absence_bout_en_bout=10 eleve_bout_en_bout=10 conformite_fil:ConformiteFil=9 mef_bout_en_bout=9
+    serveur_fenetre_xvfb=9)
+
+function(nv_couts_tests)
+  foreach(paire ${NV_COUTS_TESTS})
+    string(REPLACE "=" ";" paire "${paire}")
+    list(GET paire 0 test)
+    list(GET paire 1 cout)
+    if(TEST ${test})
+      set_tests_properties(${test} PROPERTIES COST ${cout})
+    endif()
+  endforeach()
+endfunction()
+
 function(nv_tests_par_suite cible)
   set(liste "${CMAKE_CURRENT_BINARY_DIR}/${cible}_suites.cmake")
   set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${cible}_suites_include.cmake")
   string(REGEX REPLACE "_tests$" "" prefixe "${cible}")
+  string(REPLACE ";" "," couts "${NV_COUTS_TESTS}")
   add_custom_command(
     TARGET ${cible} POST_BUILD
     BYPRODUCTS "${liste}"
     COMMAND "${CMAKE_COMMAND}" -D "PROGRAMME=$<TARGET_FILE:${cible}>" -D "PREFIXE=${prefixe}"
-            -D "DOSSIER=${CMAKE_CURRENT_BINARY_DIR}" -D "FICHIER=${liste}" -P "${NV_SCRIPT_LISTER_SUITES}"
+            -D "DOSSIER=${CMAKE_CURRENT_BINARY_DIR}" -D "FICHIER=${liste}" -D "COUTS=${couts}"
+            -P "${NV_SCRIPT_LISTER_SUITES}"
     VERBATIM)
   file(WRITE "${inclusion}"
        "if(EXISTS \"${liste}\")\n"
