@@ -12,7 +12,9 @@
 # outside the default build) and tests that it builds (ADMISE) or that the compiler does not find the
 # header (REFUSEE: its "No such file" for that very header, so that a failure for any other reason does
 # not pass). Each refusal goes with an admission built the same way, so that a broken probe cannot pass
-# for a refusal.
+# for a refusal. What is probed is which headers the library sees: the source is only preprocessed (-E),
+# which finds every header the probed one includes as a compilation would, without parsing them (the
+# bases' header took 19 s to compile, the 41 probes 68 s, each in turn as they share the build folder).
 #
 # Included from the top CMakeLists.txt after the subsystems are declared, when the tests are built.
 
@@ -34,6 +36,7 @@ function(nv_sonde_inclusion nom bibliotheque entete attendu)
   set(cible nv_sonde_${nom})
   add_library(${cible} OBJECT EXCLUDE_FROM_ALL "${source}")
   target_include_directories(${cible} PRIVATE "$<TARGET_PROPERTY:${bibliotheque},INCLUDE_DIRECTORIES>")
+  target_compile_options(${cible} PRIVATE -E)
   set(test Couches.${nom})
   add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${cible})
   # One build of the tree at a time: ninja keeps one log and one dependency file per build folder.
