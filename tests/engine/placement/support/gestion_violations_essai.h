@@ -29,6 +29,7 @@
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/gestion_violations.h"
+#include "engine/placement/support/contraintes_matieres_essai.h"
 #include "engine/placement/support/service_violation_essai.h"
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
@@ -46,20 +47,6 @@ namespace nv::test {
 inline TypeDomaine SemainesViolationsEssai(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 // Odd weeks A, even weeks B: a course of weeks 1 and 2 is processed on both.
 inline const TypeDomaine Semaines12 = SemainesViolationsEssai(1, 2);
-
-// Every subject rule's diagnostics.
-inline TypeDiagnostics DiagnosticsMatieres() {
-  using D = TypeDiagnostic;
-  TypeDiagnostics d{D::DiagSuccessionMatiere, D::DiagOrdreHebdo, D::DiagEnchainementImposeJournee,
-                    D::DiagEnchainementImposeDemiJournee};
-  for (auto i = static_cast<size_t>(D::DiagMatieresIncompatiblesJournee);
-       i <= static_cast<size_t>(D::DiagMatieresIncompatiblesDeuxJours); ++i)
-    d.Inclure(static_cast<D>(i));
-  for (auto i = static_cast<size_t>(D::DiagMaximumHoraireMatiereJourneeAB);
-       i <= static_cast<size_t>(D::DiagMaximumHoraireMatiereMatinOuSoirQ); ++i)
-    d.Inclure(static_cast<D>(i));
-  return d;
-}
 
 template <class TGestion>
 class TGestionViolationsEssai : public ::testing::Test {
