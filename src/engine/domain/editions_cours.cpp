@@ -81,4 +81,13 @@ void TEditionsCours::ActualiserEditions() {
   FSelection.Assign(selection);
 }
 
+void TEditionsCours::RetirerCoursDesEditions(uint32_t ACours) {
+  for (TTableauIndices& edition : FEditions) edition.SupprimerUnIndice(ACours);
+  FSelection.SupprimerUnIndice(ACours);
+}
+
+void TEditionsCours::CoursModifie(uint32_t ACours, const TypeDomaine& /*ASemaines*/) {
+  if (ACours != 0) FCoursModifies.AjouterUnIndice(ACours);
+}
+
 }  // namespace nv

@@ -12,6 +12,8 @@
 //   `RestaurerCoursSelectionnes`: the table's courses that still exist become the selection, the editions
 //   unchanged; `RestaurerCoursSelectionnesCourants`: they become the selection and the courses of the
 //   current edition.
+// - `RetirerCoursDesEditions`: a course taken off its place leaves both editions and the selection;
+//   `CoursModifie`: a course changed on a week set (the sheets that show it redraw it).
 //
 // `GetEditionsCours` answers the form registered as the course editions (in the extension registry, under
 // `IEditionsCours::IID`), false when none is open. `TEditionsCours` is the least form: the modes, the two
@@ -26,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/domaine.h"
 #include "core/interface.h"
 #include "core/objet_interfacable.h"
 #include "core/tableau_indices.h"
@@ -63,6 +66,8 @@ struct IEditionsCours : virtual IInterface {
   // Both editions brought up to the base (after it was reloaded or changed): the courses that no longer
   // exist leave the editions and the selection, and the sheets redraw.
   virtual void ActualiserEditions() = 0;
+  virtual void RetirerCoursDesEditions(uint32_t ACours) = 0;
+  virtual void CoursModifie(uint32_t ACours, const TypeDomaine& ASemaines) = 0;
 };
 
 // The registered course editions; false (and AEditions nil) when the form is not open.
@@ -94,6 +99,10 @@ class TEditionsCours : public TObjetInterfacable, public virtual IEditionsCours 
   void RestaurerCoursSelectionnesCourants(const TTableauIndices& ASauvegarde) override;
   void ViderEditions() override;
   void ActualiserEditions() override;
+  void RetirerCoursDesEditions(uint32_t ACours) override;
+  // The least form has no sheet to redraw: it notes the course (`CoursModifies`).
+  void CoursModifie(uint32_t ACours, const TypeDomaine& ASemaines) override;
+  const TTableauIndices& CoursModifies() const { return FCoursModifies; }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
@@ -108,6 +117,7 @@ class TEditionsCours : public TObjetInterfacable, public virtual IEditionsCours 
   std::array<TTableauIndices, 2> FEditions;
   std::array<TEditionCours*, 2> FFiches{};
   TTableauIndices FSelection;
+  TTableauIndices FCoursModifies;
 };
 
 }  // namespace nv

@@ -460,6 +460,7 @@ std::optional<int32_t> ValeurTriCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, 
     return ValeurTriDateDerniereModif(cours.DerniereModif, SeuilTriDerniereModif(premiere));
   }
   if (const std::optional<int32_t> valeur = ValeurTriCoursParRangs(ABase, ANumeroCours, AColonne)) return valeur;
+  if (const std::optional<int32_t> valeur = ValeurTriCoursCalculee(ABase, ANumeroCours, AColonne)) return valeur;
   if (IndiceColonneCours(AColonne) == 0) return ValeurTriMaximale;
   return std::nullopt;
 }

@@ -24,6 +24,15 @@
 // rank, 0 when none has potential weeks meeting the week set, 1 when some but not all, 2 when all (0
 // when none has the rank). `CoursTousDansLeursPeriodes`: false when a course of rank 1 or 2 has an active
 // entry with an empty second week set and a first one without a week in common with its potential weeks.
+// Both also run over the course editions' selection (`...SelectionCours`, through the iteration below).
+//
+// `ParcourirSelectionCours` (all, callback, keep current): the course editions' selection is saved; the
+// courses visited are the saved ones or, when all is asked, every extracted course in the course table's
+// creation order, each made the table's current article for the callback; those it answers yes to become
+// the selection (with keep current, also the current edition's courses). Without course editions nothing
+// is visited (false). `SitesImpossiblesSelectionCours`: from every site, by number, the sites that the
+// current constraint set declares impossible for a selected course on the displayed period's weeks; the
+// others stay possible.
 //
 // Course sort values read from other tables' orders (valeurs_tri_cours.h answers the others), for the
 // current base's course: ColCoursCalendrier the calendar's rank by model and label; ColCoursEtat the
@@ -38,9 +47,10 @@
 //
 // `EffacerOuDeposerCours` (the pupil tools' callback): for a normal course that is no child, a course
 // in failure is cleared of it (`ModifierEchec` with `PasEnEchec`) and a placed course taken off its weeks
-// (`Deposer`, no option), both through the course service; the caller's display (the course editions and
-// the grids) is told, and the course's first or second sort value is recomputed when that sort column
-// is the state column ("ColCoursEtat"); the answer is yes. Any other course: no, nothing changes.
+// (`Deposer`, no option), both through the course service, and the placed course leaves the course
+// editions and the grids (the caller's routine, none: no grid to tell); in both cases the editions are
+// told the course changed on the displayed period's weeks, and the course's first or second sort value is recomputed
+// when that sort column is the state column ("ColCoursEtat"); the answer is yes. Any other course: no, nothing changes.
 //
 // State: the flags and criteria, process-wide (README). Threads: the main thread, as the displays.
 #pragma once
@@ -96,10 +106,17 @@ uint8_t PresencePeriodeCours(TBaseXiZYV& ABase, const TCardinalDynArray& ACours,
 bool CoursTousDansLeursPeriodes(TBaseXiZYV& ABase, const TCardinalDynArray& ACours,
                                 const TypeTablePeriodesCours& ATable);
 
+using TypeRetenirCours = std::function<bool(uint32_t ANumeroCours)>;
+bool ParcourirSelectionCours(TBaseXiZYV& ABase, bool ATous, const TypeRetenirCours& ARetenir, bool AGarderCourante);
+uint8_t PresencePeriodeSelectionCours(TBaseXiZYV& ABase, uint32_t ARang, const TypeDomaine& ASemaines);
+bool SelectionCoursDansLeursPeriodes(TBaseXiZYV& ABase, const TypeTablePeriodesCours& ATable);
+// The impossible sites, ascending; APossibles (when given): the other sites, ascending.
+TCardinalDynArray SitesImpossiblesSelectionCours(TBaseXiZYV& ABase, bool APourSelectionSalle,
+                                                 TCardinalDynArray* APossibles = nullptr);
+
 std::optional<int32_t> ValeurTriCoursParRangs(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonne);
 
-// ACoursChange: the course editions and grids told of the course (none: nothing to tell).
 bool EffacerOuDeposerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonneTri1,
-                           const std::string& AColonneTri2, const std::function<void(uint32_t)>& ACoursChange);
+                           const std::string& AColonneTri2, const std::function<void(uint32_t)>& ARetirerDesGrilles);
 
 }  // namespace nv

@@ -16,9 +16,18 @@
 //   `ValeurTriDateDerniereModif`. A name that is no course column gives the largest integer.
 // The columns that read the calendars', subjects', modalities', weightings' and labels' orders, the state
 // shown and the ranks of the course's teachers, rooms, groups, classes and parts are computed by
-// `ValeurTriCoursParRangs` (tri_listes.h). The periods, possible places, head-count, group to generate,
-// sites, alternation and teachers' session printing are not computed: they answer no value, and an update
-// leaves the course's value for them as it was.
+// `ValeurTriCoursParRangs` (tri_listes.h). `ValeurTriCoursCalculee` computes: ColCoursPeriodes, with N
+// the number of calendar periods, the sum of (N - r)^2 over the periods (r their rank by weeks and label)
+// other than the whole year that the course's potential weeks miss, plus N^2 x its calendar's rank by
+// rank, divided by (N - 30)^2 beyond 30 periods; ColCoursNbPlacesPossibles the possible places (kept per
+// course); ColCoursGroupeAGenerer, for a course of a single teacher whose relation names a group other
+// than the course's label, that relation's rank by group name; ColCoursSite the ranks of its sites on the
+// displayed period (by name, ascending, s1, s2...) as sum(si x i x 100) x 1000, plus its smallest room
+// rank when it has no site of its own; ColCoursAlt, for the standard alternation of every week, its weeks
+// in the displayed period plus the number of alternations, else the alternation's rank by code;
+// ColCoursImpressionSeancesprofs the teachers' sessions printing of a normal course. A result of 0 or past
+// the integers is the largest integer, where the columns sort absent values last. The head-count is not
+// computed: it answers no value, and an update leaves the course's value for it as it was.
 //
 // No state. Threads: the thread that works on the base.
 #pragma once
@@ -45,6 +54,8 @@ TDateTime SeuilTriDerniereModif(TDateTime APremiereDate);
 // it, computed in 64 bits and kept within the integers (the most recent first, the oldest never past the
 // smallest integer); a course modified before it, or never, sorts last with the largest integer.
 int32_t ValeurTriDateDerniereModif(TDateTime ADerniereModif, TDateTime ASeuil);
+
+std::optional<int32_t> ValeurTriCoursCalculee(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonne);
 
 // Bits of `MettreAJourValeursTriCours`.
 inline constexpr uint8_t TriPremiereValeur = 1;

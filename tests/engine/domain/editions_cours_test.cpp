@@ -1,7 +1,8 @@
 // The course editions' least form: each operation as a row (the selection and both editions before, the
 // table handed to it, what is left after), the restored and refreshed courses checked against the base (a
-// deleted course and a number that never was dropped; all kept without a base), the edit modes, and the
-// registered form found, replaced and withdrawn.
+// deleted course and a number that never was dropped; all kept without a base), a course withdrawn from
+// an edition or the selection and one told changed, the edit modes, and the registered form found,
+// replaced and withdrawn.
 #include "engine/domain/editions_cours.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ class EditionsCours : public ::testing::Test {
 };
 
 TEST_F(EditionsCours, EachOperationOnTheSelectionAndTheEditions) {
-  enum class Op { Enregistrer, Restaurer, RestaurerCourants, Ajouter, Vider, Actualiser };
+  enum class Op { Enregistrer, Restaurer, RestaurerCourants, Ajouter, Vider, Actualiser, Retirer, Modifie };
   struct TCas {
     const char* Quoi;
     bool AvecBase;
@@ -105,6 +106,16 @@ TEST_F(EditionsCours, EachOperationOnTheSelectionAndTheEditions) {
        edition0, edition1, aucun},
       {"refreshed without a base: nothing leaves", false, 0, Op::Actualiser, aucun, selection, edition0, edition1,
        aucun},
+      {"withdrawn: the course leaves the edition not current", true, 0, Op::Retirer,
+       [](const uint32_t* c) { return Numeros{c[2]}; }, selection, edition0, aucun, aucun},
+      {"withdrawn: the course leaves the selection", true, 0, Op::Retirer,
+       [](const uint32_t* c) { return Numeros{c[4]}; },
+       [](const uint32_t* c) {
+         return Numeros{c[1], c[3]};
+       },
+       edition0, edition1, aucun},
+      {"changed: noted, the editions unchanged", true, 1, Op::Modifie, edition0, selection, edition0, edition1,
+       edition0},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Quoi);
@@ -124,6 +135,8 @@ TEST_F(EditionsCours, EachOperationOnTheSelectionAndTheEditions) {
       case Op::Ajouter: e->AjouterCoursALEdition(c.Argument(C).front()); break;
       case Op::Vider: e->ViderEditions(); break;
       case Op::Actualiser: e->ActualiserEditions(); break;
+      case Op::Retirer: e->RetirerCoursDesEditions(c.Argument(C).front()); break;
+      case Op::Modifie: e->CoursModifie(c.Argument(C).front(), TypeDomaine::DomainePlein()); break;
     }
     EXPECT_EQ(Liste(e->CoursSelectionnes()), c.Selection(C));
     for (int32_t edition : {0, 1}) {
@@ -134,6 +147,7 @@ TEST_F(EditionsCours, EachOperationOnTheSelectionAndTheEditions) {
       EXPECT_EQ(Liste(cours), (edition == 0 ? c.Edition0 : c.Edition1)(C)) << "edition " << edition;
     }
     if (c.Operation == Op::Enregistrer) EXPECT_EQ(Liste(rendu), c.Rendu(C));
+    EXPECT_EQ(Liste(e->CoursModifies()), c.Operation == Op::Modifie ? c.Rendu(C) : Numeros{});
   }
 }
 

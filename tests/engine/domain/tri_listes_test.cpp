@@ -1,6 +1,8 @@
 // The sorts of the lists: a suspended sort prepares nothing yet clears its flag and refreshes; the
 // selection put back only where the slot shows a list; the subjects' values for each criterion written in
-// label order, nothing when the flag was clear; the period tests of a course selection.
+// label order, nothing when the flag was clear; the period tests of a course selection, given or taken from
+// the course editions; the iteration over the editions' selection and its impossible sites; a course
+// cleared or taken off its place leaving the editions and the grids.
 #include "engine/domain/tri_listes.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +14,17 @@
 #include "app/support/affichages_listes_espion.h"
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
+#include "engine/domain/editions_cours.h"
 #include "engine/domain/selections_listes.h"
 #include "engine/domain/valeurs_tri_cours.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_site.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
@@ -29,6 +34,28 @@ namespace nv::test {
 namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
+
+// Course editions registered for the test's life, their selection those courses.
+struct TEditionsEnregistrees {
+  explicit TEditionsEnregistrees(TBaseXiZYV* ABase, std::initializer_list<uint32_t> ASelection = {})
+      : E(Creer<TEditionsCours>(ABase)) {
+    for (uint32_t n : ASelection) E->SelectionnerCours(n);
+    EnregistrerEditionsCours(E.get());
+  }
+  ~TEditionsEnregistrees() { EnregistrerEditionsCours(nullptr); }
+  void Selectionner(const TCardinalDynArray& ACours) {
+    TTableauIndices t;
+    for (uint32_t n : ACours) t.AjouterUnIndice(n);
+    E->RestaurerCoursSelectionnes(t);
+  }
+  TCardinalDynArray Selection() const { return E->CoursSelectionnes().Items(); }
+  TCardinalDynArray EditionCourante() const {
+    TTableauIndices t;
+    E->GetEditionCoursCourants(t);
+    return t.Items();
+  }
+  IPtr<TEditionsCours> E;
+};
 
 class TPreparationEspion : public TObjetInterfacable, public virtual IPreparationTrisListes {
   NV_CLASSE(TPreparationEspion, TObjetInterfacable)
@@ -171,13 +198,22 @@ TEST(TriListes, LesCoursDUneSelectionDansLeursPeriodes) {
       {{tot, tard, autre}, 1, SemainesEssai(40, 45), 0}, {{autre}, 1, SemainesEssai(1, 52), 0},
       {{sans, rang3}, 0, SemainesEssai(1, 2), 2},
   };
-  for (const Presence& p : presences)
+  TEditionsEnregistrees editions(B.operator->());
+  for (const Presence& p : presences) {
     EXPECT_EQ(PresencePeriodeCours(*B, p.Cours, p.Rang, p.Semaines), p.Attendue) << p.Rang;
+    editions.Selectionner(p.Cours);
+    EXPECT_EQ(PresencePeriodeSelectionCours(*B, p.Rang, p.Semaines), p.Attendue) << "selected, rank " << p.Rang;
+    EXPECT_EQ(editions.Selection(), p.Cours) << "the selection is kept";
+  }
 
   TypeTablePeriodesCours table{};
   EXPECT_TRUE(CoursTousDansLeursPeriodes(*B, {tot, tard, autre}, table)) << "no entry active";
   table[0] = {true, SemainesEssai(1, 15), TypeDomaine{}};
   EXPECT_FALSE(CoursTousDansLeursPeriodes(*B, {tot, tard}, table)) << "the late course is out of the first weeks";
+  editions.Selectionner({tot, tard});
+  EXPECT_FALSE(SelectionCoursDansLeursPeriodes(*B, table));
+  editions.Selectionner({tot, autre});
+  EXPECT_TRUE(SelectionCoursDansLeursPeriodes(*B, table));
   EXPECT_TRUE(CoursTousDansLeursPeriodes(*B, {tot, autre, sans}, table));
   table[0].Second = SemainesEssai(40, 41);
   EXPECT_TRUE(CoursTousDansLeursPeriodes(*B, {tard}, table)) << "a second week set: not tested";
@@ -190,13 +226,136 @@ TEST(TriListes, SeulUnCoursNormalQuiNEstPasUnFilsEstEffaceOuDepose) {
   const uint32_t pere = B.Cours(S::EnseignementNormal, P::CoursPere);
   const uint32_t fils = B.Cours(S::EnseignementNormal, P::CoursFils, pere);
   const uint32_t conseil = B.Cours(S::ConseilDeClasse);
-  std::vector<uint32_t> dits;
-  const auto noter = [&](uint32_t ACours) { dits.push_back(ACours); };
+  const auto dansLEtat = [&](TypeEtatCours AEtat) {
+    const uint32_t n = B.Cours();
+    TypeCours c = B->FCours->Get(n);
+    c.Etat = AEtat;
+    B->FCours->ModifierArticle(n, c);
+    return n;
+  };
+  const uint32_t pose = dansLEtat(TypeEtatCours::Pose), echec = dansLEtat(TypeEtatCours::EnEchec);
+  TEditionsEnregistrees editions(B.operator->(), {pere, fils, pose, echec});
+  for (uint32_t n : {pere, pose, echec}) editions.E->AjouterCoursALEdition(n);
+  std::vector<uint32_t> retires;
+  const auto retirer = [&](uint32_t ACours) { retires.push_back(ACours); };
   for (uint32_t refuse : {fils, conseil, conseil + 10})
-    EXPECT_FALSE(EffacerOuDeposerCours(*B, refuse, "ColCoursEtat", "", noter)) << refuse;
-  EXPECT_TRUE(dits.empty());
-  EXPECT_TRUE(EffacerOuDeposerCours(*B, pere, "ColCoursDuree", "ColCoursEtat", noter));
-  EXPECT_EQ(dits, std::vector<uint32_t>{pere});
+    EXPECT_FALSE(EffacerOuDeposerCours(*B, refuse, "ColCoursEtat", "", retirer)) << refuse;
+  EXPECT_TRUE(editions.E->CoursModifies().Items().empty()) << "a refused course changes nothing";
+  // Only the placed course leaves the editions and the grids; each accepted course is told changed.
+  for (uint32_t n : {pere, echec, pose})
+    EXPECT_TRUE(EffacerOuDeposerCours(*B, n, "ColCoursDuree", "ColCoursEtat", retirer)) << n;
+  EXPECT_EQ(retires, std::vector<uint32_t>{pose});
+  EXPECT_EQ(editions.E->CoursModifies().Items(), (TCardinalDynArray{pere, pose, echec}));
+  EXPECT_EQ(editions.Selection(), (TCardinalDynArray{pere, fils, echec}));
+  EXPECT_EQ(editions.EditionCourante(), (TCardinalDynArray{pere, echec}));
+  EXPECT_TRUE(EffacerOuDeposerCours(*B, pere, "", "", nullptr)) << "no grid to tell";
+}
+
+TEST(TriListes, LIterationParcourtLaSelectionOuLesCoursExtraits) {
+  TBaseZyvEssai B;
+  uint32_t c[4] = {};
+  for (uint32_t& n : c) n = B.Cours();
+  for (uint32_t n : {c[0], c[2], c[3]}) {
+    TypeCours k = B->FCours->Get(n);
+    k.EstExtrait = true;
+    B->FCours->ModifierArticle(n, k);
+  }
+  struct Cas {
+    const char* Quoi;
+    bool Tous, GarderCourante;
+    TCardinalDynArray Selection;
+    uint32_t Refuse;  // the course the callback answers no to
+    TCardinalDynArray Visites, SelectionApres, EditionApres;
+  };
+  const Cas cas[] = {
+      {"the selection, a plain selection after",
+       false,
+       false,
+       {c[0], c[1], c[2]},
+       c[1],
+       {c[0], c[1], c[2]},
+       {c[0], c[2]},
+       {c[3]}},
+      {"every extracted course in creation order, kept current",
+       true,
+       true,
+       {c[1]},
+       0,
+       {c[0], c[2], c[3]},
+       {c[0], c[2], c[3]},
+       {c[0], c[2], c[3]}},
+      {"nothing retained", false, true, {c[3]}, c[3], {c[3]}, {}, {}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    TEditionsEnregistrees editions(B.operator->());
+    editions.Selectionner(k.Selection);
+    editions.E->AjouterCoursALEdition(c[3]);
+    B->FCours->AccederParNumero(c[1]);
+    TCardinalDynArray visites;
+    EXPECT_TRUE(ParcourirSelectionCours(
+        *B, k.Tous,
+        [&](uint32_t ACours) {
+          EXPECT_EQ(B->FCours->NumArticleCourant(), ACours) << "the course visited is the current one";
+          visites.push_back(ACours);
+          return ACours != k.Refuse;
+        },
+        k.GarderCourante));
+    EXPECT_EQ(visites, k.Visites);
+    EXPECT_EQ(editions.Selection(), k.SelectionApres);
+    EXPECT_EQ(editions.EditionCourante(), k.EditionApres);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), c[1]) << "the current course put back";
+  }
+  bool visite = false;
+  EXPECT_FALSE(ParcourirSelectionCours(
+      *B, true, [&](uint32_t) { return visite = true; }, false));
+  EXPECT_FALSE(visite) << "without course editions nothing is visited";
+}
+
+// The base's normal constraint set declares the sites missing from a course's rooms impossible: each
+// selected course takes its own from the sites still possible.
+TEST(TriListes, LesSitesImpossiblesDeLaSelection) {
+  TJeuContraintesEssai M;
+  M.B.AnneeComplete();
+  M.NouveauJeu({});
+  EtatMoteur(*M.B).EchangerObjet(TypeObjetMoteur::JeuDeContraintesCoursCourant, M.Jeu.get());
+  uint32_t site[3] = {};
+  for (uint32_t& n : site) {
+    TypeSite s;
+    M.B->FSite->InitialiserArticle(s);
+    s.Nom = "Site " + std::to_string(&n - site);
+    n = M.B->FSite->CreerCS(s);
+  }
+  const auto coursDansLesSalles = [&](std::initializer_list<uint32_t> ASites) {
+    const uint32_t k = M.CreerCours({.Etat = TypeEtatCours::APoser, .Semaines = SemainesEssai(1, 52)});
+    for (uint32_t s : ASites) M.B.Relation(k, G::Salle, M.SalleSurSite(s), SemainesEssai(1, 52));
+    return k;
+  };
+  const uint32_t surLePremier = coursDansLesSalles({site[0]});
+  const uint32_t surLesDeux = coursDansLesSalles({site[0], site[1]});
+  const uint32_t sansSalle = coursDansLesSalles({});
+  struct Cas {
+    TCardinalDynArray Selection;
+    TCardinalDynArray Impossibles, Possibles;
+  };
+  const Cas cas[] = {
+      {{surLesDeux}, {site[2]}, {site[0], site[1]}},
+      {{surLePremier, surLesDeux}, {site[1], site[2]}, {site[0]}},
+      {{sansSalle}, {}, {site[0], site[1], site[2]}},
+  };
+  for (const Cas& c : cas) {
+    TEditionsEnregistrees editions(M.B.operator->());
+    editions.Selectionner(c.Selection);
+    TCardinalDynArray possibles;
+    EXPECT_EQ(SitesImpossiblesSelectionCours(*M.B, true, &possibles), c.Impossibles) << c.Selection.size();
+    EXPECT_EQ(possibles, c.Possibles);
+    EXPECT_EQ(editions.Selection(), c.Selection) << "the selection is kept";
+  }
+  EtatMoteur(*M.B).EchangerObjet(TypeObjetMoteur::JeuDeContraintesCoursCourant, nullptr);
+  TEditionsEnregistrees editions(M.B.operator->(), {surLePremier});
+  TCardinalDynArray possibles;
+  EXPECT_TRUE(SitesImpossiblesSelectionCours(*M.B, true, &possibles).empty()) << "no constraint set";
+  EXPECT_EQ(possibles, (TCardinalDynArray{site[0], site[1], site[2]}));
 }
 
 // The course columns that read other tables' orders: the smallest rank of the course's resources, a

@@ -1,6 +1,7 @@
 // The sort values of the courses: one row per column and course state with the value it must give; the
 // threshold of the last modification and its bound past six years; a parent's values reaching its
-// children while a child computes nothing; a column not computed here leaving the value as it was.
+// children while a child computes nothing; a column not computed here leaving the value as it was; the
+// columns computed from the course's periods, sites, alternation, group to generate and printing.
 #include "engine/domain/valeurs_tri_cours.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,14 @@
 
 #include "engine/domain/options_expert.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_site.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv::test {
@@ -75,7 +82,7 @@ TEST(ValeursTriCours, EachColumnGivesItsValue) {
     EXPECT_EQ(*valeur, c.Attendu);
   }
   EXPECT_FALSE(ValeurTriCours(*B, 9999, "ColCoursDuree").has_value()) << "a missing course";
-  EXPECT_FALSE(ValeurTriCours(*B, B.Cours(), "ColCoursPeriodes").has_value()) << "a rank column is not computed here";
+  EXPECT_FALSE(ValeurTriCours(*B, B.Cours(), "ColCoursEffectif").has_value()) << "the head-count is not computed";
 }
 
 TEST(ValeursTriCours, TheColourColumnShowsTheNumberUnderTheExpertOption) {
@@ -137,9 +144,111 @@ TEST(ValeursTriCours, AParentsValuesReachItsChildrenAndAChildComputesNothing) {
   EXPECT_EQ(B->FCours->NumArticleCourant(), f2) << "the current course put back";
 
   // Only the second value asked, from a column not computed here: both values stay.
-  MettreAJourValeursTriCours(*B, pere, TriSecondeValeur, "ColCoursBidon", "ColCoursPeriodes");
+  MettreAJourValeursTriCours(*B, pere, TriSecondeValeur, "ColCoursBidon", "ColCoursEffectif");
   EXPECT_EQ(B->FCours->Get(pere).ValeurTri1, 4);
   EXPECT_EQ(B->FCours->Get(f2).ValeurTri2, 0);
+}
+
+// The periods a course misses weigh by their rank, its calendar by the square of the number of periods;
+// the sites by their ranks and positions, then the rooms; the alternation of every week by its weeks; a
+// single teacher's group other than the label by its relation's rank.
+TEST(ValeursTriCours, TheColumnsComputedFromPeriodsSitesAlternationAndGroup) {
+  TBaseZyvEssai B;
+  B.AnneeComplete();
+  const uint32_t t1 = B.Periode("T1", SemainesEssai(1, 13)), t2 = B.Periode("T2", SemainesEssai(14, 26));
+  const uint32_t calendrier = B.Calendrier(2);
+  const auto rangPeriode = [&](uint32_t p) {
+    return static_cast<int32_t>(B->FPeriodeCalendrier->IndexParDomaineEtLibelle()->RangDuNumero(p));
+  };
+  const int32_t n = static_cast<int32_t>(B->FPeriodeCalendrier->NombreArticles());
+  ASSERT_EQ(n, 3);
+  const auto site = [&](const char* ANom) {
+    TypeSite s;
+    B->FSite->InitialiserArticle(s);
+    s.Nom = ANom;
+    return B->FSite->CreerCS(s);
+  };
+  const uint32_t sB = site("B"), sA = site("A");
+  const auto salle = [&](uint32_t ASite) {
+    const uint32_t r = B.Salle();
+    TypeSalle x = B->FSalle->Get(r);
+    x.NumeroSite = ASite;
+    B->FSalle->ModifierArticle(r, x);
+    return r;
+  };
+  const uint32_t libelle = B.Article(B->FLibelleCours, [](TypeLibelleCours& l) { l.Libelle = "G1"; });
+  const uint32_t a1 = B.Alternance("A1");
+  const auto cours = [&](const std::function<void(TypeCours&)>& AModifier) {
+    const uint32_t k = B.Cours();
+    TypeCours c = B->FCours->Get(k);
+    c.DomainePotentiel = SemainesEssai(1, 52);
+    AModifier(c);
+    B->FCours->ModifierArticle(k, c);
+    return k;
+  };
+  const auto prof = [&](uint32_t ACours, const char* AGroupe) {
+    const uint32_t r = B.Relation(ACours, TypeGenreRessource::Professeur, B.Professeur(), SemainesEssai(1, 52));
+    TypeRelationCoursRessource x = B->FRelationCoursRessource->Get(r);
+    x.NomGroupe = AGroupe;
+    B->FRelationCoursRessource->ModifierArticle(r, x);
+    return r;
+  };
+  const uint32_t tard = cours([](TypeCours& c) { c.DomainePotentiel = SemainesEssai(20, 30); });
+  const uint32_t tardCal = cours([&](TypeCours& c) {
+    c.DomainePotentiel = SemainesEssai(20, 30);
+    c.NumeroCalendrier = calendrier;
+  });
+  const uint32_t aucune = cours([](TypeCours& c) { c.DomainePotentiel = SemainesEssai(40, 45); });
+  const uint32_t deuxSites = cours([](TypeCours&) {});
+  const uint32_t salleB = salle(sB), salleA = salle(sA);
+  for (uint32_t r : {salleB, salleA}) B.Relation(deuxSites, TypeGenreRessource::Salle, r, SemainesEssai(1, 52));
+  const uint32_t unGroupe = cours([](TypeCours&) {});
+  const uint32_t relationGroupe = prof(unGroupe, "G2");
+  const uint32_t leLibelle = cours([&](TypeCours& c) { c.NumeroLibelle = libelle; });
+  prof(leLibelle, "G1");
+  const uint32_t deuxProfs = cours([](TypeCours&) {});
+  prof(deuxProfs, "G2");
+  prof(deuxProfs, "G3");
+  const uint32_t alterne = cours([&](TypeCours& c) { c.NumeroAlternance = a1; });
+  const uint32_t pere = cours([](TypeCours& c) {
+    c.Parente = TypeParenteCours::CoursPere;
+    c.ImpressionSeancesProfs = TypeImpSeancesProfs::TISP_Groupes;
+  });
+  const uint32_t conseil = cours([](TypeCours& c) { c.StatutCours = TypeStatutCours::ConseilDeClasse; });
+
+  const auto carre = [&](uint32_t p) { return (n - rangPeriode(p)) * (n - rangPeriode(p)); };
+  const auto rangSite = [&](uint32_t s) { return static_cast<int64_t>(B->FSite->FIndexParNom->RangDuNumero(s)); };
+  const int64_t r1 = std::min(rangSite(sA), rangSite(sB)), r2 = std::max(rangSite(sA), rangSite(sB));
+  const int64_t rangSalle =
+      std::min(B->FSalle->FIndexParNom->RangDuNumero(salleA), B->FSalle->FIndexParNom->RangDuNumero(salleB));
+  struct Cas {
+    const char* Quoi;
+    const char* Colonne;
+    uint32_t Cours;
+    int32_t Attendu;
+  };
+  const Cas cas[] = {
+      {"the first term missed", "ColCoursPeriodes", tard, carre(t1)},
+      {"and the calendar", "ColCoursPeriodes", tardCal,
+       carre(t1) + n * n * static_cast<int32_t>(B->FCalendrier->IndexParRang()->RangDuNumero(calendrier))},
+      {"both terms missed", "ColCoursPeriodes", aucune, carre(t1) + carre(t2)},
+      {"none missed", "ColCoursPeriodes", deuxSites, 0},
+      {"two sites, then the rooms", "ColCoursSite", deuxSites,
+       static_cast<int32_t>((r1 * 100 + r2 * 2 * 100) * 1000 + rangSalle)},
+      {"no site", "ColCoursSite", tard, Max},
+      {"a single teacher's group", "ColCoursGroupeAGenerer", unGroupe,
+       static_cast<int32_t>(B->FRelationCoursRessource->FIndexParNomGroupe->RangDuNumero(relationGroupe))},
+      {"the group is the label", "ColCoursGroupeAGenerer", leLibelle, Max},
+      {"two teachers", "ColCoursGroupeAGenerer", deuxProfs, Max},
+      {"another alternation", "ColCoursAlt", alterne,
+       static_cast<int32_t>(B->FAlternance->IndexParCode()->RangDuNumero(a1))},
+      {"a father's printing", "ColCoursImpressionSeancesprofs", pere,
+       static_cast<int32_t>(TypeImpSeancesProfs::TISP_Groupes)},
+      {"a simple course prints none", "ColCoursImpressionSeancesprofs", tard, 0},
+      {"a council prints none", "ColCoursImpressionSeancesprofs", conseil, Max},
+      {"a council has no possible place", "ColCoursNbPlacesPossibles", conseil, 0},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(ValeurTriCours(*B, c.Cours, c.Colonne), c.Attendu) << c.Quoi;
 }
 
 }  // namespace NV_FICHIER
