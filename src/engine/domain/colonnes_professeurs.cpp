@@ -26,11 +26,13 @@
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv {
 namespace {
@@ -42,6 +44,19 @@ TypeProfesseur ProfesseurColonne(TBaseXiZYV& ABase, uint32_t AProfesseur) {
   TypeProfesseur p{};
   if (ABase.FProfesseur) ABase.FProfesseur->TryGet(AProfesseur, p);
   return p;
+}
+
+// The first GEP teacher the teacher is linked to (in link order); an empty record when none.
+TypeProfesseurGEP ProfesseurGEPColonne(TBaseXiZYV& ABase, uint32_t AProfesseur) {
+  TypeProfesseurGEP gep{};
+  if (!ABase.FRelationProfesseurProfesseurGEP || !ABase.FProfesseurGEP) return gep;
+  for (uint32_t lien : ABase.FRelationProfesseurProfesseurGEP->NumerosArticlesDeProfesseurNumero(AProfesseur)) {
+    TypeRelationProfesseurProfesseurGEP relation{};
+    if (ABase.FRelationProfesseurProfesseurGEP->TryGet(lien, relation) && relation.NumeroProfesseurGEP != 0 &&
+        ABase.FProfesseurGEP->TryGet(relation.NumeroProfesseurGEP, gep))
+      return gep;
+  }
+  return TypeProfesseurGEP{};
 }
 
 TypeContraintesProfesseur ContraintesColonne(TBaseXiZYV& ABase, uint32_t AProfesseur) {
@@ -294,8 +309,9 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
                   : std::string();
      },
      nullptr, nullptr},
-    {"ColProfNomProfesseurGEP", nullptr, nullptr, nullptr},
-    {"ColProfPrenomProfesseurGEP", nullptr, nullptr, nullptr},
+    {"ColProfNomProfesseurGEP", [](P b, N n) { return ProfesseurGEPColonne(b, n).Nom.VersChaine(); }, nullptr, nullptr},
+    {"ColProfPrenomProfesseurGEP", [](P b, N n) { return ProfesseurGEPColonne(b, n).Prenom.VersChaine(); }, nullptr,
+     nullptr},
     {"ColProfTOP", nullptr, nullptr, nullptr},
     {"ColProfMatierePref", &SurProfesseur<&StrMatierePrefProfesseurCourant>, nullptr, nullptr},
     {"ColProfTOPRencontre", [](P, N) { return std::string(); }, nullptr, nullptr},

@@ -1,8 +1,8 @@
 // The cells of the resource lists: every descriptor row named as the catalogue's column at its position;
 // the teacher list's sort rule over its three routines; cells of a small base, one table of cases per
 // list (the zero-is-empty rule, "*-*-*" sorting last, the entered-or-computed size, the name rule, the
-// level key, the password column masked for every teacher); the selection codes of each slot read back,
-// and a class part made current in class and in group mode.
+// level key, the linked GEP teacher, the password column masked for every teacher); the selection codes
+// of each slot read back, and a class part made current in class and in group mode.
 #include "engine/domain/colonnes_listes.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -26,6 +27,7 @@
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -94,6 +96,17 @@ TEST(ColonnesListes, CellulesDUnProfesseur) {
     p.DemiJourneesAbsence = 3;
     p.EchelonGrade = 0;
   });
+  // Its first link names no GEP teacher; the second names the one shown.
+  const uint32_t gep = B.Article(*base.FProfesseurGEP, [](TypeProfesseurGEP& g) {
+    g.Nom = "DUPONT-GEP";
+    g.Prenom = "Anne-Marie";
+  });
+  for (uint32_t lie : {0u, gep})
+    B.Article(*base.FRelationProfesseurProfesseurGEP, [&](TypeRelationProfesseurProfesseurGEP& r) {
+      r.NumeroProfesseur = prof;
+      r.NumeroProfesseurGEP = lie;
+    });
+  const uint32_t sansLien = B.Article(*base.FProfesseur, [](TypeProfesseur& p) { p.Nom = "MARTIN"; });
   struct Cas {
     const char* Colonne;
     std::string Texte;
@@ -108,12 +121,15 @@ TEST(ColonnesListes, CellulesDUnProfesseur) {
       {"ColProfCritere1AvOptim", "0", 0},  // 0 with zero-is-empty: stays first
       {"ColProfCns", "", Max},             // no council: the largest minus 0
       {"ColProfBidon", "", 0},
+      {"ColProfNomProfesseurGEP", "DUPONT-GEP", 0},
+      {"ColProfPrenomProfesseurGEP", "Anne-Marie", 0},
   };
   for (const Cas& c : cas) {
     const uint32_t colonne = ColonneProf(c.Colonne);
     EXPECT_EQ(TexteColonneProfesseur(base, prof, colonne), c.Texte) << c.Colonne;
     EXPECT_EQ(ValeurTriColonneProfesseur(base, prof, colonne), c.Tri) << c.Colonne;
   }
+  EXPECT_EQ(TexteColonneProfesseur(base, sansLien, ColonneProf("ColProfNomProfesseurGEP")), "") << "no GEP teacher";
   EXPECT_EQ(TexteColonneProfesseur(base, prof, 64), "");
   EXPECT_EQ(ValeurTriColonneProfesseur(base, prof, 64), 0);
 }
