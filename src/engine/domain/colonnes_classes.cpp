@@ -19,6 +19,9 @@
 #include "model/params/requetes_modification_ressource.h"
 #include "model/params/requetes_visu_ressource.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -49,6 +52,22 @@ TypePartieDeClasse PartieColonne(P ABase, N ANumero) {
   TypePartieDeClasse p{};
   if (ABase.FPartieDeClasse) ABase.FPartieDeClasse->TryGet(ANumero, p);
   return p;
+}
+
+// The class's establishment: its kind's label, its name and, after " - ", its RNE code; empty when the
+// class names no establishment of the base.
+std::string EtablissementClasseColonne(P ABase, N ANumero) {
+  TypeEtablissementBase base{};
+  TypeEtablissement etablissement{};
+  const TypeClasse classe = ClasseColonne(ABase, ANumero);
+  if (!ABase.FEtablissementBase || !ABase.FEtablissement || classe.NumeroEtablissement == 0 ||
+      !ABase.FEtablissementBase->TryGet(classe.NumeroEtablissement, base) ||
+      !ABase.FEtablissement->TryGet(base.NumeroEtablissement, etablissement))
+    return {};
+  TypeGenreEtablissement genre{};
+  if (ABase.FGenreEtablissement && etablissement.NumeroGenreEtablissement != 0)
+    ABase.FGenreEtablissement->TryGet(etablissement.NumeroGenreEtablissement, genre);
+  return genre.Libelle.VersChaine() + " " + etablissement.Nom + " - " + etablissement.NumeroRNE;
 }
 
 TypeContraintesClasse ContraintesClasseColonne(P ABase, N ANumero) {
@@ -249,7 +268,8 @@ const std::array<D, 35> GColonnesClasses = {{
        return b.FClasse && b.FClasse->Existe(n) ? modele::TClasse::StrNomDivisionGEP(ClasseColonne(b, n)) : std::string();
      },
      nullptr, V::TexteVide, L::Editable, AlignementGauche},
-    {"ColClasseEtablissement", nullptr, nullptr, V::TexteVide, L::Editable, AlignementGauche},
+    {"ColClasseEtablissement", [](P b, const C&, N n) { return EtablissementClasseColonne(b, n); }, nullptr,
+     V::TexteVide, L::Editable, AlignementGauche},
     {"ColClasseDerniereModif",
      [](P b, const C&, N n) { return DerniereModifClasse(b, TypeGenreRessourceEx::greClasse, n); }, &ZeroClasse,
      V::Jamais, L::Editable, AlignementCentre},

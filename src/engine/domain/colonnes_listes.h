@@ -24,11 +24,12 @@
 // read-only name rule and the MEF texts, the list's read-only flag, the by-level mode of the class list)
 // comes in `TypeContexteCellules`.
 //
-// The teachers' linked GEP teacher (52, 53) is the first GEP teacher the teacher's links name.
+// The teachers' linked GEP teacher (52, 53) is the first GEP teacher the teacher's links name; the
+// classes' establishment (28) its kind, name and RNE code.
 // Not computed here (no text, so the text rule's key): the family columns (teachers 4, classes 6) and
 // the half-board days (teachers 5, classes 7), which need the colour set's family kinds and the grid's
 // half-board periods; the meeting columns (teachers 49, 56) and the occupation rates (teachers 54,
-// classes 24); the classes' establishment (28); the groups' calendar of the row (7) and contract (9).
+// classes 24); the groups' calendar of the row (7) and contract (9).
 // The class-part rows give the part's name, sizes, occupation, statistics against its class's, last
 // modification and entered-or-computed size; their other columns are empty and read-only.
 //

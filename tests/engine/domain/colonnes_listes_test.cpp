@@ -1,8 +1,9 @@
 // The cells of the resource lists: every descriptor row named as the catalogue's column at its position;
 // the teacher list's sort rule over its three routines; cells of a small base, one table of cases per
 // list (the zero-is-empty rule, "*-*-*" sorting last, the entered-or-computed size, the name rule, the
-// level key, the linked GEP teacher, the password column masked for every teacher); the selection codes
-// of each slot read back, and a class part made current in class and in group mode.
+// level key, the linked GEP teacher, the class's establishment, the password column masked for every
+// teacher); the selection codes of each slot read back, and a class part made current in class and in
+// group mode.
 #include "engine/domain/colonnes_listes.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include "kernel/identifiants_cryptes.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
@@ -175,6 +179,15 @@ TEST(ColonnesListes, CellulesDesClassesDesGroupesEtDesSalles) {
   TypeClasse c = base.FClasse->Get(saisie);
   c.NumeroNiveau = niveau;
   base.FClasse->ModifierArticle(saisie, c);
+  const uint32_t genre = B.Article(*base.FGenreEtablissement, [](TypeGenreEtablissement& g) { g.Libelle = "Lycée"; });
+  const uint32_t etablissement = B.Article(*base.FEtablissement, [&](TypeEtablissement& e) {
+    e.Nom = "Jean Moulin";
+    e.NumeroRNE = "0750001A";
+    e.NumeroGenreEtablissement = genre;
+  });
+  c.NumeroEtablissement =
+      B.Article(*base.FEtablissementBase, [&](TypeEtablissementBase& e) { e.NumeroEtablissement = etablissement; });
+  base.FClasse->ModifierArticle(saisie, c);
   const uint32_t groupe = B.Groupe(0);
   const uint32_t salle = B.Article(*base.FSalle, [](TypeSalle& s) {
     s.Nom = "S1";
@@ -229,6 +242,12 @@ TEST(ColonnesListes, CellulesDesClassesDesGroupesEtDesSalles) {
       {"the level by level", ColonnesClasses(), "ColClasseNiv", &parNiveau, saisie, {"5", ~5, false, false, 0}},
       {"no level by level", ColonnesClasses(), "ColClasseNiv", &parNiveau, vide, {"", -Max, true, false, 0}},
       {"the placeholder", ColonnesClasses(), "ColClasseBidon", &ailleurs, vide, {"", 0, false, true, 0}},
+      {"the establishment",
+       ColonnesClasses(),
+       "ColClasseEtablissement",
+       &ailleurs,
+       saisie,
+       {"Lycée Jean Moulin - 0750001A", 0, false, false, 0}},
       {"a group with no size",
        ColonnesGroupes(),
        "ColGroupeEff",
