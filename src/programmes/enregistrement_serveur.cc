@@ -1,6 +1,7 @@
 // The layers of the server program.
 #include "enregistrement_serveur.h"
 
+#include "exchange/gep/modele_gep.h"
 #include "exchange/gep/utilitaire_zip.h"
 #include "exchange/import_produit/export_cloee.h"
 #include "exchange/import_produit/import_serveur_programme.h"
@@ -27,6 +28,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerBaseServeurProgramme();
   // The headless forms of the archive of a base and of its restore.
   EnregistrerArchivageBaseProgramme();
+  // The engine's look-ups in the GEP tables, over the exchanges' model routines.
+  EnregistrerEchangesGEPModele();
   // The load's steps of the verifiers, in front of the forecast's conversion.
   EnregistrerVerificationsApresChargement();
   // The placement repairs of version 16 bases, in front of them.
