@@ -9,6 +9,7 @@
 #include "core/chaine_courte.h"
 #include "core/listes.h"
 #include "kernel/xi_courant.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -66,16 +67,28 @@ std::string SansEspaces(const std::string& ATexte) {
 
 TBaseXiZYV& Base() { return BaseXiZYVCourante(); }
 
+TypeModeImportExport GModeImportExport = TypeModeImportExport::Aucun;
+
 }  // namespace
+
+TypeModeImportExport ModeImportExport() { return GModeImportExport; }
+void SetModeImportExport(TypeModeImportExport AMode) { GModeImportExport = AMode; }
 
 // --- GEP subjects ----------------------------------------------------------------------------------------
 
 uint32_t TMatiereGEP::DeCodeEtEtablissement(const std::string& ACode, uint32_t AEtablissement) {
-  return Base().FMatiereGEP->NumeroArticleDEtablissementBaseEtCode(AEtablissement, TypeChaineCourte6(ACode));
+  // The index ignores case; the code must be the same byte for byte.
+  TXiMatiereGEP& matieres = *Base().FMatiereGEP;
+  const TypeChaineCourte6 code(ACode);
+  const uint32_t numero = matieres.NumeroArticleDEtablissementBaseEtCode(AEtablissement, code);
+  return numero != 0 && matieres.Get(numero).Code.VersChaine() == code.VersChaine() ? numero : 0;
 }
 
 uint32_t TMatiereGEP::DeMatriculeEtEtablissement(const std::string& AMatricule, uint32_t AEtablissement) {
-  return Base().FMatiereGEP->NumeroArticleDEtablissementBaseEtMatricule(AEtablissement, TypeChaineCourte6(AMatricule));
+  TXiMatiereGEP& matieres = *Base().FMatiereGEP;
+  const TypeChaineCourte6 matricule(AMatricule);
+  const uint32_t numero = matieres.NumeroArticleDEtablissementBaseEtMatricule(AEtablissement, matricule);
+  return numero != 0 && matieres.Get(numero).Matricule.VersChaine() == matricule.VersChaine() ? numero : 0;
 }
 
 bool TMatiereGEP::Existe(uint32_t AEtablissement, const std::string& ACode, uint32_t& ANumero) {
@@ -112,11 +125,39 @@ std::string StrCodeMatiereGEPCourante() { return Base().FMatiereGEP->ArticleCour
 std::string StrLibelleMatiereGEPCourante() { return Base().FMatiereGEP->ArticleCourant().Libelle.VersChaine(); }
 std::string StrLibelleLongMatiereGEPCourante() { return Base().FMatiereGEP->ArticleCourant().LibelleLong.VersChaine(); }
 
+// --- GEP groups ------------------------------------------------------------------------------------------
+
+uint32_t TGroupeGEP::DeNomEtEtablissementBase(const std::string& ANom, uint32_t AEtablissement) {
+  // The index ignores case; the name must be the same byte for byte.
+  TXiGroupeGEP& groupes = *Base().FGroupeGEP;
+  const TypeChaineCourte16 nom(ANom);
+  const uint32_t numero = groupes.NumeroArticleDEtablissementBaseEtNom(AEtablissement, nom);
+  return numero != 0 && groupes.Get(numero).Nom.VersChaine() == nom.VersChaine() ? numero : 0;
+}
+
+bool TGroupeGEP::Existe(uint32_t AEtablissement, const std::string& ANom, uint32_t& ANumero) {
+  ANumero = DeNomEtEtablissementBase(ANom, AEtablissement);
+  return ANumero != 0;
+}
+
+bool ChercherGroupeGEPParNom(uint32_t AEtablissement, const std::string& ANom) {
+  return Acceder(*Base().FGroupeGEP, TGroupeGEP::DeNomEtEtablissementBase(ANom, AEtablissement));
+}
+
 // --- modalities ------------------------------------------------------------------------------------------
 
+uint32_t TModaliteGEP::DeCode(const std::string& ACode) {
+  return Base().FModaliteGEP->NumeroArticleDeCode(TypeChaineCourte2(ACode));
+}
+
 bool ChercherModaliteGEPParCode(const std::string& ACode) {
+  return Acceder(*Base().FModaliteGEP, TModaliteGEP::DeCode(ACode));
+}
+
+std::string StrCodeModaliteGEP(uint32_t AModaliteGEP) {
   TXiModaliteGEP& modalites = *Base().FModaliteGEP;
-  return Acceder(modalites, modalites.NumeroArticleDeCode(TypeChaineCourte2(ACode)));
+  return AModaliteGEP != 0 && modalites.Existe(AModaliteGEP) ? modalites.Get(AModaliteGEP).Code.VersChaine()
+                                                             : std::string();
 }
 
 // --- subject–GEP subject links ---------------------------------------------------------------------------

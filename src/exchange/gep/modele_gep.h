@@ -11,13 +11,14 @@
 //     way out, and the answer is the last routine's (false when there was no article).
 // Absence shows as false or 0; nothing here raises for a missing article.
 //
-// No state. Threads: the thread that works on the base.
+// State: the current exchange kind alone. Threads: the thread that works on the base.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "core/type_info.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
@@ -46,10 +47,28 @@ std::string StrCodeMatiereGEPCourante();
 std::string StrLibelleMatiereGEPCourante();
 std::string StrLibelleLongMatiereGEPCourante();
 
+// --- GEP groups ------------------------------------------------------------------------------------------
+
+class TGroupeGEP {
+ public:
+  // The GEP group with that name (16 characters) of that establishment; 0 when none.
+  static uint32_t DeNomEtEtablissementBase(const std::string& ANom, uint32_t AEtablissement);
+  static bool Existe(uint32_t AEtablissement, const std::string& ANom, uint32_t& ANumero);
+};
+
+bool ChercherGroupeGEPParNom(uint32_t AEtablissement, const std::string& ANom);
+
 // --- modalities ------------------------------------------------------------------------------------------
 
 // The GEP modality of that code (2 characters).
 bool ChercherModaliteGEPParCode(const std::string& ACode);
+class TModaliteGEP {
+ public:
+  // The GEP modality with that code, 0 when none.
+  static uint32_t DeCode(const std::string& ACode);
+};
+// The code of a GEP modality ('' when it does not exist).
+std::string StrCodeModaliteGEP(uint32_t AModaliteGEP);
 
 // --- subject–GEP subject links ---------------------------------------------------------------------------
 
@@ -102,6 +121,15 @@ uint32_t ProfesseurDeProfesseurGEP(uint32_t AProfesseurGEP);
 // The links of a GEP teacher, each current.
 bool ParcourirRelationsDeProfesseurGEP(uint32_t AProfesseurGEP, const TRoutineModeleGEP& ARoutine,
                                        void* ADonnees = nullptr);
+
+// --- the current exchange kind ---------------------------------------------------------------------------
+
+// The exchange under way, application-wide: set by the export engine and the import windows, read by the
+// GEP transfer writer and the GEP reading; `Aucun` until one sets it. One exchange runs at a time.
+NV_ENUM(TypeModeImportExport, uint8_t, Aucun, ImportGEP, ExportGEP, ImportPROSEC, ExportPROSEC, ExportDBase,
+        ExportCharlemagne)
+TypeModeImportExport ModeImportExport();
+void SetModeImportExport(TypeModeImportExport AMode);
 
 // --- the engine's port ------------------------------------------------------------------------------------
 

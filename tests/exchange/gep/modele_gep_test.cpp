@@ -11,8 +11,10 @@
 #include "core/extensions.h"
 #include "engine/domain/echanges_gep.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
@@ -54,7 +56,8 @@ TEST_F(ModeleGEP, MatiereGEPParCodeDUnEtablissement) {
     uint32_t Etablissement;
     uint32_t Attendu;
   };
-  for (const Cas& c : std::vector<Cas>{{"ANG", 1, e1}, {"FRA", 2, e2}, {"FRA", 1, 0}, {"ANG", 2, 0}, {"XXX", 1, 0}}) {
+  for (const Cas& c :
+       std::vector<Cas>{{"ANG", 1, e1}, {"FRA", 2, e2}, {"FRA", 1, 0}, {"ANG", 2, 0}, {"ang", 1, 0}, {"XXX", 1, 0}}) {
     SCOPED_TRACE(c.Code + " " + std::to_string(c.Etablissement));
     EXPECT_EQ(TMatiereGEP::DeCodeEtEtablissement(c.Code, c.Etablissement), c.Attendu);
     EXPECT_EQ(TMatiereGEP::DeMatriculeEtEtablissement("M" + c.Code, c.Etablissement), c.Attendu);
@@ -65,6 +68,29 @@ TEST_F(ModeleGEP, MatiereGEPParCodeDUnEtablissement) {
     if (c.Attendu != 0) EXPECT_EQ(Base->FMatiereGEP->NumArticleCourant(), c.Attendu);
     EXPECT_EQ(MatiereGEPDeLEtablissement(c.Attendu, c.Etablissement), c.Attendu != 0);
   }
+}
+
+TEST_F(ModeleGEP, GroupesEtModalitesGEP) {
+  const uint32_t g1 = Base.Article(*Base->FGroupeGEP, [](TypeGroupeGEP& g) {
+    g.Nom = TypeChaineCourte16("3A_ANG");
+    g.NumeroEtablissementBase = 1;
+  });
+  uint32_t numero = 99;
+  EXPECT_TRUE(TGroupeGEP::Existe(1, "3A_ANG", numero));
+  EXPECT_EQ(numero, g1);
+  EXPECT_FALSE(TGroupeGEP::Existe(2, "3A_ANG", numero));
+  EXPECT_EQ(numero, 0u);
+  EXPECT_EQ(TGroupeGEP::DeNomEtEtablissementBase("3a_ang", 1), 0u);  // exact, case-sensitive
+  EXPECT_TRUE(ChercherGroupeGEPParNom(1, "3A_ANG"));
+  EXPECT_EQ(Base->FGroupeGEP->NumArticleCourant(), g1);
+
+  const uint32_t m = Base.Article(*Base->FModaliteGEP, [](TypeModaliteGEP& g) { g.Code = TypeChaineCourte2("CG"); });
+  EXPECT_EQ(TModaliteGEP::DeCode("CG"), m);
+  EXPECT_EQ(TModaliteGEP::DeCode("CGX"), m);  // cut to the field's two characters
+  EXPECT_EQ(TModaliteGEP::DeCode("AB"), 0u);
+  EXPECT_EQ(StrCodeModaliteGEP(m), "CG");
+  EXPECT_EQ(StrCodeModaliteGEP(m + 1), "");
+  EXPECT_EQ(ModeImportExport(), TypeModeImportExport::Aucun);
 }
 
 TEST_F(ModeleGEP, LaMatiereDeCodeEgalSansEspacesEstPreferee) {
