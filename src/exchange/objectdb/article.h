@@ -47,6 +47,8 @@
 
 namespace nv {
 
+class TOptionsVerification;
+
 class TCustomTable;
 class TTable;
 class TBase;
@@ -206,7 +208,8 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   // "Suppression article Impossible : <class>" (references.h).
   virtual IPtr<IErreur> SuppressionImpossible();
   virtual IPtr<IErreur> Supprimer();
-  virtual IPtr<IErreur> Verifier() { return nullptr; }
+  // The class's own checks of this article, under the options of the verification (not owned); nil here.
+  virtual IPtr<IErreur> Verifier(TOptionsVerification*) { return nullptr; }
 
   // --- transient copies (transitoires.h) ---
   // A copy, of class AClasse, of article ANumero of ATable; with AucunArticle and no table, a blank copy.

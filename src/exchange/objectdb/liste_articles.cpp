@@ -1,6 +1,7 @@
 #include "exchange/objectdb/liste_articles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "exchange/objectdb/table.h"
 #include "exchange/objectdb/transitoires.h"
@@ -108,6 +109,33 @@ bool TTraiterDestruction::TraiterArticle(TObject*) {
   return !table || !table->SupprimerArticle(NumeroArticleTraite());
 }
 
+TVerifierArticle::TVerifierArticle(TOptionsVerification* AOptions, IPtr<IErreur> AErreur)
+    : FOptions(AOptions), FErreur(std::move(AErreur)) {}
+
+bool TVerifierArticle::TraiterArticle(TObject*) {
+  // varies: a list holds references to articles of any table.
+  if (auto* table = ConversionDynamique<TTable>(ReferenceArticle().TableArticle))
+    AjouterSousErreur(table->VerifierArticle(ReferenceArticle().IndiceArticle), FErreur, MsgErreurVerificationArticles);
+  if (TArticle* article = ArticleTraite())
+    AjouterSousErreur(article->Verifier(FOptions), FErreur, MsgErreurVerificationArticles);
+  return false;
+}
+
+TTracerArticle::TTracerArticle(TCustomTraceur* ATraceur, bool AComplet, bool AToString)
+    : FTraceur(ATraceur), FComplet(AComplet), FToString(AToString) {}
+
+bool TTracerArticle::TraiterArticle(TObject*) {
+  TArticle* article = ArticleTraite();
+  if (!article) return false;
+  if (FToString) {
+    if (!FResultat.empty()) FResultat += "\r\n";
+    FResultat += article->TraceDebug();
+  } else {
+    FResultat += article->Tracer(FComplet, FTraceur);
+  }
+  return false;
+}
+
 namespace {
 
 // Adds each article that can be deleted to its list.
@@ -153,6 +181,11 @@ bool TListeArticles::Parcourir(TCustomTraiterArticle* ATraiterArticle, int32_t A
     if (arret) return true;
   }
   return false;
+}
+
+void TListeArticles::Enlever(const TypeReferenceArticle& AReference) {
+  for (int32_t i = FReferences.NombreElements() - 1; i >= 0; --i)
+    if (FReferences.Elements(i) == AReference) FReferences.ExtraireElement(i);
 }
 
 TArticle* TListeArticles::GetArticle(int32_t APosition) {

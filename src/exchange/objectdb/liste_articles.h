@@ -6,13 +6,14 @@
 // moves from one article to the next; a treatment (`TCustomTraiterArticle`) is one, told its position in
 // the list. The treatments: deleting each article, testing whether each can be deleted (stops at the first
 // that cannot), deleting each through its own table (stops at the first failure), listing the deletable
-// ones.
+// ones, verifying each (its errors gathered) and tracing each.
 //
 // Ownership: created temporary (the collector frees a list its caller does not); the caller that takes
 // it frees it. Threads: main thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/erreur.h"
 #include "exchange/objectdb/conteneurs_reference.h"
@@ -21,7 +22,11 @@
 namespace nv {
 
 class TArticle;
+class TCustomTraceur;
+class TOptionsVerification;
 class TTableDeTransitoires;
+
+inline constexpr const char* MsgErreurVerificationArticles = "Erreur Verification Articles";
 
 // The holder of a reference and of the transient copy that stands for it: re-aimed at each article in
 // turn, it keeps one copy alive and points it again at the new article when it changes. Created
@@ -94,6 +99,37 @@ class TTraiterDestruction : public TCustomTraiterArticle {
   bool TraiterArticle(TObject* ASender) override;
 };
 
+// Verifies each article: its table's check of its references, then its own Verifier; each error joins
+// Erreur under "Erreur Verification Articles". Never stops the walk.
+class TVerifierArticle : public TCustomTraiterArticle {
+  NV_CLASSE(TVerifierArticle, TCustomTraiterArticle)
+ public:
+  // AOptions is not owned; AErreur, nil or an error the new ones join.
+  TVerifierArticle(TOptionsVerification* AOptions, IPtr<IErreur> AErreur);
+  const IPtr<IErreur>& Erreur() const { return FErreur; }
+  bool TraiterArticle(TObject* ASender) override;
+
+ private:
+  TOptionsVerification* FOptions;  // not owned
+  IPtr<IErreur> FErreur;
+};
+
+// Gathers each article's trace in Resultat: its Tracer(AComplet) or, with AToString, its TraceDebug, one
+// per line.
+class TTracerArticle : public TCustomTraiterArticle {
+  NV_CLASSE(TTracerArticle, TCustomTraiterArticle)
+ public:
+  TTracerArticle(TCustomTraceur* ATraceur, bool AComplet, bool AToString);
+  const std::string& Resultat() const { return FResultat; }
+  bool TraiterArticle(TObject* ASender) override;
+
+ private:
+  TCustomTraceur* FTraceur;  // not owned; nil: the default tracer
+  bool FComplet;
+  bool FToString;
+  std::string FResultat;
+};
+
 class TListeArticles : public TObjetTemporaire {
   NV_CLASSE(TListeArticles, TObjetTemporaire)
  public:
@@ -103,6 +139,8 @@ class TListeArticles : public TObjetTemporaire {
   int32_t NombreElements() const { return FReferences.NombreElements(); }
   TypeReferenceArticle Reference(int32_t APosition) const { return FReferences.Elements(APosition); }
   void Ajouter(const TypeReferenceArticle& AReference) { FReferences.AjouterElement(AReference); }
+  // Takes every occurrence of the reference out of the list.
+  void Enlever(const TypeReferenceArticle& AReference);
   TArrayOfReferenceArticle& References() { return FReferences; }
 
   // Visits each article's object of its table (maTable), in list order, until a visit answers true,

@@ -203,6 +203,7 @@ TTable::TTable(TypeClasseArticle AClasse, TBase* ABase, bool AAvecIndex) : TCust
 
 TTable::~TTable() {
   FEtat = EI_Detruite;
+  FAVerifier.reset();
   FIndex.clear();
 }
 
@@ -365,6 +366,7 @@ TypeNumeroArticle TTable::CreerArticle(TArticle* AArticle) {
   TypeIndiceArticle indice = AucunArticle;
   if (!EcrireArticle(AArticle, indice)) return AucunArticle;
   AArticle->ReferencerArticle(this, indice + 1, false);
+  if (FAVerifier) FAVerifier->Ajouter({indice, this});
   return indice + 1;
 }
 
@@ -374,7 +376,9 @@ bool TTable::ModifierArticle(TypeNumeroArticle ANumeroArticle, TArticle* AModele
     return false;
   }
   TypeIndiceArticle indice = ANumeroArticle - 1;
-  return EcrireArticle(AModele, indice);
+  if (!EcrireArticle(AModele, indice)) return false;
+  if (FAVerifier) FAVerifier->Ajouter({indice, this});
+  return true;
 }
 
 bool TTable::SupprimerArticle(TArticle* AArticle) {
@@ -405,6 +409,7 @@ bool TTable::SupprimerArticle(TArticle* AArticle) {
   for (auto& index : FIndex)
     if (index) index->DesindexerArticle(indice, {}, true);
   Abandonner(position, indice);
+  if (FAVerifier) FAVerifier->Enlever({indice, this});
   if (TTableDeTransitoires* transitoires = TTableDeTransitoires::GetTable(ClasseArticle(), false))
     transitoires->TraiterSuppressionArticle(indice, this);
   return true;
@@ -575,6 +580,44 @@ std::string TTable::TracerAttributs(TCustomTraceur* ATraceur) {
          traceur->TracerAttribut("Nombre Articles", std::to_string(NombreArticles()));
 }
 
+std::string TTable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!GetTraceActive()) return std::string();
+  TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
+  traceur->TracerDebutParagraphe("table", "TTable (" + std::string(ClasseArticle()->Nom) + ")");
+  traceur->SetIndentation(traceur->Indentation() + 1);
+  TTracerArticle tracer(traceur, AComplet, false);
+  tracer.SetEstTemporaire(false);
+  try {
+    UniqueObjet<TListeArticles> liste(ListeArticles(FIndex0));
+    if (liste) {
+      liste->SetEstTemporaire(false);
+      liste->Parcourir(&tracer);
+    }
+  } catch (...) {
+    traceur->SetIndentation(traceur->Indentation() - 1);
+    throw;
+  }
+  traceur->SetIndentation(traceur->Indentation() - 1);
+  traceur->TracerFinParagraphe("table");
+  return tracer.Resultat();
+}
+
 std::string TTable::TraceDebug() { return TCustomTable::TraceDebug(); }
+
+IPtr<IErreur> TTable::Verifier(TOptionsVerification* AOptions) {
+  if (!FAVerifier) {
+    FAVerifier.reset(ListeArticles(FIndex0));
+    if (!FAVerifier) return nullptr;
+    FAVerifier->SetEstTemporaire(false);
+  }
+  TVerifierArticle verifier(AOptions, nullptr);
+  verifier.SetEstTemporaire(false);
+  struct Fin {
+    UniqueObjet<TListeArticles>& liste;
+    ~Fin() { liste.reset(); }
+  } fin{FAVerifier};
+  FAVerifier->Parcourir(&verifier);
+  return verifier.Erreur();
+}
 
 }  // namespace nv

@@ -212,7 +212,14 @@ class TTable : public TCustomTable {
                                        TCustomFiltreArticle* AFiltre = nullptr);
 
   std::string TracerAttributs(TCustomTraceur* ATraceur) override;
+  // The paragraph "table" ("TTable (<class>)") with each article's trace in index 0 order; answers the
+  // articles' traces alone.
+  std::string TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
   std::string TraceDebug() override;
+  // Verifies every article in index 0 order (VerifierArticle, then the article's own Verifier), each error
+  // under "Erreur Verification Articles"; nil when all are sound. An article created or modified during
+  // the walk is verified too, one deleted is not.
+  IPtr<IErreur> Verifier(TOptionsVerification* AOptions);
   // Nil when every reference of the article is valid (TChampReference::ReferenceValide); otherwise
   // "Erreur de règle d'intégrité du champ référence" with one "Référence nulle non autorisée pour le champ
   // <class>.<field>" per invalid one.
@@ -225,6 +232,8 @@ class TTable : public TCustomTable {
   // The fields to write: every stored one for a creation, those whose value differs for a modification.
   TypeEnsembleChamps ChampsAEcrire(TArticle* AArticle, TypeIndiceArticle AIndice, bool ACreation);
 
+  // The articles still to verify, only while Verifier runs.
+  UniqueObjet<TListeArticles> FAVerifier;
   std::vector<std::unique_ptr<TIndex, LiberateurObjet>> FIndex;
   int32_t FIndex0 = 0;
   int32_t FIndexDoublon = AucunArticle;

@@ -1,6 +1,7 @@
 // Tables and articles: numbers reused, the duplicate refused with its index, an unchanged modification,
 // ranks out of range, the indexes a table may drop, the error texts, a field type without its field
-// class, an object field, and a write refused by an index rolled back whole.
+// class, an object field, a write refused by an index rolled back whole, the verification of every
+// article (with the articles created, modified and deleted while it runs) and the trace of the articles.
 #include "exchange/objectdb/table.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/flux.h"
+#include "core/traceur.h"
 #include "exchange/objectdb/support/articles_essai.h"
+#include "kernel/options_verification.h"
 
 namespace nv {
 namespace publie {
@@ -23,6 +27,64 @@ struct AccesChampArticle<publie::MotInconnuEssai> : AccesChampArticle<publie::In
 
 namespace nv::test {
 namespace NV_FICHIER {
+
+// Records each article it verifies, and the options it was given; refuses the codes that start with "x".
+// With Changer, verifying "a" creates "n", deletes "d" and renames itself "a2", once: what the walk
+// must see of its own changes.
+class TVerifieEssai : public TArticle {
+  NV_ARTICLE(TVerifieEssai, TArticle, (0, Code, String))
+ public:
+  static std::vector<std::string>& Verifies() {
+    static std::vector<std::string> verifies;
+    return verifies;
+  }
+  static bool& Changer() {
+    static bool changer = false;
+    return changer;
+  }
+  static TOptionsVerification*& Options() {
+    static TOptionsVerification* options = nullptr;
+    return options;
+  }
+  IPtr<IErreur> Verifier(TOptionsVerification* AOptions) override {
+    Verifies().push_back(GetCode());
+    Options() = AOptions;
+    if (GetCode() == "a" && Changer()) {
+      Changer() = false;
+      auto* table = static_cast<TTable*>(TableOriginal());
+      TCopieEssai<TVerifieEssai> copie;
+      copie->SetCode("n");
+      table->CreerArticle(copie.get());
+      table->SupprimerArticle(3);
+      copie->AccederParNumero(table, 1);
+      copie->SetCode("a2");
+      copie->Modifier(nullptr);
+    }
+    return GetCode().starts_with("x") ? NouvelleErreur("Code refusé : " + GetCode()) : nullptr;
+  }
+};
+
+// Traces itself as its code, marked when complete.
+class TTraceEssai : public TArticle {
+  NV_ARTICLE(TTraceEssai, TArticle, (0, Code, String))
+ public:
+  std::string Tracer(bool AComplet, TCustomTraceur*) override {
+    return "[" + GetCode() + (AComplet ? " complet]" : "]");
+  }
+};
+
+// The table of class C holding one article per code, in that order.
+template <class C>
+TTable* TableDe(TBase& ABase, const std::vector<std::string>& ACodes) {
+  TTable* table = ABase.DefinirTable(&C::ClasseStatique());
+  TCopieEssai<C> copie;
+  for (const std::string& code : ACodes) {
+    copie->DereferencerArticle();
+    copie->SetCode(code);
+    table->CreerArticle(copie.get());
+  }
+  return table;
+}
 
 // A base with the pupils' table, and a transient copy as the model article.
 struct TEleves {
@@ -259,6 +321,62 @@ TEST(Table, TraceEtArticles) {
   eleves.Modele()->SetCode("z");
   EXPECT_FALSE(article->Modifier(eleves.Modele()));
   EXPECT_EQ(article->GetCode(), "z");
+}
+
+TEST(Table, VerificationDesArticles) {
+  UniqueObjet<TBase> base(Creer<TBase>("Verification", false));
+  TTable* table = TableDe<TVerifieEssai>(*base, {"a", "x1", "d", "x2"});
+  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(TypeOptionsVerification{}, false));
+  TVerifieEssai::Verifies().clear();
+  TVerifieEssai::Changer() = true;
+  IPtr<IErreur> erreur = table->Verifier(options.get());
+  // "d", deleted before its turn, is not verified; "n", created, and "a2", modified, are, after the others.
+  EXPECT_EQ(TVerifieEssai::Verifies(), (std::vector<std::string>{"a", "x1", "x2", "n", "a2"}));
+  EXPECT_EQ(TVerifieEssai::Options(), options.get());
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->GetMessage(), "Erreur Verification Articles");
+  ASSERT_EQ(erreur->NombreFils(), 2);
+  EXPECT_EQ(erreur->Fils()[0]->GetMessage(), "Code refusé : x1");
+  EXPECT_EQ(erreur->Fils()[1]->GetMessage(), "Code refusé : x2");
+  // Outside a verification the changes are followed by no list: the next one walks the table as it is.
+  TCopieEssai<TVerifieEssai> copie;
+  copie->SetCode("x3");
+  table->CreerArticle(copie.get());
+  TVerifieEssai::Verifies().clear();
+  erreur = table->Verifier(options.get());
+  EXPECT_EQ(TVerifieEssai::Verifies(), (std::vector<std::string>{"a2", "x1", "x3", "x2", "n"}));
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->NombreFils(), 3);
+}
+
+TEST(Table, VerificationSansErreur) {
+  UniqueObjet<TBase> base(Creer<TBase>("Verification", false));
+  TTable* table = TableDe<TVerifieEssai>(*base, {"b", "c"});
+  TVerifieEssai::Verifies().clear();
+  EXPECT_EQ(table->Verifier(nullptr), nullptr);
+  EXPECT_EQ(TVerifieEssai::Verifies(), (std::vector<std::string>{"b", "c"}));
+}
+
+TEST(Table, TraceDesArticles) {
+  UniqueObjet<TBase> base(Creer<TBase>("Trace", false));
+  TTable* table = TableDe<TTraceEssai>(*base, {"b", "a", "c"});
+  ASSERT_TRUE(table->SupprimerArticle(2));
+  struct Cas {
+    bool complet;
+    std::string articles;
+  };
+  for (const Cas& c : {Cas{true, "[b complet][c complet]"}, Cas{false, "[b][c]"}}) {
+    SCOPED_TRACE(c.complet);
+    UniqueObjet<TCustomTraceur> traceur(Creer<TCustomTraceur>());
+    traceur->SetIndentation(1);
+    // The articles' traces alone, in number order; the paragraph of the table is written to the tracer.
+    EXPECT_EQ(table->TracerElements(c.complet, traceur.get()), c.articles);
+    EXPECT_EQ(traceur->Indentation(), 1);
+    auto* memoire = static_cast<TMemoryStream*>(traceur->Stream());
+    EXPECT_NE(std::string(memoire->Contenu()).find("TTable (TTraceEssai)"), std::string::npos);
+  }
+  table->SetTraceActive(false);
+  EXPECT_EQ(table->TracerElements(true, nullptr), "");
 }
 
 }  // namespace NV_FICHIER
