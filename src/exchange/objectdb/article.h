@@ -216,6 +216,9 @@ class TArticle : public TObjetInterfacable, public virtual ITracable {
   static TArticle* CreerTransitoire(TypeClasseArticle AClasse, TCustomTable* ATable, TypeNumeroArticle ANumero);
   // A copy of the model's original holding the model's own current values.
   static TArticle* CreerTransitoire(TArticle* AModele);
+  // Gives a new transient copy its initial values (a blank copy, made without original nor model);
+  // nothing here.
+  virtual void InitialiserDefaut() {}
   // Gives a valid copy's slot back; the object must not be used afterwards.
   void LibererTransitoire();
   bool EstTransitoire() const { return FModeArticle == maTransitoire; }

@@ -90,6 +90,8 @@ TArticle* TTableDeTransitoires::CreerInstanceTransitoire(TObject* ATableOuModele
   } else if (ATableOuModele) {
     // varies: without a number the object given is a model article.
     if (auto* modele = ConversionDynamique<TArticle>(ATableOuModele)) article->AssignerArticle(modele);
+  } else {
+    article->InitialiserDefaut();
   }
   return article;
 }

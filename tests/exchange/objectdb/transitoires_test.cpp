@@ -1,6 +1,7 @@
 // Transient copies: slots reused, a blank copy, a creation from a copy, a copy written back and deleted
 // through, the originals cleared by a deletion, the cursor moves in the order of an index, the holder
-// re-aimed at its article, and the collection of a table of transients with a copy in use.
+// re-aimed at its article, the initial values of a blank copy, and the collection of a table of transients
+// with a copy in use.
 #include "exchange/objectdb/transitoires.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,16 @@ struct TEleves {
   TTableDeTransitoires* Transitoires() const { return TTableDeTransitoires::GetTable(&TEleveEssai::ClasseStatique()); }
   TEleveEssai* Copie(TypeNumeroArticle ANumero) const {
     return static_cast<TEleveEssai*>(Table->AccederParNumero(ANumero, maTransitoire));
+  }
+};
+
+// A pupil whose blank copies start named "Nouveau", aged 6.
+class TEleveInitialiseEssai : public TEleveEssai {
+  NV_ARTICLE(TEleveInitialiseEssai, TEleveEssai)
+ public:
+  void InitialiserDefaut() override {
+    SetNom("Nouveau");
+    SetAge(6);
   }
 };
 
@@ -178,6 +189,38 @@ TEST(Transitoires, CollecteAvecUneCopieEnUsage) {
   // The copy in use was collected: a new one starts the table again.
   TCopieEssai<TPersonneEssai> nouvelle;
   EXPECT_EQ(transitoires->NombreInstancesUtilisees(), 1);
+}
+
+TEST(Transitoires, CopieVideInitialisee) {
+  UniqueObjet<TBase> base(Creer<TBase>("Initialisation", false));
+  TTable* table = base->DefinirTable(&TEleveInitialiseEssai::ClasseStatique());
+  auto vide = [] {
+    return static_cast<TEleveInitialiseEssai*>(
+        TArticle::CreerTransitoire(&TEleveInitialiseEssai::ClasseStatique(), nullptr, AucunArticle));
+  };
+  TEleveInitialiseEssai* copie = vide();
+  EXPECT_EQ(copie->GetNom(), "Nouveau");
+  EXPECT_EQ(copie->GetAge(), 6);
+  copie->SetCode("a");
+  copie->SetNom("Stocké");
+  copie->SetAge(12);
+  ASSERT_EQ(copie->Creer(table), nullptr);
+  // A copy of a stored article or of a model holds that article's values, never the initial ones.
+  auto* stockee = static_cast<TEleveInitialiseEssai*>(table->AccederParNumero(1, maTransitoire));
+  auto* modele = static_cast<TEleveInitialiseEssai*>(TArticle::CreerTransitoire(copie));
+  for (TEleveInitialiseEssai* autre : {stockee, modele}) {
+    EXPECT_EQ(autre->GetNom(), "Stocké");
+    EXPECT_EQ(autre->GetAge(), 12);
+  }
+  // A slot given back and taken again blank starts from the initial values.
+  const TypeIndiceArticle slot = copie->IndiceArticle();
+  copie->LibererTransitoire();
+  TEleveInitialiseEssai* reprise = vide();
+  EXPECT_EQ(reprise->IndiceArticle(), slot);
+  EXPECT_EQ(reprise->GetNom(), "Nouveau");
+  EXPECT_EQ(reprise->GetAge(), 6);
+  EXPECT_EQ(reprise->GetCode(), "");
+  for (TArticle* c : {stockee, modele, reprise}) c->LibererTransitoire();
 }
 
 }  // namespace NV_FICHIER
