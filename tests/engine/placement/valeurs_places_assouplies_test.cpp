@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/placement/assouplissements.h"
+#include "engine/placement/classes_violation.h"
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/diagnostics.h"
@@ -784,6 +785,119 @@ TEST_F(ValeursPlacesAssouplies, AfterATransferBothValuesMakeViolationsAsBefore) 
     EXPECT_EQ(source.PremiereViolationALaPlace(3)->Domaine(), S(20));
     EXPECT_EQ(source.NombreViolationsALaPlace(3), 1u);
   }
+}
+
+// How the violations of a place are ordered and merged, whoever made them: the values' own plain ones
+// (reused from an evaluation to the next), those of a declared class (here the two-course class, declared
+// for the occupation peak) and those the caller adds. Each row is a run of steps at place 3, then the list
+// read there, in order: the class (p: plain, m: two courses), the diagnostic (j: daily maximum, o:
+// occupation peak), the resource (after the teacher's number), the master course for a two-course one, the
+// weeks.
+TEST_F(ValeursPlacesAssouplies, APlacesViolationsMergeIntoTheFirstKeptOneThatTakesThem) {
+  struct Pas {
+    // i: a forbid at the place, n: noted as over a range, a: added by the caller as a plain object,
+    // A: added by the caller as a two-course object, r: a new evaluation, the violable kept again.
+    char Entree;
+    char Diagnostic;
+    uint32_t Ressource = 0;
+    uint32_t Maitre = 0;
+    TypeDomaine Demandees;
+    TypeDomaine Pre = Tout;
+  };
+  struct Cas {
+    const char* Nom;
+    std::vector<Pas> Etapes;
+    std::vector<std::string> Attendues;
+  };
+  const Cas cas[] = {
+      {"plain, one identity: one violation, its weeks joined",
+       {{'i', 'j', 0, 0, W(1, 2)}, {'n', 'j', 0, 0, S(5)}},
+       {"pj0 1 2 5"}},
+      {"plain, identities in their order of arrival, each merged into its own",
+       {{'i', 'j', 0, 0, S(1)}, {'n', 'j', 1, 0, S(2)}, {'i', 'j', 0, 0, S(3)}},
+       {"pj0 1 3", "pj1 2"}},
+      {"the weeks asked of the pre-violation only; when none is left nothing is kept or merged",
+       {{'i', 'j', 0, 0, W(3, 6), W(1, 4)}, {'n', 'j', 0, 0, W(10, 12), W(1, 4)}, {'i', 'o', 0, 7, W(5, 6), W(1, 2)}},
+       {"pj0 3 4"}},
+      {"declared: the same two courses merged, another pair another violation",
+       {{'i', 'o', 0, 7, S(1)}, {'n', 'o', 0, 7, S(2)}, {'i', 'o', 0, 8, S(3)}},
+       {"mo0/7 1 2", "mo0/8 3"}},
+      {"a plain one passes over a kept one of a class that refuses it, and merges into its own after it",
+       {{'A', 'j', 0, 7, S(1)}, {'i', 'j', 0, 0, S(2)}, {'n', 'j', 0, 0, S(3)}},
+       {"mj0/7 1", "pj0 2 3"}},
+      {"a plain object of the caller's of the identity comes first and takes the violable's weeks",
+       {{'a', 'j', 0, 0, S(1)}, {'i', 'j', 0, 0, S(2)}, {'n', 'j', 1, 0, S(3)}},
+       {"pj0 1 2", "pj1 3"}},
+      {"the kept one decides: a plain one of the identity takes declared ones whatever their courses",
+       {{'a', 'o', 0, 0, S(1)}, {'i', 'o', 0, 7, S(2)}, {'n', 'o', 0, 8, S(3)}},
+       {"po0 1 2 3"}},
+      {"the first that takes it: a two-course one before the values' plain one of its identity",
+       {{'A', 'j', 0, 7, S(1)}, {'i', 'j', 0, 0, S(2)}, {'A', 'j', 0, 7, S(3)}},
+       {"mj0/7 1 3", "pj0 2"}},
+      {"the values' plain one takes any violation of its identity, of a declared class too",
+       {{'A', 'j', 0, 7, S(1)}, {'i', 'j', 0, 0, S(2)}, {'A', 'j', 0, 8, S(4)}},
+       {"mj0/7 1", "pj0 2 4"}},
+      {"after a new evaluation, only the violations made since, merged alike",
+       {{'i', 'j', 0, 0, S(1)},
+        {'a', 'o', 0, 0, S(2)},
+        {'i', 'j', 1, 0, S(3)},
+        {'r', 'j', 0, 0, {}},
+        {'i', 'j', 1, 0, S(5)},
+        {'n', 'o', 0, 7, S(6)},
+        {'a', 'j', 1, 0, S(7)},
+        {'i', 'j', 0, 0, S(8)}},
+       {"pj1 5 7", "mo0/7 6", "pj0 8"}},
+  };
+  TViolationPotentielleClass sauvegarde = TViolationPotentielle::ClasseViolationDeclaree(D::DiagPicOccupation);
+  TViolationPotentielle::DeclarerClasseViolation({D::DiagPicOccupation}, FabriqueViolation<TViolationMaitreEsclave>);
+  Gestion.Active = false;  // nothing accepted: every week is forbidden, every violation kept
+  Gestion.Retenir = true;
+  const D cause = D::DiagMaximumHoraireRessourceJourneeAB;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    V.Initialiser(&Contexte, nullptr, Tout, false);
+    Armer();
+    for (const Pas& pas : c.Etapes) {
+      if (pas.Entree == 'r') {
+        V.Initialiser(&Contexte, nullptr, Tout, false);
+        Armer();
+        continue;
+      }
+      TypePreViolation pre;
+      pre.FIdentite = Identite(G::Professeur, Prof + pas.Ressource,
+                               pas.Diagnostic == 'o' ? D::DiagPicOccupation : D::DiagMaximumHoraireRessourceJourneeAB);
+      pre.FDomaine = pas.Pre;
+      pre.FCoursMaitre = pas.Maitre;
+      pre.FCoursEsclave = pas.Maitre + 100;
+      if (pas.Entree == 'a' || pas.Entree == 'A') {
+        UniqueObjet<TViolationPotentielle> objet(pas.Entree == 'a' ? Creer<TViolationPotentielle>(pre)
+                                                                   : Creer<TViolationMaitreEsclave>(pre));
+        V.AjouterViolationALaPlace(pas.Demandees, 3, std::move(objet));
+        continue;
+      }
+      Violable.PreViolation = pre;
+      if (pas.Entree == 'i')
+        V.InterdirePlace(pas.Demandees, 3, cause, GD::DiagnoPourRessource, true);
+      else
+        V.NoterViolationDelocalisee(pas.Demandees, 3);
+    }
+    std::vector<std::string> lues;
+    for (TViolationPotentielle* v = V.PremiereViolationALaPlace(3); v; v = V.ViolationSuivanteMemePlace()) {
+      // varies: the list holds violations of every class
+      const auto* deuxCours = dynamic_cast<const TViolationMaitreEsclave*>(v);
+      std::string texte = deuxCours ? "m" : "p";
+      texte += v->Identite().FDiagnostic == D::DiagPicOccupation ? "o" : "j";
+      texte += std::to_string(v->Identite().FNumeroRessource - Prof);
+      if (deuxCours) texte += "/" + std::to_string(deuxCours->CoursMaitre());
+      for (int w = 1; w <= 52; ++w)
+        if (v->Domaine().ValeurMasquee() >> w & 1) texte += " " + std::to_string(w);
+      lues.push_back(texte);
+    }
+    EXPECT_EQ(lues, c.Attendues);
+    EXPECT_EQ(V.NombreViolationsALaPlace(3), c.Attendues.size());
+    EXPECT_EQ(V.NombreViolationsALaPlace(4), 0u);
+  }
+  TViolationPotentielle::DeclarerClasseViolation({D::DiagPicOccupation}, sauvegarde);
 }
 
 // The relaxation of a violation is the first of its kind whose weeks meet the violation kept at the place,
