@@ -22,11 +22,37 @@ using nv_test_xi::TIndexParChamps;
 
 namespace {
 
-// A base of the fixture's tables whose net data are the subjects and rooms in the order asked, or the
-// subjects alone.
+// A table of rooms of its own class: the rooms of a base that holds no table of the fixture's rooms
+// class, so that a member of that class finds no table there.
+class TXiSallesAutres : public TXiClientServeur<TypeSalleTest> {
+  NV_CLASSE(TXiSallesAutres, TXiClientServeur<TypeSalleTest>)
+};
+
+// The fixture's base of tables with its rooms of class TXiSalles.
+template <class TXiSalles>
+class TBaseXiSalles : public TBaseXiReseau {
+  NV_CLASSE(TBaseXiSalles, TBaseXiReseau)
+ public:
+  using TBaseXiReseau::TBaseXiReseau;
+
+ protected:
+  void InstancierTables() override {
+    AjouterTable(Creer<TXiMatieresReseau>());
+    AjouterTable(Creer<TXiSalles>());
+  }
+};
+
+// The rooms of a base of tables, of whichever class it holds them.
+TXiClientServeur<TypeSalleTest>* SallesDe(const TBaseXiReseau& ABase) {
+  if (TXiSallesReseau* salles = ABase.Salles()) return salles;
+  return ABase.TableDeClasse<TXiSallesAutres>();
+}
+
+// A base of the fixture's tables whose net data are the subjects and rooms (over the rooms of class
+// TXiSalles) in the order asked, or the subjects alone.
 enum class TypeOrdreNet { MatieresPuisSalles, SallesPuisMatieres, MatieresSeules };
 
-template <TypeOrdreNet Ordre>
+template <TypeOrdreNet Ordre, class TXiSalles = TXiSallesReseau>
 class TNetBaseOrdre : public TNetBaseMonoFichier {
   NV_CLASSE(TNetBaseOrdre, TNetBaseMonoFichier)
  public:
@@ -42,7 +68,7 @@ class TNetBaseOrdre : public TNetBaseMonoFichier {
       FDonnees.push_back(AjouterNetXiMF(&TNetXiMatieres::Creer, TXiMatieresReseau::ClasseStatique(), NomNetMatieres));
     };
     auto salles = [&] {
-      FDonnees.push_back(AjouterNetXiMF(&TNetXiSalles::Creer, TXiSallesReseau::ClasseStatique(), NomNetSalles));
+      FDonnees.push_back(AjouterNetXiMF(&TNetXiSalles::Creer, TXiSalles::ClasseStatique(), NomNetSalles));
     };
     if (Ordre == TypeOrdreNet::SallesPuisMatieres) salles();
     matieres();
@@ -57,8 +83,8 @@ class TNetBaseOrdre : public TNetBaseMonoFichier {
   std::vector<TCustomNetDonnee*> FDonnees;
 };
 
-template <TypeOrdreNet Ordre>
-using TBaseOrdre = TBaseReseau<TNetBaseOrdre<Ordre>>;
+template <TypeOrdreNet Ordre, class TXiSalles = TXiSallesReseau>
+using TBaseOrdre = TBaseReseau<TNetBaseOrdre<Ordre, TXiSalles>, TBaseXiSalles<TXiSalles>>;
 
 // What the members do beyond their declaration, set by each test.
 struct TypeComportement {
@@ -185,7 +211,8 @@ TIndexXi* TMembreSallesModifiees::IndexCapacite(TXiSallesReseau& ATable) { retur
 void IndexerTables(TBaseXiReseau& ABase) {
   IndexEssai().push_back({ABase.Matieres(), 11, new TIndexParChamps(*ABase.Matieres(), 11, {"Code"}, false)});
   IndexEssai().push_back({ABase.Matieres(), 12, new TIndexParChamps(*ABase.Matieres(), 12, {"Groupe"}, false)});
-  IndexEssai().push_back({ABase.Salles(), 13, new TIndexParChamps(*ABase.Salles(), 13, {"Capacite"}, false)});
+  TXi* salles = SallesDe(ABase);
+  IndexEssai().push_back({salles, 13, new TIndexParChamps(*salles, 13, {"Capacite"}, false)});
 }
 
 const TypeModesFusion ModesEcriture{MF_Fusion, MF_Conversion};
@@ -232,8 +259,10 @@ class TFusionEssai : public TFusionBases {
   Journal* FAppels;
 };
 
-// The source at rank 1, the destination at rank 0 (current at start).
-template <TypeOrdreNet OrdreDest = TypeOrdreNet::MatieresPuisSalles>
+// The source at rank 1, the destination at rank 0 (current at start), each with its rooms of the class
+// given.
+template <TypeOrdreNet OrdreDest = TypeOrdreNet::MatieresPuisSalles, class TXiSallesSrc = TXiSallesReseau,
+          class TXiSallesDest = TXiSallesReseau>
 struct DeuxBases {
   DeuxBases() {
     IndexerTables(*Dest.BaseXi);
@@ -249,7 +278,7 @@ struct DeuxBases {
     }
     for (TypeSalleTest s : ASalles) {
       s.Ident = ++FIdentsSrc;
-      ASSERT_TRUE(Source.Salles()->CreerArticle(s));
+      ASSERT_TRUE(SallesDe(*Source.BaseXi)->CreerArticle(s));
     }
   }
   void Dst(std::initializer_list<TypeMatiereTest> AMatieres, std::initializer_list<TypeSalleTest> ASalles = {}) {
@@ -294,17 +323,18 @@ struct DeuxBases {
   std::vector<std::string> SallesDest() {
     std::vector<std::string> salles;
     ListeCardinal numeros;
-    Dest.Salles()->IndexCreation()->ListeArticles(numeros);
+    TXiClientServeur<TypeSalleTest>* table = SallesDe(*Dest.BaseXi);
+    table->IndexCreation()->ListeArticles(numeros);
     for (uint32_t n : numeros) {
       TypeSalleTest s{};
-      Dest.Salles()->TryGet(n, s);
+      table->TryGet(n, s);
       salles.push_back(Texte(static_cast<uint32_t>(s.Capacite)) + "@" + Texte(static_cast<uint32_t>(s.Etage)));
     }
     return salles;
   }
 
-  TBaseOrdre<TypeOrdreNet::MatieresPuisSalles> Source{std::string(), 1};
-  TBaseOrdre<OrdreDest> Dest{std::string(), 0};
+  TBaseOrdre<TypeOrdreNet::MatieresPuisSalles, TXiSallesSrc> Source{std::string(), 1};
+  TBaseOrdre<OrdreDest, TXiSallesDest> Dest{std::string(), 0};
   Journal Appels;
   TypeComportement Comportement = ComportementDe(&Appels);
   TypeParametreZYVFusion Options{};
@@ -371,14 +401,35 @@ TEST(FusionBases, FusionClientNeLanceQueLesHooksDeLaBase) {
   EXPECT_TRUE(b.CodesDest().empty());
 }
 
+// A run of a source of one subject and one room in which the rooms are skipped: no error, no hook of
+// the rooms' member, no room in the destination, the subject merged.
+template <class TDeuxBases>
+void SallesSautees(TDeuxBases& ABases) {
+  ABases.Src({Matiere(0, "MATH")}, {Salle(0, 30, 1)});
+  EXPECT_FALSE(ABases.Fusionner(MF_Fusion, Membres(ABases.Comportement)));
+  EXPECT_EQ(ABases.Appels, (Journal{"bases:avant:0", "bases:apres:0", "bases:avant:1", "MATIERES:avant:1:0",
+                                    "MATIERES:apres:1:0", "bases:apres:1"}));
+  EXPECT_EQ(ABases.CodesDest(), (std::vector<std::string>{"MATH/1"}));
+}
+
 TEST(FusionBases, TablesSauteesSansDonneeSansMembreOuHorsMode) {
   {
     SCOPED_TRACE("la destination n'a pas de donnee SALLES");
     DeuxBases<TypeOrdreNet::MatieresSeules> b;
-    b.Src({Matiere(0, "MATH")}, {Salle(0, 30, 1)});
-    EXPECT_FALSE(b.Fusionner(MF_Fusion, Membres(b.Comportement)));
-    EXPECT_EQ(b.Appels, (Journal{"bases:avant:0", "bases:apres:0", "bases:avant:1", "MATIERES:avant:1:0",
-                                 "MATIERES:apres:1:0", "bases:apres:1"}));
+    SallesSautees(b);
+  }
+  {
+    SCOPED_TRACE("la base de tables de la destination n'a pas la classe des salles de la source");
+    DeuxBases<TypeOrdreNet::MatieresPuisSalles, TXiSallesReseau, TXiSallesAutres> b;
+    ASSERT_TRUE(b.NetDe(b.Dest, NomNetSalles));
+    SallesSautees(b);
+    EXPECT_TRUE(b.SallesDest().empty());
+  }
+  {
+    SCOPED_TRACE("la base de tables de la source n'a pas la classe du membre des salles");
+    DeuxBases<TypeOrdreNet::MatieresPuisSalles, TXiSallesAutres, TXiSallesReseau> b;
+    SallesSautees(b);
+    EXPECT_TRUE(b.SallesDest().empty());
   }
   {
     SCOPED_TRACE("aucun membre pour les salles");
