@@ -8,8 +8,12 @@
 #include "model/params/requetes_substituts.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_groupe_gep.h"
@@ -37,6 +41,7 @@
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
 #include "model/timetable/table_zyv_ponderation.h"
@@ -63,11 +68,49 @@ namespace {
 
 using namespace membres_fusion;
 
+template <class M>
+struct TChampDe;
+template <class T, class G>
+struct TChampDe<G T::*> {
+  using Article = T;
+  using Genre = G;
+};
+
+// A reference through its field to the table the record's genre field names, the genre's table given
+// by ACible (nil: the genre names none, which leaves the record out).
+template <auto AChamp, auto AGenre, auto ACible>
+auto RefSelonGenre(GRF AGenreReference) {
+  using T = typename TChampDe<decltype(AChamp)>::Article;
+  return TypeReferenceFusion<T>{[](const T& a) { return a.*AChamp; }, [](T& a, uint32_t n) { a.*AChamp = n; }, nullptr,
+                                [](const T& a) { return ACible(a.*AGenre); }, AGenreReference};
+}
+
 // A reference to the table the record's genre of resource names.
 template <class T>
 TypeReferenceFusion<T> RefGenreRessource() {
-  return {[](const T& a) { return a.NumeroRessource; }, [](T& a, uint32_t n) { a.NumeroRessource = n; }, nullptr,
-          [](const T& a) { return TBaseXiZYV::ClasseTableDuGenreRessource(a.GenreRessource); }, GRF::Obligatoire};
+  return RefSelonGenre<&T::NumeroRessource, &T::GenreRessource, &TBaseXiZYV::ClasseTableDuGenreRessource>(
+      GRF::Obligatoire);
+}
+
+// The group side of a national structure link: a group composed of divisions, or a division and its parts.
+const TClasse* ClasseDuGenreRelationGEP(TypeGenreRelationRessourceGEP AGenre) {
+  return AGenre == TypeGenreRelationRessourceGEP::tgr_GroupeComposante ? &TXiGroupeGEP::ClasseStatique()
+                                                                       : &TXiDivisionGEP::ClasseStatique();
+}
+
+// The group of a national service: a national group or a division.
+const TClasse* ClasseDuGenreGroupeServiceGEP(TypeGenreGroupeServiceGEP AGenre) {
+  return AGenre == TypeGenreGroupeServiceGEP::EstUnGroupeGEP ? &TXiGroupeGEP::ClasseStatique()
+                                                             : &TXiDivisionGEP::ClasseStatique();
+}
+
+// A council chair or another participant: one person by surname and first name.
+template <class TXi>
+void DeclarerParticipantConseil(TCustomFusionBasesZYV& F) {
+  using T = typename TXi::TypeArticle;
+  Declarer<TXi>(F, TrouverOuCreer<TXi>([](TXi& t) -> TIndexXi* { return t.FIndexParNomEtPrenom; },
+                                       {Ref<&T::NumeroCivilite>(Table<TXiCivilite>(), GRF::Optionnelle),
+                                        Ref<&T::NumeroCoordonnees>(Table<TXiCoordonnees>(), GRF::Optionnelle)}));
 }
 
 template <class TXi>
@@ -266,11 +309,31 @@ static void DeclarerTablesZYVDeAlignementAPartition(TCustomFusionBasesZYV& F) {
              {Ref<&TypeContrainteMatiereClasse::NumeroMatiere1>(Table<TXiMatiere>(), GRF::Obligatoire),
               Ref<&TypeContrainteMatiereClasse::NumeroMatiere2>(Table<TXiMatiere>(), GRF::Obligatoire),
               Ref<&TypeContrainteMatiereClasse::NumeroClasse>(Table<TXiClasse>(), GRF::Optionnelle)}));
+  {
+    using TC = TypeConvocationConseil;
+    Declarer<TXiConvocationConseil>(
+        F,
+        TrouverOuCreer<TXiConvocationConseil>(
+            NV_INDEX_FUSION(ConvocationConseil, ConvoqueEtConseil),
+            {Ref<&TC::NumeroConseil>(Table<TXiConseilDeClasse>(), GRF::Obligatoire),
+             RefSelonGenre<&TC::NumeroConvoque, &TC::GenreConvoque, &TBaseXiZYV::ClasseTableDuGenreParticipantConseil>(
+                 GRF::Obligatoire)}));
+  }
+  DeclarerParticipantConseil<TXiAutreParticipantConseil>(F);
   Declarer<TXiCoursGenantSession>(
       F, TrouverOuCreer<TXiCoursGenantSession>(
              NV_INDEX_FUSION(CoursGenantSession, SessionEtCours),
              {Ref<&TypeCoursGenantSession::NumeroSession>(Table<TXiSessionConseil>(), GRF::Obligatoire),
               Ref<&TypeCoursGenantSession::NumeroCours>(Table<TXiCours>(), GRF::Obligatoire)}));
+  {
+    using TD = TypeDisponibiliteRencontre;
+    Declarer<TXiDisponibiliteRencontre>(
+        F, TrouverOuCreer<TXiDisponibiliteRencontre>(
+               NV_INDEX_FUSION(DisponibiliteRencontre, Session),
+               {Ref<&TD::NumeroSessionRencontre>(Table<TXiSessionRencontre>(), GRF::Obligatoire),
+                RefSelonGenre<&TD::NumeroElement, &TD::GenreElement, &TBaseXiZYV::ClasseTableDuGenreRencontre>(
+                    GRF::Obligatoire)}));
+  }
   Declarer<TXiFamille>(F, TrouverOuCreer<TXiFamille>(NV_INDEX_FUSION(Famille, GenreEtNom)));
   Declarer<TXiHoraireSession>(
       F, TrouverOuCreer<TXiHoraireSession>(
@@ -307,6 +370,7 @@ static void DeclarerTablesZYVDePeriodeARelationMatiere(TCustomFusionBasesZYV& F)
   DeclarerMembre<TFusionPonderation, TXiPonderation>(F, ProprePour<TXiPonderation>({}));
   Declarer<TXiPrefsOptim>(
       F, TrouverOuCreer<TXiPrefsOptim>(NV_INDEX_FUSION(PrefsOptim, Ressource), {RefGenreRessource<TypePrefsOptim>()}));
+  DeclarerParticipantConseil<TXiPresidentConseil>(F);
   DeclarerMembre<TFusionProfesseurPrevisionnel, TXiProfesseurPrevisionnel>(
       F, CreerToujours<TXiProfesseurPrevisionnel>(
              {Ref<&TypeProfesseurPrevisionnel::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle),
@@ -375,6 +439,15 @@ static void DeclarerTablesZYVDePeriodeARelationMatiere(TCustomFusionBasesZYV& F)
              NV_INDEX_FUSION(RelationFamille, FamilleEtElement),
              {Ref<&TypeRelationFamille::NumeroFamille>(Table<TXiFamille>(), GRF::Obligatoire),
               Ref<&TypeRelationFamille::NumeroSousFamille>(Table<TXiSousFamille>(), GRF::Obligatoire)}));
+  {
+    using TG = TypeRelationGroupeDivisionGEP;
+    Declarer<TXiRelationGroupeDivisionGEP>(
+        F, TrouverOuCreer<TXiRelationGroupeDivisionGEP>(
+               NV_INDEX_FUSION(RelationGroupeDivisionGEP, TypeGroupeEtComposante),
+               {RefSelonGenre<&TG::NumeroGroupe, &TG::GenreRelationRessourceGEP, &ClasseDuGenreRelationGEP>(
+                    GRF::Obligatoire),
+                Ref<&TG::NumeroDivision>(Table<TXiDivisionGEP>(), GRF::Obligatoire)}));
+  }
   Declarer<TXiRelationGroupeEleveGEP>(
       F, TrouverOuCreer<TXiRelationGroupeEleveGEP>(
              NV_INDEX_FUSION(RelationGroupeEleveGEP, EleveGEPEtGroupeGEP),
@@ -475,6 +548,19 @@ static void DeclarerTablesZYVDeRelationPartiesAStructure(TCustomFusionBasesZYV& 
               Ref<&TypeSaisiePrecision::NumeroAlternancePrecisee>(Table<TXiAlternance>(), GRF::Obligatoire),
               Ref<&TypeSaisiePrecision::NumeroPonderationPrecisee>(Table<TXiPonderation>(), GRF::Obligatoire),
               Ref<&TypeSaisiePrecision::NumeroPartitionImposee>(Table<TXiPartition>(), GRF::Optionnelle)}));
+  {
+    using TS = TypeServiceGEP;
+    auto d = TrouverOuCreer<TXiServiceGEP>(
+        NV_INDEX_FUSION(ServiceGEP, EtablissementProfGroupeMatiereModaliteEtModaliteDElection),
+        {Ref<&TS::NumeroModalite>(Table<TXiModaliteGEP>(), GRF::Obligatoire),
+         Ref<&TS::NumeroMatiere>(Table<TXiMatiereGEP>(), GRF::Obligatoire),
+         RefSelonGenre<&TS::NumeroGroupe, &TS::GenreGroupe, &ClasseDuGenreGroupeServiceGEP>(GRF::Obligatoire),
+         Ref<&TS::NumeroEtablissement>(Table<TXiEtablissementBase>(), GRF::Obligatoire),
+         Ref<&TS::NumeroProfesseur>(Table<TXiProfesseurGEP>(), GRF::Optionnelle),
+         Ref<&TS::NumeroDiscipline>(Table<TXiDisciplineGEP>(), GRF::Optionnelle)});
+    d.IndexSuivant = NV_INDEX_FUSION(ServiceGEP, EtablissementMatricule);
+    Declarer<TXiServiceGEP>(F, std::move(d));
+  }
   DeclarerMembre<TFusionStructureClassePrev, TXiStructureClassePrev>(
       F, ProprePour<TXiStructureClassePrev>(
              {Ref<&TypeStructureClassePrev::NumeroDiscipline>(Table<TXiDiscipline>(), GRF::Optionnelle)}));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/support/versions.h"
 #include "engine/domain/support/base_zyv_courante.h"
@@ -14,21 +16,38 @@
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/net_base_trans.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_site.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 #include "model/timetable/table_zyv_structure_prv.h"
 #include "storage/shared/net_table_drv_matiere.h"
 #include "storage/shared/net_table_drv_salles.h"
 #include "storage/shared/net_table_drv_sequence.h"
+#include "storage/timetable/net_table_zyv_absences.h"
 #include "storage/timetable/net_table_zyv_classe.h"
+#include "storage/timetable/net_table_zyv_conseils.h"
+#include "storage/timetable/net_table_zyv_conseils_classe.h"
+#include "storage/timetable/net_table_zyv_relations_gep.h"
 #include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
 #include "storage/timetable/net_table_zyv_ressources_datees.h"
+#include "storage/timetable/net_table_zyv_service_gep.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 
 namespace nv {
@@ -63,7 +82,19 @@ void StockerTablesZyv(TNetBaseMonoFichier* ABase) {
   TInstanciateurPrefsOptim::Instancier(ABase);
   TInstanciateurStructureClassePrev::Instancier(ABase);
   TInstanciateurRelationStructureServiceClassePrev::Instancier(ABase);
+  TInstanciateurPresidentConseil::Instancier(ABase);
+  TInstanciateurAutreParticipantConseil::Instancier(ABase);
+  TInstanciateurConvocationConseil::Instancier(ABase);
+  TInstanciateurDisponibiliteRencontre::Instancier(ABase);
+  TInstanciateurRelationGroupeDivisionGEP::Instancier(ABase);
+  TInstanciateurServiceGEP::Instancier(ABase);
 }
+
+// A translation the run is given, as the member of an earlier table would have recorded it.
+struct TranslationSemee {
+  const TClasse* Classe;
+  uint32_t Src, Dest;
+};
 
 struct DeuxBasesZyvTables {
   DeuxBasesZyvTables() {
@@ -73,9 +104,13 @@ struct DeuxBasesZyvTables {
   }
   // AServiceSrc, AServiceDest: a forecast service's translation seeded, as the forecast's member gives it.
   IPtr<IErreur> Fusionner(TypeModeFusion AMode, uint32_t AServiceSrc = 0, uint32_t AServiceDest = 0) {
+    std::vector<TranslationSemee> semees;
+    if (AServiceSrc != 0) semees.push_back({&TXiServicePrevisionnel::ClasseStatique(), AServiceSrc, AServiceDest});
+    return Fusionner(AMode, semees);
+  }
+  IPtr<IErreur> Fusionner(TypeModeFusion AMode, const std::vector<TranslationSemee>& ASemees) {
     UniqueObjet<TFusionZyvTablesEssai> fusion(Creer<TFusionZyvTablesEssai>(NetZyv(Source), NetZyv(Dest)));
-    if (AServiceSrc != 0)
-      fusion->AjouterTranslation(TXiServicePrevisionnel::ClasseStatique(), AServiceSrc, AServiceDest);
+    for (const TranslationSemee& t : ASemees) fusion->AjouterTranslation(*t.Classe, t.Src, t.Dest);
     TNetParametresFusion parametres(AMode, &Options);
     return fusion->Fusionner(&parametres);
   }
@@ -197,6 +232,151 @@ TEST(FusionTablesZYV, UneStructureDeClasseSuitSonService) {
     structure(b.Dest, serviceDest, TypeGenreDureePrev::gdpClasse);
     EXPECT_EQ(b.Fusionner(MF_Fusion, c.ServiceTraduit ? serviceSrc : 0, serviceDest), nullptr);
     EXPECT_EQ(b.Dest->FStructureClassePrev->NombreArticles(), c.StructuresDest);
+  }
+}
+
+// A reference whose table a genre field of the record names: the record's number 3 goes through the
+// table of its genre (the first genre's table gives 10, the second's 20); with only the first table
+// translated, a record of the second genre is left out. Its other references go through 4 -> 30.
+struct CasGenre {
+  const char* Nom;
+  // Writes the source record with its genre reference at 3, the others at 4 (first or second genre).
+  void (*Ecrire)(TBaseZyvCourante& ABase, bool APremierGenre);
+  // The destination's records, and the genre reference of the first one.
+  uint32_t (*Nombre)(TBaseZyvCourante& ABase);
+  uint32_t (*Reference)(TBaseZyvCourante& ABase);
+  const TClasse* Premiere;
+  const TClasse* Seconde;
+  std::vector<const TClasse*> Autres;
+};
+
+template <class TXi>
+uint32_t Premier(TXi& ATable) {
+  ListeCardinal numeros;
+  ATable.IndexCreation()->ListeArticles(numeros);
+  return numeros.Count() == 0 ? 0 : numeros.GetItem(0);
+}
+
+const CasGenre CasGenres[] = {
+    {"convocation d'un president ou d'un professeur",
+     [](TBaseZyvCourante& B, bool APremier) {
+       B.Article(*B->FConvocationConseil, [&](TypeConvocationConseil& c) {
+         c.GenreConvoque =
+             APremier ? TypeGenreParticipantConseil::pcPresident : TypeGenreParticipantConseil::pcProfesseur;
+         c.NumeroConvoque = 3;
+         c.NumeroConseil = 4;
+       });
+     },
+     [](TBaseZyvCourante& B) { return B->FConvocationConseil->NombreArticles(); },
+     [](TBaseZyvCourante& B) { return B->FConvocationConseil->Get(Premier(*B->FConvocationConseil)).NumeroConvoque; },
+     &TXiPresidentConseil::ClasseStatique(),
+     &TXiProfesseur::ClasseStatique(),
+     {&TXiConseilDeClasse::ClasseStatique()}},
+    {"disponibilite d'un professeur ou d'un responsable a une rencontre",
+     [](TBaseZyvCourante& B, bool APremier) {
+       B.Article(*B->FDisponibiliteRencontre, [&](TypeDisponibiliteRencontre& d) {
+         d.GenreElement = APremier ? TypeGenreRencontre::GR_Professeur : TypeGenreRencontre::GR_Responsable;
+         d.NumeroElement = 3;
+         d.NumeroSessionRencontre = 4;
+       });
+     },
+     [](TBaseZyvCourante& B) { return B->FDisponibiliteRencontre->NombreArticles(); },
+     [](TBaseZyvCourante& B) {
+       return B->FDisponibiliteRencontre->Get(Premier(*B->FDisponibiliteRencontre)).NumeroElement;
+     },
+     &TXiProfesseur::ClasseStatique(),
+     &TXiResponsable::ClasseStatique(),
+     {&TXiSessionRencontre::ClasseStatique()}},
+    {"lien national d'un groupe ou d'une division",
+     [](TBaseZyvCourante& B, bool APremier) {
+       B.Article(*B->FRelationGroupeDivisionGEP, [&](TypeRelationGroupeDivisionGEP& r) {
+         r.GenreRelationRessourceGEP = APremier ? TypeGenreRelationRessourceGEP::tgr_GroupeComposante
+                                                : TypeGenreRelationRessourceGEP::tgr_ClassePartie;
+         r.NumeroGroupe = 3;
+         r.NumeroDivision = 4;
+       });
+     },
+     [](TBaseZyvCourante& B) { return B->FRelationGroupeDivisionGEP->NombreArticles(); },
+     [](TBaseZyvCourante& B) {
+       return B->FRelationGroupeDivisionGEP->Get(Premier(*B->FRelationGroupeDivisionGEP)).NumeroGroupe;
+     },
+     &TXiGroupeGEP::ClasseStatique(),
+     &TXiDivisionGEP::ClasseStatique(),
+     {&TXiDivisionGEP::ClasseStatique()}},
+    {"service national d'un groupe ou d'une division",
+     [](TBaseZyvCourante& B, bool APremier) {
+       B.Article(*B->FServiceGEP, [&](TypeServiceGEP& s) {
+         s.GenreGroupe =
+             APremier ? TypeGenreGroupeServiceGEP::EstUnGroupeGEP : TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
+         s.NumeroGroupe = 3;
+         s.NumeroModalite = 4;
+         s.NumeroMatiere = 4;
+         s.NumeroEtablissement = 4;
+       });
+     },
+     [](TBaseZyvCourante& B) { return B->FServiceGEP->NombreArticles(); },
+     [](TBaseZyvCourante& B) { return B->FServiceGEP->Get(Premier(*B->FServiceGEP)).NumeroGroupe; },
+     &TXiGroupeGEP::ClasseStatique(),
+     &TXiDivisionGEP::ClasseStatique(),
+     {&TXiModaliteGEP::ClasseStatique(), &TXiMatiereGEP::ClasseStatique(), &TXiEtablissementBase::ClasseStatique()}},
+};
+
+TEST(FusionTablesZYV, UneReferenceParGenreVaDansLaTableDeSonGenre) {
+  for (const CasGenre& c : CasGenres)
+    for (bool secondeTraduite : {true, false})
+      for (bool premierGenre : {true, false}) {
+        SCOPED_TRACE(std::string(c.Nom) + (secondeTraduite ? "" : ", seconde table non traduite") +
+                     (premierGenre ? ", premier genre" : ", second genre"));
+        DeuxBasesZyvTables b;
+        c.Ecrire(b.Source, premierGenre);
+        std::vector<TranslationSemee> semees{{c.Premiere, 3, 10}};
+        if (secondeTraduite) semees.push_back({c.Seconde, 3, 20});
+        for (const TClasse* autre : c.Autres) semees.push_back({autre, 4, 30});
+        EXPECT_EQ(b.Fusionner(MF_Fusion, semees), nullptr);
+        if (!premierGenre && !secondeTraduite) {
+          EXPECT_EQ(c.Nombre(b.Dest), 0u);
+          continue;
+        }
+        ASSERT_EQ(c.Nombre(b.Dest), 1u);
+        EXPECT_EQ(c.Reference(b.Dest), premierGenre ? 10u : 20u);
+      }
+}
+
+// A council chair and another participant are one person by surname and first name: the destination's
+// namesake receives the translation unchanged, another person is created; a civility or contact of 0
+// stays 0.
+template <class TXi>
+void VerifierParticipantConseil(TXi* TBaseXiZYV::*ATable) {
+  using T = typename TXi::TypeArticle;
+  DeuxBasesZyvTables b;
+  auto personne = [&](TBaseZyvCourante& B, const char* ANom, const char* AFonction) {
+    return B.Article(*(B.operator->()->*ATable), [&](T& p) {
+      p.Nom = ANom;
+      p.Prenom = "Jean";
+      p.Fonction = AFonction;
+    });
+  };
+  personne(b.Source, "DURAND", "source");
+  personne(b.Source, "MARTIN", "source");
+  const uint32_t durand = personne(b.Dest, "DURAND", "destination");
+  EXPECT_EQ(b.Fusionner(MF_Fusion), nullptr);
+  TXi& dest = *(b.Dest.operator->()->*ATable);
+  EXPECT_EQ(dest.NombreArticles(), 2u);
+  EXPECT_EQ(dest.Get(durand).Fonction, "destination");
+  const uint32_t martin = dest.NumeroArticleDeNomEtPrenom("MARTIN", "Jean");
+  ASSERT_NE(martin, 0u);
+  EXPECT_EQ(dest.Get(martin).NumeroCivilite, 0u);
+  EXPECT_EQ(dest.Get(martin).NumeroCoordonnees, 0u);
+}
+
+TEST(FusionTablesZYV, UnParticipantDeConseilSeTrouveParSonNomEtSonPrenom) {
+  {
+    SCOPED_TRACE("president");
+    VerifierParticipantConseil(&TBaseXiZYV::FPresidentConseil);
+  }
+  {
+    SCOPED_TRACE("autre participant");
+    VerifierParticipantConseil(&TBaseXiZYV::FAutreParticipantConseil);
   }
 }
 
