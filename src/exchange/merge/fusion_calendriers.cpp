@@ -11,6 +11,7 @@
 #include "exchange/merge/membres_fusion.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/index_xi.h"
+#include "kernel/xi_courant.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/table_drv_alternance.h"
@@ -211,6 +212,24 @@ class TFusionAlternance : public TFusionAjustee<TXiAlternance> {
   }
 };
 
+// The current article of a table saved for a scope and put back, its window read again, on every way
+// out (a failure to put it back is swallowed: the scope may be left by an exception).
+class TCourantSauve {
+ public:
+  explicit TCourantSauve(TXiCourant& ATable) : FTable(ATable) { FTable.SauverCourant(); }
+  ~TCourantSauve() {
+    try {
+      FTable.RestaurerCourant();
+    } catch (...) {
+    }
+  }
+  TCourantSauve(const TCourantSauve&) = delete;
+  TCourantSauve& operator=(const TCourantSauve&) = delete;
+
+ private:
+  TXiCourant& FTable;
+};
+
 // After the links, each destination alternation takes the weeks of its periods; one without code none.
 class TFusionRelationAlternance : public TFusionAjustee<TXiRelationAlternancePeriodeCalendrierCalendrier> {
  public:
@@ -220,6 +239,7 @@ class TFusionRelationAlternance : public TFusionAjustee<TXiRelationAlternancePer
   void FaireApresFusionTable(IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
     TBaseXiZYV& dest = Fusion().BaseZyvDest();
+    TCourantSauve courant(*dest.FAlternance);
     for (uint32_t n : Numeros<TXiAlternance>(dest.FAlternance->IndexCreation())) {
       TypeAlternance alternance = dest.FAlternance->Get(n);
       const TypeDomaine voulu =
@@ -248,33 +268,6 @@ class TFusionEtablissementBase : public TFusionAvecTest<TXiEtablissementBase> {
  public:
   using TFusionAvecTest::TFusionAvecTest;
 
-  // The feasibility of merging the establishments; sets the contexts it finds. AMessage nil: the user is
-  // told.
-  void AnalyseFaisabiliteFusionEtablissements(TypeParametreZYVFusion& AParametres, std::string* AMessage,
-                                              IPtr<IErreur>& AErreur) const {
-    AErreur = nullptr;
-    const std::vector<std::string> s = CodesEtablissements(Fusion().BaseZyvSrc());
-    const std::vector<std::string> d = CodesEtablissements(Fusion().BaseZyvDest());
-    if (d.size() == 1 && s.size() == 1) {
-      if (d[0].empty() && !s[0].empty()) return AParametres.ContextesFusion.Inclure(cfEtablissementSource);
-      if (!d[0].empty() && s[0].empty()) return AParametres.ContextesFusion.Inclure(cfEtablissementDestination);
-    }
-    if (s.size() >= 2 && d.size() == 1 && d[0].empty()) {
-      const std::string message =
-          TexteTraduit("WinEtablissementFusionImpossibleEtablissementDansSourceEtAucunDansDestination");
-      if (AMessage)
-        *AMessage = message;
-      else
-        Fusion().InformerUtilisateur(message, "");
-      AErreur = NouvelleErreur(MsgEtablissementsPasFaisable);
-      return;
-    }
-    std::vector<std::string> u = d;
-    for (const std::string& code : s)
-      if (std::find(u.begin(), u.end(), code) == u.end()) u.push_back(code);
-    if (u.size() == 3 && s.size() == 1 && s[0].empty()) AParametres.ContextesFusion.Inclure(cfChoixEtablissement);
-  }
-
  protected:
   void FaireAvantFusionTable(IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
@@ -301,7 +294,7 @@ class TFusionEtablissementBase : public TFusionAvecTest<TXiEtablissementBase> {
   void TesterConformite(IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
     if (Parametres()->Mode() == MF_Fusion)
-      AnalyseFaisabiliteFusionEtablissements(*Fusion().ParametreZYV(), nullptr, AErreur);
+      AnalyseFaisabiliteFusionEtablissements(Fusion(), *Fusion().ParametreZYV(), nullptr, AErreur);
   }
   uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeEtablissementBase& AArticle, IPtr<IErreur>& AErreur) override {
     TBaseXiZYV& dest = Fusion().BaseZyvDest();
@@ -357,6 +350,31 @@ bool PeriodeAnneeComplete(const TypePeriodeCalendrier& AArticle) {
 }
 
 }  // namespace
+
+void AnalyseFaisabiliteFusionEtablissements(TCustomFusionBasesZYV& AFusion, TypeParametreZYVFusion& AParametres,
+                                            std::string* AMessage, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const std::vector<std::string> s = CodesEtablissements(AFusion.BaseZyvSrc());
+  const std::vector<std::string> d = CodesEtablissements(AFusion.BaseZyvDest());
+  if (d.size() == 1 && s.size() == 1) {
+    if (d[0].empty() && !s[0].empty()) return AParametres.ContextesFusion.Inclure(cfEtablissementSource);
+    if (!d[0].empty() && s[0].empty()) return AParametres.ContextesFusion.Inclure(cfEtablissementDestination);
+  }
+  if (s.size() >= 2 && d.size() == 1 && d[0].empty()) {
+    const std::string message =
+        TexteTraduit("WinEtablissementFusionImpossibleEtablissementDansSourceEtAucunDansDestination");
+    if (AMessage)
+      *AMessage = message;
+    else
+      AFusion.InformerUtilisateur(message, "");
+    AErreur = NouvelleErreur(MsgEtablissementsPasFaisable);
+    return;
+  }
+  std::vector<std::string> u = d;
+  for (const std::string& code : s)
+    if (std::find(u.begin(), u.end(), code) == u.end()) u.push_back(code);
+  if (u.size() == 3 && s.size() == 1 && s[0].empty()) AParametres.ContextesFusion.Inclure(cfChoixEtablissement);
+}
 
 void DeclarerFusionCalendriersEtEtablissements(TCustomFusionBasesZYV& F) {
   const TypeModesFusion avecTest{MF_TestConformite, MF_Fusion, MF_Conversion};

@@ -22,10 +22,22 @@
 // Threads: the main thread.
 #pragma once
 
+#include <string>
+
+#include "core/interface.h"
+#include "core/resultat.h"
+
 namespace nv {
 
 class TCustomFusionBasesZYV;
+struct TypeParametreZYVFusion;
 
 void DeclarerFusionCalendriersEtEtablissements(TCustomFusionBasesZYV& AFusion);
+
+// Whether the source's establishments may merge into the destination's, as the conformity pass of a
+// merge asks; the contexts it finds go into AParametres. When they may not, AErreur holds the refusal
+// and the reason goes to AMessage, or to the user through the run when AMessage is nil.
+void AnalyseFaisabiliteFusionEtablissements(TCustomFusionBasesZYV& AFusion, TypeParametreZYVFusion& AParametres,
+                                            std::string* AMessage, IPtr<IErreur>& AErreur);
 
 }  // namespace nv

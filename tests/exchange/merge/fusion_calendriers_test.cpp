@@ -278,6 +278,35 @@ TEST(FusionAlternances, LesSemainesSontCellesDesPeriodes) {
   }
 }
 
+// The alternations' weeks are written without moving the destination's current alternation, whose window
+// then holds its new weeks.
+TEST(FusionAlternances, LAlternanceCouranteResteCouranteAvecSesNouvellesSemaines) {
+  DeuxBasesCalendriers b;
+  TypeDomaine ancien = TypeDomaine::DomaineVide();
+  ancien.Inclure(9);
+  auto alternance = [&](TBaseZyvCourante& B, const char* ACode) {
+    return B.Article(*B->FAlternance, [&](TypeAlternance& a) {
+      a.Code = ACode;
+      a.DomaineAlternance = ancien;
+    });
+  };
+  const uint32_t h = alternance(b.Source, "H");
+  const uint32_t periode = Periode(b.Source, 4, "T4");
+  b.Source.Article(*b.Source->FRelationAlternancePeriodeCalendrierCalendrier,
+                   [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+                     l.NumeroAlternance = h;
+                     l.NumeroPeriodeCalendrier = periode;
+                   });
+  const uint32_t courante = alternance(b.Dest, "H");
+  alternance(b.Dest, "Q");
+  ASSERT_TRUE(b.Dest->FAlternance->AccederParNumero(courante));
+  EXPECT_EQ(b.Fusionner(MF_Fusion), nullptr);
+  EXPECT_EQ(b.Dest->FAlternance->NumArticleCourant(), courante);
+  TypeDomaine attendu = TypeDomaine::DomaineVide();
+  attendu.Inclure(4);
+  EXPECT_EQ(b.Dest->FAlternance->ArticleCourant().DomaineAlternance * TypeDomaine::DomainePlein(), attendu);
+}
+
 // The establishments of each base by their codes (the first the main one).
 struct CasEtablissements {
   const char* Nom;
@@ -346,6 +375,28 @@ TEST(FusionEtablissements, EnConversionLePrincipalRemplaceCeluiDeLaDestination) 
   EXPECT_EQ(b.Dest->FRequetesEtablissementBase->NumeroRNE(principal), "0750001A");
   // The other one is created beside it.
   EXPECT_EQ(b.Dest->FEtablissementBase->NombreArticles(), 2u);
+}
+
+// The feasibility of the establishments asked with a message holder: the reason goes to it, not to the
+// user, and the refusal is the same as the conformity pass's.
+TEST(FusionEtablissements, LeMotifVaAuPorteurDeMessageQuandIlEstDonne) {
+  for (bool porteur : {true, false}) {
+    SCOPED_TRACE(porteur ? "avec porteur" : "sans porteur");
+    DeuxBasesCalendriers b;
+    Etablissements(b.Dest, {""});
+    Etablissements(b.Source, {"0750001A", "0750002B"});
+    UniqueObjet<TFusionCalendriersEssai> fusion(Creer<TFusionCalendriersEssai>(NetDeBase(b.Source), NetDeBase(b.Dest)));
+    fusion->SetInformation([](const std::string& AMessage, const std::string&) { Informations().push_back(AMessage); });
+    std::string message;
+    IPtr<IErreur> erreur;
+    AnalyseFaisabiliteFusionEtablissements(*fusion, b.Options, porteur ? &message : nullptr, erreur);
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(erreur->GetMessage(), "AnalyseFaisabiliteFusionEtablissements : Pas faisable");
+    const std::string motif =
+        TexteTraduit("WinEtablissementFusionImpossibleEtablissementDansSourceEtAucunDansDestination");
+    EXPECT_EQ(message, porteur ? motif : "");
+    EXPECT_EQ(Informations(), porteur ? std::vector<std::string>{} : std::vector<std::string>{motif});
+  }
 }
 
 }  // namespace
