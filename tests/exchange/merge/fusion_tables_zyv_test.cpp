@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/date_heure.h"
 #include "core/support/versions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/net_base_trans.h"
+#include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
@@ -29,14 +32,17 @@
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_rencontres.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 #include "model/timetable/table_zyv_structure_prv.h"
+#include "services/shared/service_periode_calendrier.h"
 #include "storage/shared/net_table_drv_matiere.h"
 #include "storage/shared/net_table_drv_salles.h"
 #include "storage/shared/net_table_drv_sequence.h"
@@ -44,6 +50,7 @@
 #include "storage/timetable/net_table_zyv_classe.h"
 #include "storage/timetable/net_table_zyv_conseils.h"
 #include "storage/timetable/net_table_zyv_conseils_classe.h"
+#include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_gep.h"
 #include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
 #include "storage/timetable/net_table_zyv_ressources_datees.h"
@@ -88,6 +95,7 @@ void StockerTablesZyv(TNetBaseMonoFichier* ABase) {
   TInstanciateurDisponibiliteRencontre::Instancier(ABase);
   TInstanciateurRelationGroupeDivisionGEP::Instancier(ABase);
   TInstanciateurServiceGEP::Instancier(ABase);
+  TInstanciateurRelationCoursSubstitut::Instancier(ABase);
 }
 
 // A translation the run is given, as the member of an earlier table would have recorded it.
@@ -378,6 +386,74 @@ TEST(FusionTablesZYV, UnParticipantDeConseilSeTrouveParSonNomEtSonPrenom) {
     SCOPED_TRACE("autre participant");
     VerifierParticipantConseil(&TBaseXiZYV::FAutreParticipantConseil);
   }
+}
+
+// A shift of the school year that moves every week back by the shift it is made with, refusing a week
+// that would fall before the first or after the new last one.
+int32_t GDecalage = 0, GNouvelleDerniere = 0;
+
+class TDecalageEssai : public IDecalageAnneeScolaire {
+ public:
+  bool DecalerDomaineSiPossible(TypeDomaine& ADomaine, bool, bool) override {
+    TypeDomaine r = TypeDomaine::DomaineVide();
+    for (int32_t s = 1; s <= 52; ++s)
+      if (ADomaine.Contient(s)) {
+        if (s - GDecalage < 1 || s - GDecalage > GNouvelleDerniere) return false;
+        r.Inclure(s - GDecalage);
+      }
+    ADomaine = r;
+    return true;
+  }
+};
+
+std::unique_ptr<IDecalageAnneeScolaire> FabriqueEssai(bool, int32_t, int32_t ADecalage, int32_t ANouvelleDerniere) {
+  GDecalage = ADecalage;
+  GNouvelleDerniere = ANouvelleDerniere;
+  return std::make_unique<TDecalageEssai>();
+}
+
+// With years that do not match, a substitution's weeks move into the destination's year (its year
+// starts two weeks later); weeks that cannot move leave the substitution out. With matching years the
+// weeks stay.
+TEST(FusionTablesZYV, LesSemainesDUneSubstitutionPassentDansLAnneeDeLaDestination) {
+  const TFabriqueDecalageAnneeScolaire precedente = InstallerFabriqueDecalageAnneeScolaire(&FabriqueEssai);
+  struct Cas {
+    const char* Nom;
+    bool DatesIncompatibles;
+    uint32_t Semaine;      // of the source substitution
+    uint32_t SemaineDest;  // 0: left out
+  };
+  const Cas cas[] = {
+      {"annees compatibles", false, 1, 1}, {"semaine decalee", true, 5, 3}, {"semaine hors de l'annee", true, 1, 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    DeuxBasesZyvTables b;
+    b.Source->FParametresAnnee->SetPremiereEtDerniereDate(EncoderDate(2024, 9, 2), EncoderDate(2025, 7, 4), true);
+    b.Dest->FParametresAnnee->SetPremiereEtDerniereDate(EncoderDate(2024, 9, 16), EncoderDate(2025, 7, 18), true);
+    SCOPED_TRACE("source du " + std::to_string(b.Source->FParametresAnnee->DateDebutPremiereSemaine()) + " au " +
+                 std::to_string(b.Source->FParametresAnnee->DerniereDate()) + ", destination du " +
+                 std::to_string(b.Dest->FParametresAnnee->PremiereDate()) + " au " +
+                 std::to_string(b.Dest->FParametresAnnee->DerniereDate()));
+    if (c.DatesIncompatibles) b.Options.ContextesFusion = TypeContextesFusion{cfAvecDatesIncompatibles};
+    b.Source.Article(*b.Source->FRelationCoursSubstitut, [&](TypeRelationCoursSubstitut& r) {
+      r.NumeroCoursNormal = 3;
+      r.NumeroCoursSubstitut = 4;
+      r.Domaine = TypeDomaine::DomaineVide();
+      r.Domaine.Inclure(c.Semaine);
+    });
+    EXPECT_EQ(b.Fusionner(MF_Fusion, {{&TXiCours::ClasseStatique(), 3, 10}, {&TXiCours::ClasseStatique(), 4, 11}}),
+              nullptr);
+    ASSERT_EQ(b.Dest->FRelationCoursSubstitut->NombreArticles(), c.SemaineDest == 0 ? 0u : 1u);
+    if (c.SemaineDest == 0) continue;
+    const TypeRelationCoursSubstitut r =
+        b.Dest->FRelationCoursSubstitut->Get(Premier(*b.Dest->FRelationCoursSubstitut));
+    EXPECT_EQ(r.NumeroCoursNormal, 10u);
+    EXPECT_EQ(r.NumeroCoursSubstitut, 11u);
+    TypeDomaine attendu = TypeDomaine::DomaineVide();
+    attendu.Inclure(c.SemaineDest);
+    EXPECT_EQ(r.Domaine * TypeDomaine::DomainePlein(), attendu);
+  }
+  InstallerFabriqueDecalageAnneeScolaire(precedente);
 }
 
 }  // namespace
