@@ -196,6 +196,19 @@ class TFusionRelationPartiesDeClasse : public TFusionAjustee<TXiRelationPartiesD
   }
 };
 
+// The subject a class part was made for is a required reference; the other ways of making one hold no
+// reference there.
+class TFusionPartieDeClasse : public TFusionAjustee<TXiPartieDeClasse> {
+ public:
+  using TFusionAjustee::TFusionAjustee;
+
+ protected:
+  bool AjusterArticle(uint32_t, TypePartieDeClasse& AArticle, IPtr<IErreur>&) override {
+    return AArticle.GenerationAutomatique != TypeGenreGenerationAutomatiquePartie::GAPMatiere ||
+           Fusion().TranslaterCle(TXiMatiere::ClasseStatique(), AArticle.ValeurGeneration, true);
+  }
+};
+
 // A pupil's guardians need at least one guardian.
 class TFusionResponsablesEleve : public TFusionAjustee<TXiResponsablesEleve> {
  public:
@@ -356,6 +369,12 @@ static void DeclarerTablesZYVDeAlignementAPartition(TCustomFusionBasesZYV& F) {
         F, TrouverOuCreer<TXiModificationRessource>(
                NV_INDEX_FUSION(ModificationRessource, GenreModificationEtRessource), {ressource}));
   }
+  DeclarerMembre<TFusionPartieDeClasse, TXiPartieDeClasse>(
+      F, TrouverOuCreer<TXiPartieDeClasse>(
+             NV_INDEX_FUSION(PartieDeClasse, PartitionEtNom),
+             {Ref<&TypePartieDeClasse::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire),
+              Ref<&TypePartieDeClasse::NumeroPartition>(Table<TXiPartition>(), GRF::Optionnelle),
+              Ref<&TypePartieDeClasse::NumeroDivisionGEP>(Table<TXiDivisionGEP>(), GRF::Effacee)}));
   Declarer<TXiPartition>(
       F, TrouverOuCreer<TXiPartition>(NV_INDEX_FUSION(Partition, ClasseEtNom),
                                       {Ref<&TypePartition::NumeroClasse>(Table<TXiClasse>(), GRF::Obligatoire)}));

@@ -34,6 +34,7 @@
 #include "model/timetable/table_zyv_convocations_conseil.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_relation_cours.h"
@@ -50,6 +51,7 @@
 #include "storage/timetable/net_table_zyv_classe.h"
 #include "storage/timetable/net_table_zyv_conseils.h"
 #include "storage/timetable/net_table_zyv_conseils_classe.h"
+#include "storage/timetable/net_table_zyv_groupes.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_gep.h"
 #include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
@@ -96,6 +98,7 @@ void StockerTablesZyv(TNetBaseMonoFichier* ABase) {
   TInstanciateurRelationGroupeDivisionGEP::Instancier(ABase);
   TInstanciateurServiceGEP::Instancier(ABase);
   TInstanciateurRelationCoursSubstitut::Instancier(ABase);
+  TInstanciateurPartieDeClasse::Instancier(ABase);
 }
 
 // A translation the run is given, as the member of an earlier table would have recorded it.
@@ -385,6 +388,35 @@ TEST(FusionTablesZYV, UnParticipantDeConseilSeTrouveParSonNomEtSonPrenom) {
   {
     SCOPED_TRACE("autre participant");
     VerifierParticipantConseil(&TBaseXiZYV::FAutreParticipantConseil);
+  }
+}
+
+// A class part made for a subject requires that subject (5 -> 50, 6 unknown); made another way, its
+// value is no reference and stays.
+TEST(FusionTablesZYV, LaMatiereDUnePartieDeClasseEstUneReferenceRequise) {
+  struct Cas {
+    TypeGenreGenerationAutomatiquePartie Generation;
+    uint32_t Valeur, ValeurDest;  // 0: left out
+  };
+  const Cas cas[] = {{TypeGenreGenerationAutomatiquePartie::GAPMatiere, 5, 50},
+                     {TypeGenreGenerationAutomatiquePartie::GAPMatiere, 6, 0},
+                     {TypeGenreGenerationAutomatiquePartie::GAPDedoublement, 6, 6}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Valeur) + " " + std::to_string(static_cast<int>(c.Generation)));
+    DeuxBasesZyvTables b;
+    b.Source.Article(*b.Source->FPartieDeClasse, [&](TypePartieDeClasse& p) {
+      p.Nom = "G1";
+      p.NumeroClasse = 3;
+      p.GenerationAutomatique = c.Generation;
+      p.ValeurGeneration = c.Valeur;
+    });
+    EXPECT_EQ(b.Fusionner(MF_Fusion, {{&TXiClasse::ClasseStatique(), 3, 10}, {&TXiMatiere::ClasseStatique(), 5, 50}}),
+              nullptr);
+    const uint32_t partie = b.Dest->FPartieDeClasse->NumeroArticleDePartitionEtNom(0, "G1");
+    ASSERT_EQ(partie != 0, c.ValeurDest != 0);
+    if (partie == 0) continue;
+    EXPECT_EQ(b.Dest->FPartieDeClasse->Get(partie).NumeroClasse, 10u);
+    EXPECT_EQ(b.Dest->FPartieDeClasse->Get(partie).ValeurGeneration, c.ValeurDest);
   }
 }
 
