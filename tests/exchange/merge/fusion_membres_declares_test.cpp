@@ -4,6 +4,8 @@
 // rule is their row (the pupils' national subjects the conversion only).
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/fusion_tables_zyv.h"
+#include "kernel/base_xi.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
@@ -104,6 +107,184 @@ TEST(MembresDeclares, ChaqueLigneASonMembreEtSesModes) {
     ASSERT_NE(membre, nullptr);
     EXPECT_TRUE(membre->ModesFusion() == l.Modes);
   }
+}
+
+// Every table the product's merge registers, in the driver's order, with its member's modes; none yet
+// for the tables whose rules are those of the courses, absences, councils, forecasts, classes, groups
+// and pupils, still to come. No member is registered for a table outside the list.
+struct TypeInscription {
+  const char* Nom;  // the table class without its "TXi"
+  const TypeModesFusion* Modes;
+};
+
+TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
+  const TypeInscription inscriptions[] = {
+      {"Civilite", &FC},
+      {"InspecteurPedagogique", &FC},
+      {"MEF", &FC},
+      {"Ville", &FC},
+      {"Statut", &FC},
+      {"TrajetSite", &FC},
+      {"StatutEleve", &FC},
+      {"Authentifiant", &FC},
+      {"Zone", &FC},
+      {"MetaMatiere", &FC},
+      {"AbsenceRessource", nullptr},
+      {"AHE", &FC},
+      {"AlignementMatierePrevisionnel", &FC},
+      {"AlignementPrevisionnel", &FC},
+      {"Alternance", &FC},
+      {"AlternanceGEP", &FC},
+      {"AnnulationCours", nullptr},
+      {"AutorisationProfesseur", &FC},
+      {"AutreParticipantConseil", &FC},
+      {"Calendrier", &TFC},
+      {"Classe", nullptr},
+      {"ClassePrev", &FC},
+      {"Coordonnees", &FC},
+      {"ConseilDeClasse", &FC},
+      {"ConstanteGEP", &C},
+      {"ContrainteMatiereClasse", &FC},
+      {"Contrat", &FC},
+      {"ConvocationConseil", &FC},
+      {"Cours", nullptr},
+      {"CoursGenantSession", &FC},
+      {"CoursPrevisionnel", nullptr},
+      {"Departement", &FC},
+      {"Discipline", &FC},
+      {"DisciplineGEP", &FC},
+      {"Disponibilite", nullptr},
+      {"DisponibiliteRencontre", &FC},
+      {"DivisionGEP", &FC},
+      {"Eleve", nullptr},
+      {"EleveGEP", nullptr},
+      {"Etablissement", &FC},
+      {"EtablissementBase", &TFC},
+      {"EtiquetteCours", &FC},
+      {"Famille", &FC},
+      {"FonctionProf", &FC},
+      {"GenreEtablissement", &FC},
+      {"Grade", &FC},
+      {"Groupe", nullptr},
+      {"GroupeGEP", &FC},
+      {"HoraireSession", &FC},
+      {"IndisponibiliteConseil", nullptr},
+      {"IndisponibiliteParticipantConseil", nullptr},
+      {"JourFerie", nullptr},
+      {"LibelleCours", &FC},
+      {"LienParente", &FC},
+      {"Matiere", &FC},
+      {"MatiereGEP", &FC},
+      {"MEFGEP", &FC},
+      {"MEFStat4GEP", &FC},
+      {"Modalite", &FC},
+      {"ModaliteAffectation", &FC},
+      {"ModaliteGEP", &FC},
+      {"ModaliteService", &FC},
+      {"ModificationRessource", &FC},
+      {"MotifAbsenceRessource", nullptr},
+      {"MotifDeSortie", &FC},
+      {"NatureSupport", &FC},
+      {"Niveau", &FC},
+      {"PartieDeClasse", &FC},
+      {"Partition", &FC},
+      {"Pays", &FC},
+      {"PeriodeCalendrier", &TFC},
+      {"PeriodeNotation", &FC},
+      {"PoleDisciplinaire", &FC},
+      {"Ponderation", &FC},
+      {"PrefsOptim", &FC},
+      {"PresidentConseil", &FC},
+      {"PrioriteRessourceGroupeDeSalles", nullptr},
+      {"ContraintesClasse", &FC},
+      {"ContraintesProfesseur", &FC},
+      {"Professeur", &TFC},
+      {"ProfesseurGEP", &FC},
+      {"ProfesseurPrevisionnel", &FC},
+      {"Profession", &FC},
+      {"Provenance", &FC},
+      {"Publication", nullptr},
+      {"RegimeEleve", &FC},
+      {"RegimeSortie", &FC},
+      {"RelationAbsenceProf", &FC},
+      {"RelationAlternancePeriodeCalendrierCalendrier", &FC},
+      {"RelationAssouplissementMatiereRessource", &FC},
+      {"RelationClasseMatiere", &FC},
+      {"RelationClasseMEF", &FC},
+      {"RelationClassePrevMef", &FC},
+      {"RelationClasseSessionRencontre", &FC},
+      {"RelationCours", nullptr},
+      {"RelationCoursEtiquette", &FC},
+      {"RelationCoursRessource", nullptr},
+      {"RelationCoursServiceGEP", &FC},
+      {"RelationCoursSubstitut", &FC},
+      {"RelationDisciplineStructurePRV", nullptr},
+      {"RelationDivisionMEFGEP", &FC},
+      {"RelationFamille", &FC},
+      {"RelationGroupeComposante", nullptr},
+      {"RelationGroupeDivisionGEP", &FC},
+      {"RelationGroupeEleveGEP", &FC},
+      {"RelationMatiereEleve", &FC},
+      {"RelationMatiereEleveGEP", &C},
+      {"RelationMatiereMatiereGEP", &FC},
+      {"RelationMatiereMEF", nullptr},
+      {"RelationMatiereMEFGEP", &FC},
+      {"RelationPartiesDeClasse", &FC},
+      {"RelationProfAHE", &FC},
+      {"RelationProfesseurPrevisionnel", nullptr},
+      {"RelationProfesseurProfesseurGEP", &FC},
+      {"RelationProfessionSituation", &FC},
+      {"RelationProfMatiere", &FC},
+      {"RelationProfNiveau", &FC},
+      {"RelationProfPoleDisciplinaire", &FC},
+      {"RelationProfsIncompatibles", &FC},
+      {"RelationRelationsMatiereMEF", nullptr},
+      {"RelationRemplacantMatiere", &FC},
+      {"RelationRencontreResponsable", &FC},
+      {"RelationRessourceEleve", nullptr},
+      {"RelationSalles", &FC},
+      {"RelationServicePrevisionnelMatiereMEF", nullptr},
+      {"RelationServicesPrevisionnels", nullptr},
+      {"RelationSessionRencontreProfSalle", &FC},
+      {"RelationStructureMatiereMEF", nullptr},
+      {"RelationStructureServiceClassePrev", &FC},
+      {"Rencontre", &FC},
+      {"Responsable", &FC},
+      {"ResponsablesEleve", &FC},
+      {"SaisiePrecision", &FC},
+      {"Salle", &FC},
+      {"SalleGEP", &FC},
+      {"ServiceGEP", &FC},
+      {"ServicePrevisionnel", nullptr},
+      {"SessionConseil", nullptr},
+      {"SessionRencontre", nullptr},
+      {"Site", &FC},
+      {"Situation", &FC},
+      {"SousFamille", &FC},
+      {"StructureClassePrev", &FC},
+      {"StructurePRV", &FC},
+  };
+  TBaseZyvCourante source, dest;
+  auto net = [](const TBaseZyvCourante& B) { return ListeNetBasesGlobale()->GetNetBase(B.Rang(), nullptr); };
+  UniqueObjet<TFusionToutesEssai> fusion(Creer<TFusionToutesEssai>(net(source), net(dest)));
+  const TBaseXi& base = *dest.operator->();
+  std::map<std::string, const TClasse*> classes;
+  for (int32_t i = 0; i < base.NombreTables(); ++i) {
+    const TClasse& classe = base.TableDIndice(i)->ClassType();
+    classes[classe.Nom] = &classe;
+  }
+  std::set<std::string> inscrites;
+  for (const TypeInscription& l : inscriptions) {
+    SCOPED_TRACE(l.Nom);
+    inscrites.insert(std::string("TXi") + l.Nom);
+    const auto classe = classes.find(std::string("TXi") + l.Nom);
+    ASSERT_NE(classe, classes.end());
+    const TFusionTable_* membre = fusion->FusionTableDeClasse(*classe->second);
+    ASSERT_EQ(membre != nullptr, l.Modes != nullptr);
+    if (membre) EXPECT_TRUE(membre->ModesFusion() == *l.Modes);
+  }
+  for (const auto& [nom, classe] : classes)
+    if (fusion->FusionTableDeClasse(*classe)) EXPECT_TRUE(inscrites.contains(nom)) << nom;
 }
 
 }  // namespace
