@@ -86,7 +86,7 @@ std::string SurClasse(P ABase, const C&, N ANumero) {
 }
 
 int64_t SecondesClasse(TypeDuree ADuree) { return std::llround(ADuree.EnJours() * 86400.0); }
-int64_t MaxSiNulClasse(int64_t AValeur) { return AValeur == 0 ? ValeurTriMaximale : AValeur; }
+int64_t MaxSiNulCleColonne(int64_t AValeur) { return AValeur == 0 ? ValeurTriMaximale : AValeur; }
 int64_t ZeroClasse(P, const C&, N) { return 0; }
 
 TypeStatistique StatsColonneClasse(P ABase, G AGenre, N ANumero) {
@@ -186,17 +186,17 @@ const std::array<D, 35> GColonnesClasses = {{
      [](P b, const C&, N n) {
        return b.FRequetesVisuRessource ? b.FRequetesVisuRessource->StrEffectifClasse(n) : std::string();
      },
-     [](P b, const C&, N n) { return MaxSiNulClasse(ClasseColonne(b, n).Effectif); }, V::ValeurNulle, L::Editable,
+     [](P b, const C&, N n) { return MaxSiNulCleColonne(ClasseColonne(b, n).Effectif); }, V::ValeurNulle, L::Editable,
      AlignementDroite},
     {"ColClasseEffSaisi",
      [](P b, const C&, N n) {
        return b.FRequetesVisuRessource ? b.FRequetesVisuRessource->StrEffectifClasse(n) : std::string();
      },
-     [](P b, const C&, N n) { return MaxSiNulClasse(ClasseColonne(b, n).Effectif); }, V::ValeurNulle, L::Editable,
+     [](P b, const C&, N n) { return MaxSiNulCleColonne(ClasseColonne(b, n).Effectif); }, V::ValeurNulle, L::Editable,
      AlignementDroite},
     {"ColClasseEffCalcule",
      [](P, const C&, N n) { return std::to_string(TEffectif::EffectifCalculeDeRessourceNumero(G::Classe, n)); },
-     [](P, const C&, N n) { return MaxSiNulClasse(TEffectif::EffectifCalculeDeRessourceNumero(G::Classe, n)); },
+     [](P, const C&, N n) { return MaxSiNulCleColonne(TEffectif::EffectifCalculeDeRessourceNumero(G::Classe, n)); },
      V::Jamais, L::LectureSeule, AlignementDroite},
     {"ColClasseNiv",
      [](P b, const C&, N n) {
@@ -209,26 +209,20 @@ const std::array<D, 35> GColonnesClasses = {{
     {"ColClasseMh", &SurClasse<&StrMaxHeuresClasseCourante>,
      [](P b, const C&, N n) -> int64_t {
        const TypeContraintesClasse c = ContraintesClasseColonne(b, n);
-       return MaxSiNulClasse(int64_t{c.MaxHeuresParJour} * 1000 + int64_t{c.MaxHeuresMatin} * 100 +
-                             c.MaxHeuresApresMidi);
+       return MaxSiNulCleColonne(int64_t{c.MaxHeuresParJour} * 1000 + int64_t{c.MaxHeuresMatin} * 100 +
+                                 c.MaxHeuresApresMidi);
      },
      V::Jamais, L::Editable, AlignementCentre},
     {"ColClasseJEG", &SurClasse<&StrJoursEcourtesClasseCourante>,
-     [](P b, const C&, N n) -> int64_t {
-       const TypeContraintesClasse c = ContraintesClasseColonne(b, n);
-       int64_t v = 0;
-       if (c.JoursEcourtesAuPlusTotGarantis != 0 && c.NombreHeuresEcourteesAuPlusTot != 0)
-         v += int64_t{c.JoursEcourtesAuPlusTotGarantis} * 10000 + int64_t{c.NombreHeuresEcourteesAuPlusTot} * 1000;
-       if (c.JoursEcourtesAuPlusTardGarantis != 0 && c.NombreHeuresEcourteesAuPlusTard != 0)
-         v += int64_t{c.JoursEcourtesAuPlusTardGarantis} * 100 + c.NombreHeuresEcourteesAuPlusTard;
-       return v;
-     },
-     V::ValeurNulle, L::Editable, AlignementCentre},
+     [](P b, const C&, N n) { return JoursEcourtesCleColonne(ContraintesClasseColonne(b, n)); }, V::ValeurNulle,
+     L::Editable, AlignementCentre},
     {"ColClasseOcc", [](P, const C&, N n) { return OccupationTexteClasse(G::Classe, n); },
-     [](P, const C&, N n) { return OccupationSecondesClasse(G::Classe, n); }, V::Jamais, L::LectureSeule, AlignementDroite},
+     [](P, const C&, N n) { return OccupationSecondesClasse(G::Classe, n); }, V::Jamais, L::LectureSeule,
+     AlignementDroite},
     {"ColClasseCalendrier", &SurClasse<&StrNomCalendrierClasseCourante>, nullptr, V::TexteVide, L::Editable,
      AlignementGauche},
-    {"ColClasseProfPrincipal", &SurClasse<&ProfsPrincipauxColonneClasse>, nullptr, V::TexteVide, L::Editable, AlignementGauche},
+    {"ColClasseProfPrincipal", &SurClasse<&ProfsPrincipauxColonneClasse>, nullptr, V::TexteVide, L::Editable,
+     AlignementGauche},
     {"ColClasseHS", nullptr, &ZeroClasse, V::Jamais, L::LectureSeule, AlignementGauche},
     {"ColClasseTrousToleres",
      [](P b, const C&, N n) { return TOutilDuree::DureeEnChaine(TypeDuree::Create(NbTrousClasse(b, n) / 24.0)); },
@@ -265,7 +259,8 @@ const std::array<D, 35> GColonnesClasses = {{
      V::CleUn, L::Editable, AlignementGauche},
     {"ColClasseNomDivisionGEP",
      [](P b, const C&, N n) {
-       return b.FClasse && b.FClasse->Existe(n) ? modele::TClasse::StrNomDivisionGEP(ClasseColonne(b, n)) : std::string();
+       return b.FClasse && b.FClasse->Existe(n) ? modele::TClasse::StrNomDivisionGEP(ClasseColonne(b, n))
+                                                : std::string();
      },
      nullptr, V::TexteVide, L::Editable, AlignementGauche},
     {"ColClasseEtablissement", [](P b, const C&, N n) { return EtablissementClasseColonne(b, n); }, nullptr,
@@ -290,10 +285,12 @@ const std::array<D, 35> GColonnesClasses = {{
        const uint32_t e = EffectifSaisiOuCalculeClasse(G::Classe, ClasseColonne(b, n).Effectif, n);
        return e == 0 ? std::string() : std::to_string(e);
      },
-     [](P b, const C&, N n) { return MaxSiNulClasse(EffectifSaisiOuCalculeClasse(G::Classe, ClasseColonne(b, n).Effectif, n)); },
+     [](P b, const C&, N n) {
+       return MaxSiNulCleColonne(EffectifSaisiOuCalculeClasse(G::Classe, ClasseColonne(b, n).Effectif, n));
+     },
      V::Jamais, L::LectureSeule, AlignementDroite},
-    {"ColClasseCouleur", nullptr, [](P b, const C&, N n) -> int64_t { return ClasseColonne(b, n).Couleur; },
-     V::Jamais, L::Editable, AlignementCentre},
+    {"ColClasseCouleur", nullptr, [](P b, const C&, N n) -> int64_t { return ClasseColonne(b, n).Couleur; }, V::Jamais,
+     L::Editable, AlignementCentre},
 }};
 
 // Class-part rows: the columns listed below, every other one empty and read-only.
@@ -322,7 +319,7 @@ std::array<D, 35> ColonnesPartiesConstruites() {
                    return std::to_string(TEffectif::EffectifCalculeDeRessourceNumero(G::PartieDivision, n));
                  },
                  [](P, const C&, N n) {
-                   return MaxSiNulClasse(TEffectif::EffectifCalculeDeRessourceNumero(G::PartieDivision, n));
+                   return MaxSiNulCleColonne(TEffectif::EffectifCalculeDeRessourceNumero(G::PartieDivision, n));
                  },
                  V::Jamais,
                  L::LectureSeule,
@@ -352,7 +349,7 @@ std::array<D, 35> ColonnesPartiesConstruites() {
         return e == 0 ? std::string() : std::to_string(e);
       },
       [](P b, const C&, N n) {
-        return MaxSiNulClasse(EffectifSaisiOuCalculeClasse(G::PartieDivision, PartieColonne(b, n).Effectif, n));
+        return MaxSiNulCleColonne(EffectifSaisiOuCalculeClasse(G::PartieDivision, PartieColonne(b, n).Effectif, n));
       },
       V::Jamais,
       L::LectureSeule,

@@ -31,10 +31,6 @@ using L = TypeLectureSeuleColonne;
 using P = TBaseXiZYV&;
 using N = uint32_t;
 
-int64_t SecondesCellule(TypeDuree ADuree) { return std::llround(ADuree.EnJours() * 86400.0); }
-
-int64_t MaxSiNulCellule(int64_t AValeur) { return AValeur == 0 ? ValeurTriMaximale : AValeur; }
-
 TypeGroupe GroupeCellule(P ABase, N ANumero) {
   TypeGroupe g{};
   if (ABase.FGroupe) ABase.FGroupe->TryGet(ANumero, g);
@@ -88,18 +84,18 @@ const std::array<TDescripteurColonne, 11> GColonnesGroupes = {{
        const uint32_t e = GroupeCellule(b, n).Effectif;
        return e == 0 ? std::string("-") : std::to_string(e);
      },
-     [](P b, const C&, N n) { return MaxSiNulCellule(GroupeCellule(b, n).Effectif); }, V::ValeurNulle, L::SelonListe,
+     [](P b, const C&, N n) { return MaxSiNulCleColonne(GroupeCellule(b, n).Effectif); }, V::ValeurNulle, L::SelonListe,
      AlignementDroite},
     {"ColGroupeEffSaisi",
      [](P b, const C&, N n) {
        const uint32_t e = GroupeCellule(b, n).Effectif;
        return e == 0 ? std::string("-") : std::to_string(e);
      },
-     [](P b, const C&, N n) { return MaxSiNulCellule(GroupeCellule(b, n).Effectif); }, V::ValeurNulle, L::SelonListe,
+     [](P b, const C&, N n) { return MaxSiNulCleColonne(GroupeCellule(b, n).Effectif); }, V::ValeurNulle, L::SelonListe,
      AlignementDroite},
     {"ColGroupeEffCalcule",
      [](P, const C&, N n) { return std::to_string(TEffectif::EffectifCalculeDeRessourceNumero(G::Groupe, n)); },
-     [](P, const C&, N n) { return MaxSiNulCellule(TEffectif::EffectifCalculeDeRessourceNumero(G::Groupe, n)); },
+     [](P, const C&, N n) { return MaxSiNulCleColonne(TEffectif::EffectifCalculeDeRessourceNumero(G::Groupe, n)); },
      V::Jamais, L::LectureSeule, AlignementDroite},
     {"ColGroupeNiv", [](P b, const C&, N n) { return NiveauGroupeCellule(b, n); },
      [](P b, const C&, N n) { return CleNiveauGroupe(b, n); }, V::Jamais, L::SelonListe, AlignementGauche},
@@ -107,7 +103,7 @@ const std::array<TDescripteurColonne, 11> GColonnesGroupes = {{
      [](P, const C&, N n) {
        TypeDuree d{};
        OccupationRessource(G::Groupe, n, d);
-       return SecondesCellule(d);
+       return SecondesCleColonne(d);
      },
      V::Jamais, L::LectureSeule, AlignementDroite},
     {"ColGroupeCalendrier", nullptr, nullptr, V::TexteVide, L::LectureSeule, AlignementGauche},
@@ -139,7 +135,7 @@ const std::array<TDescripteurColonne, 9> GColonnesSalles = {{
        return c == 0 ? std::string("-") : std::to_string(c);
      },
      [](P b, const C&, N n) -> int64_t {
-       return SalleFilleCellule(n) ? 0 : MaxSiNulCellule(SalleCellule(b, n).Capacite);
+       return SalleFilleCellule(n) ? 0 : MaxSiNulCleColonne(SalleCellule(b, n).Capacite);
      },
      V::Jamais, L::SelonListe, AlignementDroite},
     {"ColSalleNb", [](P b, const C&, N n) { return std::to_string(SalleCellule(b, n).NombreDOccurences); },
@@ -150,7 +146,7 @@ const std::array<TDescripteurColonne, 9> GColonnesSalles = {{
        if (SalleFilleCellule(n)) return 0;
        TypeDuree d{};
        OccupationRessource(G::Salle, n, d);
-       return SecondesCellule(d);
+       return SecondesCleColonne(d);
      },
      V::Jamais, L::LectureSeule, AlignementDroite},
     {"ColSalleInfos", [](P b, const C&, N n) { return SalleCellule(b, n).Infos; },

@@ -1,10 +1,12 @@
 // The cells of the resource lists: the text rule and the cell of a descriptor row.
 #include "engine/domain/colonnes_listes.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
 #include "app/navigation_affichage.h"
+#include "core/duree.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/salles.h"
 #include "engine/domain/valeurs_tri_cours.h"
@@ -46,6 +48,10 @@ bool LectureSeuleCellule(const TDescripteurColonne& ADescripteur, const C& ACont
 
 }  // namespace cellules_listes
 }  // namespace
+
+int64_t SecondesCleColonne(TypeDuree ADuree) { return std::llround(ADuree.EnJours() * 86400.0); }
+
+int64_t MaxSiNulCleColonne(int64_t AValeur) { return AValeur == 0 ? ValeurTriMaximale : AValeur; }
 
 TypeValeurCellule RegleTexte(std::string ATexte) {
   TypeValeurCellule v;

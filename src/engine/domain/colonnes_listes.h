@@ -42,6 +42,8 @@
 
 namespace nv {
 
+struct TypeDuree;  // core/duree.h
+
 class TBaseXiZYV;
 
 inline constexpr uint8_t AlignementGauche = 0;
@@ -130,6 +132,22 @@ std::span<const TDescripteurColonne> ColonnesClasses();
 std::span<const TDescripteurColonne> ColonnesPartiesDeClasse();
 std::span<const TDescripteurColonne> ColonnesGroupes();
 std::span<const TDescripteurColonne> ColonnesSalles();
+
+// Sort keys the columns of several lists share: a duration by its seconds; a count whose 0 sorts last; the
+// shortened days of a teacher's or a class's constraints (the earliest guaranteed days and hours, then the
+// latest, each pair only when both are set).
+int64_t SecondesCleColonne(TypeDuree ADuree);
+int64_t MaxSiNulCleColonne(int64_t AValeur);
+template <class TContraintes>
+int64_t JoursEcourtesCleColonne(const TContraintes& AContraintes) {
+  const TContraintes& c = AContraintes;
+  int64_t v = 0;
+  if (c.JoursEcourtesAuPlusTotGarantis != 0 && c.NombreHeuresEcourteesAuPlusTot != 0)
+    v += int64_t{c.JoursEcourtesAuPlusTotGarantis} * 10000 + int64_t{c.NombreHeuresEcourteesAuPlusTot} * 1000;
+  if (c.JoursEcourtesAuPlusTardGarantis != 0 && c.NombreHeuresEcourteesAuPlusTard != 0)
+    v += int64_t{c.JoursEcourtesAuPlusTardGarantis} * 100 + c.NombreHeuresEcourteesAuPlusTard;
+  return v;
+}
 
 // The cell of one row of the table; a column outside it, or the placeholder: empty text, key 0,
 // read-only, left. Keys beyond the 32 bits are kept within them.

@@ -76,8 +76,6 @@ std::string SurProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
   return Routine(ABase);
 }
 
-int64_t SecondesColonne(TypeDuree ADuree) { return std::llround(ADuree.EnJours() * 86400.0); }
-
 bool JamaisVideColonneProf(TBaseXiZYV&, uint32_t) { return false; }
 
 TypeStatistique StatsProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
@@ -105,7 +103,8 @@ std::string TrouCumulProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
 int64_t TrouCumulSecondesProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
   const TypeStatistique s = StatsProfesseur(ABase, AProfesseur);
   if (!ABase.FParametresGrille) return 0;
-  return SecondesColonne(TOutilDuree::NombrePlacesEnDuree(ABase.FParametresGrille->DureePlace(), DureeTotaleTrous(s)));
+  return SecondesCleColonne(
+      TOutilDuree::NombrePlacesEnDuree(ABase.FParametresGrille->DureePlace(), DureeTotaleTrous(s)));
 }
 
 int32_t NbTrousProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
@@ -185,7 +184,7 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
     {"ColProfDemiPension", nullptr, nullptr, nullptr},
     {"ColProfAbreviation", [](P b, N n) { return StrAbreviationNomProfesseur(b, n); }, nullptr, nullptr},
     {"ColProfApp", &SurProfesseur<&StrQuotiteServiceProfesseurCourant>,
-     [](P b, N n) { return SecondesColonne(ProfesseurColonne(b, n).QuotiteService); }, &JamaisVideColonneProf},
+     [](P b, N n) { return SecondesCleColonne(ProfesseurColonne(b, n).QuotiteService); }, &JamaisVideColonneProf},
     {"ColProfQuotiteAnnuelle", &SurProfesseur<&StrQuotiteAnnuelleProfesseurCourant>,
      [](P b, N n) -> int64_t { return std::llround(ProfesseurColonne(b, n).QuotiteAnnuelle.EnJours() * 1440.0); },
      &JamaisVideColonneProf},
@@ -193,7 +192,7 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
      [](P, N n) {
        TypeDuree d{};
        OccupationRessource(G::Professeur, n, d);
-       return SecondesColonne(d);
+       return SecondesCleColonne(d);
      },
      &JamaisVideColonneProf},
     {"ColProfTrousToleres",
@@ -213,13 +212,13 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
     {"ColProfDemiJour", &MoyenneStatProfesseur<&TypeStatistique::DJLibres>, &StatProfesseur<&TypeStatistique::DJLibres>,
      &JamaisVideColonneProf},
     {"ColProfPond", &SurProfesseur<&StrOccupationPondereeProfesseurCourant>,
-     [](P b, N n) { return SecondesColonne(ProfesseurColonne(b, n).OccupationPonderee); }, &JamaisVideColonneProf},
+     [](P b, N n) { return SecondesCleColonne(ProfesseurColonne(b, n).OccupationPonderee); }, &JamaisVideColonneProf},
     {"ColProfAHE", &SurProfesseur<&StrAHEProfesseurCourant>,
-     [](P b, N n) { return SecondesColonne(ProfesseurColonne(b, n).AHE); }, &JamaisVideColonneProf},
+     [](P b, N n) { return SecondesCleColonne(ProfesseurColonne(b, n).AHE); }, &JamaisVideColonneProf},
     {"ColProfDecharge", &SurProfesseur<&StrDechargeProfesseurCourant>,
-     [](P b, N n) { return SecondesColonne(ProfesseurColonne(b, n).Decharge); }, &JamaisVideColonneProf},
+     [](P b, N n) { return SecondesCleColonne(ProfesseurColonne(b, n).Decharge); }, &JamaisVideColonneProf},
     {"ColProfHSA", [](P b, N n) { return TOutilDuree::DureeEnChaine(HeuresSupColonneProf(b, n)); },
-     [](P b, N n) { return SecondesColonne(HeuresSupColonneProf(b, n)); }, &JamaisVideColonneProf},
+     [](P b, N n) { return SecondesCleColonne(HeuresSupColonneProf(b, n)); }, &JamaisVideColonneProf},
     {"ColProfDisci",
      [](P b, N n) { return LibelleColonneProf(b.FDiscipline, ProfesseurColonne(b, n).NumeroDiscipline); }, nullptr,
      nullptr},
@@ -230,15 +229,7 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
      },
      nullptr},
     {"ColProfJEG", &SurProfesseur<&StrJoursEcourtesProfesseurCourant>,
-     [](P b, N n) -> int64_t {
-       const TypeContraintesProfesseur c = ContraintesColonne(b, n);
-       int64_t v = 0;
-       if (c.JoursEcourtesAuPlusTotGarantis != 0 && c.NombreHeuresEcourteesAuPlusTot != 0)
-         v += int64_t{c.JoursEcourtesAuPlusTotGarantis} * 10000 + int64_t{c.NombreHeuresEcourteesAuPlusTot} * 1000;
-       if (c.JoursEcourtesAuPlusTardGarantis != 0 && c.NombreHeuresEcourteesAuPlusTard != 0)
-         v += int64_t{c.JoursEcourtesAuPlusTardGarantis} * 100 + c.NombreHeuresEcourteesAuPlusTard;
-       return v;
-     },
+     [](P b, N n) { return JoursEcourtesCleColonne(ContraintesColonne(b, n)); },
      nullptr},
     {"ColProfPLG", [](P b, N n) { return StrJoursLibresProfesseur(b, n); },
      [](P b, N n) -> int64_t {
@@ -270,7 +261,7 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
      &JamaisVideColonneProf},
     {"ColInfosProf", &SurProfesseur<&StrInfosProfesseurCourant>, nullptr, nullptr},
     {"ColProfHSMax", &SurProfesseur<&StrMaxHeuresServicesProfesseurCourant>,
-     [](P b, N n) { return int64_t{ValeurTriMaximale} - SecondesColonne(ProfesseurColonne(b, n).MaxHeuresServices); },
+     [](P b, N n) { return int64_t{ValeurTriMaximale} - SecondesCleColonne(ProfesseurColonne(b, n).MaxHeuresServices); },
      &JamaisVideColonneProf},
     {"ColProfRempPotentiel", nullptr, nullptr, [](P b, N n) { return !ProfesseurColonne(b, n).RemplacantPotentiel; }},
     {"ColProfHeuresP1", &SurProfesseur<&StrNombreHeuresP1ProfesseurCourant>, nullptr, nullptr},
@@ -295,11 +286,11 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
      [](P b, N n) { return static_cast<int64_t>(ProfesseurColonne(b, n).Support); }, &JamaisVideColonneProf},
     {"ColProfCDS",
      [](P b, N n) {
-       const int64_t secondes = SecondesColonne(HeuresSupColonneProf(b, n));
+       const int64_t secondes = SecondesCleColonne(HeuresSupColonneProf(b, n));
        if (secondes == 0) return std::string();
        return TexteTraduit(secondes < 0 ? "WinAffVSProfesseurServiceIncomplet" : "WinAffVSProfesseurServiceComplet");
      },
-     [](P b, N n) { return SecondesColonne(HeuresSupColonneProf(b, n)); }, &JamaisVideColonneProf},
+     [](P b, N n) { return SecondesCleColonne(HeuresSupColonneProf(b, n)); }, &JamaisVideColonneProf},
     {"ColProfSalleRencontre", nullptr, nullptr, nullptr},
     {"ColProfCivPrenomNom", &TexteCiviliteNomPrenom, nullptr, nullptr},
     {"ColProfNomEtPrenom",
