@@ -132,6 +132,40 @@ uint32_t EffectifRessourceNumero(TypeGenreRessource AGenre, uint32_t ANumero) {
   return EffectifRessourceCourante(AGenre);
 }
 
+uint32_t EffectifRessourceDeBase(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+  uint32_t saisi = 0;
+  switch (AGenre) {
+    case TypeGenreRessource::Professeur: return 0;
+    case TypeGenreRessource::Groupe: {
+      const TypeGroupe* groupe = ABase.FGroupe ? ABase.FGroupe->Contenu(ANumero) : nullptr;
+      if (!groupe) return 0;
+      saisi = groupe->Effectif;
+      break;
+    }
+    case TypeGenreRessource::Classe: {
+      const TypeClasse* classe = ABase.FClasse ? ABase.FClasse->Contenu(ANumero) : nullptr;
+      if (!classe) return 0;
+      saisi = classe->Effectif;
+      break;
+    }
+    case TypeGenreRessource::PartieDivision: {
+      const TypePartieDeClasse* partie = ABase.FPartieDeClasse ? ABase.FPartieDeClasse->Contenu(ANumero) : nullptr;
+      if (!partie) return 0;
+      saisi = partie->Effectif;
+      break;
+    }
+    case TypeGenreRessource::Salle: {
+      const TypeSalle* salle = ABase.FSalle ? ABase.FSalle->Contenu(ANumero) : nullptr;
+      return salle ? salle->Capacite : 0;
+    }
+  }
+  if (saisi != 0) return saisi;
+  TXiEffectif* table = TableEffectifsDeBase(ABase);
+  if (!table) return 0;
+  const auto* article = table->GetArticle(table->NumeroDeRessource(AGenre, ANumero));
+  return article ? article->FContenu.EffectifCalcule : 0;
+}
+
 std::string StrEffectifCalculeCourant(TypeGenreRessource AGenre) {
   return std::to_string(EffectifCalculeCourant(AGenre));
 }

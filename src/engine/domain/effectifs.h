@@ -61,6 +61,8 @@ uint32_t EffectifCalculeCourant(TypeGenreRessource AGenre);
 uint32_t EffectifRessourceCourante(TypeGenreRessource AGenre);
 // EffectifRessourceCourante of that resource; 0 when it does not exist.
 uint32_t EffectifRessourceNumero(TypeGenreRessource AGenre, uint32_t ANumero);
+// The same read in ABase and its own size table, whichever base is current; no table moves.
+uint32_t EffectifRessourceDeBase(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero);
 std::string StrEffectifCalculeCourant(TypeGenreRessource AGenre);
 std::string StrEffectifRessourceNumero(TypeGenreRessource AGenre, uint32_t ANumero);
 

@@ -1,11 +1,14 @@
 // The period tests of a course selection over the course-period table, the iteration over the course
 // editions' selection and its impossible sites, a course cleared of its failure or taken off its place, and
-// the course sort values computed from its periods, places, sites, alternation, group and printing.
+// the course sort values computed from its periods, places, sites, alternation, group, printing and
+// head-count.
 #include <algorithm>
+#include <set>
 
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/editions_cours.h"
+#include "engine/domain/effectifs.h"
 #include "engine/domain/questions_cours.h"
 #include "engine/domain/tri_listes.h"
 #include "engine/domain/valeurs_tri_cours.h"
@@ -20,7 +23,9 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
@@ -258,6 +263,36 @@ int32_t ValeurTriGroupeAGenerer(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
 
 }  // namespace
 
+uint32_t EffectifCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ASemaines) {
+  using G = TypeGenreRessource;
+  TXiRelationCoursRessource* relations = ABase.FRelationCoursRessource;
+  if (!relations) return 0;
+  const auto ressources = [&](G AGenre) {
+    const TCardinalDynArray numeros = relations->NumerosRessourcesDuCoursDuGenre(ANumeroCours, AGenre, ASemaines);
+    return std::set<uint32_t>(numeros.begin(), numeros.end());
+  };
+  uint64_t total = 0;
+  std::set<uint32_t> classesCouvertes, partiesCouvertes;
+  for (uint32_t groupe : ressources(G::Groupe)) {
+    total += EffectifRessourceDeBase(ABase, G::Groupe, groupe);
+    if (!ABase.FRelationGroupeComposante) continue;
+    for (uint32_t numero : ABase.FRelationGroupeComposante->NumerosArticlesDeGroupeNumero(groupe)) {
+      const TypeRelationGroupeComposante* composante = ABase.FRelationGroupeComposante->Contenu(numero);
+      if (!composante) continue;
+      if (composante->GenreComposante == G::Classe) classesCouvertes.insert(composante->NumeroComposante);
+      if (composante->GenreComposante == G::PartieDivision) partiesCouvertes.insert(composante->NumeroComposante);
+    }
+  }
+  for (uint32_t classe : ressources(G::Classe))
+    if (!classesCouvertes.contains(classe)) total += EffectifRessourceDeBase(ABase, G::Classe, classe);
+  for (uint32_t partie : ressources(G::PartieDivision)) {
+    const TypePartieDeClasse* article = ABase.FPartieDeClasse ? ABase.FPartieDeClasse->Contenu(partie) : nullptr;
+    if (partiesCouvertes.contains(partie) || (article && classesCouvertes.contains(article->NumeroClasse))) continue;
+    total += EffectifRessourceDeBase(ABase, G::PartieDivision, partie);
+  }
+  return static_cast<uint32_t>(std::min<uint64_t>(total, ValeurTriMaximale));
+}
+
 std::optional<int32_t> ValeurTriCoursCalculee(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonne) {
   TypeCours cours{};
   if (!ABase.FCours || ANumeroCours == 0 || !ABase.FCours->TryGet(ANumeroCours, cours)) return std::nullopt;
@@ -269,6 +304,8 @@ std::optional<int32_t> ValeurTriCoursCalculee(TBaseXiZYV& ABase, uint32_t ANumer
   if (AColonne == "ColCoursGroupeAGenerer") return ValeurTriGroupeAGenerer(ABase, ANumeroCours, cours);
   if (AColonne == "ColCoursSite") return ValeurTriSites(ABase, ANumeroCours, cours);
   if (AColonne == "ColCoursAlt") return ValeurTriAlternance(ABase, cours);
+  if (AColonne == "ColCoursEffectif")
+    return static_cast<int32_t>(EffectifCours(ABase, ANumeroCours, TypeDomaine::DomainePlein()));
   if (AColonne == "ColCoursImpressionSeancesprofs")
     return normal ? static_cast<int32_t>(TCours::ImpressionSeancesProfsDeCours(ABase, cours)) : ValeurTriMaximale;
   return std::nullopt;

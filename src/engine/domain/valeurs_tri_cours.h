@@ -25,9 +25,9 @@
 // displayed period (by name, ascending, s1, s2...) as sum(si x i x 100) x 1000, plus its smallest room
 // rank when it has no site of its own; ColCoursAlt, for the standard alternation of every week, its weeks
 // in the displayed period plus the number of alternations, else the alternation's rank by code;
-// ColCoursImpressionSeancesprofs the teachers' sessions printing of a normal course. A result of 0 or past
-// the integers is the largest integer, where the columns sort absent values last. The head-count is not
-// computed: it answers no value, and an update leaves the course's value for it as it was.
+// ColCoursImpressionSeancesprofs the teachers' sessions printing of a normal course; ColCoursEffectif the
+// course's head-count on the whole year (`EffectifCours`). A result of 0 or past the integers is the
+// largest integer, where the columns sort absent values last (the head-count excepted: 0 stays 0).
 //
 // No state. Threads: the thread that works on the base.
 #pragma once
@@ -37,6 +37,7 @@
 #include <string>
 
 #include "core/date_heure.h"
+#include "core/domaine.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
@@ -54,6 +55,11 @@ TDateTime SeuilTriDerniereModif(TDateTime APremiereDate);
 // it, computed in 64 bits and kept within the integers (the most recent first, the oldest never past the
 // smallest integer); a course modified before it, or never, sorts last with the largest integer.
 int32_t ValeurTriDateDerniereModif(TDateTime ADerniereModif, TDateTime ASeuil);
+
+// The head-count of a course on the weeks: the sizes (entered, else computed) of its groups, classes and
+// class parts there, each counted once; a class or a part that one of those groups has as a component,
+// and a part of such a class, is counted in the group and not again. No table moves.
+uint32_t EffectifCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ASemaines);
 
 std::optional<int32_t> ValeurTriCoursCalculee(TBaseXiZYV& ABase, uint32_t ANumeroCours, const std::string& AColonne);
 

@@ -1,7 +1,7 @@
 // The sort values of the courses: one row per column and course state with the value it must give; the
 // threshold of the last modification and its bound past six years; a parent's values reaching its
-// children while a child computes nothing; a column not computed here leaving the value as it was; the
-// columns computed from the course's periods, sites, alternation, group to generate and printing.
+// children while a child computes nothing; a value not asked for staying as it was; the columns computed
+// from the course's periods, sites, alternation, group to generate, printing and audience.
 #include "engine/domain/valeurs_tri_cours.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +9,24 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/effectifs.h"
 #include "engine/domain/options_expert.h"
+#include "engine/placement/etat_moteur.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_site.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
 
@@ -82,7 +89,7 @@ TEST(ValeursTriCours, EachColumnGivesItsValue) {
     EXPECT_EQ(*valeur, c.Attendu);
   }
   EXPECT_FALSE(ValeurTriCours(*B, 9999, "ColCoursDuree").has_value()) << "a missing course";
-  EXPECT_FALSE(ValeurTriCours(*B, B.Cours(), "ColCoursEffectif").has_value()) << "the head-count is not computed";
+  EXPECT_EQ(ValeurTriCours(*B, B.Cours(), "ColCoursEffectif"), 0) << "no audience: 0, not last";
 }
 
 TEST(ValeursTriCours, TheColourColumnShowsTheNumberUnderTheExpertOption) {
@@ -143,15 +150,19 @@ TEST(ValeursTriCours, AParentsValuesReachItsChildrenAndAChildComputesNothing) {
   }
   EXPECT_EQ(B->FCours->NumArticleCourant(), f2) << "the current course put back";
 
-  // Only the second value asked, from a column not computed here: both values stay.
-  MettreAJourValeursTriCours(*B, pere, TriSecondeValeur, "ColCoursBidon", "ColCoursEffectif");
-  EXPECT_EQ(B->FCours->Get(pere).ValeurTri1, 4);
-  EXPECT_EQ(B->FCours->Get(f2).ValeurTri2, 0);
+  // Only the second value asked: the first stays as it was, on the parent and its children.
+  modifier(pere, [](TypeCours& c) { c.Duree = 6, c.AvecInterClasse = false; });
+  MettreAJourValeursTriCours(*B, pere, TriSecondeValeur, "ColCoursDuree", "ColCoursInterclasse");
+  for (uint32_t k : {pere, f2}) {
+    EXPECT_EQ(B->FCours->Get(k).ValeurTri1, 4) << k;
+    EXPECT_EQ(B->FCours->Get(k).ValeurTri2, Max) << k;
+  }
 }
 
 // The periods a course misses weigh by their rank, its calendar by the square of the number of periods;
-// the sites by their ranks and positions, then the rooms; the alternation of every week by its weeks; a
-// single teacher's group other than the label by its relation's rank.
+// the sites by their ranks and positions, then the rooms; the alternation of every week by its weeks, any
+// other by its rank; a single teacher's group other than the label by its relation's rank; the possible
+// places of a normal course by its duration on the grid; the audience once per resource.
 TEST(ValeursTriCours, TheColumnsComputedFromPeriodsSitesAlternationAndGroup) {
   TBaseZyvEssai B;
   B.AnneeComplete();
@@ -210,11 +221,58 @@ TEST(ValeursTriCours, TheColumnsComputedFromPeriodsSitesAlternationAndGroup) {
   prof(deuxProfs, "G2");
   prof(deuxProfs, "G3");
   const uint32_t alterne = cours([&](TypeCours& c) { c.NumeroAlternance = a1; });
+  // The alternation of every week: a weekly course of weeks 3 to 12 has their 10 weeks, a fortnightly
+  // one half of them, after every alternation's rank.
+  const uint32_t h = B.Alternance("H");
+  B->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Pre_H, h);
+  const auto chaqueSemaine = [&](TypeGenrePeriode APeriode) {
+    return cours([&](TypeCours& c) {
+      c.NumeroAlternance = h;
+      c.DomainePotentiel = SemainesEssai(3, 12);
+      c.Periode = APeriode;
+    });
+  };
+  const uint32_t hebdomadaire = chaqueSemaine(TypeGenrePeriode::SemaineAB);
+  const uint32_t quinzaine = chaqueSemaine(TypeGenrePeriode::SemaineA);
+  const auto alternances = static_cast<int32_t>(B->FAlternance->NombreArticles());
+  // A normal course of one place and one of two, without resources: counted on a week A and its twin
+  // week B of a grid of 5 days of 10 places, a course never running past its day.
+  const uint32_t unePlace = cours([](TypeCours& c) { c.Duree = 1; });
+  const uint32_t deuxPlaces = cours([](TypeCours& c) { c.Duree = 2; });
   const uint32_t pere = cours([](TypeCours& c) {
     c.Parente = TypeParenteCours::CoursPere;
     c.ImpressionSeancesProfs = TypeImpSeancesProfs::TISP_Groupes;
   });
   const uint32_t conseil = cours([](TypeCours& c) { c.StatutCours = TypeStatutCours::ConseilDeClasse; });
+  // The audience: a group of 30 whose components are a class and a part of another class; the course
+  // also names that class, one of its parts and that part (all within the group), a class of no entered
+  // size held twice (its computed size, 20, once) and a part of 7 outside the group.
+  using GR = TypeGenreRessource;
+  B->DefinirTableEffectifs(Creer<TXiEffectif>());
+  const auto effectif = [](auto* ATable, uint32_t ANumero, uint32_t AEffectif) {
+    auto article = ATable->Get(ANumero);
+    article.Effectif = AEffectif;
+    ATable->ModifierArticle(ANumero, article);
+  };
+  const uint32_t groupe = B.Groupe(), c1 = B.Classe(), c2 = B.Classe(), c3 = B.Classe(), c4 = B.Classe();
+  const uint32_t p1 = B.Partie(c1), p3 = B.Partie(c3), p4 = B.Partie(c4);
+  effectif(B->FGroupe, groupe, 30);
+  effectif(B->FClasse, c1, 25);
+  effectif(B->FPartieDeClasse, p1, 12);
+  effectif(B->FPartieDeClasse, p3, 6);
+  effectif(B->FPartieDeClasse, p4, 7);
+  TableEffectifsDeBase(*B)->Ajouter(GR::Classe, c2, 20);
+  B.Composante(groupe, GR::Classe, c1);
+  B.Composante(groupe, GR::PartieDivision, p3);
+  const uint32_t audience = cours([](TypeCours&) {});
+  for (const auto& [genre, numero] : std::vector<std::pair<GR, uint32_t>>{{GR::Groupe, groupe},
+                                                                          {GR::Classe, c1},
+                                                                          {GR::PartieDivision, p1},
+                                                                          {GR::PartieDivision, p3},
+                                                                          {GR::PartieDivision, p4}})
+    B.Relation(audience, genre, numero, SemainesEssai(1, 52));
+  B.Relation(audience, GR::Classe, c2, SemainesEssai(1, 20));
+  B.Relation(audience, GR::Classe, c2, SemainesEssai(21, 52));
 
   const auto carre = [&](uint32_t p) { return (n - rangPeriode(p)) * (n - rangPeriode(p)); };
   const auto rangSite = [&](uint32_t s) { return static_cast<int64_t>(B->FSite->FIndexParNom->RangDuNumero(s)); };
@@ -227,6 +285,9 @@ TEST(ValeursTriCours, TheColumnsComputedFromPeriodsSitesAlternationAndGroup) {
     uint32_t Cours;
     int32_t Attendu;
   };
+  B.AlternerSemaines();
+  CalculerSemainesJumelles(*B);
+  ConstruireObjetsMoteur(*B, 0);
   const Cas cas[] = {
       {"the first term missed", "ColCoursPeriodes", tard, carre(t1)},
       {"and the calendar", "ColCoursPeriodes", tardCal,
@@ -247,8 +308,14 @@ TEST(ValeursTriCours, TheColumnsComputedFromPeriodsSitesAlternationAndGroup) {
       {"a simple course prints none", "ColCoursImpressionSeancesprofs", tard, 0},
       {"a council prints none", "ColCoursImpressionSeancesprofs", conseil, Max},
       {"a council has no possible place", "ColCoursNbPlacesPossibles", conseil, 0},
+      {"one place: every place of both twin weeks", "ColCoursNbPlacesPossibles", unePlace, 2 * 5 * 10},
+      {"two places: every place but each day's last", "ColCoursNbPlacesPossibles", deuxPlaces, 2 * 5 * 9},
+      {"every week: its weeks after the alternations", "ColCoursAlt", hebdomadaire, 10 + alternances},
+      {"every week, a fortnight: half its weeks", "ColCoursAlt", quinzaine, 5 + alternances},
+      {"each group, class and part once, none again inside the group", "ColCoursEffectif", audience, 30 + 20 + 7},
   };
   for (const Cas& c : cas) EXPECT_EQ(ValeurTriCours(*B, c.Cours, c.Colonne), c.Attendu) << c.Quoi;
+  LibererObjetsMoteur(*B, 0);
 }
 
 }  // namespace NV_FICHIER
