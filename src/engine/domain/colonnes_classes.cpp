@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/date_heure.h"
 #include "engine/domain/acces_articles.h"
@@ -10,12 +11,14 @@
 #include "engine/domain/colonnes_listes.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/effectifs.h"
+#include "engine/domain/familles.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/professeurs.h"
 #include "engine/domain/valeurs_tri_cours.h"
 #include "engine/placement/moteur_statistiques.h"
+#include "engine/placement/taux_occupation.h"
 #include "model/params/requetes_modification_ressource.h"
 #include "model/params/requetes_visu_ressource.h"
 #include "model/shared/table_drv_contraintes.h"
@@ -177,6 +180,10 @@ std::string MEFsColonneClasse(P ABase, const C& AContexte, N ANumero) {
   return texte;
 }
 
+int32_t TauxOccupationClasse(P ABase, N ANumero) {
+  return TauxOccupationRessource(ABase, G::Classe, ANumero, 0, DomaineTravailCourant(&ABase));
+}
+
 using D = TDescripteurColonne;
 
 const std::array<D, 35> GColonnesClasses = {{
@@ -203,8 +210,11 @@ const std::array<D, 35> GColonnesClasses = {{
        return b.FRequetesVisuRessource ? b.FRequetesVisuRessource->StrNiveauClasse(n) : std::string();
      },
      &CleNiveauClasse, V::TexteVide, L::Editable, AlignementGauche},
-    {"ColClasseFamille", nullptr, nullptr, V::TexteVide, L::Editable, AlignementGauche},
-    {"ColClasseDP", nullptr, nullptr, V::TexteVide, L::Editable, AlignementGauche},
+    {"ColClasseFamille",
+     [](P b, const C&, N n) { return StrSousFamilleDesCouleurs(b, TypeGenreFamille::FamClasse, n); }, nullptr,
+     V::TexteVide, L::Editable, AlignementGauche},
+    {"ColClasseDP", [](P b, const C&, N n) { return StrJoursDemiPensionClasse(b, n); }, nullptr, V::TexteVide,
+     L::Editable, AlignementGauche},
     {"ColClasseMEF", &MEFsColonneClasse, nullptr, V::TexteVide, L::Editable, AlignementGauche},
     {"ColClasseMh", &SurClasse<&StrMaxHeuresClasseCourante>,
      [](P b, const C&, N n) -> int64_t {
@@ -244,7 +254,13 @@ const std::array<D, 35> GColonnesClasses = {{
     {"ColClasseDemiJour", &MoyenneStatClasse<&TypeStatistique::DJLibres>, &StatClasse<&TypeStatistique::DJLibres>,
      V::Jamais, L::LectureSeule, AlignementDroite},
     {"ColClasseInfos", &SurClasse<&StrInfosClasseCourante>, nullptr, V::TexteVide, L::Editable, AlignementGauche},
-    {"ColClasseTOP", nullptr, nullptr, V::TexteVide, L::LectureSeule, AlignementDroite},
+    {"ColClasseTOP",
+     [](P b, const C&, N n) {
+       return StrTauxOccupationColonne(TauxOccupationClasse(b, n), std::numeric_limits<int32_t>::min(),
+                                       ValeurTriMaximale - 1);
+     },
+     [](P b, const C&, N n) { return -int64_t{TauxOccupationClasse(b, n)}; }, V::Jamais, L::LectureSeule,
+     AlignementDroite},
     {"ColClasseDJT", &SurClasse<&StrMaxDemiJourneesClasseCourante>,
      [](P b, const C&, N n) -> int64_t {
        const TypeContraintesClasse c = ContraintesClasseColonne(b, n);

@@ -4,16 +4,20 @@
 #include <cstdlib>
 
 #include "core/date_heure.h"
+#include "core/textes_traduits.h"
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/colonnes_listes.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/effectifs.h"
+#include "engine/domain/eleves_mef.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/salles.h"
 #include "engine/domain/valeurs_tri_cours.h"
 #include "model/params/requetes_modification_ressource.h"
 #include "model/params/requetes_visu_cours.h"
 #include "model/params/requetes_visu_ressource.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -65,6 +69,23 @@ std::string NiveauGroupeCellule(P ABase, N ANumero) {
   return niveau ? std::string(niveau->FContenu.Libelle) : std::string();
 }
 
+std::string CalendrierLigneCellule(P ABase, const C& AContexte) {
+  const TypeCalendrier* calendrier = ABase.FCalendrier && AContexte.CalendrierLigne != 0
+                                         ? ABase.FCalendrier->Contenu(AContexte.CalendrierLigne)
+                                         : nullptr;
+  return calendrier ? std::string(calendrier->Libelle) : std::string();
+}
+
+// A group of components left with the contract table's empty contract has an incorrect contract.
+std::string ContratGroupeCellule(P ABase, N ANumero) {
+  const TypeGroupe g = GroupeCellule(ABase, ANumero);
+  const bool composantes = ABase.FRelationGroupeComposante &&
+                           !ABase.FRelationGroupeComposante->NumerosArticlesDeGroupeNumero(ANumero).empty();
+  if (composantes && ABase.FContrat && g.NumeroContrat == ABase.FContrat->NumeroArticleVide())
+    return TexteTraduit("WinAffGroupeContratIncorrect");
+  return StrLibelleContratNumero(ABase, g.NumeroContrat);
+}
+
 uint32_t ProfondeurSalleCellule(N ANumero) {
   const TCardinalDynArray groupes = TRelationSalles::ListeGroupes(ANumero, false);
   return static_cast<uint32_t>(groupes.size());
@@ -106,7 +127,8 @@ const std::array<TDescripteurColonne, 11> GColonnesGroupes = {{
        return SecondesCleColonne(d);
      },
      V::Jamais, L::LectureSeule, AlignementDroite},
-    {"ColGroupeCalendrier", nullptr, nullptr, V::TexteVide, L::LectureSeule, AlignementGauche},
+    {"ColGroupeCalendrier", [](P b, const C& c, N) { return CalendrierLigneCellule(b, c); }, nullptr, V::TexteVide,
+     L::LectureSeule, AlignementGauche},
     {"ColGroupeNomGroupeGEP",
      [](P b, const C&, N n) {
        const uint32_t gep = GroupeCellule(b, n).NumeroGroupeGEP;
@@ -115,7 +137,8 @@ const std::array<TDescripteurColonne, 11> GColonnesGroupes = {{
                   : std::string();
      },
      nullptr, V::TexteVide, L::SelonListe, AlignementGauche},
-    {"ColGroupeContrat", nullptr, nullptr, V::TexteVide, L::LectureSeule, AlignementGauche},
+    {"ColGroupeContrat", [](P b, const C&, N n) { return ContratGroupeCellule(b, n); }, nullptr, V::TexteVide,
+     L::SelonListeEtContrat, AlignementGauche},
     {"ColGroupeDerniereModif",
      [](P b, const C&, N n) { return DerniereModifCellule(b, TypeGenreRessourceEx::greGroupe, n); },
      [](P, const C&, N) -> int64_t { return 0; }, V::Jamais, L::SelonListe, AlignementCentre},

@@ -1,4 +1,5 @@
-// The cells of the resource lists: the text rule and the cell of a descriptor row.
+// The cells of the resource lists: the text rule, the cell of a descriptor row, and the half-board days and
+// occupation rates the teacher and class lists share.
 #include "engine/domain/colonnes_listes.h"
 
 #include <cmath>
@@ -10,6 +11,9 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/salles.h"
 #include "engine/domain/valeurs_tri_cours.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/requetes_contraintes.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -31,11 +35,31 @@ int32_t BorneCleCellule(int64_t AValeur) {
   return static_cast<int32_t>(AValeur);
 }
 
-bool LectureSeuleCellule(const TDescripteurColonne& ADescripteur, const C& AContexte, uint32_t ANumero, bool AGroupe) {
+// Over the grid's days that have a half-board period, those the resource takes.
+std::string JoursDemiPension(TBaseXiZYV& ABase, const TypeJoursSemaine& AJours) {
+  if (!ABase.FParametresGrille) return {};
+  const TypeJoursSemaine jours = ABase.FParametresGrille->JoursSemaine_DemiPension();
+  uint32_t comptes = 0, pris = 0;
+  for (uint32_t jour = 0; jour < 7; ++jour) {
+    const auto j = static_cast<TypeJourSemaine>(jour);
+    if (!jours.Contient(j)) continue;
+    ++comptes;
+    if (AJours.Contient(j)) ++pris;
+  }
+  if (pris == 0) return "Aucun";
+  if (pris == comptes) return "Tous";
+  return std::to_string(pris) + "/" + std::to_string(comptes);
+}
+
+bool LectureSeuleCellule(const TDescripteurColonne& ADescripteur, TBaseXiZYV& ABase, const C& AContexte,
+                         uint32_t ANumero, bool AGroupe) {
   switch (ADescripteur.LectureSeule) {
     case L::Editable: return false;
     case L::LectureSeule: return true;
     case L::SelonListe: return AContexte.ListeEnLectureSeule;
+    case L::SelonListeEtContrat:
+      return AContexte.ListeEnLectureSeule || !ABase.FRequetesContrat ||
+             !ABase.FRequetesContrat->LeContratDuGroupeNumeroEstModifiable(ANumero);
     case L::SelonListeSaufSalleSimpleDansGroupe:
       return AContexte.ListeEnLectureSeule ||
              (SalleNumeroEstSimple(ANumero) && !TRelationSalles::ListeGroupes(ANumero, false).empty());
@@ -59,6 +83,27 @@ TypeValeurCellule RegleTexte(std::string ATexte) {
   v.Cle = v.Vide ? ValeurTriMaximale : 0;
   v.Texte = std::move(ATexte);
   return v;
+}
+
+std::string StrJoursDemiPensionProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
+  const TypeProfesseur* professeur = ABase.FProfesseur ? ABase.FProfesseur->Contenu(AProfesseur) : nullptr;
+  const TypeContraintesProfesseur* contraintes =
+      professeur && ABase.FContraintesProfesseur ? ABase.FContraintesProfesseur->Contenu(professeur->NumeroContraintes)
+                                                 : nullptr;
+  return cellules_listes::JoursDemiPension(ABase,
+                                           contraintes ? contraintes->JoursConcernesDemiPension : TypeJoursSemaine{});
+}
+
+std::string StrJoursDemiPensionClasse(TBaseXiZYV& ABase, uint32_t AClasse) {
+  const TypeClasse* classe = ABase.FClasse ? ABase.FClasse->Contenu(AClasse) : nullptr;
+  const TypeContraintesClasse* contraintes =
+      classe && ABase.FContraintesClasse ? ABase.FContraintesClasse->Contenu(classe->NumeroContraintes) : nullptr;
+  return cellules_listes::JoursDemiPension(ABase,
+                                           contraintes ? contraintes->JoursConcernesDemiPension : TypeJoursSemaine{});
+}
+
+std::string StrTauxOccupationColonne(int32_t ATaux, int32_t ATauxMinimal, int32_t ATauxMaximal) {
+  return ATaux < ATauxMinimal || ATaux > ATauxMaximal ? std::string("XXX") : std::to_string(ATaux) + "%";
 }
 
 TypeContexteCellules ContexteCellulesCourant(bool AListeEnLectureSeule, bool AParNiveau) {
@@ -87,7 +132,7 @@ TypeValeurCellule ValeurCellule(std::span<const TDescripteurColonne> AColonnes, 
     case TypeVideColonne::CleUn: v.Vide = v.Cle == 1; break;
   }
   v.LectureSeule =
-      cellules_listes::LectureSeuleCellule(d, AContexte, ANumero, AColonnes.data() == ColonnesGroupes().data());
+      cellules_listes::LectureSeuleCellule(d, ABase, AContexte, ANumero, AColonnes.data() == ColonnesGroupes().data());
   v.Alignement = d.Alignement;
   return v;
 }

@@ -26,10 +26,18 @@
 //
 // The teachers' linked GEP teacher (52, 53) is the first GEP teacher the teacher's links name; the
 // classes' establishment (28) its kind, name and RNE code.
-// Not computed here (no text, so the text rule's key): the family columns (teachers 4, classes 6) and
-// the half-board days (teachers 5, classes 7), which need the colour set's family kinds and the grid's
-// half-board periods; the meeting columns (teachers 49, 56) and the occupation rates (teachers 54,
-// classes 24); the groups' calendar of the row (7) and contract (9).
+// The family columns (teachers 4, classes 6) name the resource's sub-family in the family its genre's
+// colours follow (`FamilleDesCouleurs`, familles.h). The half-board days (teachers 5, classes 7) count
+// the grid's days that have a half-board period: "Aucun" when the resource takes none of them, "Tous"
+// when it takes all, else the days taken, "/", the days counted. The meeting columns read the current
+// meeting session: the teacher's room there (49) and, as the key of 56, minus the teacher's meeting rate
+// (the minutes of its meetings x 100 div the session's minutes the teacher is available; the largest
+// integer when none is). The occupation rates (teachers 54, classes 24) are those of the working weeks
+// (engine/placement/taux_occupation.h): "t%", else "XXX" (a teacher's past 99999 or below 0, a class's
+// without available time), the key minus t. A group row shows the calendar the display recorded in it
+// (7, from the context) and its contract (9): the translation of "WinAffGroupeContratIncorrect" for a
+// group of components left with the empty contract, else the contract's label, read-only where the
+// contract may not be changed.
 // The class-part rows give the part's name, sizes, occupation, statistics against its class's, last
 // modification and entered-or-computed size; their other columns are empty and read-only.
 //
@@ -66,10 +74,17 @@ TypeValeurCellule RegleTexte(std::string ATexte);
 struct TypeContexteCellules {
   std::string AdresseAffichage;  // the current display's dotted address
   bool ListeEnLectureSeule = false;
-  bool ParNiveau = false;  // the class list shown by level
+  bool ParNiveau = false;        // the class list shown by level
+  uint32_t CalendrierLigne = 0;  // the calendar the display recorded in a group row
 };
 // The current display's address (app/navigation_affichage.h) with the flags given.
 TypeContexteCellules ContexteCellulesCourant(bool AListeEnLectureSeule, bool AParNiveau);
+
+// The half-board days of a teacher's or a class's constraints, as above; empty without a grid.
+std::string StrJoursDemiPensionProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur);
+std::string StrJoursDemiPensionClasse(TBaseXiZYV& ABase, uint32_t AClasse);
+// An occupation rate in the form of the lists: "t%" from ATauxMinimal to ATauxMaximal, else "XXX".
+std::string StrTauxOccupationColonne(int32_t ATaux, int32_t ATauxMinimal, int32_t ATauxMaximal);
 
 // --- The teacher list ---
 
@@ -105,6 +120,7 @@ enum class TypeLectureSeuleColonne : uint8_t {
   SelonListe,  // the list's read-only flag
   RegleNom,    // a class's or group's name: read-only on the national exchanges' list of that kind
   SelonListeSaufSalleSimpleDansGroupe,  // read-only for a simple room inside a room group, else the list's flag
+  SelonListeEtContrat,                  // the list's flag, and read-only where the group's contract may not be changed
 };
 // How a cell's empty flag is decided.
 enum class TypeVideColonne : uint8_t {

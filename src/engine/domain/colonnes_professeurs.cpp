@@ -1,5 +1,6 @@
 // The teacher list's columns: one row of routines per catalogue column, and the text and sort rules over
 // them.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -11,12 +12,15 @@
 #include "engine/domain/colonnes_listes.h"
 #include "engine/domain/conseils.h"
 #include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/familles.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/professeurs.h"
+#include "engine/domain/salles.h"
 #include "engine/domain/valeurs_tri_cours.h"
 #include "engine/placement/moteur_statistiques.h"
+#include "engine/placement/taux_occupation.h"
 #include "kernel/identifiants_cryptes.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/params/requetes_modification_ressource.h"
@@ -33,6 +37,7 @@
 #include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv {
 namespace {
@@ -167,6 +172,37 @@ std::string LoginColonneProf(TBaseXiZYV& ABase, uint32_t AProfesseur) {
   return LoginCrypteVersChaine(ABase.FRequetesAuthentifiant->GetLoginDeProfesseurNumero(AProfesseur));
 }
 
+uint32_t SessionRencontreColonneProf(TBaseXiZYV& ABase) {
+  return ABase.FSessionRencontre ? ABase.FSessionRencontre->NumArticleCourant() : 0;
+}
+
+// Minus the teacher's meeting rate in the current session: the minutes of its meetings there x 100 div
+// the session's minutes it is available; the largest integer when it is available for none.
+int64_t TauxRencontreProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
+  const uint32_t numero = SessionRencontreColonneProf(ABase);
+  const TypeSessionRencontre* session = ABase.FSessionRencontre ? ABase.FSessionRencontre->Contenu(numero) : nullptr;
+  if (!session || !ABase.FRencontre) return ValeurTriMaximale;
+  const uint32_t debut = std::min(session->DebutSession, MinutesParJour);
+  const auto fin = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{debut} + session->Duree, MinutesParJour));
+  uint32_t indisponibles = 0;
+  if (ABase.FDisponibiliteRencontre)
+    if (const TypeDisponibiliteRencontre* disponibilite =
+            ABase.FDisponibiliteRencontre->Contenu(ABase.FDisponibiliteRencontre->NumeroArticleParSessionEtElement(
+                numero, TypeGenreRencontre::GR_Professeur, AProfesseur)))
+      for (uint32_t minute = debut; minute < fin; ++minute)
+        if (MinuteIndisponible(disponibilite->Indisponibilites, minute)) ++indisponibles;
+  if (indisponibles >= fin - debut) return ValeurTriMaximale;
+  uint64_t minutes = 0;
+  for (uint32_t rencontre : ABase.FRencontre->NumerosArticlesDeProfesseurNumero(AProfesseur))
+    if (const TypeRencontre* r = ABase.FRencontre->Contenu(rencontre); r && r->NumeroSessionRencontre == numero)
+      minutes += r->Duree;
+  return -static_cast<int64_t>(minutes * 100 / (fin - debut - indisponibles));
+}
+
+int32_t TauxOccupationProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur) {
+  return TauxOccupationRessource(ABase, G::Professeur, AProfesseur, 0, DomaineTravailCourant(&ABase));
+}
+
 using D = TDescripteurColonneProfesseur;
 using P = TBaseXiZYV&;
 using N = uint32_t;
@@ -180,8 +216,9 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
     {"ColProfPrenom",
      [](P b, N n) { return b.FRequetesVisuRessource ? b.FRequetesVisuRessource->StrPrenomProf(n) : std::string(); },
      nullptr, nullptr},
-    {"ColProfFamille", nullptr, nullptr, nullptr},
-    {"ColProfDemiPension", nullptr, nullptr, nullptr},
+    {"ColProfFamille", [](P b, N n) { return StrSousFamilleDesCouleurs(b, TypeGenreFamille::FamProfesseur, n); },
+     nullptr, nullptr},
+    {"ColProfDemiPension", [](P b, N n) { return StrJoursDemiPensionProfesseur(b, n); }, nullptr, nullptr},
     {"ColProfAbreviation", [](P b, N n) { return StrAbreviationNomProfesseur(b, n); }, nullptr, nullptr},
     {"ColProfApp", &SurProfesseur<&StrQuotiteServiceProfesseurCourant>,
      [](P b, N n) { return SecondesCleColonne(ProfesseurColonne(b, n).QuotiteService); }, &JamaisVideColonneProf},
@@ -291,7 +328,8 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
        return TexteTraduit(secondes < 0 ? "WinAffVSProfesseurServiceIncomplet" : "WinAffVSProfesseurServiceComplet");
      },
      [](P b, N n) { return SecondesCleColonne(HeuresSupColonneProf(b, n)); }, &JamaisVideColonneProf},
-    {"ColProfSalleRencontre", nullptr, nullptr, nullptr},
+    {"ColProfSalleRencontre",
+     [](P b, N n) { return StrNomSalleDeProfesseurEnSession(n, SessionRencontreColonneProf(b)); }, nullptr, nullptr},
     {"ColProfCivPrenomNom", &TexteCiviliteNomPrenom, nullptr, nullptr},
     {"ColProfNomEtPrenom",
      [](P b, N n) {
@@ -303,9 +341,10 @@ const std::array<D, NombreColonnesProfesseurs> GColonnesProfesseurs = {{
     {"ColProfNomProfesseurGEP", [](P b, N n) { return ProfesseurGEPColonne(b, n).Nom.VersChaine(); }, nullptr, nullptr},
     {"ColProfPrenomProfesseurGEP", [](P b, N n) { return ProfesseurGEPColonne(b, n).Prenom.VersChaine(); }, nullptr,
      nullptr},
-    {"ColProfTOP", nullptr, nullptr, nullptr},
+    {"ColProfTOP", [](P b, N n) { return StrTauxOccupationColonne(TauxOccupationProfesseur(b, n), 0, 99999); },
+     [](P b, N n) { return -int64_t{TauxOccupationProfesseur(b, n)}; }, &JamaisVideColonneProf},
     {"ColProfMatierePref", &SurProfesseur<&StrMatierePrefProfesseurCourant>, nullptr, nullptr},
-    {"ColProfTOPRencontre", [](P, N) { return std::string(); }, nullptr, nullptr},
+    {"ColProfTOPRencontre", [](P, N) { return std::string(); }, &TauxRencontreProfesseur, &JamaisVideColonneProf},
     {"ColProfDerniereModif",
      [](P b, N n) {
        const TDateTime date = DerniereModifProfesseur(b, n);

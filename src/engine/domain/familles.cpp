@@ -1,6 +1,8 @@
-// Families, sub-families, the default sub-family table and council-session look-ups.
+// Families, sub-families, the families the colours follow, the default sub-family table and council-session
+// look-ups.
 #include "engine/domain/familles.h"
 
+#include <array>
 #include <cstdio>
 
 #include "core/date_heure.h"
@@ -26,13 +28,19 @@ uint32_t NumeroDuRang(TypeIter<T> AIter, uint32_t ARang, FGarder AGarder) {
   return 0;
 }
 
-// The first sub-family (name order) of the first family (name order) of the genre; 0 when none.
-uint32_t PremiereSousFamilleDuGenre(TBaseXiZYV& ABase, TypeGenreFamille AGenre) {
-  if (AGenre == TypeGenreFamille::FamAucun || !ABase.FSousFamille) return 0;
+// The first family (name order) of the genre; 0 when none.
+uint32_t PremiereFamilleDuGenre(TBaseXiZYV& ABase, TypeGenreFamille AGenre) {
+  if (AGenre == TypeGenreFamille::FamAucun || !ABase.FFamille) return 0;
   TypeFamille masque{};
   masque.GenreFamille = AGenre;
-  const uint32_t famille = NumeroDuRang(ABase.FFamille->FIndexParGenreEtNom->InitSearch(masque, 1), 1,
-                                        [&](const TypeFamille& f) { return f.GenreFamille == AGenre; });
+  return NumeroDuRang(ABase.FFamille->FIndexParGenreEtNom->InitSearch(masque, 1), 1,
+                      [&](const TypeFamille& f) { return f.GenreFamille == AGenre; });
+}
+
+// The first sub-family (name order) of the first family (name order) of the genre; 0 when none.
+uint32_t PremiereSousFamilleDuGenre(TBaseXiZYV& ABase, TypeGenreFamille AGenre) {
+  if (!ABase.FSousFamille) return 0;
+  const uint32_t famille = PremiereFamilleDuGenre(ABase, AGenre);
   if (famille == 0) return 0;
   TypeSousFamille sous{};
   sous.NumeroFamille = famille;
@@ -70,6 +78,41 @@ std::string StrNomSousFamilleCourante(TBaseXiZYV& ABase) {
 std::string StrNomSousFamille(TBaseXiZYV& ABase, uint32_t ANumero) {
   const auto* article = Article(ABase.FSousFamille, ANumero);
   return article ? std::string(article->FContenu.Nom) : std::string();
+}
+
+// --- The families the colours follow ---
+
+namespace {
+namespace familles_couleurs {
+// The chosen family of each genre; 0: the genre's first.
+std::array<uint32_t, 8> GFamilles{};
+}  // namespace familles_couleurs
+}  // namespace
+
+uint32_t FamilleDesCouleurs(TBaseXiZYV& ABase, TypeGenreFamille AGenre) {
+  const auto rang = static_cast<size_t>(AGenre);
+  if (rang >= familles_couleurs::GFamilles.size() || !ABase.FFamille) return 0;
+  const uint32_t choisie = familles_couleurs::GFamilles[rang];
+  const auto* famille = choisie != 0 ? ABase.FFamille->Contenu(choisie) : nullptr;
+  if (famille && famille->GenreFamille == AGenre) return choisie;
+  return PremiereFamilleDuGenre(ABase, AGenre);
+}
+
+void DefinirFamilleDesCouleurs(TypeGenreFamille AGenre, uint32_t ANumeroFamille) {
+  const auto rang = static_cast<size_t>(AGenre);
+  if (rang < familles_couleurs::GFamilles.size()) familles_couleurs::GFamilles[rang] = ANumeroFamille;
+}
+
+uint32_t SousFamilleDElementDansFamille(TBaseXiZYV& ABase, uint32_t ANumeroFamille, uint32_t ANumeroElement) {
+  if (!ABase.FRelationFamille || ANumeroFamille == 0) return 0;
+  const auto* relation = ABase.FRelationFamille->Contenu(
+      ABase.FRelationFamille->NumeroRelationFamilleParFamilleEtElement(ANumeroFamille, ANumeroElement));
+  return relation ? relation->NumeroSousFamille : 0;
+}
+
+std::string StrSousFamilleDesCouleurs(TBaseXiZYV& ABase, TypeGenreFamille AGenre, uint32_t ANumeroElement) {
+  const uint32_t sousFamille = SousFamilleDElementDansFamille(ABase, FamilleDesCouleurs(ABase, AGenre), ANumeroElement);
+  return sousFamille != 0 ? StrNomSousFamille(ABase, sousFamille) : std::string();
 }
 
 // --- Default sub-families ---

@@ -1,7 +1,7 @@
 // Families and sub-families of a base seen from the model (the n-th family of a genre, the n-th
 // sub-family of a family, their names), the default sub-family of each kind of list, and the small
 // look-ups of council sessions (the text of a session time, the duration of a session place, the
-// sessions of a marking period).
+// sessions of a marking period), and the family whose sub-families colour each kind of resource.
 //
 // Default sub-families: a table of 9 rows x 19 columns of sub-family numbers (0: none) kept with its
 // base (`TSousFamillesParDefaut`, one per base among the base's transactional singletons), filled when
@@ -38,6 +38,19 @@ bool AccederFamilleDuGenre(TBaseXiZYV& ABase, uint32_t ARang, TypeGenreFamille A
 bool AccederSousFamilleDeFamille(TBaseXiZYV& ABase, uint32_t ARang, uint32_t ANumeroFamille);
 std::string StrNomSousFamilleCourante(TBaseXiZYV& ABase);
 std::string StrNomSousFamille(TBaseXiZYV& ABase, uint32_t ANumero);
+
+// --- The families the colours follow ---
+
+// The family whose sub-families colour a kind of resource (subjects, teachers, classes; one per genre,
+// process-wide as the display settings are): the family chosen when it is one of that genre in the base,
+// else the first family of the genre in name order; 0 when the genre has none.
+uint32_t FamilleDesCouleurs(TBaseXiZYV& ABase, TypeGenreFamille AGenre);
+// 0 gives the genre back its first family.
+void DefinirFamilleDesCouleurs(TypeGenreFamille AGenre, uint32_t ANumeroFamille);
+// The sub-family in which the element stands in that family; 0 when none.
+uint32_t SousFamilleDElementDansFamille(TBaseXiZYV& ABase, uint32_t ANumeroFamille, uint32_t ANumeroElement);
+// The name of the element's sub-family in the family of its genre's colours; empty when none.
+std::string StrSousFamilleDesCouleurs(TBaseXiZYV& ABase, TypeGenreFamille AGenre, uint32_t ANumeroElement);
 
 // --- Default sub-families ---
 

@@ -8,16 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/textes_traduits.h"
 #include "engine/domain/catalogue_colonnes.h"
+#include "engine/domain/familles.h"
 #include "engine/domain/selections_listes.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/valeurs_tri_cours.h"
 #include "kernel/identifiants_cryptes.h"
 #include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_genre_etablissement.h"
@@ -27,11 +34,14 @@
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_famille.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -86,12 +96,42 @@ uint32_t ColonneProf(const char* ANom) {
   return 999;
 }
 
+// A family of a genre and, for each element given, a sub-family of its own holding it.
+uint32_t FamilleEssai(TBaseZyvCourante& B, TypeGenreFamille AGenre, const char* ANom,
+                      std::vector<std::pair<const char*, uint32_t>> ASousFamilles) {
+  TBaseXiZYV& base = *B.operator->();
+  const uint32_t famille = B.Article(*base.FFamille, [&](TypeFamille& f) {
+    f.Nom = ANom;
+    f.GenreFamille = AGenre;
+  });
+  for (const auto& [nom, element] : ASousFamilles) {
+    const uint32_t sousFamille = B.Article(*base.FSousFamille, [&](TypeSousFamille& x) {
+      x.Nom = nom;
+      x.NumeroFamille = famille;
+    });
+    B.Article(*base.FRelationFamille, [&](TypeRelationFamille& r) {
+      r.NumeroElement = element;
+      r.NumeroFamille = famille;
+      r.NumeroSousFamille = sousFamille;
+      r.GenreFamille = AGenre;
+    });
+  }
+  return famille;
+}
+
 TEST(ColonnesListes, CellulesDUnProfesseur) {
   TBaseZyvCourante B;
   TBaseXiZYV& base = *B.operator->();
+  // The grid's half-board on its first, second and fourth days.
+  B.Grille()->InitialiserJoursConcernesDemiPension({true, true, false, true, false, false, false});
+  const auto contraintesDP = [&](TypeJoursSemaine AJours) {
+    return B.Article(*base.FContraintesProfesseur,
+                     [&](TypeContraintesProfesseur& c) { c.JoursConcernesDemiPension = AJours; });
+  };
   const uint32_t contraintes = B.Article(*base.FContraintesProfesseur, [](TypeContraintesProfesseur& c) {
     c.MaxHeuresParJour = c.MaxHeuresMatin = c.MaxHeuresApresMidi = 0;
     c.TravailEnDemiJournee = true;
+    c.JoursConcernesDemiPension = {0, 3, 4};  // the fifth day has no half-board
   });
   const uint32_t prof = B.Article(*base.FProfesseur, [&](TypeProfesseur& p) {
     p.Nom = "DUPONT";
@@ -110,7 +150,45 @@ TEST(ColonnesListes, CellulesDUnProfesseur) {
       r.NumeroProfesseur = prof;
       r.NumeroProfesseurGEP = lie;
     });
-  const uint32_t sansLien = B.Article(*base.FProfesseur, [](TypeProfesseur& p) { p.Nom = "MARTIN"; });
+  const uint32_t sansLien = B.Article(*base.FProfesseur, [&](TypeProfesseur& p) {
+    p.Nom = "MARTIN";
+    p.NumeroContraintes = contraintesDP({1, 0, 3});
+  });
+  // The first teacher's sub-families: in the first family by name, the colours' one by default, and in
+  // another; a class family, which a teacher's colours never follow.
+  const uint32_t equipes = FamilleEssai(B, TypeGenreFamille::FamProfesseur, "Equipes", {{"Rouge", prof}});
+  FamilleEssai(B, TypeGenreFamille::FamProfesseur, "Disciplines", {{"Sciences", prof}});
+  const uint32_t deClasses = FamilleEssai(B, TypeGenreFamille::FamClasse, "Filieres", {{"Generale", prof}});
+  // The current meeting session runs 120 minutes, 20 of which the teacher is not available; it meets
+  // there twice for 15 minutes (another session's hour left out): 30 x 100 div 100.
+  const auto session = [&](const char* ALibelle) {
+    return B.Article(*base.FSessionRencontre, [&](TypeSessionRencontre& s) {
+      s.Libelle = ALibelle;
+      s.DebutSession = 480;
+      s.Duree = 120;
+    });
+  };
+  const uint32_t rencontres = session("Parents"), autreSession = session("Autres");
+  const uint32_t salleRencontre = B.Article(*base.FSalle, [](TypeSalle& s) { s.Nom = "B12"; });
+  B.Article(*base.FRelationSessionRencontreProfSalle, [&](TypeRelationSessionRencontreProfSalle& r) {
+    r.NumeroProfesseur = prof;
+    r.NumeroSalle = salleRencontre;
+    r.NumeroSessionRencontre = rencontres;
+  });
+  B.Article(*base.FDisponibiliteRencontre, [&](TypeDisponibiliteRencontre& d) {
+    d.NumeroSessionRencontre = rencontres;
+    d.GenreElement = TypeGenreRencontre::GR_Professeur;
+    d.NumeroElement = prof;
+    for (uint32_t minute = 470; minute < 500; ++minute) AffecterMinuteIndisponible(d.Indisponibilites, minute, true);
+  });
+  for (const auto& [numero, duree] :
+       std::vector<std::pair<uint32_t, uint32_t>>{{rencontres, 15}, {rencontres, 15}, {autreSession, 60}})
+    B.Article(*base.FRencontre, [&](TypeRencontre& r) {
+      r.NumeroSessionRencontre = numero;
+      r.NumeroProfesseur = prof;
+      r.Duree = duree;
+    });
+  base.FSessionRencontre->AccederParNumero(rencontres);
   struct Cas {
     const char* Colonne;
     std::string Texte;
@@ -127,6 +205,11 @@ TEST(ColonnesListes, CellulesDUnProfesseur) {
       {"ColProfBidon", "", 0},
       {"ColProfNomProfesseurGEP", "DUPONT-GEP", 0},
       {"ColProfPrenomProfesseurGEP", "Anne-Marie", 0},
+      {"ColProfFamille", "Sciences", 0},
+      {"ColProfDemiPension", "2/3", 0},
+      {"ColProfSalleRencontre", "B12", 0},
+      {"ColProfTOPRencontre", "", -30},
+      {"ColProfTOP", "0%", 0},  // no course: 0, which stays first
   };
   for (const Cas& c : cas) {
     const uint32_t colonne = ColonneProf(c.Colonne);
@@ -134,6 +217,16 @@ TEST(ColonnesListes, CellulesDUnProfesseur) {
     EXPECT_EQ(ValeurTriColonneProfesseur(base, prof, colonne), c.Tri) << c.Colonne;
   }
   EXPECT_EQ(TexteColonneProfesseur(base, sansLien, ColonneProf("ColProfNomProfesseurGEP")), "") << "no GEP teacher";
+  EXPECT_EQ(TexteColonneProfesseur(base, sansLien, ColonneProf("ColProfDemiPension")), "Tous");
+  EXPECT_EQ(TexteColonneProfesseur(base, sansLien, ColonneProf("ColProfFamille")), "") << "in no sub-family";
+  EXPECT_EQ(TexteColonneProfesseur(base, sansLien, ColonneProf("ColProfSalleRencontre")), "");
+  EXPECT_EQ(ValeurTriColonneProfesseur(base, sansLien, ColonneProf("ColProfTOPRencontre")), 0) << "no meeting";
+  DefinirFamilleDesCouleurs(TypeGenreFamille::FamProfesseur, equipes);
+  EXPECT_EQ(TexteColonneProfesseur(base, prof, ColonneProf("ColProfFamille")), "Rouge") << "the family chosen";
+  DefinirFamilleDesCouleurs(TypeGenreFamille::FamProfesseur, deClasses);
+  EXPECT_EQ(TexteColonneProfesseur(base, prof, ColonneProf("ColProfFamille")), "Sciences")
+      << "a family of another genre: the first one";
+  DefinirFamilleDesCouleurs(TypeGenreFamille::FamProfesseur, 0);
   EXPECT_EQ(TexteColonneProfesseur(base, prof, 64), "");
   EXPECT_EQ(ValeurTriColonneProfesseur(base, prof, 64), 0);
 }
@@ -188,7 +281,35 @@ TEST(ColonnesListes, CellulesDesClassesDesGroupesEtDesSalles) {
   c.NumeroEtablissement =
       B.Article(*base.FEtablissementBase, [&](TypeEtablissementBase& e) { e.NumeroEtablissement = etablissement; });
   base.FClasse->ModifierArticle(saisie, c);
+  // The half-board on the grid's first two days, both of which the entered class takes; its sub-family in
+  // the first class family.
+  B.Grille()->InitialiserJoursConcernesDemiPension({true, true, false, false, false, false, false});
+  c.NumeroContraintes = B.Article(*base.FContraintesClasse, [](TypeContraintesClasse& x) {
+    x.JoursConcernesDemiPension = {0, 1};
+  });
+  base.FClasse->ModifierArticle(saisie, c);
+  FamilleEssai(B, TypeGenreFamille::FamClasse, "Filieres", {{"Generale", saisie}});
   const uint32_t groupe = B.Groupe(0);
+  // A group whose class's national division carries the contract of code 3, which it has too: it may
+  // change it; a group of a component left with the empty contract: incorrect.
+  const uint32_t contrat = B.Article(*base.FContrat, [](TypeContrat& x) {
+    x.Code = "3";
+    x.LabelLong = "Apprentissage";
+  });
+  const uint32_t division = B.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) { d.NumeroContrat = contrat; });
+  const uint32_t classeContrat = B.Classe();
+  TypeClasse cc = base.FClasse->Get(classeContrat);
+  cc.NumeroDivisionGEP = division;
+  base.FClasse->ModifierArticle(classeContrat, cc);
+  const uint32_t groupeContrat = B.Groupe(), groupeSansContrat = B.Groupe();
+  B.Composante(groupeContrat, TypeGenreRessource::Classe, classeContrat);
+  B.Composante(groupeSansContrat, TypeGenreRessource::Classe, vide);
+  TypeGroupe g = base.FGroupe->Get(groupeContrat);
+  g.NumeroContrat = contrat;
+  base.FGroupe->ModifierArticle(groupeContrat, g);
+  const uint32_t calendrier = B.Article(*base.FCalendrier, [](TypeCalendrier& x) { x.Libelle = "Trimestres"; });
+  TypeContexteCellules ligneCalendrier;
+  ligneCalendrier.CalendrierLigne = calendrier;
   const uint32_t salle = B.Article(*base.FSalle, [](TypeSalle& s) {
     s.Nom = "S1";
     s.Capacite = 30;
@@ -260,6 +381,42 @@ TEST(ColonnesListes, CellulesDesClassesDesGroupesEtDesSalles) {
        &lectureSeule,
        groupe,
        {"-", Max, true, true, AlignementDroite}},
+      {"a class's sub-family",
+       ColonnesClasses(),
+       "ColClasseFamille",
+       &ailleurs,
+       saisie,
+       {"Generale", 0, false, false, 0}},
+      {"no sub-family", ColonnesClasses(), "ColClasseFamille", &ailleurs, vide, {"", Max, true, false, 0}},
+      {"every half-board day", ColonnesClasses(), "ColClasseDP", &ailleurs, saisie, {"Tous", 0, false, false, 0}},
+      {"no constraints: no day", ColonnesClasses(), "ColClasseDP", &ailleurs, vide, {"Aucun", 0, false, false, 0}},
+      {"no course: 0%", ColonnesClasses(), "ColClasseTOP", &ailleurs, vide, {"0%", 0, false, true, AlignementDroite}},
+      {"the row's calendar",
+       ColonnesGroupes(),
+       "ColGroupeCalendrier",
+       &ligneCalendrier,
+       groupe,
+       {"Trimestres", 0, false, true, 0}},
+      {"a row without calendar", ColonnesGroupes(), "ColGroupeCalendrier", &ailleurs, groupe, {"", Max, true, true, 0}},
+      {"a contract that may change",
+       ColonnesGroupes(),
+       "ColGroupeContrat",
+       &ailleurs,
+       groupeContrat,
+       {"Apprentissage", 0, false, false, 0}},
+      {"the same, read-only list",
+       ColonnesGroupes(),
+       "ColGroupeContrat",
+       &lectureSeule,
+       groupeContrat,
+       {"Apprentissage", 0, false, true, 0}},
+      {"components with the empty contract",
+       ColonnesGroupes(),
+       "ColGroupeContrat",
+       &ailleurs,
+       groupeSansContrat,
+       {"[WinAffGroupeContratIncorrect]", 0, false, true, 0}},
+      {"no component, no contract", ColonnesGroupes(), "ColGroupeContrat", &ailleurs, groupe, {"", Max, true, true, 0}},
       {"a room's capacity",
        ColonnesSalles(),
        "ColSalleEff",
@@ -268,8 +425,11 @@ TEST(ColonnesListes, CellulesDesClassesDesGroupesEtDesSalles) {
        {"30", 30, false, false, AlignementDroite}},
       {"a room's name", ColonnesSalles(), "ColSalleNom", &ailleurs, salle, {"S1", 0, false, false, 0}},
   };
+  const THookTexteTraduit traduction =
+      InstallerHookTexteTraduit([](const std::string& ACle) { return "[" + ACle + "]"; });
   for (const Cas& k : cas)
     EXPECT_EQ(ValeurCellule(k.Liste, base, *k.Contexte, k.Numero, Colonne(k.Liste, k.Colonne)), k.Attendue) << k.Nom;
+  InstallerHookTexteTraduit(traduction);
 }
 
 // The MEF column shows the codes on the services' display of the course preparation, the long labels
@@ -318,6 +478,21 @@ TEST(ColonnesListes, LesMEFDUneClasseEtLesSallesDUnGroupe) {
 TEST(ColonnesListes, LaRegleTexte) {
   EXPECT_EQ(RegleTexte("a"), (TypeValeurCellule{"a", 0, false, false, AlignementGauche}));
   EXPECT_EQ(RegleTexte(""), (TypeValeurCellule{"", Max, true, false, AlignementGauche}));
+}
+
+// A teacher's rate shows from 0 to 99999, a class's up to the largest integer, which stands for no
+// available time.
+TEST(ColonnesListes, LesTauxDOccupation) {
+  constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+  struct Cas {
+    int32_t Taux, Minimal, Maximal;
+    const char* Texte;
+  };
+  const Cas cas[] = {
+      {0, 0, 99999, "0%"},    {99999, 0, 99999, "99999%"}, {100000, 0, 99999, "XXX"},   {-1, 0, 99999, "XXX"},
+      {Max, 0, 99999, "XXX"}, {-1, Min, Max - 1, "-1%"},   {150, Min, Max - 1, "150%"}, {Max, Min, Max - 1, "XXX"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(StrTauxOccupationColonne(c.Taux, c.Minimal, c.Maximal), c.Texte) << c.Taux;
 }
 
 TEST(SelectionsListes, ChaqueCodeSeRelitEnSaRessource) {
