@@ -2,8 +2,9 @@
 // the teacher list's sort rule over its three routines; cells of a small base, one table of cases per
 // list (the zero-is-empty rule, "*-*-*" sorting last, the entered-or-computed size, the name rule, the
 // level key, the linked GEP teacher, the class's establishment, the password column masked for every
-// teacher); the selection codes of each slot read back, and a class part made current in class and in
-// group mode.
+// teacher, the colours' family, the half-board days, the meeting room and rate, the occupation rates,
+// a group row's calendar and contract); the selection codes of each slot read back, and a class part
+// made current in class and in group mode.
 #include "engine/domain/colonnes_listes.h"
 
 #include <gtest/gtest.h>
