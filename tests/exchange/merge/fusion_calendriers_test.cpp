@@ -1,6 +1,7 @@
 // The members that look at the two bases as a whole, on two product bases storing their tables: the
 // calendar test as a table of counts, the period test, the alternations and their weeks, and the
-// establishments of the base. A refusal answers an error, tells the user and writes nothing.
+// establishments of the base. A refusal answers an error, tells the user and writes nothing in either
+// base (their dumps before and after it are the same).
 #include "exchange/merge/fusion_calendriers.h"
 
 #include "exchange/merge/fusion_tables_partagees.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/textes_traduits.h"
@@ -31,6 +33,7 @@
 #include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_pays.h"
 #include "storage/shared/net_table_drv_relations.h"
+#include "verify/support/images_tables.h"
 
 namespace nv {
 namespace {
@@ -85,6 +88,12 @@ struct DeuxBasesCalendriers {
       c.Libelle = ALibelle;
     });
   }
+  // Every table of the source, then of the destination, as text.
+  std::vector<std::string> Images() const {
+    std::vector<std::string> images = test::Images(*Source.operator->(), nullptr);
+    for (std::string& image : test::Images(*Dest.operator->(), nullptr)) images.push_back(std::move(image));
+    return images;
+  }
   TBaseZyvCourante Source, Dest;
   TypeParametreZYVFusion Options;
 };
@@ -112,11 +121,13 @@ TEST_P(FusionCalendriers, Cas) {
     b.Calendrier(b.Source, i, (c.AutreLibelle && i == c.S ? std::string("Autre") : "C" + std::to_string(i)).c_str());
   if (c.DatesIncompatibles) b.Options.ContextesFusion.Inclure(cfAvecDatesIncompatibles);
   b.Options.ContextesFusion.Inclure(cfChoixEtablissement);  // kept by the test
+  const std::vector<std::string> avant = b.Images();
   const IPtr<IErreur> erreur = b.Fusionner(c.Mode);
   if (c.Refus) {
     ASSERT_NE(erreur, nullptr);
     EXPECT_EQ(erreur->GetMessage(), TexteTraduit(c.Refus));
     EXPECT_EQ(Informations(), std::vector<std::string>{TexteTraduit(c.Refus)});
+    EXPECT_EQ(b.Images(), avant);
   } else {
     EXPECT_EQ(erreur, nullptr);
     EXPECT_TRUE(Informations().empty());
@@ -206,6 +217,7 @@ TEST(FusionPeriodes, LesPeriodesDesDeuxBasesSeCorrespondent) {
       Periode(b.Source, i, i == 2 && c.LibelleChange ? c.LibelleChange : ("T" + std::to_string(i)).c_str(),
               i == 2 && c.ClotureeChangee);
     const uint32_t avant = b.Dest->FPeriodeCalendrier->NombreArticles();
+    const std::vector<std::string> images = b.Images();
     const IPtr<IErreur> erreur = b.Fusionner(MF_Fusion);
     if (!c.Refus) {
       EXPECT_EQ(erreur, nullptr);
@@ -214,6 +226,7 @@ TEST(FusionPeriodes, LesPeriodesDesDeuxBasesSeCorrespondent) {
     ASSERT_NE(erreur, nullptr);
     EXPECT_EQ(erreur->GetMessage(), TexteTraduit(c.Refus));
     EXPECT_EQ(b.Dest->FPeriodeCalendrier->NombreArticles(), avant);
+    EXPECT_EQ(b.Images(), images);
   }
 }
 
@@ -336,11 +349,13 @@ TEST_P(FusionEtablissements, Cas) {
   Etablissements(b.Dest, c.D);
   Etablissements(b.Source, c.S);
   const uint32_t avant = b.Dest->FEtablissementBase->NombreArticles();
+  const std::vector<std::string> images = b.Images();
   const IPtr<IErreur> erreur = b.Fusionner(MF_Fusion);
-  EXPECT_EQ(erreur != nullptr, c.Refus);
+  ASSERT_EQ(erreur != nullptr, c.Refus);
   if (c.Refus) {
     EXPECT_EQ(erreur->GetMessage(), "AnalyseFaisabiliteFusionEtablissements : Pas faisable");
     EXPECT_EQ(b.Dest->FEtablissementBase->NombreArticles(), avant);
+    EXPECT_EQ(b.Images(), images);
   }
   for (TypeContexteFusion f : {cfChoixEtablissement, cfEtablissementSource, cfEtablissementDestination})
     EXPECT_EQ(b.Options.ContextesFusion.Contient(f), f == c.Contexte) << static_cast<int>(f);
@@ -389,8 +404,10 @@ TEST(FusionEtablissements, LeMotifVaAuPorteurDeMessageQuandIlEstDonne) {
     fusion->SetInformation([](const std::string& AMessage, const std::string&) { Informations().push_back(AMessage); });
     std::string message;
     IPtr<IErreur> erreur;
+    const std::vector<std::string> images = b.Images();
     AnalyseFaisabiliteFusionEtablissements(*fusion, b.Options, porteur ? &message : nullptr, erreur);
     ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(b.Images(), images);
     EXPECT_EQ(erreur->GetMessage(), "AnalyseFaisabiliteFusionEtablissements : Pas faisable");
     const std::string motif =
         TexteTraduit("WinEtablissementFusionImpossibleEtablissementDansSourceEtAucunDansDestination");
