@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -318,6 +319,65 @@ TEST(FusionAlternances, LAlternanceCouranteResteCouranteAvecSesNouvellesSemaines
   TypeDomaine attendu = TypeDomaine::DomaineVide();
   attendu.Inclure(4);
   EXPECT_EQ(b.Dest->FAlternance->ArticleCourant().DomaineAlternance * TypeDomaine::DomainePlein(), attendu);
+}
+
+// The labels of the weekly and fortnightly alternations as the program's dictionary gives them; no
+// other key is known.
+std::string LibellesAlternances(const std::string& ACle) {
+  static const std::map<std::string, std::string> libelles{
+      {"WinAlternanceH", "H"}, {"WinAlternanceQ", "Q"}, {"WinAlternanceQ1", "Q1"}, {"WinAlternanceQ2", "Q2"}};
+  const auto l = libelles.find(ACle);
+  return l == libelles.end() ? std::string() : l->second;
+}
+
+// An alternation of 20 weeks in the source and 12 in the destination, of the same code or predefined of
+// the same origin: in a conversion the destination's takes the source's definition when the source's
+// code is the translated label of the weekly or a fortnightly alternation; a label the dictionary lacks
+// matches no code, not even an empty one.
+TEST(FusionAlternances, LesAlternancesDeSemainesPrennentLaDefinitionDeLaSourceEnConversion) {
+  using O = TypeOrigineCreationAlternance;
+  struct Cas {
+    const char* Nom;
+    TypeModeFusion Mode;
+    O Origine;
+    const char* Code;
+    const char* CodeDest;  // nil: the source's
+    bool Traduit;          // the dictionary gives the labels
+    bool Remplacee;
+  };
+  const Cas cas[] = {
+      {"H", MF_Conversion, O::OCA_Utilisateur, "H", nullptr, true, true},
+      {"Q", MF_Conversion, O::OCA_Utilisateur, "Q", nullptr, true, true},
+      {"Q1", MF_Conversion, O::OCA_Utilisateur, "Q1", nullptr, true, true},
+      {"Q2", MF_Conversion, O::OCA_Utilisateur, "Q2", nullptr, true, true},
+      {"H predefinie sous un autre code", MF_Conversion, O::OCA_Pre_H, "H", "HB", true, true},
+      {"H en fusion", MF_Fusion, O::OCA_Utilisateur, "H", nullptr, true, false},
+      {"alternance de l'utilisateur", MF_Conversion, O::OCA_Utilisateur, "A1", nullptr, true, false},
+      {"libelle absent du dictionnaire", MF_Conversion, O::OCA_Utilisateur, "H", nullptr, false, false},
+      {"sans code ni libelle", MF_Conversion, O::OCA_Utilisateur, "", nullptr, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const THookTexteTraduit precedent = InstallerHookTexteTraduit(c.Traduit ? &LibellesAlternances : nullptr);
+    DeuxBasesCalendriers b;
+    auto alternance = [&](TBaseZyvCourante& B, const char* ACode, uint32_t ANumerateur) {
+      return B.Article(*B->FAlternance, [&](TypeAlternance& a) {
+        a.OrigineCreation = c.Origine;
+        a.Code = ACode;
+        a.Numerateur = ANumerateur;
+      });
+    };
+    const char* codeDest = c.CodeDest ? c.CodeDest : c.Code;
+    alternance(b.Source, c.Code, 20);
+    const uint32_t dest = alternance(b.Dest, codeDest, 12);
+    EXPECT_EQ(b.Fusionner(c.Mode), nullptr);
+    InstallerHookTexteTraduit(precedent);
+    EXPECT_EQ(b.Dest->FAlternance->NombreArticles(), 1u);
+    const TypeAlternance a = b.Dest->FAlternance->Get(dest);
+    EXPECT_EQ(a.Numerateur, c.Remplacee ? 20u : 12u);
+    EXPECT_EQ(std::string(a.Code), c.Remplacee ? c.Code : codeDest);
+    EXPECT_EQ(a.OrigineCreation, c.Origine);
+  }
 }
 
 // The establishments of each base by their codes (the first the main one).
