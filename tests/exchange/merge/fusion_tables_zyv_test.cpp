@@ -1,6 +1,7 @@
 // The members of the product's tables whose rule is their row, on two product bases storing the tables
 // under test: a subject constraint's hours counted in the destination's places, a weighting's national
-// mark in a conversion, and a reference whose table the record's genre of resource names.
+// mark in a conversion, a reference whose table the record's genre of resource names, the links of class
+// parts the destination may not hold.
 #include "exchange/merge/fusion_tables_zyv.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_gep.h"
 #include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
+#include "storage/timetable/net_table_zyv_relations_structure.h"
 #include "storage/timetable/net_table_zyv_ressources_datees.h"
 #include "storage/timetable/net_table_zyv_service_gep.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
@@ -99,6 +101,7 @@ void StockerTablesZyv(TNetBaseMonoFichier* ABase) {
   TInstanciateurServiceGEP::Instancier(ABase);
   TInstanciateurRelationCoursSubstitut::Instancier(ABase);
   TInstanciateurPartieDeClasse::Instancier(ABase);
+  TInstanciateurRelationPartiesDeClasse::Instancier(ABase);
 }
 
 // A translation the run is given, as the member of an earlier table would have recorded it.
@@ -417,6 +420,47 @@ TEST(FusionTablesZYV, LaMatiereDUnePartieDeClasseEstUneReferenceRequise) {
     if (partie == 0) continue;
     EXPECT_EQ(b.Dest->FPartieDeClasse->Get(partie).NumeroClasse, 10u);
     EXPECT_EQ(b.Dest->FPartieDeClasse->Get(partie).ValeurGeneration, c.ValeurDest);
+  }
+}
+
+// A link of two class parts (3 -> the destination's P1, 4 -> its P2): created when the destination may
+// link them; not when they are parts of one group there, unless the destination holds that link already,
+// which then receives the translation.
+TEST(FusionTablesZYV, DeuxPartiesQuiNePeuventEtreLieesNeRecoiventPasDeLien) {
+  struct Cas {
+    const char* Nom;
+    bool MemeGroupe, DejaLiees;
+    uint32_t LiensDest;  // after the run
+  };
+  const Cas cas[] = {{"liables", false, false, 1}, {"d'un meme groupe", true, false, 0}, {"deja liees", true, true, 1}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    DeuxBasesZyvTables b;
+    const uint32_t classe = b.Dest.Classe();
+    const uint32_t p1 = b.Dest.Partie(classe), p2 = b.Dest.Partie(classe);
+    if (c.MemeGroupe) {
+      const uint32_t groupe = b.Dest.Groupe();
+      b.Dest.Composante(groupe, TypeGenreRessource::PartieDivision, p1);
+      b.Dest.Composante(groupe, TypeGenreRessource::PartieDivision, p2);
+    }
+    auto lien = [](TBaseZyvCourante& B, uint32_t APartie1, uint32_t APartie2) {
+      return B.Article(*B->FRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& l) {
+        l.NumeroPartie1 = APartie1;
+        l.NumeroPartie2 = APartie2;
+      });
+    };
+    const uint32_t existant = c.DejaLiees ? lien(b.Dest, p1, p2) : 0;
+    lien(b.Source, 3, 4);
+    EXPECT_EQ(b.Fusionner(MF_Fusion, {{&TXiPartieDeClasse::ClasseStatique(), 3, p1},
+                                      {&TXiPartieDeClasse::ClasseStatique(), 4, p2}}),
+              nullptr);
+    ASSERT_EQ(b.Dest->FRelationPartiesDeClasse->NombreArticles(), c.LiensDest);
+    if (c.LiensDest == 0) continue;
+    const uint32_t cree = b.Dest->FRelationPartiesDeClasse->NumeroDePartie1Et2(p1, p2);
+    EXPECT_NE(cree, 0u);
+    if (c.DejaLiees) {
+      EXPECT_EQ(cree, existant);
+    }
   }
 }
 
