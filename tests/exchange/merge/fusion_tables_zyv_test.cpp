@@ -1,23 +1,26 @@
 // The members of the product's tables whose rule is their row, on two product bases storing the tables
 // under test: a subject constraint's hours counted in the destination's places, a weighting's national
 // mark in a conversion, a reference whose table the record's genre of resource names, the links of class
-// parts the destination may not hold.
+// parts the destination may not hold, and the fields no row names.
 #include "exchange/merge/fusion_tables_zyv.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/date_heure.h"
+#include "core/infos_champs.h"
 #include "core/support/versions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/net_base_trans.h"
+#include "kernel/xi_client_serveur.h"
 #include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
@@ -462,6 +465,85 @@ TEST(FusionTablesZYV, DeuxPartiesQuiNePeuventEtreLieesNeRecoiventPasDeLien) {
       EXPECT_EQ(cree, existant);
     }
   }
+}
+
+// The fields of a record by name, as text.
+std::map<std::string, std::string> ChampsParNom(TXiClientServeur_& ATable, uint32_t ANumero) {
+  std::map<std::string, std::string> champs;
+  for (const std::string& champ : ATable.GetInfosChamps()->StrContenu(ATable.ContenuArticle_(ANumero), true)) {
+    const size_t fin = champ.find(':');
+    champs[champ.substr(0, fin)] = fin == std::string::npos ? std::string() : champ.substr(fin + 1);
+  }
+  return champs;
+}
+
+// A record created in the destination keeps the source's value of every field its row does not name,
+// in a shared table and in a product table; the fields its row names are left to their own tests.
+struct CasChampsNonNommes {
+  const char* Nom;
+  // Writes the source record with values of its own in every field; its number.
+  uint32_t (*Ecrire)(TBaseZyvCourante& ASource);
+  // The table, and the record the run created in the destination.
+  TXiClientServeur_& (*Table)(TBaseZyvCourante& ABase);
+  uint32_t (*Cree)(TBaseZyvCourante& ADest);
+  std::vector<TranslationSemee> Semees;
+  std::vector<std::string> Nommes;  // with the ident
+};
+
+const CasChampsNonNommes CasDesChampsNonNommes[] = {
+    {"salle",
+     [](TBaseZyvCourante& B) {
+       const uint32_t site = B.Article(*B->FSite, [](TypeSite& s) { s.Nom = "Annexe"; });
+       return B.Article(*B->FSalle, [&](TypeSalle& s) {
+         s.Nom = "Labo";
+         s.NombreDOccurences = 3;
+         s.Capacite = 28;
+         s.NumeroSite = site;
+         s.EstExtraite = true;
+         s.Infos = "Paillasses";
+         s.EmailResponsable = "labo@college.fr";
+       });
+     },
+     [](TBaseZyvCourante& B) -> TXiClientServeur_& { return *B->FSalle; },
+     [](TBaseZyvCourante& B) { return B->FSalle->NumeroArticleDeNom("Labo"); },
+     {},
+     {"Ident", "NumeroSite", "NumeroSalleGEP"}},
+    {"partie de classe",
+     [](TBaseZyvCourante& B) {
+       return B.Article(*B->FPartieDeClasse, [](TypePartieDeClasse& p) {
+         p.Nom = "G1";
+         p.Effectif = 14;
+         p.HorsEnseignement = true;
+         p.NumeroClasse = 3;
+         p.NomDivisionGEP = "6A-G1";
+         p.GenerationAutomatique = TypeGenreGenerationAutomatiquePartie::GAPFillesGarcons;
+         p.ValeurGeneration = 2;
+         p.Fantomitude = TypeFantomitudePartie::fPartieFantomeSubstituableClasse;
+       });
+     },
+     [](TBaseZyvCourante& B) -> TXiClientServeur_& { return *B->FPartieDeClasse; },
+     [](TBaseZyvCourante& B) { return B->FPartieDeClasse->NumeroArticleDePartitionEtNom(0, "G1"); },
+     {{&TXiClasse::ClasseStatique(), 3, 10}},
+     {"Ident", "NumeroClasse", "NumeroPartition", "NumeroDivisionGEP"}},
+};
+
+TEST(FusionTablesZYV, UnChampQuAucuneLigneNeNommeGardeSaValeurSource) {
+  for (const CasChampsNonNommes& c : CasDesChampsNonNommes)
+    for (TypeModeFusion mode : {MF_Fusion, MF_Conversion}) {
+      SCOPED_TRACE(std::string(c.Nom) + (mode == MF_Fusion ? ", fusion" : ", conversion"));
+      DeuxBasesZyvTables b;
+      const uint32_t source = c.Ecrire(b.Source);
+      EXPECT_EQ(b.Fusionner(mode, c.Semees), nullptr);
+      const uint32_t cree = c.Cree(b.Dest);
+      ASSERT_NE(cree, 0u);
+      std::map<std::string, std::string> attendus = ChampsParNom(c.Table(b.Source), source);
+      std::map<std::string, std::string> obtenus = ChampsParNom(c.Table(b.Dest), cree);
+      for (const std::string& nomme : c.Nommes) {
+        EXPECT_EQ(attendus.erase(nomme), 1u) << nomme;
+        obtenus.erase(nomme);
+      }
+      EXPECT_EQ(obtenus, attendus);
+    }
 }
 
 // A shift of the school year that moves every week back by the shift it is made with, refusing a week
