@@ -281,10 +281,15 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
     ASSERT_NE(classe, classes.end());
     const TFusionTable_* membre = fusion->FusionTableDeClasse(*classe->second);
     ASSERT_EQ(membre != nullptr, l.Modes != nullptr);
-    if (membre) EXPECT_TRUE(membre->ModesFusion() == *l.Modes);
+    if (membre) {
+      EXPECT_TRUE(membre->ModesFusion() == *l.Modes);
+    }
   }
-  for (const auto& [nom, classe] : classes)
-    if (fusion->FusionTableDeClasse(*classe)) EXPECT_TRUE(inscrites.contains(nom)) << nom;
+  for (const auto& [nom, classe] : classes) {
+    if (fusion->FusionTableDeClasse(*classe)) {
+      EXPECT_TRUE(inscrites.contains(nom)) << nom;
+    }
+  }
 }
 
 }  // namespace
