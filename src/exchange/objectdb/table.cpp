@@ -602,7 +602,21 @@ std::string TTable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
   return tracer.Resultat();
 }
 
-std::string TTable::TraceDebug() { return TCustomTable::TraceDebug(); }
+std::string TTable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  return AComplet ? TCustomTable::Tracer(true, ATraceur) : TCustomTable::TraceDebug();
+}
+
+std::string TTable::TraceDebug() {
+  if (!GetTraceActive()) return std::string();
+  TTracerArticle tracer(nullptr, false, true);
+  tracer.SetEstTemporaire(false);
+  UniqueObjet<TListeArticles> liste(ListeArticles(FIndex0));
+  if (liste) {
+    liste->SetEstTemporaire(false);
+    liste->Parcourir(&tracer);
+  }
+  return tracer.Resultat();
+}
 
 IPtr<IErreur> TTable::Verifier(TOptionsVerification* AOptions) {
   if (!FAVerifier) {

@@ -215,6 +215,10 @@ class TTable : public TCustomTable {
   // The paragraph "table" ("TTable (<class>)") with each article's trace in index 0 order; answers the
   // articles' traces alone.
   std::string TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
+  // Complete: the paragraph of the class (TCustomTable::Tracer); otherwise the table's one line
+  // "Table de '<class>' (<n> élément(s))".
+  std::string Tracer(bool AComplet, TCustomTraceur* ATraceur) override;
+  // Every article's debug trace in index 0 order, joined by CR LF (an article tracing nothing adds no line).
   std::string TraceDebug() override;
   // Verifies every article in index 0 order (VerifierArticle, then the article's own Verifier), each error
   // under "Erreur Verification Articles"; nil when all are sound. An article created or modified during

@@ -64,13 +64,14 @@ class TVerifieEssai : public TArticle {
   }
 };
 
-// Traces itself as its code, marked when complete.
+// Traces itself as its code, marked when complete; its debug trace is its code.
 class TTraceEssai : public TArticle {
   NV_ARTICLE(TTraceEssai, TArticle, (0, Code, String))
  public:
   std::string Tracer(bool AComplet, TCustomTraceur*) override {
     return "[" + GetCode() + (AComplet ? " complet]" : "]");
   }
+  std::string TraceDebug() override { return GetCode(); }
 };
 
 // The table of class C holding one article per code, in that order.
@@ -307,7 +308,9 @@ TEST(Table, EcritureRefuseeRemiseEnEtat) {
 TEST(Table, TraceEtArticles) {
   TEleves eleves;
   eleves.Ajouter("a");
-  EXPECT_EQ(eleves.Table->TraceDebug(), "Table de 'TEleveEssai' (1 élément(s))");
+  // The table's line is its plain trace; its debug trace is its articles', and a pupil traces nothing.
+  EXPECT_EQ(eleves.Table->Tracer(false, nullptr), "Table de 'TEleveEssai' (1 élément(s))");
+  EXPECT_EQ(eleves.Table->TraceDebug(), "");
   auto* article = static_cast<TEleveEssai*>(eleves.Table->AccederParNumero(1, maTable));
   EXPECT_EQ(article, eleves.Table->AccederParNumero(1, maTable));  // one object per article
   EXPECT_TRUE(article->EstValide());
@@ -361,6 +364,8 @@ TEST(Table, TraceDesArticles) {
   UniqueObjet<TBase> base(Creer<TBase>("Trace", false));
   TTable* table = TableDe<TTraceEssai>(*base, {"b", "a", "c"});
   ASSERT_TRUE(table->SupprimerArticle(2));
+  // The debug trace: the articles' lines in number order, joined by CR LF.
+  EXPECT_EQ(table->TraceDebug(), "b\r\nc");
   struct Cas {
     bool complet;
     std::string articles;
@@ -377,6 +382,7 @@ TEST(Table, TraceDesArticles) {
   }
   table->SetTraceActive(false);
   EXPECT_EQ(table->TracerElements(true, nullptr), "");
+  EXPECT_EQ(table->TraceDebug(), "");
 }
 
 }  // namespace NV_FICHIER
