@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flux.h"
@@ -124,6 +128,125 @@ std::string Image(TTable& ATable) {
              std::to_string(eleve->GetAge()) + "\n";
   }
   return texte;
+}
+
+// The pupils in use by number: code and age.
+using ModeleEleves = std::map<TypeNumeroArticle, std::pair<std::string, int32_t>>;
+
+// Everything a caller sees of the positions against the model: the count (the table's and each field's),
+// each number's position (its rank among the numbers in use) and rank in index 0, its values, the order of
+// the code index, a field's linear search of each code, and of each age its first and last article.
+void VerifierPositions(TTable& ATable, const ModeleEleves& AModele) {
+  const auto n = static_cast<int32_t>(AModele.size());
+  ASSERT_EQ(ATable.NombreArticles(), n);
+  for (int32_t c = 0; c < ATable.NombreChamps(); ++c) ASSERT_EQ(ATable.Champ(c)->NombreElements(), n) << c;
+  ASSERT_EQ(ATable.GestionnaireIndices().NombreIndicesUtilises(), n);
+  auto* codes = static_cast<TChampString*>(ATable.Champ(0));
+  auto* ages = static_cast<TChampInteger*>(ATable.Champ(2));
+  TypeRangArticle rang = 0;
+  std::vector<std::pair<std::string, TypeNumeroArticle>> parCode;
+  for (const auto& [numero, valeurs] : AModele) {
+    ++rang;
+    SCOPED_TRACE(numero);
+    int32_t position = -1, indice = -1;
+    ASSERT_TRUE(ATable.GestionnaireIndices().IndiceExterneEnIndiceInterne(numero - 1, position));
+    EXPECT_EQ(position, rang - 1);
+    ASSERT_TRUE(ATable.GestionnaireIndices().IndiceInterneEnIndiceExterne(rang - 1, indice));
+    EXPECT_EQ(indice, numero - 1);
+    EXPECT_EQ(ATable.NumeroDuRang(rang, 0), numero);
+    EXPECT_EQ(ATable.RangDuNumero(numero, 0), rang);
+    auto* eleve = static_cast<TEleveEssai*>(ATable.AccederParNumero(numero, maTable));
+    ASSERT_TRUE(eleve);
+    EXPECT_EQ(eleve->GetCode(), valeurs.first);
+    EXPECT_EQ(eleve->GetNom(), "Nom " + valeurs.first);
+    EXPECT_EQ(eleve->GetAge(), valeurs.second);
+    TypeIndiceArticle trouve = AucunArticle;
+    EXPECT_TRUE(codes->ChercherElement(valeurs.first, trouve, AucunArticle, true));
+    EXPECT_EQ(trouve, numero - 1);
+    parCode.emplace_back(valeurs.first, numero);
+  }
+  EXPECT_EQ(ATable.NumeroDuRang(n + 1, 0), AucunArticle);
+  std::sort(parCode.begin(), parCode.end());
+  for (TypeRangArticle r = 1; r <= n; ++r) EXPECT_EQ(ATable.NumeroDuRang(r, 1), parCode[static_cast<size_t>(r - 1)].second) << r;
+  for (int32_t age : {1, 2}) {
+    SCOPED_TRACE(age);
+    TypeNumeroArticle premier = AucunArticle, dernier = AucunArticle;
+    for (const auto& [numero, valeurs] : AModele)
+      if (valeurs.second == age) {
+        if (premier == AucunArticle) premier = numero;
+        dernier = numero;
+      }
+    TypeIndiceArticle trouve = AucunArticle;
+    EXPECT_EQ(ages->ChercherElement(age, trouve, AucunArticle, true), premier != AucunArticle);
+    EXPECT_EQ(trouve, premier == AucunArticle ? AucunArticle : premier - 1);
+    EXPECT_EQ(ages->ChercherElement(age, trouve, AucunArticle, false), dernier != AucunArticle);
+    EXPECT_EQ(trouve, dernier == AucunArticle ? AucunArticle : dernier - 1);
+  }
+}
+
+// One step of a case: "+<code><age>" creates a pupil (the smallest free number expected), "-<number>"
+// deletes one.
+void Pas(TEleves& AEleves, ModeleEleves& AModele, const std::string& APas) {
+  if (APas[0] == '-') {
+    const TypeNumeroArticle numero = std::stoi(APas.substr(1));
+    ASSERT_TRUE(AEleves.Table->SupprimerArticle(numero)) << APas;
+    AModele.erase(numero);
+    return;
+  }
+  TypeNumeroArticle attendu = 1;
+  while (AModele.count(attendu)) ++attendu;
+  const std::string code = APas.substr(1, APas.size() - 2);
+  const int32_t age = APas.back() - '0';
+  ASSERT_EQ(AEleves.Ajouter(code, age), attendu) << APas;
+  AModele[attendu] = {code, age};
+}
+
+TEST(Table, PositionsApresSuppressionsMelees) {
+  struct Cas {
+    const char* Nom;
+    std::vector<std::string> Pas;
+  };
+  const std::vector<Cas> cas = {
+      {"au milieu", {"+a1", "+b2", "+c1", "+d2", "+e1", "-3"}},
+      {"le premier", {"+a1", "+b2", "+c1", "-1"}},
+      {"les derniers, les trous de la fin avec eux", {"+a1", "+b2", "+c1", "+d2", "-2", "-4", "-3"}},
+      {"une sur deux", {"+a1", "+b2", "+c1", "+d2", "+e1", "+f2", "+g1", "+h2", "-2", "-4", "-6", "-8"}},
+      {"une sur deux puis recréées",
+       {"+a1", "+b2", "+c1", "+d2", "+e1", "+f2", "-2", "-4", "+g2", "-1", "+h1", "+i2", "+j1"}},
+      {"toutes puis recréées", {"+a1", "+b2", "+c1", "-2", "-1", "-3", "+d1", "+e2"}},
+      {"en rafale puis un seul âge", {"+a1", "+b1", "+c2", "+d2", "+e2", "-3", "-4", "-5", "+f1", "-1"}},
+      {"mêlées aux créations",
+       {"+a1", "+b2", "+c1", "+d2", "+e1", "-2", "-4", "+f1", "-3", "+g2", "-5", "+h1", "-1", "+i2"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEleves eleves;
+    ModeleEleves modele;
+    for (const std::string& pas : c.Pas) {
+      SCOPED_TRACE(pas);
+      Pas(eleves, modele, pas);
+      VerifierPositions(*eleves.Table, modele);
+      if (HasFatalFailure()) return;
+    }
+  }
+  // Long random runs: each step checked the same way.
+  std::mt19937 alea(241);
+  for (int serie = 0; serie < 4; ++serie) {
+    SCOPED_TRACE(serie);
+    TEleves eleves;
+    ModeleEleves modele;
+    for (int pas = 0; pas < 150; ++pas) {
+      if (modele.empty() || alea() % 5 < 3) {
+        Pas(eleves, modele, "+k" + std::to_string(1000 + 200 * serie + pas) + std::to_string(1 + alea() % 2));
+      } else {
+        auto it = modele.begin();
+        std::advance(it, alea() % modele.size());
+        Pas(eleves, modele, "-" + std::to_string(it->first));
+      }
+      VerifierPositions(*eleves.Table, modele);
+      if (HasFatalFailure()) return;
+    }
+  }
 }
 
 TEST(Table, NumerosReutilises) {
