@@ -135,8 +135,9 @@ using ModeleEleves = std::map<TypeNumeroArticle, std::pair<std::string, int32_t>
 
 // Everything a caller sees of the positions against the model: the count (the table's and each field's),
 // each number's position (its rank among the numbers in use) and rank in index 0, its values, the order of
-// the code index, a field's linear search of each code, and of each age its first and last article.
-void VerifierPositions(TTable& ATable, const ModeleEleves& AModele) {
+// the code index and, with ARecherches, a field's linear search of each code, and of each age its first
+// and last article.
+void VerifierPositions(TTable& ATable, const ModeleEleves& AModele, bool ARecherches = true) {
   const auto n = static_cast<int32_t>(AModele.size());
   ASSERT_EQ(ATable.NombreArticles(), n);
   for (int32_t c = 0; c < ATable.NombreChamps(); ++c) ASSERT_EQ(ATable.Champ(c)->NombreElements(), n) << c;
@@ -160,14 +161,17 @@ void VerifierPositions(TTable& ATable, const ModeleEleves& AModele) {
     EXPECT_EQ(eleve->GetCode(), valeurs.first);
     EXPECT_EQ(eleve->GetNom(), "Nom " + valeurs.first);
     EXPECT_EQ(eleve->GetAge(), valeurs.second);
-    TypeIndiceArticle trouve = AucunArticle;
-    EXPECT_TRUE(codes->ChercherElement(valeurs.first, trouve, AucunArticle, true));
-    EXPECT_EQ(trouve, numero - 1);
     parCode.emplace_back(valeurs.first, numero);
   }
   EXPECT_EQ(ATable.NumeroDuRang(n + 1, 0), AucunArticle);
   std::sort(parCode.begin(), parCode.end());
   for (TypeRangArticle r = 1; r <= n; ++r) EXPECT_EQ(ATable.NumeroDuRang(r, 1), parCode[static_cast<size_t>(r - 1)].second) << r;
+  if (!ARecherches) return;
+  for (const auto& [numero, valeurs] : AModele) {
+    TypeIndiceArticle trouve = AucunArticle;
+    EXPECT_TRUE(codes->ChercherElement(valeurs.first, trouve, AucunArticle, true)) << numero;
+    EXPECT_EQ(trouve, numero - 1);
+  }
   for (int32_t age : {1, 2}) {
     SCOPED_TRACE(age);
     TypeNumeroArticle premier = AucunArticle, dernier = AucunArticle;
@@ -206,7 +210,7 @@ TEST(Table, PositionsApresSuppressionsMelees) {
     const char* Nom;
     std::vector<std::string> Pas;
   };
-  const std::vector<Cas> cas = {
+  std::vector<Cas> cas = {
       {"au milieu", {"+a1", "+b2", "+c1", "+d2", "+e1", "-3"}},
       {"le premier", {"+a1", "+b2", "+c1", "-1"}},
       {"les derniers, les trous de la fin avec eux", {"+a1", "+b2", "+c1", "+d2", "-2", "-4", "-3"}},
@@ -218,18 +222,34 @@ TEST(Table, PositionsApresSuppressionsMelees) {
       {"mêlées aux créations",
        {"+a1", "+b2", "+c1", "+d2", "+e1", "-2", "-4", "+f1", "-3", "+g2", "-5", "+h1", "-1", "+i2"}},
   };
+  // Sixty pupils, two in three deleted from both ends (enough for the fields to be packed on the way),
+  // ten created.
+  Cas enNombre{"en nombre", {}};
+  for (int i = 0; i < 60; ++i) enNombre.Pas.push_back("+n" + std::to_string(100 + i) + std::to_string(1 + i % 2));
+  std::vector<int> aSupprimer;
+  for (int i = 1; i <= 60; ++i)
+    if (i % 3 != 0) aSupprimer.push_back(i);
+  for (size_t debut = 0, fin = aSupprimer.size(); debut < fin; ++debut) {
+    enNombre.Pas.push_back("-" + std::to_string(aSupprimer[debut]));
+    if (debut < --fin) enNombre.Pas.push_back("-" + std::to_string(aSupprimer[fin]));
+  }
+  for (int i = 0; i < 10; ++i) enNombre.Pas.push_back("+m" + std::to_string(100 + i) + std::to_string(1 + i % 2));
+  cas.push_back(enNombre);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     TEleves eleves;
     ModeleEleves modele;
-    for (const std::string& pas : c.Pas) {
-      SCOPED_TRACE(pas);
-      Pas(eleves, modele, pas);
-      VerifierPositions(*eleves.Table, modele);
+    // The searches pack the fields' arrays: at the last step only, the holes left by the deletions
+    // adding up before it.
+    for (size_t i = 0; i < c.Pas.size(); ++i) {
+      SCOPED_TRACE(c.Pas[i]);
+      Pas(eleves, modele, c.Pas[i]);
+      VerifierPositions(*eleves.Table, modele, i + 1 == c.Pas.size());
       if (HasFatalFailure()) return;
     }
   }
-  // Long random runs: each step checked the same way.
+  // Long random runs: each step checked the same way, the searches (which pack the fields' arrays) at
+  // every tenth step only, so that the deletions' holes add up between them.
   std::mt19937 alea(241);
   for (int serie = 0; serie < 4; ++serie) {
     SCOPED_TRACE(serie);
@@ -243,7 +263,7 @@ TEST(Table, PositionsApresSuppressionsMelees) {
         std::advance(it, alea() % modele.size());
         Pas(eleves, modele, "-" + std::to_string(it->first));
       }
-      VerifierPositions(*eleves.Table, modele);
+      VerifierPositions(*eleves.Table, modele, pas % 10 == 9);
       if (HasFatalFailure()) return;
     }
   }
