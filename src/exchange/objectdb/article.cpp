@@ -413,6 +413,11 @@ void TChampArticle::Vider() {
   TChampObject::Vider();
 }
 
+void TChampArticle::OublierArticle(int32_t APlace) {
+  if (auto* article = static_cast<TArticle*>(Tableau().Elements(APlace))) article->Invalider();
+  Tableau().SetElements(APlace, nullptr);
+}
+
 void TChampArticle::Retirer(int32_t AIndiceInterne) {
   if (auto* article = static_cast<TArticle*>(Tableau().Elements(AIndiceInterne))) article->Invalider();
   SupprimerValeurALIndice(AIndiceInterne);

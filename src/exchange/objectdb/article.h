@@ -290,6 +290,8 @@ class TChampArticle : public TChampObject {
   // Removes that position; its object is invalidated and destroyed at the next compaction (its holder
   // may be running one of its operations).
   void Retirer(int32_t AIndiceInterne);
+  // Invalidates the article object at that place and forgets it there; the place stays.
+  void OublierArticle(int32_t APlace);
   // The article objects this field made since its last compaction.
   int32_t NombreInstances() const { return static_cast<int32_t>(FInstances.size()); }
 

@@ -34,6 +34,19 @@ void TCustomChamp::Vider() { FValeurs->Vider(); }
 
 void TCustomChamp::Collecter() { FValeurs->Compacter(); }
 
+void TCustomChamp::ViderPlace(int32_t APlace) {
+  AffecterValeurNulle(APlace);
+  FSurModificationChamp.Invoke(this);
+}
+
+void TCustomChamp::CouperFin(int32_t ANombre) {
+  for (int32_t k = 0; k < ANombre && FValeurs->NombreElements() > 0; ++k) {
+    const int32_t derniere = FValeurs->NombreElements() - 1;
+    FValeurs->ExtraireElement(derniere);
+    ValeurRetiree(derniere);
+  }
+}
+
 void TCustomChamp::SupprimerValeurALIndice(int32_t AIndiceInterne) {
   FValeurs->ExtraireElement(AIndiceInterne);
   ValeurRetiree(AIndiceInterne);
@@ -51,6 +64,7 @@ void TCustomChamp::SetTraceActive(bool AValeur) {
 }
 
 std::string TCustomChamp::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
+  CompacterPlaces();
   return FValeurs->Tracer(AComplet, ATraceur);
 }
 
@@ -234,8 +248,26 @@ void _CHAMP_CLASS_<M, A, P>::ValeurRetiree(int32_t AIndiceInterne) {
 }
 
 template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::RetirerPlaces(const std::vector<int32_t>& APlaces) {
+  Tableau().RetirerCases(APlaces);
+  if constexpr (AvecImages) {
+    size_t destination = 0;
+    size_t k = 0;
+    for (size_t i = 0; i < FImages.size(); ++i) {
+      if (k < APlaces.size() && static_cast<size_t>(APlaces[k]) == i) {
+        ++k;
+        continue;
+      }
+      FImages[destination++] = FImages[i];
+    }
+    FImages.resize(destination);
+  }
+}
+
+template <class M, class A, class P>
 int32_t _CHAMP_CLASS_<M, A, P>::GetNombreElements() const {
-  return FValeurs->NombreElements();
+  // The holes are no values.
+  return FValeurs->NombreElements() - (Gestionnaire() ? Gestionnaire()->NombreTrous() : 0);
 }
 
 template <class M, class A, class P>
@@ -377,6 +409,7 @@ template <class M, class A, class P>
 bool _CHAMP_CLASS_<M, A, P>::ChercherElement(const T& AValeur, TypeIndiceArticle& AIndiceTrouve,
                                              TypeIndiceArticle AIndiceDepart, bool ACroissant) {
   AIndiceTrouve = AucunArticle;
+  CompacterPlaces();
   const int32_t n = FValeurs->NombreElements();
   int32_t position = 0;
   if (AIndiceDepart == AucunArticle)

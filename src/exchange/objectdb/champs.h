@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/evenements.h"
@@ -143,6 +144,13 @@ class TCustomChamp : public TObjetInterfacable, public virtual ITracable {
 
   // Removes the value at that internal position (later ones move down), then raises the event.
   void SupprimerValeurALIndice(int32_t AIndiceInterne);
+  // Empties the value at that place, which stays as a hole, then raises the event.
+  void ViderPlace(int32_t APlace);
+  // Removes the last ANombre places (holes), without event.
+  void CouperFin(int32_t ANombre);
+  // Removes the values at those places (ascending, their values emptied) in one pass, the others moved
+  // down in order.
+  virtual void RetirerPlaces(const std::vector<int32_t>& APlaces) = 0;
   // Told after a position was removed from the values array.
   virtual void ValeurRetiree(int32_t) {}
   // Adds the element "champ" named after the field; field values are never written here.
@@ -162,9 +170,13 @@ class TCustomChamp : public TObjetInterfacable, public virtual ITracable {
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
-  // The internal position of an article index; false when it is not in use.
+  // The place of an article index in the values array; false when it is not in use.
   bool Position(TypeIndiceArticle AIndice, int32_t& APosition) const {
-    return FGestionnaire && FGestionnaire->IndiceExterneEnIndiceInterne(AIndice, APosition);
+    return FGestionnaire && FGestionnaire->IndiceExterneEnPlace(AIndice, APosition);
+  }
+  // Packs the values array before a view of it whole.
+  void CompacterPlaces() const {
+    if (FGestionnaire) FGestionnaire->CompacterPlaces();
   }
 
   TCustomArray* FValeurs = nullptr;  // owned; built by the typed constructor
@@ -185,6 +197,22 @@ class TValeursChamp final : public A {
  public:
   using A::A;
   const auto& Valeur(int32_t APosition) const { return this->Case(APosition); }
+  // Drops the cases at those places (ascending), the others moved down by exchanges, so that an owned
+  // element changes no hands; the emptied cases end the array and are cut from its end.
+  void RetirerCases(const std::vector<int32_t>& APlaces) {
+    const int32_t n = this->GetNombreElements();
+    int32_t destination = 0;
+    size_t k = 0;
+    for (int32_t i = 0; i < n; ++i) {
+      if (k < APlaces.size() && APlaces[k] == i) {
+        ++k;
+        continue;
+      }
+      if (destination != i) std::swap(this->Case(destination), this->Case(i));
+      ++destination;
+    }
+    for (int32_t i = n - 1; i >= destination; --i) this->ExtraireElement(i);
+  }
 };
 
 // The typed field over method table M, array class A and parameter class P. Its members are defined once,
@@ -217,6 +245,7 @@ class _CHAMP_CLASS_ : public TCustomChamp {
   void Assign(TCustomChamp* AChampSrc) override;
   void Vider() override;
   void ValeurRetiree(int32_t AIndiceInterne) override;
+  void RetirerPlaces(const std::vector<int32_t>& APlaces) override;
 
   virtual T LireValeur(TypeIndiceArticle AIndice);
   // Stores the value at the index's position; raises no event.

@@ -1,5 +1,7 @@
 #include "exchange/objectdb/gestionnaire_indices.h"
 
+#include <algorithm>
+
 namespace nv {
 
 TGestionnaireIndicesExternes::TGestionnaireIndicesExternes() : FIndicesExternesARecycler(0, 100) {
@@ -31,6 +33,46 @@ int32_t TGestionnaireIndicesExternes::NouvelIndice() {
     return indice;
   }
   return ++FPlusGrandIndiceExterneAttribue;
+}
+
+int32_t TGestionnaireIndicesExternes::NouvelIndice(bool& APlaceGardee, int32_t& APlace) {
+  // The smallest free index: no free index, hence no hole, below it, so its place is the index itself.
+  const int32_t indice = NouvelIndice();
+  APlace = indice;
+  APlaceGardee = !FTrous.empty() && FTrous.front() == indice;
+  if (APlaceGardee) FTrous.erase(FTrous.begin());
+  return indice;
+}
+
+int32_t TGestionnaireIndicesExternes::TrousSous(int32_t AIndice) const {
+  return static_cast<int32_t>(std::lower_bound(FTrous.begin(), FTrous.end(), AIndice) - FTrous.begin());
+}
+
+bool TGestionnaireIndicesExternes::LibererEnGardantLaPlace(int32_t AIndice, int32_t& ANombrePlacesFinales) {
+  ANombrePlacesFinales = 0;
+  if (!EstIndiceUtilise(AIndice)) return false;
+  FTrous.insert(FTrous.begin() + TrousSous(AIndice), AIndice);
+  LibererIndiceExterne(AIndice);
+  // The holes above the highest index left are the arrays' last places.
+  const auto fin = std::upper_bound(FTrous.begin(), FTrous.end(), FPlusGrandIndiceExterneAttribue);
+  ANombrePlacesFinales = static_cast<int32_t>(FTrous.end() - fin);
+  FTrous.erase(fin, FTrous.end());
+  return true;
+}
+
+std::vector<int32_t> TGestionnaireIndicesExternes::PlacesDesTrous() const {
+  // A hole's place: its index less the free indices below it that are not holes.
+  std::vector<int32_t> places;
+  places.reserve(FTrous.size());
+  for (size_t i = 0; i < FTrous.size(); ++i)
+    places.push_back(FTrous[i] - (PositionLibre(FTrous[i]) - static_cast<int32_t>(i)));
+  return places;
+}
+
+bool TGestionnaireIndicesExternes::IndiceExterneEnPlaceAvecTrous(int32_t AIndiceExterne, int32_t& APlace) const {
+  if (!IndiceExterneEnIndiceInterne(AIndiceExterne, APlace)) return false;
+  APlace += TrousSous(AIndiceExterne);
+  return true;
 }
 
 bool TGestionnaireIndicesExternes::LibererIndiceExterne(int32_t AIndice) {
@@ -89,6 +131,7 @@ bool TGestionnaireIndicesExternes::IndiceInterneEnIndiceExterne(int32_t AIndiceI
 void TGestionnaireIndicesExternes::Vider() {
   FIndicesExternesARecycler.Vider();
   FPlusGrandIndiceExterneAttribue = -1;
+  FTrous.clear();
   CompterLibres();
 }
 
@@ -96,6 +139,7 @@ void TGestionnaireIndicesExternes::Assign(const TGestionnaireIndicesExternes& AG
   if (&AGestionnaire == this) return;
   FPlusGrandIndiceExterneAttribue = AGestionnaire.FPlusGrandIndiceExterneAttribue;
   FIndicesExternesARecycler.Assign(const_cast<TArrayOfInteger*>(&AGestionnaire.FIndicesExternesARecycler));
+  FTrous = AGestionnaire.FTrous;
   CompterLibres();
 }
 

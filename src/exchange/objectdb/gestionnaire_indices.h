@@ -13,11 +13,21 @@
 // Freeing the highest index also drops the free indices that end the range, so a table that grows and
 // shrinks at its end keeps an empty free list.
 //
+// The places: the slots of the fields' arrays. A deleted article's index is freed at once, but its place
+// stays in the arrays as a hole (its values emptied) until the table compacts its fields, in one pass for
+// all holes, when they pass a quarter of the places or when a caller needs the arrays packed (a field's
+// linear search, its trace, a collection): a deletion moves no later value. The place of an index in use
+// is its position plus the holes below it; an index handed out that was a hole gets its place back. The
+// positions (what callers see) never count the holes.
+//
 // Ownership: one manager per table, shared by the table's fields (not owned by them). Threads: used by one
 // thread at a time. Nothing raises: invalid indices are answered by false.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/tableaux_instances.h"
 
@@ -37,8 +47,34 @@ class TGestionnaireIndicesExternes : public TObject {
 
   // The smallest free index, else one above the highest (0 first).
   int32_t NouvelIndice();
+  // The same, and whether the index keeps a hole's place (APlace; otherwise the place to insert at).
+  int32_t NouvelIndice(bool& APlaceGardee, int32_t& APlace);
   // False for an index out of 0..highest or already free.
   bool LibererIndiceExterne(int32_t AIndice);
+  // Frees an index in use whose place stays as a hole; ANombrePlacesFinales is the number of places that
+  // end the arrays and belong to no index any more (the highest index freed), to be dropped at once.
+  bool LibererEnGardantLaPlace(int32_t AIndice, int32_t& ANombrePlacesFinales);
+
+  // The place of an index in use in the fields' arrays; false when it is not in use.
+  bool IndiceExterneEnPlace(int32_t AIndiceExterne, int32_t& APlace) const {
+    if (FTrous.empty()) return IndiceExterneEnIndiceInterne(AIndiceExterne, APlace);
+    return IndiceExterneEnPlaceAvecTrous(AIndiceExterne, APlace);
+  }
+  int32_t NombreTrous() const { return static_cast<int32_t>(FTrous.size()); }
+  // The holes' places, ascending.
+  std::vector<int32_t> PlacesDesTrous() const;
+  // Whether the holes pass the share at which the table compacts.
+  bool CompactageDu() const {
+    return NombreTrous() > 16 && NombreTrous() * 4 > NombreIndicesUtilises() + NombreTrous();
+  }
+  // After the table removed the holes' places from its arrays.
+  void OublierTrous() { FTrous.clear(); }
+  // What the table does to compact its fields (removes the holes' places, then OublierTrous).
+  void SetCompactage(std::function<void()> ACompactage) { FCompactage = std::move(ACompactage); }
+  // Packs the arrays when holes are left (whole-array views of a field).
+  void CompacterPlaces() const {
+    if (!FTrous.empty() && FCompactage) FCompactage();
+  }
   // False for an index out of 0..highest or free.
   bool IndiceExterneEnIndiceInterne(int32_t AIndiceExterne, int32_t& AIndiceInterne) const {
     if (FNombreLibres == 0) {
@@ -66,10 +102,16 @@ class TGestionnaireIndicesExternes : public TObject {
   int32_t PositionLibre(int32_t AIndice) const;
   bool IndiceExterneEnIndiceInterneAvecTrous(int32_t AIndiceExterne, int32_t& AIndiceInterne) const;
   void CompterLibres() { FNombreLibres = FIndicesExternesARecycler.NombreElements(); }
+  bool IndiceExterneEnPlaceAvecTrous(int32_t AIndiceExterne, int32_t& APlace) const;
+  // The number of holes below the index.
+  int32_t TrousSous(int32_t AIndice) const;
 
   int32_t FPlusGrandIndiceExterneAttribue = -1;
   TArrayOfInteger FIndicesExternesARecycler;
   int32_t FNombreLibres = 0;  // the free list's count, read on every look-up
+  // The free indices whose places are still in the arrays, ascending (a part of the free list).
+  std::vector<int32_t> FTrous;
+  std::function<void()> FCompactage;
 };
 
 }  // namespace nv

@@ -46,6 +46,7 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase, bool ATransi
     FChamps.emplace_back(instanciateur->InstancierChamp(descripteur->Libelle(), this, &FGestionnaire, false));
   }
   FChamps.shrink_to_fit();
+  FGestionnaire.SetCompactage([this] { CompacterPlaces(); });
   TReferentiel::DeclarerTable(this);
   TSingletonCollectables::Ajouter(static_cast<ICollectable*>(this));
 }
@@ -53,6 +54,7 @@ TCustomTable::TCustomTable(TypeClasseArticle AClasse, TBase* ABase, bool ATransi
 TCustomTable::~TCustomTable() {
   TSingletonCollectables::Enlever(static_cast<ICollectable*>(this));
   TReferentiel::EnleverTable(this);
+  FGestionnaire.SetCompactage({});
   FChampArticle.reset();
   FChamps.clear();
 }
@@ -63,6 +65,7 @@ TCustomChamp* TCustomTable::Champ(int32_t ANumeroChamp) const {
 }
 
 void TCustomTable::Compacter() {
+  CompacterPlaces();
   FGestionnaire.Compacter();
   for (auto& champ : FChamps) champ->Collecter();
   FChampArticle->Collecter();
@@ -92,18 +95,46 @@ bool TCustomTable::EcrireArticle(TArticle* AArticle, TypeIndiceArticle& AIndice)
 }
 
 TypeIndiceArticle TCustomTable::NouvelIndice() {
-  const TypeIndiceArticle indice = FGestionnaire.NouvelIndice();
-  for (auto& champ : FChamps) champ->InsererValeurNulle(indice);
-  FChampArticle->InsererValeurNulle(indice);
+  bool placeGardee = false;
+  int32_t place = 0;
+  const TypeIndiceArticle indice = FGestionnaire.NouvelIndice(placeGardee, place);
+  // A hole's values were emptied when it was made.
+  if (!placeGardee) {
+    for (auto& champ : FChamps) champ->InsererValeurNulle(place);
+    FChampArticle->InsererValeurNulle(place);
+  }
   ++FNombreArticles;
   return indice;
 }
 
 void TCustomTable::Abandonner(int32_t AIndiceInterne, TypeIndiceArticle AIndice) {
-  FGestionnaire.LibererIndiceExterne(AIndice);
-  for (auto& champ : FChamps) champ->SupprimerValeurALIndice(AIndiceInterne);
-  FChampArticle->Retirer(AIndiceInterne);
+  int32_t place = 0;
+  if (FTransitoire || !FGestionnaire.IndiceExterneEnPlace(AIndice, place)) {
+    FGestionnaire.LibererIndiceExterne(AIndice);
+    for (auto& champ : FChamps) champ->SupprimerValeurALIndice(AIndiceInterne);
+    FChampArticle->Retirer(AIndiceInterne);
+    --FNombreArticles;
+    return;
+  }
+  for (auto& champ : FChamps) champ->ViderPlace(place);
+  FChampArticle->OublierArticle(place);
+  int32_t placesFinales = 0;
+  FGestionnaire.LibererEnGardantLaPlace(AIndice, placesFinales);
+  // The places that end the arrays and belong to no index: cut from the end, nothing moves.
+  if (placesFinales > 0) {
+    for (auto& champ : FChamps) champ->CouperFin(placesFinales);
+    FChampArticle->CouperFin(placesFinales);
+  }
   --FNombreArticles;
+  if (FGestionnaire.CompactageDu()) CompacterPlaces();
+}
+
+void TCustomTable::CompacterPlaces() {
+  if (FGestionnaire.NombreTrous() == 0) return;
+  const std::vector<int32_t> places = FGestionnaire.PlacesDesTrous();
+  for (auto& champ : FChamps) champ->RetirerPlaces(places);
+  FChampArticle->RetirerPlaces(places);
+  FGestionnaire.OublierTrous();
 }
 
 bool TCustomTable::SupprimerParNumero(TypeNumeroArticle ANumero) {
@@ -125,6 +156,8 @@ bool TCustomTable::SupprimerArticle(TArticle* AArticle) {
 void TCustomTable::Assign(TCustomTable* ATableSrc) {
   if (!ATableSrc || ATableSrc == this) return;
   if (ATableSrc->FClasseArticle != FClasseArticle) throw EInvalidCast(MsgTranstypageIncorrect);
+  ATableSrc->CompacterPlaces();
+  CompacterPlaces();
   FGestionnaire.Assign(ATableSrc->FGestionnaire);
   for (auto& champ : FChamps) champ->Assign(ATableSrc->Champ(champ->NumeroChamp()));
   // The article objects are the source's: this table makes its own on demand.

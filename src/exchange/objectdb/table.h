@@ -125,10 +125,15 @@ class TCustomTable : public TTableDesChamps, public virtual ITracable, public vi
   void ViderArticles();
   // Copies the stored fields of ATableSource at AIndiceSource to AIndiceDest.
   bool CopierValeurs(TCustomTable* ATableSource, TypeIndiceArticle AIndiceSource, TypeIndiceArticle AIndiceDest);
-  // A new index, with the empty value inserted at its position in every field.
+  // A new index, with the empty value inserted at its position in every field (or a hole's place taken
+  // back).
   TypeIndiceArticle NouvelIndice();
-  // Gives the index back and removes its position from every field.
+  // Gives the index back. A stored table empties its values, whose place stays as a hole until the
+  // holes pass their share (then every field is compacted in one pass); a table of transients, whose
+  // slots other fields follow, removes its position from every field at once.
   void Abandonner(int32_t AIndiceInterne, TypeIndiceArticle AIndice);
+  // Removes the holes' places from every field.
+  void CompacterPlaces();
   bool SupprimerParNumero(TypeNumeroArticle ANumero);
 
   std::vector<std::unique_ptr<TCustomChamp, LiberateurObjet>> FChamps;

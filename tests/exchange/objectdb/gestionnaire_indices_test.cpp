@@ -1,12 +1,15 @@
 // Article positions: the cases of a table with holes (0..4 with 1 and 3 free), the free list dropped
 // when the highest index goes, refused frees, and random runs against a plain model of the indices in
-// use (a sorted set whose rank is the position).
+// use (a sorted set whose rank is the position); the places of the fields' arrays with the holes that
+// deletions leave, against a model of the arrays' slots.
 #include "exchange/objectdb/gestionnaire_indices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace nv::test {
@@ -118,6 +121,80 @@ TEST(GestionnaireIndicesExternes, HasardContreUnModele) {
       }
       int32_t externe = -1;
       ASSERT_FALSE(gestionnaire.IndiceInterneEnIndiceExterne(rang, externe));
+    }
+  }
+}
+
+TEST(GestionnaireIndicesExternes, PlacesAvecTrousContreUnModele) {
+  std::mt19937 alea(311);
+  for (int serie = 0; serie < 20; ++serie) {
+    TGestionnaireIndicesExternes gestionnaire;
+    // The arrays' slots in order: the index each holds and whether it is a hole.
+    std::vector<std::pair<int32_t, bool>> cases;
+    std::set<int32_t> utilises;
+    for (int pas = 0; pas < 400; ++pas) {
+      const unsigned tirage = alea() % 10;
+      if (utilises.empty() || tirage < 5) {
+        int32_t attendu = 0;
+        while (utilises.count(attendu)) ++attendu;
+        bool gardee = false;
+        int32_t place = -1;
+        ASSERT_EQ(gestionnaire.NouvelIndice(gardee, place), attendu);
+        const auto it = std::find(cases.begin(), cases.end(), std::make_pair(attendu, true));
+        ASSERT_EQ(gardee, it != cases.end()) << attendu;
+        if (gardee) {
+          ASSERT_EQ(place, it - cases.begin());
+          it->second = false;
+        } else {
+          const auto position = std::lower_bound(cases.begin(), cases.end(), std::make_pair(attendu, false));
+          ASSERT_EQ(place, position - cases.begin());
+          cases.insert(position, {attendu, false});
+        }
+        utilises.insert(attendu);
+      } else if (tirage < 9) {
+        auto choisi = utilises.begin();
+        std::advance(choisi, alea() % utilises.size());
+        const int32_t indice = *choisi;
+        utilises.erase(choisi);
+        std::find(cases.begin(), cases.end(), std::make_pair(indice, false))->second = true;
+        const int32_t plusGrand = utilises.empty() ? -1 : *utilises.rbegin();
+        int32_t finales = 0;
+        while (!cases.empty() && cases.back().first > plusGrand) {
+          cases.pop_back();
+          ++finales;
+        }
+        int32_t nombre = -1;
+        ASSERT_TRUE(gestionnaire.LibererEnGardantLaPlace(indice, nombre));
+        ASSERT_EQ(nombre, finales);
+        ASSERT_FALSE(gestionnaire.LibererEnGardantLaPlace(indice, nombre));
+      } else {
+        // A compaction: the holes' places, then the slots without them.
+        std::vector<int32_t> trous;
+        for (size_t i = 0; i < cases.size(); ++i)
+          if (cases[i].second) trous.push_back(static_cast<int32_t>(i));
+        ASSERT_EQ(gestionnaire.PlacesDesTrous(), trous);
+        std::erase_if(cases, [](const std::pair<int32_t, bool>& ACase) { return ACase.second; });
+        gestionnaire.OublierTrous();
+      }
+      ASSERT_EQ(gestionnaire.NombreIndicesUtilises(), static_cast<int32_t>(utilises.size()));
+      ASSERT_EQ(gestionnaire.NombreIndicesUtilises() + gestionnaire.NombreTrous(), static_cast<int32_t>(cases.size()));
+      int32_t rang = 0;
+      for (size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].second) continue;
+        int32_t place = -1, interne = -1, externe = -1;
+        ASSERT_TRUE(gestionnaire.IndiceExterneEnPlace(cases[i].first, place));
+        ASSERT_EQ(place, static_cast<int32_t>(i));
+        // The positions never count the holes.
+        ASSERT_TRUE(gestionnaire.IndiceExterneEnIndiceInterne(cases[i].first, interne));
+        ASSERT_EQ(interne, rang);
+        ASSERT_TRUE(gestionnaire.IndiceInterneEnIndiceExterne(rang, externe));
+        ASSERT_EQ(externe, cases[i].first);
+        ++rang;
+      }
+      for (const auto& [indice, trou] : cases) {
+        int32_t place = -1;
+        if (trou) ASSERT_FALSE(gestionnaire.IndiceExterneEnPlace(indice, place));
+      }
     }
   }
 }

@@ -165,7 +165,8 @@ void VerifierPositions(TTable& ATable, const ModeleEleves& AModele, bool ARecher
   }
   EXPECT_EQ(ATable.NumeroDuRang(n + 1, 0), AucunArticle);
   std::sort(parCode.begin(), parCode.end());
-  for (TypeRangArticle r = 1; r <= n; ++r) EXPECT_EQ(ATable.NumeroDuRang(r, 1), parCode[static_cast<size_t>(r - 1)].second) << r;
+  for (TypeRangArticle r = 1; r <= n; ++r)
+    EXPECT_EQ(ATable.NumeroDuRang(r, 1), parCode[static_cast<size_t>(r - 1)].second) << r;
   if (!ARecherches) return;
   for (const auto& [numero, valeurs] : AModele) {
     TypeIndiceArticle trouve = AucunArticle;
