@@ -1,4 +1,6 @@
 // The engine's port to the GEP exchanges over the model routines (modele_gep.h).
+#include <string>
+
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
 #include "engine/domain/echanges_gep.h"
@@ -35,13 +37,18 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
   std::string StrCodeMatiereGEPCourante() override { return nv::StrCodeMatiereGEPCourante(); }
   std::string StrLibelleMatiereGEPCourante() override { return nv::StrLibelleMatiereGEPCourante(); }
   std::string StrLibelleLongMatiereGEPCourante() override { return nv::StrLibelleLongMatiereGEPCourante(); }
+  bool AccederGroupeGEPParNom(uint32_t AEtablissement, const std::string& ANom) override {
+    return ChercherGroupeGEPParNom(AEtablissement, ANom);
+  }
+  // The individual number travels as a number; the links keep it as its decimal text.
+  bool IndividuGEPDejaLie(uint32_t AIndividu, uint32_t AEtablissement, uint32_t AProfesseurIgnore) override {
+    return AutreProfesseurLieAuProfesseurGEP(std::to_string(AIndividu), AEtablissement, AProfesseurIgnore);
+  }
 
   // Not served by these routines yet: the neutral answers.
-  bool AccederGroupeGEPParNom(uint32_t, const std::string&) override { return false; }
   bool GroupeCorrespondAuGroupeGEP(uint32_t, uint32_t) override { return false; }
   void AjouterGroupesAuxCours(bool, bool, bool) override {}
   void AppliquerNombreSemainesGEP() override {}
-  bool IndividuGEPDejaLie(uint32_t, uint32_t, uint32_t) override { return false; }
   bool EtablissementParticipeAImport(uint32_t, int32_t) override { return false; }
   TCardinalDynArray FractionnerCoursPourServices(bool, bool) override { return {}; }
   uint32_t ModeImportGEP() override { return 0; }

@@ -3,12 +3,19 @@
 // articles of the tables they move.
 #include "exchange/gep/modele_gep.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 #include "core/chaine_courte.h"
+#include "core/chaines.h"
 #include "core/listes.h"
+#include "engine/domain/atteinte_par_groupe.h"
+#include "engine/domain/relation_cours_ressource.h"
 #include "kernel/xi_courant.h"
+#include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
@@ -17,9 +24,15 @@
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -66,6 +79,32 @@ std::string SansEspaces(const std::string& ATexte) {
 }
 
 TBaseXiZYV& Base() { return BaseXiZYVCourante(); }
+
+// The walk of ANumeros with nothing made current beside the article.
+bool ParcourirSeuls(TXiCourant& ATable, const TCardinalDynArray& ANumeros, const TRoutineModeleGEP& ARoutine,
+                    void* ADonnees) {
+  return Parcourir(
+      ATable, ANumeros, {}, [](uint32_t) {}, ARoutine, ADonnees);
+}
+
+// ANumeros ordered by the text AValeur gives of each (ties in number order).
+template <class TValeur>
+TCardinalDynArray TriesPar(TCardinalDynArray ANumeros, TValeur AValeur) {
+  std::stable_sort(ANumeros.begin(), ANumeros.end(), [&](uint32_t a, uint32_t b) { return AValeur(a) < AValeur(b); });
+  return ANumeros;
+}
+
+TCardinalDynArray MatieresGEPDEtablissementParCode(uint32_t AEtablissement) {
+  TXiMatiereGEP& matieres = *Base().FMatiereGEP;
+  return TriesPar(matieres.NumerosArticlesDEtablissementBaseNumero(AEtablissement),
+                  [&](uint32_t n) { return matieres.Get(n).Code.VersChaine(); });
+}
+
+TCardinalDynArray GroupesGEPDEtablissementParNom(uint32_t AEtablissement) {
+  TXiGroupeGEP& groupes = *Base().FGroupeGEP;
+  return TriesPar(groupes.NumerosArticlesDEtablissementBaseNumero(AEtablissement),
+                  [&](uint32_t n) { return groupes.Get(n).Nom.VersChaine(); });
+}
 
 TypeModeImportExport GModeImportExport = TypeModeImportExport::Aucun;
 
@@ -125,6 +164,12 @@ std::string StrCodeMatiereGEPCourante() { return Base().FMatiereGEP->ArticleCour
 std::string StrLibelleMatiereGEPCourante() { return Base().FMatiereGEP->ArticleCourant().Libelle.VersChaine(); }
 std::string StrLibelleLongMatiereGEPCourante() { return Base().FMatiereGEP->ArticleCourant().LibelleLong.VersChaine(); }
 
+uint32_t NombreMatieresGEP() { return Base().FMatiereGEP->NombreArticles(); }
+
+bool ParcourirMatieresGEPDEtablissement(uint32_t AEtablissement, const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  return ParcourirSeuls(*Base().FMatiereGEP, MatieresGEPDEtablissementParCode(AEtablissement), ARoutine, ADonnees);
+}
+
 // --- GEP groups ------------------------------------------------------------------------------------------
 
 uint32_t TGroupeGEP::DeNomEtEtablissementBase(const std::string& ANom, uint32_t AEtablissement) {
@@ -144,6 +189,90 @@ bool ChercherGroupeGEPParNom(uint32_t AEtablissement, const std::string& ANom) {
   return Acceder(*Base().FGroupeGEP, TGroupeGEP::DeNomEtEtablissementBase(ANom, AEtablissement));
 }
 
+bool ParcourirGroupesGEPDEtablissement(uint32_t AEtablissement, const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  return ParcourirSeuls(*Base().FGroupeGEP, GroupesGEPDEtablissementParNom(AEtablissement), ARoutine, ADonnees);
+}
+
+uint32_t PremierGroupeGEPDEtablissement(uint32_t AEtablissement) {
+  const TCardinalDynArray groupes = GroupesGEPDEtablissementParNom(AEtablissement);
+  return groupes.empty() ? 0 : groupes.front();
+}
+
+// --- GEP services ----------------------------------------------------------------------------------------
+
+bool ChercherServiceGEP(uint32_t AEtablissement, uint32_t AProfesseurGEP, bool ADonneAUnGroupe, uint32_t AGroupe,
+                        uint32_t AMatiereGEP, uint32_t AModaliteGEP, TypeModaliteDElection AModalite) {
+  TXiServiceGEP& services = *Base().FServiceGEP;
+  const TypeGenreGroupeServiceGEP genre =
+      ADonneAUnGroupe ? TypeGenreGroupeServiceGEP::EstUnGroupeGEP : TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
+  return Acceder(services, services.NumeroArticleDEtablissementProfGroupeMatiereModaliteEtModaliteDElection(
+                               AEtablissement, AProfesseurGEP, genre, AGroupe, AMatiereGEP, AModaliteGEP, AModalite));
+}
+
+bool ChercherServiceGEPParEtablissement(uint32_t AEtablissement, const std::string& AMatricule) {
+  TXiServiceGEP& services = *Base().FServiceGEP;
+  const TypeChaineCourte5 matricule(AMatricule);
+  const uint32_t numero = services.NumeroArticleDEtablissementMatricule(AEtablissement, matricule);
+  return numero != 0 && services.Get(numero).Matricule.VersChaine() == matricule.VersChaine() &&
+         services.AccederParNumero(numero);
+}
+
+void ServicesGEPDeMatiere(uint32_t AMatiereGEP, TCardinalDynArray& ANumeros) {
+  ANumeros = Base().FServiceGEP->NumerosArticlesDeMatiereNumero(AMatiereGEP);
+}
+void ServicesGEPDeProfesseur(uint32_t AProfesseurGEP, TCardinalDynArray& ANumeros) {
+  ANumeros = Base().FServiceGEP->NumerosArticlesDeProfesseurNumero(AProfesseurGEP);
+}
+void ServicesGEPDEtablissement(uint32_t AEtablissement, TCardinalDynArray& ANumeros) {
+  ANumeros = Base().FServiceGEP->NumerosArticlesDEtablissementNumero(AEtablissement);
+}
+
+bool ParcourirServicesGEPDeMatiere(uint32_t AMatiereGEP, const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  TCardinalDynArray numeros;
+  ServicesGEPDeMatiere(AMatiereGEP, numeros);
+  return ParcourirSeuls(*Base().FServiceGEP, numeros, ARoutine, ADonnees);
+}
+bool ParcourirServicesGEPDeProfesseur(uint32_t AProfesseurGEP, const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  TCardinalDynArray numeros;
+  ServicesGEPDeProfesseur(AProfesseurGEP, numeros);
+  return ParcourirSeuls(*Base().FServiceGEP, numeros, ARoutine, ADonnees);
+}
+bool ParcourirServicesGEPDEtablissement(uint32_t AEtablissement, const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  TCardinalDynArray numeros;
+  ServicesGEPDEtablissement(AEtablissement, numeros);
+  return ParcourirSeuls(*Base().FServiceGEP, numeros, ARoutine, ADonnees);
+}
+
+bool ParcourirServicesGEPDeMatiereModaliteDivision(uint32_t AMatiereGEP, TypeModaliteDElection AModalite,
+                                                   uint32_t ADivisionGEP, uint32_t& ADuree,
+                                                   const TRoutineServiceGEP& ARoutine) {
+  TBaseXiZYV& base = Base();
+  TXiServiceGEP& services = *base.FServiceGEP;
+  const TCardinalDynArray deLaMatiere = services.NumerosArticlesDeMatiereNumero(AMatiereGEP);
+  // The services of the subject given to that division or group, of the modality asked.
+  const auto pour = [&](TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe) {
+    TCardinalDynArray numeros;
+    for (uint32_t numero : deLaMatiere) {
+      const TypeServiceGEP& s = services.Get(numero);
+      if (s.GenreGroupe == AGenre && s.NumeroGroupe == AGroupe && s.ModaliteDElection == AModalite)
+        numeros.push_back(numero);
+    }
+    return numeros;
+  };
+  TCardinalDynArray numeros = pour(TypeGenreGroupeServiceGEP::EstUneDivisionGEP, ADivisionGEP);
+  TXiRelationGroupeDivisionGEP& compositions = *base.FRelationGroupeDivisionGEP;
+  for (uint32_t lien : compositions.NumerosArticlesDeDivisionNumero(ADivisionGEP)) {
+    const TypeRelationGroupeDivisionGEP& l = compositions.Get(lien);
+    if (l.GenreRelationRessourceGEP != TypeGenreRelationRessourceGEP::tgr_GroupeComposante) continue;
+    const TCardinalDynArray duGroupe = pour(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, l.NumeroGroupe);
+    numeros.insert(numeros.end(), duGroupe.begin(), duGroupe.end());
+  }
+  return ParcourirSeuls(
+      services, numeros, [&](void*) { return ARoutine(ADuree); }, nullptr);
+}
+
+std::string StrNumeroAgentServiceGEPCourant() { return Base().FServiceGEP->ArticleCourant().NumeroAgent.VersChaine(); }
+
 // --- modalities ------------------------------------------------------------------------------------------
 
 uint32_t TModaliteGEP::DeCode(const std::string& ACode) {
@@ -159,6 +288,28 @@ std::string StrCodeModaliteGEP(uint32_t AModaliteGEP) {
   return AModaliteGEP != 0 && modalites.Existe(AModaliteGEP) ? modalites.Get(AModaliteGEP).Code.VersChaine()
                                                              : std::string();
 }
+
+std::string StrCodeModaliteGEPCourante() { return Base().FModaliteGEP->ArticleCourant().Code.VersChaine(); }
+
+bool ChercherModaliteParCode(const std::string& ACode) {
+  TXiModalite& modalites = *Base().FModalite;
+  return Acceder(modalites, modalites.NumeroArticleDeCode(TypeChaineCourte2(ACode)));
+}
+
+bool ChercherModaliteDeModaliteGEP(uint32_t AModaliteGEP) {
+  TXiModalite& modalites = *Base().FModalite;
+  const TCardinalDynArray numeros = modalites.NumerosArticlesDeModaliteGEPNumero(AModaliteGEP);
+  return AModaliteGEP != 0 && !numeros.empty() && modalites.AccederParNumero(numeros.front());
+}
+
+bool ModaliteEstCoEnseignement(uint32_t AModalite) {
+  TBaseXiZYV& base = Base();
+  if (AModalite == 0 || !base.FModalite->Existe(AModalite)) return false;
+  const uint32_t gep = base.FModalite->Get(AModalite).NumeroModaliteGEP;
+  return gep != 0 && base.FModaliteGEP->Existe(gep) && base.FModaliteGEP->Get(gep).CoEns;
+}
+
+std::string StrCodeModaliteCourante() { return Base().FModalite->ArticleCourant().Code.VersChaine(); }
 
 // --- subject–GEP subject links ---------------------------------------------------------------------------
 
@@ -263,6 +414,90 @@ bool ChercherRelationMatiereMEFGEP(uint32_t AMatiereGEP, uint32_t AMEFGEP, TypeM
 
 uint32_t NombreRelationsMatiereMEFGEP() { return Base().FRelationMatiereMEFGEP->NombreArticles(); }
 
+bool ParcourirRelationsMatiereMEFDeMatiere(uint32_t AMatiere, const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  TBaseXiZYV& base = Base();
+  TXiRelationMatiereMEF& relations = *base.FRelationMatiereMEF;
+  return Parcourir(
+      relations, relations.NumerosArticlesDeMatiereNumero(AMatiere), {base.FMEF},
+      [&](uint32_t) { base.FMEF->AccederParNumero(relations.ArticleCourant().NumeroMEF); }, ARoutine, ADonnees);
+}
+
+bool ParcourirRelationsMatiereMEFGEPDeMatiereGEP(uint32_t AMatiereGEP, const TRoutineModeleGEP& ARoutine,
+                                                 void* ADonnees) {
+  TBaseXiZYV& base = Base();
+  TXiRelationMatiereMEFGEP& relations = *base.FRelationMatiereMEFGEP;
+  return Parcourir(
+      relations, relations.NumerosArticlesDeMatiereNumero(AMatiereGEP), {base.FMEFGEP},
+      [&](uint32_t) { base.FMEFGEP->AccederParNumero(relations.ArticleCourant().NumeroMEF); }, ARoutine, ADonnees);
+}
+
+bool ParcourirRelationsMatiereMEFGEPDeMatiere(const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  TBaseXiZYV& base = Base();
+  return ParcourirMatieresGEPDeMatiere(base.FMatiere->NumArticleCourant(), [&](void*) {
+    return ParcourirRelationsMatiereMEFGEPDeMatiereGEP(base.FMatiereGEP->NumArticleCourant(), ARoutine, ADonnees);
+  });
+}
+
+namespace {
+
+// Whether one of the class's MEFs is conformant with the subject for that election modality.
+bool ClasseConformePourMatiere(TBaseXiZYV& ABase, uint32_t AClasse, uint32_t AMatiere, TypeModaliteDElection AModalite,
+                               bool ADepuisGEP) {
+  if (!ABase.FClasse->Existe(AClasse)) return false;
+  uint32_t matiereGEP = 0;
+  if (ADepuisGEP) {
+    matiereGEP = ABase.FRelationMatiereMatiereGEP->NumeroMatiereGEPDeMatiereEtDEtablissement(
+        AMatiere, ABase.FClasse->Get(AClasse).NumeroEtablissement);
+    if (matiereGEP == 0) return false;
+  }
+  for (uint32_t mef : ABase.FRelationClasseMEF->NumerosMEFDeClasseNumero(AClasse)) {
+    if (ADepuisGEP) {
+      if (!ABase.FMEF->Existe(mef)) continue;
+      const uint32_t mefGEP = ABase.FMEF->Get(mef).NumeroMEFGEP;
+      if (mefGEP != 0 &&
+          ABase.FRelationMatiereMEFGEP->NumeroArticleDeMatiereGEPMEFGEPEtModalite(matiereGEP, mefGEP, AModalite) != 0)
+        return true;
+      continue;
+    }
+    TXiRelationMatiereMEF& relations = *ABase.FRelationMatiereMEF;
+    for (uint32_t numero : relations.NumerosArticlesDeMatiereNumero(AMatiere)) {
+      const TypeRelationMatiereMEF& r = relations.Get(numero);
+      if (r.NumeroMEF == mef && r.ModaliteDElection == AModalite && !r.Desactivee) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ModaliteCoursIncoherente(const bool* ADepuisGEP) {
+  TBaseXiZYV& base = Base();
+  const bool depuisGEP = ADepuisGEP ? *ADepuisGEP : base.FParametresGEP->ConformiteMEFSDepuisGEP();
+  TXiCours& cours = *base.FCours;
+  const uint32_t numero = cours.NumArticleCourant();
+  if (numero == 0 || !cours.Existe(numero)) return false;
+  const TypeCours courant = cours.Get(numero);
+  if (courant.StatutCours != TypeStatutCours::EnseignementNormal) return false;
+  if (courant.Parente == TypeParenteCours::CoursPere || courant.ModeRepartition == TypeModeRepartition::Personnalise)
+    return ParcourirSeuls(
+        cours, cours.NumerosArticlesDeCoursPereNumero(numero),
+        [&](void*) { return ModaliteCoursIncoherente(&depuisGEP); }, nullptr);
+  const TCardinalDynArray classes = TRelationCoursRessource::ListeClassesDuCours(numero, TypeDomaine::DomainePlein());
+  EnsembleCardinal matieres;
+  MatieresDuCoursCourant(matieres);
+  for (uint32_t matiere : matieres)
+    for (uint32_t classe : classes)
+      if (!ClasseConformePourMatiere(base, classe, matiere, courant.ModaliteDElection, depuisGEP)) return true;
+  return false;
+}
+
+uint32_t PremiereRelationMatiereMEFGEPDEtablissement(uint32_t AEtablissement) {
+  TXiRelationMatiereMEFGEP& relations = *Base().FRelationMatiereMEFGEP;
+  for (uint32_t numero : relations.NumerosArticles())
+    if (MatiereGEPDeLEtablissement(relations.Get(numero).NumeroMatiere, AEtablissement)) return numero;
+  return 0;
+}
+
 // --- teacher–GEP teacher links ---------------------------------------------------------------------------
 
 bool ChercherRelationDeProfesseurGEP(uint32_t AProfesseurGEP) {
@@ -310,6 +545,55 @@ bool ParcourirRelationsDeProfesseurGEP(uint32_t AProfesseurGEP, const TRoutineMo
   TXiRelationProfesseurProfesseurGEP& liens = *Base().FRelationProfesseurProfesseurGEP;
   return Parcourir(
       liens, liens.NumerosArticlesDeProfesseurGEPNumero(AProfesseurGEP), {}, [](uint32_t) {}, ARoutine, ADonnees);
+}
+
+bool ParcourirProfesseursGEPDuProfesseur(uint32_t AProfesseur, const TRoutineModeleGEP& ARoutine, void* ADonnees) {
+  TBaseXiZYV& base = Base();
+  TXiRelationProfesseurProfesseurGEP& liens = *base.FRelationProfesseurProfesseurGEP;
+  return Parcourir(
+      liens, liens.NumerosArticlesDeProfesseurNumero(AProfesseur), {base.FProfesseurGEP},
+      [&](uint32_t) { base.FProfesseurGEP->AccederParNumero(liens.ArticleCourant().NumeroProfesseurGEP); }, ARoutine,
+      ADonnees);
+}
+
+uint32_t NombreRelationsProfesseurProfesseurGEP() { return Base().FRelationProfesseurProfesseurGEP->NombreArticles(); }
+
+bool AutreProfesseurLieAuProfesseurGEP(const std::string& AIndividu, uint32_t AEtablissement, uint32_t AProfesseur) {
+  TBaseXiZYV& base = Base();
+  TXiRelationProfesseurProfesseurGEP& liens = *base.FRelationProfesseurProfesseurGEP;
+  TXiProfesseurGEP& professeursGEP = *base.FProfesseurGEP;
+  const bool plusieurs = base.FEtablissementBase && base.FEtablissementBase->NombreArticles() > 1;
+  for (uint32_t numero : liens.NumerosArticles()) {
+    const TypeRelationProfesseurProfesseurGEP& lien = liens.Get(numero);
+    if (!EgauxSansCasseAscii(lien.NumeroIndividuGEP.VersChaine(), AIndividu)) continue;
+    const bool autre = lien.NumeroProfesseur != AProfesseur;
+    const uint32_t gep = lien.NumeroProfesseurGEP;
+    if (!plusieurs || gep == 0 || !professeursGEP.Existe(gep)) return autre;
+    if (professeursGEP.Get(gep).NumeroEtablissementBase == AEtablissement && autre) return true;
+  }
+  return false;
+}
+
+// --- other look-ups ---------------------------------------------------------------------------------------
+
+bool ChercherAlternanceGEPParCode(const std::string& ACode) {
+  TXiAlternanceGEP& alternances = *Base().FAlternanceGEP;
+  const TypeChaineCourte3 code(ACode);
+  const uint32_t numero = alternances.NumeroArticleDeCode(code);
+  return numero != 0 && alternances.Get(numero).Code.VersChaine() == code.VersChaine() &&
+         alternances.AccederParNumero(numero);
+}
+
+bool ChercherMEFStat4GEPParCode(const std::string& ACode) {
+  TXiMEFStat4GEP& codes = *Base().FMEFStat4GEP;
+  return Acceder(codes, codes.NumeroArticleDeMEFsStat4GEPParCode(TypeChaineCourte4(ACode)));
+}
+
+std::string StrCodeMEFStat4GEPCourant() { return Base().FMEFStat4GEP->ArticleCourant().Code.VersChaine(); }
+
+bool ChercherResponsablesEleveGEP(uint32_t ANumeroFamille) {
+  TXiResponsablesEleveGEP& responsables = *Base().FResponsablesEleveGEP;
+  return Acceder(responsables, responsables.NumeroArticleDEREGEPNumero(ANumeroFamille));
 }
 
 }  // namespace nv

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "core/listes.h"
 #include "core/type_info.h"
 #include "model/timetable/types_cours.h"
 
@@ -25,6 +26,8 @@ namespace nv {
 
 // A walk routine: true stops the walk.
 using TRoutineModeleGEP = std::function<bool(void* ADonnees)>;
+// A walk routine over GEP services, given the duration the walk carries: true stops the walk.
+using TRoutineServiceGEP = std::function<bool(uint32_t& ADuree)>;
 
 // --- GEP subjects ----------------------------------------------------------------------------------------
 
@@ -46,6 +49,10 @@ std::string StrMatriculeMatiereGEP(uint32_t AMatiereGEP);
 std::string StrCodeMatiereGEPCourante();
 std::string StrLibelleMatiereGEPCourante();
 std::string StrLibelleLongMatiereGEPCourante();
+uint32_t NombreMatieresGEP();
+// The GEP subjects of an establishment in code order, each current.
+bool ParcourirMatieresGEPDEtablissement(uint32_t AEtablissement, const TRoutineModeleGEP& ARoutine,
+                                        void* ADonnees = nullptr);
 
 // --- GEP groups ------------------------------------------------------------------------------------------
 
@@ -57,6 +64,34 @@ class TGroupeGEP {
 };
 
 bool ChercherGroupeGEPParNom(uint32_t AEtablissement, const std::string& ANom);
+// The GEP groups of an establishment in name order, each current; the first of them, 0 when none.
+bool ParcourirGroupesGEPDEtablissement(uint32_t AEtablissement, const TRoutineModeleGEP& ARoutine,
+                                       void* ADonnees = nullptr);
+uint32_t PremierGroupeGEPDEtablissement(uint32_t AEtablissement);
+
+// --- GEP services ----------------------------------------------------------------------------------------
+
+// The GEP service of those keys, given to a GEP group (ADonneAUnGroupe) or to a GEP division.
+bool ChercherServiceGEP(uint32_t AEtablissement, uint32_t AProfesseurGEP, bool ADonneAUnGroupe, uint32_t AGroupe,
+                        uint32_t AMatiereGEP, uint32_t AModaliteGEP, TypeModaliteDElection AModalite);
+bool ChercherServiceGEPParEtablissement(uint32_t AEtablissement, const std::string& AMatricule);
+// The services of a GEP subject, of a GEP teacher, of an establishment, each current; the companions
+// empty the array and fill it with those services' numbers in the same order.
+bool ParcourirServicesGEPDeMatiere(uint32_t AMatiereGEP, const TRoutineModeleGEP& ARoutine, void* ADonnees = nullptr);
+bool ParcourirServicesGEPDeProfesseur(uint32_t AProfesseurGEP, const TRoutineModeleGEP& ARoutine,
+                                      void* ADonnees = nullptr);
+bool ParcourirServicesGEPDEtablissement(uint32_t AEtablissement, const TRoutineModeleGEP& ARoutine,
+                                        void* ADonnees = nullptr);
+void ServicesGEPDeMatiere(uint32_t AMatiereGEP, TCardinalDynArray& ANumeros);
+void ServicesGEPDeProfesseur(uint32_t AProfesseurGEP, TCardinalDynArray& ANumeros);
+void ServicesGEPDEtablissement(uint32_t AEtablissement, TCardinalDynArray& ANumeros);
+// The services of the GEP subject of that election modality given to the GEP division, then those given
+// to each GEP group the division is part of, each current and ARoutine called with ADuree; the first
+// true stops the walk.
+bool ParcourirServicesGEPDeMatiereModaliteDivision(uint32_t AMatiereGEP, TypeModaliteDElection AModalite,
+                                                   uint32_t ADivisionGEP, uint32_t& ADuree,
+                                                   const TRoutineServiceGEP& ARoutine);
+std::string StrNumeroAgentServiceGEPCourant();
 
 // --- modalities ------------------------------------------------------------------------------------------
 
@@ -69,6 +104,13 @@ class TModaliteGEP {
 };
 // The code of a GEP modality ('' when it does not exist).
 std::string StrCodeModaliteGEP(uint32_t AModaliteGEP);
+std::string StrCodeModaliteGEPCourante();
+// The modality of that code; the modality of that GEP modality.
+bool ChercherModaliteParCode(const std::string& ACode);
+bool ChercherModaliteDeModaliteGEP(uint32_t AModaliteGEP);
+// Whether the GEP modality of the modality is a co-teaching one; false without modality or GEP modality.
+bool ModaliteEstCoEnseignement(uint32_t AModalite);
+std::string StrCodeModaliteCourante();
 
 // --- subject–GEP subject links ---------------------------------------------------------------------------
 
@@ -105,6 +147,24 @@ bool ChercherRelationMatiereMEFParMEFMatiereModalite(uint32_t AMEF, uint32_t AMa
 // availability and constraints.
 bool ChercherRelationMatiereMEFGEP(uint32_t AMatiereGEP, uint32_t AMEFGEP, TypeModaliteDElection AModalite);
 uint32_t NombreRelationsMatiereMEFGEP();
+// The relations of a subject, the relation and its MEF current.
+bool ParcourirRelationsMatiereMEFDeMatiere(uint32_t AMatiere, const TRoutineModeleGEP& ARoutine,
+                                           void* ADonnees = nullptr);
+// The GEP relations of a GEP subject, the relation and its GEP MEF current; those of every GEP subject
+// linked to the current subject.
+bool ParcourirRelationsMatiereMEFGEPDeMatiereGEP(uint32_t AMatiereGEP, const TRoutineModeleGEP& ARoutine,
+                                                 void* ADonnees = nullptr);
+bool ParcourirRelationsMatiereMEFGEPDeMatiere(const TRoutineModeleGEP& ARoutine, void* ADonnees = nullptr);
+// Whether the election modality of the current course fails one of its classes for one of its subjects:
+// with the GEP links (ADepuisGEP, the GEP parameters' MEF conformity from GEP when nil), no relation of
+// the subject's GEP subject in the class's establishment to the GEP MEF of one of the class's MEFs has
+// it; without them, no active relation of one of the class's MEFs to the subject has it. False for a
+// course of another status than normal teaching; a parent course or one of personalised distribution
+// answers for its child courses, true when one of them fails.
+bool ModaliteCoursIncoherente(const bool* ADepuisGEP = nullptr);
+// The first GEP subject–MEF relation, in creation order, whose GEP subject belongs to the establishment;
+// 0 when none.
+uint32_t PremiereRelationMatiereMEFGEPDEtablissement(uint32_t AEtablissement);
 
 // --- teacher–GEP teacher links ---------------------------------------------------------------------------
 
@@ -121,6 +181,23 @@ uint32_t ProfesseurDeProfesseurGEP(uint32_t AProfesseurGEP);
 // The links of a GEP teacher, each current.
 bool ParcourirRelationsDeProfesseurGEP(uint32_t AProfesseurGEP, const TRoutineModeleGEP& ARoutine,
                                        void* ADonnees = nullptr);
+// The links of a teacher, the link and its GEP teacher current.
+bool ParcourirProfesseursGEPDuProfesseur(uint32_t AProfesseur, const TRoutineModeleGEP& ARoutine,
+                                         void* ADonnees = nullptr);
+uint32_t NombreRelationsProfesseurProfesseurGEP();
+// Whether the GEP individual AIndividu (compared without case) is linked to another teacher than
+// AProfesseur. The links are looked at in creation order and the first of that individual answers,
+// except in a base of several establishments for a link whose GEP teacher exists: it answers true when
+// that GEP teacher is of AEtablissement and its teacher is another, else the next link is looked at.
+bool AutreProfesseurLieAuProfesseurGEP(const std::string& AIndividu, uint32_t AEtablissement, uint32_t AProfesseur);
+
+// --- other look-ups ---------------------------------------------------------------------------------------
+
+bool ChercherAlternanceGEPParCode(const std::string& ACode);
+bool ChercherMEFStat4GEPParCode(const std::string& ACode);
+std::string StrCodeMEFStat4GEPCourant();
+// The GEP responsibles of a pupil's family number.
+bool ChercherResponsablesEleveGEP(uint32_t ANumeroFamille);
 
 // --- the current exchange kind ---------------------------------------------------------------------------
 

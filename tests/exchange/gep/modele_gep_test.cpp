@@ -11,6 +11,7 @@
 #include "core/extensions.h"
 #include "engine/domain/echanges_gep.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
@@ -18,8 +19,15 @@
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv {
 namespace NV_FICHIER {
@@ -204,6 +212,267 @@ TEST_F(ModeleGEP, ProfesseurDeProfesseurGEPSansLienEstLArticleVide) {
   EXPECT_FALSE(ChercherRelationProfesseurProfesseurGEP(prof, gep));
 }
 
+// The first link of an individual answers; in a base of several establishments, a link whose GEP teacher
+// is of another establishment, or whose teacher is the one given, passes the word to the next link.
+TEST_F(ModeleGEP, AutreProfesseurLieAuProfesseurGEP) {
+  const uint32_t p1 = Base.Article(*Base->FProfesseur, [](TypeProfesseur& p) { p.Nom = "MARTIN"; });
+  const uint32_t p2 = Base.Article(*Base->FProfesseur, [](TypeProfesseur& p) { p.Nom = "DURAND"; });
+  const uint32_t g1 = Base.Article(*Base->FProfesseurGEP, [](TypeProfesseurGEP& g) { g.NumeroEtablissementBase = 1; });
+  const uint32_t g2 = Base.Article(*Base->FProfesseurGEP, [](TypeProfesseurGEP& g) { g.NumeroEtablissementBase = 2; });
+  const auto lier = [&](uint32_t AProfesseur, uint32_t AProfesseurGEP, const char* AIndividu) {
+    Base.Article(*Base->FRelationProfesseurProfesseurGEP, [&](TypeRelationProfesseurProfesseurGEP& r) {
+      r.NumeroProfesseur = AProfesseur;
+      r.NumeroProfesseurGEP = AProfesseurGEP;
+      r.NumeroIndividuGEP = TypeChaineCourte10(AIndividu);
+    });
+  };
+  lier(p1, g2, "AB12");
+  lier(p2, g1, "AB12");
+  lier(p2, 0, "CD34");  // its GEP teacher does not exist
+  struct Cas {
+    const char* Individu;
+    uint32_t Etablissement;
+    uint32_t Professeur;
+    bool Seul, Plusieurs;  // in a base of one establishment, of several
+  };
+  const std::vector<Cas> cas{
+      {"AB12", 1, p1, false, true},  {"ab12", 1, p2, true, false}, {"AB12", 2, p1, false, false},
+      {"AB12", 2, p2, true, true},   {"CD34", 1, p1, true, true},  {"CD34", 1, p2, false, false},
+      {"EF56", 1, p1, false, false},
+  };
+  ASSERT_LE(Base->FEtablissementBase->NombreArticles(), 1u);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string("one establishment ") + c.Individu + " " + std::to_string(c.Etablissement));
+    EXPECT_EQ(AutreProfesseurLieAuProfesseurGEP(c.Individu, c.Etablissement, c.Professeur), c.Seul);
+  }
+  for (TypeRangEtablissement rang : {TypeRangEtablissement::Et_Secondaire, TypeRangEtablissement::Et_Transitoire})
+    Base.Article(*Base->FEtablissementBase, [&](TypeEtablissementBase& e) { e.Rang = rang; });
+  ASSERT_GT(Base->FEtablissementBase->NombreArticles(), 1u);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string("several establishments ") + c.Individu + " " + std::to_string(c.Etablissement));
+    EXPECT_EQ(AutreProfesseurLieAuProfesseurGEP(c.Individu, c.Etablissement, c.Professeur), c.Plusieurs);
+  }
+}
+
+// The services of a subject and a modality given to a division, then to the groups the division is part
+// of; the others passed over, the duration carried, the current service put back.
+TEST_F(ModeleGEP, ServicesGEPDeMatiereModaliteDivision) {
+  const uint32_t division = 7, groupe = 3, autreGroupe = 4, matiere = 11, autreMatiere = 12;
+  for (uint32_t g : {groupe, autreGroupe})
+    Base.Article(*Base->FRelationGroupeDivisionGEP, [&](TypeRelationGroupeDivisionGEP& r) {
+      r.GenreRelationRessourceGEP = TypeGenreRelationRessourceGEP::tgr_GroupeComposante;
+      r.NumeroGroupe = g;
+      r.NumeroDivision = g == groupe ? division : division + 1;
+    });
+  // The division as a part of a division is no composition.
+  Base.Article(*Base->FRelationGroupeDivisionGEP, [&](TypeRelationGroupeDivisionGEP& r) {
+    r.GenreRelationRessourceGEP = TypeGenreRelationRessourceGEP::tgr_ClassePartie;
+    r.NumeroGroupe = autreGroupe;
+    r.NumeroDivision = division;
+  });
+  const auto service = [&](uint32_t AMatiere, bool AGroupe, uint32_t ANumeroGroupe, M AModalite, uint32_t ADuree) {
+    return Base.Article(*Base->FServiceGEP, [&](TypeServiceGEP& s) {
+      s.Matricule = TypeChaineCourte5("S" + std::to_string(Base->FServiceGEP->NombreArticles()));
+      s.NumeroMatiere = AMatiere;
+      DefinirDonneAUnGroupe(s, AGroupe);
+      s.NumeroGroupe = ANumeroGroupe;
+      s.ModaliteDElection = AModalite;
+      s.DureeEnseignee = ADuree;
+    });
+  };
+  const uint32_t duGroupe = service(matiere, true, groupe, M::Obligatoire, 20);
+  const uint32_t deLaDivision = service(matiere, false, division, M::Obligatoire, 10);
+  service(matiere, false, division, M::Facultative, 1000);
+  service(matiere, true, autreGroupe, M::Obligatoire, 1000);
+  service(matiere, false, groupe, M::Obligatoire, 1000);  // a division that carries the group's number
+  service(autreMatiere, false, division, M::Obligatoire, 1000);
+  Base->FServiceGEP->AccederParNumero(deLaDivision);
+  std::vector<uint32_t> vus;
+  uint32_t duree = 1;
+  const auto ajouter = [&](uint32_t& ADuree) {
+    vus.push_back(Base->FServiceGEP->NumArticleCourant());
+    ADuree += Base->FServiceGEP->ArticleCourant().DureeEnseignee;
+    return false;
+  };
+  EXPECT_FALSE(ParcourirServicesGEPDeMatiereModaliteDivision(matiere, M::Obligatoire, division, duree, ajouter));
+  EXPECT_EQ(vus, (std::vector<uint32_t>{deLaDivision, duGroupe}));
+  EXPECT_EQ(duree, 31u);
+  EXPECT_EQ(Base->FServiceGEP->NumArticleCourant(), deLaDivision);
+  vus.clear();
+  EXPECT_TRUE(
+      ParcourirServicesGEPDeMatiereModaliteDivision(matiere, M::Obligatoire, division, duree, [&](uint32_t& ADuree) {
+        ajouter(ADuree);
+        return true;
+      }));
+  EXPECT_EQ(vus, (std::vector<uint32_t>{deLaDivision}));
+  EXPECT_FALSE(ParcourirServicesGEPDeMatiereModaliteDivision(matiere, M::Sans, division, duree, ajouter));
+}
+
+// The walks of an establishment's GEP subjects and groups in code and name order, the first GEP relation
+// of an establishment in creation order, the GEP relations of every GEP subject of the current subject.
+TEST_F(ModeleGEP, ParcoursEtPremiersDUnEtablissement) {
+  const uint32_t zzz = MatiereGEP(1, "ZZZ");
+  const uint32_t ailleurs = MatiereGEP(2, "BBB");
+  const uint32_t aaa = MatiereGEP(1, "AAA");
+  std::vector<uint32_t> vus;
+  const auto noter = [&vus](TXiCourant& ATable) {
+    return [&vus, table = &ATable](void*) {
+      vus.push_back(table->NumArticleCourant());
+      return false;
+    };
+  };
+  EXPECT_FALSE(ParcourirMatieresGEPDEtablissement(1, noter(*Base->FMatiereGEP)));
+  EXPECT_EQ(vus, (std::vector<uint32_t>{aaa, zzz}));
+  EXPECT_EQ(NombreMatieresGEP(), Base->FMatiereGEP->NombreArticles());
+
+  const auto groupeGEP = [&](const char* ANom, uint32_t AEtablissement) {
+    return Base.Article(*Base->FGroupeGEP, [&](TypeGroupeGEP& g) {
+      g.Nom = TypeChaineCourte16(ANom);
+      g.NumeroEtablissementBase = AEtablissement;
+    });
+  };
+  const uint32_t latin = groupeGEP("LATIN", 1);
+  groupeGEP("ALLEMAND", 2);
+  const uint32_t grec = groupeGEP("GREC", 1);
+  vus.clear();
+  EXPECT_FALSE(ParcourirGroupesGEPDEtablissement(1, noter(*Base->FGroupeGEP)));
+  EXPECT_EQ(vus, (std::vector<uint32_t>{grec, latin}));
+  EXPECT_EQ(PremierGroupeGEPDEtablissement(1), grec);
+  EXPECT_EQ(PremierGroupeGEPDEtablissement(3), 0u);
+
+  const auto relation = [&](uint32_t AMatiereGEP, uint32_t AMEFGEP) {
+    return Base.Article(*Base->FRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) {
+      r.NumeroMatiere = AMatiereGEP;
+      r.NumeroMEF = AMEFGEP;
+    });
+  };
+  relation(ailleurs, 5);
+  const uint32_t deZzz = relation(zzz, 5);
+  const uint32_t deAaa = relation(aaa, 6);
+  EXPECT_EQ(PremiereRelationMatiereMEFGEPDEtablissement(1), deZzz);
+  EXPECT_EQ(PremiereRelationMatiereMEFGEPDEtablissement(3), 0u);
+
+  const uint32_t matiere = Matiere("LAT");
+  Lier(matiere, zzz);
+  Lier(matiere, aaa);
+  Base->FMatiere->AccederParNumero(matiere);
+  Base->FMatiereGEP->AccederParNumero(ailleurs);
+  vus.clear();
+  EXPECT_FALSE(ParcourirRelationsMatiereMEFGEPDeMatiere(noter(*Base->FRelationMatiereMEFGEP)));
+  EXPECT_EQ(vus, (std::vector<uint32_t>{deZzz, deAaa}));
+  EXPECT_EQ(Base->FMatiereGEP->NumArticleCourant(), ailleurs);
+}
+
+TEST_F(ModeleGEP, ModalitesEtCoEnseignement) {
+  const auto modaliteGEP = [&](const char* ACode, bool ACoEns) {
+    return Base.Article(*Base->FModaliteGEP, [&](TypeModaliteGEP& g) {
+      g.Code = TypeChaineCourte2(ACode);
+      g.CoEns = ACoEns;
+    });
+  };
+  const uint32_t coEns = modaliteGEP("CE", true), cg = modaliteGEP("CG", false);
+  const auto modalite = [&](const char* ACode, uint32_t AModaliteGEP) {
+    return Base.Article(*Base->FModalite, [&](TypeModalite& m) {
+      m.Code = TypeChaineCourte2(ACode);
+      m.NumeroModaliteGEP = AModaliteGEP;
+    });
+  };
+  const uint32_t mCoEns = modalite("Q1", coEns), mCg = modalite("Q2", cg), mSans = modalite("Q3", 0);
+  struct Cas {
+    uint32_t Modalite;
+    bool CoEnseignement;
+  };
+  for (const Cas& c : std::vector<Cas>{{mCoEns, true}, {mCg, false}, {mSans, false}, {0, false}, {mSans + 50, false}}) {
+    SCOPED_TRACE(c.Modalite);
+    EXPECT_EQ(ModaliteEstCoEnseignement(c.Modalite), c.CoEnseignement);
+  }
+  EXPECT_TRUE(ChercherModaliteDeModaliteGEP(cg));
+  EXPECT_EQ(StrCodeModaliteCourante(), "Q2");
+  EXPECT_FALSE(ChercherModaliteDeModaliteGEP(0));
+  EXPECT_TRUE(ChercherModaliteParCode("Q1"));
+  EXPECT_EQ(Base->FModalite->NumArticleCourant(), mCoEns);
+  EXPECT_TRUE(ChercherModaliteGEPParCode("CG"));
+  EXPECT_EQ(StrCodeModaliteGEPCourante(), "CG");
+}
+
+// A course's election modality against the MEFs of its class, through the base's relations or the GEP
+// ones; another status is never checked, a parent answers for its children.
+TEST_F(ModeleGEP, ModaliteDuCoursIncoherente) {
+  const uint32_t mefGEP = 5;
+  const uint32_t mef = Base.Article(*Base->FMEF, [&](TypeMEF& m) {
+    m.Code = TypeChaineCourte6("3EME");
+    m.NumeroMEFGEP = mefGEP;
+  });
+  const uint32_t classe = Base.Article(*Base->FClasse, [](TypeClasse& c) {
+    c.Nom = "3A";
+    c.NumeroEtablissement = 1;
+  });
+  Base.Article(*Base->FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+    r.NumeroClasse = classe;
+    r.NumeroMEF = mef;
+  });
+  const uint32_t matiere = Matiere("ANG");
+  Lier(matiere, MatiereGEP(1, "ANG"));
+  const uint32_t desactivee = Matiere("ESP");
+  Lier(desactivee, MatiereGEP(1, "ESP"));
+  const auto relation = [&](uint32_t AMatiere, M AModalite, bool ADesactivee) {
+    Base.Article(*Base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+      r.NumeroMEF = mef;
+      r.NumeroMatiere = AMatiere;
+      r.ModaliteDElection = AModalite;
+      r.Desactivee = ADesactivee;
+    });
+  };
+  relation(matiere, M::Obligatoire, false);
+  relation(desactivee, M::Obligatoire, true);
+  for (uint32_t m : {matiere, desactivee})
+    Base.Article(*Base->FRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) {
+      r.NumeroMatiere = TMatiereGEP::DeCodeEtEtablissement(m == matiere ? "ANG" : "ESP", 1);
+      r.NumeroMEF = mefGEP;
+      r.ModaliteDElection = M::Facultative;
+    });
+  const auto cours = [&](uint32_t AMatiere, M AModalite, TypeParenteCours AParente, uint32_t APere,
+                         TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal) {
+    const uint32_t numero = Base.Article(*Base->FCours, [&](TypeCours& c) {
+      c.StatutCours = AStatut;
+      c.NumeroMatiere = AMatiere;
+      c.ModaliteDElection = AModalite;
+      c.Parente = AParente;
+      c.NumeroCoursPere = APere;
+    });
+    Base.Relation(numero, TypeGenreRessource::Classe, classe);
+    return numero;
+  };
+  struct Cas {
+    const char* Nom;
+    uint32_t Matiere;
+    M Modalite;
+    bool DepuisGEP, Incoherente;
+  };
+  for (const Cas& c :
+       std::vector<Cas>{{"relation de la base", matiere, M::Obligatoire, false, false},
+                        {"autre modalite", matiere, M::Facultative, false, true},
+                        {"relation desactivee", desactivee, M::Obligatoire, false, true},
+                        {"relation GEP", matiere, M::Facultative, true, false},
+                        {"pas de relation GEP", matiere, M::Obligatoire, true, true},
+                        {"relation GEP de la matiere desactivee", desactivee, M::Facultative, true, false}}) {
+    SCOPED_TRACE(c.Nom);
+    Base->FCours->AccederParNumero(cours(c.Matiere, c.Modalite, TypeParenteCours::CoursSimple, 0));
+    EXPECT_EQ(ModaliteCoursIncoherente(&c.DepuisGEP), c.Incoherente);
+  }
+  Base->FCours->AccederParNumero(
+      cours(matiere, M::Facultative, TypeParenteCours::CoursSimple, 0, TypeStatutCours::EnseignementRemplacement));
+  const bool sansGEP = false;
+  EXPECT_FALSE(ModaliteCoursIncoherente(&sansGEP));
+  const uint32_t pere = cours(matiere, M::Obligatoire, TypeParenteCours::CoursPere, 0);
+  cours(matiere, M::Obligatoire, TypeParenteCours::CoursFils, pere);
+  Base->FCours->AccederParNumero(pere);
+  EXPECT_FALSE(ModaliteCoursIncoherente(&sansGEP));
+  cours(matiere, M::Facultative, TypeParenteCours::CoursFils, pere);
+  EXPECT_TRUE(ModaliteCoursIncoherente(&sansGEP));
+  EXPECT_EQ(Base->FCours->NumArticleCourant(), pere);
+}
+
 TEST_F(ModeleGEP, LePortDuMoteurRepondDesTables) {
   const uint32_t gepAutre =
       Base.Article(*Base->FProfesseurGEP, [](TypeProfesseurGEP& g) { g.NumeroEtablissementBase = 2; });
@@ -238,6 +507,21 @@ TEST_F(ModeleGEP, LePortDuMoteurRepondDesTables) {
   EXPECT_TRUE(port->ChercherRelationDeProfesseurGEP(gep));
   Base->FMatiereGEP->AccederParNumero(matiereGEP);
   EXPECT_EQ(port->StrCodeMatiereGEPCourante(), "ANG");
+  const uint32_t latin = Base.Article(*Base->FGroupeGEP, [](TypeGroupeGEP& g) {
+    g.Nom = TypeChaineCourte16("LATIN");
+    g.NumeroEtablissementBase = 1;
+  });
+  EXPECT_TRUE(port->AccederGroupeGEPParNom(1, "LATIN"));
+  EXPECT_EQ(Base->FGroupeGEP->NumArticleCourant(), latin);
+  EXPECT_FALSE(port->AccederGroupeGEPParNom(2, "LATIN"));
+  // The individual number of a link, as the port passes it.
+  Base.Article(*Base->FRelationProfesseurProfesseurGEP, [&](TypeRelationProfesseurProfesseurGEP& r) {
+    r.NumeroProfesseur = prof;
+    r.NumeroIndividuGEP = TypeChaineCourte10("4021");
+  });
+  EXPECT_TRUE(port->IndividuGEPDejaLie(4021, 1, prof + 1));
+  EXPECT_FALSE(port->IndividuGEPDejaLie(4021, 1, prof));
+  EXPECT_FALSE(port->IndividuGEPDejaLie(4022, 1, prof + 1));
 }
 
 }  // namespace NV_FICHIER
