@@ -5,6 +5,7 @@
 #include "core/objet_interfacable.h"
 #include "engine/domain/echanges_gep.h"
 #include "exchange/gep/modele_gep.h"
+#include "net/services/appels_services_declares.h"
 
 namespace nv {
 
@@ -37,6 +38,9 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
   std::string StrCodeMatiereGEPCourante() override { return nv::StrCodeMatiereGEPCourante(); }
   std::string StrLibelleMatiereGEPCourante() override { return nv::StrLibelleMatiereGEPCourante(); }
   std::string StrLibelleLongMatiereGEPCourante() override { return nv::StrLibelleLongMatiereGEPCourante(); }
+  void ModifierTraiteViaServiceSalleGEPCourant(bool ATraite) override {
+    nv::ModifierTraiteViaServiceSalleGEPCourant(ATraite);
+  }
   bool AccederGroupeGEPParNom(uint32_t AEtablissement, const std::string& ANom) override {
     return ChercherGroupeGEPParNom(AEtablissement, ANom);
   }
@@ -52,7 +56,6 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
   bool EtablissementParticipeAImport(uint32_t, int32_t) override { return false; }
   TCardinalDynArray FractionnerCoursPourServices(bool, bool) override { return {}; }
   uint32_t ModeImportGEP() override { return 0; }
-  void ModifierTraiteViaServiceSalleGEPCourant(bool) override {}
   void ReleverNumeroServiceGEPAGenerer(const std::string&) override {}
 
  protected:

@@ -131,91 +131,6 @@ namespace nv {
   E(RelationFamille)                               \
   E(RelationSalles)
 
-// The services whose tables the wrappers reach: E(service), per base.
-#define NV_TABLES_APPELS_DRV(E)                         \
-  E(Drv, AHE)                                           \
-  E(Drv, ConstanteGEP)                                  \
-  E(Drv, DivisionGEP)                                   \
-  E(Drv, GroupeGEP)                                     \
-  E(Drv, LienParente)                                   \
-  E(Drv, MEFGEP)                                        \
-  E(Drv, MotifDeSortie)                                 \
-  E(Drv, Pays)                                          \
-  E(Drv, Profession)                                    \
-  E(Drv, Provenance)                                    \
-  E(Drv, Situation)                                     \
-  E(Drv, StatutEleve)                                   \
-  E(Drv, Ville)                                         \
-  E(Drv, NatureSupport)                                 \
-  E(Drv, Professeur)                                    \
-  E(Drv, RegimeEleve)                                   \
-  E(Drv, RegimeSortie)                                  \
-  E(Drv, RelationMatiereMatiereGEP)                     \
-  E(Drv, Responsable)                                   \
-  E(Drv, Salle)                                         \
-  E(Drv, Statut)                                        \
-  E(Drv, Alternance)                                    \
-  E(Drv, Discipline)                                    \
-  E(Drv, FonctionProf)                                  \
-  E(Drv, GenreEtablissement)                            \
-  E(Drv, Grade)                                         \
-  E(Drv, Matiere)                                       \
-  E(Drv, MatiereGEP)                                    \
-  E(Drv, ModaliteAffectation)                           \
-  E(Drv, ModaliteService)                               \
-  E(Drv, RelationAlternancePeriodeCalendrierCalendrier) \
-  E(Drv, StructureClassePrev)                           \
-  E(Drv, SalleGEP)                                      \
-  E(Drv, Civilite)                                      \
-  E(Drv, RelationSalles)                                \
-  E(Drv, Site)
-#define NV_TABLES_APPELS_ZYV(E)                   \
-  E(Zyv, ServiceGEP)                              \
-  E(Zyv, RelationCoursServiceGEP)                 \
-  E(Zyv, RelationProfesseurProfesseurGEP)         \
-  E(Zyv, RelationProfMatiere)                     \
-  E(Zyv, RelationProfNiveau)                      \
-  E(Zyv, RelationRencontreResponsable)            \
-  E(Zyv, ResponsablesEleve)                       \
-  E(Zyv, ResponsablesEleveGEP)                    \
-  E(Zyv, EleveGEP)                                \
-  E(Drv, ResponsableGEP)                          \
-  E(Drv, ProfesseurGEP)                           \
-  E(Zyv, MEF)                                     \
-  E(Zyv, ContrainteMatiereClasse)                 \
-  E(Zyv, RelationMatiereEleve)                    \
-  E(Zyv, RelationMatiereMEF)                      \
-  E(Zyv, RelationRessourceEleve)                  \
-  E(Zyv, Rencontre)                               \
-  E(Zyv, RelationAssouplissementMatiereRessource) \
-  E(Zyv, RelationProfAHE)                         \
-  E(Zyv, Classe)                                  \
-  E(Zyv, AlignementMatierePrevisionnel)           \
-  E(Zyv, ProfesseurPrevisionnel)                  \
-  E(Zyv, AlignementPrevisionnel)                  \
-  E(Zyv, IndisponibiliteConseil)                  \
-  E(Zyv, IndisponibiliteParticipantConseil)       \
-  E(Zyv, CoursPrevisionnel)                       \
-  E(Zyv, Disponibilite)                           \
-  E(Zyv, JourFerie)                               \
-  E(Zyv, MotifAbsenceRessource)                   \
-  E(Zyv, PartieDeClasse)                          \
-  E(Zyv, RelationPartiesDeClasse)                 \
-  E(Zyv, ServicePrevisionnel)                     \
-  E(Zyv, RelationServicesPrevisionnels)           \
-  E(Zyv, StructurePRV)                            \
-  E(Zyv, RelationDisciplineStructurePRV)          \
-  E(Zyv, RelationRelationsMatiereMEF)             \
-  E(Zyv, RelationStructureMatiereMEF)             \
-  E(Zyv, Famille)                                 \
-  E(Zyv, SousFamille)                             \
-  E(Zyv, RelationFamille)                         \
-  E(Zyv, Groupe)                                  \
-  E(Zyv, RelationGroupeComposante)                \
-  E(Zyv, Partition)                               \
-  E(Zyv, Modalite)                                \
-  E(Zyv, Ponderation)
-
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
   E(Drv, AHE, CreerSurModele, CreerSurModele, Cree, Simple)                                                         \
@@ -446,7 +361,19 @@ namespace nv {
   E(Drv, RelationSalles, Creer, Creer, Numero, Simple)                                                              \
   E(Drv, Site, Creer, Creer, Numero, Simple)                                                                        \
   E(Drv, Site, ModifierGenreActivation, ModifierGenreActivation, Appel, Simple)                                     \
-  E(Drv, MotifDeSortie, Creer, Creer, Cree, Simple)
+  E(Drv, MotifDeSortie, Creer, Creer, Cree, Simple)                                                                 \
+  E(Drv, AlternanceGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                               \
+  E(Drv, DisciplineGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                               \
+  E(Drv, DisciplineGEP, Creer, Creer, Cree, Simple)                                                                 \
+  E(Drv, DisciplineGEP, ModifierLibelle, ModifierLibelle, Appel, Courant)                                           \
+  E(Drv, MEFStat4GEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                 \
+  E(Drv, MEFStat4GEP, Creer, Creer, Cree, Simple)                                                                   \
+  E(Drv, MEFStat4GEP, ModifierIndemnitePP, ModifierIndemnitePP, Appel, Courant)                                     \
+  E(Drv, ModaliteGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                 \
+  E(Drv, ModaliteGEP, Creer, Creer, Cree, Simple)                                                                   \
+  E(Drv, ModaliteGEP, ModifierCoEns, ModifierCoEns, Appel, Courant)                                                 \
+  E(Drv, SalleGEP, Creer, Creer, Cree, Simple)                                                                      \
+  E(Drv, SalleGEP, ModifierTraite, ModifierTraite, Appel, Courant)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                                      \
@@ -637,7 +564,23 @@ namespace nv {
   E(Zyv, Partition, Creer, Creer, Numero, Simple)                                                                      \
   E(Zyv, PartieDeClasse, Creer, Creer, Numero, Simple)                                                                 \
   E(Zyv, Modalite, CreerSurModele, CreerSurModele, Numero, Simple)                                                     \
-  E(Zyv, Ponderation, CreerSurModele, CreerSurModele, Numero, Simple)
+  E(Zyv, Ponderation, CreerSurModele, CreerSurModele, Numero, Simple)                                                  \
+  E(Zyv, RelationDivisionMEFGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                         \
+  E(Zyv, RelationDivisionMEFGEP, Creer, Creer, Cree, Simple)                                                           \
+  E(Zyv, RelationGroupeDivisionGEP, Creer, Creer, Cree, Simple)                                                        \
+  E(Zyv, RelationGroupeEleveGEP, Creer, Creer, Cree, Simple)                                                           \
+  E(Zyv, RelationGroupeEleveGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                  \
+  E(Zyv, RelationMatiereEleveGEP, Creer, Creer, Cree, Simple)                                                          \
+  E(Zyv, RelationMatiereEleveGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                 \
+  E(Zyv, RelationMatiereEleveGEP, ModifierMatiereGEPTableau, ModifierMatiereGEPTableau, Tableau, Simple)               \
+  E(Zyv, RelationMatiereMEFGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                          \
+  E(Zyv, RelationMatiereMEFGEP, Creer, Creer, Cree, Simple)                                                            \
+  E(Zyv, RelationMatiereMEFGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                   \
+  E(Zyv, RelationMatiereMEFGEP, ModifierMatiereTableau, ModifierMatiereTableau, Tableau, Simple)                       \
+  E(Zyv, RelationMatiereMEFGEP, ModifierDureeService, ModifierDureeService, Appel, Courant)                            \
+  E(Zyv, RelationMatiereMEFGEP, ModifierDureeMinimum, ModifierDureeMinimum, Appel, Courant)                            \
+  E(Zyv, RelationMatiereMEFGEP, ModifierDureeMaximum, ModifierDureeMaximum, Appel, Courant)                            \
+  E(Zyv, RelationMatiereMEFGEP, ModifierDureeDedoublee, ModifierDureeDedoublee, Appel, Courant)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

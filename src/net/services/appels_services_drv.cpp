@@ -3,9 +3,12 @@
 
 #include "kernel/identifiants_cryptes.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_responsable.h"
@@ -13,6 +16,7 @@
 #include "model/shared/table_drv_site.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
+#include "net/services/internal/appels_services_tables.h"
 
 namespace nv {
 

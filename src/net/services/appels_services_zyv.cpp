@@ -7,14 +7,18 @@
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_famille.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 #include "model/timetable/types_cours.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
+#include "net/services/internal/appels_services_tables.h"
 
 namespace nv {
 

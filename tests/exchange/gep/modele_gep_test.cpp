@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "core/extensions.h"
+#include "core/objet_interfacable.h"
 #include "engine/domain/echanges_gep.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/base_xi.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
@@ -19,6 +23,8 @@
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_mef.h"
@@ -471,6 +477,50 @@ TEST_F(ModeleGEP, ModaliteDuCoursIncoherente) {
   cours(matiere, M::Facultative, TypeParenteCours::CoursFils, pere);
   EXPECT_TRUE(ModaliteCoursIncoherente(&sansGEP));
   EXPECT_EQ(Base->FCours->NumArticleCourant(), pere);
+}
+
+// The service of the GEP rooms, noting the processed marks it receives.
+class TServiceSalleGEPEssai : public TObjetInterfacable, public virtual IServiceSalleGEP {
+  NV_CLASSE(TServiceSalleGEPEssai, TObjetInterfacable)
+ public:
+  TServiceSalleGEPEssai() : TObjetInterfacable(false) {}
+  void CreerSurModele(TypeSalleGEP&, uint32_t&) override { Appels.push_back("CreerSurModele"); }
+  void Creer(const std::string&, uint32_t&) override { Appels.push_back("Creer"); }
+  void Supprimer(uint32_t) override { Appels.push_back("Supprimer"); }
+  void ModifierNom(uint32_t, const std::string&) override { Appels.push_back("ModifierNom"); }
+  void ModifierTraite(uint32_t ANumero, bool ATraite) override {
+    Appels.push_back("ModifierTraite " + std::to_string(ANumero) + " " + std::to_string(ATraite));
+  }
+  std::vector<std::string> Appels;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceSalleGEP>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// The port marks the current GEP room processed through the rooms' service.
+TEST_F(ModeleGEP, LePortMarqueLaSalleGEPCouranteParSonService) {
+  UniqueObjet<TListeProxiesServicesInvocables> liste;
+  if (!Base->ListeProxies()) {
+    liste.reset(Creer<TListeProxiesServicesInvocables>());
+    TSetupBaseXi::SetListeProxies(Base.operator->(), liste.get());
+  }
+  TServiceSalleGEPEssai salles;
+  Base->ListeProxies()->SetProxy(IServiceSalleGEP::IID,
+                                 test::NouveauProxy(IServiceSalleGEP::IID, static_cast<IServiceSalleGEP*>(&salles)));
+  struct TRetrait {
+    TBaseXiZYV& B;
+    ~TRetrait() {
+      B.ListeProxies()->SetProxy(IServiceSalleGEP::IID, nullptr);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IEchangesGEPMoteur::IID);
+    }
+  } retrait{*Base.operator->()};
+  EnregistrerEchangesGEPModele();
+  const uint32_t salle = Base.Article(*Base->FSalleGEP, [](TypeSalleGEP& s) { s.Nom = TypeChaineCourte15("S101"); });
+  Base->FSalleGEP->AccederParNumero(salle);
+  GetEchangesGEPMoteur()->ModifierTraiteViaServiceSalleGEPCourant(true);
+  EXPECT_EQ(salles.Appels, (std::vector<std::string>{"ModifierTraite " + std::to_string(salle) + " 1"}));
 }
 
 TEST_F(ModeleGEP, LePortDuMoteurRepondDesTables) {

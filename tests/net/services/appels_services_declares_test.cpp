@@ -37,6 +37,7 @@
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
@@ -521,6 +522,55 @@ class TServiceAlternanceEssai : public TObjetInterfacable, public virtual test::
   TJournalAppels& J;
 };
 
+// The service of the GEP subject–MEF relations, noting each call; the calls it answers raise with the
+// journal's Lever.
+class TServiceRelationMatiereMEFGEPEssai : public TObjetInterfacable, public virtual IServiceRelationMatiereMEFGEP {
+  NV_CLASSE(TServiceRelationMatiereMEFGEPEssai, TObjetInterfacable)
+ public:
+  explicit TServiceRelationMatiereMEFGEPEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypeRelationMatiereMEFGEP&, uint32_t& ANumeroCree) override {
+    J.Repondre("MEFGEP.CreerSurModele");
+    ANumeroCree = J.NumeroCree;
+  }
+  void Creer(uint32_t AMatiere, uint32_t AMEF, TypeModaliteDElection AModalite, uint32_t& ANumeroCree) override {
+    J.Repondre("MEFGEP.Creer " + N(AMatiere) + " " + N(AMEF) + " " + N(static_cast<uint32_t>(AModalite)));
+    ANumeroCree = J.NumeroCree;
+  }
+  void Supprimer(uint32_t ANumero) override { J.Repondre("MEFGEP.Supprimer " + N(ANumero)); }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    return J.Repondre("MEFGEP.SupprimerTableau " + N(static_cast<uint32_t>(ATableau.size())) + " " +
+                      N(static_cast<uint32_t>(AOption)));
+  }
+  void ModifierMatiere(uint32_t ANumero, uint32_t AMatiere) override {
+    J.Repondre("MEFGEP.ModifierMatiere " + N(ANumero) + " " + N(AMatiere));
+  }
+  IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableau, uint32_t AMatiere,
+                                         TypeOptionOperationTableau) override {
+    return J.Repondre("MEFGEP.ModifierMatiereTableau " + N(static_cast<uint32_t>(ATableau.size())) + " " + N(AMatiere));
+  }
+  void ModifierDureeService(uint32_t ANumero, uint32_t ADuree) override {
+    J.Repondre("MEFGEP.ModifierDureeService " + N(ANumero) + " " + N(ADuree));
+  }
+  void ModifierDureeMinimum(uint32_t ANumero, uint32_t ADuree) override {
+    J.Repondre("MEFGEP.ModifierDureeMinimum " + N(ANumero) + " " + N(ADuree));
+  }
+  void ModifierDureeMaximum(uint32_t ANumero, uint32_t ADuree) override {
+    J.Repondre("MEFGEP.ModifierDureeMaximum " + N(ANumero) + " " + N(ADuree));
+  }
+  void ModifierDureeDedoublee(uint32_t ANumero, uint32_t ADuree) override {
+    J.Repondre("MEFGEP.ModifierDureeDedoublee " + N(ANumero) + " " + N(ADuree));
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationMatiereMEFGEP>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
 class AppelsServicesDeclares : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -544,6 +594,7 @@ class AppelsServicesDeclares : public ::testing::Test {
     Inscrire(IServiceClasse::IID, static_cast<IServiceClasse*>(&Classes));
     Inscrire(IServiceDiscipline::IID, static_cast<IServiceDiscipline*>(&Disciplines));
     Inscrire(IServiceAlternance::IID, static_cast<IServiceAlternance*>(&Alternances));
+    Inscrire(IServiceRelationMatiereMEFGEP::IID, static_cast<IServiceRelationMatiereMEFGEP*>(&RelationsMEFGEP));
   }
   void TearDown() override {
     for (const TGUID& service :
@@ -551,7 +602,7 @@ class AppelsServicesDeclares : public ::testing::Test {
           IServiceContrainteMatiereClasse::IID, IServiceRelationMatiereEleve::IID, IServiceRelationRessourceEleve::IID,
           IServiceProfesseur::IID, IServiceRegimeEleve::IID, IServiceResponsable::IID, IServiceSalle::IID,
           IServiceRelationAssouplissementMatiereRessource::IID, IServiceClasse::IID, IServiceDiscipline::IID,
-          IServiceAlternance::IID})
+          IServiceAlternance::IID, IServiceRelationMatiereMEFGEP::IID})
       Base->ListeProxies()->SetProxy(service, nullptr);
   }
   void Inscrire(const TGUID& AService, IInterface* AImpl) {
@@ -576,6 +627,7 @@ class AppelsServicesDeclares : public ::testing::Test {
   TServiceClasseEssai Classes{Journal};
   TServiceDisciplineEssai Disciplines{Journal};
   TServiceAlternanceEssai Alternances{Journal};
+  TServiceRelationMatiereMEFGEPEssai RelationsMEFGEP{Journal};
 };
 
 // The number of wrappers of each service and of their current-article forms, as the product has them.
@@ -639,7 +691,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"IndisponibiliteParticipantConseil", 5, 2},
       {"RelationAlternancePeriodeCalendrierCalendrier", 3, 1},
       {"StructureClassePrev", 6, 1},
-      {"SalleGEP", 3, 1},
+      {"SalleGEP", 6, 2},
       {"CoursPrevisionnel", 8, 3},
       {"Disponibilite", 4, 2},
       {"AnnulationCoursDirect", 2, 1},
@@ -664,6 +716,15 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"Partition", 1, 0},
       {"Modalite", 1, 0},
       {"Ponderation", 1, 0},
+      {"AlternanceGEP", 1, 0},
+      {"DisciplineGEP", 4, 1},
+      {"MEFStat4GEP", 4, 1},
+      {"ModaliteGEP", 4, 1},
+      {"RelationDivisionMEFGEP", 2, 0},
+      {"RelationGroupeDivisionGEP", 1, 0},
+      {"RelationGroupeEleveGEP", 2, 0},
+      {"RelationMatiereEleveGEP", 3, 0},
+      {"RelationMatiereMEFGEP", 12, 4},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -689,8 +750,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 653u);
-  EXPECT_EQ(nombreCourants, 217u);
+  EXPECT_EQ(noms.size(), 689u);
+  EXPECT_EQ(nombreCourants, 225u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
@@ -711,6 +772,33 @@ TEST_F(AppelsServicesDeclares, CreationPositionneLaTableDuService) {
   EXPECT_FALSE(CreerViaServicePays("N", "Nat", "C"));
   EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{"Pays.Creer N Nat C", "Pays.ModifierCode " + N(pays) + " X",
                                                       "Pays.Creer N Nat C"}));
+}
+
+// A GEP table reached through its service: the created relation made current, the current-article form,
+// an empty array without call, and a raising service giving false.
+TEST_F(AppelsServicesDeclares, TablesGEPParLeursServices) {
+  const uint32_t relation = Base.Article(*Base->FRelationMatiereMEFGEP, [](TypeRelationMatiereMEFGEP& r) {
+    r.NumeroMatiere = 1;
+    r.NumeroMEF = 2;
+  });
+  Journal.NumeroCree = relation;
+  EXPECT_TRUE(CreerViaServiceRelationMatiereMEFGEP(1, 2, TypeModaliteDElection::Obligatoire));
+  EXPECT_EQ(Base->FRelationMatiereMEFGEP->NumArticleCourant(), relation);
+  EXPECT_TRUE(ModifierDureeServiceViaServiceRelationMatiereMEFGEPCourant(30));
+  EXPECT_TRUE(SupprimerTableauViaServiceRelationMatiereMEFGEP(TCardinalDynArray{}));
+  EXPECT_TRUE(ModifierMatiereTableauViaServiceRelationMatiereMEFGEP(TCardinalDynArray{relation}, 4));
+  Journal.Lever = true;
+  EXPECT_FALSE(ModifierDureeDedoubleeViaServiceRelationMatiereMEFGEP(relation, 5));
+  EXPECT_FALSE(SupprimerTableauViaServiceRelationMatiereMEFGEP(TCardinalDynArray{relation}));
+  EXPECT_FALSE(CreerViaServiceRelationMatiereMEFGEP(1, 3, TypeModaliteDElection::Obligatoire));
+  const std::string r = N(relation);
+  const uint32_t continuer = static_cast<uint32_t>(TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  EXPECT_EQ(Journal.Lignes,
+            (std::vector<std::string>{
+                "MEFGEP.Creer 1 2 " + N(static_cast<uint32_t>(TypeModaliteDElection::Obligatoire)),
+                "MEFGEP.ModifierDureeService " + r + " 30", "MEFGEP.ModifierMatiereTableau 1 4",
+                "MEFGEP.ModifierDureeDedoublee " + r + " 5", "MEFGEP.SupprimerTableau 1 " + N(continuer),
+                "MEFGEP.Creer 1 3 " + N(static_cast<uint32_t>(TypeModaliteDElection::Obligatoire))}));
 }
 
 TEST_F(AppelsServicesDeclares, SupprimerToutesLesConstantesAnnuleSiErreur) {

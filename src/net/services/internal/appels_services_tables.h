@@ -1,0 +1,98 @@
+// The tables the call wrappers reach (net/services/appels_services_declares.h): one row per service, per
+// base, read only by the units that define each service's table (`NV_AS_DEFINIR_TABLE`), so that a new
+// row rebuilds those units alone.
+#pragma once
+
+// The services whose tables the wrappers reach: E(service), per base.
+#define NV_TABLES_APPELS_DRV(E)                         \
+  E(Drv, AHE)                                           \
+  E(Drv, ConstanteGEP)                                  \
+  E(Drv, DivisionGEP)                                   \
+  E(Drv, GroupeGEP)                                     \
+  E(Drv, LienParente)                                   \
+  E(Drv, MEFGEP)                                        \
+  E(Drv, MotifDeSortie)                                 \
+  E(Drv, Pays)                                          \
+  E(Drv, Profession)                                    \
+  E(Drv, Provenance)                                    \
+  E(Drv, Situation)                                     \
+  E(Drv, StatutEleve)                                   \
+  E(Drv, Ville)                                         \
+  E(Drv, NatureSupport)                                 \
+  E(Drv, Professeur)                                    \
+  E(Drv, RegimeEleve)                                   \
+  E(Drv, RegimeSortie)                                  \
+  E(Drv, RelationMatiereMatiereGEP)                     \
+  E(Drv, Responsable)                                   \
+  E(Drv, Salle)                                         \
+  E(Drv, Statut)                                        \
+  E(Drv, Alternance)                                    \
+  E(Drv, Discipline)                                    \
+  E(Drv, FonctionProf)                                  \
+  E(Drv, GenreEtablissement)                            \
+  E(Drv, Grade)                                         \
+  E(Drv, Matiere)                                       \
+  E(Drv, MatiereGEP)                                    \
+  E(Drv, ModaliteAffectation)                           \
+  E(Drv, ModaliteService)                               \
+  E(Drv, RelationAlternancePeriodeCalendrierCalendrier) \
+  E(Drv, StructureClassePrev)                           \
+  E(Drv, SalleGEP)                                      \
+  E(Drv, Civilite)                                      \
+  E(Drv, RelationSalles)                                \
+  E(Drv, Site)                                          \
+  E(Drv, AlternanceGEP)                                 \
+  E(Drv, DisciplineGEP)                                 \
+  E(Drv, MEFStat4GEP)                                   \
+  E(Drv, ModaliteGEP)
+#define NV_TABLES_APPELS_ZYV(E)                   \
+  E(Zyv, ServiceGEP)                              \
+  E(Zyv, RelationCoursServiceGEP)                 \
+  E(Zyv, RelationProfesseurProfesseurGEP)         \
+  E(Zyv, RelationProfMatiere)                     \
+  E(Zyv, RelationProfNiveau)                      \
+  E(Zyv, RelationRencontreResponsable)            \
+  E(Zyv, ResponsablesEleve)                       \
+  E(Zyv, ResponsablesEleveGEP)                    \
+  E(Zyv, EleveGEP)                                \
+  E(Drv, ResponsableGEP)                          \
+  E(Drv, ProfesseurGEP)                           \
+  E(Zyv, MEF)                                     \
+  E(Zyv, ContrainteMatiereClasse)                 \
+  E(Zyv, RelationMatiereEleve)                    \
+  E(Zyv, RelationMatiereMEF)                      \
+  E(Zyv, RelationRessourceEleve)                  \
+  E(Zyv, Rencontre)                               \
+  E(Zyv, RelationAssouplissementMatiereRessource) \
+  E(Zyv, RelationProfAHE)                         \
+  E(Zyv, Classe)                                  \
+  E(Zyv, AlignementMatierePrevisionnel)           \
+  E(Zyv, ProfesseurPrevisionnel)                  \
+  E(Zyv, AlignementPrevisionnel)                  \
+  E(Zyv, IndisponibiliteConseil)                  \
+  E(Zyv, IndisponibiliteParticipantConseil)       \
+  E(Zyv, CoursPrevisionnel)                       \
+  E(Zyv, Disponibilite)                           \
+  E(Zyv, JourFerie)                               \
+  E(Zyv, MotifAbsenceRessource)                   \
+  E(Zyv, PartieDeClasse)                          \
+  E(Zyv, RelationPartiesDeClasse)                 \
+  E(Zyv, ServicePrevisionnel)                     \
+  E(Zyv, RelationServicesPrevisionnels)           \
+  E(Zyv, StructurePRV)                            \
+  E(Zyv, RelationDisciplineStructurePRV)          \
+  E(Zyv, RelationRelationsMatiereMEF)             \
+  E(Zyv, RelationStructureMatiereMEF)             \
+  E(Zyv, Famille)                                 \
+  E(Zyv, SousFamille)                             \
+  E(Zyv, RelationFamille)                         \
+  E(Zyv, Groupe)                                  \
+  E(Zyv, RelationGroupeComposante)                \
+  E(Zyv, Partition)                               \
+  E(Zyv, Modalite)                                \
+  E(Zyv, Ponderation)                             \
+  E(Zyv, RelationDivisionMEFGEP)                  \
+  E(Zyv, RelationGroupeDivisionGEP)               \
+  E(Zyv, RelationGroupeEleveGEP)                  \
+  E(Zyv, RelationMatiereEleveGEP)                 \
+  E(Zyv, RelationMatiereMEFGEP)
