@@ -134,15 +134,19 @@ std::optional<int32_t> EncoderSelectionListe(TBaseXiZYV& ABase, uint32_t ASlot,
     case SlotListeSalles:
       return selections_listes_codes::EncoderIdentique(
           ABase, ARessource, selections_listes_codes::GenreSel(TypeGenreRessource::Salle), true);
-    case SlotListeCours: return selections_listes_codes::EncoderIdentique(ABase, ARessource, 0, false);
+    case SlotListeMatieres:
+    case SlotListeCours:
+    case SlotListeMEF: return selections_listes_codes::EncoderIdentique(ABase, ARessource, 0, false);
     default: return std::nullopt;
   }
 }
 
 std::optional<TypeRessourceSelection> DecoderSelectionListe(TBaseXiZYV& ABase, uint32_t ASlot, int32_t ACode) {
   switch (ASlot) {
+    case SlotListeMatieres:
     case SlotListeProfesseurs:
-    case SlotListeCours: {
+    case SlotListeCours:
+    case SlotListeMEF: {
       const uint32_t numero = static_cast<uint32_t>(ACode);
       if (numero == 0) return std::nullopt;
       return TypeRessourceSelection{numero, 0, numero, 0};

@@ -2,6 +2,7 @@
 // a selection survives a new order of the rows, and turns a selected resource into its code and back.
 //
 //   slot          encoder (mother number and genre, daughter number and genre -> code)       decoder
+//   1 subjects    the same number twice, whatever the genres: that number                    the number twice
 //   2 teachers    genre 0, the same teacher twice: the teacher's number                       the teacher twice
 //   3 classes     genre 2 with the class itself, or one of its parts (genre 3): the bitwise   the class (genre 2),
 //                 complement of (class rank + part rank x 65536), ranks in the tables'        and its part (3)
@@ -13,6 +14,7 @@
 //                                                                                             group (or itself),
 //                                                                                             then the room
 //   7 courses     the same course twice: the course's number                                  the course twice
+//   8 MEF         as the subjects                                                             the number twice
 // An encoder refuses what its row does not accept; a decoder refuses a code that designates nothing (all
 // numbers and genres 0). A genre maps to its slot: teacher 2, group 5, class and class part 3, room 6,
 // any other 0.
@@ -45,6 +47,7 @@ inline constexpr uint32_t SlotListeClasses = 3;
 inline constexpr uint32_t SlotListeGroupes = 5;
 inline constexpr uint32_t SlotListeSalles = 6;
 inline constexpr uint32_t SlotListeCours = 7;
+inline constexpr uint32_t SlotListeMEF = 8;
 inline constexpr uint32_t NombreSlotsListes = 19;
 
 struct TypeRessourceSelection {

@@ -520,6 +520,8 @@ TEST(SelectionsListes, ChaqueCodeSeRelitEnSaRessource) {
       {"a group's part", SlotListeGroupes, {groupe, g(G::Groupe), partie, g(G::PartieDivision)}},
       {"a room", SlotListeSalles, {salle, g(G::Salle), salle, g(G::Salle)}},
       {"a course", SlotListeCours, {12, 0, 12, 0}},
+      {"a subject", SlotListeMatieres, {3, 0, 3, 0}},
+      {"a MEF", SlotListeMEF, {7, 0, 7, 0}},
   };
   for (const Cas& c : cas) {
     const std::optional<int32_t> code = EncoderSelectionListe(base, c.Slot, c.Ressource);
@@ -531,7 +533,9 @@ TEST(SelectionsListes, ChaqueCodeSeRelitEnSaRessource) {
       {"a class with another class", SlotListeClasses, {classe, g(G::Classe), classe + 1, g(G::Classe)}},
       {"a group's class that is no component", SlotListeGroupes, {groupe, g(G::Groupe), classe, g(G::Classe)}},
       {"a room as a teacher", SlotListeSalles, {salle, 0, salle, 0}},
-      {"a slot without encoder", SlotListeMatieres, {1, 0, 1, 0}},
+      {"a subject with another as daughter", SlotListeMatieres, {3, 0, 4, 0}},
+      {"a MEF with another as daughter", SlotListeMEF, {7, 0, 2, 0}},
+      {"a slot without encoder", 4, {1, 0, 1, 0}},
   };
   for (const Cas& c : refuses) EXPECT_FALSE(EncoderSelectionListe(base, c.Slot, c.Ressource)) << c.Nom;
   EXPECT_FALSE(DecoderSelectionListe(base, SlotListeGroupes, 0));
