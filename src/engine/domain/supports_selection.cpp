@@ -1,0 +1,80 @@
+// The small routines of the selection form and the list displays: MEF states, common calendar of rubrics,
+// overlap of a placed course, pole and link look-ups.
+#include "engine/domain/supports_selection.h"
+
+#include "engine/domain/acces_articles.h"
+#include "engine/domain/matieres_fiche_cours.h"
+#include "engine/domain/parcours_articles.h"
+#include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/types_cours.h"
+
+namespace nv {
+
+uint8_t ChangerEtatSelectionMEF(TypeElementSelectionMEF& AElement) {
+  switch (AElement.Etat) {
+    case 0: AElement.Etat = 1; break;
+    case 1: AElement.Etat = AElement.Genre == 2 ? 2 : 0; break;
+    default: AElement.Etat = 0; break;
+  }
+  return AElement.Etat;
+}
+
+void FixerEtatSelectionMEF(std::vector<TypeElementSelectionMEF>& AElements, uint8_t AEtat) {
+  for (TypeElementSelectionMEF& e : AElements) e.Etat = AEtat;
+}
+
+uint32_t CalendrierCommunDesRubriques(TBaseXiZYV& ABase, const std::vector<TRubrique*>& ARubriques) {
+  uint32_t commun = 0;
+  for (const TRubrique* r : ARubriques) {
+    if (!r || r->NumeroRessource == 0) continue;
+    if (r->GenreRubrique != TypeGenreRubrique::RubGroupe && r->GenreRubrique != TypeGenreRubrique::RubClasse &&
+        r->GenreRubrique != TypeGenreRubrique::RubPartie)
+      continue;
+    const uint32_t calendrier =
+        ABase.FRequetesRessource
+            ? ABase.FRequetesRessource->NumeroCalendrier(GenreRessourceDeGenreRubrique(r->GenreRubrique),
+                                                         r->NumeroRessource)
+            : 0;
+    const uint32_t rang = ABase.FCalendrier ? ABase.FCalendrier->RangDuCalendrierOuZero(calendrier) : 0;
+    if (commun == 0)
+      commun = rang;
+    else if (rang != commun)
+      commun = 3;
+  }
+  return commun;
+}
+
+bool CoursPoseChevauche(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APlace, uint32_t ADuree) {
+  const auto* article = Article(ABase.FCours, ACours);
+  if (!article || !EstPlace(article->FContenu.Etat)) return false;
+  const TypeCours& c = article->FContenu;
+  return c.Place < APlace + ADuree && APlace < c.Place + c.Duree;
+}
+
+uint32_t CoordinateurDuPole(TBaseXiZYV& ABase, uint32_t APole) {
+  const auto* pole = APole ? Article(ABase.FPoleDisciplinaire, APole) : nullptr;
+  return pole ? pole->FContenu.NumeroCoordinateur : 0;
+}
+
+bool RelationPartiesDeClasseExiste(TBaseXiZYV& ABase, uint32_t APartie1, uint32_t APartie2) {
+  TXiRelationPartiesDeClasse* table = ABase.FRelationPartiesDeClasse;
+  return table && Positionner(table, table->NumeroArticleDeParties1Et2(APartie1, APartie2));
+}
+
+bool RelationProfPoleExiste(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfesseur) {
+  TXiRelationProfPoleDisciplinaire* table = ABase.FRelationProfPoleDisciplinaire;
+  return table && Positionner(table, table->NumeroArticleDePoleEtProfesseur(APole, AProfesseur));
+}
+
+bool RelationProfPoleExisteSansDeplacer(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfesseur) {
+  TXiRelationProfPoleDisciplinaire* table = ABase.FRelationProfPoleDisciplinaire;
+  return table && table->NumeroArticleDePoleEtProfesseur(APole, AProfesseur) != 0;
+}
+
+}  // namespace nv

@@ -1,0 +1,44 @@
+// The small routines the selection form and the list displays share below the windows:
+//
+// - the three-state choice of MEF lines: each item has a kind and a state; a click turns state 0 into 1,
+//   1 into 2 for an item of kind 2 (else back to 0), and 2 into 0; a whole list can be set to one state;
+// - the common calendar of a course sheet's rubrics (`CalendrierCommunDesRubriques`): over the group,
+//   class and class-part rubrics of a resource other than 0, the display rank (1 or 2, 0 for none) of the
+//   resource's calendar; the answer is 0 when no calendar was met, the common rank when every met
+//   resource has the same, 3 as soon as two differ (3 stands for a mix of the two ranks);
+// - whether a course is placed (imposed or placed) and its places [Place, Place + Duree) meet a span;
+// - a pole's coordinator (0 for a missing pole; the poles' current article kept);
+// - whether a link of two class parts (first, second) or of a pole and a teacher exists: the found
+//   record becomes current, except in the form that keeps the table's current article.
+//
+// No state. Threads: the thread that works on the base.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace nv {
+
+class TBaseXiZYV;
+class TRubrique;
+
+struct TypeElementSelectionMEF {
+  uint8_t Genre = 0;
+  uint8_t Etat = 0;
+};
+
+// The item's new state.
+uint8_t ChangerEtatSelectionMEF(TypeElementSelectionMEF& AElement);
+void FixerEtatSelectionMEF(std::vector<TypeElementSelectionMEF>& AElements, uint8_t AEtat);
+
+uint32_t CalendrierCommunDesRubriques(TBaseXiZYV& ABase, const std::vector<TRubrique*>& ARubriques);
+
+bool CoursPoseChevauche(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APlace, uint32_t ADuree);
+
+uint32_t CoordinateurDuPole(TBaseXiZYV& ABase, uint32_t APole);
+
+bool RelationPartiesDeClasseExiste(TBaseXiZYV& ABase, uint32_t APartie1, uint32_t APartie2);
+bool RelationProfPoleExiste(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfesseur);
+bool RelationProfPoleExisteSansDeplacer(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfesseur);
+
+}  // namespace nv
