@@ -1,0 +1,456 @@
+// The selection table: its indexes, the per-kind options, the mapping of display rows to lines, the
+// category lines and the fill of a kind from its resource table.
+#include "engine/domain/table_selection.h"
+
+#include <array>
+
+#include "core/chaine_courte.h"
+#include "engine/domain/options_tri_categories.h"
+#include "kernel/index_xi.h"
+#include "model/params/requetes_ressource.h"
+#include "model/params/requetes_visu_ressource.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+
+namespace nv {
+namespace {
+namespace table_selection_detail {
+
+
+template <class T>
+int Cmp(const T& A, const T& B) {
+  return A < B ? -1 : (B < A ? 1 : 0);
+}
+
+// The keys of the display indexes, in order; ACalendrierDabord puts the calendar rank second.
+int ComparerAffichage(const TypeSelection& A, const TypeSelection& B, int32_t ANiveau, bool ACalendrierDabord) {
+  int32_t niveau = 0;
+  auto fini = [&] { return ANiveau > 0 && ++niveau >= ANiveau; };
+  if (int r = Cmp(B.EstExtrait, A.EstExtrait); r || fini()) return r;
+  if (ACalendrierDabord)
+    if (int r = Cmp(A.RangCalendrier, B.RangCalendrier); r || fini()) return r;
+  if (int r = Cmp(A.ValeurCategorieSpeciale, B.ValeurCategorieSpeciale); r || fini()) return r;
+  int texte = 0;
+  ComparerTextes(A.NomCategorie, B.NomCategorie, texte);
+  if (texte || fini()) return texte;
+  if (int r = Cmp(B.EstCategorie, A.EstCategorie); r || fini()) return r;
+  if (int r = Cmp(A.ValeurTriRessource, B.ValeurTriRessource); r || fini()) return r;
+  if (int r = Cmp(A.ValeurTriPartition, B.ValeurTriPartition); r || fini()) return r;
+  if (int r = Cmp(A.ValeurTriPartie, B.ValeurTriPartie); r || fini()) return r;
+  if (int r = Cmp(A.GenrePointeur, B.GenrePointeur); r || fini()) return r;
+  if (int r = Cmp(A.NumeroPointeur, B.NumeroPointeur); r || fini()) return r;
+  if (int r = Cmp(A.InfoComplementaire1, B.InfoComplementaire1); r || fini()) return r;
+  return ACalendrierDabord ? 0 : Cmp(A.RangCalendrier, B.RangCalendrier);
+}
+
+int ComparerLigneItem(const TypeSelection& A, const TypeSelection& B, int32_t ANiveau) {
+  if (int r = Cmp(A.GenrePointeur, B.GenrePointeur); r || ANiveau == 1) return r;
+  if (int r = Cmp(A.NumeroPointeur, B.NumeroPointeur); r || ANiveau == 2) return r;
+  return Cmp(A.EstPartition, B.EstPartition);
+}
+
+int ComparerValeursTri(const TypeSelection& A, const TypeSelection& B, int32_t ANiveau) {
+  if (int r = Cmp(A.ValeurTriRessource, B.ValeurTriRessource); r || ANiveau == 1) return r;
+  if (int r = Cmp(A.ValeurTriPartition, B.ValeurTriPartition); r || ANiveau == 2) return r;
+  return Cmp(A.ValeurTriPartie, B.ValeurTriPartie);
+}
+
+class TIndexSelection : public TIndexComparaison_ {
+ public:
+  TIndexSelection(TXi& AXi, int32_t ANum, bool AUnique)
+      : TIndexComparaison_(AXi, ANum, ProcModeIndexationParDefaut(AUnique)), FNum(ANum) {}
+  int ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t ANiveau) override {
+    const auto& a = *static_cast<const TypeSelection*>(AContenuA);
+    const auto& b = *static_cast<const TypeSelection*>(AContenuB);
+    switch (FNum) {
+      case 1: return ComparerAffichage(a, b, ANiveau, false);
+      case 2: return ComparerLigneItem(a, b, ANiveau);
+      case 3: return ComparerValeursTri(a, b, ANiveau);
+      case 4: return Cmp(a.EstCoche, b.EstCoche);
+      default: return ComparerAffichage(a, b, ANiveau, true);
+    }
+  }
+
+ private:
+  int32_t FNum;
+};
+
+std::array<TypeOptionsGenreSelection, NombreGenresSelection> OptionsInitiales() {
+  std::array<TypeOptionsGenreSelection, NombreGenresSelection> options{};
+  for (size_t g = 0; g < NombreGenresSelection; ++g) {
+    TypeOptionsGenreSelection& o = options[g];
+    o.AvecFiltreExtraits = (g >= 1 && g <= 8) || g == 12 || g == 13;
+    o.AvecPonderationsNonConformes = g == 14;
+    o.AvecModalitesNonConformes = g == 15;
+    o.TotalementLibre = g >= 2 && g <= 6;
+    o.UniquementExtraits = g == 2 || g == 3 || g == 4 || g == 6 || g == 7;
+    o.AvecPeriodeRemplacant = g == 10;
+    o.AvecCorrespondance = g == 11;
+    o.AffecterSelection = g == 0;
+  }
+  return options;
+}
+
+std::array<TypeOptionsGenreSelection, NombreGenresSelection> GOptions = OptionsInitiales();
+
+template <class TArticle>
+bool EstExtraitDansSaTable(const TArticle& A) {
+  if constexpr (requires { A.EstExtrait; })
+    return A.EstExtrait;
+  else if constexpr (requires { A.EstExtraite; })
+    return A.EstExtraite;
+  else
+    return true;
+}
+
+// The table's articles in creation order, with their rank in the name index.
+template <class TTable, class F>
+void ParcourirTable(TTable* ATable, TIndexXi* AIndexNom, F&& AFaire) {
+  if (!ATable) return;
+  for (const uint32_t numero : ATable->NumerosArticles()) {
+    const auto* article = ATable->GetArticle(numero);
+    if (article) AFaire(numero, EstExtraitDansSaTable(article->FContenu), AIndexNom ? AIndexNom->RangDuNumero(numero) : 0);
+  }
+}
+
+}  // namespace table_selection_detail
+}  // namespace
+
+TXiSelection::TXiSelection() {
+  using table_selection_detail::TIndexSelection;
+  new TIndexSelection(*this, 1, true);
+  new TIndexSelection(*this, 2, false);
+  new TIndexSelection(*this, 3, false);
+  new TIndexSelection(*this, 4, false);
+  new TIndexSelection(*this, 5, false);
+}
+
+TypeOptionsGenreSelection& OptionsGenreSelection(TypeGenreSelection AGenre) {
+  return table_selection_detail::GOptions[static_cast<size_t>(AGenre) % NombreGenresSelection];
+}
+
+TypeOptionsGenreSelection OptionsGenreSelectionInitiales(TypeGenreSelection AGenre) {
+  return table_selection_detail::OptionsInitiales()[static_cast<size_t>(AGenre) % NombreGenresSelection];
+}
+
+TypeGenreRessource GenreSelectionRessource(TypeGenreSelection AGenre) {
+  using GS = TypeGenreSelection;
+  using G = TypeGenreRessource;
+  switch (AGenre) {
+    case GS::SelectionProfesseurs:
+    case GS::SelectionProfConseil:
+    case GS::SelectionProfRencontre:
+    case GS::SelectionRempAbs:
+    case GS::SelectionCoordPoleDisciplinaire:
+    case GS::SelectionProfPoleDisciplinaire: return G::Professeur;
+    case GS::SelectionGroupes: return G::Groupe;
+    case GS::SelectionParties: return G::PartieDivision;
+    case GS::SelectionSalles: return G::Salle;
+    default: return G::Classe;
+  }
+}
+
+TContexteSelection::TContexteSelection() : FTable(Creer<TXiSelection>()) {}
+TContexteSelection::~TContexteSelection() { Liberer(FTable); }
+
+void TContexteSelection::RecreerTableSelection() {
+  Liberer(FTable);
+  FTable = Creer<TXiSelection>();
+  FNbTitresCalendriers = 0;
+  FDecalageCalendrier2 = 0;
+}
+
+uint32_t TContexteSelection::NombreLignesVisibles() {
+  TypeSelection masque;
+  masque.EstExtrait = true;
+  return static_cast<uint32_t>(FTable->IndexAffichage()->NombreArticlesEgaux_(&masque, 1));
+}
+
+uint32_t TContexteSelection::NombreLignesAffichees() {
+  return NombreLignesVisibles() + (AvecTitresCalendriers ? FNbTitresCalendriers : 0);
+}
+
+void TContexteSelection::CalculerTitresCalendriers() {
+  FNbTitresCalendriers = 0;
+  FDecalageCalendrier2 = 0;
+  TIndexXi* index = FTable->IndexAffichageAvecCalendriers();
+  const uint32_t visibles = NombreLignesVisibles();
+  if (visibles == 0) return;
+  const TypeSelection* premiere = &FTable->GetArticle(index->NumeroDuRang(1))->FContenu;
+  if (premiere->RangCalendrier == 0) {
+    if (visibles < 2) return;
+    premiere = &FTable->GetArticle(index->NumeroDuRang(2))->FContenu;
+  }
+  const uint32_t a = premiere->RangCalendrier;
+  const uint32_t derniere = FTable->GetArticle(index->NumeroDuRang(visibles))->FContenu.RangCalendrier;
+  if (a == derniere) {
+    FNbTitresCalendriers = 1;
+    FDecalageCalendrier2 = a == 2 ? 1 : 2;
+  } else {
+    FNbTitresCalendriers = 2;
+    FDecalageCalendrier2 = 2;
+  }
+}
+
+uint32_t TContexteSelection::NombreVisiblesDeRangCalendrier(uint32_t ARangCalendrier) {
+  TypeSelection masque;
+  masque.EstExtrait = true;
+  masque.RangCalendrier = ARangCalendrier;
+  return static_cast<uint32_t>(FTable->IndexAffichageAvecCalendriers()->NombreArticlesEgaux_(&masque, 2));
+}
+
+bool TContexteSelection::AllerALigne(uint32_t ARang) {
+  const uint32_t visibles = NombreLignesVisibles();
+  if (ARang == 0) return false;
+  if (!AvecTitresCalendriers) {
+    if (ARang > visibles) return false;
+    return FTable->AccederParNumero(FTable->IndexAffichage()->NumeroDuRang(ARang));
+  }
+  if (ARang > visibles + FNbTitresCalendriers) return false;
+  uint32_t rang = 0;
+  if (SelectionAvecAucun && ARang == 1) {
+    rang = 1;
+  } else {
+    const uint32_t avant = NombreVisiblesDeRangCalendrier(1) + (SelectionAvecAucun ? 1 : 0) + 1;
+    const uint32_t decalage = ARang > avant ? FDecalageCalendrier2 : 1;
+    if (ARang <= decalage) return false;
+    rang = ARang - decalage;
+  }
+  if (rang == 0 || rang > visibles) return false;
+  return FTable->AccederParNumero(FTable->IndexAffichageAvecCalendriers()->NumeroDuRang(rang));
+}
+
+uint32_t TContexteSelection::RangAffichageCourant() {
+  const uint32_t numero = FTable->NumArticleCourant();
+  const auto* article = numero ? FTable->GetArticle(numero) : nullptr;
+  if (!article || !article->FContenu.EstExtrait) return 0;
+  if (!AvecTitresCalendriers) return FTable->IndexAffichage()->RangDuNumero(numero);
+  if (EstLigneAucun(article->FContenu)) return 1;
+  const uint32_t rang = FTable->IndexAffichageAvecCalendriers()->RangDuNumero(numero) +
+                        article->FContenu.RangCalendrier + FDecalageCalendrier2;
+  return rang > 2 ? rang - 2 : 0;
+}
+
+bool TContexteSelection::EstTitreCalendrier(uint32_t ARang) {
+  if (!AvecTitresCalendriers || ARang == 0 || ARang > NombreLignesAffichees()) return false;
+  const uint32_t courant = FTable->NumArticleCourant();
+  const bool titre = !AllerALigne(ARang) || RangAffichageCourant() != ARang;
+  if (courant) FTable->AccederParNumero(courant);
+  return titre;
+}
+
+bool TContexteSelection::EstLigneAucun(const TypeSelection& ALigne) const {
+  return SelectionAvecAucun && ALigne.GenrePointeur == FGenreAucun && ALigne.NumeroPointeur == FNumeroAucun &&
+         ALigne.RangCalendrier == 0 && !ALigne.EstCategorie && ALigne.NomCategorie.empty();
+}
+
+bool TContexteSelection::BasculerCategorie(uint32_t ARang) {
+  if (!AllerALigne(ARang)) return false;
+  TypeSelection entete = FTable->ArticleCourant();
+  if (!entete.EstCategorie) return false;
+  entete.EstDeployee = !entete.EstDeployee;
+  FTable->ModifierArticle(FTable->NumArticleCourant(), entete);
+  for (const uint32_t numero : FTable->NumerosArticles()) {
+    TypeSelection ligne = FTable->GetArticle(numero)->FContenu;
+    if (ligne.EstCategorie || ligne.NomCategorie != entete.NomCategorie) continue;
+    const bool touchee = entete.EstDeployee ? ligne.Niveau == entete.Niveau + 1 : ligne.Niveau > entete.Niveau;
+    if (!touchee || ligne.EstExtrait == entete.EstDeployee) continue;
+    ligne.EstExtrait = entete.EstDeployee;
+    FTable->ModifierArticle(numero, ligne);
+  }
+  return true;
+}
+
+bool TContexteSelection::CreerLigneSelection(const TypeSelection& ALigne) {
+  if (FTable->IndexAffichage()->TrouverNumero_(&ALigne, 0) != 0) return false;
+  return FTable->CreerArticle(ALigne) != nullptr;
+}
+
+bool TContexteSelection::AjouterLigneSelection(TBaseXiZYV& ABase, const TypeSelection& ALigne) {
+  if (!PanelTriVisible || !MenuOptionsTri) return false;
+  const TypeCategorieTri categorie =
+      MenuOptionsTri->NomCategorieDeTri(LibelleDeLigne(ABase, ALigne), ALigne.NumeroPointeur, NoOptionTriChoisie);
+  if (categorie.Nom.empty()) return false;
+  const bool parDefaut = categorie.Nom == CategorieTriDefaut;
+  if (!parDefaut) {
+    TypeSelection entete;
+    entete.EstExtrait = true;
+    entete.EstCategorie = true;
+    entete.NomCategorie = categorie.Nom;
+    entete.ValeurCategorieSpeciale = categorie.ValeurSpeciale;
+    if (FTable->IndexAffichage()->TrouverNumero_(&entete, 4) == 0) {
+      entete.RangCalendrier = ALigne.RangCalendrier;
+      CreerLigneSelection(entete);
+    }
+  }
+  TypeSelection ligne = ALigne;
+  ligne.NomCategorie = categorie.Nom;
+  ligne.ValeurCategorieSpeciale = categorie.ValeurSpeciale;
+  ligne.Niveau = 1;
+  ligne.EstExtrait = parDefaut;
+  CreerLigneSelection(ligne);
+  return true;
+}
+
+void TContexteSelection::AjouterLigneAucun(TBaseXiZYV& ABase) {
+  if (!SelectionAvecAucun) return;
+  FGenreAucun = GenreSelectionRessource(GenreSelectionCourant);
+  FNumeroAucun = ABase.FRequetesRessource ? ABase.FRequetesRessource->NumeroArticleVideDuGenre(FGenreAucun) : 0;
+  TypeSelection ligne;
+  ligne.GenrePointeur = FGenreAucun;
+  ligne.NumeroPointeur = FNumeroAucun;
+  ligne.EstLibre = ligne.EstDispo = ligne.EstExtrait = ligne.EstCalendrier = true;
+  ligne.RangCalendrier = 0;
+  ligne.NbOccurencesAAjouter = 1;
+  CreerLigneSelection(ligne);
+}
+
+std::string TContexteSelection::LibelleDeLigne(TBaseXiZYV& ABase, const TypeSelection& ALigne) {
+  using GS = TypeGenreSelection;
+  using G = TypeGenreRessource;
+  if (GenreSelectionCourant == GS::SelectionMatieres) {
+    const auto* matiere = ABase.FMatiere ? ABase.FMatiere->GetArticle(ALigne.NumeroPointeur) : nullptr;
+    return matiere ? std::string(matiere->FContenu.Libelle) : std::string();
+  }
+  if (GenreSelectionCourant == GS::SelectionParties || GenreSelectionCourant == GS::SelectionComposantes) {
+    uint32_t classe = ALigne.GenrePointeur == G::Classe ? ALigne.NumeroPointeur : 0;
+    if (ALigne.GenrePointeur == G::PartieDivision && ABase.FPartieDeClasse)
+      classe = ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ALigne.NumeroPointeur);
+    const auto* article = ABase.FClasse ? ABase.FClasse->GetArticle(classe) : nullptr;
+    return article ? std::string(article->FContenu.Nom) : std::string();
+  }
+  if (!ABase.FRequetesVisuRessource) return {};
+  return ABase.FRequetesVisuRessource->StrNomRessourceDuGenre(ALigne.GenrePointeur, ALigne.NumeroPointeur,
+                                                              TypeNomEtPrenomProfesseur::Prof_Nom_Prenom,
+                                                              TypeChainePartieDeClasse::Partie_Nom);
+}
+
+void TContexteSelection::RemplirRessourcesDuGenre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits) {
+  using G = TypeGenreRessource;
+  const G genre = GenreSelectionRessource(GenreSelectionCourant);
+  const TypeOptionsGenreSelection& options = OptionsGenreSelection(GenreSelectionCourant);
+  const uint32_t vide = ABase.FRequetesRessource ? ABase.FRequetesRessource->NumeroArticleVideDuGenre(genre) : 0;
+  auto ajouter = [&](uint32_t ANumero, bool AExtrait, uint32_t ARangNom) {
+    if (ANumero == vide && vide != 0) {
+      if (SelectionAvecAucun) AjouterLigneAucun(ABase);
+      return;
+    }
+    if (options.UniquementExtraits && !AExtrait) return;
+    if (ADroits) {
+      const bool permis =
+          genre == G::Professeur
+              ? ADroits->AutoriseActionPourProfesseur(options.DroitDe, options.DroitQuoi, ANumero)
+              : ADroits->AutoriseAction(options.DroitDe, options.DroitQuoi);
+      if (!permis) return;
+    }
+    TypeSelection ligne;
+    ligne.EstLibre = ligne.EstDispo = ligne.EstExtrait = true;
+    ligne.GenrePointeur = genre;
+    ligne.NumeroPointeur = ANumero;
+    ligne.ValeurTriRessource = static_cast<int32_t>(100 * ARangNom);
+    if (genre == G::Professeur && ABase.FRequetesRessource &&
+        ABase.FRequetesRessource->NombreOccurrences(genre, ANumero) >= 2)
+      ligne.ValeurTriRessource = 150;
+    if (!AjouterLigneSelection(ABase, ligne)) CreerLigneSelection(ligne);
+  };
+  using table_selection_detail::ParcourirTable;
+  switch (genre) {
+    case G::Professeur: ParcourirTable(ABase.FProfesseur, ABase.FProfesseur ? ABase.FProfesseur->FIndexParNomEtPrenom : nullptr, ajouter); break;
+    case G::Groupe: ParcourirTable(ABase.FGroupe, ABase.FGroupe ? ABase.FGroupe->FIndexParNom : nullptr, ajouter); break;
+    case G::Classe: ParcourirTable(ABase.FClasse, ABase.FClasse ? ABase.FClasse->FIndexParNom : nullptr, ajouter); break;
+    case G::PartieDivision:
+      ParcourirTable(ABase.FPartieDeClasse, ABase.FPartieDeClasse ? ABase.FPartieDeClasse->FIndexParPartitionEtNom : nullptr,
+                     ajouter);
+      break;
+    case G::Salle: ParcourirTable(ABase.FSalle, ABase.FSalle ? ABase.FSalle->FIndexParNom : nullptr, ajouter); break;
+    default: break;
+  }
+}
+
+uint32_t TContexteSelection::ChercherRessourceParNom(TBaseXiZYV& ABase, const std::string& ATexte) {
+  using GS = TypeGenreSelection;
+  using G = TypeGenreRessource;
+  const G genre = GenreSelectionCourant == GS::SelectionParties || GenreSelectionCourant == GS::SelectionComposantes
+                      ? G::Classe
+                      : GenreSelectionRessource(GenreSelectionCourant);
+  TIndexXi* affichage = AvecTitresCalendriers ? FTable->IndexAffichageAvecCalendriers() : FTable->IndexAffichage();
+  auto rangDeLigne = [&](uint32_t ANumero) -> uint32_t {
+    TypeSelection masque;
+    masque.GenrePointeur = genre;
+    masque.NumeroPointeur = ANumero;
+    const uint32_t ligne = FTable->Index2()->TrouverNumero_(&masque, 3);
+    return ligne ? affichage->RangDuNumero(ligne) : 0;
+  };
+  auto chercher = [&](TIndexXi* AIndexNom, const auto& AMasque) -> uint32_t {
+    if (!AIndexNom) return 0;
+    TypeXiSearch_ recherche;
+    recherche.InitMasque(AIndexNom, &AMasque, 0);
+    while (recherche.Suivant())
+      if (const uint32_t rang = rangDeLigne(recherche.FNumero)) return rang;
+    return 0;
+  };
+  uint32_t rang = 0;
+  switch (genre) {
+    case G::Professeur:
+      if (ABase.FProfesseur) {
+        TypeProfesseur masque;
+        masque.Nom = ATexte;
+        rang = chercher(ABase.FProfesseur->FIndexParNomEtPrenom, masque);
+      }
+      break;
+    case G::Groupe:
+      if (ABase.FGroupe) {
+        TypeGroupe masque;
+        masque.Nom = ATexte;
+        rang = chercher(ABase.FGroupe->FIndexParNom, masque);
+      }
+      break;
+    case G::Classe:
+      if (ABase.FClasse) {
+        TypeClasse masque;
+        masque.Nom = ATexte;
+        rang = chercher(ABase.FClasse->FIndexParNom, masque);
+      }
+      break;
+    case G::Salle:
+      if (ABase.FSalle) {
+        TypeSalle masque;
+        masque.Nom = ATexte;
+        rang = chercher(ABase.FSalle->FIndexParNom, masque);
+      }
+      break;
+    default: break;
+  }
+  return rang ? rang : NombreLignesVisibles();
+}
+
+void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits) {
+  using GS = TypeGenreSelection;
+  RecreerTableSelection();
+  switch (GenreSelectionCourant) {
+    case GS::SelectionSimple:
+    case GS::SelectionMatieres:
+    case GS::SelectionParties:
+    case GS::SelectionComposantes:
+    case GS::SelectionRempAbs:
+    case GS::SelectionClassePourCorrespondance:
+    case GS::SelectionCoordPoleDisciplinaire:
+    case GS::SelectionProfPoleDisciplinaire:
+    case GS::SelectionPonderation:
+    case GS::SelectionModalite: break;
+    default: RemplirRessourcesDuGenre(ABase, ADroits); break;
+  }
+  if (AvecTitresCalendriers) CalculerTitresCalendriers();
+}
+
+TContexteSelection& ContexteSelection() {
+  static TContexteSelection contexte;
+  return contexte;
+}
+
+}  // namespace nv

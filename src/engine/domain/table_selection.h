@@ -1,0 +1,206 @@
+// The selection table of the selection form: every line the form's list shows is a record of this
+// in-memory table (`TXiSelection` of `TypeSelection`), filled for the current kind of selection.
+//
+// Indexes (a search on level N compares the first N keys):
+//   1 display (unique): shown lines first, category value, category name (locale order, without case),
+//     header before its members, the three sort values (signed), genre, number, first extra value,
+//     calendar rank;
+//   2 an item's line: genre, number, partition flag;  3 the three sort values;  4 the ticked flag;
+//   5 display with the calendar titles: as 1 with the calendar rank second (after the shown flag).
+// Display row r (1-based, after the list's fixed rows) is the line of rank r of index 1, or, with the
+// calendar titles, of index 5 around the title rows: row 1 is the line for no item when the choice of
+// no item is allowed; past the shown lines of calendar rank 1 (and that line, and the first title) a row
+// r is the line of rank r - DecalageCalendrier2, any other the line of rank r - 1. `RangAffichageCourant`
+// is the exact inverse. Hidden lines (`EstExtrait` false) are never rows.
+//
+// Categories: when the sort panel is shown, each line added asks the sort menu for its category under the
+// chosen option; a "DEFAUT" line is shown at once, a line of any other category starts hidden under the
+// category's header (created with the first member), which is shown. The line for no item has every sort
+// value and category empty, so it precedes every line of category value 0 or more.
+//
+// Calendar titles: the first calendar rank a (of the second line when the first is the line for no item)
+// against the last shown line's: equal, one title row (`DecalageCalendrier2` 1 when a is 2, else 2);
+// different, two (2); no title without a second line.
+//
+// The per-kind options (`OptionsGenreSelection`) live for the whole process, set at start-up as the
+// table of kinds says. `TContexteSelection` holds one table with the state of its opening (the form's
+// unit holds one, `ContexteSelection`). Threads: the main thread.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+#include "kernel/utilisateurs_droits.h"
+#include "kernel/xi_courant.h"
+#include "model/shared/genres_ressource.h"
+
+namespace nv {
+
+class TAffichageOptionsTri;
+class TBaseXiZYV;
+class TIndexXi;
+
+enum class TypeConformiteMEF : uint8_t { cfIndefinie, cfConforme, cfNonConforme };
+
+enum class TypeGenreSelection : uint8_t {
+  SelectionSimple,
+  SelectionMatieres,
+  SelectionProfesseurs,
+  SelectionGroupes,
+  SelectionClasses,
+  SelectionParties,
+  SelectionSalles,
+  SelectionComposantes,
+  SelectionProfConseil,
+  SelectionProfRencontre,
+  SelectionRempAbs,
+  SelectionClassePourCorrespondance,
+  SelectionCoordPoleDisciplinaire,
+  SelectionProfPoleDisciplinaire,
+  SelectionPonderation,
+  SelectionModalite,
+  SelectionExportTambrix
+};
+inline constexpr size_t NombreGenresSelection = 17;
+
+struct TypeSelection {
+  bool EstLibre = false;
+  bool EstDispo = false;
+  bool EstClasse = false;
+  bool EstCoche = false;
+  bool AvecPartition = false;
+  bool EstExtrait = false;
+  bool EstPartition = false;
+  TypeGenreRessource GenrePointeur = TypeGenreRessource::Professeur;
+  uint32_t NumeroPointeur = 0;
+  uint32_t InfoComplementaire1 = 0;
+  uint32_t InfoComplementaire2 = 0;
+  TypeConformiteMEF ConformeMEF = TypeConformiteMEF::cfIndefinie;
+  int32_t ChampInteger = 0;
+  int32_t ValeurTriRessource = 0;
+  int32_t ValeurTriPartition = 0;
+  int32_t ValeurTriPartie = 0;
+  uint32_t CouleurPourSite = 0;
+  std::bitset<65> Diagnostics;
+  uint32_t RangCalendrier = 0;
+  bool EstCalendrier = false;
+  uint32_t NbOccurencesLibres = 0;
+  uint32_t NbOccurencesAAjouter = 1;
+  std::string NomCategorie;
+  bool EstCategorie = false;
+  bool EstDeployee = false;
+  int32_t ValeurCategorieSpeciale = 0;
+  uint32_t Niveau = 0;
+};
+
+class TXiSelection : public TXiCourantType<TypeSelection> {
+  NV_CLASSE(TXiSelection, TXiCourant)
+ public:
+  // The empty table and its five indexes.
+  TXiSelection();
+  TIndexXi* IndexAffichage() const { return IndexParNumero(1); }
+  TIndexXi* Index2() const { return IndexParNumero(2); }
+  TIndexXi* Index3() const { return IndexParNumero(3); }
+  TIndexXi* Index4() const { return IndexParNumero(4); }
+  TIndexXi* IndexAffichageAvecCalendriers() const { return IndexParNumero(5); }
+};
+
+struct TypeOptionsGenreSelection {
+  bool AvecConformiteMEF = false;
+  bool ConformiteMEFApplicable = false;
+  bool AvecFiltreExtraits = false;
+  bool AvecConformiteSTSWEB = false;
+  bool AvecPonderationsNonConformes = false;
+  bool AvecConformiteCoEnseignement = false;
+  bool AvecModalitesNonConformes = false;
+  bool TotalementLibre = false;
+  bool UniquementExtraits = false;
+  bool AvecAffectationSimultanee = false;
+  bool AvecPeriodeRemplacant = false;
+  bool AvecCorrespondance = false;
+  bool AffecterTout = false;
+  bool AffecterSelection = false;
+  bool AffecterSelectionPermis = false;
+  TypeDroitDe DroitDe = TypeDroitDe::DE_Voir;
+  TypeDroitQuoi DroitQuoi{};
+};
+
+// The options of a kind, as start-up sets them until the operator changes them.
+TypeOptionsGenreSelection& OptionsGenreSelection(TypeGenreSelection AGenre);
+// The options every kind has at start-up.
+TypeOptionsGenreSelection OptionsGenreSelectionInitiales(TypeGenreSelection AGenre);
+
+// The resource kind of a selection kind (`Classe` for the kinds without one of their own).
+TypeGenreRessource GenreSelectionRessource(TypeGenreSelection AGenre);
+
+class TContexteSelection {
+ public:
+  TContexteSelection();
+  ~TContexteSelection();
+  TContexteSelection(const TContexteSelection&) = delete;
+  TContexteSelection& operator=(const TContexteSelection&) = delete;
+
+  TXiSelection& Table() { return *FTable; }
+  void RecreerTableSelection();
+
+  // The opening's state.
+  TypeGenreSelection GenreSelectionCourant = TypeGenreSelection::SelectionSimple;
+  bool SelectionAvecAucun = false;
+  bool AvecTitresCalendriers = false;
+  // The sort panel: shown with a menu; the option chosen in it.
+  bool PanelTriVisible = false;
+  TAffichageOptionsTri* MenuOptionsTri = nullptr;
+  int32_t NoOptionTriChoisie = 0;
+
+  uint32_t NombreLignesVisibles();
+  uint32_t NombreLignesAffichees();
+  uint32_t NbTitresCalendriers() const { return FNbTitresCalendriers; }
+  uint32_t DecalageCalendrier2() const { return FDecalageCalendrier2; }
+  void CalculerTitresCalendriers();
+
+  // False when no line is shown at that row (a title row reaches the line beside it).
+  bool AllerALigne(uint32_t ARang);
+  // 0 when the current line is not shown.
+  uint32_t RangAffichageCourant();
+  bool EstTitreCalendrier(uint32_t ARang);
+
+  // A click on a category header's row: the header expands (its members one level down are shown) or
+  // collapses (its members at every deeper level are hidden). False when the row is no header.
+  bool BasculerCategorie(uint32_t ARang);
+
+  bool CreerLigneSelection(const TypeSelection& ALigne);
+  // True when the sort panel gave the line a category (the line then stored, or refused as a duplicate).
+  bool AjouterLigneSelection(TBaseXiZYV& ABase, const TypeSelection& ALigne);
+  void AjouterLigneAucun(TBaseXiZYV& ABase);
+  std::string LibelleDeLigne(TBaseXiZYV& ABase, const TypeSelection& ALigne);
+
+  // Every item of the current kind's resource table, in creation order (the reserved empty article only
+  // with the choice of no item; with `UniquementExtraits` only extracted items; only those the rights
+  // object accepts, nil accepting all), each with its sort value: 100 x its rank in the table's name
+  // index, 150 for a teacher of two occurrences or more.
+  void RemplirRessourcesDuGenre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
+  // The type-ahead search of a resource: from the first resource of the kind's name index that does not
+  // sort before the text (a lower bound, by the index's comparison), the first that has a line gives its
+  // rank in the display index (in index 5 with the calendar titles); none: `NombreLignesVisibles`.
+  uint32_t ChercherRessourceParNom(TBaseXiZYV& ABase, const std::string& ATexte);
+
+  // The table recreated and filled for the current kind; the kinds whose lists come with their own
+  // routines list nothing here yet (subjects, weightings, modalities, components, class parts,
+  // correspondence, pole teachers), nor does kind 10, which its caller fills.
+  void RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
+
+ private:
+  uint32_t NombreVisiblesDeRangCalendrier(uint32_t ARangCalendrier);
+  bool EstLigneAucun(const TypeSelection& ALigne) const;
+
+  TXiSelection* FTable = nullptr;
+  uint32_t FNbTitresCalendriers = 0;
+  uint32_t FDecalageCalendrier2 = 0;
+  TypeGenreRessource FGenreAucun = TypeGenreRessource::Professeur;
+  uint32_t FNumeroAucun = 0;
+};
+
+TContexteSelection& ContexteSelection();
+
+}  // namespace nv
