@@ -43,11 +43,10 @@ TypeCategorieTri TAffichageOptionsTri::NomCategorieDeTri(const std::string& ANom
     return {MajusculesLocale(TexteDe(caracteres.substr(0, 1))), 0};
   }
   if (marqueur > 0) {
-    const std::string sousFamille =
-        FBaseXiZyv && FBaseXiZyv->FRequetesVisuFamille
-            ? FBaseXiZyv->FRequetesVisuFamille->NomSousFamille(ANumeroRessourceDeFamille,
-                                                               static_cast<uint32_t>(marqueur))
-            : std::string{};
+    const std::string sousFamille = FBaseXiZyv && FBaseXiZyv->FRequetesVisuFamille
+                                        ? FBaseXiZyv->FRequetesVisuFamille->NomSousFamille(
+                                              ANumeroRessourceDeFamille, static_cast<uint32_t>(marqueur))
+                                        : std::string{};
     if (sousFamille.empty()) return {CategorieSansRubrique, -1};
     return {sousFamille, 0};
   }

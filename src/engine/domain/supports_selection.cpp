@@ -36,11 +36,10 @@ uint32_t CalendrierCommunDesRubriques(TBaseXiZYV& ABase, const std::vector<TRubr
     if (r->GenreRubrique != TypeGenreRubrique::RubGroupe && r->GenreRubrique != TypeGenreRubrique::RubClasse &&
         r->GenreRubrique != TypeGenreRubrique::RubPartie)
       continue;
-    const uint32_t calendrier =
-        ABase.FRequetesRessource
-            ? ABase.FRequetesRessource->NumeroCalendrier(GenreRessourceDeGenreRubrique(r->GenreRubrique),
-                                                         r->NumeroRessource)
-            : 0;
+    const uint32_t calendrier = ABase.FRequetesRessource
+                                    ? ABase.FRequetesRessource->NumeroCalendrier(
+                                          GenreRessourceDeGenreRubrique(r->GenreRubrique), r->NumeroRessource)
+                                    : 0;
     const uint32_t rang = ABase.FCalendrier ? ABase.FCalendrier->RangDuCalendrierOuZero(calendrier) : 0;
     if (commun == 0)
       commun = rang;

@@ -21,7 +21,6 @@ namespace nv {
 namespace {
 namespace table_selection_detail {
 
-
 template <class T>
 int Cmp(const T& A, const T& B) {
   return A < B ? -1 : (B < A ? 1 : 0);
@@ -114,7 +113,8 @@ void ParcourirTable(TTable* ATable, TIndexXi* AIndexNom, F&& AFaire) {
   if (!ATable) return;
   for (const uint32_t numero : ATable->NumerosArticles()) {
     const auto* article = ATable->GetArticle(numero);
-    if (article) AFaire(numero, EstExtraitDansSaTable(article->FContenu), AIndexNom ? AIndexNom->RangDuNumero(numero) : 0);
+    if (article)
+      AFaire(numero, EstExtraitDansSaTable(article->FContenu), AIndexNom ? AIndexNom->RangDuNumero(numero) : 0);
   }
 }
 
@@ -342,10 +342,9 @@ void TContexteSelection::RemplirRessourcesDuGenre(TBaseXiZYV& ABase, IDroitDeZYV
     }
     if (options.UniquementExtraits && !AExtrait) return;
     if (ADroits) {
-      const bool permis =
-          genre == G::Professeur
-              ? ADroits->AutoriseActionPourProfesseur(options.DroitDe, options.DroitQuoi, ANumero)
-              : ADroits->AutoriseAction(options.DroitDe, options.DroitQuoi);
+      const bool permis = genre == G::Professeur
+                              ? ADroits->AutoriseActionPourProfesseur(options.DroitDe, options.DroitQuoi, ANumero)
+                              : ADroits->AutoriseAction(options.DroitDe, options.DroitQuoi);
       if (!permis) return;
     }
     TypeSelection ligne;
@@ -360,12 +359,18 @@ void TContexteSelection::RemplirRessourcesDuGenre(TBaseXiZYV& ABase, IDroitDeZYV
   };
   using table_selection_detail::ParcourirTable;
   switch (genre) {
-    case G::Professeur: ParcourirTable(ABase.FProfesseur, ABase.FProfesseur ? ABase.FProfesseur->FIndexParNomEtPrenom : nullptr, ajouter); break;
-    case G::Groupe: ParcourirTable(ABase.FGroupe, ABase.FGroupe ? ABase.FGroupe->FIndexParNom : nullptr, ajouter); break;
-    case G::Classe: ParcourirTable(ABase.FClasse, ABase.FClasse ? ABase.FClasse->FIndexParNom : nullptr, ajouter); break;
+    case G::Professeur:
+      ParcourirTable(ABase.FProfesseur, ABase.FProfesseur ? ABase.FProfesseur->FIndexParNomEtPrenom : nullptr, ajouter);
+      break;
+    case G::Groupe:
+      ParcourirTable(ABase.FGroupe, ABase.FGroupe ? ABase.FGroupe->FIndexParNom : nullptr, ajouter);
+      break;
+    case G::Classe:
+      ParcourirTable(ABase.FClasse, ABase.FClasse ? ABase.FClasse->FIndexParNom : nullptr, ajouter);
+      break;
     case G::PartieDivision:
-      ParcourirTable(ABase.FPartieDeClasse, ABase.FPartieDeClasse ? ABase.FPartieDeClasse->FIndexParPartitionEtNom : nullptr,
-                     ajouter);
+      ParcourirTable(ABase.FPartieDeClasse,
+                     ABase.FPartieDeClasse ? ABase.FPartieDeClasse->FIndexParPartitionEtNom : nullptr, ajouter);
       break;
     case G::Salle: ParcourirTable(ABase.FSalle, ABase.FSalle ? ABase.FSalle->FIndexParNom : nullptr, ajouter); break;
     default: break;

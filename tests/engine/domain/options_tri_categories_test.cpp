@@ -52,9 +52,12 @@ TEST_F(OptionsTriCategories, LeMenuSuitLOrdreDeLEnumeration) {
     std::vector<TypeOptionTri> Attendu;
   };
   const Cas cas[] = {
-      {"code and default", TypesOptionsTri(OptionTri(O::toptCode) | OptionTri(O::toptDefaut)),
+      {"code and default",
+       TypesOptionsTri(OptionTri(O::toptCode) | OptionTri(O::toptDefaut)),
        {{"Sans cumul", -1}, {"Code", -3}}},
-      {"set 11", 11, {{"Sans cumul", -1}, {"Nom (Initiale)", -2}, {"Arts", int32_t(Arts)}, {"Sciences", int32_t(Sciences)}}},
+      {"set 11",
+       11,
+       {{"Sans cumul", -1}, {"Nom (Initiale)", -2}, {"Arts", int32_t(Arts)}, {"Sciences", int32_t(Sciences)}}},
       {"set 9", 9, {{"Sans cumul", -1}, {"Arts", int32_t(Arts)}, {"Sciences", int32_t(Sciences)}}},
       {"nothing", 0, {}},
   };

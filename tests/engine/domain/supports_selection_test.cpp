@@ -122,8 +122,8 @@ TEST_F(SupportsSelectionBase, UnCoursPoseChevaucheUnePlage) {
     bool Attendu;
   };
   const Cas cas[] = {
-      {pose, 10, 2, true},   {pose, 11, 5, true},    {pose, 8, 3, true},     {pose, 12, 1, false},
-      {pose, 8, 2, false},   {impose, 9, 2, true},   {echec, 10, 2, false},  {pose + impose + echec, 10, 2, false},
+      {pose, 10, 2, true}, {pose, 11, 5, true},  {pose, 8, 3, true},    {pose, 12, 1, false},
+      {pose, 8, 2, false}, {impose, 9, 2, true}, {echec, 10, 2, false}, {pose + impose + echec, 10, 2, false},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(CoursPoseChevauche(*B.operator->(), c.Cours, c.Place, c.Duree), c.Attendu)
@@ -148,11 +148,10 @@ TEST_F(SupportsSelectionBase, LesPolesEtLesLiensDeParties) {
     r.NumeroPole = pole;
     r.NumeroProf = prof2;
   });
-  const uint32_t lienAutre = B.Article(*B->FRelationProfPoleDisciplinaire,
-                                       [&](TypeRelationProfPoleDisciplinaire& r) {
-                                         r.NumeroPole = autre;
-                                         r.NumeroProf = prof1;
-                                       });
+  const uint32_t lienAutre = B.Article(*B->FRelationProfPoleDisciplinaire, [&](TypeRelationProfPoleDisciplinaire& r) {
+    r.NumeroPole = autre;
+    r.NumeroProf = prof1;
+  });
   TXiRelationProfPoleDisciplinaire& liens = *B->FRelationProfPoleDisciplinaire;
   ASSERT_TRUE(Positionner(liens, lienAutre));
   EXPECT_TRUE(RelationProfPoleExisteSansDeplacer(base, pole, prof2));

@@ -162,7 +162,8 @@ TEST_F(TableSelectionCategories, LaCategorieDUneLigneSelonLOptionChoisie) {
   const Cas cas[] = {
       {"no grouping shows the lines at once", 0, {c1, c2}},
       {"the name's initial shows the headers only", 1, {"[A]", "[B]", c1 + " hidden", c2 + " hidden"}},
-      {"a family: the sub-family, then the classes outside it", 3,
+      {"a family: the sub-family, then the classes outside it",
+       3,
        {"[Sans rubrique]", "[Générale]", c2 + " hidden", c1 + " hidden"}},
   };
   for (const Cas& c : cas) {
