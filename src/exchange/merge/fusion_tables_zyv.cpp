@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/merge/fusion_cours.h"
 #include "exchange/merge/membres_fusion.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "model/params/requetes_substituts.h"
@@ -607,6 +608,7 @@ void DeclarerFusionTablesZYV(TCustomFusionBasesZYV& AFusion) {
   DeclarerTablesZYVDeAlignementAPartition(AFusion);
   DeclarerTablesZYVDePeriodeARelationMatiere(AFusion);
   DeclarerTablesZYVDeRelationPartiesAStructure(AFusion);
+  DeclarerFusionCours(AFusion);
 }
 
 }  // namespace nv

@@ -110,7 +110,7 @@ TEST(MembresDeclares, ChaqueLigneASonMembreEtSesModes) {
 }
 
 // Every table the product's merge registers, in the driver's order, with its member's modes; none yet
-// for the tables whose rules are those of the courses, absences, councils, forecasts, classes, groups
+// for the tables whose rules are those of the absences, councils, forecasts, classes, groups
 // and pupils, still to come. No member is registered for a table outside the list.
 struct TypeInscription {
   const char* Nom;  // the table class without its "TXi"
@@ -135,7 +135,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"AlignementPrevisionnel", &FC},
       {"Alternance", &FC},
       {"AlternanceGEP", &FC},
-      {"AnnulationCours", nullptr},
+      {"AnnulationCours", &FC},
       {"AutorisationProfesseur", &FC},
       {"AutreParticipantConseil", &FC},
       {"Calendrier", &TFC},
@@ -147,7 +147,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"ContrainteMatiereClasse", &FC},
       {"Contrat", &FC},
       {"ConvocationConseil", &FC},
-      {"Cours", nullptr},
+      {"Cours", &FC},
       {"CoursGenantSession", &FC},
       {"CoursPrevisionnel", nullptr},
       {"Departement", &FC},
@@ -213,9 +213,9 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"RelationClasseMEF", &FC},
       {"RelationClassePrevMef", &FC},
       {"RelationClasseSessionRencontre", &FC},
-      {"RelationCours", nullptr},
+      {"RelationCours", &FC},
       {"RelationCoursEtiquette", &FC},
-      {"RelationCoursRessource", nullptr},
+      {"RelationCoursRessource", &FC},
       {"RelationCoursServiceGEP", &FC},
       {"RelationCoursSubstitut", &FC},
       {"RelationDisciplineStructurePRV", nullptr},
