@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exchange/merge/fusion_cours.h"
+#include "exchange/merge/fusion_sessions.h"
 #include "exchange/merge/membres_fusion.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "model/params/requetes_substituts.h"
@@ -609,6 +610,7 @@ void DeclarerFusionTablesZYV(TCustomFusionBasesZYV& AFusion) {
   DeclarerTablesZYVDePeriodeARelationMatiere(AFusion);
   DeclarerTablesZYVDeRelationPartiesAStructure(AFusion);
   DeclarerFusionCours(AFusion);
+  DeclarerFusionSessions(AFusion);
 }
 
 }  // namespace nv

@@ -110,7 +110,7 @@ TEST(MembresDeclares, ChaqueLigneASonMembreEtSesModes) {
 }
 
 // Every table the product's merge registers, in the driver's order, with its member's modes; none yet
-// for the tables whose rules are those of the absences, councils, forecasts, classes, groups
+// for the tables whose rules are those of the absences, forecasts, classes, groups
 // and pupils, still to come. No member is registered for a table outside the list.
 struct TypeInscription {
   const char* Nom;  // the table class without its "TXi"
@@ -168,8 +168,8 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"Groupe", nullptr},
       {"GroupeGEP", &FC},
       {"HoraireSession", &FC},
-      {"IndisponibiliteConseil", nullptr},
-      {"IndisponibiliteParticipantConseil", nullptr},
+      {"IndisponibiliteConseil", &FC},
+      {"IndisponibiliteParticipantConseil", &FC},
       {"JourFerie", nullptr},
       {"LibelleCours", &FC},
       {"LienParente", &FC},
@@ -256,8 +256,8 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"SalleGEP", &FC},
       {"ServiceGEP", &FC},
       {"ServicePrevisionnel", nullptr},
-      {"SessionConseil", nullptr},
-      {"SessionRencontre", nullptr},
+      {"SessionConseil", &FC},
+      {"SessionRencontre", &FC},
       {"Site", &FC},
       {"Situation", &FC},
       {"SousFamille", &FC},
