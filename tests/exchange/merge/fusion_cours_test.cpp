@@ -23,6 +23,7 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
@@ -42,6 +43,7 @@
 #include "storage/timetable/net_table_zyv_cours.h"
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
+#include "storage/timetable/net_table_zyv_sessions_structures.h"
 
 namespace nv {
 namespace {
@@ -135,6 +137,7 @@ TNetBaseMonoFichier* NetBaseCours(const TBaseZyvCourante& ABase) {
 
 void StockerTablesCours(TNetBaseMonoFichier* ABase) {
   ABase->SetVersion(test::Version("ZYV", 16, 0, 3, 11), true);
+  TInstanciateurSessionConseil::Instancier(ABase);
   TInstanciateurCours::Instancier(ABase);
   TInstanciateurRelationCours::Instancier(ABase);
   TInstanciateurRelationCoursRessource::Instancier(ABase);
@@ -345,7 +348,8 @@ TEST(FusionCours, LesFilsRestentDansLeurPere) {
   EXPECT_EQ(b.Dest->FRelationCours->NombreArticles(), 2u);
 }
 
-// A placed council course whose session did not come: no place in any session, in failure.
+// A placed council course whose session did not come (its marking period did not): no place in any
+// session, in failure.
 TEST(FusionCours, UnConseilDontLaSessionNEstPasVenueEstEnEchec) {
   DeuxBasesCours b;
   const uint32_t session = b.Source.Article(*b.Source->FSessionConseil, [](TypeSessionConseil& s) {
@@ -374,6 +378,46 @@ TEST(FusionCours, UnConseilDontLaSessionNEstPasVenueEstEnEchec) {
   EXPECT_EQ(c.Etat, EtatC::EnEchec);
   EXPECT_FALSE(c.EstExtrait);
   EXPECT_EQ(b.Options.MappingInfosCours.Nombre(), 0u);
+}
+
+// In a conversion, a placed council course takes its place inside its session converted (the session's
+// step kept, on the course's first day), unless its session is listed as one whose step changed: then
+// none, in failure.
+TEST(FusionCours, UnConseilSePlaceDansSaSessionSaufSiSonPasAChange) {
+  for (bool listee : {false, true}) {
+    SCOPED_TRACE(listee ? "session listee" : "session non listee");
+    DeuxBasesCours b;
+    for (TBaseZyvCourante* base : {&b.Source, &b.Dest})
+      (*base)->FParametresAnnee->SetPremiereEtDerniereDate(EncoderDate(2024, 9, 2), EncoderDate(2025, 7, 4), true);
+    const uint32_t session = b.Source.Article(*b.Source->FSessionConseil, [](TypeSessionConseil& s) {
+      s.Libelle = "T1";
+      s.DateDebut = EncoderDate(2024, 12, 2);
+      s.DateFin = EncoderDate(2024, 12, 6);
+      s.DureeParJour = 8;
+      s.PlacesParSequence = 1;
+      s.NumeroPeriodeNotation = 1;
+    });
+    const uint32_t cours = b.Cours([](TypeCours& c) {
+      c.StatutCours = StatutC::ConseilDeClasse;
+      c.Etat = EtatC::Pose;
+      c.Place = 3;
+      c.Duree = 1;
+      c.IdentifiantCours = 1;
+    });
+    b.Source.Article(*b.Source->FConseilDeClasse, [&](TypeConseilDeClasse& c) {
+      c.NumeroCours = cours;
+      c.NumeroSession = session;
+    });
+    if (listee) AjouterIndiceDansTableau(session, b.Options.TableauSessionsConseils);
+    EXPECT_EQ(b.Fusionner(MF_Conversion, {{&TXiPeriodeNotation::ClasseStatique(), {1, 1}}}), nullptr);
+    ASSERT_EQ(b.Dest->FSessionConseil->NombreArticles(), 1u);
+    const uint32_t dest = b.CoursDest(1);
+    ASSERT_NE(dest, 0u);
+    const TypeCours c = b.Dest->FCours->Get(dest);
+    EXPECT_EQ(c.Place, listee ? 0xFFFFu : 3u);
+    EXPECT_EQ(c.Etat, listee ? EtatC::EnEchec : EtatC::Pose);
+    EXPECT_EQ(c.Duree, 1u);
+  }
 }
 
 // A course of a class on the destination's calendar 2 while the course's is 1: left out and counted
