@@ -35,17 +35,6 @@ namespace {
 
 using namespace membres_fusion;
 
-// The record of the run; the defaults when its parameters carry none.
-TypeParametreZYVFusion& OptionsDe(const TCustomFusionBasesZYV& AFusion) {
-  if (TypeParametreZYVFusion* options = AFusion.ParametreZYV()) return *options;
-  static TypeParametreZYVFusion defaut = [] {
-    TypeParametreZYVFusion d;
-    InitialiserParametreZYVFusion(d);
-    return d;
-  }();
-  return defaut;
-}
-
 // A merge over a period shorter than the school year.
 bool PeriodePartielle(const TypeParametreZYVFusion& AOptions) {
   return AOptions.ContextesFusion.Contient(cfDansPeriode) &&
@@ -70,7 +59,8 @@ class TMembreCours : public TFusionAjustee<TXi> {
   using TFusionAjustee<TXi>::TFusionAjustee;
 
  protected:
-  TypeParametreZYVFusion& Options() const { return OptionsDe(this->Fusion()); }
+  // The record of the run; nil when its parameters carry none, and the member then writes nothing.
+  TypeParametreZYVFusion* Options() const { return this->Fusion().ParametreZYV(); }
   bool Translater(const TClasse& ATable, uint32_t& ANumero, bool AObligatoire) const {
     return this->FusionBases()->TranslaterCle(ATable, ANumero, AObligatoire);
   }
@@ -87,11 +77,12 @@ class TFusionCours : public TMembreCours<TXiCours> {
   // The merged courses' identifiers follow those of the destination.
   void FaireAvantFusionTable(IPtr<IErreur>& AErreur) override {
     TMembreCours::FaireAvantFusionTable(AErreur);
-    Options().OffsetIdentifiantCours = TableDest()->FCompteurIdentifiant;
+    if (TypeParametreZYVFusion* o = Options()) o->OffsetIdentifiantCours = TableDest()->FCompteurIdentifiant;
   }
 
   bool AjusterArticle(uint32_t ANumeroSrc, TypeCours& ACours, IPtr<IErreur>&) override {
-    TypeParametreZYVFusion& o = Options();
+    if (!Options()) return false;
+    TypeParametreZYVFusion& o = *Options();
     const TypeStatutCours statut = ACours.StatutCours;
     const bool conseil = statut == TypeStatutCours::ConseilDeClasse;
     if (EstAmenagement(statut) && !o.AvecAbsences) return false;
@@ -293,7 +284,8 @@ class TFusionRelationCoursRessource : public TMembreCours<TXiRelationCoursRessou
 
  protected:
   bool AjusterArticle(uint32_t, TypeRelationCoursRessource& ARelation, IPtr<IErreur>&) override {
-    const TypeParametreZYVFusion& o = Options();
+    if (!Options()) return false;
+    const TypeParametreZYVFusion& o = *Options();
     const TClasse* table = TBaseXiZYV::ClasseTableDuGenreRessource(ARelation.GenreRessource);
     if (!table || !Translater(*table, ARelation.NumeroRessource, true) ||
         !Translater(Table<TXiCours>(), ARelation.NumeroCours, true) ||
@@ -332,7 +324,8 @@ class TFusionAnnulationCours : public TMembreCours<TXiAnnulationCours> {
 
  protected:
   bool AjusterArticle(uint32_t, TypeAnnulationCours& AAnnulation, IPtr<IErreur>&) override {
-    if (!Options().AvecAbsences || !Translater(Table<TXiCours>(), AAnnulation.NumeroCours, true)) return false;
+    if (!Options() || !Options()->AvecAbsences || !Translater(Table<TXiCours>(), AAnnulation.NumeroCours, true))
+      return false;
     if (AAnnulation.GenreCauseAnnulation == TypeGenreCauseAnnulation::gcaAbsence &&
         !Translater(Table<TXiAbsenceRessource>(), AAnnulation.NumeroCauseAnnulation, true))
       return false;

@@ -14,8 +14,9 @@
 // with its session chosen. Replacements, cancelled courses, duties and cancellations come only with the
 // absences.
 //
-// An exception of a destination service is not caught: it leaves the run (fusion_bases.h). A destination
-// without the service writes nothing. Threads: the main thread.
+// An exception of a destination service is not caught: it leaves the run (fusion_bases.h). A run without
+// the product's option record, or a destination without the service, writes nothing. Threads: the main
+// thread.
 #pragma once
 
 namespace nv {
