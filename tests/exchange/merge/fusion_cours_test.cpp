@@ -462,6 +462,47 @@ TEST(FusionCours, LeCalendrierDesRessourcesNeCompteQuEnFusionNormaleAPlusieursCa
   }
 }
 
+// A merge over a period of the destination's calendar 7: over weeks 10 to 20, a normal course keeps its
+// potential weeks within the period, takes the period's calendar and comes without an alternation that
+// did not translate (never with the source's number); its resource keeps its weeks within the period and
+// takes the destination's default alternation. Over the whole year, that alternation leaves the course
+// out.
+TEST(FusionCours, UneFusionSurUnePeriodeGardeLesSemainesDeLaPeriode) {
+  for (bool partielle : {true, false}) {
+    SCOPED_TRACE(partielle ? "semaines 10 a 20" : "toute l'annee");
+    DeuxBasesCours b;
+    b.Options.ContextesFusion = TypeContextesFusion{cfAvecPeriode, cfDansPeriode};
+    b.Options.DomaineFusion = partielle ? test::SemainesEssai(10, 20) : TypeDomaine::DomainePlein();
+    b.Options.NumeroCalendrierFusion = 7;
+    b.Dest->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide, 33);
+    const uint32_t cours = b.Cours([](TypeCours& c) {
+      c.NumeroAlternance = 9;
+      c.DomainePotentiel = test::SemainesEssai(1, 30);
+      c.IdentifiantCours = 1;
+    });
+    b.Source.Article(*b.Source->FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+      r.NumeroCours = cours;
+      r.GenreRessource = TypeGenreRessource::Salle;
+      r.NumeroRessource = 4;
+      r.NumeroMatiere = r.NumeroAlternance = r.NumeroPonderation = 1;
+      r.DomaineRelation = TypeDomaine::DomainePlein();
+    });
+    EXPECT_EQ(b.Fusionner(MF_Fusion, {{&TXiSalle::ClasseStatique(), {4, 14}}}), nullptr);
+    const uint32_t dest = b.CoursDest(1);
+    ASSERT_EQ(dest != 0, partielle);
+    if (!partielle) continue;
+    const TypeCours c = b.Dest->FCours->Get(dest);
+    EXPECT_EQ(c.DomainePotentiel, test::SemainesEssai(10, 20));
+    EXPECT_EQ(c.NumeroCalendrier, 7u);
+    EXPECT_EQ(c.NumeroAlternance, 0u);
+    ASSERT_EQ(b.Dest->FRelationCoursRessource->NombreArticles(), 1u);
+    const TypeRelationCoursRessource r =
+        b.Dest->FRelationCoursRessource->Get(b.Dest->FRelationCoursRessource->NumerosArticlesDeCoursNumero(dest).at(0));
+    EXPECT_EQ(r.DomaineRelation, test::SemainesEssai(10, 20));
+    EXPECT_EQ(r.NumeroAlternance, 33u);
+  }
+}
+
 // A course service that raises at the fifth course: the exception leaves the run, which gives the
 // current base back; the four courses before it were written (the command merges into a copy that it
 // then drops).
