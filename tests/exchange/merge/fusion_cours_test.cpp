@@ -223,6 +223,8 @@ using PeriodeC = TypeGenrePeriode;
 const LigneCours LignesCours[] = {
     {"place et tient le lundi", StatutC::EnseignementNormal, EtatC::Pose, 1, 2, PeriodeC::SemaineAB, true,
      EtatC::APoser, PeriodeC::SemaineAB, 4, true, 2},
+    {"finit avec la journee du lundi", StatutC::EnseignementNormal, EtatC::Pose, 2, 2, PeriodeC::SemaineAB, true,
+     EtatC::APoser, PeriodeC::SemaineAB, 4, true, 4},
     {"impose en semaine A le mardi", StatutC::EnseignementNormal, EtatC::Impose, 12, 1, PeriodeC::SemaineA, true,
      EtatC::APoser, PeriodeC::SemaineQ, 2, true, 12},
     {"en semaine B un mercredi ferme", StatutC::EnseignementNormal, EtatC::Pose, 20, 1, PeriodeC::SemaineB, true,
@@ -281,7 +283,7 @@ TEST(FusionCours, DesCoursPassentSurUneAutreGrille) {
     EXPECT_TRUE(c.EstExtrait);
     EXPECT_EQ(c.IdentifiantCours, i + 1 + 40);
   }
-  EXPECT_EQ(b.Options.MappingInfosCours.Nombre(), 8u);
+  EXPECT_EQ(b.Options.MappingInfosCours.Nombre(), 9u);
 }
 
 // Without the absences, the replacements, cancelled courses and duties stay out, placed or not.
