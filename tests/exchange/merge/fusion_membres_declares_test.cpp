@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/merge/fusion_absences.h"
 #include "exchange/merge/fusion_bases_zyv.h"
+#include "exchange/merge/fusion_classes.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/fusion_tables_zyv.h"
 #include "kernel/base_xi.h"
@@ -55,6 +57,8 @@ class TFusionToutesEssai : public TCustomFusionBasesZYV {
   void DeclarerFusionTables() override {
     DeclarerFusionTablesPartagees(*this);
     DeclarerFusionTablesZYV(*this);
+    DeclarerFusionAbsences(*this);
+    DeclarerFusionClasses(*this);
   }
 };
 
@@ -110,8 +114,8 @@ TEST(MembresDeclares, ChaqueLigneASonMembreEtSesModes) {
 }
 
 // Every table the product's merge registers, in the driver's order, with its member's modes; none yet
-// for the tables whose rules are those of the absences, forecasts, classes, groups
-// and pupils, still to come. No member is registered for a table outside the list.
+// for the tables whose rules are those of the forecasts, still to come. No member is registered for a
+// table outside the list.
 struct TypeInscription {
   const char* Nom;  // the table class without its "TXi"
   const TypeModesFusion* Modes;
@@ -129,7 +133,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"Authentifiant", &FC},
       {"Zone", &FC},
       {"MetaMatiere", &FC},
-      {"AbsenceRessource", nullptr},
+      {"AbsenceRessource", &FC},
       {"AHE", &FC},
       {"AlignementMatierePrevisionnel", &FC},
       {"AlignementPrevisionnel", &FC},
@@ -139,7 +143,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"AutorisationProfesseur", &FC},
       {"AutreParticipantConseil", &FC},
       {"Calendrier", &TFC},
-      {"Classe", nullptr},
+      {"Classe", &TFC},
       {"ClassePrev", &FC},
       {"Coordonnees", &FC},
       {"ConseilDeClasse", &FC},
@@ -153,11 +157,11 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"Departement", &FC},
       {"Discipline", &FC},
       {"DisciplineGEP", &FC},
-      {"Disponibilite", nullptr},
+      {"Disponibilite", &FC},
       {"DisponibiliteRencontre", &FC},
       {"DivisionGEP", &FC},
-      {"Eleve", nullptr},
-      {"EleveGEP", nullptr},
+      {"Eleve", &FC},
+      {"EleveGEP", &FC},
       {"Etablissement", &FC},
       {"EtablissementBase", &TFC},
       {"EtiquetteCours", &FC},
@@ -165,12 +169,12 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"FonctionProf", &FC},
       {"GenreEtablissement", &FC},
       {"Grade", &FC},
-      {"Groupe", nullptr},
+      {"Groupe", &FC},
       {"GroupeGEP", &FC},
       {"HoraireSession", &FC},
       {"IndisponibiliteConseil", &FC},
       {"IndisponibiliteParticipantConseil", &FC},
-      {"JourFerie", nullptr},
+      {"JourFerie", &FC},
       {"LibelleCours", &FC},
       {"LienParente", &FC},
       {"Matiere", &FC},
@@ -182,7 +186,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"ModaliteGEP", &FC},
       {"ModaliteService", &FC},
       {"ModificationRessource", &FC},
-      {"MotifAbsenceRessource", nullptr},
+      {"MotifAbsenceRessource", &FC},
       {"MotifDeSortie", &FC},
       {"NatureSupport", &FC},
       {"Niveau", &FC},
@@ -195,7 +199,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"Ponderation", &FC},
       {"PrefsOptim", &FC},
       {"PresidentConseil", &FC},
-      {"PrioriteRessourceGroupeDeSalles", nullptr},
+      {"PrioriteRessourceGroupeDeSalles", &FC},
       {"ContraintesClasse", &FC},
       {"ContraintesProfesseur", &FC},
       {"Professeur", &TFC},
@@ -203,7 +207,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"ProfesseurPrevisionnel", &FC},
       {"Profession", &FC},
       {"Provenance", &FC},
-      {"Publication", nullptr},
+      {"Publication", &FC},
       {"RegimeEleve", &FC},
       {"RegimeSortie", &FC},
       {"RelationAbsenceProf", &FC},
@@ -221,7 +225,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"RelationDisciplineStructurePRV", nullptr},
       {"RelationDivisionMEFGEP", &FC},
       {"RelationFamille", &FC},
-      {"RelationGroupeComposante", nullptr},
+      {"RelationGroupeComposante", &FC},
       {"RelationGroupeDivisionGEP", &FC},
       {"RelationGroupeEleveGEP", &FC},
       {"RelationMatiereEleve", &FC},
@@ -241,7 +245,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"RelationRelationsMatiereMEF", nullptr},
       {"RelationRemplacantMatiere", &FC},
       {"RelationRencontreResponsable", &FC},
-      {"RelationRessourceEleve", nullptr},
+      {"RelationRessourceEleve", &FC},
       {"RelationSalles", &FC},
       {"RelationServicePrevisionnelMatiereMEF", nullptr},
       {"RelationServicesPrevisionnels", nullptr},
