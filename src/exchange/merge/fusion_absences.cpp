@@ -138,8 +138,8 @@ class TFusionAbsenceRessource : public TFusionAjustee<TXiAbsenceRessource> {
     }
     const uint32_t pj = Fusion().GrilleDest().PlacesParJour();
     const TDateTime premiere = Fusion().AnneeDest().DateDebutPremiereSemaine();
-    const TypeDomaine semaines = TMethodesDomaine::CreerDepuisDates(
-        premiere + AAbsence.PlaceDebut / pj, premiere + AAbsence.PlaceFin / pj, premiere);
+    const TypeDomaine semaines = TMethodesDomaine::CreerDepuisDates(premiere + AAbsence.PlaceDebut / pj,
+                                                                    premiere + AAbsence.PlaceFin / pj, premiere);
     const TypeDomaine retenues = semaines * options.DomaineFusion * TypeDomaine::DomainePlein();
     if (retenues.EstVide()) return;
     if (retenues == semaines) {
@@ -163,8 +163,8 @@ class TFusionAbsenceRessource : public TFusionAjustee<TXiAbsenceRessource> {
   // place APlaceDebut + i.
   bool RetirerPlacesDejaAbsentes(const TypeAbsenceRessource& AAbsence, std::vector<bool>& ALibres) {
     bool retire = false;
-    for (uint32_t n : TableDest()->NumerosArticlesDeRessourceNumeroEtGenre(AAbsence.NumeroRessource,
-                                                                            AAbsence.GenreRessource)) {
+    for (uint32_t n :
+         TableDest()->NumerosArticlesDeRessourceNumeroEtGenre(AAbsence.NumeroRessource, AAbsence.GenreRessource)) {
       const TypeAbsenceRessource& autre = TableDest()->Get(n);
       const uint32_t debut = std::max(autre.PlaceDebut, AAbsence.PlaceDebut);
       const uint32_t fin = std::min(autre.PlaceFin, AAbsence.PlaceFin);
@@ -284,11 +284,10 @@ class TFusionPublication : public TFusionAjustee<TXiPublication> {
  protected:
   uint32_t EcrirePropre(uint32_t ANumeroSrc, TypePublication& AArticle, IPtr<IErreur>&) override {
     TypePublication trouvee{};
-    const uint32_t numero =
-        TrouverArticleDest(TableDest()->FIndexParGenrePublicationRessourceEtCalendrier, ANumeroSrc, &AArticle, &trouvee);
+    const uint32_t numero = TrouverArticleDest(TableDest()->FIndexParGenrePublicationRessourceEtCalendrier, ANumeroSrc,
+                                               &AArticle, &trouvee);
     try {
-      IPtr<IServicePublication> service =
-          ServiceDeListe<IServicePublication>(Fusion().BaseZyvDest().ListeProxies());
+      IPtr<IServicePublication> service = ServiceDeListe<IServicePublication>(Fusion().BaseZyvDest().ListeProxies());
       if (!service) return numero;
       if (numero != 0) {
         PublierRessourcePourGenres(*service, trouvee);
@@ -334,14 +333,15 @@ void DeclarerFusionAbsences(TCustomFusionBasesZYV& F) {
   DeclarerMembre<TFusionAbsenceRessource, TXiAbsenceRessource>(
       F, EcritureDuMembre<TXiAbsenceRessource>(
              {Ref<&TA::NumeroMotif>(Table<TXiMotifAbsenceRessource>(), GRF::Obligatoire),
-              TypeReferenceFusion<TA>{[](const TA& a) { return a.NumeroRessource; },
-                                      [](TA& a, uint32_t n) { a.NumeroRessource = n; }, nullptr,
-                                      [](const TA& a) { return TBaseXiZYV::ClasseTableDuGenreRessource(a.GenreRessource); },
-                                      GRF::Obligatoire}}));
+              TypeReferenceFusion<TA>{
+                  [](const TA& a) { return a.NumeroRessource; }, [](TA& a, uint32_t n) { a.NumeroRessource = n; },
+                  nullptr, [](const TA& a) { return TBaseXiZYV::ClasseTableDuGenreRessource(a.GenreRessource); },
+                  GRF::Obligatoire}}));
   DeclarerMembre<TFusionDisponibilite, TXiDisponibilite>(F, EcritureDuMembre<TXiDisponibilite>());
-  DeclarerMembre<TFusionJourFerie, TXiJourFerie>(F, TrouverOuCreer<TXiJourFerie>(NV_INDEX_FUSION(JourFerie, DateDebut)));
-  DeclarerMembre<TFusionMotifAbsenceRessource, TXiMotifAbsenceRessource>(
-      F, EcritureDuMembre<TXiMotifAbsenceRessource>());
+  DeclarerMembre<TFusionJourFerie, TXiJourFerie>(F,
+                                                 TrouverOuCreer<TXiJourFerie>(NV_INDEX_FUSION(JourFerie, DateDebut)));
+  DeclarerMembre<TFusionMotifAbsenceRessource, TXiMotifAbsenceRessource>(F,
+                                                                         EcritureDuMembre<TXiMotifAbsenceRessource>());
   using TP = TypePublication;
   DeclarerMembre<TFusionPublication, TXiPublication>(
       F, EcritureDuMembre<TXiPublication>(

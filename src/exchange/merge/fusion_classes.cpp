@@ -60,18 +60,17 @@ TypeReferenceFusion<T> RefDesAcces(uint32_t (*ALire)(const T&), void (*AEcrire)(
 // A reference to the table the record's genre of resource names.
 template <class T>
 TypeReferenceFusion<T> RefRessourceDuGenre() {
-  return TypeReferenceFusion<T>{[](const T& a) { return a.NumeroRessource; },
-                                [](T& a, uint32_t n) { a.NumeroRessource = n; }, nullptr,
-                                [](const T& a) { return TBaseXiZYV::ClasseTableDuGenreRessource(a.GenreRessource); },
-                                GRF::Obligatoire};
+  return TypeReferenceFusion<T>{
+      [](const T& a) { return a.NumeroRessource; }, [](T& a, uint32_t n) { a.NumeroRessource = n; }, nullptr,
+      [](const T& a) { return TBaseXiZYV::ClasseTableDuGenreRessource(a.GenreRessource); }, GRF::Obligatoire};
 }
 
 // The three references of a birth, the town and both countries, optional.
 template <class T>
 void AjouterRefsNaissance(std::vector<TypeReferenceFusion<T>>& ARefs) {
-  ARefs.push_back(RefDesAcces<T>(
-      [](const T& a) { return a.InfoNaissance.NumeroVilleNaissance; },
-      [](T& a, uint32_t n) { a.InfoNaissance.NumeroVilleNaissance = n; }, Table<TXiVille>(), GRF::Optionnelle));
+  ARefs.push_back(RefDesAcces<T>([](const T& a) { return a.InfoNaissance.NumeroVilleNaissance; },
+                                 [](T& a, uint32_t n) { a.InfoNaissance.NumeroVilleNaissance = n; }, Table<TXiVille>(),
+                                 GRF::Optionnelle));
   ARefs.push_back(RefDesAcces<T>([](const T& a) { return a.InfoNaissance.NumeroPaysNat; },
                                  [](T& a, uint32_t n) { a.InfoNaissance.NumeroPaysNat = n; }, Table<TXiPays>(),
                                  GRF::Optionnelle));
@@ -141,8 +140,8 @@ class TFusionGroupe : public TFusionAjustee<TXiGroupe> {
   }
   uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeGroupe& AArticle, IPtr<IErreur>& AErreur) override {
     const uint32_t homonyme = TableDest()->FIndexParNom->TrouverNumero_(&AArticle, 0);
-    if (homonyme != 0 && Composition(Fusion().BaseZyvSrc(), ANumeroSrc) !=
-                             Composition(Fusion().BaseZyvDest(), homonyme) &&
+    if (homonyme != 0 &&
+        Composition(Fusion().BaseZyvSrc(), ANumeroSrc) != Composition(Fusion().BaseZyvDest(), homonyme) &&
         !RendreNomUnique(AArticle))
       return 0;
     return TrouverOuCreerArticle(TableDest()->FIndexParNom, ANumeroSrc, AArticle, 0, AErreur);
@@ -191,7 +190,8 @@ class TFusionRelationGroupeComposante : public TFusionAjustee<TXiRelationGroupeC
   bool AjusterArticle(uint32_t, TypeRelationGroupeComposante& AArticle, IPtr<IErreur>&) override {
     const TRequetesRessource* requetes = Fusion().BaseZyvDest().FRequetesRessource;
     const uint32_t calendrier = requetes->NumeroCalendrier(TypeGenreRessource::Groupe, AArticle.NumeroGroupe);
-    return calendrier == 0 || requetes->NumeroCalendrier(AArticle.GenreComposante, AArticle.NumeroComposante) == calendrier;
+    return calendrier == 0 ||
+           requetes->NumeroCalendrier(AArticle.GenreComposante, AArticle.NumeroComposante) == calendrier;
   }
 };
 
@@ -267,7 +267,8 @@ class TFusionRelationRessourceEleve : public TFusionAjustee<TXiRelationRessource
           !ElevePeutEtreDansPartie(dest, AArticle.NumeroRessource, AArticle.NumeroEleve))))
       return 0;
     try {
-      IPtr<IServiceRelationRessourceEleve> service = ServiceDeListe<IServiceRelationRessourceEleve>(dest.ListeProxies());
+      IPtr<IServiceRelationRessourceEleve> service =
+          ServiceDeListe<IServiceRelationRessourceEleve>(dest.ListeProxies());
       if (!service) return 0;
       service->CreationRelationRessourceEleve(AArticle.NumeroEleve, AArticle.NumeroRessource, AArticle.GenreRessource,
                                               true);
@@ -309,7 +310,8 @@ class TFusionPrioriteRessourceGroupeDeSalles : public TFusionAjustee<TXiPriorite
   bool AjusterArticle(uint32_t, TypePrioriteRessourceGroupeDeSalles& AArticle, IPtr<IErreur>&) override {
     if (!Fusion().BaseZyvDest().FSalle->EstUnGroupeDeSalles(AArticle.NumeroGroupeDeSalles)) return false;
     if (Parametres()->Mode() == MF_Conversion) return true;
-    const std::optional<std::map<uint32_t, uint32_t>>& map = FMapPourFusion[static_cast<size_t>(AArticle.GenreRessource)];
+    const std::optional<std::map<uint32_t, uint32_t>>& map =
+        FMapPourFusion[static_cast<size_t>(AArticle.GenreRessource)];
     if (map) {
       const auto entree = map->find(AArticle.NumeroGroupeDeSalles);
       AArticle.PrioriteRessource += (entree == map->end() ? 0 : entree->second) + 1;

@@ -163,8 +163,8 @@ struct DeuxBasesAbsences {
   // The destination's absences as (first place, last place), ascending.
   std::set<std::pair<uint32_t, uint32_t>> AbsencesDest() const {
     std::set<std::pair<uint32_t, uint32_t>> r;
-    for (uint32_t n : Dest->FAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(ProfDest,
-                                                                                       TypeGenreRessource::Professeur))
+    for (uint32_t n :
+         Dest->FAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(ProfDest, TypeGenreRessource::Professeur))
       r.insert({Dest->FAbsenceRessource->Get(n).PlaceDebut, Dest->FAbsenceRessource->Get(n).PlaceFin});
     return r;
   }
@@ -190,7 +190,10 @@ TEST(FusionAbsences, UneFusionDansUnePeriodeGardeLesSemainesFusionnees) {
   };
   const Cas cas[] = {
       {"semaines 8 a 12", false, DebutSemaine(8) + 3, FinVendredi(12) - 2, {{DebutSemaine(10), FinVendredi(12) - 2}}},
-      {"semaines 5 a 25 autour d'un trou", true, DebutSemaine(5), FinVendredi(25),
+      {"semaines 5 a 25 autour d'un trou",
+       true,
+       DebutSemaine(5),
+       FinVendredi(25),
        {{DebutSemaine(10), DebutSemaine(15) - 1}, {DebutSemaine(16), DebutSemaine(21) - 1}}},
       {"dans la periode", false, DebutSemaine(11) + 1, FinVendredi(11), {{DebutSemaine(11) + 1, FinVendredi(11)}}},
       {"hors de la periode", false, DebutSemaine(3), FinVendredi(4), {}},
@@ -282,9 +285,9 @@ TEST(FusionAbsences, UnePublicationExistantePublieLesTroisGenres) {
     EXPECT_EQ(p.NumeroRessource, b.ProfDest);
     genres.insert(p.GenrePublication);
   }
-  EXPECT_EQ(genres, (std::set<TypeGenrePublication>{TypeGenrePublication::gpEdtImpression,
-                                                    TypeGenrePublication::gpEdtHTML,
-                                                    TypeGenrePublication::gpEdtActualiseHTML}));
+  EXPECT_EQ(genres,
+            (std::set<TypeGenrePublication>{TypeGenrePublication::gpEdtImpression, TypeGenrePublication::gpEdtHTML,
+                                            TypeGenrePublication::gpEdtActualiseHTML}));
   EXPECT_EQ(b.Dest->FPublication->NombreArticles(), 3u);
 }
 

@@ -324,7 +324,8 @@ TEST(FusionClasses, LesPrioritesDUnGroupeDeSallesViennentApresCellesDeLaDestinat
     b.Translations = {{&TXiSalle::ClasseStatique(), 1, groupe}, {&TXiSalle::ClasseStatique(), 2, salle}};
     std::vector<uint32_t> profs;
     for (int i = 0; i < 5; ++i) {
-      profs.push_back(b.Dest.Article(*b.Dest->FProfesseur, [&](TypeProfesseur& p) { p.Nom = "P" + std::to_string(i); }));
+      profs.push_back(
+          b.Dest.Article(*b.Dest->FProfesseur, [&](TypeProfesseur& p) { p.Nom = "P" + std::to_string(i); }));
       b.Translations.push_back({&TXiProfesseur::ClasseStatique(), 100u + i, profs.back()});
     }
     auto priorite = [](TBaseZyvCourante& B, uint32_t ASalle, uint32_t AProf, uint32_t APriorite) {
