@@ -2,13 +2,15 @@
 // destination's year and grid as a table of cases, then on two product bases storing those tables the
 // weeks of a period merge, the split around an absence already there (no translation, so the teacher
 // links of the source absence stay behind), the holidays of a merge and of a conversion, and an existing
-// publication that publishes the resource's three genres.
+// publication that publishes the resource's three genres; an absence reason found by label, and the
+// availabilities of classes on another calendar.
 #include "exchange/merge/fusion_absences.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,9 +24,11 @@
 #include "kernel/net_base_trans.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_modifications_publications.h"
 #include "net/services/proxies_services_locaux.h"
@@ -121,6 +125,7 @@ TNetBaseMonoFichier* NetAbsences(const TBaseZyvCourante& ABase) {
 }
 
 void StockerAbsences(TNetBaseMonoFichier* ABase) {
+  TInstanciateurDisponibilite::Instancier(ABase);
   TInstanciateurMotifAbsenceRessource::Instancier(ABase);
   TInstanciateurJourFerie::Instancier(ABase);
   TInstanciateurAbsenceRessource::Instancier(ABase);
@@ -145,6 +150,7 @@ struct DeuxBasesAbsences {
   IPtr<IErreur> Fusionner(TypeModeFusion AMode) {
     UniqueObjet<TFusionAbsencesEssai> fusion(Creer<TFusionAbsencesEssai>(NetAbsences(Source), NetAbsences(Dest)));
     fusion->AjouterTranslation(TXiProfesseur::ClasseStatique(), ProfSrc, ProfDest);
+    for (const auto& [classe, src, dest] : Translations) fusion->AjouterTranslation(*classe, src, dest);
     TNetParametresFusion parametres(AMode, &Options);
     return fusion->Fusionner(&parametres);
   }
@@ -170,6 +176,8 @@ struct DeuxBasesAbsences {
   }
   TBaseZyvCourante Source, Dest;
   uint32_t ProfSrc = 0, ProfDest = 0;
+  // Further translations of earlier tables: (table, source, destination).
+  std::vector<std::tuple<const TClasse*, uint32_t, uint32_t>> Translations;
   TypeParametreZYVFusion Options;
   UniqueObjet<TProxiesServicesLocauxZYV> Services;
 };
@@ -289,6 +297,82 @@ TEST(FusionAbsences, UnePublicationExistantePublieLesTroisGenres) {
             (std::set<TypeGenrePublication>{TypeGenrePublication::gpEdtImpression, TypeGenrePublication::gpEdtHTML,
                                             TypeGenrePublication::gpEdtActualiseHTML}));
   EXPECT_EQ(b.Dest->FPublication->NombreArticles(), 3u);
+}
+
+// A reason found by its label keeps its status in a merge and takes the source's in a conversion; one
+// the destination lacks is created.
+TEST(FusionAbsences, UnMotifTrouveNePrendLeStatutDeLaSourceQuEnConversion) {
+  for (TypeModeFusion mode : {MF_Fusion, MF_Conversion}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    DeuxBasesAbsences b;
+    auto motif = [](TBaseZyvCourante& B, const char* ALibelle, TypeStatutDEP AStatut) {
+      return B.Article(*B->FMotifAbsenceRessource, [&](TypeMotifAbsenceRessource& m) {
+        m.Libelle = ALibelle;
+        m.StatutDEP = AStatut;
+      });
+    };
+    motif(b.Source, "Stage", TypeStatutDEP::depFormationContinue);
+    motif(b.Source, "Jury", TypeStatutDEP::depSystemeEducatif);
+    const uint32_t stage = motif(b.Dest, "Stage", TypeStatutDEP::depAucun);
+    EXPECT_EQ(b.Fusionner(mode), nullptr);
+    EXPECT_EQ(b.Dest->FMotifAbsenceRessource->NombreArticles(), 2u);
+    EXPECT_EQ(b.Dest->FMotifAbsenceRessource->Get(stage).StatutDEP,
+              mode == MF_Conversion ? TypeStatutDEP::depFormationContinue : TypeStatutDEP::depAucun);
+  }
+}
+
+// A teacher's availability is written on the destination teacher; a class's is left out in a merge of
+// several destination calendars when the class's translated calendar is not that of its destination
+// class, and in a period merge when its destination class is not on the merge calendar.
+TEST(FusionAbsences, UneDisponibiliteDeClasseDUnAutreCalendrierEstLaissee) {
+  struct Cas {
+    const char* Nom;
+    TypeGenreArticleDispo Genre;
+    bool DansPeriode;
+    bool MemeCalendrier;  // the destination class on the translated calendar (in a period: the merge's)
+    bool Ecrite;
+  };
+  const Cas cas[] = {{"professeur", TypeGenreArticleDispo::GA_Professeur, false, true, true},
+                     {"classe du meme calendrier", TypeGenreArticleDispo::GA_Classe, false, true, true},
+                     {"classe d'un autre calendrier", TypeGenreArticleDispo::GA_Classe, false, false, false},
+                     {"periode, classe du calendrier de fusion", TypeGenreArticleDispo::GA_Classe, true, true, true},
+                     {"periode, classe d'un autre calendrier", TypeGenreArticleDispo::GA_Classe, true, false, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    DeuxBasesAbsences b;
+    const uint32_t cal1 = b.Dest.Article(*b.Dest->FCalendrier, [](TypeCalendrier& k) { k.Rang = 1; });
+    const uint32_t cal2 = b.Dest.Article(*b.Dest->FCalendrier, [](TypeCalendrier& k) { k.Rang = 2; });
+    const uint32_t classeSrc = b.Source.Article(*b.Source->FClasse, [](TypeClasse& k) {
+      k.Nom = "3A";
+      k.NumeroCalendrier = 2;
+    });
+    const uint32_t classeDest = b.Dest.Article(*b.Dest->FClasse, [&](TypeClasse& k) {
+      k.Nom = "3A";
+      k.NumeroCalendrier = c.MemeCalendrier ? cal2 : cal1;
+    });
+    b.Translations = {{&TXiCalendrier::ClasseStatique(), 2, cal2},
+                      {&TXiClasse::ClasseStatique(), classeSrc, classeDest}};
+    if (c.DansPeriode) {
+      b.Options.ContextesFusion = TypeContextesFusion{cfDansPeriode};
+      b.Options.NumeroCalendrierFusion = cal2;
+    }
+    const bool classe = c.Genre == TypeGenreArticleDispo::GA_Classe;
+    b.Source.Article(*b.Source->FDisponibilite, [&](TypeDisponibilite& d) {
+      d.GenreArticle = c.Genre;
+      d.NumeroArticle = classe ? classeSrc : b.ProfSrc;
+      d.PlaceDebut = 1;
+      d.PlaceFin = 3;
+      d.GenreDisponibilite = TypeGenreDisponibilite::GD_IndisponibiliteDure;
+      d.DomaineDisponibilite = TypeDomaine::DomainePlein();
+    });
+    EXPECT_EQ(b.Fusionner(MF_Fusion), nullptr);
+    uint32_t ecrites = 0;
+    for (uint32_t n : b.Dest->FDisponibilite->NumerosArticles()) {
+      const TypeDisponibilite d = b.Dest->FDisponibilite->Get(n);
+      ecrites += d.GenreArticle == c.Genre && d.NumeroArticle == (classe ? classeDest : b.ProfDest);
+    }
+    EXPECT_EQ(ecrites != 0, c.Ecrite);
+  }
 }
 
 }  // namespace
