@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/merge/fusion_absences.h"
+#include "exchange/merge/fusion_classes.h"
 #include "exchange/merge/fusion_cours.h"
 #include "exchange/merge/fusion_sessions.h"
 #include "exchange/merge/membres_fusion.h"
@@ -611,6 +613,8 @@ void DeclarerFusionTablesZYV(TCustomFusionBasesZYV& AFusion) {
   DeclarerTablesZYVDeRelationPartiesAStructure(AFusion);
   DeclarerFusionCours(AFusion);
   DeclarerFusionSessions(AFusion);
+  DeclarerFusionAbsences(AFusion);
+  DeclarerFusionClasses(AFusion);
 }
 
 }  // namespace nv

@@ -17,7 +17,6 @@
 #include "core/date_heure.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/merge/fusion_bases_zyv.h"
-#include "exchange/merge/fusion_classes.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/fusion_tables_zyv.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
@@ -115,8 +114,6 @@ class TFusionAbsencesEssai : public TCustomFusionBasesZYV {
   void DeclarerFusionTables() override {
     DeclarerFusionTablesPartagees(*this);
     DeclarerFusionTablesZYV(*this);
-    DeclarerFusionAbsences(*this);
-    DeclarerFusionClasses(*this);
   }
 };
 

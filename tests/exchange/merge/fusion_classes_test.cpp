@@ -13,7 +13,6 @@
 
 #include "core/textes_traduits.h"
 #include "engine/domain/support/base_zyv_courante.h"
-#include "exchange/merge/fusion_absences.h"
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/fusion_tables_zyv.h"
@@ -62,8 +61,6 @@ class TFusionClassesEssai : public TCustomFusionBasesZYV {
     SetInformation([](const std::string& AMessage, const std::string&) { MessagesClasses().push_back(AMessage); });
     DeclarerFusionTablesPartagees(*this);
     DeclarerFusionTablesZYV(*this);
-    DeclarerFusionAbsences(*this);
-    DeclarerFusionClasses(*this);
   }
 };
 

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
-#include "exchange/merge/fusion_absences.h"
 #include "exchange/merge/fusion_bases_zyv.h"
-#include "exchange/merge/fusion_classes.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/fusion_tables_zyv.h"
 #include "kernel/base_xi.h"
@@ -57,8 +55,6 @@ class TFusionToutesEssai : public TCustomFusionBasesZYV {
   void DeclarerFusionTables() override {
     DeclarerFusionTablesPartagees(*this);
     DeclarerFusionTablesZYV(*this);
-    DeclarerFusionAbsences(*this);
-    DeclarerFusionClasses(*this);
   }
 };
 

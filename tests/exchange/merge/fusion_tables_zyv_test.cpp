@@ -16,9 +16,7 @@
 #include "core/infos_champs.h"
 #include "core/support/versions.h"
 #include "engine/domain/support/base_zyv_courante.h"
-#include "exchange/merge/fusion_absences.h"
 #include "exchange/merge/fusion_bases_zyv.h"
-#include "exchange/merge/fusion_classes.h"
 #include "exchange/merge/fusion_tables_partagees.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/net_base_trans.h"
@@ -80,8 +78,6 @@ class TFusionZyvTablesEssai : public TCustomFusionBasesZYV {
   void DeclarerFusionTables() override {
     DeclarerFusionTablesPartagees(*this);
     DeclarerFusionTablesZYV(*this);
-    DeclarerFusionAbsences(*this);
-    DeclarerFusionClasses(*this);
   }
 };
 
