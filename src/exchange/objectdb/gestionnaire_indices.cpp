@@ -26,22 +26,37 @@ int32_t TGestionnaireIndicesExternes::PositionLibre(int32_t AIndice) const {
 }
 
 int32_t TGestionnaireIndicesExternes::NouvelIndice() {
-  if (FIndicesExternesARecycler.NombreElements() > 0) {
-    const int32_t indice = FIndicesExternesARecycler.Elements(0);
-    FIndicesExternesARecycler.ExtraireElement(0);
-    CompterLibres();
-    return indice;
-  }
-  return ++FPlusGrandIndiceExterneAttribue;
+  bool placeGardee = false;
+  int32_t place = 0;
+  return NouvelIndice(placeGardee, place);
 }
 
 int32_t TGestionnaireIndicesExternes::NouvelIndice(bool& APlaceGardee, int32_t& APlace) {
+  int32_t indice = 0;
+  if (FIndicesExternesARecycler.NombreElements() > 0) {
+    indice = FIndicesExternesARecycler.Elements(0);
+    FIndicesExternesARecycler.ExtraireElement(0);
+    CompterLibres();
+  } else {
+    indice = ++FPlusGrandIndiceExterneAttribue;
+  }
   // The smallest free index: no free index, hence no hole, below it, so its place is the index itself.
-  const int32_t indice = NouvelIndice();
   APlace = indice;
   APlaceGardee = !FTrous.empty() && FTrous.front() == indice;
   if (APlaceGardee) FTrous.erase(FTrous.begin());
+  if (static_cast<size_t>(indice) == FPlaces.size()) {
+    FPlaces.push_back(indice);
+  } else {
+    // Without a hole to take, the arrays insert the index's place: the places above it move up.
+    if (!APlaceGardee) DecalerPlacesAuDessus(indice, 1);
+    FPlaces[static_cast<size_t>(indice)] = indice;
+  }
   return indice;
+}
+
+void TGestionnaireIndicesExternes::DecalerPlacesAuDessus(int32_t AIndice, int32_t ADecalage) {
+  for (size_t k = static_cast<size_t>(AIndice) + 1; k < FPlaces.size(); ++k)
+    if (FPlaces[k] >= 0) FPlaces[k] += ADecalage;
 }
 
 int32_t TGestionnaireIndicesExternes::TrousSous(int32_t AIndice) const {
@@ -52,7 +67,9 @@ bool TGestionnaireIndicesExternes::LibererEnGardantLaPlace(int32_t AIndice, int3
   ANombrePlacesFinales = 0;
   if (!EstIndiceUtilise(AIndice)) return false;
   FTrous.insert(FTrous.begin() + TrousSous(AIndice), AIndice);
-  LibererIndiceExterne(AIndice);
+  RetirerIndice(AIndice);
+  FPlaces[static_cast<size_t>(AIndice)] = -1;
+  FPlaces.resize(static_cast<size_t>(FPlusGrandIndiceExterneAttribue + 1));
   // The holes above the highest index left are the arrays' last places.
   const auto fin = std::upper_bound(FTrous.begin(), FTrous.end(), FPlusGrandIndiceExterneAttribue);
   ANombrePlacesFinales = static_cast<int32_t>(FTrous.end() - fin);
@@ -69,13 +86,27 @@ std::vector<int32_t> TGestionnaireIndicesExternes::PlacesDesTrous() const {
   return places;
 }
 
-bool TGestionnaireIndicesExternes::IndiceExterneEnPlaceAvecTrous(int32_t AIndiceExterne, int32_t& APlace) const {
-  if (!IndiceExterneEnIndiceInterne(AIndiceExterne, APlace)) return false;
-  APlace += TrousSous(AIndiceExterne);
-  return true;
+void TGestionnaireIndicesExternes::OublierTrous() {
+  FTrous.clear();
+  // The holes' places are gone: the places in use follow one another again.
+  int32_t place = 0;
+  for (int32_t& p : FPlaces)
+    if (p >= 0) p = place++;
 }
 
 bool TGestionnaireIndicesExternes::LibererIndiceExterne(int32_t AIndice) {
+  if (!RetirerIndice(AIndice)) return false;
+  // Its place leaves the arrays with its value: the places above it move down.
+  const size_t libere = static_cast<size_t>(AIndice);
+  if (libere < FPlaces.size() && FPlaces[libere] >= 0) {
+    DecalerPlacesAuDessus(AIndice, -1);
+    FPlaces[libere] = -1;
+  }
+  FPlaces.resize(static_cast<size_t>(FPlusGrandIndiceExterneAttribue + 1));
+  return true;
+}
+
+bool TGestionnaireIndicesExternes::RetirerIndice(int32_t AIndice) {
   if (AIndice < 0 || AIndice > FPlusGrandIndiceExterneAttribue) return false;
   if (AIndice == FPlusGrandIndiceExterneAttribue) {
     --FPlusGrandIndiceExterneAttribue;
@@ -95,12 +126,9 @@ bool TGestionnaireIndicesExternes::LibererIndiceExterne(int32_t AIndice) {
 
 bool TGestionnaireIndicesExternes::IndiceExterneEnIndiceInterneAvecTrous(int32_t AIndiceExterne,
                                                                          int32_t& AIndiceInterne) const {
-  if (AIndiceExterne < 0 || AIndiceExterne > FPlusGrandIndiceExterneAttribue) return false;
-  const int32_t position = PositionLibre(AIndiceExterne);
-  if (position < FIndicesExternesARecycler.NombreElements() &&
-      FIndicesExternesARecycler.Elements(position) == AIndiceExterne)
-    return false;
-  AIndiceInterne = AIndiceExterne - position;
+  int32_t place = 0;
+  if (!IndiceExterneEnPlace(AIndiceExterne, place)) return false;
+  AIndiceInterne = FTrous.empty() ? place : place - TrousSous(AIndiceExterne);
   return true;
 }
 
@@ -132,6 +160,7 @@ void TGestionnaireIndicesExternes::Vider() {
   FIndicesExternesARecycler.Vider();
   FPlusGrandIndiceExterneAttribue = -1;
   FTrous.clear();
+  FPlaces.clear();
   CompterLibres();
 }
 
@@ -140,6 +169,7 @@ void TGestionnaireIndicesExternes::Assign(const TGestionnaireIndicesExternes& AG
   FPlusGrandIndiceExterneAttribue = AGestionnaire.FPlusGrandIndiceExterneAttribue;
   FIndicesExternesARecycler.Assign(const_cast<TArrayOfInteger*>(&AGestionnaire.FIndicesExternesARecycler));
   FTrous = AGestionnaire.FTrous;
+  FPlaces = AGestionnaire.FPlaces;
   CompterLibres();
 }
 

@@ -20,6 +20,12 @@
 // is its position plus the holes below it; an index handed out that was a hole gets its place back. The
 // positions (what callers see) never count the holes.
 //
+// The place of every index up to the highest is kept in a table (-1 for a free index), so that the
+// fields' reads, which go through it on every comparison of an index's search, find it at once. A
+// deletion that keeps its place, a hole handed out again and an index added at the end change one entry;
+// an index taken back or handed out without a hole moves the places above it by one, as the fields'
+// arrays move their values; a compaction numbers the places again.
+//
 // Ownership: one manager per table, shared by the table's fields (not owned by them). Threads: used by one
 // thread at a time. Nothing raises: invalid indices are answered by false.
 #pragma once
@@ -57,8 +63,10 @@ class TGestionnaireIndicesExternes : public TObject {
 
   // The place of an index in use in the fields' arrays; false when it is not in use.
   bool IndiceExterneEnPlace(int32_t AIndiceExterne, int32_t& APlace) const {
-    if (FTrous.empty()) return IndiceExterneEnIndiceInterne(AIndiceExterne, APlace);
-    return IndiceExterneEnPlaceAvecTrous(AIndiceExterne, APlace);
+    if (FNombreLibres == 0) return IndiceExterneEnIndiceInterne(AIndiceExterne, APlace);
+    if (AIndiceExterne < 0 || static_cast<size_t>(AIndiceExterne) >= FPlaces.size()) return false;
+    APlace = FPlaces[static_cast<size_t>(AIndiceExterne)];
+    return APlace >= 0;
   }
   int32_t NombreTrous() const { return static_cast<int32_t>(FTrous.size()); }
   // The holes' places, ascending.
@@ -68,7 +76,7 @@ class TGestionnaireIndicesExternes : public TObject {
     return NombreTrous() > 16 && NombreTrous() * 4 > NombreIndicesUtilises() + NombreTrous();
   }
   // After the table removed the holes' places from its arrays.
-  void OublierTrous() { FTrous.clear(); }
+  void OublierTrous();
   // What the table does to compact its fields (removes the holes' places, then OublierTrous).
   void SetCompactage(std::function<void()> ACompactage) { FCompactage = std::move(ACompactage); }
   // Packs the arrays when holes are left (whole-array views of a field).
@@ -102,15 +110,19 @@ class TGestionnaireIndicesExternes : public TObject {
   int32_t PositionLibre(int32_t AIndice) const;
   bool IndiceExterneEnIndiceInterneAvecTrous(int32_t AIndiceExterne, int32_t& AIndiceInterne) const;
   void CompterLibres() { FNombreLibres = FIndicesExternesARecycler.NombreElements(); }
-  bool IndiceExterneEnPlaceAvecTrous(int32_t AIndiceExterne, int32_t& APlace) const;
   // The number of holes below the index.
   int32_t TrousSous(int32_t AIndice) const;
+  // The free list's part of a free: false for an index out of 0..highest or already free.
+  bool RetirerIndice(int32_t AIndice);
+  // The places above AIndice move by ADecalage (the index itself is left alone).
+  void DecalerPlacesAuDessus(int32_t AIndice, int32_t ADecalage);
 
   int32_t FPlusGrandIndiceExterneAttribue = -1;
   TArrayOfInteger FIndicesExternesARecycler;
   int32_t FNombreLibres = 0;  // the free list's count, read on every look-up
   // The free indices whose places are still in the arrays, ascending (a part of the free list).
   std::vector<int32_t> FTrous;
+  std::vector<int32_t> FPlaces;  // one per index from 0 to the highest: its place, -1 when free
   std::function<void()> FCompactage;
 };
 

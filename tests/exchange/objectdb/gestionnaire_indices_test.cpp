@@ -1,7 +1,7 @@
 // Article positions: the cases of a table with holes (0..4 with 1 and 3 free), the free list dropped
 // when the highest index goes, refused frees, and random runs against a plain model of the indices in
 // use (a sorted set whose rank is the position); the places of the fields' arrays with the holes that
-// deletions leave, against a model of the arrays' slots.
+// deletions leave and the slots that frees without a hole give back, against a model of the arrays' slots.
 #include "exchange/objectdb/gestionnaire_indices.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +151,16 @@ TEST(GestionnaireIndicesExternes, PlacesAvecTrousContreUnModele) {
           cases.insert(position, {attendu, false});
         }
         utilises.insert(attendu);
+      } else if (tirage == 8 && utilises.size() > 1) {
+        // A free that gives its place back (a table of transients): the slot leaves the arrays. The
+        // highest index stays, so that no hole ends the arrays.
+        auto choisi = utilises.begin();
+        std::advance(choisi, alea() % (utilises.size() - 1));
+        const int32_t indice = *choisi;
+        utilises.erase(choisi);
+        cases.erase(std::find(cases.begin(), cases.end(), std::make_pair(indice, false)));
+        ASSERT_TRUE(gestionnaire.LibererIndiceExterne(indice));
+        ASSERT_FALSE(gestionnaire.LibererIndiceExterne(indice));
       } else if (tirage < 9) {
         auto choisi = utilises.begin();
         std::advance(choisi, alea() % utilises.size());
@@ -176,24 +186,35 @@ TEST(GestionnaireIndicesExternes, PlacesAvecTrousContreUnModele) {
         std::erase_if(cases, [](const std::pair<int32_t, bool>& ACase) { return ACase.second; });
         gestionnaire.OublierTrous();
       }
-      ASSERT_EQ(gestionnaire.NombreIndicesUtilises(), static_cast<int32_t>(utilises.size()));
-      ASSERT_EQ(gestionnaire.NombreIndicesUtilises() + gestionnaire.NombreTrous(), static_cast<int32_t>(cases.size()));
-      int32_t rang = 0;
-      for (size_t i = 0; i < cases.size(); ++i) {
-        if (cases[i].second) continue;
-        int32_t place = -1, interne = -1, externe = -1;
-        ASSERT_TRUE(gestionnaire.IndiceExterneEnPlace(cases[i].first, place));
-        ASSERT_EQ(place, static_cast<int32_t>(i));
-        // The positions never count the holes.
-        ASSERT_TRUE(gestionnaire.IndiceExterneEnIndiceInterne(cases[i].first, interne));
-        ASSERT_EQ(interne, rang);
-        ASSERT_TRUE(gestionnaire.IndiceInterneEnIndiceExterne(rang, externe));
-        ASSERT_EQ(externe, cases[i].first);
-        ++rang;
-      }
-      for (const auto& [indice, trou] : cases) {
+      // The manager and a copy of it answer alike.
+      TGestionnaireIndicesExternes copie;
+      copie.Assign(gestionnaire);
+      for (const TGestionnaireIndicesExternes* g : {&gestionnaire, &copie}) {
+        ASSERT_EQ(g->NombreIndicesUtilises(), static_cast<int32_t>(utilises.size()));
+        ASSERT_EQ(g->NombreIndicesUtilises() + g->NombreTrous(), static_cast<int32_t>(cases.size()));
+        int32_t rang = 0;
+        for (size_t i = 0; i < cases.size(); ++i) {
+          if (cases[i].second) continue;
+          int32_t place = -1, interne = -1, externe = -1;
+          ASSERT_TRUE(g->IndiceExterneEnPlace(cases[i].first, place));
+          ASSERT_EQ(place, static_cast<int32_t>(i));
+          // The positions never count the holes.
+          ASSERT_TRUE(g->IndiceExterneEnIndiceInterne(cases[i].first, interne));
+          ASSERT_EQ(interne, rang);
+          ASSERT_TRUE(g->IndiceInterneEnIndiceExterne(rang, externe));
+          ASSERT_EQ(externe, cases[i].first);
+          ++rang;
+        }
+        for (const auto& [indice, trou] : cases) {
+          int32_t place = -1;
+          if (trou) ASSERT_FALSE(g->IndiceExterneEnPlace(indice, place));
+        }
+        // Free indices and those beyond the highest have no place.
         int32_t place = -1;
-        if (trou) ASSERT_FALSE(gestionnaire.IndiceExterneEnPlace(indice, place));
+        ASSERT_FALSE(g->IndiceExterneEnPlace(g->PlusGrandIndiceExterneAttribue() + 1, place));
+        ASSERT_FALSE(g->IndiceExterneEnPlace(-1, place));
+        for (int32_t i = 0; i <= g->PlusGrandIndiceExterneAttribue(); ++i)
+          ASSERT_EQ(g->IndiceExterneEnPlace(i, place), utilises.count(i) == 1) << i;
       }
     }
   }
