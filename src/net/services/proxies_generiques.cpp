@@ -45,6 +45,18 @@ void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AVa
 // A stream kept by a call site's formatter beyond this size is given up after the call.
 constexpr int64_t TailleFluxConserve = 64 * 1024;
 
+// A copy whose size the compiler knows for the sizes of the plain types.
+inline void CopierOctets(void* ACible, const void* ASource, int32_t AOctets) {
+  switch (AOctets) {
+    case 1: std::memcpy(ACible, ASource, 1); return;
+    case 2: std::memcpy(ACible, ASource, 2); return;
+    case 4: std::memcpy(ACible, ASource, 4); return;
+    case 8: std::memcpy(ACible, ASource, 8); return;
+    case 16: std::memcpy(ACible, ASource, 16); return;
+    default: std::memcpy(ACible, ASource, static_cast<size_t>(AOctets));
+  }
+}
+
 // A formatter taken from a reserve for the time of one call; given back intact only when the call got
 // to its end (Terminer).
 class TPriseFormatter {
@@ -73,6 +85,11 @@ class TPriseFormatter {
     }
     throw EWriteError(MsgErreurEcritureFlux);
   }
+  // Room for, or the bytes of, AOctets bytes of plain values that follow one another at the stream's
+  // position, taken at once with the position moved past them; null when the stream cannot lend them
+  // (each value then goes by EcrireOctets or LireOctets).
+  uint8_t* PrendreEcriture(int32_t AOctets) { return FDirect ? FDirect->PrendreEcriture(AOctets) : nullptr; }
+  const uint8_t* PrendreLecture(int32_t AOctets) { return FDirect ? FDirect->PrendreLecture(AOctets) : nullptr; }
   void LireOctets(void* AValeur, int32_t AOctets) {
     if (FDirect) {
       if (const uint8_t* octets = AValeur ? FDirect->PrendreLecture(AOctets) : nullptr)
@@ -85,18 +102,6 @@ class TPriseFormatter {
   }
 
  private:
-  // A copy whose size the compiler knows for the sizes of the plain types.
-  static void CopierOctets(void* ACible, const void* ASource, int32_t AOctets) {
-    switch (AOctets) {
-      case 1: std::memcpy(ACible, ASource, 1); return;
-      case 2: std::memcpy(ACible, ASource, 2); return;
-      case 4: std::memcpy(ACible, ASource, 4); return;
-      case 8: std::memcpy(ACible, ASource, 8); return;
-      case 16: std::memcpy(ACible, ASource, 16); return;
-      default: std::memcpy(ACible, ASource, static_cast<size_t>(AOctets));
-    }
-  }
-
   TReserveFormatter& FReserve;
   IPtr<TBinaryFormatter> FFormatter;
   TMemoryStream* FDirect = TMemoryStream::SansSurcharge(FFormatter->GetStream());
@@ -131,6 +136,16 @@ class TContextesAppel {
   TConteneurParametre* Conteneur(int32_t AIndice) const { return FJeu->Parametres[static_cast<size_t>(AIndice)]; }
   // The bytes of a plain value that travels as it is; 0 for a value that goes through its serialiser.
   int32_t OctetsBruts(int32_t AIndice) const { return FJeu->OctetsBruts[static_cast<size_t>(AIndice)]; }
+  // The plain input values that follow one another from AIndice: the index past the last of them and
+  // their bytes in all.
+  int32_t FinEntreesBrutes(TListeInfoParametresServiceInvocable* AParametres, int32_t AIndice, int32_t& AOctets) const {
+    const int32_t n = AParametres->NombreParametres();
+    AOctets = 0;
+    int32_t fin = AIndice;
+    for (; fin < n && OctetsBruts(fin) && (AParametres->Parametre(fin)->FModes & ModeEntree); ++fin)
+      AOctets += OctetsBruts(fin);
+    return fin;
+  }
 
  private:
   TInfoMethodeServiceInvocable* FMethode;
@@ -381,6 +396,18 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     if (!(info->FModes & ModeEntree)) continue;
     if (const int32_t octets = appel.OctetsBruts(i)) {
+      // The plain values that follow one another are written in the room taken once for them all.
+      int32_t total = 0;
+      const int32_t fin = appel.FinEntreesBrutes(parametres, i, total);
+      if (uint8_t* place = fin > i + 1 ? prise.PrendreEcriture(total) : nullptr) {
+        for (; i < fin; ++i) {
+          const int32_t taille = appel.OctetsBruts(i);
+          CopierOctets(place, parametres->Parametre(i)->GetAdresseValeurSurPile(AImage, ATailleImage), taille);
+          place += taille;
+        }
+        --i;
+        continue;
+      }
       prise.EcrireOctets(info->GetAdresseValeurSurPile(AImage, ATailleImage), octets);
       continue;
     }
@@ -439,6 +466,22 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   for (int32_t i = 0; i < n; ++i) {
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     TConteneurParametre* conteneur = appel.Conteneur(i);
+    if ((info->FModes & ModeEntree) && appel.OctetsBruts(i)) {
+      // The plain values that follow one another are read from their bytes taken once for them all.
+      int32_t total = 0;
+      const int32_t fin = appel.FinEntreesBrutes(parametres, i, total);
+      if (const uint8_t* octets = fin > i + 1 ? prise.PrendreLecture(total) : nullptr) {
+        for (; i < fin; ++i) {
+          const int32_t taille = appel.OctetsBruts(i);
+          void* valeur = appel.Conteneur(i)->AdresseValeur();
+          CopierOctets(valeur, octets, taille);
+          octets += taille;
+          parametres->Parametre(i)->SetAdresseValeurSurPile(mots, tailleImage, valeur);
+        }
+        --i;
+        continue;
+      }
+    }
     if (info->FModes & ModeEntree) {
       if (const int32_t octets = appel.OctetsBruts(i)) {
         prise.LireOctets(conteneur->AdresseValeur(), octets);

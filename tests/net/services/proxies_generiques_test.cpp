@@ -320,6 +320,28 @@ TEST_F(Appels, AMethodWhoseDescriptionDiffersFromTheDeclarationIsRefusedAndTheOt
   EXPECT_FALSE(QueryInterfaceParGuid(lu.get(), Guid("{00000000-1111-2222-3333-444444444444}")));
 }
 
+TEST_F(Appels, PlainValuesThatFollowOneAnotherAreReadWholeOrNotAtAll) {
+  // Diviser's two numbers travel as their eight bytes: the serving side reads them together, and a
+  // request short of any byte is a read error whose service never runs.
+  TProxyGeneriqueServiceInvocable* serveur = ProxyServeur(IServiceEssaiDerive::IID);
+  struct Cas {
+    std::string Requete;
+    bool Lu;
+  };
+  const std::string entiers = Entier(9) + Entier(3);
+  for (const Cas& c : {Cas{entiers, true}, Cas{entiers.substr(0, 7), false}, Cas{entiers.substr(0, 4), false},
+                       Cas{entiers.substr(0, 1), false}, Cas{entiers + H("FF"), true}}) {
+    SCOPED_TRACE(Hex(c.Requete));
+    TStringStream flux(c.Requete);
+    if (!c.Lu) {
+      AttendreErreur<EReadError>([&] { serveur->InvoquerLocalement(6, nullptr, flux); }, "Erreur de lecture du flux");
+      continue;
+    }
+    serveur->InvoquerLocalement(6, nullptr, flux);
+    EXPECT_EQ(Hex(flux.DataString()), Hex(Entier(3) + Entier(0)));
+  }
+}
+
 TEST_F(Appels, BadSlotsAndServiceErrorsAreCleanErrorsAndTheRequestStays) {
   TProxyGeneriqueServiceInvocable* serveur = ProxyServeur(IServiceAlternanceEssai::IID);
   for (int32_t indice : {-1, 0, 2, 7, 1000}) {
