@@ -57,6 +57,24 @@ inline void CopierOctets(void* ACible, const void* ASource, int32_t AOctets) {
   }
 }
 
+// The AOctets (> 0) bytes at the source's position appended at the target's position, both positions
+// moved past them, as TStream::CopyFrom does; straight from block to block between two plain memory
+// streams.
+void CopierEntreFlux(TStream& ACible, TStream& ASource, int64_t AOctets) {
+  TMemoryStream* cible = TMemoryStream::SansSurcharge(&ACible);
+  TMemoryStream* source = TMemoryStream::SansSurcharge(&ASource);
+  if (cible && source && cible != source)
+    if (const uint8_t* octets = source->VoirLecture(AOctets)) {
+      if (const int64_t fin = cible->Position() + AOctets; fin > cible->Capacity()) cible->SetCapacity(fin);
+      if (uint8_t* place = cible->PrendreEcriture(AOctets)) {
+        std::memcpy(place, octets, static_cast<size_t>(AOctets));
+        source->PrendreLecture(AOctets);
+        return;
+      }
+    }
+  ACible.CopyFrom(ASource, AOctets);
+}
+
 // A formatter taken from a reserve for the time of one call; given back intact only when the call got
 // to its end (Terminer).
 class TPriseFormatter {
@@ -459,7 +477,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   TPriseFormatter prise(FFormatterLocal, AContexte);
   TBinaryFormatter* formatter = prise.Formatter();
   TStream& flux = prise.Flux();
-  if (const int64_t requete = AFlux.Size() - AFlux.Position(); requete > 0) flux.CopyFrom(AFlux, requete);
+  if (const int64_t requete = AFlux.Size() - AFlux.Position(); requete > 0) CopierEntreFlux(flux, AFlux, requete);
   flux.Seek(0, soBeginning);
   TContextesAppel appel(methode, true);
   const int32_t n = parametres->NombreParametres();
@@ -524,7 +542,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   }
   AFlux.SetSize(0);
   flux.Seek(0, soBeginning);
-  if (const int64_t reponse = flux.Size(); reponse > 0) AFlux.CopyFrom(flux, reponse);
+  if (const int64_t reponse = flux.Size(); reponse > 0) CopierEntreFlux(AFlux, flux, reponse);
   prise.Terminer();
 }
 
