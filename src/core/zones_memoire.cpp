@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace nv {
 
@@ -19,15 +20,14 @@ size_t EnPagesEntieres(size_t ATaille) {
   return (ATaille + page - 1) / page * page;
 }
 
-// Offers the whole large pages inside the area to the large pages.
-void ProposerGrandesPages(uintptr_t ADebut, uintptr_t AFin) {
+// Offers a mapping of its own to the large pages, whole: advice on a part of it would split it in two
+// mappings of different kinds, which the system then refuses to grow or move as one.
+void ProposerMappage(uintptr_t ADebut, size_t ATaille) {
 #ifdef MADV_HUGEPAGE
-  const uintptr_t debut = (ADebut + TailleGrandePage - 1) / TailleGrandePage * TailleGrandePage;
-  const uintptr_t fin = AFin / TailleGrandePage * TailleGrandePage;
-  if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+  if (ATaille >= TailleGrandePage) madvise(reinterpret_cast<void*>(ADebut), ATaille, MADV_HUGEPAGE);
 #else
   static_cast<void>(ADebut);
-  static_cast<void>(AFin);
+  static_cast<void>(ATaille);
 #endif
 }
 
@@ -45,7 +45,7 @@ void* AllouerZoneMappee(size_t ATaille) noexcept {
   if (zone > debut) munmap(brut, zone - debut);
   const uintptr_t fin = debut + taille + TailleGrandePage;
   if (fin > zone + taille) munmap(reinterpret_cast<void*>(zone + taille), fin - (zone + taille));
-  ProposerGrandesPages(zone, zone + taille);
+  ProposerMappage(zone, taille);
   return reinterpret_cast<void*>(zone);
 }
 
@@ -54,8 +54,15 @@ void* AgrandirZoneMappee(void* AZone, size_t ATaille, size_t ANouvelleTaille) no
   const size_t nouvelle = EnPagesEntieres(ANouvelleTaille);
   if (nouvelle <= ancienne) return AZone;
   void* zone = mremap(AZone, ancienne, nouvelle, MREMAP_MAYMOVE);
-  if (zone == MAP_FAILED) return nullptr;
-  ProposerGrandesPages(Adresse(zone), Adresse(zone) + nouvelle);
+  if (zone == MAP_FAILED) {
+    // The system would not move the mapping: a new block, the content copied over.
+    zone = AllouerZoneMappee(nouvelle);
+    if (!zone) return nullptr;
+    std::memcpy(zone, AZone, ancienne);
+    munmap(AZone, ancienne);
+    return zone;
+  }
+  ProposerMappage(Adresse(zone), nouvelle);
   return zone;
 }
 

@@ -44,9 +44,10 @@ TEST(ZonesMemoire, BlocksAreWholeAndLargeOnesAlignedOnALargePage) {
   }
 }
 
-TEST(ZonesMemoire, AGrowingBlockKeepsItsContentAcrossEachGrowth) {
-  // From a small block to a mapped one, then grown several times: every byte written stays.
-  size_t taille = TailleGrandePage;
+// A mapped block of ADepart bytes grown several times, each byte checked after each growth.
+void CroissancesDepuis(size_t ADepart) {
+  SCOPED_TRACE(ADepart);
+  size_t taille = ADepart;
   auto* zone = static_cast<unsigned char*>(AllouerZoneMappee(taille));
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(zone) % TailleGrandePage, 0u);
@@ -63,6 +64,13 @@ TEST(ZonesMemoire, AGrowingBlockKeepsItsContentAcrossEachGrowth) {
     taille = nouvelle;
   }
   LibererZoneMappee(zone, taille);
+}
+
+TEST(ZonesMemoire, AGrowingBlockKeepsItsContentAcrossEachGrowth) {
+  // A mapped block, of whole large pages or not (a memory stream doubling from a small block), then
+  // grown several times: every byte written stays.
+  for (const size_t depart : {TailleGrandePage, TailleGrandePage + 160 * 1024, 2 * TailleGrandePage + 4096 + 7})
+    CroissancesDepuis(depart);
   // A small one is a plain block.
   auto* petit = static_cast<unsigned char*>(AllouerZoneMappee(100));
   ASSERT_NE(petit, nullptr);
