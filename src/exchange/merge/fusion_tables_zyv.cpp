@@ -6,6 +6,7 @@
 #include "exchange/merge/fusion_absences.h"
 #include "exchange/merge/fusion_classes.h"
 #include "exchange/merge/fusion_cours.h"
+#include "exchange/merge/fusion_previsionnel.h"
 #include "exchange/merge/fusion_sessions.h"
 #include "exchange/merge/membres_fusion.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
@@ -615,6 +616,7 @@ void DeclarerFusionTablesZYV(TCustomFusionBasesZYV& AFusion) {
   DeclarerFusionSessions(AFusion);
   DeclarerFusionAbsences(AFusion);
   DeclarerFusionClasses(AFusion);
+  DeclarerFusionPrevisionnel(AFusion);
 }
 
 }  // namespace nv

@@ -109,9 +109,8 @@ TEST(MembresDeclares, ChaqueLigneASonMembreEtSesModes) {
   }
 }
 
-// Every table the product's merge registers, in the driver's order, with its member's modes; none yet
-// for the tables whose rules are those of the forecasts, still to come. No member is registered for a
-// table outside the list.
+// Every table the product's merge registers, in the driver's order, with its member's modes. No member
+// is registered for a table outside the list.
 struct TypeInscription {
   const char* Nom;  // the table class without its "TXi"
   const TypeModesFusion* Modes;
@@ -149,7 +148,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"ConvocationConseil", &FC},
       {"Cours", &FC},
       {"CoursGenantSession", &FC},
-      {"CoursPrevisionnel", nullptr},
+      {"CoursPrevisionnel", &FC},
       {"Departement", &FC},
       {"Discipline", &FC},
       {"DisciplineGEP", &FC},
@@ -218,7 +217,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"RelationCoursRessource", &FC},
       {"RelationCoursServiceGEP", &FC},
       {"RelationCoursSubstitut", &FC},
-      {"RelationDisciplineStructurePRV", nullptr},
+      {"RelationDisciplineStructurePRV", &FC},
       {"RelationDivisionMEFGEP", &FC},
       {"RelationFamille", &FC},
       {"RelationGroupeComposante", &FC},
@@ -227,26 +226,26 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"RelationMatiereEleve", &FC},
       {"RelationMatiereEleveGEP", &C},
       {"RelationMatiereMatiereGEP", &FC},
-      {"RelationMatiereMEF", nullptr},
+      {"RelationMatiereMEF", &FC},
       {"RelationMatiereMEFGEP", &FC},
       {"RelationPartiesDeClasse", &FC},
       {"RelationProfAHE", &FC},
-      {"RelationProfesseurPrevisionnel", nullptr},
+      {"RelationProfesseurPrevisionnel", &FC},
       {"RelationProfesseurProfesseurGEP", &FC},
       {"RelationProfessionSituation", &FC},
       {"RelationProfMatiere", &FC},
       {"RelationProfNiveau", &FC},
       {"RelationProfPoleDisciplinaire", &FC},
       {"RelationProfsIncompatibles", &FC},
-      {"RelationRelationsMatiereMEF", nullptr},
+      {"RelationRelationsMatiereMEF", &FC},
       {"RelationRemplacantMatiere", &FC},
       {"RelationRencontreResponsable", &FC},
       {"RelationRessourceEleve", &FC},
       {"RelationSalles", &FC},
-      {"RelationServicePrevisionnelMatiereMEF", nullptr},
-      {"RelationServicesPrevisionnels", nullptr},
+      {"RelationServicePrevisionnelMatiereMEF", &FC},
+      {"RelationServicesPrevisionnels", &FC},
       {"RelationSessionRencontreProfSalle", &FC},
-      {"RelationStructureMatiereMEF", nullptr},
+      {"RelationStructureMatiereMEF", &FC},
       {"RelationStructureServiceClassePrev", &FC},
       {"Rencontre", &FC},
       {"Responsable", &FC},
@@ -255,7 +254,7 @@ TEST(MembresDeclares, ChaqueTableDeLInscriptionASesModes) {
       {"Salle", &FC},
       {"SalleGEP", &FC},
       {"ServiceGEP", &FC},
-      {"ServicePrevisionnel", nullptr},
+      {"ServicePrevisionnel", &FC},
       {"SessionConseil", &FC},
       {"SessionRencontre", &FC},
       {"Site", &FC},

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/objet_interfacable.h"
 #include "core/support/versions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/merge/fusion_bases_zyv.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
-#include "core/objet_interfacable.h"
 #include "kernel/base_xi.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/proxies_services.h"
@@ -82,9 +82,9 @@ struct TraductionSemee {
 
 // The references of the fixtures: forecast class 3, subject 4, MEF 5, weighting 6, each onto itself.
 const std::vector<TraductionSemee> ReferencesIdentiques = {{&TXiClassePrev::ClasseStatique(), 3, 3},
-                                                            {&TXiMatiere::ClasseStatique(), 4, 4},
-                                                            {&TXiMEF::ClasseStatique(), 5, 5},
-                                                            {&TXiPonderation::ClasseStatique(), 6, 6}};
+                                                           {&TXiMatiere::ClasseStatique(), 4, 4},
+                                                           {&TXiMEF::ClasseStatique(), 5, 5},
+                                                           {&TXiPonderation::ClasseStatique(), 6, 6}};
 
 TypeDuree Minutes(int64_t AMinutes) { return TypeDuree::CreerDepuisEntier(AMinutes, TypeDuree::UnitesMinutes); }
 
@@ -95,7 +95,8 @@ struct DeuxBasesPrevisionnel {
     InitialiserParametreZYVFusion(Options);
   }
   IPtr<IErreur> Fusionner(std::vector<TraductionSemee> ASemees = {}) {
-    UniqueObjet<TFusionPrevisionnelEssai> fusion(Creer<TFusionPrevisionnelEssai>(NetPrevisionnel(Source), NetPrevisionnel(Dest)));
+    UniqueObjet<TFusionPrevisionnelEssai> fusion(
+        Creer<TFusionPrevisionnelEssai>(NetPrevisionnel(Source), NetPrevisionnel(Dest)));
     for (const TraductionSemee& t : ReferencesIdentiques) fusion->AjouterTranslation(*t.Classe, t.Src, t.Dest);
     for (const TraductionSemee& t : ASemees) fusion->AjouterTranslation(*t.Classe, t.Src, t.Dest);
     TNetParametresFusion parametres(MF_Fusion, &Options);
@@ -272,9 +273,17 @@ struct CasCours {
 
 TEST(FusionPrevisionnel, LesCompositionsDUnCoursPassentAuPasDeLaDestination) {
   const CasCours cas[] = {
-      {"50 et 55 minutes", {{2, Minutes(50), false, false}, {1, Minutes(55), false, false}}, false, false, false,
+      {"50 et 55 minutes",
+       {{2, Minutes(50), false, false}, {1, Minutes(55), false, false}},
+       false,
+       false,
+       false,
        {{3, Minutes(50), false, false}}},
-      {"quinzaines a part", {{2, Minutes(50), false, false}, {1, Minutes(55), true, false}}, false, false, false,
+      {"quinzaines a part",
+       {{2, Minutes(50), false, false}, {1, Minutes(55), true, false}},
+       false,
+       false,
+       false,
        {{2, Minutes(50), false, false}, {1, Minutes(50), true, false}}},
       {"arrondi a rien", {{1, Minutes(20), false, false}}, false, false, false, {}},
       {"alignement existant", {{1, Minutes(50), false, false}}, true, true, false, {{1, Minutes(50), false, false}}},
@@ -293,12 +302,13 @@ TEST(FusionPrevisionnel, LesCompositionsDUnCoursPassentAuPasDeLaDestination) {
     ASSERT_EQ(b.Dest.Grille()->DureePlaceEnMinutes(), 25u);
     const uint32_t alignement =
         c.AlignementExiste ? b.Dest.Article(*b.Dest->FAlignementPrevisionnel, [](TypeAlignementPrevisionnel&) {}) : 99;
-    const uint32_t existant = c.CoursExistant ? b.Dest.Article(*b.Dest->FCoursPrevisionnel,
-                                                               [](TypeCoursPrevisionnel& x) {
-                                                                 x.NumeroServicePrev = 70;
-                                                                 x.ListeCompositions.Add({4, Minutes(25), false, false});
-                                                               })
-                                              : 0;
+    const uint32_t existant = c.CoursExistant
+                                  ? b.Dest.Article(*b.Dest->FCoursPrevisionnel,
+                                                   [](TypeCoursPrevisionnel& x) {
+                                                     x.NumeroServicePrev = 70;
+                                                     x.ListeCompositions.Add({4, Minutes(25), false, false});
+                                                   })
+                                  : 0;
     b.Source.Article(*b.Source->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& x) {
       x.NumeroServicePrev = 7;
       x.NumeroAlignementPrev = c.AvecAlignement ? 8 : 0;
@@ -335,8 +345,8 @@ TEST(FusionPrevisionnel, UneMereEtUneFilleNeSeCroisentJamais) {
   struct Cas {
     bool MereSrc, MereDest, DesactiveeSrc, DesactiveeDest;
   };
-  const Cas cas[] = {{true, true, false, true}, {false, false, true, true}, {true, false, false, false},
-                     {false, true, false, false}};
+  const Cas cas[] = {
+      {true, true, false, true}, {false, false, true, true}, {true, false, false, false}, {false, true, false, false}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.MereSrc) + std::to_string(c.MereDest) + std::to_string(c.DesactiveeSrc) +
                  std::to_string(c.DesactiveeDest));
@@ -442,7 +452,8 @@ class TServiceAlignementEssai : public TObjetInterfacable,
                                 public virtual test::TNonAttendu<IServiceAlignementPrevisionnel> {
   NV_CLASSE(TServiceAlignementEssai, TObjetInterfacable)
  public:
-  explicit TServiceAlignementEssai(std::vector<std::string>& AJournal) : TObjetInterfacable(false), FJournal(AJournal) {}
+  explicit TServiceAlignementEssai(std::vector<std::string>& AJournal)
+      : TObjetInterfacable(false), FJournal(AJournal) {}
   void Supprimer(uint32_t AAlignement) override {
     FJournal.push_back("Alignement.Supprimer " + std::to_string(AAlignement));
   }
@@ -524,12 +535,10 @@ class TServicesRepares {
 TEST(FusionPrevisionnel, LesPassesDeReparationDesProfesseursEtDesAlignements) {
   DeuxBasesPrevisionnel b;
   TBaseZyvCourante& d = b.Dest;
-  const uint32_t alignement = d.Article(*d->FAlignementPrevisionnel, [](TypeAlignementPrevisionnel& a) {
-    a.NumeroMatiere = 4;
-  });
-  const uint32_t orphelin = d.Article(*d->FAlignementPrevisionnel, [](TypeAlignementPrevisionnel& a) {
-    a.NumeroMatiere = 4;
-  });
+  const uint32_t alignement =
+      d.Article(*d->FAlignementPrevisionnel, [](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = 4; });
+  const uint32_t orphelin =
+      d.Article(*d->FAlignementPrevisionnel, [](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = 4; });
   const uint32_t alignementMatiere =
       d.Article(*d->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
         a.NumeroMatiere = 4;
