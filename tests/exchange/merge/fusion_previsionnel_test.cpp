@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/listes.h"
 #include "core/objet_interfacable.h"
+#include "core/resultat.h"
 #include "core/support/versions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/merge/fusion_bases_zyv.h"
@@ -18,6 +20,7 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_niveau.h"
@@ -260,6 +263,28 @@ TEST(FusionPrevisionnel, LeCompteDuPereSuitSesFilsPuisSesLiens) {
   }
 }
 
+// A tree link makes its child name its father; the child, no longer a root, hands its subject-MEF
+// links to its root, dropping one the root holds already.
+TEST(FusionPrevisionnel, UnFilsRattacheDonneSesLiensDeRelationsASaRacine) {
+  DeuxBasesPrevisionnel b;
+  TBaseZyvCourante& d = b.Dest;
+  const uint32_t racine = Service(d, true, 0);
+  const uint32_t fils = Service(d, false, 0);
+  const uint32_t seule = Relation(d, 0), partagee = Relation(d, 0, false, 9);
+  const uint32_t lienSeul = LienServiceRelation(d, fils, seule);
+  const uint32_t lienPartage = LienServiceRelation(d, fils, partagee);
+  LienServiceRelation(d, racine, partagee);
+  LienServices(b.Source, 3, 4);
+  EXPECT_EQ(b.Fusionner({{&TXiServicePrevisionnel::ClasseStatique(), 3, racine},
+                         {&TXiServicePrevisionnel::ClasseStatique(), 4, fils}}),
+            nullptr);
+  EXPECT_EQ(d->FServicePrevisionnel->Get(fils).NumeroServicePere, racine);
+  EXPECT_EQ(d->FServicePrevisionnel->Get(racine).NombreDeFils, 1u);
+  EXPECT_EQ(d->FRelationServicePrevisionnelMatiereMEF->Get(lienSeul).NumeroServicePrev, racine);
+  EXPECT_FALSE(d->FRelationServicePrevisionnelMatiereMEF->Existe(lienPartage));
+  EXPECT_EQ(d->FRelationServicePrevisionnelMatiereMEF->NombreArticles(), 2u);
+}
+
 // Forecast courses of service 7 (onto 70) on a destination of 25-minute places: 50 and 55 minutes become
 // one composition of 50; a course rounded down to nothing is left out; a course of both a service and
 // an alignment needs that alignment among the destination's; a service's course already there takes the
@@ -492,7 +517,30 @@ class TServiceProfesseurPrevEssai : public TObjetInterfacable,
   std::vector<std::string>& FJournal;
 };
 
-// The four doubles on a proxy list of their own given to the base for their life.
+class TServiceStructureRelationEssai : public TObjetInterfacable,
+                                       public virtual test::TNonAttendu<IServiceRelationStructureMatiereMEF> {
+  NV_CLASSE(TServiceStructureRelationEssai, TObjetInterfacable)
+ public:
+  explicit TServiceStructureRelationEssai(std::vector<std::string>& AJournal)
+      : TObjetInterfacable(false), FJournal(AJournal) {}
+  IPtr<IResultat> DetacherStructureTableau(const TCardinalDynArray& ALiens, TypeOptionOperationTableau) override {
+    std::string ligne = "DetacherStructures";
+    for (uint32_t l : ALiens) ligne += " " + std::to_string(l);
+    FJournal.push_back(ligne);
+    return nullptr;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationStructureMatiereMEF>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+};
+
+// The five doubles on a proxy list of their own given to the base for their life.
 class TServicesRepares {
  public:
   explicit TServicesRepares(TBaseXi* ABase)
@@ -501,12 +549,14 @@ class TServicesRepares {
         FAlignementsMatiere(Journal),
         FAlignements(Journal),
         FProfesseurs(Journal),
+        FStructures(Journal),
         FListe(Creer<TListeProxiesServicesInvocables>()) {
     TSetupBaseXi::SetListeProxies(ABase, FListe.get());
     Publier<IServiceServicePrevisionnel>(&FServices);
     Publier<IServiceAlignementMatierePrevisionnel>(&FAlignementsMatiere);
     Publier<IServiceAlignementPrevisionnel>(&FAlignements);
     Publier<IServiceProfesseurPrevisionnel>(&FProfesseurs);
+    Publier<IServiceRelationStructureMatiereMEF>(&FStructures);
   }
   ~TServicesRepares() { TSetupBaseXi::SetListeProxies(FBase, nullptr); }
   TServicesRepares(const TServicesRepares&) = delete;
@@ -524,6 +574,7 @@ class TServicesRepares {
   TServiceAlignementMatiereEssai FAlignementsMatiere;
   TServiceAlignementEssai FAlignements;
   TServiceProfesseurPrevEssai FProfesseurs;
+  TServiceStructureRelationEssai FStructures;
   // Freed first, with the proxies that name the doubles.
   UniqueObjet<TListeProxiesServicesInvocables> FListe;
 };
@@ -588,15 +639,20 @@ TEST(FusionPrevisionnel, LesPassesDeReparationDesProfesseursEtDesAlignements) {
   EXPECT_EQ(services.Journal, attendu);
 }
 
-// After the services' relation links: a relation that may not carry services (deactivated) hands its
-// link to a daughter copy of itself tied to it by a mother link; a forecast class of MEF 5 receives the
-// services of the MEF's relations it lacks and must have (the active mother), not of those it has.
+// After the mother/daughter links, a relation that may not carry a structure link (deactivated) has the
+// structures of its links detached. After the services' relation links: that relation, which may not
+// carry services either, hands its link to a daughter copy of itself tied to it by a mother link; a forecast class of
+// MEF 5 receives the services of the MEF's relations it lacks and must have (the active mother), not of those it has.
 TEST(FusionPrevisionnel, LesPassesDeReparationDesLiensDeServicesAuxRelations) {
   DeuxBasesPrevisionnel b;
   TBaseZyvCourante& d = b.Dest;
   const uint32_t racine = Service(d, true, 0);
   const uint32_t desactivee = Relation(d, 0, true);
   const uint32_t lien = LienServiceRelation(d, racine, desactivee);
+  const uint32_t structure = d.Article(*d->FRelationStructureMatiereMEF, [&](TypeRelationStructureMatiereMEF& l) {
+    l.NumeroStructure = 2;
+    l.NumeroRelationMatiereMEF = desactivee;
+  });
   const uint32_t active = Relation(d, 0, false, 9);
   const uint32_t couverte = Relation(d, 0, false, 8);
   LienServiceRelation(d, racine, couverte);
@@ -613,7 +669,9 @@ TEST(FusionPrevisionnel, LesPassesDeReparationDesLiensDeServicesAuxRelations) {
   EXPECT_EQ(relations.Get(fille).NumeroMatiere, 4u);
   EXPECT_EQ(d->FRelationServicePrevisionnelMatiereMEF->Get(lien).NumeroRelationMatiereMEF, fille);
   EXPECT_NE(d->FRelationRelationsMatiereMEF->NumeroArticleDeRelationFilleNumero(fille), 0u);
-  EXPECT_EQ(services.Journal, std::vector<std::string>{"CreerServices " + std::to_string(active) + " 3 0"});
+  const std::vector<std::string> attendu = {"DetacherStructures " + std::to_string(structure),
+                                            "CreerServices " + std::to_string(active) + " 3 0"};
+  EXPECT_EQ(services.Journal, attendu);
 }
 
 }  // namespace
