@@ -95,17 +95,26 @@ class TFusionPropre : public TFusionTable<typename TXi::TypeArticle, TXi> {
   bool Traduire(uint32_t& ANumero, bool AObligatoire) const {
     return this->FusionBases()->TranslaterCle(TCible::ClasseStatique(), ANumero, AObligatoire);
   }
-  // The used list of the table under way.
+};
+
+// The same matching by content: the used list lives in the option record's ParametreLocal from the
+// start of the table to its end (also when a record raised).
+template <class TXi>
+class TFusionParContenu : public TFusionPropre<TXi> {
+ public:
+  using TFusionPropre<TXi>::TFusionPropre;
+
+ protected:
   TNumerosUtilises& Utilises() const {
-    return *static_cast<TNumerosUtilises*>(Fusion().ParametreZYV()->ParametreLocal);
+    return *static_cast<TNumerosUtilises*>(this->Fusion().ParametreZYV()->ParametreLocal);
   }
   void FaireAvantFusionTable(IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
-    Fusion().ParametreZYV()->ParametreLocal = new TNumerosUtilises;
+    this->Fusion().ParametreZYV()->ParametreLocal = new TNumerosUtilises;
   }
   void FaireApresFusionTable(IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
-    TypeParametreZYVFusion& options = *Fusion().ParametreZYV();
+    TypeParametreZYVFusion& options = *this->Fusion().ParametreZYV();
     delete static_cast<TNumerosUtilises*>(options.ParametreLocal);
     options.ParametreLocal = nullptr;
   }
@@ -126,9 +135,9 @@ bool MemeService(const TypeServicePrevisionnel& A, const TypeServicePrevisionnel
 // children. A service matches the first unused destination service of the same tree position, class,
 // subject, durations, weighting, discipline and modality, its father aside; else it is created, a root
 // naming itself, a child counted by its father and taking the father's deactivation.
-class TFusionServicePrevisionnel : public TFusionPropre<TXiServicePrevisionnel> {
+class TFusionServicePrevisionnel : public TFusionParContenu<TXiServicePrevisionnel> {
  public:
-  using TFusionPropre::TFusionPropre;
+  using TFusionParContenu::TFusionParContenu;
 
  protected:
   TIndexXi* IndexParcours() override { return TableSrc()->FIndexParRegroupementPereClasseMatiereEtModalite; }
@@ -202,9 +211,6 @@ class TFusionCoursPrevisionnel : public TFusionPropre<TXiCoursPrevisionnel> {
   using TFusionPropre::TFusionPropre;
 
  protected:
-  void FaireAvantFusionTable(IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-  void FaireApresFusionTable(IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-
   void FusionnerArticleT(uint32_t ANumeroSrc, TypeCoursPrevisionnel AArticle, IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
     if (!Traduire<TXiNiveau>(AArticle.NumeroNiveau, false) ||
@@ -355,9 +361,9 @@ class TFusionRelationProfesseurPrevisionnel : public TFusionAjustee<TXiRelationP
 // Matched along the destination's relations of the same MEF, subject, modality, weighting and
 // establishment durations, of the same mother status and not taken yet; a deactivated match of an
 // active relation is reactivated; else created, a mother naming itself. Nothing is reported.
-class TFusionRelationMatiereMEF : public TFusionPropre<TXiRelationMatiereMEF> {
+class TFusionRelationMatiereMEF : public TFusionParContenu<TXiRelationMatiereMEF> {
  public:
-  using TFusionPropre::TFusionPropre;
+  using TFusionParContenu::TFusionParContenu;
 
  protected:
   void FusionnerArticleT(uint32_t ANumeroSrc, TypeRelationMatiereMEF AArticle, IPtr<IErreur>& AErreur) override {
