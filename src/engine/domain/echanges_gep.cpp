@@ -29,6 +29,7 @@ class TEchangesGEPNeutres : public TObjetInterfacable, public virtual IEchangesG
   uint32_t ModeImportGEP() override { return 0; }
   void ModifierTraiteViaServiceSalleGEPCourant(bool) override {}
   uint32_t NombreRelationsMatiereMEFGEP() override { return 0; }
+  bool ExportPROSECEnCours() override { return false; }
   void ReleverNumeroServiceGEPAGenerer(const std::string&) override {}
   std::string StrCodeMatiereGEPCourante() override { return {}; }
   std::string StrLibelleMatiereGEPCourante() override { return {}; }

@@ -54,6 +54,8 @@ struct IEchangesGEPMoteur : virtual IInterface {
   virtual uint32_t ModeImportGEP() = 0;
   virtual void ModifierTraiteViaServiceSalleGEPCourant(bool ATraite) = 0;
   virtual uint32_t NombreRelationsMatiereMEFGEP() = 0;
+  // The exchange under way is the PROSEC export, in which courses without alternation have service rows.
+  virtual bool ExportPROSECEnCours() = 0;
   // A matricule starting with a letter raises the number of the next generated GEP service to the number
   // after that letter when it is larger.
   virtual void ReleverNumeroServiceGEPAGenerer(const std::string& AMatricule) = 0;

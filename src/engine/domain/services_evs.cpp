@@ -2,21 +2,26 @@
 #include "engine/domain/services_evs.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/echanges_gep.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/groupes.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/predicats_cours_ressource.h"
 #include "engine/domain/relation_cours_ressource.h"
+#include "engine/domain/verifications_cours.h"
 #include "kernel/index_xi.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/requetes_alternance.h"
 #include "model/params/requetes_cours.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_services_gep.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
@@ -61,10 +66,6 @@ using S = TypeServiceEVS;
 // The key of the course's row, or false when the course makes none; the course is the current one.
 bool CleDuCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeCours& ACours, uint32_t AEtablissement,
                 const TypeDomaine& ADomaine, TypeServiceEVS& ACle) {
-  if (NombreRessourcesDuGenreDuCoursCourantSurDomaine(G::Professeur, ADomaine) > 1 ||
-      CoursCourantAUneRessourceMultiOccurrences(ABase, G::Professeur, ADomaine))
-    return false;
-
   ACle = TypeServiceEVS();
   if (ABase.FRelationMatiereMatiereGEP)
     ACle.NumeroMatiere = ABase.FRelationMatiereMatiereGEP->NumeroMatiereGEPDeMatiereEtDEtablissement(
@@ -115,7 +116,7 @@ void EcrireNumeroServiceEVS(TBaseXiZYV& ABase, uint32_t ACours, uint32_t ANumero
 
 // The course's durations added to its row; the row's number.
 uint32_t AjouterAuService(TBaseXiZYV& ABase, TXiServiceEVS& ATable, const TypeCours& ACours, uint32_t ANumeroCours,
-                          const TypeServiceEVS& ACle, const TypeDomaine& ADomaine) {
+                          uint32_t AAlternance, const TypeServiceEVS& ACle, const TypeDomaine& ADomaine) {
   uint32_t ligne = ATable.NumeroDeService(ACle);
   if (ligne == 0) {
     ATable.ArticleCourant() = ACle;
@@ -127,7 +128,7 @@ uint32_t AjouterAuService(TBaseXiZYV& ABase, TXiServiceEVS& ATable, const TypeCo
 
   const TRequetesCours& requetes = *ABase.FRequetesCours;
   const TypeDuree dureeAlternee = requetes.CalculerDureeAlterneeDuCours(
-      ANumeroCours, requetes.DureeCours(ACours), ADomaine, ADomaine, static_cast<int64_t>(ACours.NumeroAlternance));
+      ANumeroCours, requetes.DureeCours(ACours), ADomaine, ADomaine, static_cast<int64_t>(AAlternance));
   TypeServiceEVS& service = ATable.ArticleCourant();
   service.DureeEnseigneProfesseur = service.DureeEnseigneProfesseur + dureeAlternee;
   service.DureeProfesseurPonderee =
@@ -150,6 +151,15 @@ uint32_t AjouterAuService(TBaseXiZYV& ABase, TXiServiceEVS& ATable, const TypeCo
   }
   return ligne;
 }
+
+// The processed-course set of one computation, released on every way out.
+struct TCoursTraites {
+  TCoursTraites() { InitTableauIndices(Tableau); }
+  ~TCoursTraites() { LibererTableauIndices(Tableau); }
+  TCoursTraites(const TCoursTraites&) = delete;
+  TCoursTraites& operator=(const TCoursTraites&) = delete;
+  TypeTableauIndices Tableau;
+};
 
 }  // namespace
 
@@ -191,34 +201,89 @@ void CreerTableServicesEVS() {
 }
 
 void RemplirTableServicesEVS(bool AMultiEtablissement) {
+  if (!BaseZyvCourante()) return;
+  if (!TableServicesEVS()) CreerTableServicesEVS();
+  CalculerServicesEVS(AMultiEtablissement);
+}
+
+void CalculerServicesEVS(bool AEtablissementCourantSeul) {
   TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return;
-  TServicesEVS& etat = ServicesEVS(*base);
-  TXiServiceEVS& table = etat.Table() ? *etat.Table() : etat.Creer();
+  if (!base || !ServicesEVS(*base).Table()) return;
+  TCoursTraites traites;
 
   if (base->FParametresAnnee && base->FParametresAnnee->NombreSemaines() == 0)
     AppelGarde<IServiceParametresAnnee>(
         *base, [](IServiceParametresAnnee& AService) { AService.ModifierNombreSemaines(SemainesParDefaut); });
 
   const uint32_t etablissement = NumeroEtablissementCourant(*base);
-  const TypeDomaine domaine = DomaineTravailCourant(base);
-  TSauvegardeCourants sauvegarde{base->FCours, base->FRelationCoursRessource, &table};
+  TSauvegardeCourants sauvegarde{base->FCours, base->FRelationCoursRessource, ServicesEVS(*base).Table()};
   for (uint32_t numero : base->FCours->NumerosArticles()) {
     TypeCours cours;
     if (!base->FCours->TryGet(numero, cours)) continue;
     if (cours.Parente == TypeParenteCours::CoursPere || cours.StatutCours != TypeStatutCours::EnseignementNormal)
       continue;
-    if (AMultiEtablissement &&
+    if (AEtablissementCourantSeul &&
         !base->FRequetesCours->LeCoursNumeroAAuMoinsUneClasseDeLEtablissementNumero(numero, etablissement))
       continue;
-    cours.NumeroServiceEVS = 0;
-    base->FCours->ModifierArticle(numero, cours);
-
+    AppelGarde<IServiceRelationCoursServiceGEP>(*base, [numero](IServiceRelationCoursServiceGEP& AService) {
+      AService.EnleverCorrespondancesCoursNumero(numero);
+    });
+    EcrireNumeroServiceEVS(*base, numero, 0);
     base->FCours->AccederParNumero(numero);
-    TypeServiceEVS cle;
-    if (!CleDuCours(*base, numero, cours, etablissement, domaine, cle)) continue;
-    EcrireNumeroServiceEVS(*base, numero, AjouterAuService(*base, table, cours, numero, cle, domaine));
+    CalculerLigneServiceCours(traites.Tableau);
   }
+}
+
+void DeterminerAlternanceCoursMemeIdentifiant(TypeTableauIndices& ACoursTraites, uint32_t& ANumeroAlternance) {
+  ANumeroAlternance = 0;
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base || !base->FCours) return;
+  const uint32_t numero = base->FCours->NumArticleCourant();
+  TypeCours cours;
+  if (!base->FCours->TryGet(numero, cours)) return;
+  TypeDomaine domaine = cours.DomainePotentiel;
+  std::vector<uint32_t> homonymes;
+  for (uint32_t autre : base->FCours->ListeCoursDIdentifiant(cours.IdentifiantCours)) {
+    TypeCours article;
+    if (autre == numero || IndiceEstDansTableau(ACoursTraites, autre) || !base->FCours->TryGet(autre, article))
+      continue;
+    domaine = domaine + article.DomainePotentiel;
+    homonymes.push_back(autre);
+  }
+  if (base->FRequetesAlternance)
+    ANumeroAlternance = base->FRequetesAlternance->DeterminerNumeroAlternanceDuCoursSurLeDomaine(cours, domaine);
+  if (ANumeroAlternance > 1)
+    for (uint32_t autre : homonymes) AjouterIndiceDansTableau(autre, ACoursTraites);
+}
+
+void CalculerLigneServiceCours(TypeTableauIndices& ACoursTraites) {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base || !base->FCours) return;
+  TXiServiceEVS* table = ServicesEVS(*base).Table();
+  const uint32_t numero = base->FCours->NumArticleCourant();
+  TypeCours cours;
+  if (!table || !base->FCours->TryGet(numero, cours)) return;
+  const TypeDomaine domaine = DomaineTravailCourant(base);
+  if (NombreRessourcesDuGenreDuCoursCourantSurDomaine(G::Professeur, domaine) > 1 ||
+      CoursCourantAUneRessourceMultiOccurrences(*base, G::Professeur, domaine))
+    return;
+  if (!AjouterIndiceDansTableau(numero, ACoursTraites)) return;
+
+  uint32_t alternance = cours.NumeroAlternance;
+  if (alternance <= 1) {
+    if (EchangesGEPMoteur()->ExportPROSECEnCours()) {
+      // Courses without alternation have their rows in this export.
+    } else {
+      if (NombreCoursDeMemeIdentifiant(*base) > 0) DeterminerAlternanceCoursMemeIdentifiant(ACoursTraites, alternance);
+      if (alternance <= 1) return;
+    }
+  }
+
+  TSauvegardeCourants sauvegarde{base->FCours, base->FRelationCoursRessource, table};
+  base->FCours->AccederParNumero(numero);
+  TypeServiceEVS cle;
+  if (!CleDuCours(*base, numero, cours, NumeroEtablissementCourant(*base), domaine, cle)) return;
+  EcrireNumeroServiceEVS(*base, numero, AjouterAuService(*base, *table, cours, numero, alternance, cle, domaine));
 }
 
 }  // namespace nv

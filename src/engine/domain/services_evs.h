@@ -11,16 +11,22 @@
 // `RemplirTableServicesEVS` (the multi-establishment flag) first sets the year's number of weeks to 36
 // through the year service when it is 0 (the caller puts the former value back when its work is done),
 // then takes each normal course that is not a father, in creation order (with the flag, only a course
-// with a class of the current establishment): its `NumeroServiceEVS` is set to 0, written straight into
-// the courses table, then the course joins its row on the working weeks of the display:
+// with a class of the current establishment): its links to GEP services are taken off through their
+// service, its `NumeroServiceEVS` is set to 0, written straight into the courses table, then the course
+// joins its row on the working weeks of the display:
 //   - no row for a course with more than one teacher, or a teacher of several occurrences;
+//   - no row for a course already processed (a namesake that gave another course its alternation);
+//   - the alternation: the course's; when it is 0 or 1 outside the PROSEC export (asked of the GEP
+//     exchanges' port), the one determined with its namesakes not yet processed, which join the processed
+//     set when it is above 1; no row while it stays 0 or 1, except in the PROSEC export;
 //   - the key: the national subject of its subject in the current establishment; the national modality
 //     (for a modality number 0 or 1, the national modality of code "CG", else 0 when there is none;
 //     otherwise its modality's); its election mode; the teacher of its first teacher relation (0 when
 //     none); its group when it has one with a component (the group's national group, kind `GroupeGEP`,
 //     when it has one, else the group itself, `GroupeZyV`), else its class (the class's national
 //     division, `DivisionGEP`, else the class itself, `ClasseZyV`); no row without a group or class;
-//   - the row of that key, made when there is none, adds the course's alternated duration DA to the
+//   - the row of that key, made when there is none, adds the course's duration alternated by that
+//     alternation, DA, to the
 //     teacher's duration, DA times the weighting (1 when none, raised to 1 below it) to the weighted
 //     duration, DA to the placed duration when the course is placed or imposed; the course's
 //     `NumeroServiceEVS` becomes the row's number (written straight into the courses table);
@@ -38,6 +44,7 @@
 #include <cstdint>
 
 #include "core/duree.h"
+#include "core/tableau_indices.h"
 #include "core/type_info.h"
 #include "kernel/objets_transactionnels.h"
 #include "kernel/xi_courant.h"
@@ -106,7 +113,18 @@ TXiServiceEVS* TableServicesEVS();
 void LibererTableServicesEVS();
 // A new empty table in place of the one there was.
 void CreerTableServicesEVS();
-// Fills the table (made first when there is none) from the courses, as the top of this file says.
+// The table made when there is none, then `CalculerServicesEVS`.
 void RemplirTableServicesEVS(bool AMultiEtablissement);
+// Fills the table (nothing without one) from the courses, as the top of this file says, with a
+// processed-course set of its own.
+void CalculerServicesEVS(bool AEtablissementCourantSeul);
+// The current course joins its row (see the top of this file); the processed set is the sorted set of the
+// courses already taken into account, which the course then joins (its namesakes too when they gave it
+// its alternation).
+void CalculerLigneServiceCours(TypeTableauIndices& ACoursTraites);
+// The alternation determined on the potential weeks of the current course and of its namesakes (the
+// other courses of its identifier) not yet processed; the namesakes join the processed set when that
+// alternation is above 1. 0 without a current course.
+void DeterminerAlternanceCoursMemeIdentifiant(TypeTableauIndices& ACoursTraites, uint32_t& ANumeroAlternance);
 
 }  // namespace nv

@@ -35,6 +35,7 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
     return nv::ProfesseurGEPDuProfesseurCourant(AEtablissement);
   }
   uint32_t NombreRelationsMatiereMEFGEP() override { return nv::NombreRelationsMatiereMEFGEP(); }
+  bool ExportPROSECEnCours() override { return ModeImportExport() == TypeModeImportExport::ExportPROSEC; }
   std::string StrCodeMatiereGEPCourante() override { return nv::StrCodeMatiereGEPCourante(); }
   std::string StrLibelleMatiereGEPCourante() override { return nv::StrLibelleMatiereGEPCourante(); }
   std::string StrLibelleLongMatiereGEPCourante() override { return nv::StrLibelleLongMatiereGEPCourante(); }

@@ -1080,6 +1080,7 @@ TEST(ExecuterCorrespondances, WithServicesTheCoursesRowsAreMatchedOrNumberedAndT
     article.ModaliteDElection = TypeModaliteDElection::Sans;
     article.Duree = 2;
     article.DomainePotentiel = TypeDomaine::DomainePlein();
+    article.NumeroAlternance = 2;  // above 1: a row of its own without namesakes
     b.B->FCours->ModifierArticle(numero, article);
     b.B.Relation(numero, G::Classe, classe);
     for (uint32_t p : AProfs) b.B.Relation(numero, G::Professeur, p);

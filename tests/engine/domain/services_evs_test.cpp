@@ -1,5 +1,7 @@
 // The teacher-service table filled from the courses of a small current base: a year of 0 weeks set to
-// 36 through the year service; one row per distinct service (two courses of one service share it, a
+// 36 through the year service; the links of every course taken to GEP services taken off first; courses
+// without alternation (rows only in the PROSEC export, or the alternation their namesakes give, which
+// then count as processed); one row per distinct service (two courses of one service share it, a
 // course differing in one key field gets its own: a table of cases); fathers, councils, courses of two
 // teachers or without class or group left out; each course's row number afterwards; the establishment
 // filter; the durations a row and its group add up; the table freed and made again.
@@ -14,14 +16,20 @@
 
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/echanges_gep_essai.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/support/services_annee_absences_essai.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
@@ -97,6 +105,7 @@ class TServicesEVSEssai {
     c.DomainePotentiel = TypeDomaine::DomainePlein();
     c.Etat = TypeEtatCours::APoser;
     c.NumeroServiceEVS = Ancien;
+    c.NumeroAlternance = AvecAlternance;
     AModifier(c);
     B->FCours->ModifierArticle(cours, c);
     if (AProf != 0) B.Relation(cours, G::Professeur, AProf);
@@ -122,6 +131,8 @@ class TServicesEVSEssai {
   }
 
   static constexpr uint32_t Ancien = 99;  // what NumeroServiceEVS holds before the filling
+  // The alternation of the courses made here: above 1, so that they have rows without namesakes.
+  static constexpr uint32_t AvecAlternance = 2;
   TBaseZyvCourante B;
   TServicesAnneeAbsencesEssai Annee;
   uint32_t FRang = 0;
@@ -370,6 +381,105 @@ TEST_F(ServicesEVS, TheTableIsKeptWithItsBase) {
     EXPECT_NE(TableServicesEVS(), table);
   }
   EXPECT_EQ(TableServicesEVS(), table);
+}
+
+// A recording double of the course–GEP-service links' service, on the proxy list of the base.
+class TLiensServicesGEPEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceRelationCoursServiceGEP> {
+  NV_CLASSE(TLiensServicesGEPEssai, TObjetInterfacable)
+ public:
+  explicit TLiensServicesGEPEssai(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {
+    ABase->ListeProxies()->SetProxy(
+        IServiceRelationCoursServiceGEP::IID,
+        NouveauProxy(IServiceRelationCoursServiceGEP::IID, static_cast<IServiceRelationCoursServiceGEP*>(this)));
+  }
+  ~TLiensServicesGEPEssai() override {
+    if (TListeProxiesServicesInvocables* proxies = FBase->ListeProxies())
+      proxies->SetProxy(IServiceRelationCoursServiceGEP::IID, nullptr);
+  }
+  void EnleverCorrespondancesCoursNumero(uint32_t ANumeroCours) override { Enleves.push_back(ANumeroCours); }
+  std::vector<uint32_t> Enleves;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationCoursServiceGEP>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TBaseXi* FBase;
+};
+
+TEST_F(ServicesEVS, TheGEPLinksOfEveryCourseTakenAreRemovedFirst) {
+  TLiensServicesGEPEssai liens(B.B);
+  const uint32_t classe = Classe();
+  const uint32_t a = Cours(Prof(), G::Classe, classe);
+  const uint32_t pere = Cours(Prof(), G::Classe, classe, [](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; });
+  const uint32_t sansAlternance = Cours(Prof(), G::Classe, classe, [](TypeCours& c) { c.NumeroAlternance = 0; });
+  Remplir();
+  EXPECT_EQ(liens.Enleves, (std::vector<uint32_t>{a, sansAlternance})) << "fathers are not taken";
+  EXPECT_EQ(Service(sansAlternance), 0u);
+  EXPECT_EQ(Service(pere), Ancien);
+}
+
+TEST(ServicesEVSAlternance, ACourseWithoutAlternationHasARowOnlyInThePROSECExport) {
+  struct Cas {
+    uint32_t Alternance;
+    bool ExportPROSEC;
+    bool AUneLigne;
+  };
+  const Cas cas[] = {{0, false, false}, {1, false, false}, {0, true, true}, {1, true, true}, {2, false, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Alternance << " " << c.ExportPROSEC);
+    TServicesEVSEssai t;
+    TEchangesGEPEssai echanges;
+    echanges.Reponses["ExportPROSECEnCours"] = c.ExportPROSEC;
+    const uint32_t cours =
+        t.Cours(t.Prof(), G::Classe, t.Classe(), [&](TypeCours& k) { k.NumeroAlternance = c.Alternance; });
+    t.Remplir();
+    EXPECT_EQ(t.Lignes(), c.AUneLigne ? 1u : 0u);
+    EXPECT_EQ(t.Service(cours) != 0, c.AUneLigne);
+  }
+}
+
+TEST_F(ServicesEVS, NamesakesGiveTheAlternationOfTheirWeeksAndCountAsProcessed) {
+  const uint32_t prof = Prof(), classe = Classe();
+  auto homonyme = [&](int ADebut, int AFin) {
+    return Cours(prof, G::Classe, classe, [&](TypeCours& c) {
+      c.NumeroAlternance = 0;
+      c.IdentifiantCours = 77;
+      c.Periode = TypeGenrePeriode::SemaineAB;
+      c.DomainePotentiel = TypeDomaine();
+      c.DomainePotentiel.InclureIntervalle(ADebut, AFin);
+    });
+  };
+  const uint32_t premier = homonyme(1, 10), second = homonyme(11, 20);
+  Remplir();
+  EXPECT_EQ(Lignes(), 0u) << "no alternation of weeks 1 to 20 yet: neither has a row";
+  EXPECT_EQ(Service(premier), 0u);
+  EXPECT_EQ(Service(second), 0u);
+
+  // An alternation of exactly weeks 1 to 20, weekly, linked to the courses' calendar (none, 0).
+  TypeDomaine semaines;
+  semaines.InclureIntervalle(1, 20);
+  uint32_t alternance = 0;
+  for (const char* code : {"A1", "A2", "A3"})
+    if (alternance <= 1)
+      alternance = B.Article(*B->FAlternance, [&](TypeAlternance& a) {
+        a.Code = code;
+        a.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::H};
+        a.DomaineAlternance = semaines;
+      });
+  ASSERT_GT(alternance, 1u);
+  B.Article(*B->FRelationAlternancePeriodeCalendrierCalendrier,
+            [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+              l.NumeroAlternance = alternance;
+              l.NumeroCalendrier = 0;
+              l.NumeroPeriodeCalendrier = 1;
+            });
+  Remplir();
+  EXPECT_EQ(Lignes(), 1u);
+  EXPECT_NE(Service(premier), 0u);
+  EXPECT_EQ(Service(second), 0u) << "processed with the first";
 }
 
 }  // namespace NV_FICHIER

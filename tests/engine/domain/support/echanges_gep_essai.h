@@ -81,6 +81,11 @@ class TEchangesGEPEssai : public TObjetInterfacable, public virtual IEchangesGEP
     Noter("ModifierTraiteViaServiceSalleGEPCourant", {N(ATraite)});
   }
   uint32_t NombreRelationsMatiereMEFGEP() override { return Nombre("NombreRelationsMatiereMEFGEP", {}); }
+  // Asked of every course without alternation: answered from `Reponses` without a line.
+  bool ExportPROSECEnCours() override {
+    const auto reponse = Reponses.find("ExportPROSECEnCours");
+    return reponse != Reponses.end() && reponse->second != 0;
+  }
   void ReleverNumeroServiceGEPAGenerer(const std::string& AMatricule) override {
     Noter("ReleverNumeroServiceGEPAGenerer", {AMatricule});
   }
