@@ -1,0 +1,161 @@
+// The choice of tolerated constraints when the selection form lists the candidates of a course sheet,
+// below the windows: the diagnostics that matter for each kind, the diagnostics each kind tolerates
+// (`ContraintesAcceptees`), the eleven constraint rows with their check box, key, tag, group and legend,
+// which rows a kind shows and where, the handlers' effects on the tolerated sets, and the rules that turn
+// per-course answers into a candidate's availability: the tolerated diagnostics, "free for every course"
+// or "for some", the headcount a room must hold, the occurrences of rooms chosen together, the
+// council-mode line.
+//
+// Kinds are those of the selection (`TypeGenreSelection`): 2 teachers, 3 groups, 4 classes, 5 class
+// parts, 6 rooms, 7 components; any other kind has no diagnostic and tolerates nothing.
+//
+// The tolerated sets and the two choice flags of each kind live for the process (the form's choices kept
+// between two openings), empty and off at start-up. "Uniquement les libres" tolerates {0 no diagnostic,
+// 2 resource wish, 52 establishment unavailability}; "Avec les contraintes ci-dessous :" the kind's
+// significant diagnostics. The base's parameters take out of a set the half-board diagnostics (40, 41)
+// without half-board, the site diagnostics (37 to 39) without active sites, and for kinds 4, 5 and 7 the
+// pedagogical weights (33 to 36) when the three weight limits add up to 0; rooms keep their set whole.
+// Threads: the main thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/domain/table_selection.h"
+#include "model/timetable/diagnostic.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+
+// The kind's diagnostics before the base's parameters (the table of kinds).
+TypeDiagnostics DiagnosticsDeBaseDuGenre(TypeGenreSelection AGenre);
+// The kind's diagnostics under the base's parameters (the base nil: every parameter off).
+TypeDiagnostics DiagnosticsSignificatifs(TBaseXiZYV* ABase, TypeGenreSelection AGenre);
+// {0, 2, 52}.
+TypeDiagnostics DiagnosticsUniquementLibres();
+
+struct TypeEtatChoixContraintes {
+  TypeDiagnostics ContraintesAcceptees;
+  bool AvecChoixContraintes = false;
+  bool AvecChoixDetaille = false;
+};
+// The state of a kind 2 to 7; kinds outside share one state that nothing keeps (emptied at each call).
+TypeEtatChoixContraintes& EtatChoixContraintes(TypeGenreSelection AGenre);
+inline TypeDiagnostics& ContraintesAcceptees(TypeGenreSelection AGenre) {
+  return EtatChoixContraintes(AGenre).ContraintesAcceptees;
+}
+// Every kind back to its start-up state (empty sets, no choice).
+void ReinitialiserChoixContraintes();
+// The diagnostics the base's parameters leave out taken out of the sets of the six kinds (the layout of the
+// controls with the diagnostics shown).
+void RetirerDiagnosticsInactifs(TBaseXiZYV* ABase);
+
+// The constraint rows, in the order of the panel.
+enum class TypeLigneContrainte : uint8_t {
+  Voeux,
+  Indisponibilite,
+  IndisponibiliteSouple,
+  MaximumHoraire,
+  PlagesGaranties,
+  DemiJournees,
+  Matiere,
+  PoidsPedagogiques,
+  DemiPension,
+  Sites,
+  JoursEcourtes
+};
+inline constexpr size_t NombreLignesContraintes = 11;
+
+struct TypeDescriptionLigneContrainte {
+  TypeLigneContrainte Ligne;
+  const char* CheckBox;
+  const char* Cle;      // the translation key of its caption
+  int32_t Tag;          // the diagnostic that stands for the group; -1 for the wishes
+  const char* Legende;  // the picture of the legend, or "" for a colour of the grid
+  bool ToujoursPresente;
+};
+std::span<const TypeDescriptionLigneContrainte> LignesContraintes();
+// The tag of the optional-unavailability row as the form is shown for the kind: 30 teachers, 31 rooms, 29
+// groups, classes and parts; kind 7 keeps the tag of the previous showing (30 at start-up).
+int32_t TagIndisponibiliteSouple(TypeGenreSelection AGenre);
+// The diagnostics of a row (the optional-unavailability row by its tag: 29 to 32 for the tag 30, the tag
+// alone otherwise); the wishes row has none.
+TypeDiagnostics GroupeDeLigne(TypeLigneContrainte ALigne, int32_t ATag);
+
+// The rows a kind shows, each with its top in pixels, and the panel's height.
+struct TypeDispositionContraintes {
+  std::vector<TypeLigneContrainte> Lignes;
+  std::vector<int32_t> Hauts;
+  int32_t HauteurPanel = 0;
+};
+// The first three rows always, then each row whose group meets the kind's significant diagnostics; a row
+// left out is unticked: its group leaves the kind's tolerated set.
+TypeDispositionContraintes DisposerLignesContraintes(TBaseXiZYV* ABase, TypeGenreSelection AGenre);
+
+// The handlers: "Uniquement les libres", "Avec les contraintes ci-dessous :", a row ticked or unticked
+// (its group cut to the kind's base set). Nothing for kinds outside 2 to 7.
+void ChoisirUniquementLibres(TypeGenreSelection AGenre);
+void ChoisirAvecContraintes(TBaseXiZYV* ABase, TypeGenreSelection AGenre);
+void CocherLigneContrainte(TypeGenreSelection AGenre, TypeLigneContrainte ALigne, bool ACoche);
+// Ticks of the rows and choice of the radio buttons as the form is shown: a row is ticked when the set
+// meets its group (the subject row also for 48, the optional-unavailability row for 29 to 31);
+// "Uniquement les libres" when the set lacks one of {0, 2, 52} or equals it (the choice flag then off).
+struct TypeCochesContraintes {
+  std::array<bool, NombreLignesContraintes> Coches{};
+  bool AvecContraintes = false;
+};
+TypeCochesContraintes InitialiserChoixContraintes(TypeGenreSelection AGenre);
+
+// A candidate's diagnostics are all tolerated by the kind.
+bool DiagnosticsTolerees(TypeGenreSelection AGenre, const TypeDiagnostics& ADiagnostics);
+
+// The answer of the per-course test for one course (the course sheet and the engine answer it).
+struct TypeReponseCours {
+  bool Accepte = false;
+  TypeDiagnostics Diagnostics;
+};
+// Several edited courses: the candidate is free when its diagnostics over the courses that accept it are
+// tolerated and it is accepted by every course (`TotalementLibre`) or by one at least; ADiagnostics receives
+// the union of those courses' diagnostics. False without course.
+bool RessourceLibrePourCours(TypeGenreSelection AGenre, std::span<const TypeReponseCours> AReponses,
+                             bool ATotalementLibre, TypeDiagnostics& ADiagnostics);
+
+// A course as the rooms' headcount sees it: the sizes of its groups, classes and parts; the capacities of
+// its other rooms (0 for a room without capacity).
+struct TypeBesoinSalleCours {
+  std::vector<uint32_t> Effectifs;
+  std::vector<uint32_t> CapacitesAutresSalles;
+};
+// The headcount of one course: its sizes less its other rooms' capacities, 0 when one of them has no
+// capacity, never negative; of several (mode 0), the largest.
+uint32_t EffectifNecessaire(std::span<const TypeBesoinSalleCours> ACours);
+// `ChampInteger` of a room line: -1 when its capacity is below the need, else 1.
+int32_t MarqueCapaciteSalle(uint32_t ACapacite, uint32_t ABesoin);
+
+// A room line as the multi-selection of rooms sees it: the outermost group of its family (the group itself
+// when it is outermost, the room itself when it is in no group), whether it has several occurrences or
+// belongs to a group, the occurrences it adds, its free occurrences (the outermost group's when that group
+// has a line).
+struct TypeSalleEnSelection {
+  bool Selectionnee = false;
+  uint32_t Famille = 0;
+  bool Multiple = false;
+  uint32_t NbOccurencesAAjouter = 1;
+  uint32_t NbOccurencesLibres = 0;
+  bool EstDispo = true;
+};
+// A room that is not selected and has several occurrences or a group becomes unavailable when the
+// occurrences the selected rooms of its family add, with its own, exceed its free occurrences. The others
+// keep their flag.
+void AppliquerOccurrencesSalles(std::span<TypeSalleEnSelection> ASalles);
+
+// The council-mode line of a resource (teachers and rooms of one occurrence): no line for a room a council
+// course occupies during the council; a teacher then is not available; diagnostic 46 when a teaching
+// course occupies the resource. False when the resource gets no line.
+bool LigneModeConseil(TypeGenreRessource AGenre, bool AOccupeParConseil, bool AOccupeParEnseignement,
+                      TypeSelection& ALigne);
+
+}  // namespace nv

@@ -1,0 +1,248 @@
+// The tolerated constraints of a course sheet's candidates: the significant diagnostics of each kind under
+// the base's parameters, a wish not tolerated while nothing was chosen, the rows each kind shows with
+// their tops and the panel's height, a hidden row taking its group out, the ticks as the form is shown,
+// "free for every course" against "for some", the rooms' headcount with a room without capacity, a room
+// group exhausted by its chosen rooms, the council-mode line with diagnostic 46.
+#include "engine/domain/choix_contraintes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/domain/support/base_zyv_courante.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+using GS = TypeGenreSelection;
+using L = TypeLigneContrainte;
+
+TypeDiagnostics Diags(std::initializer_list<int> ANumeros) {
+  TypeDiagnostics d;
+  for (int n : ANumeros) d.Inclure(static_cast<TypeDiagnostic>(n));
+  return d;
+}
+
+bool Contient(const TypeDiagnostics& A, int ANumero) { return A.Contient(static_cast<TypeDiagnostic>(ANumero)); }
+
+class ChoixContraintes : public ::testing::Test {
+ protected:
+  ChoixContraintes() { ReinitialiserChoixContraintes(); }
+  ~ChoixContraintes() override { ReinitialiserChoixContraintes(); }
+};
+
+TEST_F(ChoixContraintes, DiagnosticsSignificatifsSousLesParametresDeLaBase) {
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);  // half-board on, sites off, no weight limit
+  struct Cas {
+    GS Genre;
+    TBaseXiZYV* Base;
+    int Diagnostic;
+    bool Present;
+  };
+  TBaseXiZYV* base = b.B;
+  const Cas cas[] = {
+      {GS::SelectionProfesseurs, nullptr, 4, true}, {GS::SelectionProfesseurs, nullptr, 40, false},
+      {GS::SelectionProfesseurs, base, 40, true},   {GS::SelectionProfesseurs, base, 37, false},
+      {GS::SelectionProfesseurs, base, 14, false},  {GS::SelectionGroupes, base, 29, true},
+      {GS::SelectionGroupes, base, 20, false},      {GS::SelectionClasses, base, 33, false},
+      {GS::SelectionClasses, base, 54, true},       {GS::SelectionParties, base, 54, false},
+      {GS::SelectionComposantes, base, 48, true},   {GS::SelectionSalles, nullptr, 31, true},
+      {GS::SelectionSalles, nullptr, 4, false},     {GS::SelectionMatieres, base, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.Genre) << " " << c.Diagnostic << " " << (c.Base != nullptr));
+    EXPECT_EQ(Contient(DiagnosticsSignificatifs(c.Base, c.Genre), c.Diagnostic), c.Present);
+  }
+  EXPECT_TRUE(Contient(DiagnosticsDeBaseDuGenre(GS::SelectionClasses), 33)) << "before the parameters";
+}
+
+TEST_F(ChoixContraintes, UnVoeuNEstTolereQuApresUnChoix) {
+  const TypeDiagnostics voeu = Diags({2});
+  EXPECT_FALSE(DiagnosticsTolerees(GS::SelectionProfesseurs, voeu)) << "empty at start-up";
+  ChoisirUniquementLibres(GS::SelectionProfesseurs);
+  EXPECT_TRUE(DiagnosticsTolerees(GS::SelectionProfesseurs, voeu));
+  EXPECT_FALSE(DiagnosticsTolerees(GS::SelectionProfesseurs, Diags({2, 4})));
+  EXPECT_FALSE(DiagnosticsTolerees(GS::SelectionSalles, voeu)) << "each kind its own";
+  ChoisirAvecContraintes(nullptr, GS::SelectionProfesseurs);
+  EXPECT_TRUE(DiagnosticsTolerees(GS::SelectionProfesseurs, Diags({2, 4})));
+  EXPECT_TRUE(EtatChoixContraintes(GS::SelectionProfesseurs).AvecChoixDetaille);
+  CocherLigneContrainte(GS::SelectionProfesseurs, L::MaximumHoraire, false);
+  EXPECT_FALSE(DiagnosticsTolerees(GS::SelectionProfesseurs, Diags({2, 4})));
+  ChoisirUniquementLibres(GS::SelectionMatieres);
+  EXPECT_TRUE(ContraintesAcceptees(GS::SelectionMatieres).EstVide()) << "no choice for subjects";
+}
+
+TEST_F(ChoixContraintes, LignesParGenreEtHauteurDuPanel) {
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);
+  struct Cas {
+    GS Genre;
+    bool AvecBase;
+    std::vector<L> Lignes;
+    int32_t Hauteur;
+  };
+  const std::vector<L> trois{L::Voeux, L::Indisponibilite, L::IndisponibiliteSouple};
+  auto plus = [&](std::initializer_list<L> AAutres) {
+    std::vector<L> lignes = trois;
+    lignes.insert(lignes.end(), AAutres);
+    return lignes;
+  };
+  const Cas cas[] = {
+      {GS::SelectionSalles, true, trois, 62},
+      {GS::SelectionProfesseurs, false,
+       plus({L::MaximumHoraire, L::PlagesGaranties, L::DemiJournees, L::JoursEcourtes}), 80},
+      {GS::SelectionProfesseurs, true,
+       plus({L::MaximumHoraire, L::PlagesGaranties, L::DemiJournees, L::DemiPension, L::JoursEcourtes}), 98},
+      {GS::SelectionClasses, false, plus({L::MaximumHoraire, L::Matiere, L::JoursEcourtes}), 62},
+      {GS::SelectionClasses, true, plus({L::MaximumHoraire, L::Matiere, L::DemiPension, L::JoursEcourtes}), 80},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.Genre) << " " << c.AvecBase);
+    const TypeDispositionContraintes d = DisposerLignesContraintes(c.AvecBase ? b.B : nullptr, c.Genre);
+    EXPECT_EQ(d.Lignes, c.Lignes);
+    EXPECT_EQ(d.HauteurPanel, c.Hauteur);
+    for (size_t i = 0; i < d.Hauts.size(); ++i) EXPECT_EQ(d.Hauts[i], 2 + 20 * static_cast<int32_t>(i));
+  }
+}
+
+TEST_F(ChoixContraintes, UneLigneMasqueeRetireSesDiagnostics) {
+  ContraintesAcceptees(GS::SelectionProfesseurs) = DiagnosticsDeBaseDuGenre(GS::SelectionProfesseurs);
+  ASSERT_TRUE(Contient(ContraintesAcceptees(GS::SelectionProfesseurs), 40));
+  DisposerLignesContraintes(nullptr, GS::SelectionProfesseurs);  // no half-board, no site
+  const TypeDiagnostics apres = ContraintesAcceptees(GS::SelectionProfesseurs);
+  for (int n : {37, 38, 39, 40, 41}) EXPECT_FALSE(Contient(apres, n)) << n;
+  for (int n : {0, 2, 4, 12, 13, 30, 44, 52, 54}) EXPECT_TRUE(Contient(apres, n)) << n;
+}
+
+TEST_F(ChoixContraintes, LesCochesEtLeChoixQuandLaFicheSAffiche) {
+  struct Cas {
+    TypeDiagnostics Acceptees;
+    bool AvecContraintes;
+    bool CocheMatiere, CocheSouple, CocheIndispo;
+  };
+  const Cas cas[] = {
+      {DiagnosticsUniquementLibres(), false, false, false, false},
+      {Diags({0, 2, 52, 48}), true, true, false, false},
+      {Diags({2, 52, 44}), false, false, false, true},  // 0 missing
+      {Diags({0, 2, 52, 29}), true, false, true, false},
+      {{}, false, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    ContraintesAcceptees(GS::SelectionClasses) = c.Acceptees;
+    const TypeCochesContraintes coches = InitialiserChoixContraintes(GS::SelectionClasses);
+    EXPECT_EQ(coches.AvecContraintes, c.AvecContraintes);
+    EXPECT_TRUE(coches.Coches[static_cast<size_t>(L::Voeux)]);
+    EXPECT_EQ(coches.Coches[static_cast<size_t>(L::Matiere)], c.CocheMatiere);
+    EXPECT_EQ(coches.Coches[static_cast<size_t>(L::IndisponibiliteSouple)], c.CocheSouple);
+    EXPECT_EQ(coches.Coches[static_cast<size_t>(L::Indisponibilite)], c.CocheIndispo);
+  }
+}
+
+TEST_F(ChoixContraintes, CocherUneLigneSeBorneAuxDiagnosticsDuGenre) {
+  ChoisirUniquementLibres(GS::SelectionSalles);
+  CocherLigneContrainte(GS::SelectionSalles, L::Matiere, true);
+  EXPECT_EQ(ContraintesAcceptees(GS::SelectionSalles), DiagnosticsUniquementLibres());
+  DisposerLignesContraintes(nullptr, GS::SelectionSalles);  // the optional row's tag: 31
+  CocherLigneContrainte(GS::SelectionSalles, L::IndisponibiliteSouple, true);
+  EXPECT_EQ(ContraintesAcceptees(GS::SelectionSalles), Diags({0, 2, 31, 52}));
+  DisposerLignesContraintes(nullptr, GS::SelectionProfesseurs);
+  ChoisirUniquementLibres(GS::SelectionProfesseurs);
+  CocherLigneContrainte(GS::SelectionProfesseurs, L::IndisponibiliteSouple, true);
+  EXPECT_EQ(ContraintesAcceptees(GS::SelectionProfesseurs), Diags({0, 2, 30, 52})) << "29 to 32, cut to 30";
+  EXPECT_EQ(TagIndisponibiliteSouple(GS::SelectionComposantes), 30) << "the previous showing's";
+}
+
+TEST_F(ChoixContraintes, LibreSurToutesLesPeriodesOuCertaines) {
+  ChoisirAvecContraintes(nullptr, GS::SelectionProfesseurs);
+  const TypeReponseCours libre{true, Diags({2})}, refuse{false, Diags({44})}, mh{true, Diags({4})};
+  struct Cas {
+    std::vector<TypeReponseCours> Reponses;
+    bool Totalement;
+    bool Libre;
+  };
+  const Cas cas[] = {
+      {{libre, refuse}, true, false},
+      {{libre, refuse}, false, true},
+      {{libre, libre}, true, true},
+      {{refuse, refuse}, false, false},
+      {{}, false, false},
+      {{libre, mh}, true, true},
+  };
+  for (const Cas& c : cas) {
+    TypeDiagnostics diagnostics = Diags({63});
+    EXPECT_EQ(RessourceLibrePourCours(GS::SelectionProfesseurs, c.Reponses, c.Totalement, diagnostics), c.Libre);
+    EXPECT_FALSE(Contient(diagnostics, 44)) << "only the accepting courses' diagnostics";
+    EXPECT_FALSE(Contient(diagnostics, 63));
+  }
+  ChoisirUniquementLibres(GS::SelectionProfesseurs);
+  TypeDiagnostics diagnostics;
+  EXPECT_FALSE(RessourceLibrePourCours(GS::SelectionProfesseurs, std::vector{libre, mh}, false, diagnostics))
+      << "a maximum-hours diagnostic not tolerated";
+}
+
+TEST(EffectifNecessaire, UneAutreSalleSansCapaciteAnnuleLeBesoin) {
+  struct Cas {
+    std::vector<TypeBesoinSalleCours> Cours;
+    uint32_t Besoin;
+  };
+  const Cas cas[] = {
+      {{{{20, 10}, {}}}, 30}, {{{{20, 10}, {15}}}, 15},           {{{{20, 10}, {15, 0}}}, 0},
+      {{{{20}, {25}}}, 0},    {{{{20}, {}}, {{12, 12}, {}}}, 24}, {{{{20}, {0}}, {{12}, {}}}, 12},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t besoin = EffectifNecessaire(c.Cours);
+    EXPECT_EQ(besoin, c.Besoin);
+    EXPECT_EQ(MarqueCapaciteSalle(10, besoin), besoin > 10 ? -1 : 1);
+  }
+}
+
+TEST(OccurrencesSalles, UnGroupeEpuiseParSesSallesChoisiesNEstPlusDisponible) {
+  // The group 10 of three free occurrences, its rooms 11 to 13, and a room 20 of its own with two.
+  auto salles = [](bool A11, bool A12, bool A13) {
+    return std::vector<TypeSalleEnSelection>{
+        {false, 10, true, 1, 3, true}, {A11, 10, true, 1, 3, true},   {A12, 10, true, 1, 3, true},
+        {A13, 10, true, 1, 3, true},   {false, 20, true, 1, 2, true}, {false, 30, false, 1, 0, true},
+    };
+  };
+  struct Cas {
+    std::vector<TypeSalleEnSelection> Salles;
+    std::vector<bool> Dispos;
+  };
+  const Cas cas[] = {
+      {salles(true, true, false), {true, true, true, true, true, true}},
+      {salles(true, true, true), {false, true, true, true, true, true}},
+      {salles(false, false, false), {true, true, true, true, true, true}},
+  };
+  for (Cas c : cas) {
+    AppliquerOccurrencesSalles(c.Salles);
+    std::vector<bool> dispos;
+    for (const TypeSalleEnSelection& s : c.Salles) dispos.push_back(s.EstDispo);
+    EXPECT_EQ(dispos, c.Dispos);
+  }
+}
+
+TEST(LigneModeConseil, DiagnosticQuaranteSixEtSallesOccupees) {
+  using G = TypeGenreRessource;
+  struct Cas {
+    G Genre;
+    bool Conseil, Enseignement;
+    bool ALigne, Dispo, Diag46;
+  };
+  const Cas cas[] = {
+      {G::Professeur, false, false, true, true, false}, {G::Professeur, true, false, true, false, false},
+      {G::Professeur, false, true, true, true, true},   {G::Salle, true, false, false, false, false},
+      {G::Salle, false, true, true, true, true},        {G::Classe, false, false, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    TypeSelection ligne;
+    ASSERT_EQ(LigneModeConseil(c.Genre, c.Conseil, c.Enseignement, ligne), c.ALigne);
+    if (!c.ALigne) continue;
+    EXPECT_TRUE(ligne.EstExtrait && ligne.EstLibre);
+    EXPECT_EQ(ligne.EstDispo, c.Dispo);
+    EXPECT_EQ(ligne.Diagnostics.test(46), c.Diag46);
+  }
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
