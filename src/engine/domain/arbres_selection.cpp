@@ -1,0 +1,223 @@
+// The subject, weighting and modality lines of the selection form, the class trees and the MEF handler.
+#include "engine/domain/arbres_selection.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/domain/etablissements.h"
+#include "kernel/index_xi.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+
+namespace nv {
+namespace {
+namespace arbres_selection_detail {
+
+using M = TypeModaliteDElection;
+using C = TypeConformiteMEF;
+inline constexpr uint8_t NombreModalites = 6;
+
+void AjouterUnique(std::vector<TypeLigneMatiere>& ALignes, const TypeLigneMatiere& ALigne) {
+  if (std::ranges::find(ALignes, ALigne) == ALignes.end()) ALignes.push_back(ALigne);
+}
+
+bool ClasseCorrespond(IDonneesConformiteMEF& ADonnees, uint32_t AMatiere, uint32_t AClasse,
+                      const std::vector<uint32_t>& AMEFs, M AModalite) {
+  const uint32_t matiere = ADonnees.MatiereDeClasse(AMatiere, AClasse);
+  if (matiere == 0) return false;
+  return std::ranges::any_of(AMEFs, [&](uint32_t AMEF) { return ADonnees.RelationExiste(matiere, AMEF, AModalite); });
+}
+
+// Two weightings of the same rate (3/2 and 6/4).
+bool MemeTaux(const TypePonderation& A, const TypePonderation& B) {
+  return A.Numerateur * B.Denominateur == B.Numerateur * A.Denominateur && A.Denominateur != 0 && B.Denominateur != 0;
+}
+
+bool AvecConformiteNationale(TBaseXiZYV& ABase) {
+  return OrigineConstructionEtablissementPrincipal(&ABase) == TypeOrigineConstruction::OC_STSWEB;
+}
+
+void AjouterLigneAucun(TContexteSelection& AContexte) {
+  TypeSelection aucun;
+  aucun.EstExtrait = true;
+  AContexte.CreerLigneSelection(aucun);
+}
+
+}  // namespace arbres_selection_detail
+}  // namespace
+
+using namespace arbres_selection_detail;
+
+std::vector<TypeLigneMatiere> LignesMatiereConformite(IDonneesConformiteMEF& ADonnees, uint32_t AMatiere,
+                                                      std::span<const uint32_t> AClasses, bool AAvecNonConformes) {
+  std::vector<TypeLigneMatiere> lignes;
+  if (AClasses.empty()) {
+    std::array<bool, NombreModalites> marquees{};
+    for (M modalite : ADonnees.ModalitesDeMatiere(AMatiere))
+      if (static_cast<size_t>(modalite) < NombreModalites) marquees[static_cast<size_t>(modalite)] = true;
+    for (uint8_t m = 0; m < NombreModalites; ++m)
+      if (marquees[m]) lignes.push_back({C::cfConforme, static_cast<M>(m)});
+    if (lignes.empty() && AAvecNonConformes) lignes.push_back({C::cfNonConforme, M::SansModalite});
+    return lignes;
+  }
+
+  std::vector<std::vector<uint32_t>> mefs;
+  bool classeSansMEF = false;
+  for (uint32_t classe : AClasses) {
+    mefs.push_back(ADonnees.MEFsDeClasse(classe));
+    classeSansMEF = classeSansMEF || mefs.back().empty();
+  }
+  bool uneCorrespondance = false;
+  for (uint8_t m = 0; m < NombreModalites; ++m) {
+    size_t correspondantes = 0;
+    for (size_t i = 0; i < AClasses.size(); ++i)
+      if (ClasseCorrespond(ADonnees, AMatiere, AClasses[i], mefs[i], static_cast<M>(m))) ++correspondantes;
+    uneCorrespondance = uneCorrespondance || correspondantes > 0;
+    if (correspondantes == AClasses.size())
+      AjouterUnique(lignes, {C::cfConforme, static_cast<M>(m)});
+    else if (correspondantes > 0 && (AAvecNonConformes || classeSansMEF))
+      AjouterUnique(lignes, {C::cfIndefinie, M::SansModalite});
+  }
+  if (!uneCorrespondance && AAvecNonConformes)
+    AjouterUnique(lignes, {classeSansMEF ? C::cfIndefinie : C::cfNonConforme, M::SansModalite});
+  return lignes;
+}
+
+std::vector<TypeLigneMatiere> LignesMatiereParModalites(std::span<const TypeModaliteDElection> AModalites) {
+  std::array<bool, NombreModalites> trouvees{};
+  for (M modalite : AModalites)
+    if (static_cast<size_t>(modalite) < NombreModalites) trouvees[static_cast<size_t>(modalite)] = true;
+  std::vector<TypeLigneMatiere> lignes;
+  for (uint8_t m = 0; m < NombreModalites; ++m)
+    if (trouvees[m]) lignes.push_back({C::cfIndefinie, static_cast<M>(m)});
+  if (lignes.empty()) lignes.push_back({});
+  return lignes;
+}
+
+bool PonderationConforme(TBaseXiZYV& ABase, uint32_t APonderation, bool AAvecConformiteSTSWEB) {
+  TXiPonderation* table = ABase.FPonderation;
+  TypePonderation ponderation;
+  if (!table || !table->TryGet(APonderation, ponderation)) return false;
+  if (AAvecConformiteSTSWEB && (ponderation.DepuisSTSWEB || APonderation == table->NumeroPonderationNeutre()))
+    return true;
+  for (uint32_t autre : table->NumerosArticles()) {
+    TypePonderation nationale;
+    if (table->TryGet(autre, nationale) && nationale.DepuisSTSWEB && MemeTaux(ponderation, nationale)) return true;
+  }
+  return false;
+}
+
+bool ModaliteConforme(TBaseXiZYV& ABase, uint32_t AModalite, bool AAvecConformiteCoEnseignement) {
+  if (!AAvecConformiteCoEnseignement || !ABase.FModalite || !ABase.FModaliteGEP) return false;
+  TypeModalite modalite;
+  TypeModaliteGEP nationale;
+  return ABase.FModalite->TryGet(AModalite, modalite) &&
+         ABase.FModaliteGEP->TryGet(modalite.NumeroModaliteGEP, nationale) && nationale.CoEns;
+}
+
+void RemplirPonderations(TContexteSelection& AContexte, TBaseXiZYV& ABase) {
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(TypeGenreSelection::SelectionPonderation);
+  if (AContexte.SelectionAvecAucun) AjouterLigneAucun(AContexte);
+  options.AvecConformiteSTSWEB = AvecConformiteNationale(ABase);
+  if (!ABase.FPonderation || !ABase.FPonderation->FIndexParValeur) return;
+  TIndexXi* index = ABase.FPonderation->FIndexParValeur;
+  for (uint32_t numero : ABase.FPonderation->NumerosArticles()) {
+    TypeSelection ligne;
+    ligne.NumeroPointeur = numero;
+    ligne.EstCoche = PonderationConforme(ABase, numero, options.AvecConformiteSTSWEB);
+    ligne.EstExtrait = ligne.EstCoche || options.AvecPonderationsNonConformes;
+    ligne.ValeurTriRessource = static_cast<int32_t>(index->RangDuNumero(numero));
+    AContexte.CreerLigneSelection(ligne);
+  }
+}
+
+void RemplirModalites(TContexteSelection& AContexte, TBaseXiZYV& ABase) {
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(TypeGenreSelection::SelectionModalite);
+  options.AvecConformiteCoEnseignement = AvecConformiteNationale(ABase);
+  if (!ABase.FModalite || !ABase.FModalite->FIndexParCode) return;
+  TIndexXi* index = ABase.FModalite->FIndexParCode;
+  for (uint32_t numero : ABase.FModalite->NumerosArticles()) {
+    TypeSelection ligne;
+    ligne.NumeroPointeur = numero;
+    ligne.EstCoche = ModaliteConforme(ABase, numero, options.AvecConformiteCoEnseignement);
+    ligne.EstExtrait = ligne.EstCoche || options.AvecModalitesNonConformes;
+    ligne.ValeurTriRessource = static_cast<int32_t>(index->RangDuNumero(numero));
+    AContexte.CreerLigneSelection(ligne);
+  }
+}
+
+void BasculerNonConformes(TContexteSelection& AContexte, TypeGenreSelection AGenre) {
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(AGenre);
+  bool* avecNonConformes = AGenre == TypeGenreSelection::SelectionPonderation ? &options.AvecPonderationsNonConformes
+                           : AGenre == TypeGenreSelection::SelectionModalite  ? &options.AvecModalitesNonConformes
+                                                                              : nullptr;
+  if (!avecNonConformes) return;
+  *avecNonConformes = !*avecNonConformes;
+  TXiSelection& table = AContexte.Table();
+  for (uint32_t numero : table.NumerosArticles()) {
+    TypeSelection ligne = table.Get(numero);
+    if (ligne.NumeroPointeur == 0) continue;
+    ligne.EstExtrait = ligne.EstCoche || *avecNonConformes;
+    table.ModifierArticle(numero, ligne);
+  }
+}
+
+void OuvrirFermerSousLignes(TXiSelection& ATable, uint32_t ALigne) {
+  TypeSelection courante;
+  if (!ATable.TryGet(ALigne, courante)) return;
+  const bool classe = courante.EstClasse && !courante.EstPartition;
+  if (!classe && !courante.EstPartition) return;
+  auto memeArbre = [&](const TypeSelection& ALigneArbre) {
+    return ALigneArbre.ValeurTriRessource == courante.ValeurTriRessource;
+  };
+  auto estPartie = [](const TypeSelection& L) {
+    return !L.EstPartition && !L.EstClasse && L.GenrePointeur == TypeGenreRessource::PartieDivision;
+  };
+  const std::vector<uint32_t> numeros = ATable.NumerosArticles();
+  auto basculer = [&](auto&& ALigneVisee, auto&& AApres) {
+    for (uint32_t numero : numeros) {
+      TypeSelection ligne = ATable.Get(numero);
+      if (!memeArbre(ligne) || !ALigneVisee(ligne)) continue;
+      ligne.EstExtrait = !ligne.EstExtrait;
+      ATable.ModifierArticle(numero, ligne);
+      AApres(ligne);
+    }
+  };
+  if (classe) {
+    basculer([](const TypeSelection& L) { return L.EstPartition; },
+             [&](const TypeSelection& APartition) {
+               if (APartition.EstExtrait) return;
+               for (uint32_t numero : numeros) {
+                 TypeSelection partie = ATable.Get(numero);
+                 if (memeArbre(partie) && estPartie(partie) &&
+                     partie.ValeurTriPartition == APartition.ValeurTriPartition && partie.EstExtrait) {
+                   partie.EstExtrait = false;
+                   ATable.ModifierArticle(numero, partie);
+                 }
+               }
+             });
+  } else {
+    basculer(
+        [&](const TypeSelection& L) { return estPartie(L) && L.ValeurTriPartition == courante.ValeurTriPartition; },
+        [](const TypeSelection&) {});
+  }
+}
+
+void GererSelectionMEF(std::span<TypeObjetMEFSelection> AObjets, uint32_t ARang) {
+  if (ARang == 1) {
+    for (TypeObjetMEFSelection& objet : AObjets) objet.Etat = 1;
+    return;
+  }
+  if (ARang < 2 || ARang - 2 >= AObjets.size()) return;
+  TypeObjetMEFSelection& objet = AObjets[ARang - 2];
+  switch (objet.Etat) {
+    case 0: objet.Etat = 1; break;
+    case 1: objet.Etat = objet.Genre == 2 ? 2 : 0; break;
+    default: objet.Etat = 0; break;
+  }
+}
+
+}  // namespace nv

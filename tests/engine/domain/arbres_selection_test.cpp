@@ -1,0 +1,251 @@
+// The lists of the selection form that are not plain resource lists: a subject's lines against the MEF
+// of the course's classes (a fake of the MEF data with fixed answers), a subject without modality giving
+// one plain line, the weightings of a national rate conforming without the national conformity, the
+// co-teaching modalities, the switch of the non-conforming lines, the opening and closing of a class's
+// partitions and parts, the caller's MEF handler.
+#include "engine/domain/arbres_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+using M = TypeModaliteDElection;
+using C = TypeConformiteMEF;
+
+// Classes 1 to 3; a class's subject is the subject + 100 × the class; the relations are the triples given.
+class TDonneesMEFEssai : public IDonneesConformiteMEF {
+ public:
+  std::map<uint32_t, std::vector<uint32_t>> MEFs;
+  std::set<std::tuple<uint32_t, uint32_t, M>> Relations;
+  std::vector<M> Modalites;
+
+  uint32_t MatiereDeClasse(uint32_t AMatiere, uint32_t AClasse) override { return AMatiere + 100 * AClasse; }
+  std::vector<uint32_t> MEFsDeClasse(uint32_t AClasse) override { return MEFs[AClasse]; }
+  bool RelationExiste(uint32_t AMatiere, uint32_t AMEF, M AModalite) override {
+    return Relations.contains({AMatiere, AMEF, AModalite});
+  }
+  std::vector<M> ModalitesDeMatiere(uint32_t) override { return Modalites; }
+};
+
+TEST(LignesMatiere, ConformiteAuxMEFDesClasses) {
+  struct Cas {
+    const char* Nom;
+    std::map<uint32_t, std::vector<uint32_t>> MEFs;
+    std::set<std::tuple<uint32_t, uint32_t, M>> Relations;
+    std::vector<uint32_t> Classes;
+    bool AvecNonConformes;
+    std::vector<TypeLigneMatiere> Attendues;
+  };
+  const Cas cas[] = {
+      {"no class has a MEF", {}, {}, {1, 2}, true, {{C::cfIndefinie, M::SansModalite}}},
+      {"no class has a MEF, conforming only", {}, {}, {1, 2}, false, {}},
+      {"both classes match",
+       {{1, {7}}, {2, {8}}},
+       {{101, 7, M::Obligatoire}, {201, 8, M::Obligatoire}},
+       {1, 2},
+       false,
+       {{C::cfConforme, M::Obligatoire}}},
+      {"one of two matches",
+       {{1, {7}}, {2, {8}}},
+       {{101, 7, M::Obligatoire}},
+       {1, 2},
+       true,
+       {{C::cfIndefinie, M::SansModalite}}},
+      {"one of two matches, conforming only", {{1, {7}}, {2, {8}}}, {{101, 7, M::Obligatoire}}, {1, 2}, false, {}},
+      {"one of two matches, the other without MEF",
+       {{1, {7}}},
+       {{101, 7, M::Obligatoire}},
+       {1, 2},
+       false,
+       {{C::cfIndefinie, M::SansModalite}}},
+      {"none matches", {{1, {7}}}, {{101, 9, M::Facultative}}, {1}, true, {{C::cfNonConforme, M::SansModalite}}},
+      {"two modes for one class",
+       {{1, {7, 9}}},
+       {{101, 9, M::Facultative}, {101, 7, M::Sans}},
+       {1},
+       false,
+       {{C::cfConforme, M::Sans}, {C::cfConforme, M::Facultative}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TDonneesMEFEssai donnees;
+    donnees.MEFs = c.MEFs;
+    donnees.Relations = c.Relations;
+    EXPECT_EQ(LignesMatiereConformite(donnees, 1, c.Classes, c.AvecNonConformes), c.Attendues);
+  }
+}
+
+TEST(LignesMatiere, SansClasseUneLigneParModaliteDesRelations) {
+  TDonneesMEFEssai donnees;
+  donnees.Modalites = {M::Normale, M::Sans, M::Normale};
+  EXPECT_EQ(LignesMatiereConformite(donnees, 1, {}, false),
+            (std::vector<TypeLigneMatiere>{{C::cfConforme, M::Sans}, {C::cfConforme, M::Normale}}));
+  donnees.Modalites.clear();
+  EXPECT_EQ(LignesMatiereConformite(donnees, 1, {}, true),
+            (std::vector<TypeLigneMatiere>{{C::cfNonConforme, M::SansModalite}}));
+  EXPECT_TRUE(LignesMatiereConformite(donnees, 1, {}, false).empty());
+}
+
+TEST(LignesMatiere, SansModaliteUneSeuleLigneSimple) {
+  EXPECT_EQ(LignesMatiereParModalites({}), (std::vector<TypeLigneMatiere>{{}}));
+  const std::vector<M> trouvees{M::Extra, M::Obligatoire, M::Extra};
+  EXPECT_EQ(LignesMatiereParModalites(trouvees),
+            (std::vector<TypeLigneMatiere>{{C::cfIndefinie, M::Obligatoire}, {C::cfIndefinie, M::Extra}}));
+}
+
+class PonderationsModalites : public ::testing::Test {
+ protected:
+  PonderationsModalites() {
+    auto ponderation = [&](double AN, double AD, bool ANationale) {
+      return B.Article(*B->FPonderation, [&](TypePonderation& p) {
+        p.Numerateur = AN;
+        p.Denominateur = AD;
+        p.DepuisSTSWEB = ANationale;
+      });
+    };
+    Nationale = ponderation(3, 2, true);
+    SixQuarts = ponderation(6, 4, false);
+    NeufSixiemes = ponderation(9, 6, false);
+    Demi = ponderation(1, 2, false);
+    const uint32_t coEns = B.Article(*B->FModaliteGEP, [](TypeModaliteGEP& m) {
+      m.Code = "CE";
+      m.CoEns = true;
+    });
+    AvecCoEns = B.Article(*B->FModalite, [&](TypeModalite& m) {
+      m.Code = "Z1";
+      m.NumeroModaliteGEP = coEns;
+    });
+    SansCoEns = B.Article(*B->FModalite, [](TypeModalite& m) { m.Code = "Z2"; });
+  }
+  ~PonderationsModalites() override {
+    OptionsGenreSelection(TypeGenreSelection::SelectionPonderation) =
+        OptionsGenreSelectionInitiales(TypeGenreSelection::SelectionPonderation);
+  }
+  TBaseZyvCourante B;
+  uint32_t Nationale = 0, SixQuarts = 0, NeufSixiemes = 0, Demi = 0, AvecCoEns = 0, SansCoEns = 0;
+};
+
+TEST_F(PonderationsModalites, UnTauxNationalRendConformeSansLaConformiteNationale) {
+  struct Cas {
+    uint32_t Ponderation;
+    bool AvecSTSWEB, Conforme;
+  };
+  const Cas cas[] = {{SixQuarts, false, true}, {NeufSixiemes, false, true}, {Demi, false, false},
+                     {Nationale, false, true}, {Demi, true, false},         {0, true, false}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(PonderationConforme(*B.B, c.Ponderation, c.AvecSTSWEB), c.Conforme) << c.Ponderation;
+}
+
+TEST_F(PonderationsModalites, ModalitesDuCoenseignement) {
+  EXPECT_TRUE(ModaliteConforme(*B.B, AvecCoEns, true));
+  EXPECT_FALSE(ModaliteConforme(*B.B, AvecCoEns, false));
+  EXPECT_FALSE(ModaliteConforme(*B.B, SansCoEns, true));
+}
+
+TEST_F(PonderationsModalites, LesNonConformesMasquesPuisMontres) {
+  OptionsGenreSelection(TypeGenreSelection::SelectionPonderation).AvecPonderationsNonConformes = false;
+  TContexteSelection contexte;
+  contexte.SelectionAvecAucun = true;
+  RemplirPonderations(contexte, *B.B);
+  auto montres = [&] {
+    std::set<uint32_t> numeros;
+    for (uint32_t n : contexte.Table().NumerosArticles()) {
+      const TypeSelection ligne = contexte.Table().Get(n);
+      if (ligne.EstExtrait) numeros.insert(ligne.NumeroPointeur);
+    }
+    return numeros;
+  };
+  EXPECT_EQ(contexte.Table().NombreArticles(), B->FPonderation->NombreArticles() + 1);
+  EXPECT_TRUE(montres().contains(0)) << "the line for no weighting";
+  EXPECT_TRUE(montres().contains(SixQuarts));
+  EXPECT_FALSE(montres().contains(Demi));
+  BasculerNonConformes(contexte, TypeGenreSelection::SelectionPonderation);
+  EXPECT_TRUE(montres().contains(Demi));
+  BasculerNonConformes(contexte, TypeGenreSelection::SelectionPonderation);
+  EXPECT_FALSE(montres().contains(Demi));
+  EXPECT_TRUE(montres().contains(0));
+}
+
+// A class of sort value 100 with a partition of rank 1 and its two parts, and another class (200) with
+// its own partition of rank 1; only the classes shown at first.
+class ArbreClasses : public ::testing::Test {
+ protected:
+  ArbreClasses() : Table(Creer<TXiSelection>()) {
+    Classe = Ligne(100, 0, 0, true, false, TypeGenreRessource::Classe);
+    Partition = Ligne(100, 1, 0, false, true, TypeGenreRessource::Professeur);
+    Parties = {Ligne(100, 1, 1, false, false, TypeGenreRessource::PartieDivision),
+               Ligne(100, 1, 2, false, false, TypeGenreRessource::PartieDivision)};
+    AutreClasse = Ligne(200, 0, 0, true, false, TypeGenreRessource::Classe);
+    AutrePartition = Ligne(200, 1, 0, false, true, TypeGenreRessource::Professeur);
+  }
+  ~ArbreClasses() override { Table->Free(); }
+  uint32_t Ligne(int32_t ARessource, int32_t APartition, int32_t APartie, bool AClasse, bool AEstPartition,
+                 TypeGenreRessource AGenre) {
+    TypeSelection l;
+    l.ValeurTriRessource = ARessource;
+    l.ValeurTriPartition = APartition;
+    l.ValeurTriPartie = APartie;
+    l.EstClasse = AClasse;
+    l.EstPartition = AEstPartition;
+    l.GenrePointeur = AGenre;
+    l.NumeroPointeur = static_cast<uint32_t>(ARessource + 10 * APartition + APartie);
+    l.EstExtrait = AClasse;
+    return Table->CreerArticle_Untyped(&l);
+  }
+  bool Montre(uint32_t ALigne) { return Table->Get(ALigne).EstExtrait; }
+
+  TXiSelection* Table;
+  uint32_t Classe = 0, Partition = 0, AutreClasse = 0, AutrePartition = 0;
+  std::vector<uint32_t> Parties;
+};
+
+TEST_F(ArbreClasses, MasquerUnePartitionMasqueSesPartiesQuiNeReviennentPas) {
+  struct Etape {
+    uint32_t* Clic;
+    bool Partition, Partie1, Partie2;
+  };
+  const Etape etapes[] = {
+      {&Classe, true, false, false}, {&Partition, true, true, true},    {&Classe, false, false, false},
+      {&Classe, true, false, false}, {&Parties[0], true, false, false},
+  };
+  int numero = 0;
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(++numero);
+    OuvrirFermerSousLignes(*Table, *e.Clic);
+    EXPECT_EQ(Montre(Partition), e.Partition);
+    EXPECT_EQ(Montre(Parties[0]), e.Partie1);
+    EXPECT_EQ(Montre(Parties[1]), e.Partie2);
+    EXPECT_TRUE(Montre(Classe));
+    EXPECT_FALSE(Montre(AutrePartition)) << "another class's tree";
+  }
+}
+
+TEST(GererSelectionMEF, EtatsParRangEtParGenre) {
+  std::vector<TypeObjetMEFSelection> objets{{0, 1}, {1, 2}, {2, 1}, {1, 1}};
+  struct Cas {
+    uint32_t Rang;
+    std::vector<uint8_t> Etats;
+  };
+  const Cas cas[] = {{2, {1, 1, 2, 1}}, {3, {1, 2, 2, 1}}, {3, {1, 0, 2, 1}}, {4, {1, 0, 0, 1}},
+                     {5, {1, 0, 0, 0}}, {9, {1, 0, 0, 0}}, {1, {1, 1, 1, 1}}};
+  for (const Cas& c : cas) {
+    GererSelectionMEF(objets, c.Rang);
+    std::vector<uint8_t> etats;
+    for (const TypeObjetMEFSelection& o : objets) etats.push_back(o.Etat);
+    EXPECT_EQ(etats, c.Etats) << c.Rang;
+  }
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
