@@ -283,6 +283,35 @@ void AppliquerOccurrencesSalles(std::span<TypeSalleEnSelection> ASalles) {
   }
 }
 
+TypeBoutonLegende EtatBoutonLegende(bool AAvecPeriodeRemplacant, bool AAvecChoixContraintes, bool ADeplie) {
+  if (AAvecPeriodeRemplacant)
+    return {ADeplie, ADeplie ? "FicSelecMasquerLegendeRemplacant" : "FicSelecAfficherLegendeRemplacant"};
+  if (AAvecChoixContraintes)
+    return {ADeplie, ADeplie ? "FicSelecMasquerChoixContraintes" : "FicSelecAfficherChoixContraintes"};
+  return {};
+}
+
+TypeClicPeriode ClicListePeriodes(uint32_t ARang, bool ADeuxListes, uint32_t ANombre1, uint32_t ANombre2,
+                                  uint32_t ACalendrierSeul) {
+  if (!ADeuxListes) {
+    const uint32_t nombre = ACalendrierSeul == 2 ? ANombre2 : ANombre1;
+    if (ARang > nombre) return {};
+    return {ACalendrierSeul, static_cast<int32_t>(ARang) - 1};
+  }
+  if (ARang < ANombre1) return {1, static_cast<int32_t>(ARang)};
+  if (ARang == ANombre1) return {2, -1};
+  if (ARang - ANombre1 - 1 < ANombre2) return {2, static_cast<int32_t>(ARang - ANombre1 - 1)};
+  return {};
+}
+
+TypeDomaine BasculerSemainesPeriode(const TypeDomaine& ADomaineTravail, const TypeDomaine& ASemaines,
+                                    const TypeDomaine& ASemainesAnnee) {
+  if (ASemaines.EstVide()) return ADomaineTravail;
+  const bool toutes = (ASemaines - ADomaineTravail).EstVide();
+  const TypeDomaine bascule = toutes ? ADomaineTravail - ASemaines : ADomaineTravail + ASemaines;
+  return (bascule * ASemainesAnnee) + (ADomaineTravail - ASemainesAnnee);
+}
+
 bool LigneModeConseil(TypeGenreRessource AGenre, bool AOccupeParConseil, bool AOccupeParEnseignement,
                       TypeSelection& ALigne) {
   if (AGenre != TypeGenreRessource::Professeur && AGenre != TypeGenreRessource::Salle) return false;

@@ -4,7 +4,7 @@
 // which rows a kind shows and where, the handlers' effects on the tolerated sets, and the rules that turn
 // per-course answers into a candidate's availability: the tolerated diagnostics, "free for every course"
 // or "for some", the headcount a room must hold, the occurrences of rooms chosen together, the
-// council-mode line.
+// legend button, the course sheet's clicks on its period lists, the council-mode line.
 //
 // Kinds are those of the selection (`TypeGenreSelection`): 2 teachers, 3 groups, 4 classes, 5 class
 // parts, 6 rooms, 7 components; any other kind has no diagnostic and tolerates nothing.
@@ -23,6 +23,7 @@
 #include <span>
 #include <vector>
 
+#include "core/domaine.h"
 #include "engine/domain/table_selection.h"
 #include "model/timetable/diagnostic.h"
 
@@ -151,6 +152,32 @@ struct TypeSalleEnSelection {
 // occurrences the selected rooms of its family add, with its own, exceed its free occurrences. The others
 // keep their flag.
 void AppliquerOccurrencesSalles(std::span<TypeSalleEnSelection> ASalles);
+
+// The legend button of the form: down or up and its hint key. With the substitute's period the legend of
+// the substitute folds ("FicSelecMasquerLegendeRemplacant" unfolded, "FicSelecAfficherLegendeRemplacant"
+// folded); else, with the constraint choice active, the constraint rows ("FicSelecMasquerChoixContraintes"
+// / "FicSelecAfficherChoixContraintes"); else the button keeps no hint ("" and up).
+struct TypeBoutonLegende {
+  bool Enfonce = false;
+  const char* Conseil = "";
+};
+TypeBoutonLegende EtatBoutonLegende(bool AAvecPeriodeRemplacant, bool AAvecChoixContraintes, bool ADeplie);
+
+// What a click on a row of the course sheet's period lists stands for: the calendar (1 or 2) and the
+// period's position in its list (from 0), or the calendar as a whole (`Periode` -1). With both lists
+// shown, rows up to the first list's count are periods of calendar 1, the next row calendar 2 as a whole,
+// later rows periods of calendar 2; with one list (of calendar ACalendrierSeul), row 0 is its calendar as a
+// whole and row r its period r - 1. Calendar 0 for a row past the lists.
+struct TypeClicPeriode {
+  uint32_t Calendrier = 0;
+  int32_t Periode = -1;
+};
+TypeClicPeriode ClicListePeriodes(uint32_t ARang, bool ADeuxListes, uint32_t ANombre1, uint32_t ANombre2,
+                                  uint32_t ACalendrierSeul);
+// The weeks of a period toggled in a working domain: added when they are not all there, taken out
+// otherwise; the weeks outside the year's teaching weeks stay as they were. Nothing for empty weeks.
+TypeDomaine BasculerSemainesPeriode(const TypeDomaine& ADomaineTravail, const TypeDomaine& ASemaines,
+                                    const TypeDomaine& ASemainesAnnee);
 
 // The council-mode line of a resource (teachers and rooms of one occurrence): no line for a room a council
 // course occupies during the council; a teacher then is not available; diagnostic 46 when a teaching

@@ -2,11 +2,13 @@
 // the base's parameters, a wish not tolerated while nothing was chosen, the rows each kind shows with
 // their tops and the panel's height, a hidden row taking its group out, the ticks as the form is shown,
 // "free for every course" against "for some", the rooms' headcount with a room without capacity, a room
-// group exhausted by its chosen rooms, the council-mode line with diagnostic 46.
+// group exhausted by its chosen rooms, the legend button, the clicks on the period lists and the weeks
+// they toggle, the council-mode line with diagnostic 46.
 #include "engine/domain/choix_contraintes.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
@@ -220,6 +222,67 @@ TEST(OccurrencesSalles, UnGroupeEpuiseParSesSallesChoisiesNEstPlusDisponible) {
     for (const TypeSalleEnSelection& s : c.Salles) dispos.push_back(s.EstDispo);
     EXPECT_EQ(dispos, c.Dispos);
   }
+}
+
+TEST(BoutonLegende, ConseilSelonLeRemplacantEtLeChoix) {
+  struct Cas {
+    bool Remplacant, Choix, Deplie;
+    bool Enfonce;
+    std::string Conseil;
+  };
+  const Cas cas[] = {
+      {true, true, true, true, "FicSelecMasquerLegendeRemplacant"},
+      {true, false, false, false, "FicSelecAfficherLegendeRemplacant"},
+      {false, true, true, true, "FicSelecMasquerChoixContraintes"},
+      {false, true, false, false, "FicSelecAfficherChoixContraintes"},
+      {false, false, true, false, ""},
+  };
+  for (const Cas& c : cas) {
+    const TypeBoutonLegende bouton = EtatBoutonLegende(c.Remplacant, c.Choix, c.Deplie);
+    EXPECT_EQ(bouton.Enfonce, c.Enfonce);
+    EXPECT_EQ(std::string(bouton.Conseil), c.Conseil);
+  }
+}
+
+TEST(ListesPeriodes, UnClicDonneLeCalendrierEtLaPeriode) {
+  struct Cas {
+    uint32_t Rang;
+    bool Deux;
+    uint32_t Seul;
+    uint32_t Calendrier;
+    int32_t Periode;
+  };
+  // Three periods in calendar 1, two in calendar 2.
+  const Cas cas[] = {
+      {0, true, 0, 1, 0},  {2, true, 0, 1, 2},   {3, true, 0, 2, -1}, {4, true, 0, 2, 0},   {5, true, 0, 2, 1},
+      {6, true, 0, 0, -1}, {0, false, 2, 2, -1}, {2, false, 2, 2, 1}, {3, false, 2, 0, -1}, {3, false, 1, 1, 2},
+  };
+  for (const Cas& c : cas) {
+    const TypeClicPeriode clic = ClicListePeriodes(c.Rang, c.Deux, 3, 2, c.Seul);
+    EXPECT_EQ(clic.Calendrier, c.Calendrier) << c.Rang << " " << c.Deux;
+    EXPECT_EQ(clic.Periode, c.Periode) << c.Rang << " " << c.Deux;
+  }
+}
+
+TEST(ListesPeriodes, LesSemainesDeLaPeriodeBasculentDansLAnneeSeulement) {
+  auto d = [](int ADebut, int AFin) {
+    TypeDomaine domaine;
+    domaine.InclureIntervalle(ADebut, AFin);
+    return domaine;
+  };
+  const TypeDomaine annee = d(1, 40);
+  struct Cas {
+    TypeDomaine Travail, Semaines, Attendu;
+  };
+  const Cas cas[] = {
+      {d(1, 10), d(11, 20), d(1, 20)},
+      {d(1, 20), d(11, 20), d(1, 10)},
+      {d(1, 15), d(11, 20), d(1, 20)},              // not all there: added
+      {d(1, 10) + d(45, 46), d(1, 10), d(45, 46)},  // outside the year: kept
+      {d(1, 10), d(38, 44), d(1, 10) + d(38, 40)},  // only the year's weeks added
+      {d(1, 10), TypeDomaine(), d(1, 10)},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(BasculerSemainesPeriode(c.Travail, c.Semaines, annee), c.Attendu);
 }
 
 TEST(LigneModeConseil, DiagnosticQuaranteSixEtSallesOccupees) {
