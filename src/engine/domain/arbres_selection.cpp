@@ -9,8 +9,10 @@
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 
 namespace nv {
 namespace {
@@ -50,6 +52,44 @@ void AjouterLigneAucun(TContexteSelection& AContexte) {
 }  // namespace
 
 using namespace arbres_selection_detail;
+
+uint32_t TDonneesConformiteMEFProduit::MatiereDeClasse(uint32_t AMatiere, uint32_t) { return AMatiere; }
+
+std::vector<uint32_t> TDonneesConformiteMEFProduit::MEFsDeClasse(uint32_t AClasse) {
+  std::vector<uint32_t> mefs;
+  if (!FBase.FRelationClasseMEF) return mefs;
+  for (uint32_t numero : FBase.FRelationClasseMEF->NumerosArticles()) {
+    TypeRelationClasseMEF relation;
+    if (FBase.FRelationClasseMEF->TryGet(numero, relation) && relation.NumeroClasse == AClasse)
+      mefs.push_back(relation.NumeroMEF);
+  }
+  return mefs;
+}
+
+bool TDonneesConformiteMEFProduit::RelationExiste(uint32_t AMatiereDonnees, uint32_t AMEF,
+                                                  TypeModaliteDElection AModalite) {
+  if (!FBase.FRelationMatiereMEF) return false;
+  for (uint32_t numero : FBase.FRelationMatiereMEF->NumerosArticles()) {
+    TypeRelationMatiereMEF relation;
+    if (FBase.FRelationMatiereMEF->TryGet(numero, relation) && !relation.Desactivee &&
+        relation.NumeroMatiere == AMatiereDonnees && relation.NumeroMEF == AMEF &&
+        relation.ModaliteDElection == AModalite)
+      return true;
+  }
+  return false;
+}
+
+std::vector<TypeModaliteDElection> TDonneesConformiteMEFProduit::ModalitesDeMatiere(uint32_t AMatiere) {
+  std::vector<TypeModaliteDElection> modalites;
+  if (!FBase.FRelationMatiereMEF) return modalites;
+  for (uint32_t numero : FBase.FRelationMatiereMEF->NumerosArticles()) {
+    TypeRelationMatiereMEF relation;
+    if (FBase.FRelationMatiereMEF->TryGet(numero, relation) && !relation.Desactivee &&
+        relation.NumeroMatiere == AMatiere)
+      modalites.push_back(relation.ModaliteDElection);
+  }
+  return modalites;
+}
 
 std::vector<TypeLigneMatiere> LignesMatiereConformite(IDonneesConformiteMEF& ADonnees, uint32_t AMatiere,
                                                       std::span<const uint32_t> AClasses, bool AAvecNonConformes) {

@@ -8,8 +8,9 @@
 // `ValeurTriPartition`, and a part line (a line of `PartieDivision` that is no partition) that rank too
 // with its own in `ValeurTriPartie`, so that index 3 keeps each tree together.
 //
-// Conformity of a subject: the national (or product) data are asked through `IDonneesConformiteMEF`, which
-// the caller implements over the tables it sees (the national look-ups stand above this library).
+// Conformity of a subject: the national (or product) data are asked through `IDonneesConformiteMEF`; the
+// product's data are read here (`TDonneesConformiteMEFProduit`), the national ones by the layer of the
+// national look-ups, above this library.
 // Threads: the main thread.
 #pragma once
 
@@ -38,6 +39,20 @@ struct IDonneesConformiteMEF {
   virtual bool RelationExiste(uint32_t AMatiereDonnees, uint32_t AMEF, TypeModaliteDElection AModalite) = 0;
   // The election modes of the subject's relations (of its linked national subjects), in any order.
   virtual std::vector<TypeModaliteDElection> ModalitesDeMatiere(uint32_t AMatiere) = 0;
+};
+
+// The product's MEF data of a base: a class's MEF from the class-MEF relations, the subject itself for
+// every class, the subject-MEF relations that are not deactivated.
+class TDonneesConformiteMEFProduit : public IDonneesConformiteMEF {
+ public:
+  explicit TDonneesConformiteMEFProduit(TBaseXiZYV& ABase) : FBase(ABase) {}
+  uint32_t MatiereDeClasse(uint32_t AMatiere, uint32_t AClasse) override;
+  std::vector<uint32_t> MEFsDeClasse(uint32_t AClasse) override;
+  bool RelationExiste(uint32_t AMatiereDonnees, uint32_t AMEF, TypeModaliteDElection AModalite) override;
+  std::vector<TypeModaliteDElection> ModalitesDeMatiere(uint32_t AMatiere) override;
+
+ private:
+  TBaseXiZYV& FBase;
 };
 
 struct TypeLigneMatiere {

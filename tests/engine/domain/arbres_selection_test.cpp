@@ -14,8 +14,10 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -102,6 +104,35 @@ TEST(LignesMatiere, SansModaliteUneSeuleLigneSimple) {
   const std::vector<M> trouvees{M::Extra, M::Obligatoire, M::Extra};
   EXPECT_EQ(LignesMatiereParModalites(trouvees),
             (std::vector<TypeLigneMatiere>{{C::cfIndefinie, M::Obligatoire}, {C::cfIndefinie, M::Extra}}));
+}
+
+// The product's data on a base: a class with one MEF, another without; an active relation of the subject
+// and that MEF for one mode, a deactivated one for another.
+TEST(LignesMatiere, DonneesDuProduitSurUneBase) {
+  TBaseZyvCourante b;
+  const uint32_t avecMEF = b.Classe(), sansMEF = b.Classe();
+  const uint32_t mef = b.Article(*b->FMEF, [](TypeMEF& m) { m.Code = "MEF1"; });
+  b.Article(*b->FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+    r.NumeroClasse = avecMEF;
+    r.NumeroMEF = mef;
+  });
+  const uint32_t matiere = 7;
+  for (auto [modalite, desactivee] : {std::pair{M::Obligatoire, false}, std::pair{M::Facultative, true}})
+    b.Article(*b->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+      r.NumeroMatiere = matiere;
+      r.NumeroMEF = mef;
+      r.ModaliteDElection = modalite;
+      r.Desactivee = desactivee;
+    });
+  TDonneesConformiteMEFProduit donnees(*b.B);
+  EXPECT_EQ(donnees.MEFsDeClasse(avecMEF), std::vector<uint32_t>{mef});
+  EXPECT_TRUE(donnees.MEFsDeClasse(sansMEF).empty());
+  EXPECT_EQ(donnees.ModalitesDeMatiere(matiere), std::vector<M>{M::Obligatoire});
+  const std::vector<uint32_t> uneClasse{avecMEF}, deuxClasses{avecMEF, sansMEF};
+  EXPECT_EQ(LignesMatiereConformite(donnees, matiere, uneClasse, false),
+            (std::vector<TypeLigneMatiere>{{C::cfConforme, M::Obligatoire}}));
+  EXPECT_EQ(LignesMatiereConformite(donnees, matiere, deuxClasses, false),
+            (std::vector<TypeLigneMatiere>{{C::cfIndefinie, M::SansModalite}}));
 }
 
 class PonderationsModalites : public ::testing::Test {
