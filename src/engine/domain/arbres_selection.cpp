@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/domain/affichage_planning.h"
+#include "engine/domain/classes.h"
 #include "engine/domain/etablissements.h"
 #include "kernel/index_xi.h"
+#include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 
@@ -202,6 +207,65 @@ void BasculerNonConformes(TContexteSelection& AContexte, TypeGenreSelection AGen
     if (ligne.NumeroPointeur == 0) continue;
     ligne.EstExtrait = ligne.EstCoche || *avecNonConformes;
     table.ModifierArticle(numero, ligne);
+  }
+}
+
+void RemplirClassesPlanning(TContexteSelection& AContexte, TBaseXiZYV& ABase) {
+  if (!ABase.FClasse || !ABase.FPartition || !ABase.FPartieDeClasse) return;
+  EnsembleCardinal classesPrises, partiesPrises;
+  TXiRessourcePlanning& planning = TableRessourcePlanning();
+  for (uint32_t numero : planning.NumerosArticles()) {
+    const TypeRessourcePlanning ligne = planning.Get(numero);
+    if (ligne.GenreRessourceFille == TypeGenreRessource::Classe) classesPrises.Add(ligne.NumeroRessourceMere);
+    if (ligne.GenreRessourceFille == TypeGenreRessource::PartieDivision) partiesPrises.Add(ligne.NumeroRessourceFille);
+  }
+  const bool extraitsSeuls = OptionsGenreSelection(TypeGenreSelection::SelectionClasses).UniquementExtraits;
+  const uint32_t vide =
+      ABase.FRequetesRessource ? ABase.FRequetesRessource->NumeroArticleVideDuGenre(TypeGenreRessource::Classe) : 0;
+  std::vector<std::pair<uint32_t, uint32_t>> parties;  // part, partition
+  for (uint32_t numero : ABase.FPartieDeClasse->NumerosArticles())
+    parties.emplace_back(numero, ABase.FPartieDeClasse->Get(numero).NumeroPartition);
+
+  for (uint32_t classe : ABase.FClasse->NumerosArticles()) {
+    const TypeClasse article = ABase.FClasse->Get(classe);
+    if (classe == vide || (extraitsSeuls && !article.EstExtraite)) continue;
+    const int32_t valeurClasse = 100 * static_cast<int32_t>(ABase.FClasse->FIndexParNom->RangDuNumero(classe));
+    bool avecPartition = false;
+    for (uint32_t partition : modele::TClasse::ListePartitions(classe)) {
+      std::vector<uint32_t> libres;
+      for (auto [partie, sa] : parties)
+        if (sa == partition && !partiesPrises.Contains(partie)) libres.push_back(partie);
+      if (libres.empty()) continue;
+      avecPartition = true;
+      TypeSelection ligne;
+      ligne.EstPartition = true;
+      ligne.NumeroPointeur = partition;
+      ligne.ValeurTriRessource = valeurClasse;
+      ligne.ValeurTriPartition = static_cast<int32_t>(ABase.FPartition->FIndexParClasseEtNom->RangDuNumero(partition));
+      ligne.Niveau = 1;
+      AContexte.CreerLigneSelection(ligne);
+      for (uint32_t partie : libres) {
+        TypeSelection lignePartie = ligne;
+        lignePartie.EstPartition = false;
+        lignePartie.GenrePointeur = TypeGenreRessource::PartieDivision;
+        lignePartie.NumeroPointeur = partie;
+        lignePartie.EstLibre = lignePartie.EstDispo = true;
+        lignePartie.ValeurTriPartie =
+            static_cast<int32_t>(ABase.FPartieDeClasse->FIndexParPartitionEtNom->RangDuNumero(partie));
+        lignePartie.Niveau = 2;
+        AContexte.CreerLigneSelection(lignePartie);
+      }
+    }
+    const bool prise = classesPrises.Contains(classe);
+    if (prise && !avecPartition) continue;
+    TypeSelection ligne;
+    ligne.GenrePointeur = TypeGenreRessource::Classe;
+    ligne.NumeroPointeur = classe;
+    ligne.EstClasse = ligne.EstExtrait = true;
+    ligne.EstLibre = ligne.EstDispo = !prise;
+    ligne.AvecPartition = avecPartition;
+    ligne.ValeurTriRessource = valeurClasse;
+    AContexte.CreerLigneSelection(ligne);
   }
 }
 

@@ -94,6 +94,14 @@ void BasculerNonConformes(TContexteSelection& AContexte, TypeGenreSelection AGen
 
 // --- class trees ---
 
+// The classes of the planning (kinds 4 and 16 while the planning display is open): the planning's
+// resource rows make the mother of a class row a taken class and the daughter of a class-part row a taken
+// part; every class but the reserved empty one (extracted only, with `UniquementExtraits` of kind 4) gets
+// its hidden partitions that keep a part not taken, each with its hidden parts not taken (`Niveau` 1 and
+// 2), then its class line (free and available when not taken, `AvecPartition` when a partition was
+// listed); a taken class with no such partition is left out. Lines stored without category.
+void RemplirClassesPlanning(TContexteSelection& AContexte, TBaseXiZYV& ABase);
+
 // After a selection change on line ALigne: a class line flips the shown flag of each of its partition
 // lines, hiding the parts of a partition it hides; a partition line flips each of its part lines. Nothing
 // for another line.

@@ -2,20 +2,25 @@
 // of the course's classes (a fake of the MEF data with fixed answers), a subject without modality giving
 // one plain line, the weightings of a national rate conforming without the national conformity, the
 // co-teaching modalities, the switch of the non-conforming lines, the opening and closing of a class's
-// partitions and parts, the caller's MEF handler.
+// partitions and parts, the classes of the planning with their taken classes and parts, the caller's MEF
+// handler.
 #include "engine/domain/arbres_selection.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/domain/affichage_planning.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/index_xi.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 
@@ -260,6 +265,90 @@ TEST_F(ArbreClasses, MasquerUnePartitionMasqueSesPartiesQuiNeReviennentPas) {
     EXPECT_TRUE(Montre(Classe));
     EXPECT_FALSE(Montre(AutrePartition)) << "another class's tree";
   }
+}
+
+// The planning's classes: class A with a partition of two parts, one of them taken; class B taken, its only
+// partition's parts all taken; class C taken with a free part; class D free without partition, not
+// extracted.
+TEST(ClassesPlanning, ClassesEtPartiesPrisesParLePlanning) {
+  TBaseZyvCourante b;
+  auto partition = [&](uint32_t AClasse) {
+    return b.Article(*b->FPartition, [&](TypePartition& p) {
+      p.Nom = "T" + std::to_string(AClasse);
+      p.NumeroClasse = AClasse;
+    });
+  };
+  const uint32_t a = b.Classe(), classeB = b.Classe(), c = b.Classe(), d = b.Classe();
+  for (uint32_t classe : {a, classeB, c}) {
+    TypeClasse article = b->FClasse->Get(classe);
+    article.EstExtraite = true;
+    b->FClasse->ModifierArticle(classe, article);
+  }
+  const uint32_t pa = partition(a), pb = partition(classeB), pc = partition(c);
+  const uint32_t a1 = b.Partie(a, 0, pa), a2 = b.Partie(a, 0, pa);
+  const uint32_t b1 = b.Partie(classeB, 0, pb);
+  const uint32_t c1 = b.Partie(c, 0, pc);
+  TXiRessourcePlanning& planning = TableRessourcePlanning();
+  uint32_t rang = 0;
+  auto prendre = [&](TypeGenreRessource AFille, uint32_t AMere, uint32_t ANumeroFille) {
+    planning.ArticleCourant() = {TypeGenreRessource::Classe, AMere, ++rang, AFille, ANumeroFille, rang};
+    ASSERT_TRUE(planning.CreerArticleCourant());
+  };
+  prendre(TypeGenreRessource::PartieDivision, a, a1);
+  prendre(TypeGenreRessource::Classe, classeB, 0);
+  prendre(TypeGenreRessource::PartieDivision, classeB, b1);
+  prendre(TypeGenreRessource::Classe, c, 0);
+
+  TContexteSelection contexte;
+  std::map<std::pair<TypeGenreRessource, uint32_t>, TypeSelection> lignes;
+  auto remplir = [&] {
+    contexte.RecreerTableSelection();
+    RemplirClassesPlanning(contexte, *b.B);
+    lignes.clear();
+    for (uint32_t n : contexte.Table().NumerosArticles()) {
+      const TypeSelection l = contexte.Table().Get(n);
+      lignes[{l.EstPartition ? TypeGenreRessource::Professeur : l.GenrePointeur, l.NumeroPointeur}] = l;
+    }
+  };
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(TypeGenreSelection::SelectionClasses);
+  ASSERT_TRUE(options.UniquementExtraits);
+  options.UniquementExtraits = false;
+  remplir();
+  ASSERT_NE(lignes.find({TypeGenreRessource::Classe, d}), lignes.end());
+  EXPECT_FALSE(lignes.find({TypeGenreRessource::Classe, d})->second.AvecPartition);
+  options.UniquementExtraits = true;
+  remplir();
+  planning.Vider();
+  EXPECT_EQ(lignes.find({TypeGenreRessource::Classe, d}), lignes.end()) << "not extracted";
+  using G = TypeGenreRessource;
+  auto ligne = [&](G AGenre, uint32_t ANumero) { return lignes.find({AGenre, ANumero}); };
+  ASSERT_NE(ligne(G::Classe, a), lignes.end());
+  EXPECT_TRUE(ligne(G::Classe, a)->second.EstLibre);
+  EXPECT_TRUE(ligne(G::Classe, a)->second.AvecPartition);
+  EXPECT_EQ(ligne(G::PartieDivision, a1), lignes.end()) << "taken";
+  ASSERT_NE(ligne(G::PartieDivision, a2), lignes.end());
+  EXPECT_FALSE(ligne(G::PartieDivision, a2)->second.EstExtrait);
+  EXPECT_EQ(ligne(G::PartieDivision, a2)->second.Niveau, 2u);
+  ASSERT_NE(ligne(G::Professeur, pa), lignes.end());
+  EXPECT_FALSE(ligne(G::Professeur, pa)->second.EstExtrait);
+  EXPECT_EQ(ligne(G::Classe, classeB), lignes.end()) << "taken with every part taken";
+  EXPECT_EQ(ligne(G::Professeur, pb), lignes.end());
+  ASSERT_NE(ligne(G::Classe, c), lignes.end());
+  EXPECT_FALSE(ligne(G::Classe, c)->second.EstLibre) << "taken, shown for its free part";
+  EXPECT_NE(ligne(G::PartieDivision, c1), lignes.end());
+
+  // The class line opens onto its partition, the partition onto its free part.
+  OuvrirFermerSousLignes(contexte.Table(),
+                         contexte.Table().IndexParNumero(2)->TrouverNumero_(&ligne(G::Classe, a)->second, 0));
+  uint32_t numeroPa = 0, numeroA2 = 0;
+  for (uint32_t n : contexte.Table().NumerosArticles()) {
+    const TypeSelection l = contexte.Table().Get(n);
+    if (l.EstPartition && l.NumeroPointeur == pa) numeroPa = n;
+    if (l.GenrePointeur == G::PartieDivision && l.NumeroPointeur == a2) numeroA2 = n;
+  }
+  EXPECT_TRUE(contexte.Table().Get(numeroPa).EstExtrait);
+  OuvrirFermerSousLignes(contexte.Table(), numeroPa);
+  EXPECT_TRUE(contexte.Table().Get(numeroA2).EstExtrait);
 }
 
 TEST(GererSelectionMEF, EtatsParRangEtParGenre) {
