@@ -95,6 +95,15 @@ int32_t HauteurPanel(size_t ALignes) {
   return 118;
 }
 
+// Teachers; groups, classes and parts; rooms.
+int FamilleDeGenre(TypeGenreRessource AGenre) {
+  switch (AGenre) {
+    case TypeGenreRessource::Professeur: return 0;
+    case TypeGenreRessource::Salle: return 2;
+    default: return 1;
+  }
+}
+
 }  // namespace choix_contraintes_detail
 }  // namespace
 
@@ -280,6 +289,41 @@ void AppliquerOccurrencesSalles(std::span<TypeSalleEnSelection> ASalles) {
     for (const TypeSalleEnSelection& autre : ASalles)
       if (autre.Selectionnee && autre.Famille == salle.Famille) ajoutees += autre.NbOccurencesAAjouter;
     if (ajoutees > salle.NbOccurencesLibres) salle.EstDispo = false;
+  }
+}
+
+bool RubriqueEnConflit(ILiensRessources& ALiens, TypeGenreRessource AGenre, uint32_t ANumero,
+                       const TypeRubriqueRessource& ARubrique, TypeGenreRessource AGenreRemplace, uint32_t ARemplace) {
+  using G = TypeGenreRessource;
+  if (ARubrique.EstMatiere || ARubrique.Numero == 0 || FamilleDeGenre(ARubrique.Genre) != FamilleDeGenre(AGenre))
+    return false;
+  const uint32_t r = ARubrique.Numero;
+  switch (AGenre) {
+    case G::Groupe:
+      switch (ARubrique.Genre) {
+        case G::Groupe: return r == ANumero || ALiens.PartagentUneComposante(ANumero, r);
+        case G::Classe:
+          return !ALiens.EstComposante(ANumero, G::Classe, r) && ALiens.EstLiee(G::Groupe, ANumero, G::Classe, r);
+        default:
+          return !ALiens.EstComposante(ANumero, G::PartieDivision, r) &&
+                 (ALiens.EstLiee(G::Groupe, ANumero, G::PartieDivision, r) ||
+                  ALiens.EstComposante(ANumero, G::Classe, ALiens.ClasseDePartie(r)));
+      }
+    case G::Classe:
+      switch (ARubrique.Genre) {
+        case G::Classe: return r == ANumero;
+        case G::PartieDivision: return ALiens.ClasseDePartie(r) == ANumero;
+        default: return ALiens.EstLiee(G::Groupe, r, G::Classe, ANumero);
+      }
+    case G::PartieDivision: {
+      if (ARubrique.Genre == G::Groupe) return ALiens.EstLiee(G::Groupe, r, G::PartieDivision, ANumero);
+      if (ARubrique.Genre == AGenreRemplace && r == ARemplace) return false;
+      if (ARubrique.Genre == G::Classe) return ALiens.ClasseDePartie(ANumero) == r;
+      return ALiens.PartiesLiees(ANumero, r);
+    }
+    default:
+      return ARubrique.Genre == AGenre && r == ANumero &&
+             ARubrique.NombreCoursAssocies >= ALiens.NombreOccurrences(AGenre, ANumero);
   }
 }
 

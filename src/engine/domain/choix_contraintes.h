@@ -4,7 +4,8 @@
 // which rows a kind shows and where, the handlers' effects on the tolerated sets, and the rules that turn
 // per-course answers into a candidate's availability: the tolerated diagnostics, "free for every course"
 // or "for some", the headcount a room must hold, the occurrences of rooms chosen together, the
-// legend button, the course sheet's clicks on its period lists, the council-mode line.
+// rubric conflicts of a candidate, the legend button, the course sheet's clicks on its period lists, the
+// council-mode line.
 //
 // Kinds are those of the selection (`TypeGenreSelection`): 2 teachers, 3 groups, 4 classes, 5 class
 // parts, 6 rooms, 7 components; any other kind has no diagnostic and tolerates nothing.
@@ -152,6 +153,38 @@ struct TypeSalleEnSelection {
 // occurrences the selected rooms of its family add, with its own, exceed its free occurrences. The others
 // keep their flag.
 void AppliquerOccurrencesSalles(std::span<TypeSalleEnSelection> ASalles);
+
+// What the rubric conflicts ask of the resources' links (the course sheet's base answers them; tests fake
+// them).
+struct ILiensRessources {
+  virtual ~ILiensRessources() = default;
+  // Walking the linked resources of A (groups of a class or part, components of a group, parts of a
+  // class) reaches B.
+  virtual bool EstLiee(TypeGenreRessource AGenreA, uint32_t A, TypeGenreRessource AGenreB, uint32_t B) = 0;
+  virtual bool EstComposante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero) = 0;
+  virtual bool PartagentUneComposante(uint32_t AGroupe1, uint32_t AGroupe2) = 0;
+  virtual uint32_t ClasseDePartie(uint32_t APartie) = 0;
+  // The two parts are related in the class parts' relation.
+  virtual bool PartiesLiees(uint32_t APartie1, uint32_t APartie2) = 0;
+  virtual uint32_t NombreOccurrences(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
+};
+// A rubric of the course sheet's one course: its resource (number 0: none; a subject rubric never
+// conflicts) and the number of courses it stands for.
+struct TypeRubriqueRessource {
+  bool EstMatiere = false;
+  TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+  uint32_t Numero = 0;
+  uint32_t NombreCoursAssocies = 0;
+};
+// Whether a rubric of the course conflicts with the candidate (the resource being replaced given as kind
+// and number, 0 for none): only rubrics of the candidate's family (teachers; groups, classes and parts;
+// rooms) can. A group conflicts with the same group or one sharing a component, with a class that is
+// not its component but is linked to it, with a part that is not its component but is linked to it or
+// whose class is its component; a class with itself, a part of it and a group linked to it; a part with
+// its class and a part related to it (unless that rubric is the resource replaced) and a group linked to
+// it; a teacher or room with its own rubric once the rubric's courses reach its occurrences.
+bool RubriqueEnConflit(ILiensRessources& ALiens, TypeGenreRessource AGenre, uint32_t ANumero,
+                       const TypeRubriqueRessource& ARubrique, TypeGenreRessource AGenreRemplace, uint32_t ARemplace);
 
 // The legend button of the form: down or up and its hint key. With the substitute's period the legend of
 // the substitute folds ("FicSelecMasquerLegendeRemplacant" unfolded, "FicSelecAfficherLegendeRemplacant"

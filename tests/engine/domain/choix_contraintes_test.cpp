@@ -2,8 +2,8 @@
 // the base's parameters, a wish not tolerated while nothing was chosen, the rows each kind shows with
 // their tops and the panel's height, a hidden row taking its group out, the ticks as the form is shown,
 // "free for every course" against "for some", the rooms' headcount with a room without capacity, a room
-// group exhausted by its chosen rooms, the legend button, the clicks on the period lists and the weeks
-// they toggle, the council-mode line with diagnostic 46.
+// group exhausted by its chosen rooms, the rubric conflicts of each kind of candidate, the legend button, the clicks on
+// the period lists and the weeks they toggle, the council-mode line with diagnostic 46.
 #include "engine/domain/choix_contraintes.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +222,64 @@ TEST(OccurrencesSalles, UnGroupeEpuiseParSesSallesChoisiesNEstPlusDisponible) {
     for (const TypeSalleEnSelection& s : c.Salles) dispos.push_back(s.EstDispo);
     EXPECT_EQ(dispos, c.Dispos);
   }
+}
+
+// Group 1 of components class 10 and part 21; group 2 sharing part 21; class 11 linked to group 1 through
+// a part; parts 20 and 21 of class 10, part 30 of class 11, parts 20 and 30 related; rooms of two
+// occurrences.
+class TLiensEssai : public ILiensRessources {
+ public:
+  bool EstLiee(TypeGenreRessource, uint32_t A, TypeGenreRessource, uint32_t B) override {
+    return (A == 1 && (B == 10 || B == 11 || B == 21 || B == 20)) || (A == 2 && B == 21);
+  }
+  bool EstComposante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero) override {
+    return AGroupe == 1 && ((AGenre == TypeGenreRessource::Classe && ANumero == 10) ||
+                            (AGenre == TypeGenreRessource::PartieDivision && ANumero == 21));
+  }
+  bool PartagentUneComposante(uint32_t A, uint32_t B) override { return (A == 1 && B == 2) || (A == 2 && B == 1); }
+  uint32_t ClasseDePartie(uint32_t APartie) override { return APartie < 30 ? 10 : 11; }
+  bool PartiesLiees(uint32_t A, uint32_t B) override { return (A == 20 && B == 30) || (A == 30 && B == 20); }
+  uint32_t NombreOccurrences(TypeGenreRessource, uint32_t) override { return 2; }
+};
+
+TEST(RubriquesEnConflit, ParGenreDeCandidat) {
+  using G = TypeGenreRessource;
+  struct Cas {
+    G Genre;
+    uint32_t Numero;
+    TypeRubriqueRessource Rubrique;
+    uint32_t Remplace;  // a part replaced
+    bool Conflit;
+  };
+  const Cas cas[] = {
+      {G::Groupe, 1, {false, G::Groupe, 1, 1}, 0, true},
+      {G::Groupe, 1, {false, G::Groupe, 2, 1}, 0, true},
+      {G::Groupe, 1, {false, G::Groupe, 3, 1}, 0, false},
+      {G::Groupe, 1, {false, G::Classe, 10, 1}, 0, false},  // its component
+      {G::Groupe, 1, {false, G::Classe, 11, 1}, 0, true},
+      {G::Groupe, 1, {false, G::PartieDivision, 21, 1}, 0, false},
+      {G::Groupe, 1, {false, G::PartieDivision, 20, 1}, 0, true},  // its class is a component
+      {G::Groupe, 1, {true, G::Groupe, 1, 1}, 0, false},           // a subject rubric
+      {G::Groupe, 1, {false, G::Professeur, 1, 1}, 0, false},      // another family
+      {G::Classe, 10, {false, G::Classe, 10, 1}, 0, true},
+      {G::Classe, 10, {false, G::PartieDivision, 20, 1}, 0, true},
+      {G::Classe, 10, {false, G::PartieDivision, 30, 1}, 0, false},
+      {G::Classe, 10, {false, G::Groupe, 1, 1}, 0, true},
+      {G::Classe, 10, {false, G::Groupe, 0, 1}, 0, false},  // no resource
+      {G::PartieDivision, 20, {false, G::Classe, 10, 1}, 0, true},
+      {G::PartieDivision, 20, {false, G::PartieDivision, 30, 1}, 0, true},
+      {G::PartieDivision, 20, {false, G::PartieDivision, 30, 1}, 30, false},
+      {G::PartieDivision, 20, {false, G::Groupe, 1, 1}, 0, true},
+      {G::PartieDivision, 20, {false, G::Groupe, 2, 1}, 0, false},
+      {G::Salle, 5, {false, G::Salle, 5, 1}, 0, false},
+      {G::Salle, 5, {false, G::Salle, 5, 2}, 0, true},
+      {G::Professeur, 5, {false, G::Professeur, 6, 2}, 0, false},
+  };
+  TLiensEssai liens;
+  int numero = 0;
+  for (const Cas& c : cas)
+    EXPECT_EQ(RubriqueEnConflit(liens, c.Genre, c.Numero, c.Rubrique, G::PartieDivision, c.Remplace), c.Conflit)
+        << "case " << numero++;
 }
 
 TEST(BoutonLegende, ConseilSelonLeRemplacantEtLeChoix) {
