@@ -327,6 +327,51 @@ bool RubriqueEnConflit(ILiensRessources& ALiens, TypeGenreRessource AGenre, uint
   }
 }
 
+void AppliquerCalendriersSelection(std::span<TypeLigneEnSelection> ALignes, bool AAvecTitres, bool AModeConsultation) {
+  if (!AAvecTitres) return;
+  if (!AModeConsultation)
+    for (TypeLigneEnSelection& ligne : ALignes)
+      if (ligne.Selectionnee && !ligne.EstCalendrier && !ligne.EstAucun) ligne.Selectionnee = false;
+  const auto premiere = std::ranges::find_if(ALignes, [](const TypeLigneEnSelection& L) { return L.Selectionnee; });
+  if (premiere == ALignes.end() ||
+      std::ranges::count_if(ALignes, [](const TypeLigneEnSelection& L) { return L.Selectionnee; }) < 2)
+    return;
+  const uint32_t rang = premiere->RangCalendrier;
+  for (TypeLigneEnSelection& ligne : ALignes)
+    if (ligne.Selectionnee && ligne.RangCalendrier != rang) ligne.Selectionnee = false;
+}
+
+void AppliquerRessourcesLiees(ILiensRessources& ALiens, std::span<TypeLigneEnSelection> ALignes) {
+  using G = TypeGenreRessource;
+  for (TypeLigneEnSelection& ligne : ALignes) ligne.EstDispo = ligne.EstLibre;
+  size_t choisies = 0;
+  for (const TypeLigneEnSelection& choisie : ALignes) {
+    if (!choisie.Selectionnee) continue;
+    ++choisies;
+    if (choisie.EstPartition || choisie.EstAucun) continue;
+    for (TypeLigneEnSelection& ligne : ALignes) {
+      if (&ligne == &choisie || ligne.EstPartition || ligne.EstAucun) continue;
+      const bool liee = ALiens.EstLiee(choisie.Genre, choisie.Numero, ligne.Genre, ligne.Numero) ||
+                        (choisie.Genre == G::PartieDivision && ligne.Genre == G::PartieDivision &&
+                         ALiens.PartiesLiees(choisie.Numero, ligne.Numero));
+      if (liee) ligne.EstDispo = false;
+    }
+  }
+  if (choisies > 1)
+    for (TypeLigneEnSelection& ligne : ALignes)
+      if (ligne.EstPartition) ligne.Selectionnee = false;
+}
+
+void AppliquerGroupesPartages(ILiensRessources& ALiens, std::span<TypeLigneEnSelection> ALignes) {
+  for (const TypeLigneEnSelection& choisie : ALignes) {
+    if (!choisie.Selectionnee || choisie.Genre != TypeGenreRessource::Groupe || choisie.EstAucun) continue;
+    for (TypeLigneEnSelection& ligne : ALignes)
+      if (&ligne != &choisie && ligne.Genre == TypeGenreRessource::Groupe && !ligne.EstAucun &&
+          ALiens.PartagentUneComposante(choisie.Numero, ligne.Numero))
+        ligne.EstDispo = false;
+  }
+}
+
 TypeBoutonLegende EtatBoutonLegende(bool AAvecPeriodeRemplacant, bool AAvecChoixContraintes, bool ADeplie) {
   if (AAvecPeriodeRemplacant)
     return {ADeplie, ADeplie ? "FicSelecMasquerLegendeRemplacant" : "FicSelecAfficherLegendeRemplacant"};

@@ -4,7 +4,8 @@
 // which rows a kind shows and where, the handlers' effects on the tolerated sets, and the rules that turn
 // per-course answers into a candidate's availability: the tolerated diagnostics, "free for every course"
 // or "for some", the headcount a room must hold, the occurrences of rooms chosen together, the
-// rubric conflicts of a candidate, the legend button, the course sheet's clicks on its period lists, the
+// rubric conflicts of a candidate, the rules of a multiple selection (calendars, linked resources, groups
+// sharing a component), the legend button, the course sheet's clicks on its period lists, the
 // council-mode line.
 //
 // Kinds are those of the selection (`TypeGenreSelection`): 2 teachers, 3 groups, 4 classes, 5 class
@@ -185,6 +186,29 @@ struct TypeRubriqueRessource {
 // it; a teacher or room with its own rubric once the rubric's courses reach its occurrences.
 bool RubriqueEnConflit(ILiensRessources& ALiens, TypeGenreRessource AGenre, uint32_t ANumero,
                        const TypeRubriqueRessource& ARubrique, TypeGenreRessource AGenreRemplace, uint32_t ARemplace);
+
+// A line of the form's list as the rules of a multiple selection see it.
+struct TypeLigneEnSelection {
+  TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+  uint32_t Numero = 0;
+  bool Selectionnee = false;
+  bool EstPartition = false;
+  bool EstAucun = false;  // the line for no item
+  bool EstCalendrier = true;
+  uint32_t RangCalendrier = 0;
+  bool EstLibre = true;
+  bool EstDispo = true;
+};
+// With the calendar titles: the selected lines of no compatible calendar are unselected (not in the
+// consultation mode, never the line for no item); then, with several selected lines left, those of
+// another calendar rank than the first selected line.
+void AppliquerCalendriersSelection(std::span<TypeLigneEnSelection> ALignes, bool AAvecTitres, bool AModeConsultation);
+// Linked resources: every line's availability back to its freedom, then the lines whose resource a
+// selected line (not a partition) reaches through its links (a class part also its related parts)
+// unavailable; with several selected lines, the partition lines unselected.
+void AppliquerRessourcesLiees(ILiensRessources& ALiens, std::span<TypeLigneEnSelection> ALignes);
+// Groups chosen together: a group sharing a component with a selected group becomes unavailable.
+void AppliquerGroupesPartages(ILiensRessources& ALiens, std::span<TypeLigneEnSelection> ALignes);
 
 // The legend button of the form: down or up and its hint key. With the substitute's period the legend of
 // the substitute folds ("FicSelecMasquerLegendeRemplacant" unfolded, "FicSelecAfficherLegendeRemplacant"

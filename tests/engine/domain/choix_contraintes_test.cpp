@@ -2,8 +2,9 @@
 // the base's parameters, a wish not tolerated while nothing was chosen, the rows each kind shows with
 // their tops and the panel's height, a hidden row taking its group out, the ticks as the form is shown,
 // "free for every course" against "for some", the rooms' headcount with a room without capacity, a room
-// group exhausted by its chosen rooms, the rubric conflicts of each kind of candidate, the legend button, the clicks on
-// the period lists and the weeks they toggle, the council-mode line with diagnostic 46.
+// group exhausted by its chosen rooms, the rubric conflicts of each kind of candidate, the rules of a multiple
+// selection, the legend button, the clicks on the period lists and the weeks they toggle, the council-mode line with
+// diagnostic 46.
 #include "engine/domain/choix_contraintes.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,54 @@ TEST(RubriquesEnConflit, ParGenreDeCandidat) {
   for (const Cas& c : cas)
     EXPECT_EQ(RubriqueEnConflit(liens, c.Genre, c.Numero, c.Rubrique, G::PartieDivision, c.Remplace), c.Conflit)
         << "case " << numero++;
+}
+
+TEST(SelectionMultiple, CalendriersRessourcesLieesEtGroupesPartages) {
+  using G = TypeGenreRessource;
+  auto l = [](G AGenre, uint32_t ANumero, bool ASelectionnee, uint32_t ARang = 1, bool ACalendrier = true) {
+    TypeLigneEnSelection ligne;
+    ligne.Genre = AGenre;
+    ligne.Numero = ANumero;
+    ligne.Selectionnee = ASelectionnee;
+    ligne.RangCalendrier = ARang;
+    ligne.EstCalendrier = ACalendrier;
+    return ligne;
+  };
+  auto selectionnees = [](const std::vector<TypeLigneEnSelection>& ALignes) {
+    std::vector<uint32_t> numeros;
+    for (const TypeLigneEnSelection& ligne : ALignes)
+      if (ligne.Selectionnee) numeros.push_back(ligne.Numero);
+    return numeros;
+  };
+  struct CasCalendrier {
+    bool Titres, Consultation;
+    std::vector<uint32_t> Restent;
+  };
+  const CasCalendrier cas[] = {{true, false, {10}}, {true, true, {10, 12}}, {false, false, {10, 11, 12}}};
+  for (const CasCalendrier& c : cas) {
+    std::vector<TypeLigneEnSelection> lignes{l(G::Classe, 10, true, 1), l(G::Classe, 11, true, 2),
+                                             l(G::Classe, 12, true, 1, false)};
+    AppliquerCalendriersSelection(lignes, c.Titres, c.Consultation);
+    EXPECT_EQ(selectionnees(lignes), c.Restent);
+  }
+
+  TLiensEssai liens;
+  std::vector<TypeLigneEnSelection> lignes{l(G::Groupe, 1, true),          l(G::Classe, 10, false),
+                                           l(G::Classe, 12, false),        l(G::PartieDivision, 30, false),
+                                           l(G::PartieDivision, 20, true), l(G::Groupe, 2, false)};
+  TypeLigneEnSelection partition = l(G::Professeur, 40, true);
+  partition.EstPartition = true;
+  lignes.push_back(partition);
+  lignes[2].EstLibre = false;
+  AppliquerRessourcesLiees(liens, lignes);
+  std::vector<bool> dispos;
+  for (const TypeLigneEnSelection& ligne : lignes) dispos.push_back(ligne.EstDispo);
+  // Class 10 reached from group 1; class 12 not free; part 30 related to the selected part 20, which
+  // group 1 reaches.
+  EXPECT_EQ(dispos, (std::vector<bool>{true, false, false, false, false, true, true}));
+  EXPECT_FALSE(lignes.back().Selectionnee) << "a partition with several lines selected";
+  AppliquerGroupesPartages(liens, lignes);
+  EXPECT_FALSE(lignes[5].EstDispo) << "group 2 shares a part with the selected group 1";
 }
 
 TEST(BoutonLegende, ConseilSelonLeRemplacantEtLeChoix) {
