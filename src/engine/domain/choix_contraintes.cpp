@@ -282,6 +282,28 @@ uint32_t EffectifNecessaire(std::span<const TypeBesoinSalleCours> ACours) {
 
 int32_t MarqueCapaciteSalle(uint32_t ACapacite, uint32_t ABesoin) { return ACapacite < ABesoin ? -1 : 1; }
 
+bool OccurrencesEpuiseesDansCours(uint32_t ANecessaires, uint32_t AOccurrences, bool ARemplaceCompteEnPlus) {
+  return ANecessaires >= AOccurrences + (ARemplaceCompteEnPlus ? 1u : 0u);
+}
+
+uint32_t OccurrencesLibresSalleMode0(uint32_t AOccurrences, std::span<const TypeOccurrencesCours> ACours,
+                                     bool ARemplaceeDansLeGroupe) {
+  if (AOccurrences < 2) return 1;
+  int64_t libres = 0;
+  for (const TypeOccurrencesCours& cours : ACours) {
+    const int64_t ici = cours.Place ? static_cast<int64_t>(cours.LibresAnalyseur) + (ARemplaceeDansLeGroupe ? 1 : 0)
+                                    : static_cast<int64_t>(AOccurrences) - cours.Necessaires;
+    libres = std::max(libres, ici);
+  }
+  return static_cast<uint32_t>(libres);
+}
+
+uint32_t OccurrencesLibresSalleFiche(uint32_t AOccurrences, uint32_t ADansRubriques, bool ARemplacee,
+                                     uint32_t AParGroupesEnglobants) {
+  const int64_t libres = static_cast<int64_t>(AOccurrences) - ADansRubriques + (ARemplacee ? 1 : 0);
+  return std::max(static_cast<uint32_t>(std::max<int64_t>(0, libres)), AParGroupesEnglobants);
+}
+
 void AppliquerOccurrencesSalles(std::span<TypeSalleEnSelection> ASalles) {
   for (TypeSalleEnSelection& salle : ASalles) {
     if (salle.Selectionnee || !salle.Multiple) continue;

@@ -3,8 +3,8 @@
 // (`ContraintesAcceptees`), the eleven constraint rows with their check box, key, tag, group and legend,
 // which rows a kind shows and where, the handlers' effects on the tolerated sets, and the rules that turn
 // per-course answers into a candidate's availability: the tolerated diagnostics, "free for every course"
-// or "for some", the headcount a room must hold, the occurrences of rooms chosen together, the
-// rubric conflicts of a candidate, the rules of a multiple selection (calendars, linked resources, groups
+// or "for some", the headcount a room must hold, the free occurrences of a room, the occurrences of rooms chosen
+// together, the rubric conflicts of a candidate, the rules of a multiple selection (calendars, linked resources, groups
 // sharing a component), the legend button, the course sheet's clicks on its period lists, the
 // council-mode line.
 //
@@ -137,6 +137,29 @@ struct TypeBesoinSalleCours {
 uint32_t EffectifNecessaire(std::span<const TypeBesoinSalleCours> ACours);
 // `ChampInteger` of a room line: -1 when its capacity is below the need, else 1.
 int32_t MarqueCapaciteSalle(uint32_t ACapacite, uint32_t ABesoin);
+
+// The per-course test of a resource of several occurrences in a course not placed: refused when the
+// occurrences the course needs of it reach its occurrences, counting one more when the resource replaced
+// is of its kind and a teacher, or a room of this room group.
+bool OccurrencesEpuiseesDansCours(uint32_t ANecessaires, uint32_t AOccurrences, bool ARemplaceCompteEnPlus);
+
+// A course as the free occurrences of a room of several occurrences see it (mode 0): placed or not, the
+// occurrences the course needs of it, and for a placed course the overlap analyser's free occurrences.
+struct TypeOccurrencesCours {
+  bool Place = false;
+  uint32_t Necessaires = 0;
+  int32_t LibresAnalyseur = 0;
+};
+// The free occurrences of a room line: 1 for a room of one occurrence; in mode 0 the largest over the
+// edited courses of its occurrences less the course's needs (not placed) or the analyser's free
+// occurrences (placed), one more for a placed course when the room replaced belongs to this group. Never
+// below 0; a line of 0 is not made.
+uint32_t OccurrencesLibresSalleMode0(uint32_t AOccurrences, std::span<const TypeOccurrencesCours> ACours,
+                                     bool ARemplaceeDansLeGroupe);
+// Modes 1 and 4: its occurrences less those the course's rubrics hold already (one more for the room
+// replaced), raised to what an enclosing room group gives.
+uint32_t OccurrencesLibresSalleFiche(uint32_t AOccurrences, uint32_t ADansRubriques, bool ARemplacee,
+                                     uint32_t AParGroupesEnglobants);
 
 // A room line as the multi-selection of rooms sees it: the outermost group of its family (the group itself
 // when it is outermost, the room itself when it is in no group), whether it has several occurrences or

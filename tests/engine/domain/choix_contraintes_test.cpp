@@ -1,10 +1,10 @@
 // The tolerated constraints of a course sheet's candidates: the significant diagnostics of each kind under
 // the base's parameters, a wish not tolerated while nothing was chosen, the rows each kind shows with
 // their tops and the panel's height, a hidden row taking its group out, the ticks as the form is shown,
-// "free for every course" against "for some", the rooms' headcount with a room without capacity, a room
-// group exhausted by its chosen rooms, the rubric conflicts of each kind of candidate, the rules of a multiple
-// selection, the legend button, the clicks on the period lists and the weeks they toggle, the council-mode line with
-// diagnostic 46.
+// "free for every course" against "for some", the rooms' headcount with a room without capacity, the free
+// occurrences of a room, a room group exhausted by its chosen rooms, the rubric conflicts of each kind of
+// candidate, the rules of a multiple selection, the legend button, the clicks on the period lists and the
+// weeks they toggle, the council-mode line with diagnostic 46.
 #include "engine/domain/choix_contraintes.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +198,28 @@ TEST(EffectifNecessaire, UneAutreSalleSansCapaciteAnnuleLeBesoin) {
     EXPECT_EQ(besoin, c.Besoin);
     EXPECT_EQ(MarqueCapaciteSalle(10, besoin), besoin > 10 ? -1 : 1);
   }
+}
+
+TEST(OccurrencesSalles, LibresParModeEtEpuisementDansUnCours) {
+  EXPECT_TRUE(OccurrencesEpuiseesDansCours(3, 3, false));
+  EXPECT_FALSE(OccurrencesEpuiseesDansCours(3, 3, true)) << "the replaced one frees one";
+  EXPECT_FALSE(OccurrencesEpuiseesDansCours(2, 3, false));
+
+  struct Cas {
+    uint32_t Occurrences;
+    std::vector<TypeOccurrencesCours> Cours;
+    bool Remplacee;
+    uint32_t Libres;
+  };
+  const Cas cas[] = {
+      {1, {{false, 1, 0}}, false, 1}, {3, {{false, 1, 0}, {false, 3, 0}}, false, 2}, {3, {{true, 0, 0}}, false, 0},
+      {3, {{true, 0, 0}}, true, 1},   {3, {{true, 0, 2}, {false, 2, 0}}, false, 2},  {2, {{false, 3, 0}}, false, 0},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(OccurrencesLibresSalleMode0(c.Occurrences, c.Cours, c.Remplacee), c.Libres);
+  EXPECT_EQ(OccurrencesLibresSalleFiche(3, 2, false, 0), 1u);
+  EXPECT_EQ(OccurrencesLibresSalleFiche(3, 3, true, 0), 1u);
+  EXPECT_EQ(OccurrencesLibresSalleFiche(3, 3, false, 0), 0u);
+  EXPECT_EQ(OccurrencesLibresSalleFiche(3, 3, false, 2), 2u) << "an enclosing group gives more";
 }
 
 TEST(OccurrencesSalles, UnGroupeEpuiseParSesSallesChoisiesNEstPlusDisponible) {
