@@ -50,8 +50,11 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
     return AutreProfesseurLieAuProfesseurGEP(std::to_string(AIndividu), AEtablissement, AProfesseurIgnore);
   }
 
+  bool GroupeCorrespondAuGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP) override {
+    return nv::GroupeCorrespondAuGroupeGEP(AGroupe, AGroupeGEP);
+  }
+
   // Not served by these routines yet: the neutral answers.
-  bool GroupeCorrespondAuGroupeGEP(uint32_t, uint32_t) override { return false; }
   void AjouterGroupesAuxCours(bool, bool, bool) override {}
   void AppliquerNombreSemainesGEP() override {}
   bool EtablissementParticipeAImport(uint32_t, int32_t) override { return false; }

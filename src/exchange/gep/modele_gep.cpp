@@ -29,6 +29,7 @@
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
@@ -396,6 +397,14 @@ bool TRelationMatiereMEF::DoitAvoirUneRelationStructureMatiereMEF(uint32_t ARela
   if (TypeDuree::ComparerReel(duree, 0.0) <= 0) return false;
   return r.NumeroMEF != 0 && base.FMEF->Existe(r.NumeroMEF) && base.FMEF->Get(r.NumeroMEF).NumeroNiveau != 0;
 }
+
+void TRelationMatiereMEF::EnsembleMEFsDeMatiereNumero(uint32_t AMatiere, EnsembleCardinal& AMEFs) {
+  AMEFs.Clear();
+  TXiRelationMatiereMEF& relations = *Base().FRelationMatiereMEF;
+  for (uint32_t numero : relations.NumerosArticlesDeMatiereNumero(AMatiere)) AMEFs.Add(relations.Get(numero).NumeroMEF);
+}
+
+uint32_t PonderationParDefaut() { return Base().FPonderation->NumeroPonderationNeutre(); }
 
 bool ChercherRelationMatiereMEFParMEFMatiereModalite(uint32_t AMEF, uint32_t AMatiere,
                                                      TypeModaliteDElection AModalite) {

@@ -18,11 +18,16 @@
 #include <functional>
 #include <string>
 
+#include "core/domaine.h"
 #include "core/listes.h"
 #include "core/type_info.h"
+#include "model/shared/genres_ressource.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
+
+enum class TypeGenreRencontre : uint8_t;
 
 // A walk routine: true stops the walk.
 using TRoutineModeleGEP = std::function<bool(void* ADonnees)>;
@@ -140,7 +145,12 @@ class TRelationMatiereMEF {
   static bool DoitAvoirUneRelationStructureMatiereMEF(uint32_t ARelation);
   // The relation exists, is active and has no daughter relation.
   static bool DoitAvoirUneRelationServicePrevisionnelMatiereMEF(uint32_t ARelation);
+  // The set emptied, then the MEF of every relation of the subject.
+  static void EnsembleMEFsDeMatiereNumero(uint32_t AMatiere, EnsembleCardinal& AMEFs);
 };
+
+// The neutral weighting of the weightings table, the one a new course takes.
+uint32_t PonderationParDefaut();
 
 bool ChercherRelationMatiereMEFParMEFMatiereModalite(uint32_t AMEF, uint32_t AMatiere, TypeModaliteDElection AModalite);
 // The GEP subject–GEP MEF relation of that modality. Shared with the course sheets' choice of
@@ -165,6 +175,44 @@ bool ModaliteCoursIncoherente(const bool* ADepuisGEP = nullptr);
 // The first GEP subject–MEF relation, in creation order, whose GEP subject belongs to the establishment;
 // 0 when none.
 uint32_t PremiereRelationMatiereMEFGEPDEtablissement(uint32_t AEtablissement);
+
+// --- groups, courses and GEP groups ---------------------------------------------------------------------
+
+// The group whose components are exactly the course's classes and class parts on the weeks: an existing
+// one, else one created through the group services, named after its components (their names joined by
+// "+", cut to 16 characters, its end giving way to a number from 2 on when the name is taken); 0 when the
+// course has neither class nor part there, or when a creation failed.
+uint32_t GroupeDuCours(uint32_t ACours, const TypeDomaine& ADomaine);
+// Whether the course accepts the resource at places APlace to APlace + ADuree - 1 on the weeks ASemaines
+// within the period's weeks: no resource of the walk of the resource (itself, its parents, its linked
+// resources and the groups that contain it) holds another course there (the course ACours and the relation
+// ASaufRelation left out), for a resource of several occurrences only when the course needs all of them,
+// nor, with AAvecMarque, a hard unavailability. True on an empty set of weeks.
+bool RessourceOccupeeParCours(TypeGenreRessource AGenre, uint32_t ARessource, TypeGenrePeriode APeriode,
+                              bool AAvecMarque, uint32_t ASaufRelation, uint32_t ACours, const TypeDomaine& ASemaines,
+                              uint32_t APlace, uint32_t ADuree);
+// Whether every normal-teaching course of the group's classes and parts has the group already on its weeks
+// (its course weeks when placed or imposed, its potential ones otherwise) or accepts it there at its place
+// and duration. The GEP group the check is made for is not read.
+bool CoursAcceptentGroupe(uint32_t AGroupe, uint32_t AGroupeGEP);
+// Whether the group's classes and parts match the GEP group's composition: its first component names the
+// first division of the composition, and every component names one of them as its GEP division, a class
+// of a division's name being given that division through the class service on the way.
+bool GroupeCorrespondAuGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP);
+// For the current group when it comes from a GEP group: the service correspondences of each of its class
+// parts deleted through the service.
+void SupprimerCorrespondancesGroupeCourant();
+// For a group that comes from a GEP group: each pupil of its class parts linked to a GEP pupil who is not
+// among the GEP group's pupils handed to the pupil-resource service for that part.
+void AffecterElevesGroupeSelonGEP(uint32_t AGroupe);
+
+// --- meetings ---------------------------------------------------------------------------------------------
+
+// The availability record of an element of that kind in a session.
+bool ChercherDisponibiliteRencontre(uint32_t ASession, uint32_t AElement, TypeGenreRencontre AGenre);
+// The places (minutes) of the session unavailable in the session's own record or in the element's; 0 for
+// an element that is neither a teacher nor a guardian, or a session that does not exist.
+uint32_t NombrePlacesIndisponiblesRencontre(TypeGenreRencontre AGenre, uint32_t AElement, uint32_t ASession);
 
 // --- teacher–GEP teacher links ---------------------------------------------------------------------------
 

@@ -580,7 +580,8 @@ namespace nv {
   E(Zyv, RelationMatiereMEFGEP, ModifierDureeService, ModifierDureeService, Appel, Courant)                            \
   E(Zyv, RelationMatiereMEFGEP, ModifierDureeMinimum, ModifierDureeMinimum, Appel, Courant)                            \
   E(Zyv, RelationMatiereMEFGEP, ModifierDureeMaximum, ModifierDureeMaximum, Appel, Courant)                            \
-  E(Zyv, RelationMatiereMEFGEP, ModifierDureeDedoublee, ModifierDureeDedoublee, Appel, Courant)
+  E(Zyv, RelationMatiereMEFGEP, ModifierDureeDedoublee, ModifierDureeDedoublee, Appel, Courant)                        \
+  E(Zyv, RelationCoursServiceGEP, SupprimerCorrespondancesRessource, SupprimerCorrespondancesRessource, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

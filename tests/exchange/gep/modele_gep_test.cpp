@@ -79,7 +79,9 @@ TEST_F(ModeleGEP, MatiereGEPParCodeDUnEtablissement) {
     EXPECT_EQ(TMatiereGEP::Existe(c.Etablissement, c.Code, numero), c.Attendu != 0);
     EXPECT_EQ(numero, c.Attendu);
     EXPECT_EQ(ChercherMatiereGEPParEtablissementEtCode(c.Etablissement, c.Code), c.Attendu != 0);
-    if (c.Attendu != 0) EXPECT_EQ(Base->FMatiereGEP->NumArticleCourant(), c.Attendu);
+    if (c.Attendu != 0) {
+      EXPECT_EQ(Base->FMatiereGEP->NumArticleCourant(), c.Attendu);
+    }
     EXPECT_EQ(MatiereGEPDeLEtablissement(c.Attendu, c.Etablissement), c.Attendu != 0);
   }
 }

@@ -651,7 +651,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"Situation", 7, 2},
       {"StatutEleve", 6, 1},
       {"ServiceGEP", 9, 2},
-      {"RelationCoursServiceGEP", 1, 0},
+      {"RelationCoursServiceGEP", 2, 0},
       {"RelationProfesseurProfesseurGEP", 4, 1},
       {"RelationProfMatiere", 2, 0},
       {"RelationProfNiveau", 3, 0},
@@ -750,7 +750,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 689u);
+  EXPECT_EQ(noms.size(), 690u);
   EXPECT_EQ(nombreCourants, 225u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
