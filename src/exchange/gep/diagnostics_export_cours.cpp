@@ -31,7 +31,7 @@ namespace {
 using D = TypeDiagnostiqueExportCours;
 using G = TypeGenreRessource;
 
-TBaseXiZYV& Base() { return BaseXiZYVCourante(); }
+TBaseXiZYV& BaseExport() { return BaseXiZYVCourante(); }
 const TypeDomaine& Annee() {
   static const TypeDomaine annee = TypeDomaine::DomainePlein();
   return annee;
@@ -93,7 +93,7 @@ bool PonderationAcceptee(TBaseXiZYV& ABase, uint32_t APonderation) {
 TypeDiagnostiquesExportCours TImportExport_Base::DiagnostiquesExportCoursCourant(
     bool AFiltreEtablissement, TypeDiagnostiquesExportCours ADiagnostiquesSouhaites,
     bool APrendreEnCompteLesStructuresSurCoEns) {
-  TBaseXiZYV& base = Base();
+  TBaseXiZYV& base = BaseExport();
   TypeDiagnostiquesExportCours resultat;
   const TypeCours* article = CoursCourant(base);
   if (!article) return resultat;
@@ -160,7 +160,7 @@ TypeDiagnostiquesExportCours TImportExport_Base::DiagnostiquesExportCoursCourant
 
 EnumStatutExportCours TImportExport_Base::StatutGeneralExportCoursCourant(
     TypeDiagnostiquesExportCours& ADiagnostiques) {
-  TBaseXiZYV& base = Base();
+  TBaseXiZYV& base = BaseExport();
   const uint32_t numero = base.FCours->NumArticleCourant();
   const bool coEnsPropre = CoursCourant(base) && base.FCours->LeCoursNumeroEstUnCoursDeCoEnseignement(numero);
   const TypeDiagnostiquesExportCours d = DiagnostiquesExportCoursCourant(false, DiagnostiquesExportTous, !coEnsPropre);
@@ -177,7 +177,7 @@ EnumStatutExportCours TImportExport_Base::StatutGeneralExportCoursCourant(
 }
 
 EnumStatutExportCours TImportExport_Base::StatutExportCoursCourantPourAffichage(TypeDiagnostiquesExportCours& ADiag) {
-  TBaseXiZYV& base = Base();
+  TBaseXiZYV& base = BaseExport();
   EnumStatutExportCours statut = StatutGeneralExportCoursCourant(ADiag);
   const TypeCours* cours = CoursCourant(base);
   if (!cours || cours->Parente != TypeParenteCours::CoursPere) return statut;
@@ -220,7 +220,7 @@ std::string TImportExport_Base::MessageDiagnostiqueExportCours(TypeDiagnostiqueE
 bool TImportExport_Base::LeCoursCourantUtiliseAuMoinsUnTauxDePonderationNonIssuDeSTSWEB(
     EnumTypeMauvaisePonderation& ACause) {
   ACause = EnumTypeMauvaisePonderation::TMP_OK;
-  TBaseXiZYV& base = Base();
+  TBaseXiZYV& base = BaseExport();
   const TypeCours* cours = CoursCourant(base);
   if (!cours) return false;
   const uint32_t numero = base.FCours->NumArticleCourant();
@@ -244,7 +244,7 @@ bool TImportExport_Base::LeCoursCourantUtiliseAuMoinsUnTauxDePonderationNonIssuD
 }
 
 bool TImportExport_Base::LeCoursCourantEstComposeDUnSeulGroupe() {
-  TBaseXiZYV& base = Base();
+  TBaseXiZYV& base = BaseExport();
   if (!CoursCourant(base)) return false;
   const uint32_t numero = base.FCours->NumArticleCourant();
   TXiRelationCoursRessource& relations = *base.FRelationCoursRessource;
@@ -268,7 +268,7 @@ namespace {
 
 // The GEP modality of the modality's code, else "CG", made current: 1 for the first, 2 for "CG", 0 for none.
 int ModaliteGEPCorrespondante(uint32_t ANumeroModalite) {
-  TXiModalite& modalites = *Base().FModalite;
+  TXiModalite& modalites = *BaseExport().FModalite;
   if (ANumeroModalite == 0 || !modalites.Existe(ANumeroModalite)) return 0;
   if (ChercherModaliteGEPParCode(modalites.Get(ANumeroModalite).Code.VersChaine())) return 1;
   return ChercherModaliteGEPParCode("CG") ? 2 : 0;
@@ -278,7 +278,7 @@ int ModaliteGEPCorrespondante(uint32_t ANumeroModalite) {
 
 bool TImportExport_Base::CodeModaliteGEPCorrespondanteIdentique(uint32_t ANumeroModalite, std::string& ACodeRenvoye) {
   ACodeRenvoye.clear();
-  TXiModaliteGEP& modalitesGEP = *Base().FModaliteGEP;
+  TXiModaliteGEP& modalitesGEP = *BaseExport().FModaliteGEP;
   modalitesGEP.SauverCourant();
   const int trouvee = ModaliteGEPCorrespondante(ANumeroModalite);
   if (trouvee != 0) ACodeRenvoye = StrCodeModaliteGEPCourante();
@@ -287,7 +287,7 @@ bool TImportExport_Base::CodeModaliteGEPCorrespondanteIdentique(uint32_t ANumero
 }
 
 bool TImportExport_Base::ModaliteGEPCorrespondanteAutoriseLeCoEnseignement(uint32_t ANumeroModalite) {
-  TXiModaliteGEP& modalitesGEP = *Base().FModaliteGEP;
+  TXiModaliteGEP& modalitesGEP = *BaseExport().FModaliteGEP;
   modalitesGEP.SauverCourant();
   const bool coEns = ModaliteGEPCorrespondante(ANumeroModalite) != 0 && modalitesGEP.ArticleCourant().CoEns;
   modalitesGEP.RestaurerCourant();
@@ -296,7 +296,7 @@ bool TImportExport_Base::ModaliteGEPCorrespondanteAutoriseLeCoEnseignement(uint3
 
 bool TImportExport_Base::LeCoursCourantEstUnCoursDeCoEnseignement(bool APrendreEnCompteLesStructures,
                                                                   TypeCoursCoEnseignement& AType) {
-  TBaseXiZYV& base = Base();
+  TBaseXiZYV& base = BaseExport();
   const TypeCours* cours = CoursCourant(base);
   if (!cours || !ModaliteGEPCorrespondanteAutoriseLeCoEnseignement(cours->NumeroModalite)) return false;
   const uint32_t numero = base.FCours->NumArticleCourant();
@@ -325,7 +325,7 @@ bool TImportExport_Base::LeCoursCourantEstUnCoursDeCoEnseignement(bool APrendreE
 }
 
 TCardinalDynArray ListeCoursFilsExportes(bool AFiltreEtablissement) {
-  TBaseXiZYV& base = Base();
+  TBaseXiZYV& base = BaseExport();
   TXiCours& cours = *base.FCours;
   TCardinalDynArray fils;
   for (uint32_t numero : cours.NumerosArticles()) {
