@@ -4,6 +4,7 @@
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
 #include "engine/domain/echanges_gep.h"
+#include "exchange/gep/ajout_groupes_cours.h"
 #include "exchange/gep/modele_gep.h"
 #include "net/services/appels_services_declares.h"
 
@@ -54,8 +55,11 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
     return nv::GroupeCorrespondAuGroupeGEP(AGroupe, AGroupeGEP);
   }
 
+  void AjouterGroupesAuxCours(bool AAvecCoEnseignement, bool ATousStatuts, bool AEtablissementCourantSeul) override {
+    AjouterGroupesAuxCoursDeLaBase(AAvecCoEnseignement, ATousStatuts, AEtablissementCourantSeul);
+  }
+
   // Not served by these routines yet: the neutral answers.
-  void AjouterGroupesAuxCours(bool, bool, bool) override {}
   void AppliquerNombreSemainesGEP() override {}
   bool EtablissementParticipeAImport(uint32_t, int32_t) override { return false; }
   TCardinalDynArray FractionnerCoursPourServices(bool, bool) override { return {}; }
