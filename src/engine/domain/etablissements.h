@@ -35,6 +35,7 @@
 #include "core/listes.h"
 #include "model/params/parametres_taches_auto.h"
 #include "model/params/requetes_etablissement.h"
+#include "model/shared/destinataire_export.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 
@@ -47,8 +48,6 @@ class TBaseXiDrv;
 // `TypeSocleEntPartenaire` is the automatic-task block's (model/params/parametres_taches_auto.h).
 inline constexpr int NombrePartenairesENT = 10;
 
-// A 2048-bit integer as 64 unsigned 32-bit words.
-using TypeEntierRsa2048 = std::array<uint32_t, 64>;
 // Every word 0: no key.
 bool EstCleRsaVide(const TypeEntierRsa2048& AEntier);
 
@@ -66,12 +65,6 @@ struct TypeInfosPartenaireENT {
   TypeSocleEntPartenaire SocleEntPartenaire = TypeSocleEntPartenaire::TSEP_Aucun;
   std::string StrNomAffiche;
   bool Activable = false;
-};
-
-struct TypeInfosDestinataireExport {
-  std::string Nom;
-  TypeEntierRsa2048 Exposant{};
-  TypeEntierRsa2048 Modulo{};
 };
 
 // The declaration of a partner with its key setting; the empty declaration outside 0..9.

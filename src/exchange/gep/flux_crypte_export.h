@@ -24,6 +24,7 @@
 
 #include "core/flux.h"
 #include "core/objet.h"
+#include "model/shared/destinataire_export.h"
 
 namespace nv {
 
@@ -32,15 +33,6 @@ NV_EXCEPTION(EEnveloppeExport, Exception)
 inline constexpr const char* NomParametreSelEnveloppe = "echanges.selEnveloppeExport";
 inline constexpr const char* SelEnveloppeParDefaut = "7a3e0b9d52c8f16e4b0a97d3c2e85f1b6d0c4a92";
 inline constexpr const char* MsgEnveloppeImpossible = "L'enveloppe de l'export ne peut pas être produite : %s.";
-
-// A 2048-bit unsigned integer: 64 words of 32 bits, least significant word first.
-using TypeEntierRsa2048 = std::array<uint32_t, 64>;
-
-struct TypeInfosDestinataireExport {
-  std::string Nom;  // the recipient, also the XML element name of its key
-  TypeEntierRsa2048 Exposant{};
-  TypeEntierRsa2048 Modulo{};
-};
 
 // The integer of 256 bytes read most significant first, and back.
 TypeEntierRsa2048 EntierRsaDepuisOctets(const std::string& AOctets);
