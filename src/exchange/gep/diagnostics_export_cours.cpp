@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/domain/etablissements.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "exchange/gep/modele_gep.h"
 #include "kernel/xi_courant.h"
 #include "model/params/requetes_cours.h"
-#include "model/params/requetes_precisions.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -48,29 +48,40 @@ bool ADeLEtablissementCourant(TBaseXiZYV& ABase, uint32_t ACours) {
                                                                                     NumeroEtablissementCourant(ABase));
 }
 
-// Whether two of the course's teacher relations, whatever their weeks, share a week.
-bool DeuxProfesseursPartagentUneSemaine(TBaseXiZYV& ABase, uint32_t ACours) {
-  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
-  TypeDomaine union_;
-  for (uint32_t relation : relations.NumerosArticlesDuCoursDuGenre(ACours, G::Professeur)) {
-    const TypeDomaine domaine = relations.Get(relation).DomaineRelation;
-    if (domaine.Rencontre(union_)) return true;
-    union_ = union_ + domaine;
-  }
-  return false;
-}
+// The course's relations meeting weeks 1 to 52, read once for the diagnostics that need them (a relation
+// of no week neither shares a week nor covers one).
+struct TRelationsDuCours {
+  // The weeks of each teacher relation, of each class or class-part relation.
+  std::vector<TypeDomaine> Professeurs, ClassesEtParties;
 
-// Some potential week of the course reaches no class and no class part.
-bool SansEleves(TBaseXiZYV& ABase, uint32_t ACours, const TypeCours& ACoursArticle) {
-  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
-  TypeDomaine reste = ACoursArticle.DomainePotentiel;
-  for (G genre : {G::Classe, G::PartieDivision})
-    for (uint32_t relation : relations.NumerosArticlesDuCoursDuGenre(ACours, genre)) {
-      reste = reste - relations.Get(relation).DomaineRelation;
+  TRelationsDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
+    TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+    for (uint32_t numero : relations.NumerosArticlesDuCoursSurDomaine(ACours, Annee())) {
+      const TypeRelationCoursRessource& r = relations.Get(numero);
+      if (r.GenreRessource == G::Professeur) Professeurs.push_back(r.DomaineRelation);
+      if (r.GenreRessource == G::Classe || r.GenreRessource == G::PartieDivision)
+        ClassesEtParties.push_back(r.DomaineRelation);
+    }
+  }
+  // Whether two teacher relations share a week.
+  bool DeuxProfesseursPartagentUneSemaine() const {
+    TypeDomaine union_;
+    for (const TypeDomaine& semaines : Professeurs) {
+      if (semaines.Rencontre(union_)) return true;
+      union_ = union_ + semaines;
+    }
+    return false;
+  }
+  // Some potential week of the course reaches no class and no class part.
+  bool SansEleves(const TypeCours& ACours) const {
+    TypeDomaine reste = ACours.DomainePotentiel;
+    for (const TypeDomaine& semaines : ClassesEtParties) {
+      reste = reste - semaines;
       if (reste.EstVide()) return false;
     }
-  return !reste.EstVide();
-}
+    return !reste.EstVide();
+  }
+};
 
 // A weighting is accepted when it is the neutral one, comes from STS-Web, or has the rate of one that does.
 bool PonderationAcceptee(TBaseXiZYV& ABase, uint32_t APonderation) {
@@ -100,10 +111,11 @@ TypeDiagnostiquesExportCours TImportExport_Base::DiagnostiquesExportCoursCourant
   const TypeCours cours = *article;
   const uint32_t numero = base.FCours->NumArticleCourant();
   const bool pere = cours.Parente == TypeParenteCours::CoursPere;
+  const TRelationsDuCours relations(base, numero);
   // The teachers' sharing of a week and the co-teaching test serve two diagnostics: computed once.
   int partage = -1, coEnseignement = -1;
   const auto partagent = [&] {
-    if (partage < 0) partage = DeuxProfesseursPartagentUneSemaine(base, numero);
+    if (partage < 0) partage = relations.DeuxProfesseursPartagentUneSemaine();
     return partage == 1;
   };
   const auto coEns = [&] {
@@ -128,7 +140,7 @@ TypeDiagnostiquesExportCours TImportExport_Base::DiagnostiquesExportCoursCourant
       case D::decCoursPere: tient = pere; break;
       case D::decAutreEtablissement: tient = AFiltreEtablissement && !ADeLEtablissementCourant(base, numero); break;
       case D::decCoursComplexe: tient = !pere && partagent() && !coEns(); break;
-      case D::decSansEleves: tient = SansEleves(base, numero, cours); break;
+      case D::decSansEleves: tient = relations.SansEleves(cours); break;
       case D::decPonderationNulle: tient = ponderation() == EnumTypeMauvaisePonderation::TMP_NULLE; break;
       case D::decPonderationInvalide: tient = ponderation() == EnumTypeMauvaisePonderation::TMP_INVALIDE; break;
       case D::decMEFNonConforme: {
@@ -149,9 +161,7 @@ TypeDiagnostiquesExportCours TImportExport_Base::DiagnostiquesExportCoursCourant
       case D::decNonExportManuel:
         tient = cours.StatutExportationSTSWEB == TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter;
         break;
-      case D::decPasDeProf:
-        tient = base.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(numero, G::Professeur, Annee()).empty();
-        break;
+      case D::decPasDeProf: tient = relations.Professeurs.empty(); break;
     }
     if (tient) resultat.Inclure(diagnostique);
   }
@@ -233,12 +243,10 @@ bool TImportExport_Base::LeCoursCourantUtiliseAuMoinsUnTauxDePonderationNonIssuD
   const TCardinalDynArray professeurs =
       base.FRelationCoursRessource->NumerosArticlesDuCoursDuGenreSurDomaine(numero, G::Professeur, Annee());
   if (professeurs.empty()) return refuser(cours->NumeroPonderation);
+  // A teacher's precision of weighting is his relation's own weighting, else the course's.
   for (uint32_t relation : professeurs) {
-    TypePrecisionsDuCours precisions;
-    base.FRequetesPrecisions->ChercherPrecisionsDeLaRelationCoursRessourceNumero(
-        relation, TypeGenreRecherchePrecision::RP_Ponderation, Annee(), precisions, true);
-    const TCardinalDynArray trouvees = precisions.Autres(TypeAutrePrecision::apPonderation);
-    if (refuser(trouvees.empty() ? cours->NumeroPonderation : trouvees.front())) return true;
+    const uint32_t propre = base.FRelationCoursRessource->Get(relation).NumeroPonderation;
+    if (refuser(propre != 0 ? propre : cours->NumeroPonderation)) return true;
   }
   return false;
 }
