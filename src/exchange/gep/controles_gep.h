@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
 #include "core/type_info.h"
 
 namespace nv {
@@ -47,5 +48,16 @@ bool ControlerProfesseursPourGEP(bool AFiltre, IVueControlesGEP& AVue);
 bool ControlerClassesPourGEP(IVueControlesGEP& AVue);
 // The yearly weeks of the current GEP constant, when there is one, against the school year's.
 bool ControlerNombreDeSemainesPourGEP(IVueControlesGEP& AVue);
+
+// The courses that cannot be sent for want of an alternation, added once each to the sorted table (a child
+// course by its parent): the normal courses that are not parents (in a base of several establishments,
+// with a class of the current one), in creation order, whose own alternation is none (0 or 1) and stays
+// so over their lessons. True when one was added; the current course is put back.
+bool ListerCoursSansAlternance(TCardinalDynArray& ACours);
+// The alternation of the current course over its lessons (the other courses of its identifier with the
+// same parenthood, subject, weighting, modalities, duration, period, distribution mode and resources but
+// rooms, on weeks apart from its own, of no alternation of their own), those not seen yet; when it is
+// above 1 they are marked seen. The current course stays current.
+void AlternanceDesSeancesDuCours(EnsembleCardinal& AVus, uint32_t& AAlternance);
 
 }  // namespace nv

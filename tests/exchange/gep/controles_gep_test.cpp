@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -211,6 +212,45 @@ TEST_F(ControlesGEP, AutresEtablissementsIgnores) {
   EXPECT_EQ(vue.Tables[C::ControleMatieres], std::set<uint32_t>{m});
   EXPECT_TRUE(ControlerClassesPourGEP(vue));
   EXPECT_TRUE(vue.Tables[C::ControleClasses].empty());
+}
+
+// The courses without alternation: listed once each, a child by its parent; a course of an alternation of
+// its own above 1, a parent, another status are not.
+TEST_F(ControlesGEP, CoursSansAlternance) {
+  const uint32_t p = Professeur("MARTIN", true), q = Professeur("DURAND", true);
+  uint32_t identifiant = 100;
+  const auto cours = [&](TypeParenteCours AParente, uint32_t APere, uint32_t AAlternance,
+                         TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal) {
+    const uint32_t c = Base.Article(*Base->FCours, [&](TypeCours& x) {
+      x.StatutCours = AStatut;
+      x.Parente = AParente;
+      x.NumeroCoursPere = APere;
+      x.NumeroAlternance = AAlternance;
+      x.IdentifiantCours = ++identifiant;
+      x.DomainePotentiel = TypeDomaine::DomainePlein();
+    });
+    Base.Relation(c, G::Classe, Classe);
+    Base.Relation(c, G::Professeur, p);
+    return c;
+  };
+  const uint32_t sans = cours(TypeParenteCours::CoursSimple, 0, 0);
+  const uint32_t hebdomadaire = cours(TypeParenteCours::CoursSimple, 0, 1);
+  const uint32_t deuxProfs = cours(TypeParenteCours::CoursSimple, 0, 0);
+  Base.Relation(deuxProfs, G::Professeur, q);
+  cours(TypeParenteCours::CoursSimple, 0, 5);
+  const uint32_t pere = cours(TypeParenteCours::CoursPere, 0, 0);
+  const uint32_t fils1 = cours(TypeParenteCours::CoursFils, pere, 0);
+  cours(TypeParenteCours::CoursFils, pere, 0);
+  cours(TypeParenteCours::CoursSimple, 0, 0, TypeStatutCours::EnseignementRemplacement);
+  Base->FCours->AccederParNumero(fils1);
+  // Alternation 1 counts as none; the parent was in the table already and stays once.
+  TCardinalDynArray liste{pere};
+  TCardinalDynArray attendus{sans, hebdomadaire, deuxProfs, pere};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_TRUE(ListerCoursSansAlternance(liste));
+  EXPECT_EQ(liste, attendus);
+  EXPECT_EQ(Base->FCours->NumArticleCourant(), fils1);
+  EXPECT_FALSE(ListerCoursSansAlternance(liste)) << "each once";
 }
 
 }  // namespace NV_FICHIER
