@@ -108,11 +108,28 @@ TCardinalDynArray GroupesGEPDEtablissementParNom(uint32_t AEtablissement) {
 }
 
 TypeModeImportExport GModeImportExport = TypeModeImportExport::Aucun;
+uint16_t GModesTraitementGEP = 0;
 
 }  // namespace
 
 TypeModeImportExport ModeImportExport() { return GModeImportExport; }
 void SetModeImportExport(TypeModeImportExport AMode) { GModeImportExport = AMode; }
+
+uint16_t ModesTraitementGEP() { return GModesTraitementGEP; }
+void SetModesTraitementGEP(uint16_t AModes) { GModesTraitementGEP = AModes; }
+
+TypeTraitementGEP TraitementGEPDeModes(uint16_t AModes) {
+  using T = TypeTraitementGEP;
+  if (AModes == ModeGEPConstruireBase) return T::TG_ConstruireBase;
+  if (AModes == ModeGEPEtablirCorrespondances) return T::TG_EtablirCorrespondances;
+  if (AModes == ModeGEPImporterVSEnseignants) return T::TG_ImporterVSEnseignants;
+  if ((AModes & ModeGEPImporterEleves) != 0) return T::TG_ImporterEleves;
+  if ((AModes & ModeGEPMiseAJourEleves) != 0) return T::TG_MiseAJourEleves;
+  if ((AModes & ModeGEPSynchroEleves) != 0) return T::TG_SynchroEleves;
+  if (AModes == ModeGEPImporterBaseGEPSupplementaire) return T::TG_ImporterBaseGEPSupplementaire;
+  if (AModes == ModeGEPConstruireBasePROECO) return T::TG_ConstruireBasePROECO;
+  return T::TG_Aucun;
+}
 
 // --- GEP subjects ----------------------------------------------------------------------------------------
 

@@ -256,6 +256,31 @@ NV_ENUM(TypeModeImportExport, uint8_t, Aucun, ImportGEP, ExportGEP, ImportPROSEC
 TypeModeImportExport ModeImportExport();
 void SetModeImportExport(TypeModeImportExport AMode);
 
+// --- the GEP processing under way -------------------------------------------------------------------------
+
+// The flags of `ModesTraitementGEP`, one (or the pair 16 + 32) for the processing under way.
+enum : uint16_t {
+  ModeGEPConstruireBasePROECO = 1,
+  ModeGEPEtablirCorrespondances = 2,
+  ModeGEPConstruireBase = 4,
+  ModeGEPImporterVSEnseignants = 8,
+  ModeGEPImporterEleves = 16,
+  ModeGEPMiseAJourEleves = 32,
+  ModeGEPImporterBaseGEPSupplementaire = 64,
+  ModeGEPSynchroEleves = 128,
+  ModeGEPOptionSCONET = 256,
+};
+NV_ENUM(TypeTraitementGEP, uint8_t, TG_Aucun, TG_ConstruireBasePROECO, TG_EtablirCorrespondances, TG_ConstruireBase,
+        TG_ImporterVSEnseignants, TG_ImporterEleves, TG_MiseAJourEleves, TG_ImporterBaseGEPSupplementaire,
+        TG_SynchroEleves)
+// Application-wide, set by the GEP window and the national engines before a reading or an import; 0 when
+// none runs.
+uint16_t ModesTraitementGEP();
+void SetModesTraitementGEP(uint16_t AModes);
+// The processing of a set: 4, 2, 8 alone, then a set holding 16, one holding 32, one holding 128, then 64
+// and 1 alone, in this order; `TG_Aucun` for any other set (so 48 gives `TG_ImporterEleves`).
+TypeTraitementGEP TraitementGEPDeModes(uint16_t AModes);
+
 // --- the engine's port ------------------------------------------------------------------------------------
 
 // The engine's port to the GEP exchanges (engine/domain/echanges_gep.h) registered over these routines:

@@ -481,6 +481,37 @@ TEST_F(ModeleGEP, ModaliteDuCoursIncoherente) {
   EXPECT_EQ(Base->FCours->NumArticleCourant(), pere);
 }
 
+// The processing of a set of GEP modes: the single flags, a pupils' set whatever else it holds, 48 as an
+// import of pupils, any other set none.
+TEST(ModesTraitementGEP, TraitementDUnEnsemble) {
+  using T = TypeTraitementGEP;
+  struct Cas {
+    uint16_t Modes;
+    T Traitement;
+  };
+  for (const Cas& c : std::vector<Cas>{{0, T::TG_Aucun},
+                                       {1, T::TG_ConstruireBasePROECO},
+                                       {2, T::TG_EtablirCorrespondances},
+                                       {4, T::TG_ConstruireBase},
+                                       {8, T::TG_ImporterVSEnseignants},
+                                       {16, T::TG_ImporterEleves},
+                                       {48, T::TG_ImporterEleves},
+                                       {32, T::TG_MiseAJourEleves},
+                                       {32 + 256, T::TG_MiseAJourEleves},
+                                       {128 + 256, T::TG_SynchroEleves},
+                                       {64, T::TG_ImporterBaseGEPSupplementaire},
+                                       {64 + 256, T::TG_Aucun},
+                                       {1 + 2, T::TG_Aucun},
+                                       {256, T::TG_Aucun}}) {
+    SCOPED_TRACE(c.Modes);
+    EXPECT_EQ(TraitementGEPDeModes(c.Modes), c.Traitement);
+  }
+  EXPECT_EQ(ModesTraitementGEP(), 0u);
+  SetModesTraitementGEP(ModeGEPImporterEleves);
+  EXPECT_EQ(ModesTraitementGEP(), 16u);
+  SetModesTraitementGEP(0);
+}
+
 // The service of the GEP rooms, noting the processed marks it receives.
 class TServiceSalleGEPEssai : public TObjetInterfacable, public virtual IServiceSalleGEP {
   NV_CLASSE(TServiceSalleGEPEssai, TObjetInterfacable)
