@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/domain/table_selection.h"
+
+#include <algorithm>
+
 namespace nv {
 
 int32_t HauteurFicheSelection(int32_t AHauteur, int32_t AHauteurMoniteur, int32_t AHautRelatif) {
@@ -31,6 +35,76 @@ TypePositionFiche PositionPremierAffichage(const TypeRectangleFiche& ARect, Type
 TypeResultatModal ResultatValider(bool AEstModale, const std::function<bool()>& AFaireSurValidation) {
   if (AEstModale || !AFaireSurValidation || AFaireSurValidation()) return TypeResultatModal::mrOk;
   return TypeResultatModal::mrAucun;
+}
+
+bool GenreValideToutesSelections(TypeGenreSelection AGenre) {
+  using GS = TypeGenreSelection;
+  switch (AGenre) {
+    case GS::SelectionSimple:
+    case GS::SelectionRempAbs:
+    case GS::SelectionClassePourCorrespondance:
+    case GS::SelectionPonderation:
+    case GS::SelectionModalite:
+    case GS::SelectionExportTambrix: return true;
+    default: return false;
+  }
+}
+
+TypeReponseSelection ReglesSelection(TContexteSelection& AContexte, std::vector<uint32_t> ARangees, bool AListeEleves,
+                                     bool APlanningEnSelection) {
+  using GS = TypeGenreSelection;
+  const GS genre = AContexte.GenreSelectionCourant;
+  TypeReponseSelection reponse;
+  if (AContexte.AvecTitresCalendriers)
+    std::erase_if(ARangees, [&](uint32_t ARangee) { return AContexte.EstTitreCalendrier(ARangee); });
+  reponse.Rangees = ARangees;
+  if (ARangees.empty()) return reponse;
+  if (GenreValideToutesSelections(genre) || (genre == GS::SelectionParties && AListeEleves)) {
+    reponse.Valider = true;
+    return reponse;
+  }
+  const bool parDispo =
+      genre == GS::SelectionGroupes || genre == GS::SelectionParties || genre == GS::SelectionComposantes;
+  TXiSelection& table = AContexte.Table();
+
+  bool tousAcceptables = true, dernierAcceptable = true, dernierCalendrier = true;
+  if (!APlanningEnSelection) {
+    for (const uint32_t rangee : ARangees) {
+      if (!AContexte.AllerALigne(rangee)) continue;
+      TypeSelection& ligne = table.ArticleCourant();
+      const bool aucun = AContexte.EstLigneAucun(ligne);
+      const bool acceptable = aucun || (parDispo ? ligne.EstDispo : ligne.EstLibre);
+      dernierAcceptable =
+          aucun ||
+          (genre == GS::SelectionParties || genre == GS::SelectionComposantes ? ligne.EstDispo : ligne.EstLibre);
+      dernierCalendrier = aucun || ligne.EstCalendrier;
+      if (acceptable) continue;
+      tousAcceptables = false;
+      if (ARangees.size() > 1) {
+        reponse.Rangees = {ARangees.front()};
+        if (parDispo && AContexte.AllerALigne(ARangees.front())) {
+          TypeSelection& premiere = table.ArticleCourant();
+          premiere.EstDispo = premiere.EstLibre;
+          table.ModifierArticleCourant();
+        }
+      }
+      break;
+    }
+  }
+  if (genre == GS::SelectionProfesseurs) {
+    reponse.Valider = std::any_of(reponse.Rangees.begin(), reponse.Rangees.end(), [&](uint32_t ARangee) {
+      return AContexte.AllerALigne(ARangee) && table.ArticleCourant().EstDispo;
+    });
+  } else {
+    reponse.Valider = tousAcceptables || dernierAcceptable;
+  }
+  if (AContexte.AvecTitresCalendriers && !dernierCalendrier) reponse.Valider = false;
+  return reponse;
+}
+
+bool ValiderSurLigne(TContexteSelection& AContexte, uint32_t ARangee) {
+  if (GenreValideToutesSelections(AContexte.GenreSelectionCourant)) return true;
+  return AContexte.AllerALigne(ARangee) && AContexte.Table().ArticleCourant().EstLibre;
 }
 
 }  // namespace nv

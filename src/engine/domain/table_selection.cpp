@@ -9,6 +9,7 @@
 #include "kernel/index_xi.h"
 #include "model/params/requetes_ressource.h"
 #include "model/params/requetes_visu_ressource.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
@@ -348,13 +349,19 @@ void TContexteSelection::RemplirRessourcesDuGenre(TBaseXiZYV& ABase, IDroitDeZYV
       if (!permis) return;
     }
     TypeSelection ligne;
-    ligne.EstLibre = ligne.EstDispo = ligne.EstExtrait = true;
+    // A line is created only for an item whose calendar fits.
+    ligne.EstLibre = ligne.EstDispo = ligne.EstExtrait = ligne.EstCalendrier = true;
     ligne.GenrePointeur = genre;
     ligne.NumeroPointeur = ANumero;
     ligne.ValeurTriRessource = static_cast<int32_t>(100 * ARangNom);
     if (genre == G::Professeur && ABase.FRequetesRessource &&
         ABase.FRequetesRessource->NombreOccurrences(genre, ANumero) >= 2)
       ligne.ValeurTriRessource = 150;
+    // With the calendar titles, each line goes under its calendar's title.
+    if (AvecTitresCalendriers && genre != G::Professeur && genre != G::Salle && ABase.FRequetesRessource &&
+        ABase.FCalendrier)
+      ligne.RangCalendrier =
+          ABase.FCalendrier->RangDuCalendrierOuZero(ABase.FRequetesRessource->NumeroCalendrier(genre, ANumero));
     if (!AjouterLigneSelection(ABase, ligne)) CreerLigneSelection(ligne);
   };
   using table_selection_detail::ParcourirTable;

@@ -173,12 +173,15 @@ class TContexteSelection {
   // True when the sort panel gave the line a category (the line then stored, or refused as a duplicate).
   bool AjouterLigneSelection(TBaseXiZYV& ABase, const TypeSelection& ALigne);
   void AjouterLigneAucun(TBaseXiZYV& ABase);
+  // The line stands for no item (the choice of no item allowed).
+  bool EstLigneAucun(const TypeSelection& ALigne) const;
   std::string LibelleDeLigne(TBaseXiZYV& ABase, const TypeSelection& ALigne);
 
   // Every item of the current kind's resource table, in creation order (the reserved empty article only
   // with the choice of no item; with `UniquementExtraits` only extracted items; only those the rights
   // object accepts, nil accepting all), each with its sort value: 100 x its rank in the table's name
-  // index, 150 for a teacher of two occurrences or more.
+  // index, 150 for a teacher of two occurrences or more; with the calendar titles, the groups, classes
+  // and parts with the rank of their calendar.
   void RemplirRessourcesDuGenre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
   // The type-ahead search of a resource: from the first resource of the kind's name index that does not
   // sort before the text (a lower bound, by the index's comparison), the first that has a line gives its
@@ -192,7 +195,6 @@ class TContexteSelection {
 
  private:
   uint32_t NombreVisiblesDeRangCalendrier(uint32_t ARangCalendrier);
-  bool EstLigneAucun(const TypeSelection& ALigne) const;
 
   TXiSelection* FTable = nullptr;
   uint32_t FNbTitresCalendriers = 0;

@@ -1,10 +1,15 @@
 // The selection form's rules without a window: the height rule around 2U/3 (kept, cut to 2U/3, or to the
 // room left under the top, never under 90); the first position beside the rectangle, at its left when
 // the right has no room, centred when neither fits or the bottom leaves the screen; Valider ending with
-// OK when modal, without check or when the check accepts, and keeping the form open when it refuses.
+// OK when modal, without check or when the check accepts, and keeping the form open when it refuses; the
+// list's selection rules per kind (any selection for the caller-filled kinds, the examination of the
+// selected lines cutting a mixed selection to its first line, teachers by their availability, the
+// calendar titles never selected and a line of another calendar refusing Valider).
 #include "engine/domain/regles_fiche_selection.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/domain/table_selection.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -58,6 +63,84 @@ TEST(ReglesFicheSelection, ValiderNeFinitAvecOKQueSiLaValidationEstAcceptee) {
   EXPECT_EQ(appels, 2);
   EXPECT_EQ(ResultatValider(true, refuse), R::mrOk) << "a modal form does not ask";
   EXPECT_EQ(appels, 2);
+}
+
+using GS = TypeGenreSelection;
+
+// Lines 1 to 4 of classes (or teachers), shown in number order: 1 and 2 free, 3 not free but available,
+// 4 neither; 1 and 3 of calendar 1, 2 and 4 of calendar 2 and 4 of a calendar that does not fit.
+void RemplirQuatreLignes(TContexteSelection& C, GS AGenre, bool ATitres) {
+  C.RecreerTableSelection();
+  C.GenreSelectionCourant = AGenre;
+  C.AvecTitresCalendriers = ATitres;
+  for (uint32_t n = 1; n <= 4; ++n) {
+    TypeSelection l;
+    l.EstExtrait = true;
+    l.EstLibre = n <= 2;
+    l.EstDispo = n != 4;
+    l.EstCalendrier = n != 4;
+    l.GenrePointeur = GenreSelectionRessource(AGenre);
+    l.NumeroPointeur = n;
+    l.ValeurTriRessource = static_cast<int32_t>(100 * n);
+    l.RangCalendrier = ATitres ? 2 - n % 2 : 0;
+    ASSERT_TRUE(C.CreerLigneSelection(l));
+  }
+  if (ATitres) C.CalculerTitresCalendriers();
+}
+
+TEST(ReglesFicheSelection, LaSelectionDeLaListeSelonLeGenre) {
+  struct Cas {
+    const char* Nom;
+    GS Genre;
+    bool Titres;
+    std::vector<uint32_t> Rangees;
+    bool Valider;
+    std::vector<uint32_t> Restent;
+  };
+  const Cas cas[] = {
+      {"nothing selected", GS::SelectionClasses, false, {}, false, {}},
+      {"kind 0: any row", GS::SelectionSimple, false, {4}, true, {4}},
+      {"kind 11: any row", GS::SelectionClassePourCorrespondance, false, {3, 4}, true, {3, 4}},
+      {"a free class", GS::SelectionClasses, false, {1}, true, {1}},
+      {"a class not free", GS::SelectionClasses, false, {3}, false, {3}},
+      {"free classes", GS::SelectionClasses, false, {1, 2}, true, {1, 2}},
+      {"a mixed selection is cut to its first row", GS::SelectionClasses, false, {2, 3, 4}, false, {2}},
+      {"a group not free but available", GS::SelectionGroupes, false, {3}, true, {3}},
+      {"a group neither", GS::SelectionGroupes, false, {1, 4}, false, {1}},
+      {"teachers: one available among them", GS::SelectionProfesseurs, false, {3}, true, {3}},
+      {"teachers: none available", GS::SelectionProfesseurs, false, {4}, false, {4}},
+      // Rows: title 1, lines 1 and 3, title 2, lines 2 and 4.
+      {"the title rows are unselected", GS::SelectionClasses, true, {1, 2, 4}, true, {2}},
+      {"a title alone", GS::SelectionClasses, true, {4}, false, {}},
+      {"a line of a calendar that does not fit", GS::SelectionGroupes, true, {6}, false, {6}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TContexteSelection C;
+    RemplirQuatreLignes(C, c.Genre, c.Titres);
+    const TypeReponseSelection r = ReglesSelection(C, c.Rangees);
+    EXPECT_EQ(r.Valider, c.Valider);
+    EXPECT_EQ(r.Rangees, c.Restent);
+  }
+}
+
+TEST(ReglesFicheSelection, UneSelectionReduiteRendASaPremiereLigneSaDisponibiliteDeLiberte) {
+  TContexteSelection C;
+  RemplirQuatreLignes(C, GS::SelectionGroupes, false);
+  ReglesSelection(C, {3, 4});
+  ASSERT_TRUE(C.AllerALigne(3));
+  EXPECT_FALSE(C.Table().ArticleCourant().EstDispo) << "line 3 was available but not free";
+  EXPECT_TRUE(ReglesSelection(C, {2}).Valider);
+  EXPECT_TRUE(ReglesSelection(C, {3, 4}, false, true).Valider) << "no examination in the planning's selection";
+}
+
+TEST(ReglesFicheSelection, LaToucheEntreeEtLesFleches) {
+  TContexteSelection C;
+  RemplirQuatreLignes(C, GS::SelectionClasses, false);
+  EXPECT_TRUE(ValiderSurLigne(C, 1));
+  EXPECT_FALSE(ValiderSurLigne(C, 3));
+  C.GenreSelectionCourant = GS::SelectionSimple;
+  EXPECT_TRUE(ValiderSurLigne(C, 3));
 }
 
 }  // namespace NV_FICHIER
