@@ -16,6 +16,7 @@
 #include "ui/server/dialogues_archivage.h"
 #include "ui/server/fiche_changement_annee.h"
 #include "ui/server/fiche_export_cloee.h"
+#include "ui/server/fiche_selection.h"
 
 namespace nv {
 
@@ -266,11 +267,16 @@ void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvenement) {
 TFormServeurPrincipal* CreerFichesApplication(TContexteFormServeurPrincipal AContexte) {
   LibererFichesApplication();
   GFicheServeurPrincipal = new TFormServeurPrincipal(std::move(AContexte));
+  // The selection form, hidden until a window asks it, centred on the main window.
+  CreerFicheSelection(GFicheServeurPrincipal);
   return GFicheServeurPrincipal;
 }
 
 TFormServeurPrincipal* FicheServeurPrincipal() { return GFicheServeurPrincipal; }
 
-void LibererFichesApplication() { delete GFicheServeurPrincipal.data(); }
+void LibererFichesApplication() {
+  LibererFicheSelection();
+  delete GFicheServeurPrincipal.data();
+}
 
 }  // namespace nv

@@ -36,7 +36,8 @@
 // window's destruction.
 //
 // `CreerFichesApplication` is the start-up step that creates the main window (the process has one, kept
-// until `LibererFichesApplication`, which frees it).
+// until `LibererFichesApplication`, which frees it) and, over it, the process's selection form
+// (fiche_selection.h), hidden until a window opens it and freed with it.
 //
 // Title: the running product application's window title, else "ZYV Serveur 160".
 //

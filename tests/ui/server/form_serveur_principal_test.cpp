@@ -20,6 +20,7 @@
 #include "kernel/identifiants_cryptes.h"
 #include "net/transport/sockets_qt.h"
 #include "serveur/client_serveur.h"
+#include "ui/server/fiche_selection.h"
 #include "ui/server/support/fenetres_essai.h"
 #include "ui/server/support/utilisateurs_serveur_essai.h"
 
@@ -330,12 +331,18 @@ TEST_F(FormServeurPrincipal, TheStartUpStepMakesTheProcesssMainWindow) {
   EXPECT_EQ(FicheServeurPrincipal(), fiche);
   EXPECT_EQ(FenetrePrincipale(), fiche);
   EXPECT_EQ(fiche->windowTitle().toStdString(), TitreFenetreServeurParDefaut);
+  // The selection form beside it, hidden until a window asks it.
+  ASSERT_NE(FicheSelection(), nullptr);
+  EXPECT_FALSE(FicheSelection()->isVisible());
+  EXPECT_EQ(FicheSelection()->parentWidget(), fiche);
   TFormServeurPrincipal* seconde = CreerFichesApplication(Contexte());
   EXPECT_EQ(FicheServeurPrincipal(), seconde);
   EXPECT_EQ(FenetrePrincipale(), seconde);
+  EXPECT_EQ(FicheSelection()->parentWidget(), seconde);
   LibererFichesApplication();
   EXPECT_EQ(FicheServeurPrincipal(), nullptr);
   EXPECT_EQ(FenetrePrincipale(), nullptr);
+  EXPECT_EQ(FicheSelection(), nullptr);
   LibererFichesApplication();
 }
 

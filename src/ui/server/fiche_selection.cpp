@@ -1,0 +1,506 @@
+#include "ui/server/fiche_selection.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "core/textes_traduits.h"
+#include "engine/domain/options_tri_categories.h"
+#include "engine/domain/table_selection.h"
+#include "model/params/requetes_visu_cours.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "net/services/appels_services.h"
+#include "ui/controls/dialogs/patience.h"
+#include "ui/controls/dialogs/patienter.h"
+#include "ui/controls/entry/dessin_texte.h"
+#include "ui/controls/lists/fantome.h"
+#include "ui/controls/lists/nv_skin_liste.h"
+#include "ui/controls/skinned/nv_check_box.h"
+#include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/skins/utilitaires_affichage.h"
+
+namespace nv {
+
+namespace {
+
+using GS = TypeGenreSelection;
+
+constexpr int32_t HauteurLigneSelection = 17;
+constexpr int32_t HauteurPanelTri = 17;
+constexpr int32_t HauteurPanelBoutons = 26;
+constexpr int32_t LargeurColonneSelection = 200;
+
+// The process's form.
+QPointer<TFicheSelection> GFicheSelection;
+// The first display after start-up places the form beside its rectangle; later ones keep its place.
+bool GPremierAffichageFait = false;
+
+bool AvecPanelTri(GS AGenre) {
+  switch (AGenre) {
+    case GS::SelectionMatieres:
+    case GS::SelectionProfesseurs:
+    case GS::SelectionClasses:
+    case GS::SelectionParties:
+    case GS::SelectionComposantes:
+    case GS::SelectionProfConseil:
+    case GS::SelectionProfRencontre:
+    case GS::SelectionClassePourCorrespondance:
+    case GS::SelectionCoordPoleDisciplinaire:
+    case GS::SelectionProfPoleDisciplinaire: return true;
+    default: return false;
+  }
+}
+
+TypeGenreFamille FamilleDuGenre(GS AGenre) {
+  if (AGenre == GS::SelectionMatieres) return TypeGenreFamille::FamMatiere;
+  if (AGenre == GS::SelectionParties || AGenre == GS::SelectionComposantes) return TypeGenreFamille::FamClasse;
+  return TRequetesVisuFamille::GenreFamilleDeGenreRessource(GenreSelectionRessource(AGenre));
+}
+
+// The caption of the extract check box: feminine for the subjects, classes, parts, rooms, components.
+std::string CleCheckBoxExtrait(GS AGenre) {
+  const auto n = static_cast<uint8_t>(AGenre);
+  return n == 1 || (n >= 4 && n <= 7) ? "FicSelecUniquementExtraites" : "FicSelecUniquementExtraits";
+}
+
+}  // namespace
+
+TFicheSelection::TFicheSelection(QWidget* AOwner) : TNvSkinFormArrondie(AOwner) {
+  setObjectName("FicheSelection");
+  SetCaption("Sélectionner");
+  SetBorderWidth(8);
+  SetFermer(true);
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  QWidget* client = Client();
+  CheckBoxExtrait = new TNvSkinCheckBox(client);
+  CheckBoxExtrait->setObjectName("CheckBoxExtrait");
+  CheckBoxExtrait->hide();
+  CheckBoxExtrait->OnClick = [this](QObject*) {
+    OptionsGenreSelection(Contexte().GenreSelectionCourant).UniquementExtraits = CheckBoxExtrait->Checked();
+    ReAfficherSelection();
+  };
+  PanelListe = new QWidget(client);
+  PanelListe->setObjectName("PanelListe");
+  PanelTri = new QWidget(PanelListe);
+  PanelTri->setObjectName("PanelTri");
+  PanelTri->hide();
+  FrameOptionsTri = new TFrameOptionsTri(this, PanelTri);
+  ListeSelection = new TNvSkinListe(PanelListe);
+  ListeSelection->setObjectName("ListeSelection");
+  TModeleListe& modele = ListeSelection->Liste().Modele();
+  modele.SetFixedRows(0);
+  modele.SetFixedCols(0);
+  modele.SetDefaultRowHeight(HauteurLigneSelection);
+  ListeSelection->SurSelection = [this](QObject*) { ListeSelectionSurSelection(); };
+  ListeSelection->SurParseur = [this](QObject*, const std::string& ATexte) { return ListeSelectionSurParseur(ATexte); };
+  ListeSelection->OnKeyDown = [this](QObject*, int32_t& AKey, Qt::KeyboardModifiers AShift) {
+    ListeSelectionKeyDown(AKey, AShift);
+  };
+  ListeSelection->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
+    ListeSelectionMouseDown(X, Y);
+  };
+  PanelBoutons = new QWidget(client);
+  PanelBoutons->setObjectName("PanelBoutons");
+  auto bouton = [this](const char* ANom, const char* ACle, const char* ADefaut) {
+    auto* b = new TNvbsSkinButton(PanelBoutons);
+    b->setObjectName(ANom);
+    b->SetCaption(TexteTraduitOuDefaut(ACle, ADefaut));
+    return b;
+  };
+  BoutonNouveau = bouton("BoutonNouveau", "FicSelecPanelNouveau", "Nouveau");
+  BoutonNouveau->hide();
+  BoutonAnnuler = bouton("BoutonAnnuler", "FicSelecBtnAnnuler", "Annuler");
+  BoutonAnnuler->SetCancel(true);
+  BoutonAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
+  BoutonValider = bouton("BoutonValider", "FicSelecBtnValider", "Valider");
+  BoutonValider->OnClick = [this](QObject*) { BoutonValiderClick(); };
+  BoutonValider->setEnabled(false);
+  // The list's single column of names; a kind the caller fills defines its own columns.
+  ListeSelection->DefinirColonne(
+      "Libelle", LargeurColonneSelection, nullptr, nullptr,
+      [this](QObject*, int32_t, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) {
+        DessinerCellule(ARow, ARect, AEtat);
+      },
+      nullptr);
+  if (QWidget* principale = AOwner ? AOwner->window() : nullptr)
+    move(principale->geometry().center() - rect().center());
+  DisposerControles();
+}
+
+TFicheSelection::~TFicheSelection() {
+  if (Contexte().MenuOptionsTri == FMenuTri.get()) Contexte().MenuOptionsTri = nullptr;
+  if (FBoucle) FBoucle->quit();
+}
+
+TContexteSelection& TFicheSelection::Contexte() const { return ContexteSelection(); }
+
+TBaseXiZYV& TFicheSelection::BaseSelection() const { return Base ? *Base : BaseXiZYVCourante(); }
+
+bool TFicheSelection::OperateurPeutAgir() const {
+  const TypeOptionsGenreSelection& options = OptionsGenreSelection(Contexte().GenreSelectionCourant);
+  return !Droits || Droits->AutoriseAction(options.DroitDe, options.DroitQuoi);
+}
+
+TFicheSelection* TFicheSelection::GetFicheSelectionFromListe(QObject* ASender) {
+  for (QObject* o = ASender; o; o = o->parent())
+    // varies: the list's callbacks hand any of its parts, among the forms' other widgets.
+    if (auto* fiche = dynamic_cast<TFicheSelection*>(o)) return fiche;
+  return nullptr;
+}
+
+void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t AEdition, bool AAvecAucun,
+                                             bool APourFiche, bool AAvecNouveau, TypeDroitDe AAvecDroitDe,
+                                             TypeDroitQuoi ADroitDeQuoi) {
+  TContexteSelection& contexte = Contexte();
+  TBaseXiZYV* base = AGenre == GS::SelectionSimple && !Base ? nullptr : &BaseSelection();
+  FMenuTri = std::make_unique<TAffichageOptionsTri>(base);
+  contexte.MenuOptionsTri = FMenuTri.get();
+  contexte.GenreSelectionCourant = AGenre;
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(AGenre);
+  options.DroitDe = AAvecDroitDe;
+  options.DroitQuoi = ADroitDeQuoi;
+  contexte.PanelTriVisible = AvecPanelTri(AGenre);
+  PanelTri->setVisible(contexte.PanelTriVisible);
+  contexte.NoOptionTriChoisie = 0;
+  if (contexte.PanelTriVisible) {
+    const TypeGenreFamille famille = FamilleDuGenre(AGenre);
+    const auto f = static_cast<uint8_t>(famille);
+    FMenuTri->RemplirMenuOptionsTri(f == 1 || f == 2 ? 11 : 9, famille);
+    FrameOptionsTri->RemplirPopupTri(FMenuTri->Libelles(), contexte.NoOptionTriChoisie);
+  }
+  FaireSurSelection = nullptr;
+  SurReactualiserSelection = nullptr;
+  SelectionPourFiche = APourFiche;
+  contexte.RecreerTableSelection();
+  GenreEdition = AEdition;
+  contexte.SelectionAvecAucun = AAvecAucun;
+  SelectionAvecNouveau = AAvecNouveau;
+  LargeurMin = 0;
+  if (AGenre == GS::SelectionSimple)
+    FaireSurParseur = nullptr;
+  else
+    FaireSurParseur = [this](const std::string& ATexte) {
+      return static_cast<int32_t>(Contexte().ChercherRessourceParNom(BaseSelection(), ATexte));
+    };
+  CheckBoxExtrait->SetCaption(TexteTraduitOuDefaut(CleCheckBoxExtrait(AGenre), "Uniquement les extraits"));
+  CheckBoxExtrait->setVisible(options.AvecFiltreExtraits);
+  CheckBoxExtrait->InitialiserChecked(options.UniquementExtraits);
+  if (AGenre != GS::SelectionSimple) RemplirSousPatience();
+  DisposerControles();
+  ListeSelection->DeselectionnerLignes();
+  ListeSelection->InitialiserNombreLignes(contexte.NombreLignesAffichees(), 1, 0);
+}
+
+void TFicheSelection::RemplirSousPatience() {
+  FDesactivationIgnoree = true;
+  struct TRetablir {
+    bool& FIgnoree;
+    ~TRetablir() { FIgnoree = false; }
+  } retablir{FDesactivationIgnoree};
+  auto remplir = [this] { Contexte().RemplirTableSelection(BaseSelection(), Droits); };
+  if (ProcPatienter2())
+    Patienter2(TexteTraduitOuDefaut("FicSelecSelectionCours", "Sélection en cours"), remplir);
+  else
+    remplir();
+}
+
+TypeResultatModal TFicheSelection::Afficher(const TypeRectangleFiche& ARect, uint32_t ANombre,
+                                            const TFonctionBooleenne& AProcFaireSurValidation,
+                                            const TParseurProc& AProcFaireSurParseur, bool AEditable,
+                                            bool AEnSelection) {
+  const GS genre = Contexte().GenreSelectionCourant;
+  const uint32_t rangees = static_cast<uint32_t>(ListeSelection->Liste().Modele().RowCount());
+  BoutonNouveau->setVisible(SelectionAvecNouveau &&
+                            (ANombre > 0 || AEditable || (genre == GS::SelectionSimple && rangees == 0)));
+  FEnSelection = AEnSelection;
+  if (!OperateurPeutAgir()) ListeSelection->Liste().Modele().SetZyVOptions(0);
+  ListeSelection->DeselectionnerLignes();
+  ListeSelection->InitialiserNombreLignes(ANombre, 1, 0);
+  BoutonValider->setEnabled(false);
+  CalculTailleFenetre(true);
+  if (!GPremierAffichageFait) {
+    GPremierAffichageFait = true;
+    QScreen* ecran = QGuiApplication::screenAt(QPoint(ARect.Gauche, ARect.Haut));
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    const TypePositionFiche position = PositionPremierAffichage(ARect, {x(), y()}, width(), height(),
+                                                                {g.left(), g.top(), g.right() + 1, g.bottom() + 1});
+    move(position.Gauche, position.Haut);
+  }
+  FaireSurValidation = AProcFaireSurValidation;
+  if (AProcFaireSurParseur) FaireSurParseur = AProcFaireSurParseur;
+  FResultat = TypeResultatModal::mrAucun;
+  FDernierDeplacementParFleche = 0;
+  FSelectionViaParseur = false;
+  show();
+  raise();
+  activateWindow();
+  ListeSelection->Liste().setFocus();
+  QEventLoop boucle;
+  FBoucle = &boucle;
+  const auto fin = QObject::connect(qApp, &QCoreApplication::aboutToQuit, &boucle, &QEventLoop::quit);
+  while (FResultat == TypeResultatModal::mrAucun && isVisible() && !QCoreApplication::closingDown()) boucle.exec();
+  QObject::disconnect(fin);
+  FBoucle = nullptr;
+  if (FResultat == TypeResultatModal::mrAucun) FResultat = TypeResultatModal::mrCancel;
+  if (isVisible()) hide();
+  return FResultat;
+}
+
+void TFicheSelection::SetResultatModal(TypeResultatModal AResultat) {
+  FResultat = AResultat;
+  if (AResultat == TypeResultatModal::mrAucun) return;
+  if (isVisible()) hide();
+  if (FBoucle) FBoucle->quit();
+}
+
+void TFicheSelection::Actualiser(uint32_t ANombre, int32_t AModeAffichage) {
+  FResultat = TypeResultatModal::mrAucun;
+  ListeSelection->DeselectionnerLignes();
+  ListeSelection->InitialiserNombreLignes(ANombre, static_cast<uint32_t>(AModeAffichage), 0);
+  CalculTailleFenetre(true);
+}
+
+void TFicheSelection::ReAfficherSelection() {
+  if (SurReactualiserSelection) return SurReactualiserSelection();
+  if (Contexte().GenreSelectionCourant != GS::SelectionSimple) RemplirSousPatience();
+  DisposerControles();
+  ListeSelection->DeselectionnerLignes();
+  ListeSelection->InitialiserNombreLignes(Contexte().NombreLignesAffichees(), 1, 0);
+  BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+  CalculTailleFenetre(true);
+  if (ListeSelection->isVisible() && ListeSelection->isEnabled()) ListeSelection->Liste().setFocus();
+  if (FaireSurSelection) FaireSurSelection();
+}
+
+void TFicheSelection::ChoisirOptionTri(int32_t ANoOptionTri) {
+  Contexte().NoOptionTriChoisie = ANoOptionTri;
+  ReAfficherSelection();
+}
+
+void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
+  DisposerControles();
+  if (AHauteurIndefini) {
+    int32_t hauteur = std::max(ListeSelection->HauteurTotale(), 9 * HauteurLigneSelection + 9);
+    if (PanelTri->isVisibleTo(this)) hauteur += HauteurPanelTri;
+    if (CheckBoxExtrait->isVisibleTo(this)) hauteur += CheckBoxExtrait->height();
+    hauteur += HauteurPanelBoutons + 4;
+    QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* ecran = principale ? principale->screen() : screen();
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    const QRect moniteur = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    const int32_t haut = std::max(0, y() - moniteur.top());
+    SetClientHeight(HauteurFicheSelection(hauteur, moniteur.height(), haut));
+  }
+  int32_t boutons = 0;
+  for (TNvbsSkinButton* b : {BoutonNouveau, BoutonAnnuler, BoutonValider})
+    if (b->isVisibleTo(this)) boutons += b->width();
+  int32_t largeur =
+      std::max(ListeSelection->LargeurTotale(), static_cast<int32_t>(LargeurMin ? LargeurMin : std::max(boutons, 100)));
+  if (CheckBoxExtrait->isVisibleTo(this)) largeur = std::max(largeur, 130);
+  SetClientWidth(largeur);
+  DisposerControles();
+}
+
+void TFicheSelection::DisposerControles() {
+  QWidget* client = Client();
+  const int32_t l = client->width(), h = client->height();
+  int32_t y = 0;
+  if (CheckBoxExtrait->isVisibleTo(this)) {
+    CheckBoxExtrait->setGeometry(0, 0, l, CheckBoxExtrait->height());
+    y += CheckBoxExtrait->height();
+  }
+  PanelBoutons->setGeometry(0, std::max(y, h - HauteurPanelBoutons), l, HauteurPanelBoutons);
+  PanelListe->setGeometry(0, y, l, std::max(0, PanelBoutons->y() - y - 4));
+  // The sort panel at the top of the list's panel, the list under it filling the rest.
+  int32_t haut = 0;
+  if (PanelTri->isVisibleTo(this)) {
+    PanelTri->setGeometry(0, 0, PanelListe->width(), HauteurPanelTri);
+    FrameOptionsTri->setGeometry(0, 0, PanelTri->width(), HauteurPanelTri);
+    FrameOptionsTri->PanelTri->setGeometry(FrameOptionsTri->rect());
+    haut = HauteurPanelTri;
+  }
+  ListeSelection->setGeometry(0, haut, PanelListe->width(), std::max(0, PanelListe->height() - haut));
+  int32_t droite = l;
+  for (TNvbsSkinButton* b : {BoutonValider, BoutonAnnuler, BoutonNouveau}) {
+    if (!b->isVisibleTo(this)) continue;
+    droite -= b->width();
+    b->move(droite, (HauteurPanelBoutons - b->height()) / 2);
+  }
+}
+
+void TFicheSelection::resizeEvent(QResizeEvent* AEvenement) {
+  TNvSkinFormArrondie::resizeEvent(AEvenement);
+  DisposerControles();
+}
+
+void TFicheSelection::DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat) {
+  QPainter* canvas = ListeSelection->Liste().Canvas();
+  TContexteSelection& contexte = Contexte();
+  if (!canvas || contexte.GenreSelectionCourant == GS::SelectionSimple) return;
+  const uint32_t rangee = ListeSelection->Liste().Modele().NumeroDeLigne(ARow);
+  if (contexte.EstTitreCalendrier(rangee)) {
+    // A calendar's title: the first title row is calendar 1's unless only calendar 2's lines show.
+    const uint32_t premiere = contexte.SelectionAvecAucun ? 2 : 1;
+    const bool deuxieme = rangee != premiere || contexte.DecalageCalendrier2() == 1;
+    const QObject* interne = &ListeSelection->Liste();
+    canvas->fillRect(ARect, CouleurQt(TNvSkinListe::GetCouleurCelluleTitre(interne)));
+    canvas->setPen(CouleurQt(TNvSkinListe::GetCouleurFontTitre(interne)));
+    DessinerTexte(*canvas, ARect.adjusted(3, 0, -2, 0), deuxieme ? "Calendrier 2" : "Calendrier 1",
+                  DT_LEFT | DT_VCENTER);
+    return;
+  }
+  if (!contexte.AllerALigne(rangee)) return;
+  const TypeSelection ligne = contexte.Table().ArticleCourant();
+  std::string texte;
+  if (ligne.EstCategorie) {
+    texte = (ligne.EstDeployee ? "- " : "+ ") + ligne.NomCategorie;
+    if (!(AEtat & gdSelected)) {
+      const QObject* interne = &ListeSelection->Liste();
+      canvas->fillRect(ARect, CouleurQt(TNvSkinListe::GetCouleurCelluleTitre(interne)));
+      canvas->setPen(CouleurQt(TNvSkinListe::GetCouleurFontTitre(interne)));
+    }
+  } else if (contexte.EstLigneAucun(ligne)) {
+    texte = TexteTraduitOuDefaut("FicSelecAucun", "Aucun");
+  } else {
+    texte = contexte.LibelleDeLigne(BaseSelection(), ligne);
+  }
+  DessinerTexte(*canvas, ARect.adjusted(3 + 10 * static_cast<int32_t>(ligne.Niveau), 0, -2, 0), texte,
+                DT_LEFT | DT_VCENTER);
+}
+
+std::vector<uint32_t> TFicheSelection::RangeesSelectionnees() const {
+  std::vector<uint32_t> rangees;
+  for (uint32_t i = 1; i <= ListeSelection->NombreLignesSelectionnees(); ++i)
+    rangees.push_back(ListeSelection->GetLigneSelectionnee(i));
+  return rangees;
+}
+
+void TFicheSelection::ListeSelectionSurSelection() {
+  TContexteSelection& contexte = Contexte();
+  const GS genre = contexte.GenreSelectionCourant;
+  if (OperateurPeutAgir() || FEnSelection) {
+    std::vector<uint32_t> avant = RangeesSelectionnees();
+    TypeReponseSelection reponse;
+    if (genre == GS::SelectionSimple || genre == GS::SelectionRempAbs) {
+      reponse.Valider = !avant.empty();
+      reponse.Rangees = avant;
+    } else {
+      reponse = ReglesSelection(contexte, avant);
+      // After an arrow move onto a title row alone, the row beyond it is selected instead.
+      if (reponse.Rangees.empty() && !avant.empty() && FDernierDeplacementParFleche != 0) {
+        const int64_t suivante = static_cast<int64_t>(avant.front()) + FDernierDeplacementParFleche;
+        const auto derniere = static_cast<int64_t>(contexte.NombreLignesAffichees());
+        const auto cible = static_cast<uint32_t>(std::clamp<int64_t>(suivante, 1, derniere));
+        if (!contexte.EstTitreCalendrier(cible)) reponse = ReglesSelection(contexte, {cible});
+      }
+    }
+    if (reponse.Rangees != avant) {
+      ListeSelection->DeselectionnerLignes();
+      for (const uint32_t r : reponse.Rangees) ListeSelection->AjouterSelection(r);
+      ListeSelection->Invalidate();
+    }
+    BoutonValider->setEnabled(reponse.Valider);
+  }
+  FDernierDeplacementParFleche = 0;
+  FSelectionViaParseur = false;
+  if (FaireSurSelection) FaireSurSelection();
+}
+
+void TFicheSelection::ListeSelectionKeyDown(int32_t& AKey, Qt::KeyboardModifiers) {
+  TContexteSelection& contexte = Contexte();
+  const std::vector<uint32_t> rangees = RangeesSelectionnees();
+  if (AKey == Qt::Key_Return || AKey == Qt::Key_Enter) {
+    if (rangees.empty()) return;
+    const GS genre = contexte.GenreSelectionCourant;
+    if (genre == GS::SelectionSimple || genre == GS::SelectionRempAbs || ValiderSurLigne(contexte, rangees.front()))
+      BoutonValider->setFocus();
+    return;
+  }
+  if (AKey != Qt::Key_Up && AKey != Qt::Key_Down) return;
+  FDernierDeplacementParFleche = AKey == Qt::Key_Down ? 1 : -1;
+  if (!OperateurPeutAgir()) return;
+  if (rangees.empty()) {
+    BoutonValider->setEnabled(false);
+    return;
+  }
+  const int64_t voisine = static_cast<int64_t>(rangees.front()) + FDernierDeplacementParFleche;
+  const bool existe = voisine >= 1 && voisine <= ListeSelection->Liste().Modele().RowCount();
+  BoutonValider->setEnabled(ValiderSurLigne(contexte, existe ? static_cast<uint32_t>(voisine) : rangees.front()));
+}
+
+void TFicheSelection::ListeSelectionMouseDown(int32_t X, int32_t Y) {
+  TContexteSelection& contexte = Contexte();
+  if (contexte.GenreSelectionCourant == GS::SelectionSimple) return;
+  const TListCoord cellule = ListeSelection->CalcCoordFromPoint(X, Y, ListeSelection->CalcDrawInfo());
+  if (cellule.Y < 0) return;
+  const uint32_t rangee = ListeSelection->Liste().Modele().NumeroDeLigne(cellule.Y);
+  if (!contexte.BasculerCategorie(rangee)) return;
+  Actualiser(contexte.NombreLignesAffichees(), 1);
+}
+
+int32_t TFicheSelection::ListeSelectionSurParseur(const std::string& ATexte) {
+  FSelectionViaParseur = true;
+  if (!FaireSurParseur) return -1;
+  if (Contexte().AvecTitresCalendriers) ListeSelection->DeselectionnerLignes();
+  return FaireSurParseur(ATexte);
+}
+
+void TFicheSelection::FormDeactivate(QWidget* AActive) {
+  if (FDesactivationIgnoree || !isVisible()) return;
+  // varies: the window the platform made active is any of the program's.
+  if (dynamic_cast<TFantome*>(AActive) || dynamic_cast<TNvSkinPatience*>(AActive)) return;
+  if (AActive && (AActive == this || isAncestorOf(AActive))) return;
+  if (FResultat == TypeResultatModal::mrAucun) FResultat = TypeResultatModal::mrCancel;
+  SetResultatModal(FResultat);
+}
+
+void TFicheSelection::changeEvent(QEvent* AEvenement) {
+  TNvSkinFormArrondie::changeEvent(AEvenement);
+  if (AEvenement->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) {
+    // The window that takes the activation is known once the platform has given it.
+    QPointer<TFicheSelection> fiche(this);
+    QMetaObject::invokeMethod(
+        this,
+        [fiche] {
+          if (fiche && fiche->isVisible() && !fiche->isActiveWindow())
+            fiche->FormDeactivate(QApplication::activeWindow());
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void TFicheSelection::hideEvent(QHideEvent* AEvenement) {
+  TNvSkinFormArrondie::hideEvent(AEvenement);
+  LargeurMin = 0;
+  FSelectionViaParseur = false;
+  if (FBoucle) FBoucle->quit();
+}
+
+void TFicheSelection::BoutonAnnulerClick() { SetResultatModal(TypeResultatModal::mrCancel); }
+
+void TFicheSelection::BoutonValiderClick() {
+  const TypeResultatModal resultat = ResultatValider(EstModale, FaireSurValidation);
+  if (resultat != TypeResultatModal::mrAucun) SetResultatModal(resultat);
+}
+
+TFicheSelection* FicheSelection() { return GFicheSelection; }
+
+TFicheSelection* CreerFicheSelection(QWidget* AOwner) {
+  LibererFicheSelection();
+  GFicheSelection = new TFicheSelection(AOwner);
+  return GFicheSelection;
+}
+
+void LibererFicheSelection() { delete GFicheSelection.data(); }
+
+void OublierPremierAffichageSelection() { GPremierAffichageFait = false; }
+
+}  // namespace nv

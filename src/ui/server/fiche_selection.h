@@ -1,0 +1,149 @@
+// The selection form (`TFicheSelection`, "Sélectionner"): the product's all-purpose picking window. A
+// caller prepares it for a kind (`ReInitialiserSelection`: the selection table filled for that kind,
+// engine/domain/table_selection.h), may then change its caption, buttons and list, shows it beside the
+// control that asked (`Afficher`), which runs a loop of its own until the operator validates or cancels,
+// and reads the selected rows of `ListeSelection` (for the kinds the table fills, through
+// `ContexteSelection().AllerALigne`).
+//
+// The form: the sort-option frame above the list for the kinds that group their rows (1, 2, 4, 5, 7, 8,
+// 9, 11, 12, 13), the "Uniquement les extraits" check box for the kinds that offer it, the list (one
+// column of the lines' names, row height 17; title rows of the calendars and category headers drawn in
+// the list's title colours), and Nouveau, Annuler and Valider at the bottom right. Its size
+// (`CalculTailleFenetre`): the list at least 9 rows high, the height cut by the two-thirds rule of the
+// monitor (engine/domain/regles_fiche_selection.h), the width the largest of the list's, 130 with the
+// check box, the minimum width asked and the buttons'.
+//
+// The loop: the form ends with OK through Valider when it is modal, has no check, or the caller's check
+// accepts (a check that refuses keeps it open); with Cancel through Annuler, Escape, the close button,
+// its hiding, the application's end, or when another window of the program becomes active (except a drag
+// ghost or the wait window, which the fills show). The first display after start-up places it beside
+// the rectangle given; later ones keep where the operator left it.
+//
+// The list's rules (engine/domain/regles_fiche_selection.h) apply after each selection change when the
+// operator may act (the rights grant the kind's right, nil rights granting all): title rows never stay
+// selected, Valider follows the lines selected; Enter gives the focus to Valider when the first selected
+// line may be validated; the arrows enable Valider by the line reached; a click on a category header
+// expands or collapses it. Typed text goes to the type-ahead routine (the resources' search by name for
+// the kinds the table fills, none for kind 0), whose row the list selects.
+//
+// One form per process (`FicheSelection`), made at start-up by the main window's creation
+// (`CreerFicheSelection`) and freed with it. Ownership: a Qt widget; its controls are its children; the
+// base and the rights are borrowed. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/domain/regles_fiche_selection.h"
+#include "kernel/utilisateurs_droits.h"
+#include "ui/controls/dialogs/form_arrondie.h"
+#include "ui/server/frame_options_tri.h"
+
+class QEventLoop;
+
+namespace nv {
+
+class TAffichageOptionsTri;
+class TBaseXiZYV;
+class TContexteSelection;
+class TNvbsSkinButton;
+class TNvSkinCheckBox;
+class TNvSkinListe;
+enum class TypeGenreSelection : uint8_t;
+
+// The typed text: the display row to select, -1 for none.
+using TParseurProc = std::function<int32_t(const std::string& ATexte)>;
+using TFonctionBooleenne = std::function<bool()>;
+
+class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
+ public:
+  explicit TFicheSelection(QWidget* AOwner = nullptr);
+  ~TFicheSelection() override;
+
+  // AEdition: the kind of reference list that Nouveau creates.
+  void ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t AEdition, bool AAvecAucun, bool APourFiche,
+                              bool AAvecNouveau, TypeDroitDe AAvecDroitDe, TypeDroitQuoi ADroitDeQuoi);
+  TypeResultatModal Afficher(const TypeRectangleFiche& ARect, uint32_t ANombre,
+                             const TFonctionBooleenne& AProcFaireSurValidation = nullptr,
+                             const TParseurProc& AProcFaireSurParseur = nullptr, bool AEditable = false,
+                             bool AEnSelection = false);
+  void Actualiser(uint32_t ANombre, int32_t AModeAffichage);
+  void ReAfficherSelection();
+  void CalculTailleFenetre(bool AHauteurIndefini);
+  void ChoisirOptionTri(int32_t ANoOptionTri) override;
+
+  TypeResultatModal ResultatModal() const { return FResultat; }
+  // A result other than none ends the loop and hides the form.
+  void SetResultatModal(TypeResultatModal AResultat);
+
+  // The handlers, as the controls raise them.
+  void ListeSelectionSurSelection();
+  void ListeSelectionKeyDown(int32_t& AKey, Qt::KeyboardModifiers AShift);
+  void ListeSelectionMouseDown(int32_t X, int32_t Y);
+  int32_t ListeSelectionSurParseur(const std::string& ATexte);
+  // The activation went to AActive (nil: a window of another program).
+  void FormDeactivate(QWidget* AActive);
+  void BoutonValiderClick();
+  void BoutonAnnulerClick();
+
+  // The base the table is filled from (nil: the current base) and the rights asked (nil: all granted).
+  TBaseXiZYV* Base = nullptr;
+  IDroitDeZYV* Droits = nullptr;
+  // Valider closes without calling the caller's check.
+  bool EstModale = false;
+  TFonctionBooleenne FaireSurValidation;
+  TParseurProc FaireSurParseur;
+  std::function<void()> FaireSurSelection;
+  std::function<void()> SurReactualiserSelection;
+  // The minimum client width asked by the caller; 0 again when the form hides.
+  uint32_t LargeurMin = 0;
+  bool SelectionAvecNouveau = false, SelectionPourFiche = false;
+  uint8_t GenreEdition = 0;
+
+  TNvSkinListe* ListeSelection;
+  QWidget* PanelListe;
+  QWidget* PanelTri;
+  TFrameOptionsTri* FrameOptionsTri;
+  TNvSkinCheckBox* CheckBoxExtrait;
+  QWidget* PanelBoutons;
+  TNvbsSkinButton *BoutonValider, *BoutonAnnuler, *BoutonNouveau;
+
+  // The form holding that list (the list or one of its parts); nil when none.
+  static TFicheSelection* GetFicheSelectionFromListe(QObject* ASender);
+
+ protected:
+  void changeEvent(QEvent* AEvenement) override;
+  void hideEvent(QHideEvent* AEvenement) override;
+  void resizeEvent(QResizeEvent* AEvenement) override;
+
+ private:
+  TContexteSelection& Contexte() const;
+  TBaseXiZYV& BaseSelection() const;
+  bool OperateurPeutAgir() const;
+  // The table refilled under the wait window, the deactivation ignored meanwhile.
+  void RemplirSousPatience();
+  void DisposerControles();
+  void DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat);
+  std::vector<uint32_t> RangeesSelectionnees() const;
+
+  std::unique_ptr<TAffichageOptionsTri> FMenuTri;
+  TypeResultatModal FResultat = TypeResultatModal::mrAucun;
+  QEventLoop* FBoucle = nullptr;
+  bool FDesactivationIgnoree = false;
+  bool FEnSelection = false;
+  int32_t FDernierDeplacementParFleche = 0;
+  bool FSelectionViaParseur = false;
+};
+
+// The process's form; nil before its creation.
+TFicheSelection* FicheSelection();
+// Makes the process's form (a former one freed first).
+TFicheSelection* CreerFicheSelection(QWidget* AOwner = nullptr);
+void LibererFicheSelection();
+// The next display is again the first after start-up (placed beside its rectangle).
+void OublierPremierAffichageSelection();
+
+}  // namespace nv

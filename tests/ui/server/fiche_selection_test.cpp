@@ -1,0 +1,300 @@
+// The selection form offscreen, each case acted from inside the form's own loop: kind 0 keeps the list
+// as its caller configures it and any selected row enables Valider; kind 4 lists a fixture base's
+// classes in name order, its type-ahead a lower bound (between two names on the next, past the end on
+// the last shown line), typed keys selecting that row; clicking another window cancels, the wait window
+// does not; with two calendar titles a title row never stays selected; the first display beside its
+// rectangle, later ones where the operator left the form; the height cut to two thirds of the monitor
+// as a table; a refused validation keeps the form open; Annuler and Escape cancel; the sort frame's
+// choice regroups the list under its headers, which a click expands.
+#include "ui/server/fiche_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/domain/options_tri_categories.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/table_selection.h"
+#include "ui/controls/dialogs/patience.h"
+#include "ui/controls/lists/nv_skin_liste.h"
+#include "ui/controls/skinned/nv_label.h"
+#include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/support/application_qt.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+using GS = TypeGenreSelection;
+
+class FicheSelectionEssai : public ::testing::Test {
+ protected:
+  FicheSelectionEssai() {
+    AssurerApplicationQt();
+    Fiche = std::make_unique<TFicheSelection>();
+    Fiche->Base = B.operator->();
+    ContexteSelection().AvecTitresCalendriers = false;
+    // Every class, extracted or not.
+    OptionsGenreSelection(GS::SelectionClasses).UniquementExtraits = false;
+  }
+  ~FicheSelectionEssai() override {
+    ContexteSelection().AvecTitresCalendriers = false;
+    OptionsGenreSelection(GS::SelectionClasses) = OptionsGenreSelectionInitiales(GS::SelectionClasses);
+  }
+  uint32_t Classe(const std::string& ANom) {
+    return B.Article(*B->FClasse, [&](TypeClasse& c) { c.Nom = ANom; });
+  }
+  void Ouvrir(GS AGenre) {
+    Fiche->ReInitialiserSelection(AGenre, 0, false, false, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  }
+  // Afficher for the rows the table fills, AAction run inside its loop.
+  // A form still open after 5 s is cancelled, so that a fault fails the test instead of hanging it.
+  TypeResultatModal Afficher(const std::function<void()>& AAction, TypeRectangleFiche ARect = {},
+                             const TFonctionBooleenne& AValidation = nullptr, int64_t ANombre = -1) {
+    QTimer::singleShot(0, [AAction] { AAction(); });
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [this] {
+      ADD_FAILURE() << "the form was left open";
+      Fiche->BoutonAnnulerClick();
+    });
+    garde.start(5000);
+    const auto nombre = ANombre < 0 ? ContexteSelection().NombreLignesAffichees() : static_cast<uint32_t>(ANombre);
+    return Fiche->Afficher(ARect, nombre, AValidation);
+  }
+  std::vector<uint32_t> Selection() const {
+    std::vector<uint32_t> r;
+    for (uint32_t i = 1; i <= Fiche->ListeSelection->NombreLignesSelectionnees(); ++i)
+      r.push_back(Fiche->ListeSelection->GetLigneSelectionnee(i));
+    return r;
+  }
+  std::vector<std::string> Noms() {
+    std::vector<std::string> noms;
+    TContexteSelection& c = ContexteSelection();
+    for (uint32_t r = 1; r <= c.NombreLignesAffichees(); ++r)
+      if (c.EstTitreCalendrier(r))
+        noms.push_back("-");
+      else if (!c.AllerALigne(r))
+        noms.push_back("?");
+      else if (c.Table().ArticleCourant().EstCategorie)
+        noms.push_back(c.Table().ArticleCourant().NomCategorie);
+      else
+        noms.push_back(c.LibelleDeLigne(*B.operator->(), c.Table().ArticleCourant()));
+    return noms;
+  }
+  TBaseZyvCourante B;
+  std::unique_ptr<TFicheSelection> Fiche;
+};
+
+TEST_F(FicheSelectionEssai, LeGenre0GardeLaListeDeSonAppelant) {
+  Ouvrir(GS::SelectionSimple);
+  TNvSkinListe& liste = *Fiche->ListeSelection;
+  liste.SupprimerColonnes();
+  for (const char* nom : {"Nom", "Ville"}) liste.DefinirColonne(nom, 80, nullptr, nullptr, nullptr, nullptr);
+  std::vector<uint32_t> lues;
+  const TypeResultatModal resultat = Afficher(
+      [&] {
+        EXPECT_EQ(liste.Liste().Modele().ColCount(), 2);
+        EXPECT_EQ(liste.Liste().Modele().RowCount(), 3);
+        EXPECT_FALSE(Fiche->BoutonValider->isEnabled());
+        liste.SimulerClicLigne(3);
+        EXPECT_TRUE(Fiche->BoutonValider->isEnabled()) << "any row";
+        lues = Selection();
+        Fiche->BoutonValider->click();
+      },
+      {}, nullptr, 3);
+  // A caller-filled list: the count is the caller's.
+  EXPECT_EQ(resultat, TypeResultatModal::mrOk);
+  EXPECT_EQ(lues, (std::vector<uint32_t>{3}));
+  EXPECT_FALSE(Fiche->isVisible());
+}
+
+TEST_F(FicheSelectionEssai, LeGenre4ListeLesClassesEtLaRechercheEstUneBorneInferieure) {
+  Classe("6A");
+  Classe("4C");
+  Classe("5B");
+  Ouvrir(GS::SelectionClasses);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"4C", "5B", "6A"}));
+  struct Cas {
+    const char* Nom;
+    std::string Texte;
+    int32_t Rangee;
+  };
+  const Cas cas[] = {
+      {"a name", "5B", 2},
+      {"a prefix", "5", 2},
+      {"between two names lands on the next", "5C", 3},
+      {"before the first", "1", 1},
+      {"past the end, the last shown line", "ZZ", 3},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Fiche->ListeSelectionSurParseur(c.Texte), c.Rangee) << c.Nom;
+  std::vector<uint32_t> tapee;
+  bool valider = false;
+  const TypeResultatModal resultat = Afficher([&] {
+    QTest::keyClicks(&Fiche->ListeSelection->Liste(), "5C");
+    tapee = Selection();
+    valider = Fiche->BoutonValider->isEnabled();
+    Fiche->BoutonAnnuler->click();
+  });
+  EXPECT_EQ(resultat, TypeResultatModal::mrCancel);
+  EXPECT_EQ(tapee, (std::vector<uint32_t>{3})) << "the typed text selects the row found";
+  EXPECT_TRUE(valider) << "a free class";
+}
+
+TEST_F(FicheSelectionEssai, CliquerUneAutreFenetreAnnuleLaFenetreDAttenteNon) {
+  Classe("6A");
+  Ouvrir(GS::SelectionClasses);
+  bool ouverteApresAttente = false, parSecours = false;
+  QWidget autre;
+  const TypeResultatModal resultat = Afficher([&] {
+    {
+      TNvSkinPatience patience(nullptr, "Patienter");
+      patience.show();
+      patience.activateWindow();
+      TraiterEvenementsPendant(50);
+      Fiche->FormDeactivate(&patience);
+      TraiterEvenementsPendant(20);
+      ouverteApresAttente = Fiche->isVisible() && Fiche->ResultatModal() == TypeResultatModal::mrAucun;
+      patience.hide();
+    }
+    Fiche->activateWindow();
+    TraiterEvenementsPendant(20);
+    autre.resize(100, 100);
+    autre.show();
+    autre.activateWindow();
+    QTimer::singleShot(2000, [&] {
+      if (!Fiche->isVisible()) return;
+      parSecours = true;
+      Fiche->FormDeactivate(&autre);
+    });
+  });
+  EXPECT_TRUE(ouverteApresAttente);
+  EXPECT_FALSE(parSecours) << "the other window's activation cancelled the form";
+  EXPECT_EQ(resultat, TypeResultatModal::mrCancel);
+  EXPECT_FALSE(Fiche->isVisible());
+}
+
+TEST_F(FicheSelectionEssai, UneRangeeDeTitreNeResteJamaisSelectionnee) {
+  TEcoleEssai ecole(B);
+  ContexteSelection().AvecTitresCalendriers = true;
+  Ouvrir(GS::SelectionClasses);
+  ASSERT_EQ(ContexteSelection().NbTitresCalendriers(), 2u);
+  ASSERT_EQ(Fiche->ListeSelection->Liste().Modele().RowCount(), 4) << "title, class of calendar 1, title, class";
+  std::vector<std::vector<uint32_t>> selections;
+  std::vector<bool> valider;
+  Afficher([&] {
+    for (const uint32_t rangee : {1u, 2u, 3u, 4u}) {
+      Fiche->ListeSelection->SimulerClicLigne(rangee);
+      selections.push_back(Selection());
+      valider.push_back(Fiche->BoutonValider->isEnabled());
+    }
+    Fiche->BoutonAnnuler->click();
+  });
+  EXPECT_EQ(selections, (std::vector<std::vector<uint32_t>>{{}, {2}, {}, {4}}));
+  EXPECT_EQ(valider, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(FicheSelectionEssai, LePremierAffichageACoteDuRectangleLesSuivantsOuLOperateurLaLaissee) {
+  Classe("6A");
+  OublierPremierAffichageSelection();
+  Ouvrir(GS::SelectionClasses);
+  QPoint premiere, seconde;
+  Afficher(
+      [&] {
+        premiere = Fiche->pos();
+        Fiche->BoutonAnnuler->click();
+      },
+      {100, 100, 220, 130});
+  EXPECT_EQ(premiere, QPoint(220, 88)) << "at the rectangle's right, 12 pixels above its top";
+  Fiche->move(40, 50);
+  Ouvrir(GS::SelectionClasses);
+  Afficher(
+      [&] {
+        seconde = Fiche->pos();
+        Fiche->BoutonAnnuler->click();
+      },
+      {300, 300, 400, 330});
+  EXPECT_EQ(seconde, QPoint(40, 50));
+}
+
+TEST_F(FicheSelectionEssai, LaHauteurEstCoupeeAuxDeuxTiersDuMoniteur) {
+  const int32_t u = QGuiApplication::primaryScreen()->geometry().height() - 40;
+  const int32_t minimum = 9 * 17 + 9 + 26 + 4;
+  struct Cas {
+    const char* Nom;
+    uint32_t Lignes;
+    int32_t Haut;
+    int32_t Attendu;
+  };
+  const Cas cas[] = {
+      {"three rows: nine rows' height", 3, 0, minimum},
+      {"rows beyond the monitor from its top: two thirds", 200, 0, u * 2 / 3},
+      {"two thirds do not fit under the top: the room left", 200, u / 2, u - u / 2},
+  };
+  Ouvrir(GS::SelectionSimple);
+  for (const Cas& c : cas) {
+    Fiche->move(0, c.Haut);
+    Fiche->Actualiser(c.Lignes, 1);
+    EXPECT_EQ(Fiche->ClientHeight(), c.Attendu) << c.Nom;
+  }
+}
+
+TEST_F(FicheSelectionEssai, UneValidationRefuseeGardeLaFicheOuverte) {
+  Classe("6A");
+  Ouvrir(GS::SelectionClasses);
+  bool accepter = false, ouverteApresRefus = false;
+  int appels = 0;
+  const TypeResultatModal resultat = Afficher(
+      [&] {
+        Fiche->ListeSelection->SimulerClicLigne(1);
+        Fiche->BoutonValider->click();
+        ouverteApresRefus = Fiche->isVisible() && Fiche->ResultatModal() == TypeResultatModal::mrAucun;
+        accepter = true;
+        Fiche->BoutonValider->click();
+      },
+      {},
+      [&] {
+        ++appels;
+        return accepter;
+      });
+  EXPECT_TRUE(ouverteApresRefus);
+  EXPECT_EQ(appels, 2);
+  EXPECT_EQ(resultat, TypeResultatModal::mrOk);
+}
+
+TEST_F(FicheSelectionEssai, EchapAnnule) {
+  Classe("6A");
+  Ouvrir(GS::SelectionClasses);
+  const TypeResultatModal resultat = Afficher([&] { QTest::keyClick(Fiche.get(), Qt::Key_Escape); });
+  EXPECT_EQ(resultat, TypeResultatModal::mrCancel);
+}
+
+TEST_F(FicheSelectionEssai, LeCadreDesOptionsRegroupeLaListe) {
+  Classe("6A");
+  Classe("6B");
+  Classe("5A");
+  Ouvrir(GS::SelectionClasses);
+  TFrameOptionsTri& cadre = *Fiche->FrameOptionsTri;
+  EXPECT_TRUE(Fiche->PanelTri->isVisibleTo(Fiche.get()));
+  EXPECT_EQ(cadre.LabelTri->text(), "Sans cumul");
+  // Kind 4: no grouping, then the families of classes (none in this base).
+  EXPECT_EQ(cadre.popupTri->actions().size(), 1);
+  // The name option, as the frame of the subjects' kind would offer it.
+  TAffichageOptionsTri menu(B.operator->());
+  menu.RemplirMenuOptionsTri(OptionTri(TypeOptionsTri::toptDefaut) | OptionTri(TypeOptionsTri::toptNom),
+                             TypeGenreFamille::FamClasse);
+  ContexteSelection().MenuOptionsTri = &menu;
+  cadre.RemplirPopupTri(menu.Libelles(), 0);
+  cadre.ChoisirItem(1);
+  EXPECT_EQ(cadre.LabelTri->text(), "Nom (Initiale)");
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"5", "6"})) << "the headers only";
+  EXPECT_EQ(Fiche->ListeSelection->Liste().Modele().RowCount(), 2);
+  ASSERT_TRUE(ContexteSelection().BasculerCategorie(2));
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"5", "6", "6A", "6B"}));
+  ContexteSelection().MenuOptionsTri = nullptr;
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
