@@ -350,9 +350,7 @@ void TFicheSelection::DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat)
     // A calendar's title: the first title row is calendar 1's unless only calendar 2's lines show.
     const uint32_t premiere = contexte.SelectionAvecAucun ? 2 : 1;
     const bool deuxieme = rangee != premiere || contexte.DecalageCalendrier2() == 1;
-    const QObject* interne = &ListeSelection->Liste();
-    canvas->fillRect(ARect, CouleurQt(TNvSkinListe::GetCouleurCelluleTitre(interne)));
-    canvas->setPen(CouleurQt(TNvSkinListe::GetCouleurFontTitre(interne)));
+    PeindreTitre(*canvas, ARect);
     DessinerTexte(*canvas, ARect.adjusted(3, 0, -2, 0), deuxieme ? "Calendrier 2" : "Calendrier 1",
                   DT_LEFT | DT_VCENTER);
     return;
@@ -362,11 +360,7 @@ void TFicheSelection::DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat)
   std::string texte;
   if (ligne.EstCategorie) {
     texte = (ligne.EstDeployee ? "- " : "+ ") + ligne.NomCategorie;
-    if (!(AEtat & gdSelected)) {
-      const QObject* interne = &ListeSelection->Liste();
-      canvas->fillRect(ARect, CouleurQt(TNvSkinListe::GetCouleurCelluleTitre(interne)));
-      canvas->setPen(CouleurQt(TNvSkinListe::GetCouleurFontTitre(interne)));
-    }
+    if (!(AEtat & gdSelected)) PeindreTitre(*canvas, ARect);
   } else if (contexte.EstLigneAucun(ligne)) {
     texte = TexteTraduitOuDefaut("FicSelecAucun", "Aucun");
   } else {
@@ -374,6 +368,15 @@ void TFicheSelection::DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat)
   }
   DessinerTexte(*canvas, ARect.adjusted(3 + 10 * static_cast<int32_t>(ligne.Niveau), 0, -2, 0), texte,
                 DT_LEFT | DT_VCENTER);
+}
+
+void TFicheSelection::PeindreTitre(QPainter& ACanvas, const QRect& ARect) {
+  // The list's title colours; before its skin both are one grey, and the text is then white.
+  const QObject* interne = &ListeSelection->Liste();
+  const TColor fond = TNvSkinListe::GetCouleurCelluleTitre(interne);
+  const TColor texte = TNvSkinListe::GetCouleurFontTitre(interne);
+  ACanvas.fillRect(ARect, CouleurQt(fond));
+  ACanvas.setPen(CouleurQt(texte == fond ? clWhite : texte));
 }
 
 std::vector<uint32_t> TFicheSelection::RangeesSelectionnees() const {

@@ -43,6 +43,7 @@
 #include "ui/server/frame_options_tri.h"
 
 class QEventLoop;
+class QPainter;
 
 namespace nv {
 
@@ -127,6 +128,8 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   void RemplirSousPatience();
   void DisposerControles();
   void DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat);
+  // The title colours of the list for a calendar's title or a category's header.
+  void PeindreTitre(QPainter& ACanvas, const QRect& ARect);
   std::vector<uint32_t> RangeesSelectionnees() const;
 
   std::unique_ptr<TAffichageOptionsTri> FMenuTri;
