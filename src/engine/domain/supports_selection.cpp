@@ -5,12 +5,15 @@
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/parcours_articles.h"
+#include "kernel/proxies_services.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/types_cours.h"
 
@@ -74,6 +77,22 @@ bool RelationProfPoleExiste(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfess
 bool RelationProfPoleExisteSansDeplacer(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfesseur) {
   TXiRelationProfPoleDisciplinaire* table = ABase.FRelationProfPoleDisciplinaire;
   return table && table->NumeroArticleDePoleEtProfesseur(APole, AProfesseur) != 0;
+}
+
+IPtr<IServiceRelationClasseMEF> GetServiceRelationClasseMEF(TListeProxiesServicesInvocables* AListeProxies) {
+  IPtr<IServiceRelationClasseMEF> service;
+  GetService(AListeProxies, service);
+  return service;
+}
+
+bool CreerRelationClasseMEF(TBaseXiZYV& ABase, uint32_t AClasse, uint32_t AMEF) {
+  uint32_t cree = 0;
+  try {
+    GetServiceRelationClasseMEF(ABase.ListeProxies())->Creer(AClasse, AMEF, cree);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return ABase.FRelationClasseMEF && cree != 0 && ABase.FRelationClasseMEF->AccederParNumero(cree);
 }
 
 }  // namespace nv

@@ -9,7 +9,10 @@
 // - whether a course is placed (imposed or placed) and its places [Place, Place + Duree) meet a span;
 // - a pole's coordinator (0 for a missing pole; the poles' current article kept);
 // - whether a link of two class parts (first, second) or of a pole and a teacher exists: the found
-//   record becomes current, except in the form that keeps the table's current article.
+//   record becomes current, except in the form that keeps the table's current article;
+// - the class-MEF service of a proxy list (raising as the list does when it has none), and the creation
+//   of a class-MEF relation through it, the relation created made current (false when the service is
+//   missing or raises, or the created relation cannot be reached).
 //
 // No state. Threads: the thread that works on the base.
 #pragma once
@@ -17,9 +20,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/interface.h"
+
 namespace nv {
 
+class IServiceRelationClasseMEF;
 class TBaseXiZYV;
+class TListeProxiesServicesInvocables;
 class TRubrique;
 
 struct TypeElementSelectionMEF {
@@ -40,5 +47,8 @@ uint32_t CoordinateurDuPole(TBaseXiZYV& ABase, uint32_t APole);
 bool RelationPartiesDeClasseExiste(TBaseXiZYV& ABase, uint32_t APartie1, uint32_t APartie2);
 bool RelationProfPoleExiste(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfesseur);
 bool RelationProfPoleExisteSansDeplacer(TBaseXiZYV& ABase, uint32_t APole, uint32_t AProfesseur);
+
+IPtr<IServiceRelationClasseMEF> GetServiceRelationClasseMEF(TListeProxiesServicesInvocables* AListeProxies);
+bool CreerRelationClasseMEF(TBaseXiZYV& ABase, uint32_t AClasse, uint32_t AMEF);
 
 }  // namespace nv

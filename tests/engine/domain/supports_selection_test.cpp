@@ -2,7 +2,9 @@
 // one state; the common calendar of rubrics (ranks 1 and 2 mix to 3, a shared rank stays, subjects,
 // teachers, rooms and resource 0 count for nothing, a part and a group reach their class's calendar);
 // the overlap of a placed course (touching spans do not meet; an unplaced course never overlaps); a
-// pole's coordinator; the link look-ups, which make the found record current unless told not to move.
+// pole's coordinator; the link look-ups, which make the found record current unless told not to move;
+// the class-MEF relation created through its service and made current, false when the service raises or
+// the base has none.
 #include "engine/domain/supports_selection.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +15,16 @@
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/support/proxies_fixtures.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/types_cours.h"
 
@@ -169,6 +175,49 @@ TEST_F(SupportsSelectionBase, LesPolesEtLesLiensDeParties) {
   EXPECT_FALSE(RelationPartiesDeClasseExiste(base, p2, p1)) << "one direction only";
   EXPECT_TRUE(RelationPartiesDeClasseExiste(base, p1, p2));
   EXPECT_EQ(B->FRelationPartiesDeClasse->NumArticleCourant(), lienParties);
+}
+
+// The class-MEF service as the base's would answer: the relation written to the table, its number
+// answered; raising when told.
+class TRelationClasseMEFEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceRelationClasseMEF> {
+  NV_CLASSE(TRelationClasseMEFEssai, TObjetInterfacable)
+ public:
+  explicit TRelationClasseMEFEssai(TBaseZyvCourante& ABase) : TObjetInterfacable(false), FBase(ABase) {}
+  void Creer(uint32_t AClasse, uint32_t AMEF, uint32_t& ANumeroCree) override {
+    if (Echec) throw std::runtime_error("refus");
+    ANumeroCree = FBase.Article(*FBase->FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+      r.NumeroClasse = AClasse;
+      r.NumeroMEF = AMEF;
+    });
+  }
+  bool Echec = false;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationClasseMEF>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TBaseZyvCourante& FBase;
+};
+
+TEST_F(SupportsSelectionBase, UneRelationClasseMEFCreeeDevientCourante) {
+  EXPECT_FALSE(CreerRelationClasseMEF(*B.operator->(), 3, 4)) << "no service";
+  TRelationClasseMEFEssai service(B);
+  UniqueObjet<TListeProxiesServicesInvocables> proxies(::nv::Creer<TListeProxiesServicesInvocables>());
+  TSetupBaseXi::SetListeProxies(B.operator->(), proxies.get());
+  proxies->SetProxy(IServiceRelationClasseMEF::IID,
+                    NouveauProxy(IServiceRelationClasseMEF::IID, static_cast<IServiceRelationClasseMEF*>(&service)));
+  EXPECT_TRUE(GetServiceRelationClasseMEF(proxies.get()));
+  ASSERT_TRUE(CreerRelationClasseMEF(*B.operator->(), 3, 4));
+  const TypeRelationClasseMEF& courante = B->FRelationClasseMEF->ArticleCourant();
+  EXPECT_EQ(courante.NumeroClasse, 3u);
+  EXPECT_EQ(courante.NumeroMEF, 4u);
+  service.Echec = true;
+  EXPECT_FALSE(CreerRelationClasseMEF(*B.operator->(), 5, 6));
+  proxies->SetProxy(IServiceRelationClasseMEF::IID, nullptr);
+  TSetupBaseXi::SetListeProxies(B.operator->(), nullptr);
 }
 
 }  // namespace NV_FICHIER
