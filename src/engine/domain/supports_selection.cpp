@@ -3,6 +3,8 @@
 #include "engine/domain/supports_selection.h"
 
 #include "engine/domain/acces_articles.h"
+#include "engine/domain/conseils.h"
+#include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/proxies_services.h"
@@ -10,6 +12,7 @@
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
@@ -57,6 +60,49 @@ bool CoursPoseChevauche(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APlace, uin
   if (!article || !EstPlace(article->FContenu.Etat)) return false;
   const TypeCours& c = article->FContenu;
   return c.Place < APlace + ADuree && APlace < c.Place + c.Duree;
+}
+
+bool RessourceOccupeePendantConseil(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint8_t AStatuts) {
+  using S = TypeStatutCours;
+  if (!ABase.FConseilDeClasse || !ABase.FCours || !ABase.FSessionConseil) return false;
+  const TypeConseilDeClasse conseil = ABase.FConseilDeClasse->ArticleCourant();
+  ABase.FCours->SauverCourant();
+  ABase.FSessionConseil->SauverCourant();
+  struct TRestaurer {
+    TBaseXiZYV& B;
+    ~TRestaurer() {
+      B.FSessionConseil->RestaurerCourant();
+      B.FCours->RestaurerCourant();
+    }
+  } restaurer{ABase};
+  if (!ABase.FCours->AccederParNumero(conseil.NumeroCours) || !EstPlace(ABase.FCours->ArticleCourant().Etat))
+    return false;
+  const uint32_t place = ABase.FCours->ArticleCourant().Place, duree = ABase.FCours->ArticleCourant().Duree;
+  ABase.FSessionConseil->AccederParNumero(conseil.NumeroSession);
+  const TypeDomaine domaine = DomaineTravailCourant(&ABase);
+  if (AStatuts & MasqueStatut(S::ConseilDeClasse)) {
+    const bool occupee =
+        ParcoursCoursDeRessourceCouranteSurDomaine(ABase, AGenre, S::ConseilDeClasse, domaine, {}, [&] {
+          const uint32_t cours = ABase.FCours->NumArticleCourant();
+          if (cours == conseil.NumeroCours) return false;
+          const uint32_t autre = ABase.FConseilDeClasse->NumeroArticleDeCoursNumero(cours);
+          const auto* article = autre ? Article(ABase.FConseilDeClasse, autre) : nullptr;
+          return article && article->FContenu.NumeroCours == cours &&
+                 article->FContenu.NumeroSession == conseil.NumeroSession &&
+                 CoursPoseChevauche(ABase, cours, place, duree);
+        });
+    if (occupee) return true;
+  }
+  const uint8_t enseignement =
+      AStatuts & (MasqueStatut(S::EnseignementNormal) | MasqueStatut(S::EnseignementRemplacement) |
+                  MasqueStatut(S::EnseignementAnnule) | MasqueStatut(S::EnseignementPermanence));
+  if (!enseignement) return false;
+  return ParcoursCoursDesStatutsDeRessourceCouranteSurDomaine(ABase, AGenre, enseignement, domaine, {}, [&] {
+    if (ABase.FCours->ArticleCourant().Parente == TypeParenteCours::CoursPere) return false;
+    return ParcoursOccurrencesCoursDansSession(
+        ABase, [&](uint32_t APlace, uint32_t ADuree) { return APlace < place + duree && place < APlace + ADuree; },
+        nullptr);
+  });
 }
 
 uint32_t CoordinateurDuPole(TBaseXiZYV& ABase, uint32_t APole) {

@@ -7,6 +7,13 @@
 //   resource's calendar; the answer is 0 when no calendar was met, the common rank when every met
 //   resource has the same, 3 as soon as two differ (3 stands for a mix of the two ranks);
 // - whether a course is placed (imposed or placed) and its places [Place, Place + Duree) meet a span;
+// - whether the current resource of a kind is taken while the current council sits
+//   (`RessourceOccupeePendantConseil`): never when the council's course is not placed; otherwise, with
+//   the council status asked, when another council course of the council's session holding the resource
+//   on the working weeks is placed over the council's places; with a teaching status asked (normal,
+//   substitute, cancelled, study), when a course of those statuses holding the resource, other than a
+//   father course, falls in the session over the council's places; the courses and sessions keep their
+//   current articles;
 // - a pole's coordinator (0 for a missing pole; the poles' current article kept);
 // - whether a link of two class parts (first, second) or of a pole and a teacher exists: the found
 //   record becomes current, except in the form that keeps the table's current article;
@@ -24,6 +31,7 @@
 
 namespace nv {
 
+enum class TypeGenreRessource : uint8_t;
 class IServiceRelationClasseMEF;
 class TBaseXiZYV;
 class TListeProxiesServicesInvocables;
@@ -41,6 +49,9 @@ void FixerEtatSelectionMEF(std::vector<TypeElementSelectionMEF>& AElements, uint
 uint32_t CalendrierCommunDesRubriques(TBaseXiZYV& ABase, const std::vector<TRubrique*>& ARubriques);
 
 bool CoursPoseChevauche(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APlace, uint32_t ADuree);
+
+// AStatuts: a set of course statuses, bit n for the status of value n.
+bool RessourceOccupeePendantConseil(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint8_t AStatuts);
 
 uint32_t CoordinateurDuPole(TBaseXiZYV& ABase, uint32_t APole);
 

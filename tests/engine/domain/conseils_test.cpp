@@ -4,7 +4,8 @@
 // starting on a Friday, weeks the course lacks, a cancellation filter, a council course, an unplaced
 // course); the availability of a resource absent from a council's course, which leaves no relation
 // behind, and of a convened pupil; the councils of a session in course order, placed ones only; whether
-// one of a list of councils holds a resource compulsorily.
+// one of a list of councils holds a resource compulsorily; whether the current resource is taken while the
+// current council sits, by another council of its session or by a teaching course falling there.
 #include "engine/domain/conseils.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "engine/domain/occupation_conseils.h"
+#include "engine/domain/parcours_articles.h"
 #include "engine/domain/support/services_moteur_essai.h"
+#include "engine/domain/supports_selection.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/table_drv_professeur.h"
@@ -358,6 +361,54 @@ TEST_F(ConseilsDeClasse, CouncilsOfTheCurrentResourceAndItsLastChange) {
   EXPECT_EQ(StrDerniereModificationRessource(TypeGenreRessourceEx::greProfesseur, SemainesEssai(1, 3)),
             "20240910180000");
   EXPECT_EQ(StrDerniereModificationRessource(TypeGenreRessourceEx::greProfesseur, SemainesEssai(30, 40)), "");
+}
+
+TEST_F(ConseilsDeClasse, UneRessourceOccupeePendantLeConseilCourant) {
+  using S = TypeStatutCours;
+  const uint8_t conseils = MasqueStatut(S::ConseilDeClasse), enseignement = MasqueStatut(S::EnseignementNormal);
+  const uint32_t prof = B.Professeur();
+  // The council on Tuesday's second and third places of the session (4 and 5).
+  const uint32_t conseil = Conseil(Session, E::Pose, 4, 2);
+  Ressource(conseil, G::Professeur, prof, true);
+  auto occupee = [&](uint8_t AStatuts) {
+    B->FConseilDeClasse->AccederParNumero(conseil);
+    B->FProfesseur->AccederParNumero(prof);
+    return RessourceOccupeePendantConseil(*B.operator->(), G::Professeur, AStatuts);
+  };
+  EXPECT_FALSE(occupee(conseils | enseignement)) << "its own council only";
+  const uint32_t touche = Conseil(Session, E::Pose, 6, 1);
+  Ressource(touche, G::Professeur, prof, true);
+  const uint32_t ailleurs = Conseil(NouvelleSession(JourEssai(2024, 10, 7), JourEssai(2024, 10, 11), 5), E::Pose, 5, 1);
+  Ressource(ailleurs, G::Professeur, prof, true);
+  EXPECT_FALSE(occupee(conseils)) << "a council just after it, another in another session";
+  const uint32_t chevauche = Conseil(Session, E::Pose, 5, 1);
+  Ressource(chevauche, G::Professeur, prof, true);
+  EXPECT_TRUE(occupee(conseils));
+  EXPECT_FALSE(occupee(enseignement)) << "the councils are not asked";
+
+  // Tuesday place 5 of the week grid falls on the session's place 4.
+  TypeCours c = B->FCours->Get(CoursDe(chevauche));
+  c.Place = 9;
+  B->FCours->ModifierArticle(CoursDe(chevauche), c);
+  const uint32_t mardi = B.CoursPlace(S::EnseignementNormal, E::Pose, 10 + 5, 1, SemainesEssai(1, 44));
+  Genant(Session, mardi, PCG::pcgObligatoire);
+  TypeRelationCoursRessource r = B.NouvelleRelation(mardi, G::Professeur, prof);
+  r.DomaineRelation = SemainesEssai(1, 44);
+  B.CreerRelation(r);
+  EXPECT_TRUE(occupee(enseignement));
+  EXPECT_FALSE(occupee(conseils));
+  const uint32_t coursCourant = B->FCours->NumArticleCourant();
+  EXPECT_TRUE(occupee(conseils | enseignement));
+  EXPECT_EQ(B->FCours->NumArticleCourant(), coursCourant) << "the courses' current article kept";
+
+  TypeCours m = B->FCours->Get(mardi);
+  m.Place = 10 + 7;
+  B->FCours->ModifierArticle(mardi, m);
+  EXPECT_FALSE(occupee(enseignement)) << "after the council";
+  TypeCours k = B->FCours->Get(CoursDe(conseil));
+  k.Etat = E::APoser;
+  B->FCours->ModifierArticle(CoursDe(conseil), k);
+  EXPECT_FALSE(occupee(conseils | enseignement)) << "a council not placed";
 }
 
 }  // namespace NV_FICHIER
