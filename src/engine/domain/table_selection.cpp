@@ -2,10 +2,12 @@
 // category lines and the fill of a kind from its resource table.
 #include "engine/domain/table_selection.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/chaine_courte.h"
 #include "engine/domain/options_tri_categories.h"
+#include "engine/domain/supports_selection.h"
 #include "kernel/index_xi.h"
 #include "model/params/requetes_ressource.h"
 #include "model/params/requetes_visu_ressource.h"
@@ -17,6 +19,7 @@
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
 
 namespace nv {
 namespace {
@@ -441,6 +444,38 @@ uint32_t TContexteSelection::ChercherRessourceParNom(TBaseXiZYV& ABase, const st
   return rang ? rang : NombreLignesVisibles();
 }
 
+void TContexteSelection::ChoisirRessource(uint32_t ARangNom) {
+  const auto position = std::lower_bound(RessourcesChoisies.begin(), RessourcesChoisies.end(), ARangNom);
+  if (position == RessourcesChoisies.end() || *position != ARangNom) RessourcesChoisies.insert(position, ARangNom);
+}
+
+void TContexteSelection::RemplirProfesseursDuPole(TBaseXiZYV& ABase) {
+  using G = TypeGenreRessource;
+  if (!ABase.FProfesseur || !ABase.FPoleDisciplinaire || NumeroPoleCourant == 0) return;
+  const auto* pole = ABase.FPoleDisciplinaire->GetArticle(NumeroPoleCourant);
+  if (!pole) return;
+  const bool coordinateur = GenreSelectionCourant == TypeGenreSelection::SelectionCoordPoleDisciplinaire;
+  const bool extraits = OptionsGenreSelection(GenreSelectionCourant).UniquementExtraits;
+  TXiProfesseur& profs = *ABase.FProfesseur;
+  const uint32_t vide =
+      ABase.FRequetesRessource ? ABase.FRequetesRessource->NumeroArticleVideDuGenre(G::Professeur) : 0;
+  for (const uint32_t numero : profs.NumerosArticles()) {
+    const auto* article = profs.GetArticle(numero);
+    if (!article || numero == profs.NumeroProfesseurNonDesigne()) continue;
+    if (extraits && !article->FContenu.EstExtrait && numero != vide) continue;
+    const uint32_t rang = profs.FIndexParNomEtPrenom ? profs.FIndexParNomEtPrenom->RangDuNumero(numero) : 0;
+    TypeSelection ligne;
+    ligne.EstLibre = ligne.EstExtrait = true;
+    ligne.GenrePointeur = G::Professeur;
+    ligne.NumeroPointeur = numero;
+    ligne.ValeurTriRessource = static_cast<int32_t>(rang);
+    const bool stockee = AjouterLigneSelection(ABase, ligne) || CreerLigneSelection(ligne);
+    const bool choisi = coordinateur ? pole->FContenu.NumeroCoordinateur == numero
+                                     : RelationProfPoleExisteSansDeplacer(ABase, NumeroPoleCourant, numero);
+    if (stockee && choisi) ChoisirRessource(rang);
+  }
+}
+
 void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits) {
   using GS = TypeGenreSelection;
   RecreerTableSelection();
@@ -452,7 +487,7 @@ void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* A
     case GS::SelectionRempAbs:
     case GS::SelectionClassePourCorrespondance:
     case GS::SelectionCoordPoleDisciplinaire:
-    case GS::SelectionProfPoleDisciplinaire:
+    case GS::SelectionProfPoleDisciplinaire: RemplirProfesseursDuPole(ABase); break;
     case GS::SelectionPonderation:
     case GS::SelectionModalite: break;
     default: RemplirRessourcesDuGenre(ABase, ADroits); break;

@@ -30,6 +30,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kernel/utilisateurs_droits.h"
 #include "kernel/xi_courant.h"
@@ -152,6 +153,11 @@ class TContexteSelection {
   bool PanelTriVisible = false;
   TAffichageOptionsTri* MenuOptionsTri = nullptr;
   int32_t NoOptionTriChoisie = 0;
+  // The pole of the current list, for the pole kinds (12 and 13).
+  uint32_t NumeroPoleCourant = 0;
+  // The items the list shows as chosen: their ranks in their table's name index, sorted, each once.
+  std::vector<uint32_t> RessourcesChoisies;
+  void ChoisirRessource(uint32_t ARangNom);
 
   uint32_t NombreLignesVisibles();
   uint32_t NombreLignesAffichees();
@@ -188,9 +194,15 @@ class TContexteSelection {
   // rank in the display index (in index 5 with the calendar titles); none: `NombreLignesVisibles`.
   uint32_t ChercherRessourceParNom(TBaseXiZYV& ABase, const std::string& ATexte);
 
+  // The teachers of the current pole (kinds 12 and 13, when the pole exists): every teacher but the one
+  // not designated, in creation order (with `UniquementExtraits` only the extracted ones and the
+  // reserved empty one), each free and shown with its rank in the index by name and first name; the
+  // pole's coordinator (12) or members (13) have that rank put in `RessourcesChoisies`.
+  void RemplirProfesseursDuPole(TBaseXiZYV& ABase);
+
   // The table recreated and filled for the current kind; the kinds whose lists come with their own
   // routines list nothing here yet (subjects, weightings, modalities, components, class parts,
-  // correspondence, pole teachers), nor does kind 10, which its caller fills.
+  // correspondence), nor does kind 10, which its caller fills.
   void RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
  private:

@@ -3,7 +3,8 @@
 // refused; hidden lines never rows; a "DEFAUT" category shown at once, another showing its header only,
 // the line for no item first unless the "Sans rubrique" header precedes it; a kind's fill from its
 // resource table (a teacher of two occurrences between ranks 1 and 2, the extracted filter, a rights
-// double letting chosen teachers through, kind 10 left empty); the per-kind options at start-up.
+// double letting chosen teachers through, kind 10 left empty); the teachers of a pole with its coordinator
+// or its members chosen; the per-kind options at start-up.
 #include "engine/domain/table_selection.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -308,6 +311,45 @@ TEST_F(TableSelectionProfesseurs, LaRechercheAuClavierEstUneBorneInferieure) {
     EXPECT_EQ(C.ChercherRessourceParNom(Base(), c.Texte), c.Rangee) << c.Nom;
   }
   options = avant;
+}
+
+TEST_F(TableSelectionProfesseurs, LesProfesseursDUnPoleEtSesChoisis) {
+  const uint32_t pole = B.Article(*B->FPoleDisciplinaire, [&](TypePoleDisciplinaire& p) {
+    p.Libelle = "Sciences";
+    p.NumeroCoordinateur = ProfB;
+  });
+  for (const uint32_t membre : {ProfA, ProfC})
+    B.Article(*B->FRelationProfPoleDisciplinaire, [&](TypeRelationProfPoleDisciplinaire& r) {
+      r.NumeroPole = pole;
+      r.NumeroProf = membre;
+    });
+  struct Cas {
+    const char* Nom;
+    GS Genre;
+    uint32_t Pole;
+    bool UniquementExtraits;
+    std::vector<uint32_t> Attendu;
+    std::vector<uint32_t> Choisis;  // ranks by name and first name: A 1, B 2, C 3, Z 4
+  };
+  const Cas cas[] = {
+      {"the coordinator chosen", GS::SelectionCoordPoleDisciplinaire, pole, false, {ProfA, ProfB, ProfC, ProfZ}, {2}},
+      {"the members chosen", GS::SelectionProfPoleDisciplinaire, pole, false, {ProfA, ProfB, ProfC, ProfZ}, {1, 3}},
+      {"the extracted teachers", GS::SelectionProfPoleDisciplinaire, pole, true, {ProfB, ProfC}, {3}},
+      {"no pole", GS::SelectionProfPoleDisciplinaire, pole + 5, false, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeOptionsGenreSelection& options = OptionsGenreSelection(c.Genre);
+    const TypeOptionsGenreSelection avant = options;
+    options.UniquementExtraits = c.UniquementExtraits;
+    C.GenreSelectionCourant = c.Genre;
+    C.NumeroPoleCourant = c.Pole;
+    C.RessourcesChoisies.clear();
+    C.RemplirTableSelection(Base(), nullptr);
+    EXPECT_EQ(Affichees(), c.Attendu);
+    EXPECT_EQ(C.RessourcesChoisies, c.Choisis);
+    options = avant;
+  }
 }
 
 TEST(OptionsGenresSelection, AuDemarrage) {
