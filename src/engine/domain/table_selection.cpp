@@ -9,6 +9,7 @@
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/supports_selection.h"
 #include "kernel/index_xi.h"
+#include "model/params/requetes_conseils.h"
 #include "model/params/requetes_ressource.h"
 #include "model/params/requetes_visu_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
@@ -17,9 +18,11 @@
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 namespace {
@@ -476,9 +479,82 @@ void TContexteSelection::RemplirProfesseursDuPole(TBaseXiZYV& ABase) {
   }
 }
 
+void TContexteSelection::RemplirClassesDuConseil(TBaseXiZYV& ABase, bool ATous) {
+  using G = TypeGenreRessource;
+  if (!ABase.FClasse) return;
+  const uint32_t session = ABase.FSessionConseil ? ABase.FSessionConseil->NumArticleCourant() : 0;
+  std::vector<uint32_t> avecConseil;
+  if (!ATous && UniquementClassesSansConseil && ABase.FConseilDeClasse && ABase.FRelationCoursRessource)
+    for (const uint32_t conseil : ABase.FConseilDeClasse->NumerosArticlesDeSessionNumero(session)) {
+      const auto* article = ABase.FConseilDeClasse->GetArticle(conseil);
+      if (!article) continue;
+      for (const uint32_t relation :
+           ABase.FRelationCoursRessource->NumerosArticlesDeCoursNumero(article->FContenu.NumeroCours)) {
+        const auto* r = ABase.FRelationCoursRessource->GetArticle(relation);
+        if (r && r->FContenu.GenreRessource == G::Classe) avecConseil.push_back(r->FContenu.NumeroRessource);
+      }
+    }
+  const bool extraites = OptionsGenreSelection(TypeGenreSelection::SelectionClasses).UniquementExtraits;
+  const uint32_t vide = ABase.FRequetesRessource ? ABase.FRequetesRessource->NumeroArticleVideDuGenre(G::Classe) : 0;
+  table_selection_detail::ParcourirTable(
+      ABase.FClasse, ABase.FClasse->FIndexParNom, [&](uint32_t ANumero, bool AExtrait, uint32_t ARangNom) {
+        if (ANumero == vide && vide != 0) return;
+        if (!ATous && extraites && !AExtrait) return;
+        if (std::find(avecConseil.begin(), avecConseil.end(), ANumero) != avecConseil.end()) return;
+        TypeSelection ligne;
+        ligne.EstDispo = ligne.EstExtrait = ligne.EstClasse = ligne.EstLibre = true;
+        ligne.EstCalendrier = true;
+        ligne.GenrePointeur = G::Classe;
+        ligne.NumeroPointeur = ANumero;
+        ligne.ValeurTriRessource = static_cast<int32_t>(100 * ARangNom);
+        if (!AjouterLigneSelection(ABase, ligne)) CreerLigneSelection(ligne);
+      });
+}
+
+void TContexteSelection::RemplirProfesseursDuConseil(TBaseXiZYV& ABase) {
+  using G = TypeGenreRessource;
+  if (!ABase.FProfesseur || !ABase.FRequetesConseils) return;
+  const uint32_t session = ABase.FSessionConseil ? ABase.FSessionConseil->NumArticleCourant() : 0;
+  const bool extraits = OptionsGenreSelection(TypeGenreSelection::SelectionProfConseil).UniquementExtraits;
+  const uint32_t vide =
+      ABase.FRequetesRessource ? ABase.FRequetesRessource->NumeroArticleVideDuGenre(G::Professeur) : 0;
+  const uint32_t nonDesigne = ABase.FProfesseur->NumeroProfesseurNonDesigne();
+  table_selection_detail::ParcourirTable(
+      ABase.FProfesseur, ABase.FProfesseur->FIndexParNomEtPrenom,
+      [&](uint32_t ANumero, bool AExtrait, uint32_t ARangNom) {
+        if ((ANumero == vide && vide != 0) || (extraits && !AExtrait)) return;
+        if (ABase.FRequetesConseils
+                ->GetTableauRelationsCoursRessourcesAvecRessourceDansUnConseil(session, G::Professeur, ANumero)
+                .empty())
+          return;
+        TypeSelection ligne;
+        ligne.EstLibre = ligne.EstDispo = ligne.EstExtrait = ligne.EstCalendrier = true;
+        ligne.GenrePointeur = G::Professeur;
+        ligne.NumeroPointeur = ANumero;
+        ligne.ValeurTriRessource =
+            ANumero == nonDesigne && nonDesigne != 0 ? 150 : static_cast<int32_t>(100 * ARangNom);
+        if (!AjouterLigneSelection(ABase, ligne)) CreerLigneSelection(ligne);
+      });
+}
+
 void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits) {
   using GS = TypeGenreSelection;
   RecreerTableSelection();
+  const bool sansFill =
+      GenreSelectionCourant == GS::SelectionMatieres || GenreSelectionCourant == GS::SelectionPonderation ||
+      GenreSelectionCourant == GS::SelectionModalite || GenreSelectionCourant == GS::SelectionComposantes ||
+      GenreSelectionCourant == GS::SelectionRempAbs;
+  if (ModeTravail == 6 && !sansFill && GenreSelectionCourant != GS::SelectionSimple) {
+    auto affiche = [&](const char* AAffichage) {
+      return EstAffichageCourant && EstAffichageCourant("CONS", "ELEVE", AAffichage);
+    };
+    if (GenreSelectionRessource(GenreSelectionCourant) == TypeGenreRessource::Classe)
+      RemplirClassesDuConseil(ABase, affiche("LISTE") || affiche("LISTEDELEGUE"));
+    else
+      RemplirProfesseursDuConseil(ABase);
+    if (AvecTitresCalendriers) CalculerTitresCalendriers();
+    return;
+  }
   switch (GenreSelectionCourant) {
     case GS::SelectionSimple:
     case GS::SelectionMatieres:

@@ -29,6 +29,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,13 @@ class TContexteSelection {
   int32_t NoOptionTriChoisie = 0;
   // The pole of the current list, for the pole kinds (12 and 13).
   uint32_t NumeroPoleCourant = 0;
+  // The display's work mode (6 the class councils) and whether a (work group, tab, display) is shown
+  // (nil: none is), which the windows give.
+  int32_t ModeTravail = 0;
+  std::function<bool(const std::string& AGroupe, const std::string& AOnglet, const std::string& AAffichage)>
+      EstAffichageCourant;
+  // "Uniquement les classes sans conseil", on at start-up and kept for the process.
+  bool UniquementClassesSansConseil = true;
   // The items the list shows as chosen: their ranks in their table's name index, sorted, each once.
   std::vector<uint32_t> RessourcesChoisies;
   void ChoisirRessource(uint32_t ARangNom);
@@ -199,10 +207,18 @@ class TContexteSelection {
   // reserved empty one), each free and shown with its rank in the index by name and first name; the
   // pole's coordinator (12) or members (13) have that rank put in `RessourcesChoisies`.
   void RemplirProfesseursDuPole(TBaseXiZYV& ABase);
+  // In the class-councils work mode, over the current council session: the classes but the empty one
+  // (with the filter, those without a council in the session; with `UniquementExtraits` of kind 4 the
+  // extracted ones), each a free, available class line sorted by name; every class when ATous.
+  void RemplirClassesDuConseil(TBaseXiZYV& ABase, bool ATous);
+  // The teachers but the empty one that hold a course resource of a council of the session (with
+  // `UniquementExtraits` of kind 8 the extracted ones), sorted by name, the one not designated at 150.
+  void RemplirProfesseursDuConseil(TBaseXiZYV& ABase);
 
   // The table recreated and filled for the current kind; the kinds whose lists come with their own
   // routines list nothing here yet (subjects, weightings, modalities, components, class parts,
-  // correspondence), nor does kind 10, which its caller fills.
+  // correspondence), nor does kind 10, which its caller fills. In the class-councils work mode the
+  // classes (every one on the councils' pupils lists) or the teachers of the council session.
   void RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
  private:

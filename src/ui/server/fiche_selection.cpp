@@ -25,6 +25,8 @@
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
+#include "ui/display/etat_affichage.h"
+#include "ui/display/moteur_affichage.h"
 
 namespace nv {
 
@@ -163,6 +165,13 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
   FMenuTri = std::make_unique<TAffichageOptionsTri>(base);
   contexte.MenuOptionsTri = FMenuTri.get();
   contexte.GenreSelectionCourant = AGenre;
+  // What the display shows, which the councils' fills read.
+  contexte.ModeTravail = ModeTravailAffichage();
+  contexte.EstAffichageCourant = [](const std::string& AGroupe, const std::string& AOnglet,
+                                    const std::string& AAffichage) {
+    IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
+    return moteur && moteur->EstAffichageCourant(AGroupe, AOnglet, AAffichage);
+  };
   TypeOptionsGenreSelection& options = OptionsGenreSelection(AGenre);
   options.DroitDe = AAvecDroitDe;
   options.DroitQuoi = ADroitDeQuoi;

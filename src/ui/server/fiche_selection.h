@@ -24,7 +24,8 @@
 // selected, Valider follows the lines selected; Enter gives the focus to Valider when the first selected
 // line may be validated; the arrows enable Valider by the line reached; a click on a category header
 // expands or collapses it. Typed text goes to the type-ahead routine (the resources' search by name for
-// the kinds the table fills, none for kind 0), whose row the list selects.
+// the kinds the table fills, none for kind 0), whose row the list selects. The fills read the display's
+// work mode and current display (ui/display), which the form gives the table at each preparation.
 //
 // One form per process (`FicheSelection`), made at start-up by the main window's creation
 // (`CreerFicheSelection`) and freed with it. Ownership: a Qt widget; its controls are its children; the

@@ -4,7 +4,9 @@
 // the line for no item first unless the "Sans rubrique" header precedes it; a kind's fill from its
 // resource table (a teacher of two occurrences between ranks 1 and 2, the extracted filter, a rights
 // double letting chosen teachers through, kind 10 left empty); the teachers of a pole with its coordinator
-// or its members chosen; the per-kind options at start-up.
+// or its members chosen; in the class-councils work mode the classes without a council in the session
+// (every class on the councils' pupils lists, or with the filter off) and the teachers of the session's
+// councils; the per-kind options at start-up.
 #include "engine/domain/table_selection.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +20,11 @@
 #include "kernel/support/identifiants_doubles.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_famille.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
@@ -350,6 +355,72 @@ TEST_F(TableSelectionProfesseurs, LesProfesseursDUnPoleEtSesChoisis) {
     EXPECT_EQ(C.RessourcesChoisies, c.Choisis);
     options = avant;
   }
+}
+
+TEST_F(TableSelectionProfesseurs, EnModeConseilsLesClassesEtLesProfesseursDeLaSession) {
+  const uint32_t c6A = B.Article(*B->FClasse, [](TypeClasse& c) { c.Nom = "6A"; });
+  const uint32_t c5A = B.Article(*B->FClasse, [](TypeClasse& c) { c.Nom = "5A"; });
+  const uint32_t c4A = B.Article(*B->FClasse, [](TypeClasse& c) { c.Nom = "4A"; });
+  const uint32_t session = B.Article(*B->FSessionConseil, [](TypeSessionConseil& s) { s.Libelle = "T1"; });
+  const uint32_t autreSession = B.Article(*B->FSessionConseil, [](TypeSessionConseil& s) { s.Libelle = "T2"; });
+  // A council of 5A with teacher B in the session, one of 4A with teacher C in the other.
+  auto conseil = [&](uint32_t ASession, uint32_t AClasse, uint32_t AProf) {
+    const uint32_t cours =
+        B.Article(*B->FCours, [](TypeCours& c) { c.StatutCours = TypeStatutCours::ConseilDeClasse; });
+    B.Article(*B->FConseilDeClasse, [&](TypeConseilDeClasse& c) {
+      c.NumeroSession = ASession;
+      c.NumeroCours = cours;
+    });
+    for (const auto& [genre, numero] : {std::pair{G::Classe, AClasse}, std::pair{G::Professeur, AProf}})
+      B.Article(*B->FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+        r.NumeroCours = cours;
+        r.GenreRessource = genre;
+        r.NumeroRessource = numero;
+        r.DomaineRelation = TypeDomaine::DomainePlein();
+      });
+  };
+  conseil(session, c5A, ProfB);
+  conseil(autreSession, c4A, ProfC);
+  B->FSessionConseil->AccederParNumero(session);
+  C.ModeTravail = 6;
+  std::string affichage;
+  C.EstAffichageCourant = [&](const std::string& AGroupe, const std::string& AOnglet, const std::string& AAffichage) {
+    return AGroupe == "CONS" && AOnglet == "ELEVE" && AAffichage == affichage;
+  };
+  TypeOptionsGenreSelection& classes = OptionsGenreSelection(GS::SelectionClasses);
+  const TypeOptionsGenreSelection avant = classes;
+  classes.UniquementExtraits = false;
+  struct Cas {
+    const char* Nom;
+    GS Genre;
+    bool Filtre;
+    std::string Affichage;
+    std::vector<uint32_t> Attendu;
+  };
+  const Cas cas[] = {
+      {"the classes without a council in the session", GS::SelectionClasses, true, "", {c4A, c6A}},
+      {"the filter off", GS::SelectionClasses, false, "", {c4A, c5A, c6A}},
+      {"the councils' pupils list", GS::SelectionClasses, true, "LISTE", {c4A, c5A, c6A}},
+      {"the delegates' list", GS::SelectionClasses, true, "LISTEDELEGUE", {c4A, c5A, c6A}},
+      {"the session's teachers", GS::SelectionProfConseil, true, "", {ProfB}},
+  };
+  for (const Cas& c : cas) {
+    C.GenreSelectionCourant = c.Genre;
+    C.UniquementClassesSansConseil = c.Filtre;
+    affichage = c.Affichage;
+    C.RemplirTableSelection(Base(), nullptr);
+    EXPECT_EQ(Affichees(), c.Attendu) << c.Nom;
+  }
+  C.GenreSelectionCourant = GS::SelectionClasses;
+  C.RemplirTableSelection(Base(), nullptr);
+  ASSERT_TRUE(C.AllerALigne(1));
+  const TypeSelection ligne = C.Table().ArticleCourant();
+  EXPECT_TRUE(ligne.EstClasse && ligne.EstLibre && ligne.EstDispo && !ligne.AvecPartition);
+  classes = avant;
+  C.RemplirTableSelection(Base(), nullptr);
+  EXPECT_TRUE(Affichees().empty()) << "the extracted classes only, none is";
+  C.ModeTravail = 0;
+  C.UniquementClassesSansConseil = true;
 }
 
 TEST(OptionsGenresSelection, AuDemarrage) {
