@@ -263,6 +263,26 @@ TypeResultatModal TFicheSelection::Afficher(const TypeRectangleFiche& ARect, uin
   return FResultat;
 }
 
+void TFicheSelection::SelectionnerRangee(uint32_t ARangee) {
+  ListeSelection->DeselectionnerLignes();
+  ListeSelection->AjouterSelection(ARangee);
+  ListeSelectionSurSelection();
+  ListeSelection->Invalidate();
+}
+
+QRect TFicheSelection::RectangleRangee(uint32_t ARangee) const {
+  TZyVStringList& interne = ListeSelection->Liste();
+  const int32_t row = interne.Modele().LigneDeNumero(ARangee);
+  if (ARangee == 0 || row >= interne.Modele().RowCount()) return {};
+  const TListRect cellule = interne.CellRect(0, row);
+  return QRect(interne.mapTo(this, QPoint(cellule.Left, cellule.Top)),
+               QSize(cellule.Right - cellule.Left, cellule.Bottom - cellule.Top));
+}
+
+TColor TFicheSelection::CouleurTitres() const { return TNvSkinListe::GetCouleurCelluleTitre(&ListeSelection->Liste()); }
+
+TColor TFicheSelection::CouleurSelection() const { return ListeSelection->Liste().CouleurSelection(); }
+
 void TFicheSelection::SetResultatModal(TypeResultatModal AResultat) {
   FResultat = AResultat;
   if (AResultat == TypeResultatModal::mrAucun) return;

@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "core/couleurs.h"
 #include "engine/domain/regles_fiche_selection.h"
 #include "kernel/utilisateurs_droits.h"
 #include "ui/controls/dialogs/form_arrondie.h"
@@ -78,6 +79,13 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   void ChoisirOptionTri(int32_t ANoOptionTri) override;
 
   TypeResultatModal ResultatModal() const { return FResultat; }
+  // The row selected alone, as a click of the operator selects it (the list's rules applied).
+  void SelectionnerRangee(uint32_t ARangee);
+  // A display row's rectangle in the form's coordinates (its first column); empty when not shown.
+  QRect RectangleRangee(uint32_t ARangee) const;
+  // The list's colours of the title rows and of the selected rows.
+  TColor CouleurTitres() const;
+  TColor CouleurSelection() const;
   // A result other than none ends the loop and hides the form.
   void SetResultatModal(TypeResultatModal AResultat);
 

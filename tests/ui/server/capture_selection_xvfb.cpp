@@ -13,8 +13,6 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/table_selection.h"
-#include "ui/controls/lists/nv_skin_liste.h"
-#include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/server/fiche_selection.h"
@@ -41,10 +39,10 @@ TEST(CaptureEcran, FicheSelectionDeuxCalendriers) {
   QImage capture;
   QRect cadre;
   QTimer::singleShot(0, [&] {
-    fiche.ListeSelection->SimulerClicLigne(2);
+    fiche.SelectionnerRangee(2);
     capture = test::CaptureFenetreMontree(fiche);
     cadre = fiche.frameGeometry();
-    fiche.BoutonAnnuler->click();
+    fiche.BoutonAnnulerClick();
   });
   fiche.Afficher(rect, ContexteSelection().NombreLignesAffichees());
   ContexteSelection().AvecTitresCalendriers = false;
@@ -53,22 +51,20 @@ TEST(CaptureEcran, FicheSelectionDeuxCalendriers) {
   EXPECT_TRUE(capture.save(QCoreApplication::applicationDirPath() + "/selection.png", "PNG"));
 
   // A point inside a row of the list, in the capture's coordinates.
-  TZyVStringList& interne = fiche.ListeSelection->Liste();
-  auto pointRangee = [&](int32_t ARangee) {
-    const TListRect cellule = interne.CellRect(0, ARangee - 1);
-    return interne.mapTo(&fiche, QPoint(cellule.Right - 6, (cellule.Top + cellule.Bottom) / 2));
+  auto pointRangee = [&](uint32_t ARangee) {
+    const QRect r = fiche.RectangleRangee(ARangee);
+    return QPoint(r.right() - 6, r.center().y());
   };
-  const TColor titre = ColorToRGB(TNvSkinListe::GetCouleurCelluleTitre(&interne));
-  const TColor selection = ColorToRGB(interne.CouleurSelection());
-  for (const int32_t rangee : {1, 3}) {
+  const TColor titre = ColorToRGB(fiche.CouleurTitres());
+  const TColor selection = ColorToRGB(fiche.CouleurSelection());
+  for (const uint32_t rangee : {1u, 3u}) {
     const QPoint p = pointRangee(rangee);
     EXPECT_EQ(test::CouleurAu(capture, p.x(), p.y()), titre) << "title row " << rangee;
     // The calendar's name written on it.
-    const TListRect cellule = interne.CellRect(0, rangee - 1);
-    const QPoint debut = interne.mapTo(&fiche, QPoint(cellule.Left, cellule.Top));
+    const QRect r = fiche.RectangleRangee(rangee);
     int ecrits = 0;
-    for (int y = debut.y() + 1; y < debut.y() + cellule.Bottom - cellule.Top - 1; ++y)
-      for (int x = debut.x() + 1; x < debut.x() + 80; ++x) ecrits += test::CouleurAu(capture, x, y) != titre;
+    for (int y = r.top() + 1; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 1; x < r.left() + 80; ++x) ecrits += test::CouleurAu(capture, x, y) != titre;
     EXPECT_GT(ecrits, 20) << "the title of row " << rangee;
   }
   const QPoint choisie = pointRangee(2), autre = pointRangee(4);
