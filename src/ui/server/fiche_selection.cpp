@@ -88,6 +88,14 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TNvSkinFormArrondie(AOwner) 
     OptionsGenreSelection(Contexte().GenreSelectionCourant).UniquementExtraits = CheckBoxExtrait->Checked();
     ReAfficherSelection();
   };
+  cbClassesSansConseil = new TNvSkinCheckBox(client);
+  cbClassesSansConseil->setObjectName("cbClassesSansConseil");
+  cbClassesSansConseil->SetCaption("Uniquement les classes sans conseil");
+  cbClassesSansConseil->hide();
+  cbClassesSansConseil->OnClick = [this](QObject*) {
+    Contexte().UniquementClassesSansConseil = cbClassesSansConseil->Checked();
+    ReAfficherSelection();
+  };
   PanelListe = new QWidget(client);
   PanelListe->setObjectName("PanelListe");
   PanelTri = new QWidget(PanelListe);
@@ -201,6 +209,13 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
   CheckBoxExtrait->SetCaption(TexteTraduitOuDefaut(CleCheckBoxExtrait(AGenre), "Uniquement les extraits"));
   CheckBoxExtrait->setVisible(options.AvecFiltreExtraits);
   CheckBoxExtrait->InitialiserChecked(options.UniquementExtraits);
+  auto ongletCourant = [this](const char* AGroupe, const char* AOnglet) {
+    if (EstOngletCourant) return EstOngletCourant(AGroupe, AOnglet);
+    IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
+    return moteur && moteur->EstOngletCourant(AGroupe, AOnglet);
+  };
+  cbClassesSansConseil->setVisible(AGenre == GS::SelectionClasses && ongletCourant("CONS", "CONS"));
+  cbClassesSansConseil->InitialiserChecked(contexte.UniquementClassesSansConseil);
   if (AGenre != GS::SelectionSimple) RemplirSousPatience();
   DisposerControles();
   ListeSelection->DeselectionnerLignes();
@@ -319,7 +334,8 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
   if (AHauteurIndefini) {
     int32_t hauteur = std::max(ListeSelection->HauteurTotale(), 9 * HauteurLigneSelection + 9);
     if (PanelTri->isVisibleTo(this)) hauteur += HauteurPanelTri;
-    if (CheckBoxExtrait->isVisibleTo(this)) hauteur += CheckBoxExtrait->height();
+    for (TNvSkinCheckBox* c : {CheckBoxExtrait, cbClassesSansConseil})
+      if (c->isVisibleTo(this)) hauteur += c->height();
     hauteur += HauteurPanelBoutons + 4;
     QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* ecran = principale ? principale->screen() : screen();
@@ -334,6 +350,7 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
   int32_t largeur =
       std::max(ListeSelection->LargeurTotale(), static_cast<int32_t>(LargeurMin ? LargeurMin : std::max(boutons, 100)));
   if (CheckBoxExtrait->isVisibleTo(this)) largeur = std::max(largeur, 130);
+  if (cbClassesSansConseil->isVisibleTo(this)) largeur = std::max(largeur, cbClassesSansConseil->sizeHint().width());
   SetClientWidth(largeur);
   DisposerControles();
 }
@@ -342,9 +359,10 @@ void TFicheSelection::DisposerControles() {
   QWidget* client = Client();
   const int32_t l = client->width(), h = client->height();
   int32_t y = 0;
-  if (CheckBoxExtrait->isVisibleTo(this)) {
-    CheckBoxExtrait->setGeometry(0, 0, l, CheckBoxExtrait->height());
-    y += CheckBoxExtrait->height();
+  for (TNvSkinCheckBox* c : {CheckBoxExtrait, cbClassesSansConseil}) {
+    if (!c->isVisibleTo(this)) continue;
+    c->setGeometry(0, y, l, c->height());
+    y += c->height();
   }
   PanelBoutons->setGeometry(0, std::max(y, h - HauteurPanelBoutons), l, HauteurPanelBoutons);
   PanelListe->setGeometry(0, y, l, std::max(0, PanelBoutons->y() - y - 4));

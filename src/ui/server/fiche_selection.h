@@ -6,7 +6,8 @@
 // `ContexteSelection().AllerALigne`).
 //
 // The form: the sort-option frame above the list for the kinds that group their rows (1, 2, 4, 5, 7, 8,
-// 9, 11, 12, 13), the "Uniquement les extraits" check box for the kinds that offer it, the list (one
+// 9, 11, 12, 13), the "Uniquement les extraits" check box for the kinds that offer it, for the classes on
+// the councils' tab "Uniquement les classes sans conseil" (the process's filter), the list (one
 // column of the lines' names, row height 17; title rows of the calendars and category headers drawn in
 // the list's title colours), and Nouveau, Annuler and Valider at the bottom right. Its size
 // (`CalculTailleFenetre`): the list at least 9 rows high, the height cut by the two-thirds rule of the
@@ -102,6 +103,8 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   // The base the table is filled from (nil: the current base) and the rights asked (nil: all granted).
   TBaseXiZYV* Base = nullptr;
   IDroitDeZYV* Droits = nullptr;
+  // Whether a (work group, tab) of the display is current (nil: the display engine's answer).
+  std::function<bool(const std::string& AGroupe, const std::string& AOnglet)> EstOngletCourant;
   // Valider closes without calling the caller's check.
   bool EstModale = false;
   TFonctionBooleenne FaireSurValidation;
@@ -118,6 +121,8 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   QWidget* PanelTri;
   TFrameOptionsTri* FrameOptionsTri;
   TNvSkinCheckBox* CheckBoxExtrait;
+  // "Uniquement les classes sans conseil": kind 4 on the councils' tab, under the extract check box.
+  TNvSkinCheckBox* cbClassesSansConseil;
   QWidget* PanelBoutons;
   TNvbsSkinButton *BoutonValider, *BoutonAnnuler, *BoutonNouveau;
 

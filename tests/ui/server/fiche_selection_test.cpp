@@ -5,7 +5,8 @@
 // does not; with two calendar titles a title row never stays selected; the first display beside its
 // rectangle, later ones where the operator left the form; the height cut to two thirds of the monitor
 // as a table; a refused validation keeps the form open; Annuler and Escape cancel; the sort frame's
-// choice regroups the list under its headers, which a click expands.
+// choice regroups the list under its headers, which a click expands; on the councils' tab the classes'
+// council filter shows, ticked from the process's filter, and its click refills the list.
 #include "ui/server/fiche_selection.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,16 @@
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/table_selection.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "ui/controls/dialogs/patience.h"
 #include "ui/controls/lists/nv_skin_liste.h"
+#include "ui/controls/skinned/nv_check_box.h"
 #include "ui/controls/skinned/nv_label.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/display/etat_affichage.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -294,6 +300,40 @@ TEST_F(FicheSelectionEssai, LeCadreDesOptionsRegroupeLaListe) {
   ASSERT_TRUE(ContexteSelection().BasculerCategorie(2));
   EXPECT_EQ(Noms(), (std::vector<std::string>{"5", "6", "6A", "6B"}));
   ContexteSelection().MenuOptionsTri = nullptr;
+}
+
+TEST_F(FicheSelectionEssai, LeFiltreDesClassesSansConseilSurLOngletDesConseils) {
+  Classe("6A");
+  const uint32_t c5A = Classe("5A");
+  const uint32_t session = B.Article(*B->FSessionConseil, [](TypeSessionConseil& s) { s.Libelle = "T1"; });
+  const uint32_t cours = B.Article(*B->FCours, [](TypeCours& c) { c.StatutCours = TypeStatutCours::ConseilDeClasse; });
+  B.Article(*B->FConseilDeClasse, [&](TypeConseilDeClasse& c) {
+    c.NumeroSession = session;
+    c.NumeroCours = cours;
+  });
+  B.Article(*B->FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+    r.NumeroCours = cours;
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = c5A;
+  });
+  B->FSessionConseil->AccederParNumero(session);
+  Ouvrir(GS::SelectionClasses);
+  EXPECT_FALSE(Fiche->cbClassesSansConseil->isVisibleTo(Fiche.get())) << "not on the councils' tab";
+  Fiche->EstOngletCourant = [](const std::string& AGroupe, const std::string& AOnglet) {
+    return AGroupe == "CONS" && AOnglet == "CONS";
+  };
+  SetModeTravailAffichage(ModeTravailConseils);
+  Ouvrir(GS::SelectionClasses);
+  SetModeTravailAffichage(ModeTravailStandard);
+  EXPECT_TRUE(Fiche->cbClassesSansConseil->isVisibleTo(Fiche.get()));
+  EXPECT_TRUE(Fiche->cbClassesSansConseil->Checked());
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"6A"})) << "the class with a council in the session is left out";
+  Fiche->cbClassesSansConseil->SetChecked(false);
+  EXPECT_FALSE(ContexteSelection().UniquementClassesSansConseil);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"5A", "6A"}));
+  EXPECT_EQ(Fiche->ListeSelection->Liste().Modele().RowCount(), 2);
+  ContexteSelection().UniquementClassesSansConseil = true;
+  ContexteSelection().ModeTravail = ModeTravailStandard;
 }
 
 }  // namespace NV_FICHIER
