@@ -19,10 +19,12 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
 
 namespace nv {
 namespace {
@@ -537,6 +539,44 @@ void TContexteSelection::RemplirProfesseursDuConseil(TBaseXiZYV& ABase) {
       });
 }
 
+void TContexteSelection::RemplirProfesseursDeRencontre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits) {
+  using G = TypeGenreRessource;
+  if (!ABase.FProfesseur || !ABase.FResponsablesEleve || !ABase.FRelationRencontreResponsable) return;
+  const TypeOptionsGenreSelection& options = OptionsGenreSelection(TypeGenreSelection::SelectionProfRencontre);
+  TXiResponsablesEleve& responsables = *ABase.FResponsablesEleve;
+  TXiRelationRencontreResponsable& rencontres = *ABase.FRelationRencontreResponsable;
+  auto sansRencontre = [&](uint32_t AResponsable, uint32_t AProf, uint32_t AEleve) {
+    return AResponsable != 0 && !rencontres.LaRencontreProfesseurEleveDansLaSessionExisteDejaPourLeResponsable(
+                                    SessionRencontreCourante, AResponsable, AProf, AEleve);
+  };
+  auto manque = [&](uint32_t AProf) {
+    for (const uint32_t element : ElementsListeCourante) {
+      if (GenreListeCourante == 4) {
+        if (sansRencontre(responsables.NumeroResponsable1DEleveNumero(element), AProf, element) ||
+            sansRencontre(responsables.NumeroResponsable2DEleveNumero(element), AProf, element))
+          return true;
+      } else if (GenreListeCourante == 17) {
+        for (const uint32_t eleve : responsables.NumerosElevesDeResponsableNumero(element))
+          if (sansRencontre(element, AProf, eleve)) return true;
+      }
+    }
+    return false;
+  };
+  TXiProfesseur& profs = *ABase.FProfesseur;
+  table_selection_detail::ParcourirTable(
+      &profs, profs.FIndexParNomEtPrenom, [&](uint32_t ANumero, bool, uint32_t ARangNom) {
+        if (!profs.EstUnProfReel(ANumero)) return;
+        if (ADroits && !ADroits->AutoriseActionPourProfesseur(options.DroitDe, options.DroitQuoi, ANumero)) return;
+        if (!manque(ANumero)) return;
+        TypeSelection ligne;
+        ligne.EstLibre = ligne.EstDispo = ligne.EstExtrait = ligne.EstCalendrier = true;
+        ligne.GenrePointeur = G::Professeur;
+        ligne.NumeroPointeur = ANumero;
+        ligne.ValeurTriRessource = static_cast<int32_t>(100 * ARangNom);
+        if (!AjouterLigneSelection(ABase, ligne)) CreerLigneSelection(ligne);
+      });
+}
+
 void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits) {
   using GS = TypeGenreSelection;
   RecreerTableSelection();
@@ -544,6 +584,13 @@ void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* A
       GenreSelectionCourant == GS::SelectionMatieres || GenreSelectionCourant == GS::SelectionPonderation ||
       GenreSelectionCourant == GS::SelectionModalite || GenreSelectionCourant == GS::SelectionComposantes ||
       GenreSelectionCourant == GS::SelectionRempAbs;
+  const bool rencontres =
+      ModeTravail == 7 && EstOngletCourant && (EstOngletCourant("RENC", "RESP") || EstOngletCourant("RENC", "ELEVE"));
+  if (rencontres && !sansFill && GenreSelectionCourant != GS::SelectionSimple) {
+    RemplirProfesseursDeRencontre(ABase, ADroits);
+    if (AvecTitresCalendriers) CalculerTitresCalendriers();
+    return;
+  }
   if (ModeTravail == 6 && !sansFill && GenreSelectionCourant != GS::SelectionSimple) {
     auto affiche = [&](const char* AAffichage) {
       return EstAffichageCourant && EstAffichageCourant("CONS", "ELEVE", AAffichage);

@@ -161,6 +161,13 @@ class TContexteSelection {
   int32_t ModeTravail = 0;
   std::function<bool(const std::string& AGroupe, const std::string& AOnglet, const std::string& AAffichage)>
       EstAffichageCourant;
+  // Whether a (work group, tab) is shown (nil: none is).
+  std::function<bool(const std::string& AGroupe, const std::string& AOnglet)> EstOngletCourant;
+  // The current list's kind and items (pupils or responsibles) and the current meeting session, which
+  // the windows give for the parents' meetings.
+  int32_t GenreListeCourante = -1;
+  std::vector<uint32_t> ElementsListeCourante;
+  uint32_t SessionRencontreCourante = 0;
   // "Uniquement les classes sans conseil", on at start-up and kept for the process.
   bool UniquementClassesSansConseil = true;
   // The items the list shows as chosen: their ranks in their table's name index, sorted, each once.
@@ -214,6 +221,11 @@ class TContexteSelection {
   // The teachers but the empty one that hold a course resource of a council of the session (with
   // `UniquementExtraits` of kind 8 the extracted ones), sorted by name, the one not designated at 150.
   void RemplirProfesseursDuConseil(TBaseXiZYV& ABase);
+  // In the parents'-meetings work mode: every real teacher the rights accept (kind 9's right), in
+  // creation order, when an item of the current list still lacks a meeting with him in the meeting
+  // session: a listed pupil one of whose responsibles has none about that pupil (pupils' list, kind 4),
+  // a listed responsible who has none for one of his pupils (responsibles' list, kind 17).
+  void RemplirProfesseursDeRencontre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
   // The table recreated and filled for the current kind; the kinds whose lists come with their own
   // routines list nothing here yet (subjects, weightings, modalities, components, class parts,

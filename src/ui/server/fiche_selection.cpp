@@ -9,12 +9,14 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "app/affichages_listes.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/table_selection.h"
 #include "model/params/requetes_visu_cours.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "net/services/appels_services.h"
 #include "ui/controls/dialogs/patience.h"
 #include "ui/controls/dialogs/patienter.h"
@@ -180,6 +182,13 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
     IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
     return moteur && moteur->EstAffichageCourant(AGroupe, AOnglet, AAffichage);
   };
+  contexte.EstOngletCourant = [this](const std::string& AGroupe, const std::string& AOnglet) {
+    if (EstOngletCourant) return EstOngletCourant(AGroupe, AOnglet);
+    IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
+    return moteur && moteur->EstOngletCourant(AGroupe, AOnglet);
+  };
+  contexte.GenreListeCourante = GenreListeAffichageCourant();
+  if (base && base->FSessionRencontre) contexte.SessionRencontreCourante = base->FSessionRencontre->NumArticleCourant();
   TypeOptionsGenreSelection& options = OptionsGenreSelection(AGenre);
   options.DroitDe = AAvecDroitDe;
   options.DroitQuoi = ADroitDeQuoi;
@@ -209,12 +218,7 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
   CheckBoxExtrait->SetCaption(TexteTraduitOuDefaut(CleCheckBoxExtrait(AGenre), "Uniquement les extraits"));
   CheckBoxExtrait->setVisible(options.AvecFiltreExtraits);
   CheckBoxExtrait->InitialiserChecked(options.UniquementExtraits);
-  auto ongletCourant = [this](const char* AGroupe, const char* AOnglet) {
-    if (EstOngletCourant) return EstOngletCourant(AGroupe, AOnglet);
-    IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
-    return moteur && moteur->EstOngletCourant(AGroupe, AOnglet);
-  };
-  cbClassesSansConseil->setVisible(AGenre == GS::SelectionClasses && ongletCourant("CONS", "CONS"));
+  cbClassesSansConseil->setVisible(AGenre == GS::SelectionClasses && contexte.EstOngletCourant("CONS", "CONS"));
   cbClassesSansConseil->InitialiserChecked(contexte.UniquementClassesSansConseil);
   if (AGenre != GS::SelectionSimple) RemplirSousPatience();
   DisposerControles();

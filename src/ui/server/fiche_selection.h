@@ -26,7 +26,9 @@
 // line may be validated; the arrows enable Valider by the line reached; a click on a category header
 // expands or collapses it. Typed text goes to the type-ahead routine (the resources' search by name for
 // the kinds the table fills, none for kind 0), whose row the list selects. The fills read the display's
-// work mode and current display (ui/display), which the form gives the table at each preparation.
+// work mode, current tab and display (ui/display), the current list's kind and the current meeting
+// session, which the form gives the table at each preparation; the items of the current list are the
+// caller's to give (`ContexteSelection().ElementsListeCourante`).
 //
 // One form per process (`FicheSelection`), made at start-up by the main window's creation
 // (`CreerFicheSelection`) and freed with it. Ownership: a Qt widget; its controls are its children; the

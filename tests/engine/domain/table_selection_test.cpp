@@ -6,7 +6,8 @@
 // double letting chosen teachers through, kind 10 left empty); the teachers of a pole with its coordinator
 // or its members chosen; in the class-councils work mode the classes without a council in the session
 // (every class on the councils' pupils lists, or with the filter off) and the teachers of the session's
-// councils; the per-kind options at start-up.
+// councils; in the parents'-meetings work mode the teachers a listed pupil or responsible still lacks a
+// meeting with; the per-kind options at start-up.
 #include "engine/domain/table_selection.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,17 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_famille.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -421,6 +426,66 @@ TEST_F(TableSelectionProfesseurs, EnModeConseilsLesClassesEtLesProfesseursDeLaSe
   EXPECT_TRUE(Affichees().empty()) << "the extracted classes only, none is";
   C.ModeTravail = 0;
   C.UniquementClassesSansConseil = true;
+}
+
+TEST_F(TableSelectionProfesseurs, EnModeRencontresLesProfesseursQuiManquentAUnElementDeLaListe) {
+  const uint32_t eleve = B.Article(*B->FEleve, [](TypeEleve& e) { e.Nom = "Eleve"; });
+  const uint32_t mere = B.Article(*B->FResponsable, [](TypeResponsable& r) { r.Nom = "Mere"; });
+  const uint32_t pere = B.Article(*B->FResponsable, [](TypeResponsable& r) { r.Nom = "Pere"; });
+  B.Article(*B->FResponsablesEleve, [&](TypeResponsablesEleve& r) {
+    r.NumeroEleve = eleve;
+    r.NumeroResponsable1 = mere;
+    r.NumeroResponsable2 = pere;
+  });
+  const uint32_t session = B.Article(*B->FSessionRencontre, [](TypeSessionRencontre& s) { s.Libelle = "R1"; });
+  // The mother has met teachers A and B about the pupil, the father teacher A.
+  auto rencontre = [&](uint32_t AProf, uint32_t AResponsable) {
+    const uint32_t r = B.Article(*B->FRencontre, [&](TypeRencontre& x) {
+      x.NumeroSessionRencontre = session;
+      x.NumeroEleve = eleve;
+      x.NumeroProfesseur = AProf;
+    });
+    B.Article(*B->FRelationRencontreResponsable, [&](TypeRelationRencontreResponsable& x) {
+      x.NumeroRencontre = r;
+      x.NumeroResponsable = AResponsable;
+    });
+  };
+  rencontre(ProfA, mere);
+  rencontre(ProfB, mere);
+  rencontre(ProfA, pere);
+  C.GenreSelectionCourant = GS::SelectionProfRencontre;
+  C.ModeTravail = 7;
+  C.SessionRencontreCourante = session;
+  std::string onglet = "ELEVE";
+  C.EstOngletCourant = [&](const std::string& AGroupe, const std::string& AOnglet) {
+    return AGroupe == "RENC" && AOnglet == onglet;
+  };
+  struct Cas {
+    const char* Nom;
+    std::string Onglet;
+    int32_t Genre;
+    std::vector<uint32_t> Elements;
+    std::vector<uint32_t> Attendu;
+  };
+  const Cas cas[] = {
+      {"a pupil: a teacher one of its responsibles has not met", "ELEVE", 4, {eleve}, {ProfB, ProfC, ProfZ}},
+      {"the mother", "RESP", 17, {mere}, {ProfC, ProfZ}},
+      {"the father", "RESP", 17, {pere}, {ProfB, ProfC, ProfZ}},
+      {"both", "RESP", 17, {mere, pere}, {ProfB, ProfC, ProfZ}},
+      {"an empty list", "RESP", 17, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    onglet = c.Onglet;
+    C.GenreListeCourante = c.Genre;
+    C.ElementsListeCourante = c.Elements;
+    C.RemplirTableSelection(Base(), nullptr);
+    EXPECT_EQ(Affichees(), c.Attendu) << c.Nom << " (in name order)";
+  }
+  onglet = "AUTRE";
+  C.RemplirTableSelection(Base(), nullptr);
+  EXPECT_EQ(Affichees().size(), 4u) << "another tab: every teacher";
+  C.ModeTravail = 0;
+  C.EstOngletCourant = nullptr;
 }
 
 TEST(OptionsGenresSelection, AuDemarrage) {
