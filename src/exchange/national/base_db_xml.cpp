@@ -235,7 +235,7 @@ IPtr<IErreurStatut> TBaseDbXML::ChargerFichiers(bool& AAnnulation) {
     std::error_code erreur;
     if (!std::filesystem::is_regular_file(fichier->FChemin, erreur)) {
       // Shown in the trace too, so that a traced import names the file it missed.
-      resultat = Creer<TErreurStatut>(FormaterMessage(MsgFichierInexistant, {fichier->FChemin}),
+      resultat = Creer<TErreurStatut>(FormaterMessage(MsgFichierXMLInexistant, {fichier->FChemin}),
                                       TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
       fichierManquant = true;
       break;

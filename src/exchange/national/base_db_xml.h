@@ -44,7 +44,7 @@
 
 namespace nv {
 
-inline constexpr const char* MsgFichierInexistant = "Le fichier %s n'existe pas !";
+inline constexpr const char* MsgFichierXMLInexistant = "Le fichier %s n'existe pas !";
 inline constexpr const char* MsgImportationFichier = "Importation du fichier %s";
 inline constexpr const char* MsgImportTermine = "Import terminé";
 inline constexpr const char* MsgWarningTransfertGEP = "%s - Erreur lors du transfert vers PointeurGEP - %s";
