@@ -12,6 +12,10 @@ namespace nv {
 
 namespace {
 
+// The longest text of one element: libxml2's limit of a text node (XML_MAX_TEXT_LENGTH), which its SAX
+// parser does not apply to the chunks it hands out.
+constexpr size_t LimiteTexteElement = 10000000;
+
 bool EstBlanc(std::string_view ATexte) {
   for (char c : ATexte)
     if (static_cast<unsigned char>(c) > ' ') return false;
@@ -106,10 +110,14 @@ IPtr<IErreurStatut> TDbXMLReader::Lire(const std::string& AChemin, const std::st
   }
   // Read even when the count failed: the tables keep what precedes a fault.
   FCurrentText.clear();
+  FRacineRefusee = false;
   FParseur->SetContentHandler(this);
   const bool lu = FParseur->Parser(AChemin);
   // Shown in the trace too, so that a traced import names the file it could not read.
-  if (!compte || !lu)
+  if (FRacineRefusee)
+    resultat = Creer<TErreurStatut>(FormaterMessage(MsgRacineInattendue, {nom, FNoeudRacine}),
+                                    TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+  else if (!compte || !lu)
     resultat =
         Creer<TErreurStatut>(FormaterMessage(MsgFichierCorrompu, {nom}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   FParseur->SetErrorHandler(nullptr);
@@ -148,6 +156,12 @@ void TDbXMLReader::LibererFilsTermines() { FFilsTermines.clear(); }
 void TDbXMLReader::startElement(const std::string& ANomLocal, const TAttributsSax& AAttributs) {
   TTraitementSax::startElement(ANomLocal, AAttributs);
   LibererFilsTermines();
+  // Another kind of file is not read at all.
+  if (!FReaderPere && Profondeur() == 1 && !FNoeudRacine.empty() && ANomLocal != FNoeudRacine) {
+    FRacineRefusee = true;
+    if (FParseur) FParseur->Arreter();
+    return;
+  }
   const TNoeudXML noeud{ANomLocal, std::string(), AAttributs};
   FCurrentText.clear();
   const IPtr<IErreurStatut> erreur = TraiterNoeud(noeud, ES_STARTELEMENT);
@@ -156,7 +170,14 @@ void TDbXMLReader::startElement(const std::string& ANomLocal, const TAttributsSa
 }
 
 void TDbXMLReader::characters(std::string_view ATexte) {
-  if (!EstBlanc(ATexte)) FCurrentText.append(ATexte);
+  if (EstBlanc(ATexte)) return;
+  // A text past the limit ends the file as a fault, none of it kept.
+  if (FCurrentText.size() + ATexte.size() > LimiteTexteElement) {
+    FCurrentText.clear();
+    if (FParseur) FParseur->Arreter();
+    return;
+  }
+  FCurrentText.append(ATexte);
 }
 
 void TDbXMLReader::endElement(const std::string& ANomLocal) {

@@ -12,9 +12,11 @@
 // inside a table, "Noeud %s non connu" at the first level); an attribute that is not a field name gives
 // "Attribut non géré %s"; a table element whose class has no table gives "La Table %s n'est pas
 // ouverte" and the same text as a traced status. A field element met with no article open is a warning
-// ("Champ %s hors article"), never a write. Text split by comments or child elements is joined; text made
-// only of blanks is dropped. Only a parse failure ends a file: "%s est corrompu." with the file's name;
-// the tables keep what was read before the failure.
+// ("Champ %s hors article"), never a write. A file whose root element is not the root the file class
+// declared is not read: "%s n'est pas un fichier %s." with the file's name and that root. Text split by comments or
+// child elements is joined; text made only of blanks is dropped; a text longer than libxml2's limit of a text node ends
+// the file as a parse failure. Only a parse failure ends a file: "%s est corrompu." with the file's name; the tables
+// keep what was read before the failure.
 //
 // Ownership: the base owns the root reader; a reader owns its child readers (a child that has ended is
 // freed at its parent's next event or with its parent). Threads: main thread only.
@@ -43,6 +45,7 @@ inline constexpr const char* MsgAttributNonGere = "Attribut non géré %s";
 inline constexpr const char* MsgChampSansCorrespondant = "Champ sans correspondant %s";
 inline constexpr const char* MsgChampHorsArticle = "Champ %s hors article";
 inline constexpr const char* MsgFichierCorrompu = "%s est corrompu.";
+inline constexpr const char* MsgRacineInattendue = "%s n'est pas un fichier %s.";
 inline constexpr const char* MsgOuvertureFichier = "Ouverture du fichier %s. Patientez...";
 inline constexpr const char* MsgLectureFichier = "Lecture du fichier %s";
 
@@ -126,6 +129,7 @@ class TDbXMLReader : public TTraitementSax {
   std::string FNoeudRacine;
   std::string FCurrentText;
   int32_t FNbNoeudOuvert = 0;
+  bool FRacineRefusee = false;
   TLecteurSAX* FParseur = nullptr;  // owned by the root reader during Lire
   TDbXMLReader* FReaderPere;        // not owned
   std::vector<UniqueObjet<TDbXMLReader>> FListReaderFils;
