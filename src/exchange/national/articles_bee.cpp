@@ -538,9 +538,10 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::Convertir(int32_t AID_Champ, const std:
                           : c->Conversion == CB_RefRTrim ? Rogner(AValeur, false)
                                                          : AValeur;
   IPtr<IErreurStatut> statut;
-  TArticleDbXML* cible = TConversionBaseDbXML::GetArticle(cle, c->Cible, c->PartieCle, FBaseDbXML, &statut, false);
-  SetChampReference(AID_Champ, cible && !statut ? cible : nullptr);
-  if (cible) cible->LibererTransitoire();
+  TTableDbXML* table = nullptr;
+  const TypeNumeroArticle numero =
+      TConversionBaseDbXML::ChercherNumeroArticle(cle, c->Cible, c->PartieCle, FBaseDbXML, &statut, table);
+  SetChampReference(AID_Champ, numero, table);
   return statut;
 }
 
@@ -588,13 +589,11 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::LierArticleASonParent() {
   }
   const std::string eleveId = parent ? parent->GetChampString(1) : std::string();
   IPtr<IErreurStatut> statut;
-  TArticleDbXML* eleve = nullptr;
-  if (!eleveId.empty())
-    eleve = TConversionBaseDbXML::GetArticle(eleveId, Cl<TArticleDbSconetBEEEleveEleve>(), false, FBaseDbXML, &statut,
-                                             false);
-  const bool trouve = eleve && !statut;
-  if (trouve) SetChampReference(1, eleve);
-  if (eleve) eleve->LibererTransitoire();
+  TTableDbXML* eleves = nullptr;
+  const TypeNumeroArticle eleve = TConversionBaseDbXML::ChercherNumeroArticle(
+      eleveId, Cl<TArticleDbSconetBEEEleveEleve>(), false, FBaseDbXML, &statut, eleves);
+  const bool trouve = eleve != AucunArticle;
+  if (trouve) SetChampReference(1, eleve, eleves);
   if (d->Lien == LB_EleveStructure) return statut;
   if (statut && FBaseDbXML) FBaseDbXML->AddTrace(statut);
   if (trouve) return nullptr;
@@ -610,13 +609,12 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::TraitementApresLecture() {
     // A holder read after its address finds it here (the address attached only those read before it).
     const std::string id = GetChampString(a.ChampId);
     if (id.empty() || GetChampReference(a.ChampAdresse)) return nullptr;
-    TArticleDbXML* adresse = TConversionBaseDbXML::GetArticle(id, a.Adresse, false, FBaseDbXML, nullptr, false);
-    if (!adresse) return nullptr;
-    if (adresse->NumeroArticle() != AucunArticle) {
-      SetChampReference(a.ChampAdresse, adresse);
-      FBaseDbXML->AddTrace(TErreurStatut::FactoryFromIErreur(Modifier(nullptr), TypeErreurStatuts{TS_TRACEDEBUG}));
-    }
-    adresse->LibererTransitoire();
+    TTableDbXML* adresses = nullptr;
+    const TypeNumeroArticle adresse =
+        TConversionBaseDbXML::ChercherNumeroArticle(id, a.Adresse, false, FBaseDbXML, nullptr, adresses);
+    if (adresse == AucunArticle) return nullptr;
+    SetChampReference(a.ChampAdresse, adresse, adresses);
+    FBaseDbXML->AddTrace(TErreurStatut::FactoryFromIErreur(Modifier(nullptr), TypeErreurStatuts{TS_TRACEDEBUG}));
     return nullptr;
   }
   TTableDbXML* porteurs = FBaseDbXML->TrouverTableDeTypeArticle(a.Porteurs);

@@ -133,6 +133,28 @@ std::string TConversionBaseDbXML::DureeDeMinutesEnChaineSTS(uint32_t ADureeMinut
   return texte;
 }
 
+TypeNumeroArticle TConversionBaseDbXML::ChercherNumeroArticle(const std::string& AChaine,
+                                                              TypeClasseArticleDbXML ATypeArticle,
+                                                              bool AEstPartieClePrimaire, TBaseDbXML* ABaseDbXML,
+                                                              IPtr<IErreurStatut>* AErreur, TTableDbXML*& ATable) {
+  if (AErreur) *AErreur = nullptr;
+  ATable = !AChaine.empty() && ABaseDbXML ? ABaseDbXML->TrouverTableDeTypeArticle(ATypeArticle) : nullptr;
+  if (!ATable) return AucunArticle;
+  // exact: every article class of an exchange base descends from TArticleDbXML.
+  auto* cle = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(ATypeArticle, nullptr, AucunArticle));
+  int32_t index = AucunArticle;
+  cle->InitialiserClePrimaire(AChaine, index);
+  TypeResultatRecherche resultat = rrPasTrouve;
+  const TypeRangArticle rang = index != AucunArticle ? ATable->ChercherRangArticle(cle, index, resultat) : AucunArticle;
+  cle->LibererTransitoire();
+  if (resultat == rrExact) return ATable->NumeroDuRang(rang, index);
+  if (AErreur)
+    *AErreur = Creer<TErreurStatut>(FormaterMessage(MsgArticleCleInexistant, {ATypeArticle->Nom, AChaine}),
+                                    AEstPartieClePrimaire ? TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER}
+                                                          : TypeErreurStatuts{TS_WARNING, TS_TRACEUSER});
+  return AucunArticle;
+}
+
 TArticleDbXML* TConversionBaseDbXML::GetArticle(const std::string& AChaine, TypeClasseArticleDbXML ATypeArticle,
                                                 bool AEstPartieClePrimaire, TBaseDbXML* ABaseDbXML,
                                                 IPtr<IErreurStatut>* AErreur, bool AAvecCreation) {

@@ -41,6 +41,11 @@ class TConversionBaseDbXML : public TClasseNonInstanciable {
   // "%.2d%.2d": 90 gives 0130.
   static std::string DureeDeMinutesEnChaineSTS(uint32_t ADureeMinutes);
 
+  // The same look-up without a copy of the article found: its number in its table (ATable), AucunArticle
+  // for an empty text, a class without table or an unknown key (with GetArticle's status).
+  static TypeNumeroArticle ChercherNumeroArticle(const std::string& AChaine, TypeClasseArticleDbXML ATypeArticle,
+                                                 bool AEstPartieClePrimaire, TBaseDbXML* ABaseDbXML,
+                                                 IPtr<IErreurStatut>* AErreur, TTableDbXML*& ATable);
   static TArticleDbXML* GetArticle(const std::string& AChaine, TypeClasseArticleDbXML ATypeArticle,
                                    bool AEstPartieClePrimaire, TBaseDbXML* ABaseDbXML, IPtr<IErreurStatut>* AErreur,
                                    bool AAvecCreation);

@@ -122,7 +122,9 @@ IPtr<IErreurStatut> TDbXMLReader::Lire(const std::string& AChemin, const std::st
         Creer<TErreurStatut>(FormaterMessage(MsgFichierCorrompu, {nom}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   FParseur->SetErrorHandler(nullptr);
   FParseur->SetContentHandler(nullptr);
-  // A parse cut short leaves the readers of the open tables and the article under way.
+  // A parse cut short leaves the readers of the open tables and the articles under way: what they read
+  // reaches their tables.
+  EcrireEnAttente();
   FListReaderFils.clear();
   FFilsTermines.clear();
   LibererArticle();
@@ -223,6 +225,8 @@ IPtr<IErreurStatut> TDbXMLReader::TraiterNoeud(const TNoeudXML& ANoeud, EnumEven
   int32_t numeroChamp = -1;
   const TypeNoeud type = TypeDeNoeud(ANoeud.FNodeName, classe, numeroChamp);
   if (AEvent == ES_STARTELEMENT) {
+    // A nested table sees its parent's table article as read so far.
+    if ((type == TN_NoeudTable || type == TN_NoeudTableArticle) && FArticleTrans) Tracer(EcrireArticle());
     if (type == TN_NoeudTable) {
       TTableDbXML* table = OuvrirTable(ANoeud.FNodeName, classe, erreur);
       if (!table) return erreur;
@@ -253,14 +257,49 @@ IPtr<IErreurStatut> TDbXMLReader::TraiterNoeud(const TNoeudXML& ANoeud, EnumEven
   return erreur;
 }
 
+IPtr<IErreurStatut> TDbXMLReader::EcrireArticle() {
+  if (!FArticleTrans || FArticleRefuse) return nullptr;
+  if (FACreer) {
+    FACreer = false;
+    FAEcrire = false;
+    if (IPtr<IErreur> creation = FArticleTrans->Creer(FOwnerTable)) {
+      FArticleRefuse = true;
+      return TErreurStatut::FactoryFromIErreur(creation, TypeErreurStatuts{TS_ERREUR});
+    }
+    return nullptr;
+  }
+  if (!FAEcrire) return nullptr;
+  FAEcrire = false;
+  if (IPtr<IErreur> modification = FArticleTrans->Modifier(nullptr))
+    return TErreurStatut::FactoryFromIErreur(modification, TypeErreurStatuts{TS_ERREUR});
+  return nullptr;
+}
+
+void TDbXMLReader::EcrireEnAttente() {
+  for (auto& fils : FListReaderFils) fils->EcrireEnAttente();
+  Tracer(EcrireArticle());
+}
+
+void TDbXMLReader::Tracer(const IPtr<IErreurStatut>& AErreur) {
+  if (AErreur && FBaseDbXML) FBaseDbXML->AddTrace(AErreur);
+}
+
 void TDbXMLReader::TerminerArticle() {
   if (!FArticleTrans) return;
+  Tracer(EcrireArticle());
+  if (FArticleRefuse) {
+    LibererArticle();
+    return;
+  }
   const IPtr<IErreurStatut> erreur = FArticleTrans->TraitementApresLecture();
   if (erreur && FBaseDbXML) FBaseDbXML->AddTrace(erreur);
   LibererArticle();
 }
 
 void TDbXMLReader::LibererArticle() {
+  FAEcrire = false;
+  FACreer = false;
+  FArticleRefuse = false;
   if (!FArticleTrans) return;
   FArticleTrans->LibererTransitoire();
   FArticleTrans = nullptr;
@@ -274,10 +313,13 @@ IPtr<IErreurStatut> TDbXMLReader::DebuterArticle(const TNoeudXML& ANoeud) {
   FArticleTrans->FArticleParent = FReaderPere ? FReaderPere->FArticleTrans : nullptr;
   FArticleTrans->FBaseDbXML = FBaseDbXML;
   IPtr<IErreurStatut> erreur = FArticleTrans->LierArticleASonParent();
-  if (erreur) return erreur;
+  if (erreur) {
+    FArticleRefuse = true;
+    return erreur;
+  }
   FArticleTrans->InitNoeudRacine(FNoeudRacine);
-  if (IPtr<IErreur> creation = FArticleTrans->Creer(FOwnerTable))
-    return TErreurStatut::FactoryFromIErreur(creation, TypeErreurStatuts{TS_ERREUR});
+  // Created in the table with its first write, so that its values are written once.
+  FACreer = true;
   for (const auto& [nom, valeur] : ANoeud.FAttributs) {
     if (FBaseDbXML) FBaseDbXML->PatienceStepIt();
     // Attributes go through the field names only: a tag name is not a field.
@@ -310,13 +352,11 @@ IPtr<IErreurStatut> TDbXMLReader::AffecterChamp(const std::string& ANom, const s
     Tracer(ST_WARNING, FormaterMessage(MsgChampHorsArticle, {ANom}));
     return nullptr;
   }
-  // An article its parent link refused was never created: its fields have nowhere to go.
-  if (FArticleTrans->NumeroArticle() == AucunArticle) return nullptr;
-  IPtr<IErreurStatut> erreur = FArticleTrans->Convertir(numero, ATexte);
-  if (erreur) return erreur;
-  if (IPtr<IErreur> modification = FArticleTrans->Modifier(nullptr))
-    return TErreurStatut::FactoryFromIErreur(modification, TypeErreurStatuts{TS_ERREUR});
-  return nullptr;
+  // An article its parent link refused is never created: its fields have nowhere to go.
+  if (FArticleRefuse) return nullptr;
+  // The value goes to the table with the article's next write (its end, a nested table, a file that stops).
+  FAEcrire = true;
+  return FArticleTrans->Convertir(numero, ATexte);
 }
 
 }  // namespace nv

@@ -5,8 +5,9 @@
 // tables, articles, containers) and the field names (the element or attribute name of each field number
 // of the reader's article class). The file class fills the root reader's lists; when an element opens a
 // table, a child reader bound to that table takes over the parse until the element ends, its lists
-// filled by the table's article class. Articles are created in their table as soon as their element
-// starts and are written again after each field element.
+// filled by the table's article class. An article is created in its table with the values of its field
+// elements at its end, earlier when a table nested in it opens (its nested articles then refer to it) or
+// when the file stops; the values read after that are written at its end.
 //
 // Traces: an unknown element is reported at its start and at its end ("Table %s = Noeud %s non connu"
 // inside a table, "Noeud %s non connu" at the first level); an attribute that is not a field name gives
@@ -120,6 +121,10 @@ class TDbXMLReader : public TTraitementSax {
   IPtr<IErreurStatut> AffecterChamp(const std::string& ANom, const std::string& ATexte);
   void TerminerArticle();
   void LibererArticle();
+  // The fields read since the last write, written into the table; that of the children first.
+  IPtr<IErreurStatut> EcrireArticle();
+  void EcrireEnAttente();
+  void Tracer(const IPtr<IErreurStatut>& AErreur);
   void LibererFilsTermines();
   void Tracer(int32_t AType, const std::string& AMessage);
 
@@ -130,6 +135,9 @@ class TDbXMLReader : public TTraitementSax {
   std::string FCurrentText;
   int32_t FNbNoeudOuvert = 0;
   bool FRacineRefusee = false;
+  bool FAEcrire = false;            // fields of FArticleTrans not yet written
+  bool FACreer = false;             // FArticleTrans not yet created in the table
+  bool FArticleRefuse = false;      // FArticleTrans refused by its parent link or its creation
   TLecteurSAX* FParseur = nullptr;  // owned by the root reader during Lire
   TDbXMLReader* FReaderPere;        // not owned
   std::vector<UniqueObjet<TDbXMLReader>> FListReaderFils;
