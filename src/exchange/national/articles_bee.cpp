@@ -623,22 +623,26 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::TraitementApresLecture() {
   if (!porteurs || !dp || a.IndexPorteurs >= dp->NumerosIndex.size() || id.empty()) return nullptr;
   porteurs->SetEtat(EI_Valide);
   const int32_t index = dp->NumerosIndex[a.IndexPorteurs];
-  TArticle* copie = TArticle::CreerTransitoire(a.Porteurs, nullptr, AucunArticle);
-  copie->SetChampString(a.ChampId, id);
+  TArticle* cle = TArticle::CreerTransitoire(a.Porteurs, nullptr, AucunArticle);
+  cle->SetChampString(a.ChampId, id);
   TypeResultatRecherche resultat = rrPasTrouve;
-  TypeRangArticle rang = porteurs->ChercherRangArticle(copie, index, resultat);
-  if (resultat == rrExact) {
-    // Equal keys may sit before the rank found.
-    while (rang > 1 && copie->AccederParRang(porteurs, index, rang - 1) && copie->GetChampString(a.ChampId) == id)
-      --rang;
-    for (; rang <= porteurs->NombreArticles(); ++rang) {
-      if (!copie->AccederParRang(porteurs, index, rang) || copie->GetChampString(a.ChampId) != id) break;
-      copie->SetChampReference(a.ChampAdresse, this);
-      FBaseDbXML->AddTrace(
-          TErreurStatut::FactoryFromIErreur(copie->Modifier(nullptr), TypeErreurStatuts{TS_TRACEDEBUG}));
-    }
+  TypeRangArticle rang = porteurs->ChercherRangArticle(cle, index, resultat);
+  cle->LibererTransitoire();
+  if (resultat != rrExact) return nullptr;
+  // The holder of a rank, read in its table (no copy); nil past the end.
+  auto porteur = [&](TypeRangArticle ARang) -> TArticle* {
+    if (ARang < 1 || ARang > porteurs->NombreArticles()) return nullptr;
+    TArticle* p = porteurs->AccederParNumero(porteurs->NumeroDuRang(ARang, index), maTable);
+    return p && p->EstValide() && p->GetChampString(a.ChampId) == id ? p : nullptr;
+  };
+  // Equal keys may sit before the rank found.
+  while (porteur(rang - 1)) --rang;
+  for (; porteur(rang); ++rang) {
+    TArticle* copie = TArticle::CreerTransitoire(a.Porteurs, porteurs, porteurs->NumeroDuRang(rang, index));
+    copie->SetChampReference(a.ChampAdresse, this);
+    FBaseDbXML->AddTrace(TErreurStatut::FactoryFromIErreur(copie->Modifier(nullptr), TypeErreurStatuts{TS_TRACEDEBUG}));
+    copie->LibererTransitoire();
   }
-  copie->LibererTransitoire();
   return nullptr;
 }
 

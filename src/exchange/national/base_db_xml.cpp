@@ -145,6 +145,7 @@ IPtr<IErreurStatut> TBaseDbXML::FermerFichiers() {
 }
 
 IPtr<IErreurStatut> TBaseDbXML::OuvrirTables() {
+  FTablesParClasse.clear();
   std::vector<TDefinitionTable> definitions;
   DeclarerLesTables(definitions);
   for (const auto& definition : definitions)
@@ -153,8 +154,13 @@ IPtr<IErreurStatut> TBaseDbXML::OuvrirTables() {
 }
 
 TTableDbXML* TBaseDbXML::TrouverTableDeTypeArticle(TypeClasseArticleDbXML AArticleType) {
+  if (!AArticleType) return nullptr;
+  const auto it = FTablesParClasse.find(AArticleType);
+  if (it != FTablesParClasse.end()) return it->second;
   // varies: an exchange base's tables are TTableDbXML, a table another code made here is not.
-  return AArticleType ? ConversionDynamique<TTableDbXML>(ChercherTable(AArticleType)) : nullptr;
+  TTableDbXML* table = ConversionDynamique<TTableDbXML>(ChercherTable(AArticleType));
+  if (table) FTablesParClasse[AArticleType] = table;
+  return table;
 }
 
 TFichierXML* TBaseDbXML::TrouverFichierDeNoeudRacine(const std::string& ANoeudRacine) {

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/erreur_statut.h"
@@ -242,6 +243,8 @@ class TBaseDbXML : public TBase {
   bool FMAJCodifications = false;
   bool FMAJNomenclature = false;
   IPtr<IEcranPatienceImport> FEcranPatience;
+  // The tables found by class (the base's tables live as long as it does).
+  std::unordered_map<TypeClasseArticleDbXML, TTableDbXML*> FTablesParClasse;
 
   virtual void DeclarerLesFichiers(std::vector<TypeClasseFichierXML>&) {}
   virtual void DeclarerLesTables(std::vector<TDefinitionTable>&) {}

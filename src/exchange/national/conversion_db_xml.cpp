@@ -140,13 +140,17 @@ TypeNumeroArticle TConversionBaseDbXML::ChercherNumeroArticle(const std::string&
   if (AErreur) *AErreur = nullptr;
   ATable = !AChaine.empty() && ABaseDbXML ? ABaseDbXML->TrouverTableDeTypeArticle(ATypeArticle) : nullptr;
   if (!ATable) return AucunArticle;
-  // exact: every article class of an exchange base descends from TArticleDbXML.
-  auto* cle = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(ATypeArticle, nullptr, AucunArticle));
-  int32_t index = AucunArticle;
-  cle->InitialiserClePrimaire(AChaine, index);
   TypeResultatRecherche resultat = rrPasTrouve;
-  const TypeRangArticle rang = index != AucunArticle ? ATable->ChercherRangArticle(cle, index, resultat) : AucunArticle;
-  cle->LibererTransitoire();
+  TypeRangArticle rang = AucunArticle;
+  int32_t index = AucunArticle;
+  // An empty table has no key to search (and needs no copy to search it).
+  if (ATable->NombreArticles() > 0) {
+    // exact: every article class of an exchange base descends from TArticleDbXML.
+    auto* cle = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(ATypeArticle, nullptr, AucunArticle));
+    cle->InitialiserClePrimaire(AChaine, index);
+    if (index != AucunArticle) rang = ATable->ChercherRangArticle(cle, index, resultat);
+    cle->LibererTransitoire();
+  }
   if (resultat == rrExact) return ATable->NumeroDuRang(rang, index);
   if (AErreur)
     *AErreur = Creer<TErreurStatut>(FormaterMessage(MsgArticleCleInexistant, {ATypeArticle->Nom, AChaine}),
