@@ -10,6 +10,7 @@
 #include "ui/controls/skins/ecriture_graphique.h"
 #include "ui/controls/skins/gestion_skin.h"
 #include "ui/server/couche_fenetree_serveur.h"
+#include "ui/server/ecran_patience_import.h"
 #include "ui/server/fenetres_programme_serveur.h"
 #include "ui/server/filtre_activite_utilisateur.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   nv::InstallerGestionSkinServeur();
   nv::InstallerPeintreEcriture();
   nv::InstallerCrochetsPatienceSkinnes();
+  nv::InstallerEcranPatienceImport();
   nv::InstallerFiltreActivite();
   nv::InstallerCoucheFenetree(nv::CoucheFenetreeServeur());
   nv::InstallerFenetresServeurProgramme(nv::FenetresServeurProgramme());

@@ -31,6 +31,7 @@ inline constexpr TCrochetNonInstalle CrochetsNonInstallesParLeServeur[] = {
      "the test of a network file system of the parameters file: statfs by default, replaced by tests only"},
     {"InstallerCrochetsPatience", "a hook of the windows: the wait window of the engine's long treatments"},
     {"InstallerCrochetsPatienceSkinnes", "a hook of the windows: the skinned wait windows"},
+    {"InstallerEcranPatienceImport", "a hook of the windows: the wait window of the XML imports"},
     {"InstallerEvenementsPeriodes",
      "a member of the week-domain editor, the wiring of its own period chooser; not a process hook"},
     {"InstallerFenetresServeurProgramme",
