@@ -27,7 +27,7 @@
 #include "verify/support/images_tables.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 using test::TGrilleEssai;
@@ -278,5 +278,5 @@ TEST(PlacementCoursFusionnes, ChaqueCoursSelonSaPlaceEtSonEtat) {
   LibererListesParametreZYVFusion(options);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

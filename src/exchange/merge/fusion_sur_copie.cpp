@@ -1,0 +1,132 @@
+#include "exchange/merge/fusion_sur_copie.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "app/programme_serveur.h"
+#include "core/erreur.h"
+#include "core/extensions.h"
+#include "core/formatter.h"
+#include "core/textes_traduits.h"
+#include "exchange/merge/parametre_zyv_fusion.h"
+#include "kernel/fichiers_partages.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
+
+namespace nv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A base opened from a file in a free rank for the run, closed unsaved and its rank freed at the end.
+class TBaseOuverteFusion {
+ public:
+  TBaseOuverteFusion() = default;
+  ~TBaseOuverteFusion() { Fermer(); }
+  TBaseOuverteFusion(const TBaseOuverteFusion&) = delete;
+  TBaseOuverteFusion& operator=(const TBaseOuverteFusion&) = delete;
+
+  // Nil when opened.
+  IPtr<IErreur> Ouvrir(const std::string& AFichier, TypeModeOuvertureFichier AMode) {
+    TListeNetBases* liste = ListeNetBasesGlobale();
+    uint32_t rang = 1;
+    while (rang < NbMaxRangsNetBases && liste->NetBaseAssignee(rang)) ++rang;
+    if (rang >= NbMaxRangsNetBases) return NouvelleErreur(MsgFusionAucunRangLibre);
+    FBase = liste->GetNetBase(rang);
+    if (!FBase) return NouvelleErreur(MsgFusionAucunRangLibre);
+    FRang = rang;
+    IPtr<IErreur> erreur;
+    try {
+      FBase->SetNomBase(AFichier);
+      FBase->LireBaseDepuisFichiers(AFichier, {AMode}, nullptr, 0, 0, nullptr, erreur);
+    } catch (const std::exception& e) {
+      erreur = NouvelleErreur(e.what());
+    }
+    if (!erreur && !FBase->GetEstChargee()) erreur = NouvelleErreur(AFichier);
+    if (erreur) return NouvelleErreur(FormaterMessage(MsgFusionOuvertureImpossible, {AFichier, erreur->GetMessage()}));
+    return nullptr;
+  }
+  TNetBase* Base() const { return FBase; }
+  void Fermer() {
+    if (!FBase) return;
+    try {
+      FBase->FermerBase();
+      FBase->FermerFichiers();
+    } catch (const std::exception&) {
+      // The rank is freed all the same: the base held nothing the served base needs.
+    }
+    FBase = nullptr;
+    LibererNetBaseDeRang(FRang);
+  }
+
+ private:
+  TNetBase* FBase = nullptr;
+  uint32_t FRang = 0;
+};
+
+}  // namespace
+
+std::string NomCopieFusion(const std::string& AFichierServi) {
+  const fs::path servi(AFichierServi);
+  return (servi.parent_path() / ("." + servi.filename().string() + ".fusion~")).string();
+}
+
+bool EstFichierStructurePrevisionnel(const std::string& AFichier) {
+  constexpr std::string_view Fin = ".str.zyv";
+  if (AFichier.size() < Fin.size()) return false;
+  return std::equal(Fin.begin(), Fin.end(), AFichier.end() - static_cast<std::ptrdiff_t>(Fin.size()),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AFichierSource,
+                                    TypeParametreZYVFusion& AOptions, const TypeFenetresFusion& AFenetres) {
+  if (EstFichierStructurePrevisionnel(AFichierSource)) return NouvelleErreur(TexteTraduit(MsgFusionPrevisionnel));
+  std::error_code code;
+  if (!fs::is_regular_file(AFichierSource, code))
+    return NouvelleErreur(FormaterMessage(MsgFusionFichierInexistant, {AFichierSource}));
+  const std::string servi = ABaseServie.GetNomBase();
+  const std::string copie = NomCopieFusion(servi);
+  IPtr<IErreur> erreur;
+  ABaseServie.EcrireBase(nullptr, nullptr, nullptr, erreur);
+  if (erreur) return erreur;
+  bool ecrite = false;
+  {
+    TBaseOuverteFusion dest, source;
+    try {
+      fs::copy_file(servi, copie, fs::copy_options::overwrite_existing);
+      fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write);
+      erreur = dest.Ouvrir(copie, GOF_LectureEcritureExclusive);
+      if (!erreur) erreur = source.Ouvrir(AFichierSource, GOF_LectureSeule);
+      if (!erreur) {
+        UniqueObjet<TFusionBasesZYV> fusion(Creer<TFusionBasesZYV>(source.Base(), dest.Base()));
+        fusion->SetInformation(AFenetres.Information);
+        fusion->SetChoixOptions(AFenetres.ChoixOptions);
+        TNetParametresFusion parametres(MF_Fusion, &AOptions);
+        erreur = fusion->Fusionner(&parametres);
+      }
+      if (!erreur) {
+        IPtr<IErreur> ecriture;
+        dest.Base()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
+        if (ecriture) erreur = NouvelleErreur(FormaterMessage(MsgFusionEcritureImpossible, {ecriture->GetMessage()}));
+        ecrite = !erreur;
+      }
+    } catch (const std::exception& e) {
+      erreur = NouvelleErreur(e.what());
+      ecrite = false;
+    }
+  }
+  if (ecrite) {
+    IPtr<IChangementBaseServeur> changement =
+        Supports<IChangementBaseServeur>(TSingletonDictionnaireExtensions::GetExtension(IChangementBaseServeur::IID));
+    if (changement && changement->ChangerBase(copie, servi)) return nullptr;
+    erreur = NouvelleErreur(MsgFusionChangementRefuse);
+  }
+  fs::remove(copie, code);
+  return erreur;
+}
+
+}  // namespace nv

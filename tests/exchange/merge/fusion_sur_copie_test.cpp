@@ -1,0 +1,231 @@
+// The merge of a base file into the served base on a copy, over product bases on files in a temporary
+// folder (opened in free ranks by an instantiator of the test's product bases, with the service doubles
+// of their predefined articles) and a double of the change of the served base: a merge that runs makes the
+// written copy the served base, which then holds the source's records; a refused source (a forecast
+// structure in any case, a missing or damaged file), a cancelled options window or an exception in the
+// run leave both files as they were, the served base without the source's records and no copy left.
+#include "exchange/merge/fusion_sur_copie.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/programme_serveur.h"
+#include "core/extensions.h"
+#include "core/objet_interfacable.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/textes_traduits.h"
+#include "exchange/merge/parametre_zyv_fusion.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/support/identifiants_doubles.h"
+#include "model/shared/table_drv_civilite.h"
+#include "storage/timetable/carte_identite_zyv.h"
+#include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/net_base_zyv_essai.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+// The product bases of the test at any rank, each with the service doubles of its predefined articles.
+class TInstanciateurFusionEssai : public TObjetInterfacable, public virtual IInstanciateurBase {
+  NV_CLASSE(TInstanciateurFusionEssai, TObjetInterfacable)
+ public:
+  TInstanciateurFusionEssai() : TObjetInterfacable(true) {}
+  void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    auto* baseXi = Creer<TBaseXiZYV>(ARang);
+    auto* net = Creer<TNetBaseZYVEssai>(ARang, baseXi, TypeEtatsBase{}, nullptr, nullptr,
+                                        &TNetControleBaseZYVEssai::CreateControleBase);
+    net->SetBaseXi(baseXi);
+    net->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
+    net->DefinirVersionEcriture(VersionEcritureZYV());
+    net->Chargee = true;
+    FCommuns.push_back(std::make_unique<TServicesTablesCommunes>(net, baseXi));
+    FProduits.push_back(std::make_unique<TServicesTablesZYV>(baseXi));
+    ABaseXi = baseXi;
+    ANetBase = net;
+  }
+  TNetBase* GetNetBasePubliee() override { return nullptr; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  std::vector<std::unique_ptr<TServicesTablesCommunes>> FCommuns;
+  std::vector<std::unique_ptr<TServicesTablesZYV>> FProduits;
+};
+
+// The change of the served base noted, accepted.
+class TChangementBaseEssai : public TObjetInterfacable, public virtual IChangementBaseServeur {
+  NV_CLASSE(TChangementBaseEssai, TObjetInterfacable)
+ public:
+  TChangementBaseEssai() : TObjetInterfacable(true) {}
+  bool ChangerBase(const std::string& AFichierACharger, const std::string& AFichierEnregistrerSous) override {
+    Changements.push_back(AFichierACharger + " -> " + AFichierEnregistrerSous);
+    return true;
+  }
+  std::vector<std::string> Changements;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IChangementBaseServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+uint32_t RangLibre(uint32_t ADepuis) {
+  while (ListeNetBasesGlobale()->NetBaseAssignee(ADepuis)) ++ADepuis;
+  return ADepuis;
+}
+
+void AjouterCivilite(TNetBase* ABase, const std::string& ANom) {
+  auto* baseXi = static_cast<TBaseXiDrv*>(ABase->BaseXi());
+  TypeCivilite civilite;
+  baseXi->FCivilite->InitialiserArticle(civilite);
+  civilite.Nom = ANom;
+  ABase->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+}
+
+bool ACivilite(TNetBase* ABase, const std::string& ANom) {
+  return static_cast<TBaseXiDrv*>(ABase->BaseXi())->FCivilite->NumeroArticleDeNom(ANom) != 0;
+}
+
+class FusionSurCopie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FDossier.Valide());
+    FHorloge = TCarteIdentiteBaseZYV::InstallerHorloge([] { return EncoderDate(2024, 3, 15) + 0.5; });
+    FInstanciateurPrecedent = ListeNetBasesGlobale()->InstanciateurBase();
+    ListeNetBasesGlobale()->SetInstanciateurBase(FInstanciateur.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IChangementBaseServeur::IID,
+                                                       static_cast<IChangementBaseServeur*>(FChangement.get()));
+    // The source, written and closed.
+    {
+      const uint32_t rang = RangLibre(40);
+      TNetBase* source = ListeNetBasesGlobale()->GetNetBase(rang);
+      Creer(source, FSource);
+      AjouterCivilite(source, "Source");
+      Ecrire(source);
+      source->FermerBase();
+      source->FermerFichiers();
+      LibererNetBaseDeRang(rang);
+    }
+    FRangServi = RangLibre(40);
+    FServie = ListeNetBasesGlobale()->GetNetBase(FRangServi);
+    Creer(FServie, FServi);
+    AjouterCivilite(FServie, "Servie");
+    Ecrire(FServie);
+    InitialiserParametreZYVFusion(FOptions);
+  }
+  void TearDown() override {
+    LibererListesParametreZYVFusion(FOptions);
+    FServie->FermerBase();
+    FServie->FermerFichiers();
+    LibererNetBaseDeRang(FRangServi);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IChangementBaseServeur::IID);
+    ListeNetBasesGlobale()->SetInstanciateurBase(FInstanciateurPrecedent.get());
+    TCarteIdentiteBaseZYV::InstallerHorloge(FHorloge);
+  }
+
+  static void Creer(TNetBase* ABase, const std::string& AFichier) {
+    IPtr<IErreur> erreur;
+    ABase->SetNomBase(AFichier);
+    ABase->CreerBaseAvecFichiers(AFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  }
+  static void Ecrire(TNetBase* ABase) {
+    IPtr<IErreur> erreur;
+    ABase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  }
+
+  TChiffrementTestInstalle FChiffrement;
+  DossierTemporaire FDossier;
+  const std::string FServi = FDossier / "Base.zyv";
+  const std::string FSource = FDossier / "Autre.zyv";
+  IPtr<TInstanciateurFusionEssai> FInstanciateur{nv::Creer<TInstanciateurFusionEssai>()};
+  IPtr<IInstanciateurBase> FInstanciateurPrecedent;
+  IPtr<TChangementBaseEssai> FChangement{nv::Creer<TChangementBaseEssai>()};
+  THorlogeCarteIdentite FHorloge;
+  uint32_t FRangServi = 0;
+  TNetBase* FServie = nullptr;
+  TypeParametreZYVFusion FOptions;
+};
+
+TEST_F(FusionSurCopie, UneFusionQuiAboutitFaitDeLaCopieEcriteLaBaseServie) {
+  const IPtr<IErreur> erreur = FusionnerBaseSurCopie(*FServie, FSource, FOptions);
+  ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  const std::string copie = NomCopieFusion(FServi);
+  EXPECT_EQ(copie, FDossier / ".Base.zyv.fusion~");
+  EXPECT_EQ(FChangement->Changements, std::vector<std::string>{copie + " -> " + FServi});
+  // The served base itself is not touched: its change is the copy's.
+  EXPECT_FALSE(ACivilite(FServie, "Source"));
+  const uint32_t rang = RangLibre(40);
+  TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(rang);
+  IPtr<IErreur> lecture;
+  relue->LireBaseDepuisFichiers(copie, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, lecture);
+  EXPECT_EQ(lecture, nullptr);
+  EXPECT_TRUE(ACivilite(relue, "Source"));
+  EXPECT_TRUE(ACivilite(relue, "Servie"));
+  relue->FermerBase();
+  relue->FermerFichiers();
+  LibererNetBaseDeRang(rang);
+}
+
+struct CasRefus {
+  const char* Nom;
+  // The source file given (empty: the test's source).
+  std::string (*Source)(const DossierTemporaire& ADossier, const std::string& ASource);
+  TFusionBasesZYV::TChoixOptions Choix;
+  // How the error begins.
+  std::string Debut;
+};
+
+const CasRefus CasRefusFusion[] = {
+    {"structure de previsionnel",
+     [](const DossierTemporaire& D, const std::string& S) {
+       const std::string nom = D / "Prev.Str.ZyV";
+       std::filesystem::copy_file(S, nom);
+       return nom;
+     },
+     nullptr, TexteTraduit(MsgFusionPrevisionnel)},
+    {"fichier absent", [](const DossierTemporaire& D, const std::string&) { return D / "Absent.zyv"; }, nullptr,
+     "Le fichier source de la fusion n'existe pas"},
+    {"fichier tronque",
+     [](const DossierTemporaire& D, const std::string& S) {
+       const std::string nom = D / "Tronque.zyv";
+       const std::string octets = LireFichier(S);
+       EcrireFichier(nom, octets.substr(0, octets.size() / 3));
+       return nom;
+     },
+     nullptr, "Ouverture impossible pour la fusion de"},
+    {"options annulees", nullptr, [](TFusionBasesZYV&, TypeParametreZYVFusion&) { return false; },
+     MsgErreurAvantFusionner},
+    {"exception pendant la fusion", nullptr,
+     [](TFusionBasesZYV&, TypeParametreZYVFusion&) -> bool { throw Exception("Refus du service"); },
+     "Refus du service"},
+};
+
+TEST_F(FusionSurCopie, UnRefusOuUnEchecLaisseLesDeuxFichiersEtNeLaissePasDeCopie) {
+  for (const CasRefus& cas : CasRefusFusion) {
+    const std::string source = cas.Source ? cas.Source(FDossier, FSource) : FSource;
+    const std::string octetsServi = LireFichier(FServi);
+    const std::string octetsSource = std::filesystem::exists(source) ? LireFichier(source) : "";
+    TypeFenetresFusion fenetres;
+    fenetres.ChoixOptions = cas.Choix;
+    const IPtr<IErreur> erreur = FusionnerBaseSurCopie(*FServie, source, FOptions, fenetres);
+    ASSERT_NE(erreur, nullptr) << cas.Nom;
+    EXPECT_EQ(erreur->GetMessage().substr(0, cas.Debut.size()), cas.Debut) << cas.Nom;
+    EXPECT_TRUE(FChangement->Changements.empty()) << cas.Nom;
+    EXPECT_FALSE(std::filesystem::exists(NomCopieFusion(FServi))) << cas.Nom;
+    EXPECT_EQ(LireFichier(FServi), octetsServi) << cas.Nom;
+    if (!octetsSource.empty()) EXPECT_EQ(LireFichier(source), octetsSource) << cas.Nom;
+    EXPECT_FALSE(ACivilite(FServie, "Source")) << cas.Nom;
+  }
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
