@@ -151,6 +151,9 @@ std::string TApplicationServeurZYV::TexteAide() {
          "                             semaine ou des appartenances des élèves, et s'arrête (code 75\n"
          "                             quand il échoue)\n"
          "  --semaines <semaines>      les semaines de l'export par semaine (1..5,8 ; 1..52 sans elle)\n"
+         "  --fusionner-base <fichier> fusionne la base de ce fichier dans celle du dossier, sur une copie\n"
+         "                             qui ne remplace la base qu'une fois écrite, et s'arrête (code 76\n"
+         "                             quand elle échoue : la base reste telle qu'elle était)\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
          "Un enregistrement impossible est journalisé et le fait sortir en échec : code 2 à l'arrêt,\n"
@@ -537,6 +540,8 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     ArchiverOuRestaurer();
   else if (!FGenreExportCLOEE.empty())
     ExporterCLOEE();
+  else if (!FFichierFusion.empty())
+    FusionnerBaseServie();
   else
     return false;
   return true;
@@ -553,6 +558,13 @@ bool TApplicationServeurZYV::LireOptionArchivage(const std::string& AOption,
   if (AOption == "--restaurer-archive") {
     if (!AValeur(FArchiveARestaurer) || !AValeur(FBaseRestauree))
       AErreur = "L'option --restaurer-archive attend le nom de l'archive puis celui de la base";
+    return true;
+  }
+  if (AOption == "--fusionner-base") {
+    if (!AValeur(FFichierFusion))
+      AErreur = "L'option --fusionner-base attend le fichier de la base à fusionner";
+    else
+      FFichierFusion = TPath::GetFullPath(FFichierFusion);
     return true;
   }
   return LireOptionExportCLOEE(AOption, AValeur, AErreur);
@@ -622,6 +634,25 @@ void TApplicationServeurZYV::ExporterCLOEE() {
     return echec("L'export " + FGenreExportCLOEE + " dans " + FFichierExportCLOEE + " a échoué : " + message);
   const std::string bilan =
       "Export " + FGenreExportCLOEE + " écrit : " + FFichierExportCLOEE + " (" + std::to_string(lignes) + " lignes)";
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
+}
+
+// The merge of the command line into the opened base; its failure goes to the error output and the
+// journal, and ends the program with its own status.
+void TApplicationServeurZYV::FusionnerBaseServie() {
+  const auto echec = [this](const std::string& ARaison) {
+    std::cerr << ARaison << std::endl;
+    Tracer(1, ARaison);
+    TerminerEnEchec(CodeSortieFusionImpossible);
+  };
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
+  TNetBase* base = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
+  if (!extension || !base) return echec("Aucune fusion de base dans ce programme");
+  std::string message;
+  if (!As<IFusionServeurProgramme>(extension.get())->FusionnerBase(*base, FFichierFusion, message))
+    return echec("La fusion de " + FFichierFusion + " a échoué : " + message);
+  const std::string bilan = "Base fusionnée : " + FFichierFusion;
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
 }

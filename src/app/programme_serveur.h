@@ -51,6 +51,12 @@
 // supervisor's first password (--mot-de-passe-superviseur) empty or longer than its stored form holds
 // stops the start before any file is made: it is never cut.
 //
+// The merge of a base file without a window (`IFusionServeurProgramme`, given the same way):
+// `--fusionner-base <file>` merges the file into the opened base on a copy of its file, the copy replacing
+// it once written, the program then stopping without serving the base; a failure leaves the base and its
+// file as they were and ends the program with CodeSortieFusionImpossible. A server that holds the base
+// keeps it locked: the command's opening fails, and nothing is changed.
+//
 // The change of school year without a window (`IChangementAnneeServeurProgramme`) is given by the layers
 // above the same way: `--changer-annee <first date> <last date>`, followed by its own switches, runs it
 // once the base is opened, the program then stopping without serving the base (saved at the stop); a
@@ -104,6 +110,9 @@ inline constexpr int CodeSortieArchivageImpossible = 73;
 // --exporter-cloee could not write its file, or the export failed (the reason is on the error output and
 // in the journal).
 inline constexpr int CodeSortieExportImpossible = 75;
+// --fusionner-base could not merge the file into the base (the reason is on the error output and in the
+// journal); the base and its file are as they were.
+inline constexpr int CodeSortieFusionImpossible = 76;
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 
@@ -163,6 +172,16 @@ struct IExportCLOEEServeurProgramme : virtual IInterface {
   // the lines of data written.
   virtual bool Exporter(const std::string& AGenre, const std::string& AFichier, const std::string& ASemaines,
                         int32_t& ALignes, std::string& AMessage) = 0;
+};
+
+// The merge of a base file into the served base without a window, for the program's headless form
+// --fusionner-base: registered by the merge's library (exchange/merge/fusion_serveur_programme.h).
+struct IFusionServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{CAA1AF29-F0F7-4159-A178-0526B3E10668}");
+  // Merges the file AFichier into the base ABase on a copy of its file, which then replaces that file
+  // (the base is closed: the stop has nothing left to save). False with the reason in AMessage, the base
+  // and both files as they were.
+  virtual bool FusionnerBase(TNetBase& ABase, const std::string& AFichier, std::string& AMessage) = 0;
 };
 
 // The change of the base the server serves: registered by the server program's base side (headless,
@@ -318,6 +337,9 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FFichierExportCLOEE;
   std::string FSemainesExportCLOEE;
   void ExporterCLOEE();
+  // --fusionner-base <file>: run once the base is opened, the program then stopping.
+  std::string FFichierFusion;
+  void FusionnerBaseServie();
   // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                              std::string& AErreur);

@@ -5,6 +5,7 @@
 #include "exchange/gep/utilitaire_zip.h"
 #include "exchange/import_produit/export_cloee.h"
 #include "exchange/import_produit/import_serveur_programme.h"
+#include "exchange/merge/fusion_serveur_programme.h"
 #include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
 #include "serveur/base_programme.h"
@@ -39,6 +40,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerImportServeurProgramme();
   // The text exports of the courses and pupils without a window (--exporter-cloee).
   EnregistrerExportCLOEEServeurProgramme();
+  // The merge of a base file into the base without a window (--fusionner-base).
+  EnregistrerFusionServeurProgramme();
   EnregistrerObjetsServeurUtilisateurs();
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.

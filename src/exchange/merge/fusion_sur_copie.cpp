@@ -119,7 +119,10 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
       ecrite = false;
     }
   }
-  if (ecrite) {
+  if (ecrite && AFenetres.Changement) {
+    if (AFenetres.Changement(copie, servi)) return nullptr;
+    erreur = NouvelleErreur(MsgFusionChangementRefuse);
+  } else if (ecrite) {
     IPtr<IChangementBaseServeur> changement =
         Supports<IChangementBaseServeur>(TSingletonDictionnaireExtensions::GetExtension(IChangementBaseServeur::IID));
     if (changement && changement->ChangerBase(copie, servi)) return nullptr;

@@ -10,6 +10,7 @@
 // Threads: the main thread, one merge at a time.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/resultat.h"
@@ -26,10 +27,13 @@ inline constexpr const char* MsgFusionOuvertureImpossible = "Ouverture impossibl
 inline constexpr const char* MsgFusionEcritureImpossible = "Ecriture impossible de la base fusionnée : %s";
 inline constexpr const char* MsgFusionChangementRefuse = "La base fusionnée n'a pu devenir la base servie";
 
-// The windows of the run: the options (nil: the record's choices stand) and what the user is told.
+// The windows of the run: the options (nil: the record's choices stand) and what the user is told; and
+// the change of the served base to the written copy (nil: the registered `IChangementBaseServeur`),
+// false when refused.
 struct TypeFenetresFusion {
   TFusionBasesZYV::TChoixOptions ChoixOptions;
   TCustomFusionBasesZYV::TInformation Information = nullptr;
+  std::function<bool(const std::string& ACopie, const std::string& AFichierServi)> Changement;
 };
 
 // The hidden copy of a base file in its folder: ".<name>.fusion~".

@@ -18,6 +18,7 @@
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/textes_traduits.h"
+#include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/support/identifiants_doubles.h"
@@ -122,8 +123,10 @@ class FusionSurCopie : public ::testing::Test {
   }
   void TearDown() override {
     LibererListesParametreZYVFusion(FOptions);
-    FServie->FermerBase();
-    FServie->FermerFichiers();
+    if (!FServieFermee) {
+      FServie->FermerBase();
+      FServie->FermerFichiers();
+    }
     LibererNetBaseDeRang(FRangServi);
     TSingletonDictionnaireExtensions::SupprimerExtension(IChangementBaseServeur::IID);
     ListeNetBasesGlobale()->SetInstanciateurBase(FInstanciateurPrecedent.get());
@@ -152,7 +155,33 @@ class FusionSurCopie : public ::testing::Test {
   THorlogeCarteIdentite FHorloge;
   uint32_t FRangServi = 0;
   TNetBase* FServie = nullptr;
+  bool FServieFermee = false;
   TypeParametreZYVFusion FOptions;
+};
+
+// The program's base side over the test's served base: its close saves it and closes it, noted.
+class TBaseServieEssai : public TObjetInterfacable, public virtual IBaseServeurProgramme {
+  NV_CLASSE(TBaseServieEssai, TObjetInterfacable)
+ public:
+  TBaseServieEssai(TNetBase* ABase, bool& AFermee) : TObjetInterfacable(true), FBase(ABase), FFermee(AFermee) {}
+  bool Ouvrir(const std::string&) override { return false; }
+  std::string NomFichier() override { return FBase->GetNomBase(); }
+  void Fermer() override {
+    IPtr<IErreur> erreur;
+    FBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    FBase->FermerBase();
+    FBase->FermerFichiers();
+    FFermee = true;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IBaseServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TNetBase* FBase;
+  bool& FFermee;
 };
 
 TEST_F(FusionSurCopie, UneFusionQuiAboutitFaitDeLaCopieEcriteLaBaseServie) {
@@ -167,6 +196,41 @@ TEST_F(FusionSurCopie, UneFusionQuiAboutitFaitDeLaCopieEcriteLaBaseServie) {
   TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(rang);
   IPtr<IErreur> lecture;
   relue->LireBaseDepuisFichiers(copie, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, lecture);
+  EXPECT_EQ(lecture, nullptr);
+  EXPECT_TRUE(ACivilite(relue, "Source"));
+  EXPECT_TRUE(ACivilite(relue, "Servie"));
+  relue->FermerBase();
+  relue->FermerFichiers();
+  LibererNetBaseDeRang(rang);
+}
+
+// Without a window: the served base closed, then the copy renamed over its file, which then holds the merge;
+// a refused source closes nothing and leaves the file.
+TEST_F(FusionSurCopie, SansFenetreLaCopieRemplaceLeFichierDeLaBaseFermee) {
+  IPtr<TBaseServieEssai> cote(nv::Creer<TBaseServieEssai>(FServie, FServieFermee));
+  TSingletonDictionnaireExtensions::AjouterExtension(IBaseServeurProgramme::IID,
+                                                     static_cast<IBaseServeurProgramme*>(cote.get()));
+  EnregistrerFusionServeurProgramme();
+  IPtr<IFusionServeurProgramme> fusion =
+      Supports<IFusionServeurProgramme>(TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID));
+  ASSERT_TRUE(fusion);
+  std::string message;
+  const std::string octets = LireFichier(FServi);
+  EXPECT_FALSE(fusion->FusionnerBase(*FServie, FDossier / "Absent.zyv", message));
+  EXPECT_NE(message.find("Absent.zyv"), std::string::npos) << message;
+  EXPECT_FALSE(FServieFermee);
+  EXPECT_EQ(LireFichier(FServi), octets);
+  message.clear();
+  EXPECT_TRUE(fusion->FusionnerBase(*FServie, FSource, message)) << message;
+  EXPECT_TRUE(FServieFermee);
+  EXPECT_FALSE(std::filesystem::exists(NomCopieFusion(FServi)));
+  EXPECT_TRUE(FChangement->Changements.empty());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFusionServeurProgramme::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IBaseServeurProgramme::IID);
+  const uint32_t rang = RangLibre(40);
+  TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(rang);
+  IPtr<IErreur> lecture;
+  relue->LireBaseDepuisFichiers(FServi, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, lecture);
   EXPECT_EQ(lecture, nullptr);
   EXPECT_TRUE(ACivilite(relue, "Source"));
   EXPECT_TRUE(ACivilite(relue, "Servie"));

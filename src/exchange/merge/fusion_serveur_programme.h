@@ -1,0 +1,15 @@
+// The merge of a base file into the served base without a window (`IFusionServeurProgramme`, the
+// program's --fusionner-base, app/programme_serveur.h): the merge on a copy (fusion_sur_copie.h) with the
+// record's defaults, no question asked; once the copy is written the served base is saved and closed
+// through the program's base side (`IBaseServeurProgramme`) and the copy renamed over its file, one
+// atomic step: the file holds the base before the merge or the whole merge, never a part of it.
+//
+// Threads: the main thread.
+#pragma once
+
+namespace nv {
+
+// Registers the merge as the program's extension.
+void EnregistrerFusionServeurProgramme();
+
+}  // namespace nv
