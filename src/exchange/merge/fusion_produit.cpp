@@ -31,7 +31,7 @@ namespace nv {
 
 namespace {
 
-constexpr const char* TitreFusionImpossible = "WinFusionImpossible";
+constexpr const char* CleTitreFusionImpossible = "WinFusionImpossible";
 
 // The base of a rank current for a scope, the former one given back on every way out.
 class TBaseCouranteTemporaire {
@@ -48,7 +48,7 @@ class TBaseCouranteTemporaire {
 };
 
 // Weeks compared on 1 to 52 only.
-bool MemesSemaines(const TypeDomaine& A, const TypeDomaine& B) {
+bool MemesSemainesDeLAnnee(const TypeDomaine& A, const TypeDomaine& B) {
   return A * TypeDomaine::DomainePlein() == B * TypeDomaine::DomainePlein();
 }
 
@@ -127,7 +127,7 @@ bool TFusionBasesZYV::DetecterAmenagementsFusion() {
 
 void TFusionBasesZYV::AfficherFusionImpossible(const char* ACle) const {
   TBaseCouranteTemporaire courante(NetBaseDest());
-  InformerUtilisateur(TexteTraduit(ACle), TexteTraduit(TitreFusionImpossible));
+  InformerUtilisateur(TexteTraduit(ACle), TexteTraduit(CleTitreFusionImpossible));
 }
 
 void TFusionBasesZYV::RendreDatesIncompatibles() {
@@ -155,7 +155,7 @@ bool TFusionBasesZYV::TesterConformiteBasesFusion() {
   if (as.DateDebutPremiereSemaine() != ad.DateDebutPremiereSemaine() ||
       as.DateFinDerniereSemaine() != ad.DateFinDerniereSemaine())
     RendreDatesIncompatibles();
-  if (!MemesSemaines(as.SemainesCompletesFeriees(), ad.SemainesCompletesFeriees())) RendreDatesIncompatibles();
+  if (!MemesSemainesDeLAnnee(as.SemainesCompletesFeriees(), ad.SemainesCompletesFeriees())) RendreDatesIncompatibles();
   return true;
 }
 
