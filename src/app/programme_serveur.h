@@ -184,6 +184,16 @@ struct IFusionServeurProgramme : virtual IInterface {
   virtual bool FusionnerBase(TNetBase& ABase, const std::string& AFichier, std::string& AMessage) = 0;
 };
 
+// The hold of the server's automatic tasks while a command works on its bases (a merge): registered by
+// the server program's base side while its base is open. Holds nest; while one is held no task runs,
+// whatever reloads their settings meanwhile; the last release gives them the state their settings ask.
+struct IRetenueTachesAutoServeur : virtual IInterface {
+  static constexpr TGUID IID = Guid("{EF4F723C-EDFC-44AC-9936-D0B2D8E4DA45}");
+  virtual void Retenir() = 0;
+  // Nothing when none is held.
+  virtual void Relacher() = 0;
+};
+
 // The change of the base the server serves: registered by the server program's base side (headless,
 // serveur/base_programme.h), or by a server's window while it exists.
 struct IChangementBaseServeur : virtual IInterface {

@@ -67,17 +67,34 @@ TTachesAutoServeur::TTachesAutoServeur(TTacheBackup* ATacheBackup)
       FGardeTache(static_cast<ITacheBackup*>(FTacheBackup)) {}
 
 bool TTachesAutoServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<ITachesAutoZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<ITachesAutoZYV>(this, iid, obj) ||
+         TrouverInterface<IRetenueTachesAutoServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 IPtr<ITacheBackup> TTachesAutoServeur::GetTachePlanifieeBackup() {
   return IPtr<ITacheBackup>(static_cast<ITacheBackup*>(FTacheBackup));
 }
 
-void TTachesAutoServeur::DesactiveTachesAuto() { FTacheBackup->SetActive(false); }
+void TTachesAutoServeur::DesactiveTachesAuto() {
+  FActiveDemandee = false;
+  FTacheBackup->SetActive(false);
+}
 
 void TTachesAutoServeur::ChargerParametresPourTachesAuto(bool AForcerInactives) {
-  FTacheBackup->SetActive(!AForcerInactives);
+  FActiveDemandee = !AForcerInactives;
+  if (FRetenues == 0) FTacheBackup->SetActive(FActiveDemandee);
+}
+
+void TTachesAutoServeur::Retenir() {
+  if (FRetenues++ == 0) {
+    FActiveDemandee = FTacheBackup->GetActive();
+    FTacheBackup->SetActive(false);
+  }
+}
+
+void TTachesAutoServeur::Relacher() {
+  if (FRetenues == 0) return;
+  if (--FRetenues == 0) FTacheBackup->SetActive(FActiveDemandee);
 }
 
 TBaseServeurProgramme::~TBaseServeurProgramme() {
@@ -113,6 +130,8 @@ bool TBaseServeurProgramme::OuvrirFichier(const std::string& ADossierDonnees, co
   FTachesAuto = Creer<TTachesAutoServeur>();
   TSingletonDictionnaireExtensions::AjouterExtension(ITachesAutoZYV::IID,
                                                      static_cast<ITachesAutoZYV*>(FTachesAuto.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IRetenueTachesAutoServeur::IID,
+                                                     static_cast<IRetenueTachesAutoServeur*>(FTachesAuto.get()));
   FInstanciateur = Creer<TInstanciateurBaseServeur>(ADossierDonnees);
   TListeNetBases* liste = ListeNetBasesGlobale();
   liste->SetInstanciateurBase(FInstanciateur.get());
@@ -258,6 +277,7 @@ void TBaseServeurProgramme::Liberer() {
   if (FTachesAuto) {
     FTachesAuto->DesactiveTachesAuto();
     TSingletonDictionnaireExtensions::SupprimerExtension(ITachesAutoZYV::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IRetenueTachesAutoServeur::IID);
     FTachesAuto = nullptr;
   }
   TListeNetBases* liste = ListeNetBasesGlobale();

@@ -14,7 +14,8 @@
 // The automatic tasks of the program (`TTachesAutoServeur`, registered as `ITachesAutoZYV` while the
 // base is open): the periodic backup task of the main base (every 15 minutes), which the base switches
 // off while it loads and on once it is loaded, unless the user logged into the main users base only
-// consults.
+// consults. A command that works on the bases holds them (`IRetenueTachesAutoServeur`, registered beside
+// it): off until the last hold is released, which gives them the state asked meanwhile.
 //
 // The change of the served base (`IChangementBaseServeur`, the base side registered as that extension
 // too: the server has no window to register it): a client's request names a file to load and the name
@@ -85,7 +86,9 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
 
 // The owner of the program's automatic tasks: the periodic backup of the main base only (the save,
 // archive and export tasks of an operator's settings are not run by this program).
-class TTachesAutoServeur : public TObjetInterfacable, public virtual ITachesAutoZYV {
+class TTachesAutoServeur : public TObjetInterfacable,
+                           public virtual ITachesAutoZYV,
+                           public virtual IRetenueTachesAutoServeur {
   NV_CLASSE(TTachesAutoServeur, TObjetInterfacable)
  public:
   // A nil task: a new one on the server's environment, every 15 minutes.
@@ -93,8 +96,10 @@ class TTachesAutoServeur : public TObjetInterfacable, public virtual ITachesAuto
 
   IPtr<ITacheBackup> GetTachePlanifieeBackup() override;
   void DesactiveTachesAuto() override;
-  // The backup task on, unless AForcerInactives.
+  // The backup task on, unless AForcerInactives; while held, only noted for the release.
   void ChargerParametresPourTachesAuto(bool AForcerInactives) override;
+  void Retenir() override;
+  void Relacher() override;
   void EnregistrerAbonnements(TBaseXi*) override {}
 
   TTacheBackup* TacheBackup() const { return FTacheBackup; }
@@ -105,6 +110,9 @@ class TTachesAutoServeur : public TObjetInterfacable, public virtual ITachesAuto
  private:
   TTacheBackup* FTacheBackup;  // kept alive by FGardeTache
   IPtr<ITacheBackup> FGardeTache;
+  uint32_t FRetenues = 0;
+  // What the settings ask for the backup task once no hold is left.
+  bool FActiveDemandee = false;
 };
 
 inline constexpr const char* MsgChangementBaseServeur =

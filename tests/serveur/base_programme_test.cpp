@@ -172,6 +172,44 @@ TEST_F(BaseProgramme, TheBackupTaskRunsWhileTheBaseIsOpenAndItsCopyGoesWithTheSa
   EXPECT_EQ(GetExtensionTachesAutoZYV(), nullptr);
 }
 
+// A command's hold of the automatic tasks: off while held, holds nested; a reload of their settings
+// meanwhile is only noted, and the last release gives the state it asked.
+TEST_F(BaseProgramme, HeldTasksStayOffUntilTheLastReleaseWhichGivesTheStateAskedMeanwhile) {
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_TRUE(base->Ouvrir(Dossier()));
+  IPtr<IRetenueTachesAutoServeur> retenue = Supports<IRetenueTachesAutoServeur>(
+      TSingletonDictionnaireExtensions::GetExtension(IRetenueTachesAutoServeur::IID));
+  ASSERT_NE(retenue, nullptr);
+  IPtr<ITachesAutoZYV> taches = GetExtensionTachesAutoZYV();
+  // varies: the factory's result
+  TTacheBackup* tache = dynamic_cast<TTachesAutoServeur*>(taches.get())->TacheBackup();
+  ASSERT_TRUE(tache->GetActive());
+  struct Etape {
+    const char* Quoi;
+    void (*Faire)(IRetenueTachesAutoServeur&, ITachesAutoZYV&);
+    bool Active;
+  };
+  const Etape etapes[] = {
+      {"held", [](IRetenueTachesAutoServeur& R, ITachesAutoZYV&) { R.Retenir(); }, false},
+      {"held twice", [](IRetenueTachesAutoServeur& R, ITachesAutoZYV&) { R.Retenir(); }, false},
+      {"settings reloaded while held",
+       [](IRetenueTachesAutoServeur&, ITachesAutoZYV& T) { T.ChargerParametresPourTachesAuto(false); }, false},
+      {"one hold released", [](IRetenueTachesAutoServeur& R, ITachesAutoZYV&) { R.Relacher(); }, false},
+      {"the last released", [](IRetenueTachesAutoServeur& R, ITachesAutoZYV&) { R.Relacher(); }, true},
+      {"a release without hold", [](IRetenueTachesAutoServeur& R, ITachesAutoZYV&) { R.Relacher(); }, true},
+      {"held again", [](IRetenueTachesAutoServeur& R, ITachesAutoZYV&) { R.Retenir(); }, false},
+      {"a consulting user's settings",
+       [](IRetenueTachesAutoServeur&, ITachesAutoZYV& T) { T.ChargerParametresPourTachesAuto(true); }, false},
+      {"released: the settings' off", [](IRetenueTachesAutoServeur& R, ITachesAutoZYV&) { R.Relacher(); }, false},
+  };
+  for (const Etape& e : etapes) {
+    e.Faire(*retenue, *taches);
+    EXPECT_EQ(tache->GetActive(), e.Active) << e.Quoi;
+  }
+  base->Fermer();
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetExtension(IRetenueTachesAutoServeur::IID), nullptr);
+}
+
 // A base of an older format given to the server opens converted and is saved in the current format.
 TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
   {

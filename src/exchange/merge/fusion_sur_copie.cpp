@@ -68,6 +68,24 @@ class TBaseOuverteFusion {
   uint32_t FRang = 0;
 };
 
+// The server's automatic tasks held for the run, released on every way out; nothing without them.
+class TTachesRetenues {
+ public:
+  TTachesRetenues()
+      : FRetenue(Supports<IRetenueTachesAutoServeur>(
+            TSingletonDictionnaireExtensions::GetExtension(IRetenueTachesAutoServeur::IID))) {
+    if (FRetenue) FRetenue->Retenir();
+  }
+  ~TTachesRetenues() {
+    if (FRetenue) FRetenue->Relacher();
+  }
+  TTachesRetenues(const TTachesRetenues&) = delete;
+  TTachesRetenues& operator=(const TTachesRetenues&) = delete;
+
+ private:
+  IPtr<IRetenueTachesAutoServeur> FRetenue;
+};
+
 }  // namespace
 
 std::string NomCopieFusion(const std::string& AFichierServi) {
@@ -90,6 +108,7 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
     return NouvelleErreur(FormaterMessage(MsgFusionFichierInexistant, {AFichierSource}));
   const std::string servi = ABaseServie.GetNomBase();
   const std::string copie = NomCopieFusion(servi);
+  TTachesRetenues retenue;
   IPtr<IErreur> erreur;
   ABaseServie.EcrireBase(nullptr, nullptr, nullptr, erreur);
   if (erreur) return erreur;

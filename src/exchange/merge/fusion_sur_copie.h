@@ -6,6 +6,8 @@
 // base through the change of the served base (`IChangementBaseServeur`, app/programme_serveur.h); a
 // refused source, a run that stops, a failed pass, an exception or a write that fails delete the copy and
 // leave the served base and its file as they were, the error answered. The source is closed unsaved.
+// The server's automatic tasks are held for the run (`IRetenueTachesAutoServeur`, when registered) and
+// released on every way out.
 //
 // Threads: the main thread, one merge at a time.
 #pragma once

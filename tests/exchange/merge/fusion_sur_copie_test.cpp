@@ -77,6 +77,22 @@ class TChangementBaseEssai : public TObjetInterfacable, public virtual IChangeme
   }
 };
 
+// The hold of the server's tasks, its holds and releases counted.
+class TRetenueEssai : public TObjetInterfacable, public virtual IRetenueTachesAutoServeur {
+  NV_CLASSE(TRetenueEssai, TObjetInterfacable)
+ public:
+  TRetenueEssai() : TObjetInterfacable(true) {}
+  void Retenir() override { ++Retenues; }
+  void Relacher() override { ++Relachees; }
+  int Retenues = 0, Relachees = 0;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IRetenueTachesAutoServeur>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
 uint32_t RangLibre(uint32_t ADepuis) {
   while (ListeNetBasesGlobale()->NetBaseAssignee(ADepuis)) ++ADepuis;
   return ADepuis;
@@ -103,6 +119,8 @@ class FusionSurCopie : public ::testing::Test {
     ListeNetBasesGlobale()->SetInstanciateurBase(FInstanciateur.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IChangementBaseServeur::IID,
                                                        static_cast<IChangementBaseServeur*>(FChangement.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IRetenueTachesAutoServeur::IID,
+                                                       static_cast<IRetenueTachesAutoServeur*>(FRetenue.get()));
     // The source, written and closed.
     {
       const uint32_t rang = RangLibre(40);
@@ -129,6 +147,7 @@ class FusionSurCopie : public ::testing::Test {
     }
     LibererNetBaseDeRang(FRangServi);
     TSingletonDictionnaireExtensions::SupprimerExtension(IChangementBaseServeur::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IRetenueTachesAutoServeur::IID);
     ListeNetBasesGlobale()->SetInstanciateurBase(FInstanciateurPrecedent.get());
     TCarteIdentiteBaseZYV::InstallerHorloge(FHorloge);
   }
@@ -152,6 +171,7 @@ class FusionSurCopie : public ::testing::Test {
   IPtr<TInstanciateurFusionEssai> FInstanciateur{nv::Creer<TInstanciateurFusionEssai>()};
   IPtr<IInstanciateurBase> FInstanciateurPrecedent;
   IPtr<TChangementBaseEssai> FChangement{nv::Creer<TChangementBaseEssai>()};
+  IPtr<TRetenueEssai> FRetenue{nv::Creer<TRetenueEssai>()};
   THorlogeCarteIdentite FHorloge;
   uint32_t FRangServi = 0;
   TNetBase* FServie = nullptr;
@@ -190,6 +210,8 @@ TEST_F(FusionSurCopie, UneFusionQuiAboutitFaitDeLaCopieEcriteLaBaseServie) {
   const std::string copie = NomCopieFusion(FServi);
   EXPECT_EQ(copie, FDossier / ".Base.zyv.fusion~");
   EXPECT_EQ(FChangement->Changements, std::vector<std::string>{copie + " -> " + FServi});
+  EXPECT_EQ(FRetenue->Retenues, 1) << "the tasks held for the run";
+  EXPECT_EQ(FRetenue->Relachees, 1);
   // The served base itself is not touched: its change is the copy's.
   EXPECT_FALSE(ACivilite(FServie, "Source"));
   const uint32_t rang = RangLibre(40);
@@ -288,6 +310,7 @@ TEST_F(FusionSurCopie, UnRefusOuUnEchecLaisseLesDeuxFichiersEtNeLaissePasDeCopie
     EXPECT_EQ(LireFichier(FServi), octetsServi) << cas.Nom;
     if (!octetsSource.empty()) EXPECT_EQ(LireFichier(source), octetsSource) << cas.Nom;
     EXPECT_FALSE(ACivilite(FServie, "Source")) << cas.Nom;
+    EXPECT_EQ(FRetenue->Relachees, FRetenue->Retenues) << cas.Nom << ": the tasks released";
   }
 }
 
