@@ -6,6 +6,7 @@
 #include "core/erreur.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/codes_refus.h"
+#include "engine/domain/multi_bases.h"
 #include "engine/domain/verifications_cours.h"
 #include "engine/placement/poids_cours.h"
 #include "engine/placement/remplissage_demi_pension.h"
@@ -32,20 +33,6 @@ namespace nv {
 namespace {
 
 constexpr const char* CleTitreFusionImpossible = "WinFusionImpossible";
-
-// The base of a rank current for a scope, the former one given back on every way out.
-class TBaseCouranteTemporaire {
- public:
-  explicit TBaseCouranteTemporaire(TNetBase* ABase) : FRang(RangBaseCourante()) {
-    SetRangBaseCourante(ABase->GetRangBase());
-  }
-  ~TBaseCouranteTemporaire() { SetRangBaseCourante(FRang); }
-  TBaseCouranteTemporaire(const TBaseCouranteTemporaire&) = delete;
-  TBaseCouranteTemporaire& operator=(const TBaseCouranteTemporaire&) = delete;
-
- private:
-  uint32_t FRang;
-};
 
 // Weeks compared on 1 to 52 only.
 bool MemesSemainesDeLAnnee(const TypeDomaine& A, const TypeDomaine& B) {
@@ -114,7 +101,7 @@ bool TFusionBasesZYV::DetecterAmenagementsFusion() {
   TypeParametreZYVFusion* options = ParametreZYV();
   if (!options) return true;
   TBaseXiZYV& src = BaseZyvSrc();
-  TBaseCouranteTemporaire courante(NetBaseSrc());
+  TBaseCouranteTemporaire courante(NetBaseSrc()->GetRangBase());
   uint32_t amenages = 0;
   if (src.FCours)
     for (TypeStatutCours statut : {TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
@@ -126,7 +113,7 @@ bool TFusionBasesZYV::DetecterAmenagementsFusion() {
 }
 
 void TFusionBasesZYV::AfficherFusionImpossible(const char* ACle) const {
-  TBaseCouranteTemporaire courante(NetBaseDest());
+  TBaseCouranteTemporaire courante(NetBaseDest()->GetRangBase());
   InformerUtilisateur(TexteTraduit(ACle), TexteTraduit(CleTitreFusionImpossible));
 }
 
@@ -162,12 +149,12 @@ bool TFusionBasesZYV::TesterConformiteBasesFusion() {
 void TFusionBasesZYV::TraiterApresFusion() {
   TBaseXiZYV& dest = BaseZyvDest();
   {
-    TBaseCouranteTemporaire courante(NetBaseDest());
+    TBaseCouranteTemporaire courante(NetBaseDest()->GetRangBase());
     SupprimerArticlesNonReferences();
     CalculerRemplissageDemiPension(dest, false);
   }
   PlacerCoursFusionnes();
-  TBaseCouranteTemporaire courante(NetBaseDest());
+  TBaseCouranteTemporaire courante(NetBaseDest()->GetRangBase());
   MaJPointeurRelationClasseMatiere(dest, false);
   if (IPtr<IServiceAbsenceRessource> absences = dest.GetService<IServiceAbsenceRessource>())
     absences->CreerLesAnnulationsCoursManquantesDues();
@@ -194,7 +181,7 @@ void TFusionBasesZYV::PlacerCoursFusionnes() {
   IPtr<IServiceCours> cours = dest.GetService<IServiceCours>();
   IPtr<IServiceSubstitut> substituts = dest.GetService<IServiceSubstitut>();
   if (!cours || !substituts) return;
-  TBaseCouranteTemporaire courante(NetBaseDest());
+  TBaseCouranteTemporaire courante(NetBaseDest()->GetRangBase());
   cours->VerrouillerTousCompactages();
   substituts->VerrouillerMajAnnulationsPourFairePlace();
   struct TDeverrouillage {
