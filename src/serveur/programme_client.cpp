@@ -45,6 +45,7 @@ constexpr const char* UsageClient =
     "  --base <fichier>         télécharger la base dans ce fichier\n"
     "  --message <login> <texte> envoyer un message aux connexions de cet utilisateur\n"
     "  --ecouter <secondes>     afficher ce que le serveur signale pendant ce temps avant de partir\n"
+    "  --ordres <n>             avec --ecouter, partir dès le n-ième ordre de la base reçu\n"
     "  --delai <ms>             attente maximale d'une réponse (10000 par défaut)\n"
     "  --appeler <Interface.Methode> [argument...]\n"
     "                           appeler cette méthode d'un service de la base (dernière option : les mots\n"
@@ -68,6 +69,8 @@ struct TOptionsClient {
   std::string FichierBase;
   std::string DestinataireMessage, TexteMessage;
   uint32_t EcouterSecondes = 0;
+  // --ordres: the listening ends at that many orders received (0: at the end of its seconds only).
+  uint32_t OrdresAttendus = 0;
   uint32_t DelaiMs = 10000;
   // --appeler: "Interface.Methode" and its arguments.
   std::string Appel;
@@ -117,6 +120,10 @@ bool LireOptions(const std::vector<std::string>& AArguments, TOptionsClient& AOp
     } else if (a == "--ecouter") {
       if (!valeur(v) || !LireEntier(v, 3600, n)) return AErreur = "L'option --ecouter attend des secondes", false;
       AOptions.EcouterSecondes = static_cast<uint32_t>(n);
+    } else if (a == "--ordres") {
+      if (!valeur(v) || !LireEntier(v, 1000000, n) || n == 0)
+        return AErreur = "L'option --ordres attend un nombre d'ordres", false;
+      AOptions.OrdresAttendus = static_cast<uint32_t>(n);
     } else if (a == "--delai") {
       if (!valeur(v) || !LireEntier(v, 3600000, n) || n == 0)
         return AErreur = "L'option --delai attend des millisecondes", false;
@@ -184,18 +191,20 @@ const char* TexteResultat(uint8_t AResultat) {
   }
 }
 
-// An order the server sends on its own (a change of the base, of the users base...): its class.
-void AfficherOrdreReseau(const TypeOrdreServeur& AOrdre) {
+// An order the server sends on its own (a change of the base, of the users base...): its class. True
+// when it was read as an order ("Ordre reçu").
+bool AfficherOrdreReseau(const TypeOrdreServeur& AOrdre) {
   TypeOrdreReseauLu lu;
-  if (LireOrdreReseauTcp(AOrdre.Donnees.data(), static_cast<uint32_t>(AOrdre.Donnees.size()), lu))
-    std::cout << "Ordre reçu : " << lu.Nom << std::endl;
+  const bool reconnu = LireOrdreReseauTcp(AOrdre.Donnees.data(), static_cast<uint32_t>(AOrdre.Donnees.size()), lu);
+  if (reconnu) std::cout << "Ordre reçu : " << lu.Nom << std::endl;
   // A change of the server's users base: said, and applied to this process's copy when it holds one.
   std::string ligne;
   if (ModificationBaseUtilisateursRecue(AOrdre, ligne)) std::cout << ligne << std::endl;
+  return reconnu;
 }
 
-// What the server signals beside the answers.
-void Afficher(const TypeOrdreServeur& AOrdre) {
+// What the server signals beside the answers; AOrdresRecus counts the orders shown.
+void Afficher(const TypeOrdreServeur& AOrdre, uint32_t& AOrdresRecus) {
   switch (AOrdre.Code) {
     case CM_SIGNALER_DEBUT_REQUETE: std::cout << "Début de requête" << std::endl; break;
     case CM_SIGNALER_FIN_REQUETE: std::cout << "Fin de requête" << std::endl; break;
@@ -207,7 +216,9 @@ void Afficher(const TypeOrdreServeur& AOrdre) {
       }
       break;
     case CM_DECONNEXION: std::cout << "Le serveur met fin à la connexion" << std::endl; break;
-    case CM_ENVOYER_OrdreReseau: AfficherOrdreReseau(AOrdre); break;
+    case CM_ENVOYER_OrdreReseau:
+      if (AfficherOrdreReseau(AOrdre)) ++AOrdresRecus;
+      break;
     default: break;
   }
 }
@@ -406,7 +417,8 @@ int Executer(TOptionsClient O) {
   if (O.Port == 0 && !TrouverServeur(O)) return SortieClientConnexion;
   TNvClientServeur client;
   client.FDelaiMs = O.DelaiMs;
-  client.Tcp().FSurOrdreRecu = Afficher;
+  uint32_t recus = 0;
+  client.Tcp().FSurOrdreRecu = [&recus](const TypeOrdreServeur& AOrdre) { Afficher(AOrdre, recus); };
   std::string erreur;
   if (!client.Connecter(O.Hote, O.Port, erreur)) {
     std::cout << "Connexion à " << O.Hote << ":" << O.Port << " impossible : " << erreur << std::endl;
@@ -423,7 +435,8 @@ int Executer(TOptionsClient O) {
   }
   if (O.EcouterSecondes > 0) {
     client.FDelaiMs = O.EcouterSecondes * 1000;
-    client.Attendre([] { return false; });
+    // Without --ordres the condition never holds: the listening lasts its seconds.
+    client.Attendre([&] { return O.OrdresAttendus > 0 && recus >= O.OrdresAttendus; });
   }
   client.Deconnecter();
   std::cout << "Déconnecté" << std::endl;

@@ -61,7 +61,7 @@ prof=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 
 # A supervisor listens while MODIF creates the reason, then the absence: a personal reason for the
 # teachers, the pupils' absence for the groups, classes and parts, none for the rooms.
-ecouter 8
+ecouter 8 2
 lancer "$mdp_modif" --login MODIF --appeler IServiceMotifAbsenceRessource.Creer 255 \
   "[Personnel,AbsEleve,AbsEleve,AbsEleve,SMAucun]" "$libelle" madAucun
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le motif (code $code)"

@@ -17,7 +17,7 @@ nouveau_nom="6B$(($$ % 10000))"
 demarrer_avec_modif_et_consult
 
 # A supervisor listens while MODIF creates the class.
-ecouter 5
+ecouter 5 1
 lancer "$mdp_modif" --login MODIF --appeler IServiceClasse.Creer "$nom" vrai
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer la classe (code $code)"
 grep -q "Appel de IServiceClasse.Creer : réussi" <<<"$sortie" || echec "la création de la classe n'est pas dite"

@@ -35,7 +35,7 @@ numero_classe=$(numero_cree)
 [ -n "$numero_classe" ] || echec "le numéro de la classe n'est pas donné"
 
 # A supervisor listens while MODIF creates the session and the class's council in it.
-ecouter 8
+ecouter 8 2
 lancer "$mdp_modif" --login MODIF --appeler IServiceSessionConseil.Creer "$session" 2024-09-09 2024-09-13 0 1 2 5 10
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer la session (code $code)"
 numero_session=$(numero_cree)

@@ -71,7 +71,7 @@ cours_donnes() { sed -n 's/^Result = \[\([0-9,]*\)\]$/\1/p' <<<"$sortie"; }
 
 # A supervisor listens while MODIF creates two courses of two places, duplicates the first and deletes
 # the second.
-ecouter 10
+ecouter 10 3
 lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.CreerCoursSimples 2 SemaineAB "$annee" 2 "$matiere" \
   [] Professeur 0 vrai
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer les cours (code $code)"
@@ -95,7 +95,7 @@ ordres_recus 3 || echec "le client à l'écoute n'a pas reçu la création, la d
 # place 3 on every week (IServicePlacementCoursDirect.Placer: nothing stands in the way, no blocker),
 # moves it to place 5 and takes it off (Deposer: nothing refused), then places the duplicate at place 7;
 # the listener receives each change.
-ecouter 10
+ecouter 10 4
 for placement in "$premier:3" "$premier:5"; do
   lancer "$mdp_modif" --login MODIF --appeler IServicePlacementCoursDirect.Placer "${placement%%:*}" \
     "${placement#*:}" SemaineAB 0 "$annee" []
@@ -182,7 +182,7 @@ ressources_d_un_cours() {
   lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
     "{0,$cours,$prof,Professeur,$sans_nom,{#FEFFFFFFFFFF1F,0},$alternance,0,$matiere,vrai,0}"
   [ "$code" = 0 ] || echec "MODIF n'a pas pu donner son professeur au cours (code $code)"
-  ecouter 10
+  ecouter 10 1
   lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
     "{0,$cours,$salle,Salle,$sans_nom,{#FE070000000000,0},$alternance,0,$matiere,vrai,0}"
   [ "$code" = 0 ] || echec "MODIF n'a pas pu ajouter la salle au cours (code $code)"
@@ -199,7 +199,7 @@ ressources_d_un_cours() {
   lancer "$mdp_consult" --login CONSULT --appeler IServiceRessourceCoursDirect.SetDomaineRelationCoursRessource \
     "$relation" "#00000000000000" Salle [] []
   refuse_faute_de_droits IServiceRessourceCoursDirect SetDomaineRelationCoursRessource CONSULT
-  ecouter 10
+  ecouter 10 1
   lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.SetDomaineRelationCoursRessource \
     "$relation" "#00000000000000" Salle [] []
   [ "$code" = 0 ] || echec "MODIF n'a pas pu retirer la salle du cours (code $code)"
@@ -280,7 +280,7 @@ substitut_d_un_cours() {
   ! grep -q "Appel de IServiceSubstitut.CompacterTousSubstituts : réussi" <<<"$sortie" ||
     echec "l'appel distant de IServiceSubstitut a réussi"
 
-  ecouter 10
+  ecouter 10 1
   lancer "$mdp_rempl" --login REMPL --appeler IServiceSubstitutDirect.CreerSubstitutPlace "$second_cours" \
     "$semaines" "$semaines" 0 2 vrai faux faux
   [ "$code" = 0 ] || echec "REMPL n'a pas pu créer le substitut forcé (code $code)"
@@ -342,7 +342,7 @@ remplacer_un_professeur() {
   lancer "$mdp_consult" --login CONSULT --appeler IServiceRessourceCoursDirect.ModifierRessources \
     "[${cours[0]},${cours[1]},${cours[2]}]" Professeur "[${profs[0]}]" "[${profs[1]}]" "$annee" []
   refuse_faute_de_droits IServiceRessourceCoursDirect ModifierRessources CONSULT
-  ecouter 10
+  ecouter 10 1
   lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.ModifierRessources \
     "[${cours[0]},${cours[1]},${cours[2]}]" Professeur "[${profs[0]}]" "[${profs[1]}]" "$annee" []
   [ "$code" = 0 ] || echec "MODIF n'a pas pu remplacer le professeur (code $code)"

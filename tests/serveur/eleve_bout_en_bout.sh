@@ -54,7 +54,7 @@ numero_classe=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero_classe" ] || echec "le numéro de la classe n'est pas donné"
 
 # A supervisor listens while MODIF creates the pupil in the class and sets its surname.
-ecouter 8
+ecouter 8 2
 lancer "$mdp_modif" --login MODIF --appeler IServiceEleve.CreerDelegueSurModele "$(eleve "$nom" "$prenom")" \
   "$numero_classe"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer l'élève (code $code)"

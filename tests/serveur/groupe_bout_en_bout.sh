@@ -28,7 +28,7 @@ numero_classe=$(numero_cree)
 [ -n "$numero_classe" ] || echec "le numéro de la classe n'est pas donné"
 
 # A supervisor listens while MODIF creates the group and gives it the class.
-ecouter 8
+ecouter 8 2
 lancer "$mdp_modif" --login MODIF --appeler IServiceGroupe.Creer "$groupe"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le groupe (code $code)"
 grep -q "Appel de IServiceGroupe.Creer : réussi" <<<"$sortie" || echec "la création du groupe n'est pas dite"

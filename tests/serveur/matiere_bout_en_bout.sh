@@ -16,7 +16,7 @@ code_matiere="GL$(($$ % 10000))"
 demarrer_avec_modif_et_consult
 
 # A supervisor listens while MODIF creates the subject (the colour given is not used).
-ecouter 5
+ecouter 5 1
 lancer "$mdp_modif" --login MODIF --appeler IServiceMatiere.Creer "$libelle" "$code_matiere" 0 255 false
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer la matière (code $code)"
 grep -q "Appel de IServiceMatiere.Creer : réussi" <<<"$sortie" || echec "la création de la matière n'est pas dite"

@@ -30,7 +30,7 @@ mef=$(sed -n 's/^matiere=[0-9]\+ mef=\([0-9]\+\) classe=[0-9]\+$/\1/p' <<<"$prep
 
 # A supervisor listens while PREV creates the relation by hand.
 demarrer "$dossier/serveur2.sortie"
-ecouter 6
+ecouter 6 1
 lancer "$mdp_prev" --login PREV --appeler IServiceRelationMatiereMEF.CreerManuelle "$matiere" "[$mef]"
 [ "$code" = 0 ] || echec "PREV n'a pas pu créer la relation matière-MEF (code $code)"
 grep -q "Appel de IServiceRelationMatiereMEF.CreerManuelle : réussi" <<<"$sortie" || echec "la création n'est pas dite"

@@ -20,7 +20,7 @@ entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-super
 utilisateur MODIF "$mdp_modif" 2
 
 # A supervisor listens while SPR changes the label.
-ecouter 5
+ecouter 5 1
 lancer "$mdp_spr" --login SPR --appeler IServiceParametresAnnee.ModifierAnneeScolaire "$libelle"
 [ "$code" = 0 ] || echec "SPR n'a pas pu changer l'année scolaire (code $code)"
 grep -q "Appel de IServiceParametresAnnee.ModifierAnneeScolaire : réussi" <<<"$sortie" ||

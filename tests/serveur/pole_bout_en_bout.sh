@@ -18,7 +18,7 @@ nouveau_libelle="HUMANITES$(($$ % 10000))"
 demarrer_avec_modif_et_consult
 
 # A supervisor listens while MODIF creates the pole.
-ecouter 5
+ecouter 5 1
 lancer "$mdp_modif" --login MODIF --appeler IServicePoleDisciplinaire.Creer "$libelle"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le pôle (code $code)"
 grep -q "Appel de IServicePoleDisciplinaire.Creer : réussi" <<<"$sortie" || echec "la création du pôle n'est pas dite"

@@ -31,7 +31,7 @@ liste=$(services)
 
 # A supervisor listens while PREV creates the father service of the relation for 6A.
 demarrer "$dossier/serveur2.sortie"
-ecouter 8
+ecouter 8 3
 lancer "$mdp_prev" --login PREV \
   --appeler IServiceServicePrevisionnel.CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev \
   "$relation" "$classe" faux

@@ -17,7 +17,7 @@ prenom="Amelie"
 demarrer_avec_modif_et_consult
 
 # A supervisor listens while MODIF creates the teacher.
-ecouter 5
+ecouter 5 1
 lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.Creer "$nom" "$prenom"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le professeur (code $code)"
 grep -q "Appel de IServiceProfesseur.Creer : réussi" <<<"$sortie" || echec "la création du professeur n'est pas dite"

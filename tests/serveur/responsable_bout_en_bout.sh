@@ -27,7 +27,7 @@ occurrences() {
 }
 
 # A supervisor listens while MODIF creates the responsible (civility 0: none).
-ecouter 5
+ecouter 5 1
 lancer "$mdp_modif" --login MODIF --appeler IServiceResponsable.Creer "$nom" "$prenoms" "$adresse" 0
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le responsable (code $code)"
 grep -q "Appel de IServiceResponsable.Creer : réussi" <<<"$sortie" || echec "la création du responsable n'est pas dite"

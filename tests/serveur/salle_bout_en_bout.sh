@@ -21,7 +21,7 @@ demarrer_avec_modif_et_consult
 numero_cree() { sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie"; }
 
 # A supervisor listens while MODIF creates the site and the room on it.
-ecouter 8
+ecouter 8 3
 lancer "$mdp_modif" --login MODIF --appeler IServiceSite.Creer "$site" 255
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le site (code $code)"
 grep -q "Appel de IServiceSite.Creer : réussi" <<<"$sortie" || echec "la création du site n'est pas dite"

@@ -31,7 +31,7 @@ violation() {
 prof=1
 
 # A supervisor listens while MODIF creates the violation.
-ecouter 5
+ecouter 5 1
 lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.CreerViolationSurModele "$(violation 0 1)"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer la violation (code $code)"
 grep -q "Appel de IServiceViolation.CreerViolationSurModele : réussi" <<<"$sortie" ||
