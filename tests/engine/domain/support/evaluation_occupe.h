@@ -188,65 +188,9 @@ using ressources_naives::Liee;
 
 }  // namespace evaluation_naive
 
-// The course's impossible weeks and blockers at every place on the weeks, into APlaces.
-inline void EvaluerNaivement(TBaseXiZYV& B, uint32_t ACours, const TypeDomaine& ADomaine,
-                             const TypeInfoGrilleCalcul& AGrille, TEvaluationNaive& ATravail,
-                             TPlacesEvaluees& APlaces) {
-  using namespace ressources_naives;
-  const uint32_t places = AGrille.PlacesParSemaine, parJour = AGrille.PlacesParJour;
-  APlaces.Dimensionner(places);
-  auto& ressources = ATravail.Ressources;
-  const TypeCours k = B.FCours->Get(ACours);
-  const uint32_t duree = std::max<uint32_t>(k.Duree, 1);
-  const bool pere = k.Parente == TypeParenteCours::CoursPere;
-  RessourcesDuCours(B, ACours, ADomaine, ressources, ATravail.Porteurs);
-
-  for (auto& R : ressources) {
-    // The mask: the weeks each offset needs the resource.
-    Masque(
-        B, k, pere, ATravail.Porteurs, ADomaine, duree,
-        [&](const TypeRelationCoursRessource& r) {
-          return DansLeMasque(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
-        },
-        R.Masque);
-    R.Semaines = R.Semaines * Besoin(R.Masque);
-    // The placed courses on the resource's weeks.
-    R.Occupants.clear();
-    PourChaqueCoursPlace(
-        B, ACours, R.Semaines, places,
-        [&](const TypeRelationCoursRessource& r) {
-          return Liee(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
-        },
-        [&](uint32_t ANumero, const TypeCours& c, const TypeDomaine& ASemaines, uint32_t ADebut) {
-          R.Occupants.push_back({ANumero, ADebut, ADebut + std::max<uint32_t>(c.Duree, 1) - 1, ASemaines});
-        });
-  }
-
-  // Per place, week, resource and placed course: an overlap test.
-  for (uint32_t s = 0; s < places; ++s) {
-    const bool horsGrille = parJour == 0 || s % parJour + duree > parJour;
-    ATravail.GenantsPlace.clear();
-    TypeDomaine impossibles;
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-      if (!ADomaine.Contient(w)) continue;
-      if (horsGrille) {
-        impossibles.Inclure(w);
-        continue;
-      }
-      for (const auto& R : ressources)
-        for (const auto& o : R.Occupants) {
-          if (!o.Semaines.Contient(w)) continue;
-          bool rencontre = false;
-          for (uint32_t d = 0; d < duree && !rencontre; ++d)
-            rencontre = R.Masque[d].Contient(w) && s + d >= o.Debut && s + d <= o.Fin;
-          if (!rencontre) continue;
-          impossibles.Inclure(w);
-          ATravail.GenantsPlace[o.Cours].Inclure(w);
-        }
-    }
-    APlaces.Impossibles[s] = impossibles;
-    for (const auto& [cours, semaines] : ATravail.GenantsPlace) APlaces.Genants[s].emplace_back(cours, semaines);
-  }
-}
+// The course's impossible weeks and blockers at every place on the weeks, into APlaces (defined in the
+// support library, built with optimisation: the tests run it on every course of large bases).
+void EvaluerNaivement(TBaseXiZYV& B, uint32_t ACours, const TypeDomaine& ADomaine, const TypeInfoGrilleCalcul& AGrille,
+                      TEvaluationNaive& ATravail, TPlacesEvaluees& APlaces);
 
 }  // namespace nv::test
