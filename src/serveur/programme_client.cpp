@@ -46,6 +46,7 @@ constexpr const char* UsageClient =
     "  --message <login> <texte> envoyer un message aux connexions de cet utilisateur\n"
     "  --ecouter <secondes>     afficher ce que le serveur signale pendant ce temps avant de partir\n"
     "  --ordres <n>             avec --ecouter, partir dès le n-ième ordre de la base reçu\n"
+    "  --jusqu-au-message       avec --ecouter, partir dès le premier message reçu\n"
     "  --delai <ms>             attente maximale d'une réponse (10000 par défaut)\n"
     "  --appeler <Interface.Methode> [argument...]\n"
     "                           appeler cette méthode d'un service de la base (dernière option : les mots\n"
@@ -71,6 +72,8 @@ struct TOptionsClient {
   uint32_t EcouterSecondes = 0;
   // --ordres: the listening ends at that many orders received (0: at the end of its seconds only).
   uint32_t OrdresAttendus = 0;
+  // --jusqu-au-message: the listening ends at the first message received.
+  bool JusquAuMessage = false;
   uint32_t DelaiMs = 10000;
   // --appeler: "Interface.Methode" and its arguments.
   std::string Appel;
@@ -124,6 +127,8 @@ bool LireOptions(const std::vector<std::string>& AArguments, TOptionsClient& AOp
       if (!valeur(v) || !LireEntier(v, 1000000, n) || n == 0)
         return AErreur = "L'option --ordres attend un nombre d'ordres", false;
       AOptions.OrdresAttendus = static_cast<uint32_t>(n);
+    } else if (a == "--jusqu-au-message") {
+      AOptions.JusquAuMessage = true;
     } else if (a == "--delai") {
       if (!valeur(v) || !LireEntier(v, 3600000, n) || n == 0)
         return AErreur = "L'option --delai attend des millisecondes", false;
@@ -203,8 +208,14 @@ bool AfficherOrdreReseau(const TypeOrdreServeur& AOrdre) {
   return reconnu;
 }
 
-// What the server signals beside the answers; AOrdresRecus counts the orders shown.
-void Afficher(const TypeOrdreServeur& AOrdre, uint32_t& AOrdresRecus) {
+// What the listening has received: the orders and the messages shown.
+struct TRecus {
+  uint32_t Ordres = 0;
+  uint32_t Messages = 0;
+};
+
+// What the server signals beside the answers, counted in ARecus.
+void Afficher(const TypeOrdreServeur& AOrdre, TRecus& ARecus) {
   switch (AOrdre.Code) {
     case CM_SIGNALER_DEBUT_REQUETE: std::cout << "Début de requête" << std::endl; break;
     case CM_SIGNALER_FIN_REQUETE: std::cout << "Fin de requête" << std::endl; break;
@@ -213,11 +224,12 @@ void Afficher(const TypeOrdreServeur& AOrdre, uint32_t& AOrdresRecus) {
         TypeMessageStr m;
         std::memcpy(&m, AOrdre.Donnees.data(), sizeof m);
         std::cout << "Message de la connexion " << m.Emetteur << " : " << m.Msg.AnsiVersChaine() << std::endl;
+        ++ARecus.Messages;
       }
       break;
     case CM_DECONNEXION: std::cout << "Le serveur met fin à la connexion" << std::endl; break;
     case CM_ENVOYER_OrdreReseau:
-      if (AfficherOrdreReseau(AOrdre)) ++AOrdresRecus;
+      if (AfficherOrdreReseau(AOrdre)) ++ARecus.Ordres;
       break;
     default: break;
   }
@@ -417,7 +429,7 @@ int Executer(TOptionsClient O) {
   if (O.Port == 0 && !TrouverServeur(O)) return SortieClientConnexion;
   TNvClientServeur client;
   client.FDelaiMs = O.DelaiMs;
-  uint32_t recus = 0;
+  TRecus recus;
   client.Tcp().FSurOrdreRecu = [&recus](const TypeOrdreServeur& AOrdre) { Afficher(AOrdre, recus); };
   std::string erreur;
   if (!client.Connecter(O.Hote, O.Port, erreur)) {
@@ -435,8 +447,10 @@ int Executer(TOptionsClient O) {
   }
   if (O.EcouterSecondes > 0) {
     client.FDelaiMs = O.EcouterSecondes * 1000;
-    // Without --ordres the condition never holds: the listening lasts its seconds.
-    client.Attendre([&] { return O.OrdresAttendus > 0 && recus >= O.OrdresAttendus; });
+    // Without --ordres or --jusqu-au-message the condition never holds: the listening lasts its seconds.
+    client.Attendre([&] {
+      return (O.OrdresAttendus > 0 && recus.Ordres >= O.OrdresAttendus) || (O.JusquAuMessage && recus.Messages > 0);
+    });
   }
   client.Deconnecter();
   std::cout << "Déconnecté" << std::endl;

@@ -39,7 +39,7 @@ consult_refuse() {
 demarrer_avec_modif_et_consult
 
 # Every change from here on is heard by a listening supervisor, counted at the end.
-ecouter 40
+ecouter 40 message
 changements=0
 
 # The year's weeks, as the year's settings give them.
@@ -131,9 +131,15 @@ placer "${cours[1]}" 45
 grep -q "^Result = \[\]$" <<<"$sortie" || echec "le second cours n'a pas pu être placé à la place 45 : $sortie"
 changements=$((changements + 1))
 consult_refuse IServicePlacementCoursDirect.Placer "${cours[1]}" 60 SemaineAB 0 "$annee" []
+# A message to the supervisor after the last call ends the listening: whatever the calls sent it came
+# before.
+lancer "$mdp_modif" --login MODIF --message SPR fin >/dev/null
+[ "$code" = 0 ] || echec "MODIF n'a pas pu écrire au superviseur (code $code) : $sortie"
 
 # The listener heard each change once, and nothing of what was refused.
 fin_ecoute >/dev/null
+grep -q "^Message de la connexion .* : fin$" "$dossier/ecoute.sortie" ||
+  echec "le client à l'écoute n'a pas reçu le message de fin : $(cat "$dossier/ecoute.sortie")"
 recus=$(grep -c "Ordre reçu : " "$dossier/ecoute.sortie" || true)
 [ "$recus" = "$changements" ] || echec "le client à l'écoute a reçu $recus changements, $changements faits"
 

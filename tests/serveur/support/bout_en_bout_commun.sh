@@ -68,8 +68,8 @@ semaines_qz2="{#54555555555515,0}"
 # The command-line client ($client) on the server's port: `lancer` runs it with the given standard input,
 # its output in $sortie, its exit code in $code; `utilisateur` has the supervisor (password $mdp_spr)
 # make a user of a group; `ecouter` starts a supervisor's client ($ecoute) listening for that many
-# seconds, or until it has received the number of orders given second, its output in
-# $dossier/ecoute.sortie, once it has received the base's services;
+# seconds, or until it has received the number of orders given second (or, given "message", a message),
+# its output in $dossier/ecoute.sortie, once it has received the base's services;
 # `demarrer_avec_modif_et_consult` starts the server with two users of the built-in groups,
 # `demarrer_avec_prev_et_modif` with a user of a forecast group beside MODIF;
 # `refuse_faute_de_droits` checks that the call just made was refused for want of rights, and journalled.
@@ -104,7 +104,13 @@ utilisateur() {
   [ "$code" = 0 ] || echec "$login n'a pas été mis dans le groupe $groupe (code $code)"
 }
 ecouter() {
-  NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --port "$port" --login SPR --ecouter "$1" ${2:+--ordres "$2"} \
+  local fin=()
+  case ${2:-} in
+    "") ;;
+    message) fin=(--jusqu-au-message) ;;
+    *) fin=(--ordres "$2") ;;
+  esac
+  NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --port "$port" --login SPR --ecouter "$1" "${fin[@]}" \
     >"$dossier/ecoute.sortie" 2>&1 &
   ecoute=$!
   for _ in $(seq 1 50); do
