@@ -23,10 +23,8 @@ set(NV_SCRIPT_LISTER_SUITES "${CMAKE_CURRENT_LIST_DIR}/NvListerSuites.cmake")
 # over; these stand for the first run. A suite's cost is given by the lister of its program, the other
 # tests' by nv_couts_tests() once they are declared.
 set(NV_COUTS_TESTS
-    engine_domain:EvaluationFet=38 engine_domain:ContraintesMatieresNaive=30
-    engine_domain:ContraintesCoursFet=26 Couches.BasesVoitBases=19 pannes_bout_en_bout=16 cours_bout_en_bout=15
-    kernel:Cas/IndexSerieTest=14 app:Tailles/JournalChromiumTest=12 conformite_fil:ConformiteFil=9
-    serveur_fenetre_xvfb=9)
+    Couches.BasesVoitBases=19 pannes_bout_en_bout=16 cours_bout_en_bout=15 kernel:Cas/IndexSerieTest=14
+    app:Tailles/JournalChromiumTest=12 conformite_fil:ConformiteFil=9 serveur_fenetre_xvfb=9)
 
 function(nv_couts_tests)
   foreach(paire ${NV_COUTS_TESTS})
