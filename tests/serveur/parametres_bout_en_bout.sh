@@ -25,8 +25,8 @@ superviseur() {
   echo "$sortie"
 }
 
-# A supervisor listens; another changes the base's comment.
-NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR --ecouter 5 >"$dossier/ecoute.sortie" 2>&1 &
+# A supervisor listens until the first order it receives; another changes the base's comment.
+NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR --ecouter 5 --ordres 1 >"$dossier/ecoute.sortie" 2>&1 &
 ecoute=$!
 for _ in $(seq 1 50); do
   grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break

@@ -17,7 +17,7 @@ demarrer_avec_modif_et_consult
 
 # MODIF creates the staff member while the supervisor listens: the request's changes reach it together
 # at the request's end.
-ecouter 5
+ecouter 5 1
 lancer "$mdp_modif" --login MODIF --appeler IServicePersonnel.Creer "$nom" "$prenom"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le personnel (code $code)"
 grep -q "Appel de IServicePersonnel.Creer : réussi" <<<"$sortie" || echec "la création du personnel n'est pas dite"
