@@ -231,6 +231,10 @@ TypeTraitementGEP TraitementGEPDeModes(uint16_t AModes) {
   return TypeTraitementGEP::TG_Aucun;
 }
 
+std::string TrouverFichierDansDossierGEP(const std::string& ADossier, const std::string& ANom) {
+  return ADossier.empty() ? std::string() : lec::FichierDuDossier(ADossier, ANom);
+}
+
 std::string TrouverFichierGEP(const std::string& ADossier, const std::string& ANom) {
   if (ADossier.empty()) return {};
   std::filesystem::path dossier = std::filesystem::path(ADossier).lexically_normal();

@@ -157,5 +157,7 @@ class TLectureGEP {
 // The file named so in the folder whatever the case of its letters (the exact spelling first), else in
 // the nearest ancestor folder that holds it; empty when none does.
 std::string TrouverFichierGEP(const std::string& ADossier, const std::string& ANom);
+// The same in the folder only.
+std::string TrouverFichierDansDossierGEP(const std::string& ADossier, const std::string& ANom);
 
 }  // namespace nv

@@ -4,8 +4,8 @@
 # names one file relative to it (folders are created, "../" reaches a parent), with its records after '='
 # separated by ';', each record its first field's value: "X_DIV.DBF=3A;3B", "../F_UAA.DBF=0123456A".
 # The files' fields are those the national files carry for the first field the readers look up; a name
-# that is not listed gets one text field CODE.
-#   ecrire_dossier_gep.py FOLDER FILE[=VALUE;VALUE...]...
+# that is not listed gets one text field CODE; "NAME@FIELDS" gives the fields ("X_ALT.DBF@ALTCOD C(2)").
+#   ecrire_dossier_gep.py FOLDER FILE[@FIELDS][=VALUE;VALUE...]...
 import os
 import sys
 import warnings
@@ -35,9 +35,10 @@ def champs(nom):
 dossier = sys.argv[1]
 for argument in sys.argv[2:]:
     nom, _, valeurs = argument.partition("=")
+    nom, _, structure = nom.partition("@")
     chemin = os.path.normpath(os.path.join(dossier, nom))
     os.makedirs(os.path.dirname(chemin), exist_ok=True)
-    table = dbf.Table(chemin, champs(nom), dbf_type="db3", codepage="cp850")
+    table = dbf.Table(chemin, structure or champs(nom), dbf_type="db3", codepage="cp850")
     table.open(dbf.READ_WRITE)
     for valeur in [v for v in valeurs.split(";") if v]:
         table.append((valeur,))

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,20 +14,14 @@
 #include "core/date_heure.h"
 #include "core/fichiers.h"
 #include "core/support/dossier_temporaire.h"
+#include "exchange/gep/support/dossiers_gep.h"
 
 namespace nv {
 namespace {
 
-using test::DossierTemporaire;
+using test::EcrireDossierGEP;
 
-// Writes the files (names relative to the folder, "NAME=v1;v2" for records) with python3-dbf; false when
-// the script failed.
-bool EcrireDossierGEP(const std::string& ADossier, const std::vector<std::string>& AFichiers) {
-  std::string commande = "/usr/bin/python3 '" + std::string(NV_RACINE_SOURCES) +
-                         "/tests/exchange/gep/ecrire_dossier_gep.py' '" + ADossier + "'";
-  for (const std::string& f : AFichiers) commande += " '" + f + "'";
-  return std::system((commande + " 2>&1").c_str()) == 0;
-}
+using test::DossierTemporaire;
 
 std::vector<std::string> Mots(const std::string& ATexte) {
   std::istringstream flux(ATexte);
