@@ -2,6 +2,7 @@
 #include "exchange/gep/lecture_gep.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
@@ -229,6 +230,18 @@ TypeTraitementGEP TraitementGEPDeModes(uint16_t AModes) {
   if (AModes == TGImporterBaseGEPSupplementaire) return TypeTraitementGEP::TG_ImporterBaseGEPSupplementaire;
   if (AModes == TGConstruireBasePROECO) return TypeTraitementGEP::TG_ConstruireBasePROECO;
   return TypeTraitementGEP::TG_Aucun;
+}
+
+void ActualiserNumeroServiceGEPAGenerer(const std::string& ACode, IActionsLectureGEP& AActions) {
+  const char premier = ACode.empty() ? '\0' : ACode.front();
+  if (!((premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z'))) return;
+  const char* debut = ACode.data() + 1;
+  const char* fin = ACode.data() + ACode.size();
+  uint32_t numero = 0;
+  const auto [arret, erreur] = std::from_chars(debut, fin, numero);
+  if (debut == fin || erreur != std::errc() || arret != fin)
+    throw EConvertError("'" + ACode.substr(1) + "' n'est pas une valeur entière correcte");
+  if (numero > AActions.NumeroServiceGEPAGenerer()) AActions.ModifierNumeroServiceGEPAGenerer(numero);
 }
 
 std::string TrouverFichierDansDossierGEP(const std::string& ADossier, const std::string& ANom) {

@@ -76,6 +76,7 @@ class IActionsLectureGEP {
   virtual void ModifierDateFichiersSconet(uint32_t AEtablissementBase, TDateTime ADate) = 0;
   // The GEP tables cleared for the processing set.
   virtual void ViderTablesGEP(uint16_t AModes) = 0;
+  virtual uint32_t NumeroServiceGEPAGenerer() = 0;
   virtual void ModifierNumeroServiceGEPAGenerer(uint32_t AValeur) = 0;
   // The version of the files of the folder, determined and stored in the GEP parameters.
   virtual void DeterminerVersionImportGEP(const std::string& ADossier) = 0;
@@ -153,6 +154,10 @@ class TLectureGEP {
   std::vector<std::string> FOrigines;
   std::vector<std::string> FFichiersLus;
 };
+
+// When the GEP service code begins with a letter, its rest read as a number N raises the service-number
+// counter to N when N exceeds it; EConvertError when that rest is not a number ("A12x").
+void ActualiserNumeroServiceGEPAGenerer(const std::string& ACode, IActionsLectureGEP& AActions);
 
 // The file named so in the folder whatever the case of its letters (the exact spelling first), else in
 // the nearest ancestor folder that holds it; empty when none does.

@@ -49,6 +49,7 @@ class TActionsEssai : public IActionsLectureGEP {
     Date = ADate;
   }
   void ViderTablesGEP(uint16_t AModes) override { Vidages.push_back(AModes); }
+  uint32_t NumeroServiceGEPAGenerer() override { return Compteurs.empty() ? Compteur : Compteurs.back(); }
   void ModifierNumeroServiceGEPAGenerer(uint32_t AValeur) override { Compteurs.push_back(AValeur); }
   void DeterminerVersionImportGEP(const std::string& ADossier) override { DossierVersion = ADossier; }
   std::string NomProduit() override { return "GEP"; }
@@ -58,6 +59,7 @@ class TActionsEssai : public IActionsLectureGEP {
   uint32_t Etablissement = 0;
   TDateTime Date = -1;
   std::vector<uint16_t> Vidages;
+  uint32_t Compteur = 0;
   std::vector<uint32_t> Compteurs;
   std::string DossierVersion;
 };
@@ -120,6 +122,26 @@ TEST(TraitementGEP, LeTraitementDUnEnsembleDeModes) {
              {0, T::TG_Aucun},
              {256, T::TG_Aucun}};
   for (const auto& c : cas) EXPECT_EQ(TraitementGEPDeModes(c.Modes), c.Traitement) << c.Modes;
+}
+
+TEST(NumeroServiceGEP, UnCodeDeServiceQuiCommenceParUneLettreEleveLeCompteur) {
+  const struct {
+    const char* Code;
+    uint32_t Compteur;
+    std::vector<uint32_t> Modifications;
+  } cas[] = {{"A0123", 5, {123}}, {"z7", 5, {7}}, {"A0003", 5, {}}, {"B200", 200, {}},
+             {"0123", 5, {}},     {"", 5, {}},    {"-12", 5, {}}};
+  for (const auto& c : cas) {
+    TActionsEssai actions;
+    actions.Compteur = c.Compteur;
+    ActualiserNumeroServiceGEPAGenerer(c.Code, actions);
+    EXPECT_EQ(actions.Compteurs, c.Modifications) << c.Code;
+  }
+  for (const char* code : {"A12x", "A", "A-3", "A 12"}) {
+    TActionsEssai actions;
+    EXPECT_THROW(ActualiserNumeroServiceGEPAGenerer(code, actions), EConvertError) << code;
+    EXPECT_TRUE(actions.Compteurs.empty()) << code;
+  }
 }
 
 TEST_F(LectureGEP, LesDonneesEtLesFichiersDeChaqueVariante) {
@@ -423,14 +445,24 @@ TEST_F(LectureGEP, LesDatesDesFichiersX) {
 }
 
 TEST_F(LectureGEP, UneDonneeNonConformeArreteLaLectureEtVideLesTablesGEP) {
+  DossierTemporaire dossier;
+  ASSERT_TRUE(
+      EcrireDossierGEP(dossier.Chemin(), {"F_UAA.DBF", "X_TMT.DBF", "X_MEN.DBF=A0042;A12x;A0099", "X_SAL.DBF"}));
   TLectureGEP lecture(TGEtablirCorrespondances, TypeModeImportExport::ImportGEP);
-  lecture.DefinirLecteur("X_DIV.DBF", [](TFichierDBase&) -> bool { throw EConvertError("A12x"); });
+  lecture.DefinirLecteur("X_MEN.DBF", [&](TFichierDBase& AFichier) {
+    std::string code;
+    LireChaineDBase(AFichier, "MENCOD", code, true);
+    ActualiserNumeroServiceGEPAGenerer(code, Actions);
+    return false;
+  });
   int32_t trouves = 0;
-  ASSERT_TRUE(lecture.DecrireFichiersGEP(Complet->Chemin(), true, trouves));
+  ASSERT_TRUE(lecture.DecrireFichiersGEP(dossier.Chemin(), true, trouves));
   lecture.LireFichiersGEP(1, Actions);
   EXPECT_TRUE(lecture.AbandonLectureGEP);
+  // Reset, then the first service's number; the third record is never read.
+  EXPECT_EQ(Actions.Compteurs, (std::vector<uint32_t>{0, 42}));
   EXPECT_EQ(Actions.Vidages, (std::vector<uint16_t>{TGEtablirCorrespondances, TGConstruireBasePROECO}));
-  EXPECT_EQ(lecture.FichiersLus().back(), "X_DIV.DBF");
+  EXPECT_EQ(lecture.FichiersLus(), Mots("F_UAA X_TMT X_SAL X_MEN"));
 }
 
 TEST_F(LectureGEP, UneSecondeLecturePendantLaPremiereEstRefusee) {
