@@ -11,6 +11,7 @@
 #include "core/fichiers.h"
 #include "core/heures.h"
 #include "core/journaux_evenements.h"
+#include "core/valeurs_session.h"
 
 namespace nv {
 namespace {
@@ -242,6 +243,15 @@ void ActualiserNumeroServiceGEPAGenerer(const std::string& ACode, IActionsLectur
   if (debut == fin || erreur != std::errc() || arret != fin)
     throw EConvertError("'" + ACode.substr(1) + "' n'est pas une valeur entière correcte");
   if (numero > AActions.NumeroServiceGEPAGenerer()) AActions.ModifierNumeroServiceGEPAGenerer(numero);
+}
+
+void EcrireCheminBaseGEP(const std::string& ARNE, const std::string& AChemin) {
+  if (!ARNE.empty()) EcrireValeurSession("ExportBaseGEP " + ARNE, AChemin);
+}
+
+std::string LireCheminBaseGEP(const std::string& ARNE) {
+  std::string chemin = ARNE.empty() ? std::string() : LireValeurSession("ExportBaseGEP " + ARNE);
+  return chemin.empty() ? LireValeurSession("Base GEP") : chemin;
 }
 
 std::string TrouverFichierDansDossierGEP(const std::string& ADossier, const std::string& ANom) {

@@ -159,6 +159,12 @@ class TLectureGEP {
 // counter to N when N exceeds it; EConvertError when that rest is not a number ("A12x").
 void ActualiserNumeroServiceGEPAGenerer(const std::string& ACode, IActionsLectureGEP& AActions);
 
+// The GEP folder remembered per establishment, in the user's session values: under "ExportBaseGEP <RNE>"
+// for an establishment of that RNE (nothing is stored without one); read back, or when there is no RNE or
+// nothing under it, the "Base GEP" value the GEP window writes with its last folder.
+void EcrireCheminBaseGEP(const std::string& ARNE, const std::string& AChemin);
+std::string LireCheminBaseGEP(const std::string& ARNE);
+
 // The file named so in the folder whatever the case of its letters (the exact spelling first), else in
 // the nearest ancestor folder that holds it; empty when none does.
 std::string TrouverFichierGEP(const std::string& ADossier, const std::string& ANom);

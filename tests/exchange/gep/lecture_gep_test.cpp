@@ -14,6 +14,8 @@
 #include "core/date_heure.h"
 #include "core/fichiers.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/versions.h"
+#include "core/valeurs_session.h"
 #include "exchange/gep/support/dossiers_gep.h"
 
 namespace nv {
@@ -142,6 +144,22 @@ TEST(NumeroServiceGEP, UnCodeDeServiceQuiCommenceParUneLettreEleveLeCompteur) {
     EXPECT_THROW(ActualiserNumeroServiceGEPAGenerer(code, actions), EConvertError) << code;
     EXPECT_TRUE(actions.Compteurs.empty()) << code;
   }
+}
+
+TEST(CheminBaseGEP, LeDossierGEPDeChaqueEtablissement) {
+  DossierTemporaire registre;
+  InitialiserRegistreApplication(test::Version("X", 3, 2, 7), 4, TEmplacementsRegistre{registre / "m", registre / "u"});
+  EXPECT_EQ(LireCheminBaseGEP("0123456A"), "");
+  EcrireValeurSession("Base GEP", "/dernier");
+  EcrireCheminBaseGEP("0123456A", "/gep/a");
+  EcrireCheminBaseGEP("", "/sans/rne");
+  const struct {
+    const char* RNE;
+    const char* Chemin;
+  } cas[] = {{"0123456A", "/gep/a"}, {"0999999Z", "/dernier"}, {"", "/dernier"}};
+  for (const auto& c : cas) EXPECT_EQ(LireCheminBaseGEP(c.RNE), c.Chemin) << c.RNE;
+  EXPECT_EQ(LireValeurSession("ExportBaseGEP "), "");
+  LibererRegistreApplication();
 }
 
 TEST_F(LectureGEP, LesDonneesEtLesFichiersDeChaqueVariante) {
