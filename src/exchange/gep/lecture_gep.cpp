@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "app/application_commune.h"
 #include "core/fichiers.h"
 #include "core/heures.h"
 #include "core/journaux_evenements.h"
@@ -243,6 +244,34 @@ void ActualiserNumeroServiceGEPAGenerer(const std::string& ACode, IActionsLectur
   if (debut == fin || erreur != std::errc() || arret != fin)
     throw EConvertError("'" + ACode.substr(1) + "' n'est pas une valeur entière correcte");
   if (numero > AActions.NumeroServiceGEPAGenerer()) AActions.ModifierNumeroServiceGEPAGenerer(numero);
+}
+
+bool LireRNEFichierUAA(const std::string& ADossier, std::string& ARNE) {
+  ARNE.clear();
+  std::string chemin;
+  if (!ADossier.empty()) {
+    std::filesystem::path dossier = std::filesystem::path(ADossier).lexically_normal();
+    if (!dossier.has_filename() && dossier.has_parent_path()) dossier = dossier.parent_path();
+    chemin = TrouverFichierDansDossierGEP(dossier.parent_path().string(), "F_UAA.DBF");
+    if (chemin.empty()) chemin = TrouverFichierDansDossierGEP(dossier.string(), "F_UAA.DBF");
+  }
+  if (chemin.empty()) return false;
+  try {
+    IPtr<TFichierDBase> fichier;
+    if (!OuvrirFichierDBase(chemin, fichier)) return false;
+    TStream* flux = fichier->Flux();
+    if (flux && fichier->Entete().NombreArticles > 0) {
+      flux->SetPosition(fichier->Entete().OffsetArticles);
+      fichier->SetNumeroArticle(1);
+      if (fichier->LireArticleDB() && static_cast<uint8_t>(fichier->Article()[0]) < DBArticleSupprime)
+        LireChaineDBase(*fichier, "UAARNE", ARNE, true);
+    }
+  } catch (const EDBError& e) {
+    AfficherMessageOperateur(std::string(), e.Message(), TypeMessageOperateur::Erreur);
+    ARNE.clear();
+    return false;
+  }
+  return !ARNE.empty();
 }
 
 void EcrireCheminBaseGEP(const std::string& ARNE, const std::string& AChemin) {

@@ -159,6 +159,11 @@ class TLectureGEP {
 // counter to N when N exceeds it; EConvertError when that rest is not a number ("A12x").
 void ActualiserNumeroServiceGEPAGenerer(const std::string& ACode, IActionsLectureGEP& AActions);
 
+// The RNE of the establishment file: "F_UAA.DBF" of the parent folder when there is one, else of the
+// folder; its first record's `UAARNE` unless that record is deleted. False for an empty RNE; a file that
+// does not describe its bytes shows its fault to the operator and gives false.
+bool LireRNEFichierUAA(const std::string& ADossier, std::string& ARNE);
+
 // The GEP folder remembered per establishment, in the user's session values: under "ExportBaseGEP <RNE>"
 // for an establishment of that RNE (nothing is stored without one); read back, or when there is no RNE or
 // nothing under it, the "Base GEP" value the GEP window writes with its last folder.

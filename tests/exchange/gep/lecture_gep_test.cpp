@@ -162,6 +162,30 @@ TEST(CheminBaseGEP, LeDossierGEPDeChaqueEtablissement) {
   LibererRegistreApplication();
 }
 
+TEST(RNEFichierUAA, LeRNEDuDossierParentPuisDuDossier) {
+  const struct {
+    const char* Cas;
+    std::vector<std::string> Fichiers;
+    bool Trouve;
+    const char* RNE;
+  } cas[] = {{"parent d'abord", {"../F_UAA.DBF=0111111A", "F_UAA.DBF=0222222B"}, true, "0111111A"},
+             {"dossier sous une autre casse", {"f_uaa.dbf=0222222B;0333333C"}, true, "0222222B"},
+             {"sans article", {"F_UAA.DBF"}, false, ""},
+             {"sans fichier", {"X_DIV.DBF=3A"}, false, ""}};
+  for (const auto& c : cas) {
+    DossierTemporaire racine;
+    ASSERT_TRUE(EcrireDossierGEP(racine / "gep", c.Fichiers)) << c.Cas;
+    std::string rne = "avant";
+    EXPECT_EQ(LireRNEFichierUAA(racine / "gep", rne), c.Trouve) << c.Cas;
+    EXPECT_EQ(rne, c.RNE) << c.Cas;
+  }
+  DossierTemporaire racine;
+  racine.Ecrire("gep/F_UAA.DBF", "pas un fichier dBase");
+  std::string rne;
+  EXPECT_FALSE(LireRNEFichierUAA(racine / "gep", rne));
+  EXPECT_EQ(rne, "");
+}
+
 TEST_F(LectureGEP, LesDonneesEtLesFichiersDeChaqueVariante) {
   const struct {
     const char* Variante;
