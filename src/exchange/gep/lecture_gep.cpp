@@ -219,21 +219,6 @@ std::string FichierDuDossier(const std::filesystem::path& ADossier, const std::s
 
 namespace lec = lecture_gep_detail;
 
-TypeTraitementGEP TraitementGEPDeModes(uint16_t AModes) {
-  switch (AModes) {
-    case TGConstruireBase: return TypeTraitementGEP::TG_ConstruireBase;
-    case TGEtablirCorrespondances: return TypeTraitementGEP::TG_EtablirCorrespondances;
-    case TGImporterVSEnseignants: return TypeTraitementGEP::TG_ImporterVSEnseignants;
-    default: break;
-  }
-  if (AModes & TGImporterEleves) return TypeTraitementGEP::TG_ImporterEleves;
-  if (AModes & TGMiseAJourEleves) return TypeTraitementGEP::TG_MiseAJourEleves;
-  if (AModes & TGSynchroEleves) return TypeTraitementGEP::TG_SynchroEleves;
-  if (AModes == TGImporterBaseGEPSupplementaire) return TypeTraitementGEP::TG_ImporterBaseGEPSupplementaire;
-  if (AModes == TGConstruireBasePROECO) return TypeTraitementGEP::TG_ConstruireBasePROECO;
-  return TypeTraitementGEP::TG_Aucun;
-}
-
 void ActualiserNumeroServiceGEPAGenerer(const std::string& ACode, IActionsLectureGEP& AActions) {
   const char premier = ACode.empty() ? '\0' : ACode.front();
   if (!((premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z'))) return;

@@ -41,21 +41,6 @@ inline constexpr uint16_t TGImporterBaseGEPSupplementaire = 64;
 inline constexpr uint16_t TGSynchroEleves = 128;
 inline constexpr uint16_t TGOptionSconet = 256;
 
-enum class TypeTraitementGEP : uint8_t {
-  TG_Aucun,
-  TG_ConstruireBasePROECO,
-  TG_EtablirCorrespondances,
-  TG_ConstruireBase,
-  TG_ImporterVSEnseignants,
-  TG_ImporterEleves,
-  TG_MiseAJourEleves,
-  TG_ImporterBaseGEPSupplementaire,
-  TG_SynchroEleves
-};
-
-// 4, 2, 8 alone, then a set holding 16, 32, 128, then 64 and 1 alone; anything else TG_Aucun.
-TypeTraitementGEP TraitementGEPDeModes(uint16_t AModes);
-
 inline constexpr const char* MsgLectureGEPEnCours =
     "Une lecture des fichiers GEP est déjà en cours : attendez qu'elle s'achève avant d'en commencer une autre.";
 inline constexpr const char* MsgPoursuivreMiseEnCorrespondance =
