@@ -65,7 +65,8 @@ uint32_t CreerDansTable(TXi& ATable, typename TXi::TypeArticle AArticle) {
 template <class I>
 IPtr<I> ServiceDest(TBaseXiZYV& ADest) {
   IPtr<I> service;
-  if (ADest.ListeProxies()) GetService(ADest.ListeProxies(), service);
+  TListeProxiesServicesInvocables* liste = ADest.ListeProxies();
+  if (liste && liste->ProxyRecense(I::IID)) GetService(liste, service);
   return service;
 }
 
