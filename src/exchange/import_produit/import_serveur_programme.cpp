@@ -5,6 +5,7 @@
 #include "core/fichiers.h"
 #include "core/flux.h"
 #include "exchange/import_produit/import_mef.h"
+#include "exchange/import_produit/import_professeur.h"
 #include "exchange/import_produit/import_zyv.h"
 #include "exchange/import_produit/imports_matieres_classes_salles.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
@@ -63,6 +64,8 @@ const std::vector<TypeDescriptionTable>& TablesImportProduit() {
       {"Matieres", "Matières", ClasseImportExport<TImportMatiere>(), CatalogueMatieres(), {}, "Matieres.txt"},
       {"Classes", "Classes", ClasseImportExport<TImportClasse>(), CatalogueClasses(), {}, "Classes.txt"},
       {"Salles", "Salles", ClasseImportExport<TImportSalle>(), CatalogueSalles(), {}, "Salles.txt"},
+      {"Enseignants", "Professeurs", ClasseImportExport<TImportProfesseur>(), CatalogueProfesseurs(),
+       CategoriesProfesseurs(), "Professeurs.txt"},
       {"MEF", "MEF", ClasseImportExport<TImportMEF>(), CatalogueMEF(), CategoriesMEF(), "MEF.txt"},
   };
   return tables;
