@@ -7,6 +7,7 @@
 #include "exchange/importexport/refus_import.h"
 #include "kernel/identifiants_cryptes.h"
 #include "model/params/requetes_authentifiant.h"
+#include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services_declares.h"
@@ -202,7 +203,52 @@ bool TImportProfesseur::MettreAJour(int32_t ANumeroLigne, TCorrespondanceImport*
     if (utilise(FNoteInsp) && FNoteInsp->FVal != p.NoteInspection)
       ecrire(ModifierNoteInspectionViaServiceProfesseur(AProfesseur, FNoteInsp->FVal));
   }
+  if (MettreAJourCoordonnees(ANumeroLigne, ACorresp, AProfesseur)) change = true;
   return MettreAJourInfosProfessionnelles(ANumeroLigne, ACorresp, AProfesseur) || change;
+}
+
+bool TImportProfesseur::MettreAJourCoordonnees(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,
+                                               uint32_t AProfesseur) {
+  const TypeProfesseur p = FXiBase->FProfesseur->Get(AProfesseur);
+  TypeCoordonnees c{};
+  if (p.NumeroCoordonnees) FXiBase->FCoordonnees->TryGet(p.NumeroCoordonnees, c);
+  auto utilise = [&](TChampImportExport* AChamp) { return ChampUtilise(ACorresp, AChamp); };
+  const uint32_t ville =
+      utilise(FVille) ? TrouverCompte(*this, "Ville", [&](bool& v) { return TrouverOuCreerVille(FVille->FVal, v); })
+                      : 0;
+  const uint32_t pays =
+      utilise(FPays) ? TrouverCompte(*this, "Pays", [&](bool& v) { return TrouverOuCreerPays(FPays->FVal, v); }) : 0;
+  // Each filled value that differs, stored into the copy.
+  bool different = false;
+  auto texte = [&](TChampImportString* AChamp, std::string& AStocke) {
+    if (utilise(AChamp) && AChamp->FVal != AStocke) {
+      different = true;
+      AStocke = AChamp->FVal;
+    }
+  };
+  const std::string emailStocke = c.EMail;
+  texte(FEmail, c.EMail);
+  for (int32_t i = 0; i < 4; ++i)
+    texte(FAdr[i], i == 0 ? c.Adresse1 : i == 1 ? c.Adresse2 : i == 2 ? c.Adresse3 : c.Adresse4);
+  texte(FCP, c.CodePostal);
+  texte(FFixe, c.TelephoneFixe);
+  texte(FIndic, c.TelephonePortable.Indicatif);
+  texte(FPort, c.TelephonePortable.Numero);
+  if (ville && ville != c.NumeroVille) {
+    different = true;
+    c.NumeroVille = ville;
+  }
+  if (pays && pays != c.NumeroPays) {
+    different = true;
+    c.NumeroPays = pays;
+  }
+  if (ACorresp->ConcerneChamp(FAvecSMS) && FAvecSMS->FVal != c.SMSAutorise) {
+    different = true;
+    c.SMSAutorise = FAvecSMS->FVal;
+  }
+  if (!different) return false;
+  AjusterEMailAutorise(emailStocke, c.EMail, c.EMailAutorise);
+  return Ecrit(ModifierCoordonneesViaServiceProfesseur(AProfesseur, c), ANumeroLigne);
 }
 
 bool TImportProfesseur::MettreAJourInfosProfessionnelles(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,

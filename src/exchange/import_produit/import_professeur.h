@@ -83,6 +83,8 @@ class TImportProfesseur : public TImportZYV {
  private:
   // The teacher's values the line changes, each write noted; whether one was made.
   bool MettreAJour(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp, uint32_t AProfesseur);
+  // The contact details: written whole when a value given differs, the e-mail permission adjusted.
+  bool MettreAJourCoordonnees(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp, uint32_t AProfesseur);
   bool MettreAJourInfosProfessionnelles(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp, uint32_t AProfesseur);
 };
 

@@ -18,6 +18,7 @@
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/importexport/sources_texte.h"
+#include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_professeur.h"
 
 namespace nv::test {
@@ -186,6 +187,30 @@ TEST_F(ImportProfesseur, TheSupportsWordsGiveItsValue) {
   }
   EXPECT_EQ(SupportDeMot("secondaire"), 1);
   EXPECT_EQ(SupportDeMot("G"), 2);
+}
+
+TEST_F(ImportProfesseur, ContactDetailsAreWrittenWholeWhenOneDiffersAndANewEMailIsAllowed) {
+  const uint32_t martin = E.Professeur("MARTIN", "Anne");
+  auto import = Table();
+  const std::vector<std::string> champs{"NOM", "PRENOM", "EMAIL", "ADRESSE1", "VILLE", "PORTABLE"};
+  const TResultat r = Importer(*import, champs, "MARTIN;Anne;anne@ecole.fr;3 rue Haute;Lyon;0601020304\n");
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_EQ(r.Rapport,
+            "\r\n- Une modification a été réalisée sur un professeur\r\n\r\nAutre donnée créée ou modifiée\r\n\r\n- "
+            "Une ville a été ajoutée");
+  const TypeProfesseur p = B().FProfesseur->Get(martin);
+  TypeCoordonnees c{};
+  ASSERT_TRUE(B().FCoordonnees->TryGet(p.NumeroCoordonnees, c));
+  EXPECT_EQ(c.EMail, "anne@ecole.fr");
+  EXPECT_TRUE(c.EMailAutorise) << "a first e-mail is allowed";
+  EXPECT_EQ(c.Adresse1, "3 rue Haute");
+  EXPECT_EQ(c.TelephonePortable.Numero, "0601020304");
+  EXPECT_NE(c.NumeroVille, 0u);
+  // The same again: nothing written.
+  E.Espion->Oublier();
+  EXPECT_EQ(Importer(*import, champs, "MARTIN;Anne;anne@ecole.fr;3 rue Haute;Lyon;0601020304\n").Rapport,
+            "Aucune nouvelle donnée n'a été importée");
+  EXPECT_TRUE(E.Espion->Appels.empty());
 }
 
 TEST_F(ImportProfesseur, TheTableIsOfferedByItsKeyWithItsCatalogue) {
