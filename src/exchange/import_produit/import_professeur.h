@@ -8,12 +8,13 @@
 // (with an empty first name, the only teacher of that name), created when missing (1 "Professeur"
 // creation); each value the line gives that differs from the stored one is written through the
 // teachers' service, and a teacher that existed and was changed counts 1 modification. The first name
-// is written only over an empty one. The administrative columns are declared only when the user may see
-// the teachers' professional information, the login column only when it may change logins (5 to 32
-// characters), the password column only when it may change passwords (6 to 12 characters): without the
-// right nothing of them is offered or written. A second group (the maiden name, and with the right every
-// professional value the line gives) is written when one of its values differs. The support writes 0
-// for "P" or "Principal", 1 for "S" or "Secondaire", 2 otherwise.
+// is written only over an empty one. The contact details are written whole when one value given differs
+// (the town and country found or made), the e-mail permission adjusted. The administrative columns are declared only
+// when the user may see the teachers' professional information, the login column only when it may change logins (5 to
+// 32 characters), the password column only when it may change passwords (6 to 12 characters): without the right nothing
+// of them is offered or written. A second group (the maiden name, and with the right every professional value the line
+// gives) is written when one of its values differs. The support writes 0 for "P" or "Principal", 1 for "S" or
+// "Secondaire", 2 otherwise.
 //
 // Passwords come from the operator's file but are never shown nor logged: a refusal of the password
 // column names its length, never its text (each character shown as "*"), and the value is handed to the

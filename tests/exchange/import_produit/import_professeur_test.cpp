@@ -2,8 +2,9 @@
 // the spy list, for a user given chosen rights: an empty first name making a new teacher beside two
 // namesakes and completing the only one, the professional, login and password columns offered only with
 // their rights, a login of four characters refused, a password's refusal naming its length and never its
-// text, a changed maiden name rewriting the professional values given, the support's words, a first name
-// stored kept, and the table offered by its key.
+// text, a login and a password stored enciphered (the password not masked) and compared deciphered, the
+// contact details written whole, a changed maiden name rewriting the professional values given, the support's words, a
+// first name stored kept, and the table offered by its key.
 #include "exchange/import_produit/import_professeur.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/importexport/sources_texte.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
+#include "model/params/requetes_authentifiant.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_professeur.h"
 
@@ -146,6 +150,30 @@ TEST_F(ImportProfesseur, AShortLoginIsRefusedAndAPasswordsRefusalNeverHoldsItsTe
   EXPECT_NE(r.Problemes[1].find("*****"), std::string::npos) << r.Problemes[1];
   EXPECT_EQ(r.Rapport.find("s3cr3"), std::string::npos);
   EXPECT_EQ(Homonymes("MARTIN") + Homonymes("DURAND"), 0) << "a refused line makes no teacher";
+}
+
+TEST_F(ImportProfesseur, ALoginAndAPasswordAreStoredEncipheredThePasswordNotMasked) {
+  IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(Creer<TChiffrementTest>());
+  auto import = Table(TousLesDroits());
+  const TResultat r = Importer(*import, {"NOM", "PRENOM", "LOGIN", "MDP"}, "MARTIN;Anne;amartin;Secret12\n");
+  const uint32_t martin =
+      B().FProfesseur->NumeroArticleDeNomEtPrenom(TypeChaineCourte30("MARTIN"), TypeChaineCourte16("Anne"));
+  TRequetesAuthentifiant& requetes = *B().FRequetesAuthentifiant;
+  const std::string login = LoginCrypteVersChaine(requetes.GetLoginDeProfesseurNumero(martin));
+  const std::string mdp = MotDePasseCrypteVersChaine(requetes.GetMotDePasseDeProfesseurNumero(martin));
+  const bool masque = requetes.GetMasquerMotdePasseDeProfesseurNumero(martin);
+  // The same again: the values compared deciphered, nothing written.
+  E.Espion->Oublier();
+  const TResultat encore = Importer(*import, {"NOM", "PRENOM", "LOGIN", "MDP"}, "MARTIN;Anne;amartin;Secret12\n");
+  InstallerChiffrementIdentifiants(precedent.get());
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_TRUE(r.Problemes.empty());
+  EXPECT_EQ(r.Rapport, "\r\n- Un professeur a été ajouté");
+  EXPECT_EQ(login, "AMARTIN");
+  EXPECT_EQ(mdp, "SECRET12");
+  EXPECT_FALSE(masque);
+  EXPECT_EQ(encore.Rapport, "Aucune nouvelle donnée n'a été importée");
+  EXPECT_TRUE(E.Espion->Appels.empty());
 }
 
 TEST_F(ImportProfesseur, AChangedMaidenNameRewritesTheProfessionalValuesGiven) {
