@@ -2,8 +2,9 @@
 // spy list: one MEF of two subjects made once and modified once with two assignments, an empty label
 // taking the first code, a subject without code assigning nothing, a head count given to an existing
 // MEF left, the election mode's letter, the discipline of the two code columns before the one of code
-// and label, a second relation of one subject refused by the service leaving the line accepted, a line
-// without MEF refused in a file that changes no table, and the table offered by its key.
+// and label, a relation the service refuses leaving the line accepted with nothing more written, a line
+// without MEF refused in a file that changes no table, the headless run of a saved format, and the table
+// offered by its key.
 #include "exchange/import_produit/import_mef.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/flux.h"
+#include "core/support/dossier_temporaire.h"
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "exchange/import_produit/support/base_import_essai.h"
@@ -199,6 +201,28 @@ TEST_F(ImportMEF, ALineWithoutFirstCodeIsRefusedAndChangesNoTable) {
   EXPECT_EQ(r.Problemes.size(), 2u);
   EXPECT_EQ(r.Rapport, "Aucune nouvelle donnée n'a été importée");
   EXPECT_EQ(E.Images(), images);
+}
+
+// The headless run of a saved format: the MEF table by its key, a subject's columns inside their composite.
+TEST_F(ImportMEF, TheHeadlessRunImportsMEFByTheKeyOfTheTable) {
+  DossierTemporaire dossier;
+  const std::string format = dossier.Chemin() + "/format.XML";
+  EcrireFichier(format,
+                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<IMPORT>\n"
+                "  <Proprietes nom=\"GENERAL\">\n    <Boolean nom=\"AVECENTETE\" val=\"-1\"/>\n"
+                "    <Integer nom=\"LIGNESENTETE\" val=\"1\"/>\n    <Integer nom=\"SEPARATEUR\" val=\"59\"/>\n"
+                "  </Proprietes>\n  <Proprietes nom=\"MEF\">\n    <String nom=\"1\">CODE1</String>\n"
+                "    <String nom=\"2\">LIBELLEMATIERE</String>\n    <String nom=\"3\">CODEMATIERE</String>\n"
+                "  </Proprietes>\n</IMPORT>\n");
+  const std::string fichier = dossier.Chemin() + "/mef.txt";
+  EcrireFichier(fichier, "Code;Matiere;Code matiere\r\n3EME;MATHS;MA\r\n3EME;FRANCAIS;FR\r\n");
+  UniqueObjet<TImportServeurProgramme> programme(Creer<TImportServeurProgramme>());
+  std::vector<std::string> lignes;
+  EXPECT_TRUE(programme->Importer("MEF", format, fichier, [&](const std::string& l) { lignes.push_back(l); }));
+  EXPECT_EQ(lignes, (std::vector<std::string>{"- Un MEF a été ajouté", "- Un MEF a été modifié",
+                                              "- 2 affectations matière ont été ajoutées",
+                                              "Autre donnée créée ou modifiée", "- 2 matières ont été ajoutées"}));
+  EXPECT_EQ(Relations(MEF("3EME")).size(), 2u);
 }
 
 TEST_F(ImportMEF, TheTableIsOfferedByItsKeyWithItsCatalogueAndCategories) {
