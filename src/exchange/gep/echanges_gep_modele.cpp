@@ -1,11 +1,19 @@
 // The engine's port to the GEP exchanges over the model routines (modele_gep.h).
+#include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
+#include "engine/domain/appels_gardes.h"
 #include "engine/domain/echanges_gep.h"
 #include "exchange/gep/ajout_groupes_cours.h"
 #include "exchange/gep/modele_gep.h"
+#include "model/params/parametres_configuration.h"
+#include "model/params/services_parametres_zyv.h"
+#include "model/shared/service_drv_parametres_annee.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {
@@ -59,12 +67,39 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
     AjouterGroupesAuxCoursDeLaBase(AAvecCoEnseignement, ATousStatuts, AEtablissementCourantSeul);
   }
 
-  // Not served by these routines yet: the neutral answers.
-  void AppliquerNombreSemainesGEP() override {}
+  // The year takes the weeks of the first GEP constant that gives some; 37 weeks count as 36.
+  void AppliquerNombreSemainesGEP() override {
+    TBaseXiZYV& base = BaseXiZYVCourante();
+    TXiConstanteGEP* constantes = base.FConstanteGEP;
+    if (!constantes || constantes->NombreArticles() == 0) return;
+    const uint32_t semaines = constantes->Get(constantes->NumerosArticles().front()).NombreSemainesAnnuelles;
+    if (semaines == 0) return;
+    AppelGarde<IServiceParametresAnnee>(base, [&](IServiceParametresAnnee& AService) {
+      AService.ModifierNombreSemaines(semaines);
+      if (semaines == 37) AService.ModifierNombreSemaines(36);
+    });
+  }
+  uint32_t ModeImportGEP() override { return ModesTraitementGEP(); }
+  // A matricule "<letter><number>" raises the next number to generate to that number when it is larger.
+  void ReleverNumeroServiceGEPAGenerer(const std::string& AMatricule) override {
+    if (AMatricule.empty() || !std::isalpha(static_cast<unsigned char>(AMatricule[0]))) return;
+    uint64_t numero = 0;
+    size_t i = 1;
+    for (; i < AMatricule.size() && std::isdigit(static_cast<unsigned char>(AMatricule[i])) && numero <= UINT32_MAX;
+         ++i)
+      numero = numero * 10 + static_cast<uint64_t>(AMatricule[i] - '0');
+    if (i == 1 || numero > UINT32_MAX) return;
+    TBaseXiZYV& base = BaseXiZYVCourante();
+    if (!base.FParametresGEP || numero <= base.FParametresGEP->NumeroServiceGEPAGenerer()) return;
+    AppelGarde<IServiceParametresGEP>(base, [&](IServiceParametresGEP& AService) {
+      AService.ModifierNumeroServiceGEPAGenerer(static_cast<uint32_t>(numero));
+    });
+  }
+
+  // Not served by these routines yet: the neutral answers (the GEP import's establishment selection and
+  // the splitting of courses at their resources' changes).
   bool EtablissementParticipeAImport(uint32_t, int32_t) override { return false; }
   TCardinalDynArray FractionnerCoursPourServices(bool, bool) override { return {}; }
-  uint32_t ModeImportGEP() override { return 0; }
-  void ReleverNumeroServiceGEPAGenerer(const std::string&) override {}
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {

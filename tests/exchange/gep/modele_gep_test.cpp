@@ -15,6 +15,8 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/parametres_configuration.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
@@ -605,6 +607,98 @@ TEST_F(ModeleGEP, LePortDuMoteurRepondDesTables) {
   EXPECT_TRUE(port->IndividuGEPDejaLie(4021, 1, prof + 1));
   EXPECT_FALSE(port->IndividuGEPDejaLie(4021, 1, prof));
   EXPECT_FALSE(port->IndividuGEPDejaLie(4022, 1, prof + 1));
+}
+
+// The year's and the GEP parameters' services, noting the values they receive.
+class TServicesParametresEssai : public TObjetInterfacable,
+                                 public virtual test::TNonAttendu<IServiceParametresAnnee>,
+                                 public virtual test::TNonAttendu<IServiceParametresGEP> {
+  NV_CLASSE(TServicesParametresEssai, TObjetInterfacable)
+ public:
+  TServicesParametresEssai() : TObjetInterfacable(false) {}
+  void ModifierNombreSemaines(uint32_t AValeur) override { Appels.push_back("Semaines " + std::to_string(AValeur)); }
+  void ModifierNumeroServiceGEPAGenerer(uint32_t AValeur) override {
+    Appels.push_back("Service " + std::to_string(AValeur));
+  }
+  std::vector<std::string> Appels;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceParametresAnnee>(this, iid, obj) ||
+           TrouverInterface<IServiceParametresGEP>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// The port's weeks of the GEP constants, next service number and processing under way, through the
+// parameters' services.
+TEST_F(ModeleGEP, LePortAppliqueLesSemainesEtLeNumeroDeServiceGEP) {
+  UniqueObjet<TListeProxiesServicesInvocables> liste;
+  if (!Base->ListeProxies()) {
+    liste.reset(Creer<TListeProxiesServicesInvocables>());
+    TSetupBaseXi::SetListeProxies(Base.operator->(), liste.get());
+  }
+  TServicesParametresEssai services;
+  Base->ListeProxies()->SetProxy(
+      IServiceParametresAnnee::IID,
+      test::NouveauProxy(IServiceParametresAnnee::IID, static_cast<IServiceParametresAnnee*>(&services)));
+  Base->ListeProxies()->SetProxy(
+      IServiceParametresGEP::IID,
+      test::NouveauProxy(IServiceParametresGEP::IID, static_cast<IServiceParametresGEP*>(&services)));
+  struct TRetrait {
+    TBaseXiZYV& B;
+    ~TRetrait() {
+      B.ListeProxies()->SetProxy(IServiceParametresAnnee::IID, nullptr);
+      B.ListeProxies()->SetProxy(IServiceParametresGEP::IID, nullptr);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IEchangesGEPMoteur::IID);
+      SetModesTraitementGEP(0);
+    }
+  } retrait{*Base.operator->()};
+  EnregistrerEchangesGEPModele();
+  IPtr<IEchangesGEPMoteur> port = GetEchangesGEPMoteur();
+  ASSERT_TRUE(port);
+
+  struct CasSemaines {
+    std::vector<uint32_t> Constantes;
+    std::vector<std::string> Appels;
+  };
+  for (const CasSemaines& c : std::vector<CasSemaines>{{{}, {}},
+                                                       {{0, 35}, {}},
+                                                       {{35}, {"Semaines 35"}},
+                                                       {{37}, {"Semaines 37", "Semaines 36"}},
+                                                       {{34, 35}, {"Semaines 34"}}}) {
+    SCOPED_TRACE(c.Constantes.size());
+    for (uint32_t numero : Base->FConstanteGEP->NumerosArticles()) Base->FConstanteGEP->DetruireArticle(numero);
+    for (uint32_t semaines : c.Constantes)
+      Base.Article(*Base->FConstanteGEP, [&](TypeConstanteGEP& k) { k.NombreSemainesAnnuelles = semaines; });
+    services.Appels.clear();
+    port->AppliquerNombreSemainesGEP();
+    EXPECT_EQ(services.Appels, c.Appels);
+  }
+
+  ASSERT_TRUE(Base->FParametresGEP);
+  Base->FParametresGEP->SetNumeroServiceGEPAGenerer(10);
+  struct CasMatricule {
+    const char* Matricule;
+    std::vector<std::string> Appels;
+  };
+  for (const CasMatricule& c : std::vector<CasMatricule>{{"S12", {"Service 12"}},
+                                                         {"S12B", {"Service 12"}},
+                                                         {"S10", {}},
+                                                         {"S9", {}},
+                                                         {"912", {}},
+                                                         {"S", {}},
+                                                         {"SAB", {}},
+                                                         {"", {}},
+                                                         {"S99999999999", {}}}) {
+    SCOPED_TRACE(c.Matricule);
+    services.Appels.clear();
+    port->ReleverNumeroServiceGEPAGenerer(c.Matricule);
+    EXPECT_EQ(services.Appels, c.Appels);
+  }
+
+  EXPECT_EQ(port->ModeImportGEP(), 0u);
+  SetModesTraitementGEP(ModeGEPImporterEleves | ModeGEPMiseAJourEleves);
+  EXPECT_EQ(port->ModeImportGEP(), 48u);
 }
 
 }  // namespace NV_FICHIER
