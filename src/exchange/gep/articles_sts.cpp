@@ -13,10 +13,8 @@ TypeSchemaImportExport SchemaDuTraitement(TypeTraitementGEP ATraitement) {
     case T::TG_ConstruireBase:
     case T::TG_ImporterBaseGEPSupplementaire:
     case T::TG_EtablirCorrespondances:
-    case T::TG_ImporterVSEnseignants:
-      return TypeSchemaImportExport::sieSTSVersZYV;
-    default:
-      return TypeSchemaImportExport::sieZYVVersSTS;
+    case T::TG_ImporterVSEnseignants: return TypeSchemaImportExport::sieSTSVersZYV;
+    default: return TypeSchemaImportExport::sieZYVVersSTS;
   }
 }
 
