@@ -15,10 +15,12 @@
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -330,6 +332,37 @@ bool TImportExport_Base::LeCoursCourantEstUnCoursDeCoEnseignement(bool APrendreE
   }
   AType = TypeCoursCoEnseignement::CCE_NProfsNMatieres;
   return static_cast<size_t>(matieres.Count()) == professeurs.size();
+}
+
+namespace {
+// A course the STS-Web export sends: normal teaching, not kept from the export by hand, of a weighting
+// above 0.
+bool CompteePourSTS(TBaseXiZYV& ABase, uint32_t ACours) {
+  if (!ABase.FCours->Existe(ACours)) return false;
+  const TypeCours& c = ABase.FCours->Get(ACours);
+  return c.StatutCours == TypeStatutCours::EnseignementNormal &&
+         c.StatutExportationSTSWEB != TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter &&
+         ABase.FPonderation->Valeur(c.NumeroPonderation) > 0;
+}
+}  // namespace
+
+bool TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(uint32_t ANoProf,
+                                                                               bool AFiltreEtablissement) {
+  TBaseXiZYV& base = BaseExport();
+  if (!base.FProfesseur->EstUnProfReel(ANoProf)) return false;
+  for (uint32_t cours : TRelationCoursRessource::ListeCoursDeRessource(TypeGenreRessource::Professeur, ANoProf))
+    if (CompteePourSTS(base, cours) && (!AFiltreEtablissement || ADeLEtablissementCourant(base, cours))) return true;
+  return false;
+}
+
+bool TImportExport_Base::LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(uint32_t ANoClasse) {
+  TBaseXiZYV& base = BaseExport();
+  for (uint32_t cours : TRelationCoursRessource::ListeCoursDeRessource(TypeGenreRessource::Classe, ANoClasse))
+    if (CompteePourSTS(base, cours)) return true;
+  for (uint32_t partie : base.FPartieDeClasse->NumerosArticlesDeClasseNumero(ANoClasse))
+    for (uint32_t cours : TRelationCoursRessource::ListeCoursDeRessource(TypeGenreRessource::PartieDivision, partie))
+      if (CompteePourSTS(base, cours)) return true;
+  return false;
 }
 
 TCardinalDynArray ListeCoursFilsExportes(bool AFiltreEtablissement) {

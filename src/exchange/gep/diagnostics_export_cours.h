@@ -93,6 +93,11 @@ class TImportExport_Base {
   // and their subjects (the reserved empty one left out) are all different, or none (AType tells which).
   static bool LeCoursCourantEstUnCoursDeCoEnseignement(bool APrendreEnCompteLesStructures,
                                                        TypeCoursCoEnseignement& AType);
+  // Whether a course the STS-Web export sends (normal teaching, not kept from the export by hand, of a
+  // weighting above 0) has the teacher (a real one; with AFiltreEtablissement, a course with a class of
+  // the current establishment), or the class, directly or through one of its parts.
+  static bool LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(uint32_t ANoProf, bool AFiltreEtablissement);
+  static bool LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(uint32_t ANoClasse);
 };
 
 // The child courses an export sends in their own right: of normal teaching, in the domain, not of

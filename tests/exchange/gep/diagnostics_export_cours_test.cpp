@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/domain/etablissements.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -374,6 +376,57 @@ TEST_F(DiagnosticsExport, CoursFilsExportes) {
   Cours({classe});
   const TCardinalDynArray attendus = pere1 < pere2 ? TCardinalDynArray{deUn, deDeux} : TCardinalDynArray{deDeux, deUn};
   EXPECT_EQ(ListeCoursFilsExportes(false), attendus);
+}
+
+// A teacher or a class is used by an exported course only through a course that counts: normal teaching,
+// not kept from the export by hand, of a weighting above 0; a class also through its parts; a teacher
+// with the filter only through a course of the current establishment.
+TEST_F(DiagnosticsExport, UtilisesDansUnCoursExportePourSTS) {
+  struct Cas {
+    const char* Nom;
+    G Genre;  // the course's class resource: the class or its part
+    void (*Modifier)(TypeCours&);
+    bool AutreEtablissement;
+    bool Professeur, ProfesseurFiltre, Classe;
+  };
+  const auto rien = [](TypeCours&) {};
+  const uint32_t etablissement = Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase&) {});
+  ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), etablissement));
+  TypeClasse fiche = Base->FClasse->Get(Classe);
+  fiche.NumeroEtablissement = etablissement;
+  Base->FClasse->ModifierArticle(Classe, fiche);
+  for (const Cas& c : std::vector<Cas>{
+           {"normal", G::Classe, rien, false, true, true, true},
+           {"par sa partie", G::PartieDivision, rien, false, true, true, true},
+           {"remplacement", G::Classe, [](TypeCours& x) { x.StatutCours = TypeStatutCours::EnseignementRemplacement; },
+            false, false, false, false},
+           {"non exporte a la main", G::Classe,
+            [](TypeCours& x) { x.StatutExportationSTSWEB = TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter; },
+            false, false, false, false},
+           {"autre etablissement", G::Classe, rien, true, true, false, true}}) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_FALSE(TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(T1, false));
+    ASSERT_FALSE(TImportExport_Base::LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(Classe));
+    const uint32_t classe = c.AutreEtablissement ? Base.Article(*Base->FClasse,
+                                                                [&](TypeClasse& x) {
+                                                                  x.Nom = TypeChaineCourte16("4B");
+                                                                  x.NumeroEtablissement = etablissement + 1;
+                                                                })
+                                                 : Classe;
+    const uint32_t ressource = c.Genre == G::Classe ? classe : Partie;
+    const uint32_t cours = Cours({{c.Genre, ressource}, {G::Professeur, T1}}, c.Modifier);
+    EXPECT_EQ(TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(T1, false), c.Professeur);
+    EXPECT_EQ(TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(T1, true), c.ProfesseurFiltre);
+    EXPECT_EQ(TImportExport_Base::LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(classe), c.Classe);
+    EXPECT_FALSE(TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(T2, false));
+    for (uint32_t r : Base->FRelationCoursRessource->NumerosArticles())
+      if (Base->FRelationCoursRessource->Get(r).NumeroCours == cours) Base->FRelationCoursRessource->DetruireArticle(r);
+    Base->FCours->DetruireArticle(cours);
+  }
+  // A weighting of 0 keeps the course from counting.
+  Cours({{G::Classe, Classe}, {G::Professeur, T1}}, [&](TypeCours& x) { x.NumeroPonderation = Nulle; });
+  EXPECT_FALSE(TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(T1, false));
+  EXPECT_FALSE(TImportExport_Base::LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(Classe));
 }
 
 }  // namespace NV_FICHIER
