@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/chaine_courte.h"
+#include "engine/domain/arbres_selection.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/supports_selection.h"
 #include "kernel/index_xi.h"
@@ -580,42 +581,49 @@ void TContexteSelection::RemplirProfesseursDeRencontre(TBaseXiZYV& ABase, IDroit
 void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits) {
   using GS = TypeGenreSelection;
   RecreerTableSelection();
-  const bool sansFill =
-      GenreSelectionCourant == GS::SelectionMatieres || GenreSelectionCourant == GS::SelectionPonderation ||
-      GenreSelectionCourant == GS::SelectionModalite || GenreSelectionCourant == GS::SelectionComposantes ||
-      GenreSelectionCourant == GS::SelectionRempAbs;
-  const bool rencontres =
-      ModeTravail == 7 && EstOngletCourant && (EstOngletCourant("RENC", "RESP") || EstOngletCourant("RENC", "ELEVE"));
-  if (rencontres && !sansFill && GenreSelectionCourant != GS::SelectionSimple) {
-    RemplirProfesseursDeRencontre(ABase, ADroits);
-    if (AvecTitresCalendriers) CalculerTitresCalendriers();
+  const GS genre = GenreSelectionCourant;
+  struct TTitres {
+    TContexteSelection& FContexte;
+    ~TTitres() {
+      if (FContexte.AvecTitresCalendriers) FContexte.CalculerTitresCalendriers();
+    }
+  } titres{*this};
+  switch (genre) {
+    case GS::SelectionPonderation: return RemplirPonderations(*this, ABase);
+    case GS::SelectionModalite: return RemplirModalites(*this, ABase);
+    // Listed by their own routines, or by the caller (0, 10).
+    case GS::SelectionSimple:
+    case GS::SelectionMatieres:
+    case GS::SelectionComposantes:
+    case GS::SelectionRempAbs: return;
+    default: break;
+  }
+  if (PlanningOuvert && genre != GS::SelectionClassePourCorrespondance &&
+      GenreSelectionRessource(genre) == TypeGenreRessource::Classe) {
+    // Every class of the planning counts as free while it is listed.
+    FIgnorerDiagRessourceLibre = true;
+    RemplirClassesPlanning(*this, ABase);
+    FIgnorerDiagRessourceLibre = false;
     return;
   }
-  if (ModeTravail == 6 && !sansFill && GenreSelectionCourant != GS::SelectionSimple) {
+  const bool rencontres =
+      ModeTravail == 7 && EstOngletCourant && (EstOngletCourant("RENC", "RESP") || EstOngletCourant("RENC", "ELEVE"));
+  if (rencontres) return RemplirProfesseursDeRencontre(ABase, ADroits);
+  if (ModeTravail == 6) {
     auto affiche = [&](const char* AAffichage) {
       return EstAffichageCourant && EstAffichageCourant("CONS", "ELEVE", AAffichage);
     };
-    if (GenreSelectionRessource(GenreSelectionCourant) == TypeGenreRessource::Classe)
-      RemplirClassesDuConseil(ABase, affiche("LISTE") || affiche("LISTEDELEGUE"));
-    else
-      RemplirProfesseursDuConseil(ABase);
-    if (AvecTitresCalendriers) CalculerTitresCalendriers();
-    return;
+    if (GenreSelectionRessource(genre) == TypeGenreRessource::Classe)
+      return RemplirClassesDuConseil(ABase, affiche("LISTE") || affiche("LISTEDELEGUE"));
+    return RemplirProfesseursDuConseil(ABase);
   }
-  switch (GenreSelectionCourant) {
-    case GS::SelectionSimple:
-    case GS::SelectionMatieres:
+  switch (genre) {
     case GS::SelectionParties:
-    case GS::SelectionComposantes:
-    case GS::SelectionRempAbs:
-    case GS::SelectionClassePourCorrespondance:
+    case GS::SelectionClassePourCorrespondance: break;
     case GS::SelectionCoordPoleDisciplinaire:
     case GS::SelectionProfPoleDisciplinaire: RemplirProfesseursDuPole(ABase); break;
-    case GS::SelectionPonderation:
-    case GS::SelectionModalite: break;
     default: RemplirRessourcesDuGenre(ABase, ADroits); break;
   }
-  if (AvecTitresCalendriers) CalculerTitresCalendriers();
 }
 
 TContexteSelection& ContexteSelection() {

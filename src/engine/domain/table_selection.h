@@ -161,6 +161,10 @@ class TContexteSelection {
   int32_t ModeTravail = 0;
   std::function<bool(const std::string& AGroupe, const std::string& AOnglet, const std::string& AAffichage)>
       EstAffichageCourant;
+  // The planning display is open (the windows give it): the classes are then those of the planning.
+  bool PlanningOuvert = false;
+  // True while the classes of the planning are listed: every class counts as free.
+  bool IgnorerDiagRessourceLibre() const { return FIgnorerDiagRessourceLibre; }
   // Whether a (work group, tab) is shown (nil: none is).
   std::function<bool(const std::string& AGroupe, const std::string& AOnglet)> EstOngletCourant;
   // The current list's kind and items (pupils or responsibles) and the current meeting session, which
@@ -227,10 +231,14 @@ class TContexteSelection {
   // a listed responsible who has none for one of his pupils (responsibles' list, kind 17).
   void RemplirProfesseursDeRencontre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
-  // The table recreated and filled for the current kind; the kinds whose lists come with their own
-  // routines list nothing here yet (subjects, weightings, modalities, components, class parts,
-  // correspondence), nor does kind 10, which its caller fills. In the class-councils work mode the
-  // classes (every one on the councils' pupils lists) or the teachers of the council session.
+  // The table recreated and filled for the current kind, in this order: the weightings (14) and the
+  // modalities (15); nothing for the kinds whose lists come with their own routines (subjects,
+  // components) nor for 0 and 10, which their callers fill; with the planning open, for a kind of
+  // classes other than the correspondence (11), the classes of the planning; the teachers of the parents'
+  // meeting on its responsibles' or pupils' tab; in the class-councils work mode the classes (every one
+  // on the councils' pupils lists) or the teachers of the council session; otherwise the pole teachers
+  // (12, 13), nothing yet for the class parts (5) and the correspondence, every item of the kind's table
+  // for the others.
   void RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
  private:
@@ -241,6 +249,7 @@ class TContexteSelection {
   uint32_t FDecalageCalendrier2 = 0;
   TypeGenreRessource FGenreAucun = TypeGenreRessource::Professeur;
   uint32_t FNumeroAucun = 0;
+  bool FIgnorerDiagRessourceLibre = false;
 };
 
 TContexteSelection& ContexteSelection();

@@ -187,6 +187,7 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
     IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
     return moteur && moteur->EstOngletCourant(AGroupe, AOnglet);
   };
+  contexte.PlanningOuvert = EstPlanningOuvert && EstPlanningOuvert();
   contexte.GenreListeCourante = GenreListeAffichageCourant();
   if (base && base->FSessionRencontre) contexte.SessionRencontreCourante = base->FSessionRencontre->NumArticleCourant();
   TypeOptionsGenreSelection& options = OptionsGenreSelection(AGenre);
@@ -447,13 +448,15 @@ void TFicheSelection::ListeSelectionSurSelection() {
       reponse.Valider = !avant.empty();
       reponse.Rangees = avant;
     } else {
-      reponse = ReglesSelection(contexte, avant);
+      const bool planningEnSelection = contexte.PlanningOuvert && FEnSelection;
+      reponse = ReglesSelection(contexte, avant, false, planningEnSelection);
       // After an arrow move onto a title row alone, the row beyond it is selected instead.
       if (reponse.Rangees.empty() && !avant.empty() && FDernierDeplacementParFleche != 0) {
         const int64_t suivante = static_cast<int64_t>(avant.front()) + FDernierDeplacementParFleche;
         const auto derniere = static_cast<int64_t>(contexte.NombreLignesAffichees());
         const auto cible = static_cast<uint32_t>(std::clamp<int64_t>(suivante, 1, derniere));
-        if (!contexte.EstTitreCalendrier(cible)) reponse = ReglesSelection(contexte, {cible});
+        if (!contexte.EstTitreCalendrier(cible))
+          reponse = ReglesSelection(contexte, {cible}, false, planningEnSelection);
       }
     }
     if (reponse.Rangees != avant) {

@@ -107,6 +107,8 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   IDroitDeZYV* Droits = nullptr;
   // Whether a (work group, tab) of the display is current (nil: the display engine's answer).
   std::function<bool(const std::string& AGroupe, const std::string& AOnglet)> EstOngletCourant;
+  // Whether the planning display is open (nil: it is not); the classes are then the planning's.
+  std::function<bool()> EstPlanningOuvert;
   // Valider closes without calling the caller's check.
   bool EstModale = false;
   TFonctionBooleenne FaireSurValidation;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -349,6 +350,48 @@ TEST(ClassesPlanning, ClassesEtPartiesPrisesParLePlanning) {
   EXPECT_TRUE(contexte.Table().Get(numeroPa).EstExtrait);
   OuvrirFermerSousLignes(contexte.Table(), numeroPa);
   EXPECT_TRUE(contexte.Table().Get(numeroA2).EstExtrait);
+}
+
+// The selection table's fill reaches the planning's classes only while the planning is open, for the
+// kinds of classes but the correspondence: class A free, class B taken by the planning.
+TEST(ClassesPlanning, LeRemplissageDeLaTableLesPrendAvecLePlanningOuvert) {
+  using GS = TypeGenreSelection;
+  TBaseZyvCourante b;
+  const uint32_t a = b.Classe(), classeB = b.Classe();
+  TXiRessourcePlanning& planning = TableRessourcePlanning();
+  planning.ArticleCourant() = {TypeGenreRessource::Classe, classeB, 1, TypeGenreRessource::Classe, 0, 1};
+  ASSERT_TRUE(planning.CreerArticleCourant());
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(GS::SelectionClasses);
+  const TypeOptionsGenreSelection avant = options;
+  options.UniquementExtraits = false;
+  struct Cas {
+    const char* Nom;
+    GS Genre;
+    bool PlanningOuvert;
+    std::vector<uint32_t> Attendu;
+  };
+  const Cas cas[] = {
+      {"the classes, planning open", GS::SelectionClasses, true, {a}},
+      {"the export classes, planning open", GS::SelectionExportTambrix, true, {a}},
+      {"the correspondence, planning open", GS::SelectionClassePourCorrespondance, true, {}},
+      {"the classes, planning closed", GS::SelectionClasses, false, {a, classeB}},
+      {"the caller's kind, planning open", GS::SelectionSimple, true, {}},
+  };
+  TContexteSelection contexte;
+  for (const Cas& c : cas) {
+    contexte.GenreSelectionCourant = c.Genre;
+    contexte.PlanningOuvert = c.PlanningOuvert;
+    contexte.RemplirTableSelection(*b.B, nullptr);
+    std::vector<uint32_t> classes;
+    for (uint32_t n : contexte.Table().NumerosArticles())
+      if (contexte.Table().Get(n).GenrePointeur == TypeGenreRessource::Classe)
+        classes.push_back(contexte.Table().Get(n).NumeroPointeur);
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, c.Attendu) << c.Nom;
+    EXPECT_FALSE(contexte.IgnorerDiagRessourceLibre()) << c.Nom;
+  }
+  planning.Vider();
+  options = avant;
 }
 
 TEST(GererSelectionMEF, EtatsParRangEtParGenre) {
