@@ -11,6 +11,7 @@
 
 #include "app/affichages_listes.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/arbres_selection.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/table_selection.h"
 #include "model/params/requetes_visu_cours.h"
@@ -443,6 +444,7 @@ void TFicheSelection::ListeSelectionSurSelection() {
   const GS genre = contexte.GenreSelectionCourant;
   if (OperateurPeutAgir() || FEnSelection) {
     std::vector<uint32_t> avant = RangeesSelectionnees();
+    OuvrirFermerSelection(avant);
     TypeReponseSelection reponse;
     if (genre == GS::SelectionSimple || genre == GS::SelectionRempAbs) {
       reponse.Valider = !avant.empty();
@@ -469,6 +471,22 @@ void TFicheSelection::ListeSelectionSurSelection() {
   FDernierDeplacementParFleche = 0;
   FSelectionViaParseur = false;
   if (FaireSurSelection) FaireSurSelection();
+}
+
+void TFicheSelection::OuvrirFermerSelection(const std::vector<uint32_t>& ARangees) {
+  TContexteSelection& contexte = Contexte();
+  const Qt::KeyboardModifiers touches = QGuiApplication::keyboardModifiers();
+  if (ARangees.empty() || GenreValideToutesSelections(contexte.GenreSelectionCourant) ||
+      (touches & (Qt::ShiftModifier | Qt::ControlModifier)) || !contexte.AllerALigne(ARangees.front()))
+    return;
+  const TypeSelection& ligne = contexte.Table().ArticleCourant();
+  if (!ligne.EstClasse && !ligne.EstPartition) return;
+  // The class (or partition) line keeps its row: its lines sort after it.
+  OuvrirFermerSousLignes(contexte.Table(), contexte.Table().NumArticleCourant());
+  ListeSelection->InitialiserNombreLignes(contexte.NombreLignesAffichees(), 1, 0);
+  ListeSelection->DeselectionnerLignes();
+  for (const uint32_t r : ARangees) ListeSelection->AjouterSelection(r);
+  CalculTailleFenetre(true);
 }
 
 void TFicheSelection::ListeSelectionKeyDown(int32_t& AKey, Qt::KeyboardModifiers) {

@@ -144,6 +144,8 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   bool OperateurPeutAgir() const;
   // The table refilled under the wait window, the deactivation ignored meanwhile.
   void RemplirSousPatience();
+  // A class or partition line selected first, without Shift or Ctrl: its lines shown or hidden.
+  void OuvrirFermerSelection(const std::vector<uint32_t>& ARangees);
   void DisposerControles();
   void DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat);
   // The title colours of the list for a calendar's title or a category's header.

@@ -336,5 +336,31 @@ TEST_F(FicheSelectionEssai, LeFiltreDesClassesSansConseilSurLOngletDesConseils) 
   ContexteSelection().ModeTravail = ModeTravailStandard;
 }
 
+// With the planning open a class opens onto its partition, the partition onto its parts; closing the
+// class hides both.
+TEST_F(FicheSelectionEssai, UneClasseSOuvreSurSesPartitionsEtSesParties) {
+  const uint32_t classe = Classe("6A");
+  const uint32_t partition = B.Article(*B->FPartition, [&](TypePartition& p) {
+    p.Nom = "T";
+    p.NumeroClasse = classe;
+  });
+  B.Partie(classe, 0, partition);
+  B.Partie(classe, 0, partition);
+  Fiche->EstPlanningOuvert = [] { return true; };
+  Ouvrir(GS::SelectionClasses);
+  struct Cas {
+    uint32_t Rangee;
+    uint32_t Rangees;
+  };
+  const Cas cas[] = {{1, 2}, {2, 4}, {1, 1}};
+  EXPECT_EQ(ContexteSelection().NombreLignesAffichees(), 1u);
+  for (const Cas& c : cas) {
+    Fiche->SelectionnerRangee(c.Rangee);
+    EXPECT_EQ(ContexteSelection().NombreLignesAffichees(), c.Rangees) << c.Rangee;
+    EXPECT_EQ(Fiche->ListeSelection->Liste().Modele().RowCount(), static_cast<int32_t>(c.Rangees)) << c.Rangee;
+  }
+  ContexteSelection().PlanningOuvert = false;
+}
+
 }  // namespace NV_FICHIER
 }  // namespace nv::test
