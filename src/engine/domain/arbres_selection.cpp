@@ -163,35 +163,44 @@ bool ModaliteConforme(TBaseXiZYV& ABase, uint32_t AModalite, bool AAvecConformit
          ABase.FModaliteGEP->TryGet(modalite.NumeroModaliteGEP, nationale) && nationale.CoEns;
 }
 
+namespace {
+
+// One line per article of the table in the index's order, ticked when it conforms, extracted when it
+// conforms or the kind shows the others too.
+template <class TXi, class C>
+void RemplirLignesConformes(TContexteSelection& AContexte, TXi& ATable, TIndexXi& AIndex, C AConforme,
+                            bool AAvecNonConformes) {
+  for (uint32_t numero : ATable.NumerosArticles()) {
+    TypeSelection ligne;
+    ligne.NumeroPointeur = numero;
+    ligne.EstCoche = AConforme(numero);
+    ligne.EstExtrait = ligne.EstCoche || AAvecNonConformes;
+    ligne.ValeurTriRessource = static_cast<int32_t>(AIndex.RangDuNumero(numero));
+    AContexte.CreerLigneSelection(ligne);
+  }
+}
+
+}  // namespace
+
 void RemplirPonderations(TContexteSelection& AContexte, TBaseXiZYV& ABase) {
   TypeOptionsGenreSelection& options = OptionsGenreSelection(TypeGenreSelection::SelectionPonderation);
   if (AContexte.SelectionAvecAucun) AjouterLigneAucun(AContexte);
   options.AvecConformiteSTSWEB = AvecConformiteNationale(ABase);
   if (!ABase.FPonderation || !ABase.FPonderation->FIndexParValeur) return;
-  TIndexXi* index = ABase.FPonderation->FIndexParValeur;
-  for (uint32_t numero : ABase.FPonderation->NumerosArticles()) {
-    TypeSelection ligne;
-    ligne.NumeroPointeur = numero;
-    ligne.EstCoche = PonderationConforme(ABase, numero, options.AvecConformiteSTSWEB);
-    ligne.EstExtrait = ligne.EstCoche || options.AvecPonderationsNonConformes;
-    ligne.ValeurTriRessource = static_cast<int32_t>(index->RangDuNumero(numero));
-    AContexte.CreerLigneSelection(ligne);
-  }
+  RemplirLignesConformes(
+      AContexte, *ABase.FPonderation, *ABase.FPonderation->FIndexParValeur,
+      [&](uint32_t ANumero) { return PonderationConforme(ABase, ANumero, options.AvecConformiteSTSWEB); },
+      options.AvecPonderationsNonConformes);
 }
 
 void RemplirModalites(TContexteSelection& AContexte, TBaseXiZYV& ABase) {
   TypeOptionsGenreSelection& options = OptionsGenreSelection(TypeGenreSelection::SelectionModalite);
   options.AvecConformiteCoEnseignement = AvecConformiteNationale(ABase);
   if (!ABase.FModalite || !ABase.FModalite->FIndexParCode) return;
-  TIndexXi* index = ABase.FModalite->FIndexParCode;
-  for (uint32_t numero : ABase.FModalite->NumerosArticles()) {
-    TypeSelection ligne;
-    ligne.NumeroPointeur = numero;
-    ligne.EstCoche = ModaliteConforme(ABase, numero, options.AvecConformiteCoEnseignement);
-    ligne.EstExtrait = ligne.EstCoche || options.AvecModalitesNonConformes;
-    ligne.ValeurTriRessource = static_cast<int32_t>(index->RangDuNumero(numero));
-    AContexte.CreerLigneSelection(ligne);
-  }
+  RemplirLignesConformes(
+      AContexte, *ABase.FModalite, *ABase.FModalite->FIndexParCode,
+      [&](uint32_t ANumero) { return ModaliteConforme(ABase, ANumero, options.AvecConformiteCoEnseignement); },
+      options.AvecModalitesNonConformes);
 }
 
 void BasculerNonConformes(TContexteSelection& AContexte, TypeGenreSelection AGenre) {
