@@ -121,7 +121,9 @@ std::string TConversionBaseDbXML::ConvertirDeEntier(uint32_t AEntier, int32_t AM
 std::string TConversionBaseDbXML::ConvertirDeReel(double AReel) {
   if (AReel == 0) return std::string();
   char texte[64];
-  const auto [ptr, ec] = std::to_chars(texte, texte + sizeof texte, AReel);
+  // The general form with 15 significant digits, so that a duration of 18.5 hours stored as a fraction of
+  // a day is written 18.5 and not with the binary fraction's last digits.
+  const auto [ptr, ec] = std::to_chars(texte, texte + sizeof texte, AReel, std::chars_format::general, 15);
   return ec == std::errc() ? std::string(texte, ptr) : std::string();
 }
 

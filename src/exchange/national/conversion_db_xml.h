@@ -36,6 +36,7 @@ class TConversionBaseDbXML : public TClasseNonInstanciable {
   static std::string ConvertirDeDateXML(TDateTime ADate);
   // -1 for a bound: no bound; bounds compared as unsigned 32-bit numbers.
   static std::string ConvertirDeEntier(uint32_t AEntier, int32_t AMinValue, int32_t AMaxValue);
+  // Empty for 0, else the general form with up to 15 significant digits.
   static std::string ConvertirDeReel(double AReel);
   static std::string ConvertirDeBooleen(bool ABoolean);
   // "%.2d%.2d": 90 gives 0130.
