@@ -1,6 +1,7 @@
 // The layers of the server program.
 #include "enregistrement_serveur.h"
 
+#include "app/positions_courantes.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/gep/utilitaire_zip.h"
 #include "exchange/import_produit/export_cloee.h"
@@ -27,6 +28,9 @@ void EnregistrerCouchesServeur() {
   // The product's options (the weightings' scale among them), before any base is read.
   InitialiserOptionsProduitServeur();
   EnregistrerBaseServeurProgramme();
+  // The current articles of the current base saved before each processing of pending messages that long
+  // work runs, and put back after it.
+  InstallerCrochetsTraitementMessages();
   // The headless forms of the archive of a base and of its restore.
   EnregistrerArchivageBaseProgramme();
   // The engine's look-ups in the GEP tables, over the exchanges' model routines.

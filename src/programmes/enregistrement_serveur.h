@@ -4,9 +4,9 @@
 
 namespace nv {
 
-// The product's options, the base, the load's steps of the verifiers and the placement repairs, the
-// network side, the users objects, the shift of week domains of the school year, the display engines, the
-// users base's local services.
+// The product's options, the base, the hooks that keep the current articles around the message pump, the load's steps
+// of the verifiers and the placement repairs, the network side, the users objects, the shift of week domains of the
+// school year, the display engines, the users base's local services.
 void EnregistrerCouchesServeur();
 
 }  // namespace nv

@@ -1,6 +1,5 @@
 #include "exchange/national/associations_sts.h"
 
-
 #include "exchange/national/conversion_db_xml.h"
 
 namespace nv {
@@ -15,9 +14,7 @@ TAssociationCleBase::TAssociationCleBase(std::string ANom, TypeNoeud AType, Type
       FValeurSiConstante(AType == TN_NoeudValeurConstante ? std::move(AValeurSiConstante) : std::string()),
       FDoitAvoirDesFils(ADoitAvoirDesFils) {}
 
-std::string TAssociationCleBase::GetNomTypeArticle(int32_t ATypeArticle) {
-  return nv::GetNomTypeArticle(ATypeArticle);
-}
+std::string TAssociationCleBase::GetNomTypeArticle(int32_t ATypeArticle) { return nv::GetNomTypeArticle(ATypeArticle); }
 
 TListeAssociationsCleBase::TListeAssociationsCleBase(TypeSchemaImportExport ASchema, bool AExporterLZYV)
     : FSchema(ASchema), FExporterLZYV(AExporterLZYV) {
@@ -32,9 +29,8 @@ void TListeAssociationsCleBase::Reinitialiser(TypeSchemaImportExport ASchema) {
 void TListeAssociationsCleBase::AjouterAssociation(TypeArticle ATypeArticle, const char* ANom, TypeNoeud AType,
                                                    TypeArticle AArticleType, const char* ANomBalisePere,
                                                    bool ADoitAvoirDesFils, const char* AValeurSiConstante) {
-  FList[static_cast<size_t>(ATypeArticle)].push_back(
-      std::make_unique<TAssociationCleBase>(ANom, AType, AArticleType, ANomBalisePere, ADoitAvoirDesFils,
-                                            AValeurSiConstante));
+  FList[static_cast<size_t>(ATypeArticle)].push_back(std::make_unique<TAssociationCleBase>(
+      ANom, AType, AArticleType, ANomBalisePere, ADoitAvoirDesFils, AValeurSiConstante));
 }
 
 void TListeAssociationsCleBase::InitialiserAssociations() {
@@ -181,8 +177,7 @@ TListeAssociationsIDChampNomBalise::TListeAssociationsIDChampNomBalise(TypeSchem
     : FSchema(ASchema), FTypeTraitement(ATypeTraitement) {}
 
 TAssociationIDChampNomBalise& TListeAssociationsIDChampNomBalise::Ajouter(const std::string& ANom, int32_t AId,
-                                                                          bool AIsAttribute,
-                                                                          bool ABaliseObligatoire) {
+                                                                          bool AIsAttribute, bool ABaliseObligatoire) {
   FList.push_back(std::make_unique<TAssociationIDChampNomBalise>(
       TAssociationIDChampNomBalise{ANom, AId, AIsAttribute, ABaliseObligatoire}));
   return *FList.back();

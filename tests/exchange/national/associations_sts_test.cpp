@@ -250,8 +250,8 @@ TEST(AssociationsSTS, DureesEnHeuresDansLesDeuxSens) {
     double Heures;
     const char* Texte;
   };
-  for (const TCas& c : {TCas{18.5, "18.5"}, {1.5, "1.5"}, {0.75, "0.75"}, {20.0 / 3.0, "6.66666666666667"},
-                        {27, "27"}}) {
+  for (const TCas& c :
+       {TCas{18.5, "18.5"}, {1.5, "1.5"}, {0.75, "0.75"}, {20.0 / 3.0, "6.66666666666667"}, {27, "27"}}) {
     const double jours = c.Heures / 24;
     const std::string texte = C::ConvertirDeReel(jours * 24);
     EXPECT_EQ(texte, c.Texte);
