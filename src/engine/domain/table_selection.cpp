@@ -345,11 +345,27 @@ void TContexteSelection::RemplirRessourcesDuGenre(TBaseXiZYV& ABase, IDroitDeZYV
   const G genre = GenreSelectionRessource(GenreSelectionCourant);
   const TypeOptionsGenreSelection& options = OptionsGenreSelection(GenreSelectionCourant);
   const uint32_t vide = ABase.FRequetesRessource ? ABase.FRequetesRessource->NumeroArticleVideDuGenre(genre) : 0;
+  // On the distribution tab, in an alignment of teachers, with the planning open or in the councils
+  // mode, the teachers of several occurrences are left out and the rooms kept only with the planning open
+  // or, in the councils mode, for a single occurrence.
+  const bool restreint = (EstOngletCourant && EstOngletCourant("PRER", "REPAR")) ||
+                         (EstAffichageCourant && (EstAffichageCourant("PRER", "PREPARATIONCOURS", "ALIGNPROF") ||
+                                                  EstAffichageCourant("PRER", "REPAR", "ALIGNPROF"))) ||
+                         PlanningOuvert || ModeTravail == 6;
+  auto occurrences = [&](uint32_t ANumero) {
+    return ABase.FRequetesRessource ? ABase.FRequetesRessource->NombreOccurrences(genre, ANumero) : 1;
+  };
+  auto garde = [&](uint32_t ANumero) {
+    if (!restreint || (genre != G::Professeur && genre != G::Salle)) return true;
+    if (genre == G::Professeur) return occurrences(ANumero) < 2;
+    return PlanningOuvert || (ModeTravail == 6 && occurrences(ANumero) < 2);
+  };
   auto ajouter = [&](uint32_t ANumero, bool AExtrait, uint32_t ARangNom) {
     if (ANumero == vide && vide != 0) {
       if (SelectionAvecAucun) AjouterLigneAucun(ABase);
       return;
     }
+    if (!garde(ANumero)) return;
     if (options.UniquementExtraits && !AExtrait) return;
     if (ADroits) {
       const bool permis = genre == G::Professeur

@@ -203,7 +203,10 @@ class TContexteSelection {
   std::string LibelleDeLigne(TBaseXiZYV& ABase, const TypeSelection& ALigne);
 
   // Every item of the current kind's resource table, in creation order (the reserved empty article only
-  // with the choice of no item; with `UniquementExtraits` only extracted items; only those the rights
+  // with the choice of no item; on the distribution tab ("PRER", "REPAR"), in an alignment of teachers
+  // ("PRER", "PREPARATIONCOURS" or "REPAR", "ALIGNPROF"), with the planning open or in the councils mode,
+  // no teacher of several occurrences and the rooms only with the planning open or, in the councils
+  // mode, of a single occurrence; with `UniquementExtraits` only extracted items; only those the rights
   // object accepts, nil accepting all), each with its sort value: 100 x its rank in the table's name
   // index, 150 for a teacher of two occurrences or more; with the calendar titles, the groups, classes
   // and parts with the rank of their calendar.

@@ -3,8 +3,9 @@
 // refused; hidden lines never rows; a "DEFAUT" category shown at once, another showing its header only,
 // the line for no item first unless the "Sans rubrique" header precedes it; a kind's fill from its
 // resource table (a teacher of two occurrences between ranks 1 and 2, the extracted filter, a rights
-// double letting chosen teachers through, kind 10 left empty); the teachers of a pole with its coordinator
-// or its members chosen; in the class-councils work mode the classes without a council in the session
+// double letting chosen teachers through, kind 10 left empty; teachers and rooms of several occurrences
+// left out where the display, the planning or the councils mode restrict them); the teachers of a pole with its
+// coordinator or its members chosen; in the class-councils work mode the classes without a council in the session
 // (every class on the councils' pupils lists, or with the filter off) and the teachers of the session's
 // councils; in the parents'-meetings work mode the teachers a listed pupil or responsible still lacks a
 // meeting with; the per-kind options at start-up.
@@ -294,6 +295,72 @@ TEST_F(TableSelectionProfesseurs, LeRemplissageDUnGenre) {
   C.GenreSelectionCourant = GS::SelectionRempAbs;
   C.RemplirTableSelection(Base(), nullptr);
   EXPECT_EQ(C.Table().NombreArticles(), 0u) << "kind 10 is filled by its caller";
+}
+
+// Teachers and rooms of several occurrences where the display, the planning or the councils mode
+// restrict them: such teachers left out, rooms kept with the planning open or, in the councils mode, a
+// room of a single occurrence.
+TEST_F(TableSelectionProfesseurs, LesOccurrencesMultiplesSelonLAffichage) {
+  auto salle = [&](const std::string& ANom, uint32_t AOccurrences) {
+    return B.Article(*B->FSalle, [&](TypeSalle& s) {
+      s.Nom = ANom;
+      s.NombreDOccurences = AOccurrences;
+    });
+  };
+  const uint32_t salle1 = salle("S1", 1), salle3 = salle("S3", 3);
+  const TypeOptionsGenreSelection avantProfs = OptionsGenreSelection(GS::SelectionProfesseurs);
+  const TypeOptionsGenreSelection avantSalles = OptionsGenreSelection(GS::SelectionSalles);
+  OptionsGenreSelection(GS::SelectionProfesseurs).UniquementExtraits = false;
+  OptionsGenreSelection(GS::SelectionSalles).UniquementExtraits = false;
+  struct Cas {
+    const char* Nom;
+    std::string Onglet, Affichage;
+    bool Planning;
+    int32_t Mode;
+    std::vector<uint32_t> Profs, Salles;
+  };
+  const Cas cas[] = {
+      {"no restriction", "", "", false, 0, {ProfA, ProfZ, ProfB, ProfC}, {salle1, salle3}},
+      {"distribution tab", "PRER.REPAR", "", false, 0, {ProfA, ProfB, ProfC}, {}},
+      {"alignment of teachers", "", "PRER.PREPARATIONCOURS.ALIGNPROF", false, 0, {ProfA, ProfB, ProfC}, {}},
+      {"alignment on the distribution", "", "PRER.REPAR.ALIGNPROF", false, 0, {ProfA, ProfB, ProfC}, {}},
+      {"another tab of the preparation",
+       "PRER.AUTRE",
+       "PRER.AUTRE.ALIGNPROF",
+       false,
+       0,
+       {ProfA, ProfZ, ProfB, ProfC},
+       {salle1, salle3}},
+      {"planning open", "", "", true, 0, {ProfA, ProfB, ProfC}, {salle1, salle3}},
+  };
+  for (const Cas& c : cas) {
+    C.EstOngletCourant = [&](const std::string& AGroupe, const std::string& AOnglet) {
+      return AGroupe + "." + AOnglet == c.Onglet;
+    };
+    C.EstAffichageCourant = [&](const std::string& AGroupe, const std::string& AOnglet, const std::string& AAff) {
+      return AGroupe + "." + AOnglet + "." + AAff == c.Affichage;
+    };
+    C.PlanningOuvert = c.Planning;
+    C.ModeTravail = c.Mode;
+    C.GenreSelectionCourant = GS::SelectionProfesseurs;
+    C.RemplirTableSelection(Base(), nullptr);
+    EXPECT_EQ(Affichees(), c.Profs) << c.Nom;
+    C.GenreSelectionCourant = GS::SelectionSalles;
+    C.RemplirTableSelection(Base(), nullptr);
+    EXPECT_EQ(Affichees(), c.Salles) << c.Nom;
+  }
+  // The councils mode lists its own teachers; the every-item fill keeps a room of one occurrence there.
+  C.EstOngletCourant = nullptr;
+  C.EstAffichageCourant = nullptr;
+  C.PlanningOuvert = false;
+  C.ModeTravail = 6;
+  C.GenreSelectionCourant = GS::SelectionSalles;
+  C.RecreerTableSelection();
+  C.RemplirRessourcesDuGenre(Base(), nullptr);
+  EXPECT_EQ(Affichees(), std::vector<uint32_t>{salle1});
+  C.ModeTravail = 0;
+  OptionsGenreSelection(GS::SelectionProfesseurs) = avantProfs;
+  OptionsGenreSelection(GS::SelectionSalles) = avantSalles;
 }
 
 TEST_F(TableSelectionProfesseurs, LaRechercheAuClavierEstUneBorneInferieure) {
