@@ -1,5 +1,6 @@
 // The small routines of the selection form and the list displays: MEF states, common calendar of rubrics,
-// overlap of a placed course, pole and link look-ups.
+// overlap of a placed course, a resource of the current course replaced and the groups of a component
+// taken off it, pole and link look-ups.
 #include "engine/domain/supports_selection.h"
 
 #include "engine/domain/acces_articles.h"
@@ -11,9 +12,11 @@
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
@@ -60,6 +63,53 @@ bool CoursPoseChevauche(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APlace, uin
   if (!article || !EstPlace(article->FContenu.Etat)) return false;
   const TypeCours& c = article->FContenu;
   return c.Place < APlace + ADuree && APlace < c.Place + c.Duree;
+}
+
+void ModifierRessourceDuCoursCourant(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ARemplacee,
+                                     uint32_t ARemplacante, const TypeDomaine& ADomaine, bool AGererComposantes,
+                                     bool AAussiDomaineCloture) {
+  if (!ABase.FCours) return;
+  TypeOptionsModifRessource options;
+  if (!AGererComposantes) options.Inclure(TypeOptionModifRessource::cSansGererComposantes);
+  if (AAussiDomaineCloture) options.Inclure(TypeOptionModifRessource::cAussiDomaineCloture);
+  try {
+    if (IPtr<IServiceCours> service = ABase.GetService<IServiceCours>())
+      service->ModifierRessource(ABase.FCours->NumArticleCourant(), AGenre, ARemplacee, ARemplacante, ADomaine,
+                                 options);
+  } catch (const std::exception&) {
+    // The course keeps its resource: the caller's list shows what the base holds.
+  }
+}
+
+void RetirerGroupesDeLaComposante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                  const TypeDomaine& ADomaine) {
+  using G = TypeGenreRessource;
+  if (ANumero == 0 || (AGenre != G::Classe && AGenre != G::PartieDivision)) return;
+  if (!ABase.FCours || !ABase.FRelationGroupeComposante) return;
+  TXiCours& cours = *ABase.FCours;
+  auto retirer = [&] {
+    std::vector<uint32_t> groupes;
+    ParcoursRessourcesDuGenreDuCoursCourantSurDomaine(ABase, G::Groupe, ADomaine, {},
+                                                      [&](TypeRessourceParcourue& ARessource) {
+                                                        groupes.push_back(ARessource.Numero);
+                                                        return false;
+                                                      });
+    for (const uint32_t groupe : groupes)
+      if (ABase.FRelationGroupeComposante->LeGroupeNumeroALaComposanteDuGenreNumero(groupe, AGenre, ANumero))
+        ModifierRessourceDuCoursCourant(ABase, G::Groupe, groupe, 0, ADomaine, false, true);
+  };
+  retirer();
+  const auto* article = cours.GetArticle(cours.NumArticleCourant());
+  if (!article || article->FContenu.Parente != TypeParenteCours::CoursPere) return;
+  std::vector<uint32_t> fils;
+  ParcoursFilsDuCoursCourant(ABase, [&] {
+    fils.push_back(cours.NumArticleCourant());
+    return false;
+  });
+  const uint32_t pere = cours.NumArticleCourant();
+  for (const uint32_t f : fils)
+    if (cours.AccederParNumero(f)) retirer();
+  cours.AccederParNumero(pere);
 }
 
 bool RessourceOccupeePendantConseil(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint8_t AStatuts) {

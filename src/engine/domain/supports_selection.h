@@ -7,6 +7,12 @@
 //   resource's calendar; the answer is 0 when no calendar was met, the common rank when every met
 //   resource has the same, 3 as soon as two differ (3 stands for a mix of the two ranks);
 // - whether a course is placed (imposed or placed) and its places [Place, Place + Duree) meet a span;
+// - a resource of the current course replaced on some weeks through the course service, its components
+//   followed unless told not to, the closed weeks too when told (`ModifierRessourceDuCoursCourant`; a
+//   refusal or an error of the service changes nothing and is not raised), and the groups of the current
+//   course that have a class or a class part among their components taken off it on some weeks, and off
+//   each child of a father course (`RetirerGroupesDeLaComposante`; nothing for another kind, nor for
+//   number 0), the components left alone and the closed weeks included;
 // - whether the current resource of a kind is taken while the current council sits
 //   (`RessourceOccupeePendantConseil`): never when the council's course is not placed; otherwise, with
 //   the council status asked, when another council course of the council's session holding the resource
@@ -27,6 +33,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/domaine.h"
 #include "core/interface.h"
 
 namespace nv {
@@ -49,6 +56,12 @@ void FixerEtatSelectionMEF(std::vector<TypeElementSelectionMEF>& AElements, uint
 uint32_t CalendrierCommunDesRubriques(TBaseXiZYV& ABase, const std::vector<TRubrique*>& ARubriques);
 
 bool CoursPoseChevauche(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APlace, uint32_t ADuree);
+
+void ModifierRessourceDuCoursCourant(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ARemplacee,
+                                     uint32_t ARemplacante, const TypeDomaine& ADomaine, bool AGererComposantes,
+                                     bool AAussiDomaineCloture);
+void RetirerGroupesDeLaComposante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                  const TypeDomaine& ADomaine);
 
 // AStatuts: a set of course statuses, bit n for the status of value n.
 bool RessourceOccupeePendantConseil(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint8_t AStatuts);

@@ -1,7 +1,9 @@
 // The selection form's small routines: the MEF state cycle for items of kind 1 and 2 and a list set to
 // one state; the common calendar of rubrics (ranks 1 and 2 mix to 3, a shared rank stays, subjects,
 // teachers, rooms and resource 0 count for nothing, a part and a group reach their class's calendar);
-// the overlap of a placed course (touching spans do not meet; an unplaced course never overlaps); a
+// the overlap of a placed course (touching spans do not meet; an unplaced course never overlaps); the
+// groups of a class or a class part taken off the current course and its children through the course
+// service (a teacher, or number 0, removing none); a
 // pole's coordinator; the link look-ups, which make the found record current unless told not to move;
 // the class-MEF relation created through its service and made current, false when the service raises or
 // the base has none.
@@ -19,6 +21,7 @@
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/support/services_cours_essai.h"
 #include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
@@ -134,6 +137,47 @@ TEST_F(SupportsSelectionBase, UnCoursPoseChevaucheUnePlage) {
   for (const Cas& c : cas)
     EXPECT_EQ(CoursPoseChevauche(*B.operator->(), c.Cours, c.Place, c.Duree), c.Attendu)
         << c.Cours << " at " << c.Place << "+" << c.Duree;
+}
+
+TEST_F(SupportsSelectionBase, LesGroupesDUneComposanteRetiresDuCoursEtDeSesFils) {
+  const uint32_t groupeB = B.Groupe();
+  B.Composante(groupeB, G::PartieDivision, PartieB);
+  const uint32_t pere = B.Cours(TypeParenteCours::CoursPere);
+  const uint32_t fils = B.Cours(TypeParenteCours::CoursFils, pere);
+  B.Relation(pere, G::Groupe, GroupeA);
+  B.Relation(pere, G::Groupe, groupeB);
+  B.Relation(fils, G::Groupe, GroupeA);
+  TServicesCoursEssai services;
+  services.Enregistrer(B.operator->());
+  TypeDomaine semaines;
+  semaines.InclureIntervalle(3, 10);
+  // The components left alone (bit 3), the closed weeks included (bit 4); replaced by none.
+  auto appel = [&](uint32_t ACours, uint32_t AGroupe) {
+    return "Cours.ModifierRessource " + std::to_string(ACours) + " " + std::to_string(static_cast<int>(G::Groupe)) +
+           " 24 " + semaines.ToString() + " 0 " + std::to_string(AGroupe);
+  };
+  struct Cas {
+    const char* Nom;
+    G Genre;
+    uint32_t Numero;
+    std::vector<std::string> Appels;
+  };
+  const Cas cas[] = {
+      {"a teacher", G::Professeur, 1, {}},
+      {"no class", G::Classe, 0, {}},
+      {"a class: its group off the father and the child",
+       G::Classe,
+       ClasseA,
+       {appel(pere, GroupeA), appel(fils, GroupeA)}},
+      {"a class part: its group off the father", G::PartieDivision, PartieB, {appel(pere, groupeB)}},
+  };
+  for (const Cas& c : cas) {
+    services.Appels.clear();
+    ASSERT_TRUE(B->FCours->AccederParNumero(pere));
+    RetirerGroupesDeLaComposante(*B.operator->(), c.Genre, c.Numero, semaines);
+    EXPECT_EQ(services.Appels, c.Appels) << c.Nom;
+    EXPECT_EQ(B->FCours->NumArticleCourant(), pere) << c.Nom;
+  }
 }
 
 TEST_F(SupportsSelectionBase, LesPolesEtLesLiensDeParties) {
