@@ -26,6 +26,7 @@
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/skinned/nv_check_box.h"
 #include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skinned/nv_skin_panel.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
 #include "ui/display/etat_affichage.h"

@@ -10,6 +10,8 @@
 #include "ui/controls/lists/panneaux_defilement.h"
 #include "ui/controls/skinned/nv_label.h"
 #include "ui/controls/skinned/nv_popup_menu.h"
+#include "ui/controls/skinned/nv_skin_panel.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
 
 namespace nv {
 
@@ -20,8 +22,9 @@ constexpr const char* TexteCumulPar = "Cumul par : ";
 TFrameOptionsTri::TFrameOptionsTri(QObject* AOwner, QWidget* AParent) : QWidget(AParent), FOwner(AOwner) {
   setObjectName("FrameOptionsTri");
   resize(200, 17);
-  PanelTri = new QWidget(this);
+  PanelTri = new TNvSkinPanel(this);
   PanelTri->setObjectName("PanelTri");
+  PanelTri->OnPostInitSkinData = [this](TNvbsSkinData* ASkinData) { PanelTriPostInitSkinData(ASkinData); };
   imgBtnPopupTri = new TNvFlatBoutonImage(PanelTri);
   imgBtnPopupTri->setObjectName("imgBtnPopupTri");
   UniqueObjet<TBitmap> image(ChargerBitmapListe("choixFamille"));
@@ -76,7 +79,18 @@ QPoint TFrameOptionsTri::PointPopup() const {
 
 void TFrameOptionsTri::imgBtnPopupTriClick() {
   const QPoint point = PointPopup();
-  popupTri->Popup(point.x(), point.y());
+  // The colours the panel's skin gave stay: the skinned menu's own are not taken at this popup.
+  popupTri->TNvPopupMenu::Popup(point.x(), point.y());
+}
+
+void TFrameOptionsTri::PanelTriPostInitSkinData(TNvbsSkinData* ASkinData) {
+  if (!ASkinData) return;
+  const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
+  popupTri->FColor = jeu.CouleurLight;
+  popupTri->FBarColor = jeu.CouleurMoyen1;
+  popupTri->FSelectedColor = jeu.CouleurMoyen1;
+  popupTri->FSelectedBorderColor = jeu.CouleurMoyen1;
+  popupTri->FEndGradientColor = jeu.CouleurMoyen2;
 }
 
 void ViderPopupMenu(TNvSkinPopupMenu& APopup) {

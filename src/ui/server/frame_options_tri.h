@@ -4,7 +4,10 @@
 //
 // Layout: the button (picture "choixFamille") at the left; `LabelPar`, sized to its text, 3 pixels right
 // of it at top 1; `LabelTri` 3 pixels right of `LabelPar`, at the same top. The popup's items are 21
-// high in Arial 9; it opens below the frame, at the frame's origin moved down by its height.
+// high in Arial 9; it opens below the frame, at the frame's origin moved down by its height. The frame
+// lies on a skinned panel whose skin data colours the popup (`PanelTriPostInitSkinData`): background
+// CouleurLight; bar, selection and its border CouleurMoyen1; gradient end CouleurMoyen2. The popup opens
+// with those colours, not the ones the skinned menu would take by itself.
 //
 // `RemplirPopupTri` empties the popup, then adds one item per label in order, its position as its tag;
 // `LabelTri` shows the label at the default position (empty when none is there). Choosing an item whose
@@ -27,7 +30,9 @@ namespace nv {
 
 class TNvFlatBoutonImage;
 class TNvLabel;
+class TNvSkinPanel;
 class TNvSkinPopupMenu;
+class TNvbsSkinData;
 
 // What the owner of a sort-option frame is told of a new choice.
 class IChoixOptionTri {
@@ -45,10 +50,11 @@ class TFrameOptionsTri : public QWidget {
   // The choice of the popup's item at that position, as a click on it.
   void ChoisirItem(int32_t APosition);
   void imgBtnPopupTriClick();
+  void PanelTriPostInitSkinData(TNvbsSkinData* ASkinData);
   // The point of the screen where the popup opens.
   QPoint PointPopup() const;
 
-  QWidget* PanelTri;
+  TNvSkinPanel* PanelTri;
   TNvFlatBoutonImage* imgBtnPopupTri;
   TNvLabel* LabelTri;
   TNvLabel* LabelPar;

@@ -1,7 +1,9 @@
 // The sort-option frame: its labels laid out 3 pixels apart after the button, the popup filled in order
 // with each item's position as its tag and the default item's caption shown (empty when no item has
 // that position), a new choice shown and told to the owner with its position, the option already shown
-// told nothing; the popup opens under the frame; emptying a popup frees its items.
+// told nothing; the popup opens under the frame; emptying a popup frees its items; the skin of the
+// frame's panel colours the popup (CouleurLight, CouleurMoyen1 for the bar and the selection, CouleurMoyen2
+// for the gradient's end), again at a new skin.
 #include "ui/server/frame_options_tri.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/skinned/nv_label.h"
 #include "ui/controls/skinned/nv_popup_menu.h"
+#include "ui/controls/skinned/nv_skin_panel.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
 
 namespace nv::test {
@@ -75,6 +79,24 @@ TEST(FrameOptionsTri, SansProprietaireLeChoixSAfficheSeulement) {
   EXPECT_EQ(cadre.LabelTri->text(), "Code");
   ViderPopupMenu(*cadre.popupTri);
   EXPECT_TRUE(cadre.popupTri->actions().isEmpty());
+}
+
+TEST(FrameOptionsTri, LePanneauSkinneColoreLeMenu) {
+  AssurerApplicationQt();
+  QWidget parent;
+  TFrameOptionsTri cadre(&parent, &parent);
+  for (const TJeuxCouleurs& jeu : {JeuxCouleursMenthe(), JeuxCouleursOlive()}) {
+    UniqueObjet<TNvbsSkinData> skin(Creer<TNvbsSkinData>());
+    skin->SetSkinJeuxCouleurs(jeu);
+    cadre.PanelTri->NvSkinInformations().SetNvSkinData(skin.get());
+    const TNvSkinPopupMenu& menu = *cadre.popupTri;
+    EXPECT_EQ(menu.FColor, jeu.CouleurLight) << jeu.Nom;
+    EXPECT_EQ(menu.FBarColor, jeu.CouleurMoyen1) << jeu.Nom;
+    EXPECT_EQ(menu.FSelectedColor, jeu.CouleurMoyen1) << jeu.Nom;
+    EXPECT_EQ(menu.FSelectedBorderColor, jeu.CouleurMoyen1) << jeu.Nom;
+    EXPECT_EQ(menu.FEndGradientColor, jeu.CouleurMoyen2) << jeu.Nom;
+    cadre.PanelTri->NvSkinInformations().ResetSkinData(true);
+  }
 }
 
 }  // namespace NV_FICHIER
