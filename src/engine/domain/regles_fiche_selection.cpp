@@ -5,8 +5,6 @@
 
 #include "engine/domain/table_selection.h"
 
-#include <algorithm>
-
 namespace nv {
 
 int32_t HauteurFicheSelection(int32_t AHauteur, int32_t AHauteurMoniteur, int32_t AHautRelatif) {
@@ -35,6 +33,14 @@ TypePositionFiche PositionPremierAffichage(const TypeRectangleFiche& ARect, Type
 TypeResultatModal ResultatValider(bool AEstModale, const std::function<bool()>& AFaireSurValidation) {
   if (AEstModale || !AFaireSurValidation || AFaireSurValidation()) return TypeResultatModal::mrOk;
   return TypeResultatModal::mrAucun;
+}
+
+bool OperateurPeutAgirSelection(bool ADroitAccorde, bool AEnSelection, int32_t AModeTravail, bool APlanningOuvert) {
+  return ADroitAccorde || (AEnSelection && (AModeTravail == 6 || APlanningOuvert));
+}
+
+bool ListeGardeSesOptions(bool ADroitAccorde, bool AEnSelection, bool APlanningOuvert) {
+  return ADroitAccorde || (AEnSelection && APlanningOuvert);
 }
 
 bool GenreValideToutesSelections(TypeGenreSelection AGenre) {

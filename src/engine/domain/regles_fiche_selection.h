@@ -21,7 +21,12 @@
 //   class parts and components); with the calendar titles, never when that line's calendar does not
 //   fit. The planning open with the form shown for a selection skips the examination.
 // - Enter and the arrows (`ValiderSurLigne`): the kinds the caller fills accept any line, the others
-//   only a free one.
+//   only a free one;
+// - the operator's right (`OperateurPeutAgirSelection`): the list's rules apply when the rights grant
+//   the kind's right, or when the form was shown for a selection in the class-councils work mode (6) or
+//   with the planning open; the list keeps its options (multi-selection, creation, deletion, editing)
+//   when the rights grant the right or the planning is open with the form shown for a selection
+//   (`ListeGardeSesOptions`), the councils mode not sufficing there.
 //
 // No state beyond the selection table's. Threads: the main thread.
 #pragma once
@@ -64,6 +69,8 @@ struct TypeReponseSelection {
 TypeReponseSelection ReglesSelection(TContexteSelection& AContexte, std::vector<uint32_t> ARangees,
                                      bool AListeEleves = false, bool APlanningEnSelection = false);
 bool ValiderSurLigne(TContexteSelection& AContexte, uint32_t ARangee);
+bool OperateurPeutAgirSelection(bool ADroitAccorde, bool AEnSelection, int32_t AModeTravail, bool APlanningOuvert);
+bool ListeGardeSesOptions(bool ADroitAccorde, bool AEnSelection, bool APlanningOuvert);
 // The kinds whose any selection enables Valider.
 bool GenreValideToutesSelections(TypeGenreSelection AGenre);
 

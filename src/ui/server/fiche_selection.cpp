@@ -157,9 +157,14 @@ TContexteSelection& TFicheSelection::Contexte() const { return ContexteSelection
 
 TBaseXiZYV& TFicheSelection::BaseSelection() const { return Base ? *Base : BaseXiZYVCourante(); }
 
-bool TFicheSelection::OperateurPeutAgir() const {
+bool TFicheSelection::DroitDuGenreAccorde() const {
   const TypeOptionsGenreSelection& options = OptionsGenreSelection(Contexte().GenreSelectionCourant);
   return !Droits || Droits->AutoriseAction(options.DroitDe, options.DroitQuoi);
+}
+
+bool TFicheSelection::OperateurPeutAgir() const {
+  const TContexteSelection& contexte = Contexte();
+  return OperateurPeutAgirSelection(DroitDuGenreAccorde(), FEnSelection, contexte.ModeTravail, contexte.PlanningOuvert);
 }
 
 TFicheSelection* TFicheSelection::GetFicheSelectionFromListe(QObject* ASender) {
@@ -251,7 +256,8 @@ TypeResultatModal TFicheSelection::Afficher(const TypeRectangleFiche& ARect, uin
   BoutonNouveau->setVisible(SelectionAvecNouveau &&
                             (ANombre > 0 || AEditable || (genre == GS::SelectionSimple && rangees == 0)));
   FEnSelection = AEnSelection;
-  if (!OperateurPeutAgir()) ListeSelection->Liste().Modele().SetZyVOptions(0);
+  if (!ListeGardeSesOptions(DroitDuGenreAccorde(), AEnSelection, Contexte().PlanningOuvert))
+    ListeSelection->Liste().Modele().SetZyVOptions(0);
   ListeSelection->DeselectionnerLignes();
   ListeSelection->InitialiserNombreLignes(ANombre, 1, 0);
   BoutonValider->setEnabled(false);
@@ -443,7 +449,7 @@ std::vector<uint32_t> TFicheSelection::RangeesSelectionnees() const {
 void TFicheSelection::ListeSelectionSurSelection() {
   TContexteSelection& contexte = Contexte();
   const GS genre = contexte.GenreSelectionCourant;
-  if (OperateurPeutAgir() || FEnSelection) {
+  if (OperateurPeutAgir()) {
     std::vector<uint32_t> avant = RangeesSelectionnees();
     OuvrirFermerSelection(avant);
     TypeReponseSelection reponse;

@@ -21,7 +21,9 @@
 // the rectangle given; later ones keep where the operator left it.
 //
 // The list's rules (engine/domain/regles_fiche_selection.h) apply after each selection change when the
-// operator may act (the rights grant the kind's right, nil rights granting all): title rows never stay
+// operator may act (the rights grant the kind's right, nil rights granting all, or the form was shown
+// for a selection in the class-councils work mode or with the planning open; without the right, and but
+// for the planning open for a selection, the list loses its options): title rows never stay
 // selected, Valider follows the lines selected; Enter gives the focus to Valider when the first selected
 // line may be validated; the arrows enable Valider by the line reached; a click on a category header
 // expands or collapses it. Typed text goes to the type-ahead routine (the resources' search by name for
@@ -141,6 +143,7 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
  private:
   TContexteSelection& Contexte() const;
   TBaseXiZYV& BaseSelection() const;
+  bool DroitDuGenreAccorde() const;
   bool OperateurPeutAgir() const;
   // The table refilled under the wait window, the deactivation ignored meanwhile.
   void RemplirSousPatience();

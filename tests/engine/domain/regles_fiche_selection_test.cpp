@@ -4,7 +4,9 @@
 // OK when modal, without check or when the check accepts, and keeping the form open when it refuses; the
 // list's selection rules per kind (any selection for the caller-filled kinds, the examination of the
 // selected lines cutting a mixed selection to its first line, teachers by their availability, the
-// calendar titles never selected and a line of another calendar refusing Valider).
+// calendar titles never selected and a line of another calendar refusing Valider); the operator's right
+// without the kind's right (the councils mode or the open planning for a selection) and the list's
+// options kept.
 #include "engine/domain/regles_fiche_selection.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,25 @@ TEST(ReglesFicheSelection, LaToucheEntreeEtLesFleches) {
   EXPECT_FALSE(ValiderSurLigne(C, 3));
   C.GenreSelectionCourant = GS::SelectionSimple;
   EXPECT_TRUE(ValiderSurLigne(C, 3));
+}
+
+TEST(ReglesFicheSelection, LeDroitDAgirSansLeDroitDuGenre) {
+  struct Cas {
+    bool Droit, EnSelection;
+    int32_t Mode;
+    bool Planning, Agit, GardeOptions;
+  };
+  const Cas cas[] = {
+      {true, false, 0, false, true, true},    {false, false, 0, false, false, false},
+      {false, true, 0, false, false, false},  {false, true, 6, false, true, false},
+      {false, false, 6, false, false, false}, {false, true, 0, true, true, true},
+      {false, false, 0, true, false, false},  {false, true, 7, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Droit << c.EnSelection << c.Mode << c.Planning);
+    EXPECT_EQ(OperateurPeutAgirSelection(c.Droit, c.EnSelection, c.Mode, c.Planning), c.Agit);
+    EXPECT_EQ(ListeGardeSesOptions(c.Droit, c.EnSelection, c.Planning), c.GardeOptions);
+  }
 }
 
 }  // namespace NV_FICHIER

@@ -6,7 +6,9 @@
 // rectangle, later ones where the operator left the form; the height cut to two thirds of the monitor
 // as a table; a refused validation keeps the form open; Annuler and Escape cancel; the sort frame's
 // choice regroups the list under its headers, which a click expands; on the councils' tab the classes'
-// council filter shows, ticked from the process's filter, and its click refills the list.
+// council filter shows, ticked from the process's filter, and its click refills the list; without the
+// kind's right the rules apply only for a selection in the councils mode or with the planning open, the
+// list losing its options but in the latter.
 #include "ui/server/fiche_selection.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/table_selection.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -360,6 +363,54 @@ TEST_F(FicheSelectionEssai, UneClasseSOuvreSurSesPartitionsEtSesParties) {
     EXPECT_EQ(Fiche->ListeSelection->Liste().Modele().RowCount(), static_cast<int32_t>(c.Rangees)) << c.Rangee;
   }
   ContexteSelection().PlanningOuvert = false;
+}
+
+// Rights that refuse every right of a kind.
+class TDroitsRefuses : public TDroitDeZYVTest {
+ public:
+  bool AutoriseAction(TypeDroitDe, TypeDroitQuoi) override { return false; }
+};
+
+// Kind 0 without the kind's right: a selected row enables Valider only when the form was shown for a
+// selection in the councils mode or with the planning open; the list keeps its options only in the latter.
+TEST_F(FicheSelectionEssai, SansLeDroitDuGenreLOperateurAgitEnConseilsOuPlanningOuvert) {
+  IPtr<TDroitsRefuses> droits(Creer<TDroitsRefuses>());
+  Fiche->Droits = droits.get();
+  struct Cas {
+    const char* Nom;
+    bool EnSelection;
+    int32_t Mode;
+    bool Planning;
+    bool Valider, GardeOptions;
+  };
+  const Cas cas[] = {
+      {"no right", false, ModeTravailStandard, false, false, false},
+      {"no right, for a selection", true, ModeTravailStandard, false, false, false},
+      {"councils mode, for a selection", true, ModeTravailConseils, false, true, false},
+      {"councils mode, not for a selection", false, ModeTravailConseils, false, false, false},
+      {"planning open, for a selection", true, ModeTravailStandard, true, true, true},
+      {"planning open, not for a selection", false, ModeTravailStandard, true, false, false},
+  };
+  for (const Cas& c : cas) {
+    SetModeTravailAffichage(c.Mode);
+    Fiche->EstPlanningOuvert = [&c] { return c.Planning; };
+    Ouvrir(GS::SelectionSimple);
+    SetModeTravailAffichage(ModeTravailStandard);
+    TModeleListe& modele = Fiche->ListeSelection->Liste().Modele();
+    modele.SetZyVOptions(AvecMultiSelec);
+    bool valider = false;
+    QTimer::singleShot(0, [&] {
+      Fiche->SelectionnerRangee(2);
+      valider = Fiche->BoutonValider->isEnabled();
+      Fiche->BoutonAnnulerClick();
+    });
+    EXPECT_EQ(Fiche->Afficher({}, 3, nullptr, nullptr, false, c.EnSelection), TypeResultatModal::mrCancel) << c.Nom;
+    EXPECT_EQ(valider, c.Valider) << c.Nom;
+    EXPECT_EQ(modele.ZyVOptions() != 0, c.GardeOptions) << c.Nom;
+  }
+  ContexteSelection().ModeTravail = ModeTravailStandard;
+  ContexteSelection().PlanningOuvert = false;
+  Fiche->Droits = nullptr;
 }
 
 }  // namespace NV_FICHIER
