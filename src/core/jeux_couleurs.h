@@ -10,7 +10,8 @@
 // display tree's workgroups start with; the windows that take another give theirs.
 //
 // `TJeuCouleursFenetreChangeEvent` is the event type of the event bus (core/evenements.h) raised when
-// a window's colour set changes.
+// a window's colour set changes; `TCouleurFenetreGlobaleAMettreAJourEvent` (no parameter) the one raised
+// on the application's bus when the windows must take the skin manager's current skin again.
 //
 // Threads: the default set is a setting of the process, set and read on the main thread; the rest are
 // constants.
@@ -81,6 +82,10 @@ void DefinirJeuxCouleursParDefaut(const TJeuxCouleurs& AJeuxCouleurs);
 
 struct TJeuCouleursFenetreChangeEvent {
   using Signature = void(const TJeuxCouleurs& AJeuxCouleurs);
+};
+
+struct TCouleurFenetreGlobaleAMettreAJourEvent {
+  using Signature = void();
 };
 
 }  // namespace nv

@@ -10,6 +10,9 @@
 #include <QScreen>
 
 #include "app/affichages_listes.h"
+#include "app/application_norvane.h"
+#include "core/evenements.h"
+#include "core/jeux_couleurs.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/arbres_selection.h"
 #include "engine/domain/options_tri_categories.h"
@@ -22,12 +25,16 @@
 #include "ui/controls/dialogs/patience.h"
 #include "ui/controls/dialogs/patienter.h"
 #include "ui/controls/entry/dessin_texte.h"
+#include "ui/controls/entry/zyv_panel.h"
 #include "ui/controls/lists/fantome.h"
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/skinned/nv_check_box.h"
+#include "ui/controls/skinned/nv_label.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/nv_skin_panel.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/skins/gestion_skin.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
 #include "ui/display/etat_affichage.h"
 #include "ui/display/moteur_affichage.h"
@@ -42,6 +49,7 @@ constexpr int32_t HauteurLigneSelection = 17;
 constexpr int32_t HauteurPanelTri = 17;
 constexpr int32_t HauteurPanelBoutons = 26;
 constexpr int32_t LargeurColonneSelection = 200;
+constexpr int32_t LargeurPanelAffectation = 170;
 
 // The process's form.
 QPointer<TFicheSelection> GFicheSelection;
@@ -78,7 +86,9 @@ std::string CleCheckBoxExtrait(GS AGenre) {
 
 }  // namespace
 
-TFicheSelection::TFicheSelection(QWidget* AOwner) : TNvSkinFormArrondie(AOwner) {
+TFicheSelection::TFicheSelection(QWidget* AOwner) : TFicheSelection(AOwner, nullptr) {}
+
+TFicheSelection::TFicheSelection(QWidget* AOwner, TMulticastEventsManager* AEvenements) : TNvSkinFormArrondie(AOwner) {
   setObjectName("FicheSelection");
   SetCaption("Sélectionner");
   SetBorderWidth(8);
@@ -102,7 +112,7 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TNvSkinFormArrondie(AOwner) 
   };
   PanelListe = new QWidget(client);
   PanelListe->setObjectName("PanelListe");
-  PanelTri = new QWidget(PanelListe);
+  PanelTri = new TZyVPanel(PanelListe);
   PanelTri->setObjectName("PanelTri");
   PanelTri->hide();
   FrameOptionsTri = new TFrameOptionsTri(this, PanelTri);
@@ -120,6 +130,25 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TNvSkinFormArrondie(AOwner) 
   ListeSelection->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
     ListeSelectionMouseDown(X, Y);
   };
+  PanelCheckBoxAffectation = new QWidget(client);
+  PanelCheckBoxAffectation->setObjectName("PanelCheckBoxAffectation");
+  PanelCheckBoxAffectation->hide();
+  LabelTitreAffectation = new TNvLabel(PanelCheckBoxAffectation);
+  LabelTitreAffectation->setObjectName("LabelTitreAffectation");
+  LabelTitreAffectation->SetAutoSize(true);
+  LabelTitreAffectation->SetCaption(
+      QString::fromStdString(TexteTraduitOuDefaut("FicSelecAffecterSimultanement", "Affecter simultanément")));
+  auto radio = [this](const char* ANom, const char* ACle, const char* ADefaut) {
+    auto* r = new TNvSkinRadioButton(PanelCheckBoxAffectation);
+    r->setObjectName(ANom);
+    r->SetAutoSize(true);
+    r->SetCaption(TexteTraduitOuDefaut(ACle, ADefaut));
+    return r;
+  };
+  RBTout = radio("RBTout", "FicSelecRBAffecterTout", "Tout");
+  RBTout->OnClick = [this](QObject*) { RBToutMouseUp(); };
+  RBSelection = radio("RBSelection", "FicSelecRBAffecterSelection", "Sélection");
+  RBSelection->OnClick = [this](QObject*) { RBSelectionMouseUp(); };
   PanelBoutons = new QWidget(client);
   PanelBoutons->setObjectName("PanelBoutons");
   auto bouton = [this](const char* ANom, const char* ACle, const char* ADefaut) {
@@ -146,11 +175,39 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TNvSkinFormArrondie(AOwner) 
   if (QWidget* principale = AOwner ? AOwner->window() : nullptr)
     move(principale->geometry().center() - rect().center());
   DisposerControles();
+  OnPostInitSkinData = [this](TNvbsSkinData* ASkinData) { NvSkinFormArrondiePostInitSkinData(ASkinData); };
+  FEvenementsCouleur = AEvenements;
+  if (!FEvenementsCouleur)
+    if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
+      FEvenementsCouleur = application->GestionnaireEvenements();
+  if (FEvenementsCouleur)
+    FEvenementsCouleur->Event<TCouleurFenetreGlobaleAMettreAJourEvent>()->Add(
+        TMethode<TCouleurFenetreGlobaleAMettreAJourEvent::Signature>::De(this,
+                                                                         &TFicheSelection::SurCouleurFenetreGlobale));
 }
 
 TFicheSelection::~TFicheSelection() {
+  if (FEvenementsCouleur)
+    FEvenementsCouleur->Event<TCouleurFenetreGlobaleAMettreAJourEvent>()->Remove(
+        TMethode<TCouleurFenetreGlobaleAMettreAJourEvent::Signature>::De(this,
+                                                                         &TFicheSelection::SurCouleurFenetreGlobale));
   if (Contexte().MenuOptionsTri == FMenuTri.get()) Contexte().MenuOptionsTri = nullptr;
   if (FBoucle) FBoucle->quit();
+}
+
+void TFicheSelection::NvSkinFormArrondiePostInitSkinData(TNvbsSkinData* ASkinData) {
+  if (!ASkinData) return;
+  const TColor moyen = ASkinData->SkinJeuxCouleurs().CouleurMoyen1;
+  PanelTri->SetBevelInnerLightColor(moyen);
+  PanelTri->SetBevelInnerShadowColor(moyen);
+  PanelTri->SetBevelOuterLightColor(moyen);
+  PanelTri->SetBevelOuterShadowColor(moyen);
+}
+
+void TFicheSelection::SurCouleurFenetreGlobale() {
+  NvSkinInformations().ResetSkinData(true);
+  IPtr<IGestionSkin> gestion = GetGestionSkin();
+  if (TNvbsSkinData* skin = gestion ? gestion->GetSkinDataCourant() : nullptr) NvSkinInformations().SetNvSkinData(skin);
 }
 
 TContexteSelection& TFicheSelection::Contexte() const { return ContexteSelection(); }
@@ -165,6 +222,31 @@ bool TFicheSelection::DroitDuGenreAccorde() const {
 bool TFicheSelection::OperateurPeutAgir() const {
   const TContexteSelection& contexte = Contexte();
   return OperateurPeutAgirSelection(DroitDuGenreAccorde(), FEnSelection, contexte.ModeTravail, contexte.PlanningOuvert);
+}
+
+void TFicheSelection::PrendreOptionsDuGenre() {
+  const TypeOptionsGenreSelection& options = OptionsGenreSelection(Contexte().GenreSelectionCourant);
+  CheckBoxExtrait->InitialiserChecked(options.UniquementExtraits);
+  PanelCheckBoxAffectation->setVisible(options.AvecAffectationSimultanee);
+  RBTout->InitialiserChecked(options.AffecterTout);
+  RBSelection->InitialiserChecked(options.AffecterSelection);
+  RBSelection->setEnabled(options.AffecterSelectionPermis);
+}
+
+int32_t TFicheSelection::HauteurPanelAffectation() const {
+  return LabelTitreAffectation->height() + std::max(RBTout->height(), RBSelection->height()) + 2;
+}
+
+void TFicheSelection::RBToutMouseUp() {
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(Contexte().GenreSelectionCourant);
+  options.AffecterTout = true;
+  options.AffecterSelection = false;
+}
+
+void TFicheSelection::RBSelectionMouseUp() {
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(Contexte().GenreSelectionCourant);
+  options.AffecterTout = false;
+  options.AffecterSelection = true;
 }
 
 TFicheSelection* TFicheSelection::GetFicheSelectionFromListe(QObject* ASender) {
@@ -261,6 +343,7 @@ TypeResultatModal TFicheSelection::Afficher(const TypeRectangleFiche& ARect, uin
   ListeSelection->DeselectionnerLignes();
   ListeSelection->InitialiserNombreLignes(ANombre, 1, 0);
   BoutonValider->setEnabled(false);
+  PrendreOptionsDuGenre();
   CalculTailleFenetre(true);
   if (!GPremierAffichageFait) {
     GPremierAffichageFait = true;
@@ -349,6 +432,7 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
     if (PanelTri->isVisibleTo(this)) hauteur += HauteurPanelTri;
     for (TNvSkinCheckBox* c : {CheckBoxExtrait, cbClassesSansConseil})
       if (c->isVisibleTo(this)) hauteur += c->height();
+    if (PanelCheckBoxAffectation->isVisibleTo(this)) hauteur += HauteurPanelAffectation();
     hauteur += HauteurPanelBoutons + 4;
     QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* ecran = principale ? principale->screen() : screen();
@@ -363,6 +447,7 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
   int32_t largeur =
       std::max(ListeSelection->LargeurTotale(), static_cast<int32_t>(LargeurMin ? LargeurMin : std::max(boutons, 100)));
   if (CheckBoxExtrait->isVisibleTo(this)) largeur = std::max(largeur, 130);
+  if (PanelCheckBoxAffectation->isVisibleTo(this)) largeur = std::max(largeur, LargeurPanelAffectation);
   if (cbClassesSansConseil->isVisibleTo(this)) largeur = std::max(largeur, cbClassesSansConseil->sizeHint().width());
   SetClientWidth(largeur);
   DisposerControles();
@@ -376,6 +461,16 @@ void TFicheSelection::DisposerControles() {
     if (!c->isVisibleTo(this)) continue;
     c->setGeometry(0, y, l, c->height());
     y += c->height();
+  }
+  if (PanelCheckBoxAffectation->isVisibleTo(this)) {
+    // The title on its line, the two choices side by side under it.
+    const int32_t hauteur = HauteurPanelAffectation();
+    PanelCheckBoxAffectation->setGeometry(0, y, l, hauteur);
+    LabelTitreAffectation->move(0, 0);
+    const int32_t ligne = LabelTitreAffectation->height() + 2;
+    RBTout->move(0, ligne);
+    RBSelection->move(RBTout->width() + 8, ligne);
+    y += hauteur;
   }
   PanelBoutons->setGeometry(0, std::max(y, h - HauteurPanelBoutons), l, HauteurPanelBoutons);
   PanelListe->setGeometry(0, y, l, std::max(0, PanelBoutons->y() - y - 4));
@@ -577,7 +672,13 @@ TFicheSelection* FicheSelection() { return GFicheSelection; }
 
 TFicheSelection* CreerFicheSelection(QWidget* AOwner) {
   LibererFicheSelection();
-  GFicheSelection = new TFicheSelection(AOwner);
+  if (IPtr<IGestionSkin> gestion = GetGestionSkin()) {
+    // The manager makes a form of the class given, skinned with the windows' skin.
+    GFicheSelection =
+        static_cast<TFicheSelection*>(gestion->CreerFiche(ClasseFiche<TFicheSelection>("TFicheSelection"), AOwner, 1));
+  } else {
+    GFicheSelection = new TFicheSelection(AOwner);
+  }
   return GFicheSelection;
 }
 

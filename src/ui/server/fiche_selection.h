@@ -32,9 +32,18 @@
 // session, which the form gives the table at each preparation; the items of the current list are the
 // caller's to give (`ContexteSelection().ElementsListeCourante`).
 //
-// One form per process (`FicheSelection`), made at start-up by the main window's creation
-// (`CreerFicheSelection`) and freed with it. Ownership: a Qt widget; its controls are its children; the
-// base and the rights are borrowed. Main thread only.
+// The simultaneous assignment panel ("Affecter simultanément": `RBTout`, `RBSelection`) shows for a kind
+// whose options ask it; at each display the radio buttons take the kind's stored choice (`RBSelection`
+// enabled only when permitted) and a click stores it back, the one True, the other False.
+//
+// Skin: the form's skin data gives the sort panel's bevels the skin's medium colour (the sort frame's
+// popup takes its own colours from its panel's). The form follows the application's window-colour event
+// (`TCouleurFenetreGlobaleAMettreAJourEvent`): its skin data is reset and the skin manager's current one
+// taken again; it leaves that event when it is freed.
+//
+// One form per process (`FicheSelection`), made at start-up by the main window's creation through the
+// skin manager when there is one (`CreerFicheSelection`) and freed with it. Ownership: a Qt widget; its controls are
+// its children; the base and the rights are borrowed. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +63,11 @@ class QPainter;
 
 namespace nv {
 
+class TMulticastEventsManager;
+class TNvLabel;
+class TNvSkinRadioButton;
+class TNvbsSkinData;
+class TZyVPanel;
 class TAffichageOptionsTri;
 class TBaseXiZYV;
 class TContexteSelection;
@@ -69,6 +83,9 @@ using TFonctionBooleenne = std::function<bool()>;
 class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
  public:
   explicit TFicheSelection(QWidget* AOwner = nullptr);
+  // AEvenements: the bus whose window-colour event the form follows (nil: the application's, none
+  // without an application).
+  TFicheSelection(QWidget* AOwner, TMulticastEventsManager* AEvenements);
   ~TFicheSelection() override;
 
   // AEdition: the kind of reference list that Nouveau creates.
@@ -103,6 +120,11 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   void FormDeactivate(QWidget* AActive);
   void BoutonValiderClick();
   void BoutonAnnulerClick();
+  void RBToutMouseUp();
+  void RBSelectionMouseUp();
+  void NvSkinFormArrondiePostInitSkinData(TNvbsSkinData* ASkinData);
+  // The window-colour event: the skin data reset, the skin manager's current one taken.
+  void SurCouleurFenetreGlobale();
 
   // The base the table is filled from (nil: the current base) and the rights asked (nil: all granted).
   TBaseXiZYV* Base = nullptr;
@@ -124,11 +146,14 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
 
   TNvSkinListe* ListeSelection;
   QWidget* PanelListe;
-  QWidget* PanelTri;
+  TZyVPanel* PanelTri;
   TFrameOptionsTri* FrameOptionsTri;
   TNvSkinCheckBox* CheckBoxExtrait;
   // "Uniquement les classes sans conseil": kind 4 on the councils' tab, under the extract check box.
   TNvSkinCheckBox* cbClassesSansConseil;
+  QWidget* PanelCheckBoxAffectation;
+  TNvLabel* LabelTitreAffectation;
+  TNvSkinRadioButton *RBTout, *RBSelection;
   QWidget* PanelBoutons;
   TNvbsSkinButton *BoutonValider, *BoutonAnnuler, *BoutonNouveau;
 
@@ -145,6 +170,9 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   TBaseXiZYV& BaseSelection() const;
   bool DroitDuGenreAccorde() const;
   bool OperateurPeutAgir() const;
+  // The controls that show the kind's stored options, as the form is shown.
+  void PrendreOptionsDuGenre();
+  int32_t HauteurPanelAffectation() const;
   // The table refilled under the wait window, the deactivation ignored meanwhile.
   void RemplirSousPatience();
   // A class or partition line selected first, without Shift or Ctrl: its lines shown or hidden.
@@ -162,6 +190,7 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   bool FEnSelection = false;
   int32_t FDernierDeplacementParFleche = 0;
   bool FSelectionViaParseur = false;
+  TMulticastEventsManager* FEvenementsCouleur = nullptr;
 };
 
 // The process's form; nil before its creation.

@@ -8,7 +8,10 @@
 // choice regroups the list under its headers, which a click expands; on the councils' tab the classes'
 // council filter shows, ticked from the process's filter, and its click refills the list; without the
 // kind's right the rules apply only for a selection in the councils mode or with the planning open, the
-// list losing its options but in the latter.
+// list losing its options but in the latter; the assignment panel shows the kind's stored choice and
+// stores the operator's; the form made by the skin manager's factory colours the sort panel's bevels
+// from its skin and takes the manager's current skin again at the window-colour event, which it leaves
+// when freed.
 #include "ui/server/fiche_selection.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/evenements.h"
+#include "core/extensions.h"
+#include "core/fichiers.h"
+#include "core/jeux_couleurs.h"
+#include "core/support/dossier_temporaire.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/table_selection.h"
@@ -26,11 +34,17 @@
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "ui/controls/dialogs/patience.h"
+#include "ui/controls/entry/zyv_panel.h"
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/skinned/nv_check_box.h"
 #include "ui/controls/skinned/nv_label.h"
+#include "ui/controls/skinned/nv_popup_menu.h"
 #include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skins/gestion_skin.h"
+#include "ui/controls/skins/nv_skinnable.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/skin_essai.h"
 #include "ui/display/etat_affichage.h"
 
 namespace nv::test {
@@ -411,6 +425,99 @@ TEST_F(FicheSelectionEssai, SansLeDroitDuGenreLOperateurAgitEnConseilsOuPlanning
   ContexteSelection().ModeTravail = ModeTravailStandard;
   ContexteSelection().PlanningOuvert = false;
   Fiche->Droits = nullptr;
+}
+
+// The assignment panel shows for a kind that asks it, its choice the kind's stored one, "Sélection"
+// enabled only when permitted; a click stores the choice, which the next display shows.
+TEST_F(FicheSelectionEssai, LePanneauDAffectationGardeLeChoixDuGenre) {
+  Classe("6A");
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(GS::SelectionClasses);
+  Ouvrir(GS::SelectionClasses);
+  Afficher([&] {
+    EXPECT_FALSE(Fiche->PanelCheckBoxAffectation->isVisible());
+    Fiche->BoutonAnnulerClick();
+  });
+  const int32_t hauteurSans = Fiche->ClientHeight();
+  options.AvecAffectationSimultanee = true;
+  options.AffecterTout = true;
+  Ouvrir(GS::SelectionClasses);
+  Afficher([&] {
+    EXPECT_TRUE(Fiche->PanelCheckBoxAffectation->isVisible());
+    EXPECT_TRUE(Fiche->RBTout->Checked());
+    EXPECT_FALSE(Fiche->RBSelection->Checked());
+    EXPECT_FALSE(Fiche->RBSelection->isEnabled()) << "not permitted";
+    EXPECT_GE(Fiche->ClientWidth(), 170);
+    Fiche->BoutonAnnulerClick();
+  });
+  EXPECT_GT(Fiche->ClientHeight(), hauteurSans) << "the panel adds its height";
+  options.AffecterSelectionPermis = true;
+  Ouvrir(GS::SelectionClasses);
+  Afficher([&] {
+    EXPECT_TRUE(Fiche->RBSelection->isEnabled());
+    Fiche->RBSelection->Click();
+    Fiche->BoutonAnnulerClick();
+  });
+  EXPECT_FALSE(options.AffecterTout);
+  EXPECT_TRUE(options.AffecterSelection);
+  Ouvrir(GS::SelectionClasses);
+  Afficher([&] {
+    EXPECT_TRUE(Fiche->RBSelection->Checked());
+    EXPECT_FALSE(Fiche->RBTout->Checked());
+    Fiche->RBTout->Click();
+    Fiche->BoutonAnnulerClick();
+  });
+  EXPECT_TRUE(options.AffecterTout);
+  EXPECT_FALSE(options.AffecterSelection);
+  options = OptionsGenreSelectionInitiales(GS::SelectionClasses);
+}
+
+void AttendreBiseauxDuSkin(const TFicheSelection& AFiche, TNvbsSkinData* ASkin) {
+  ASSERT_NE(ASkin, nullptr);
+  const TColor moyen = ASkin->SkinJeuxCouleurs().CouleurMoyen1;
+  EXPECT_EQ(AFiche.PanelTri->BevelOuterLightColor(), moyen);
+  EXPECT_EQ(AFiche.PanelTri->BevelOuterShadowColor(), moyen);
+  EXPECT_EQ(AFiche.PanelTri->BevelInnerLightColor(), moyen);
+  EXPECT_EQ(AFiche.PanelTri->BevelInnerShadowColor(), moyen);
+  EXPECT_EQ(AFiche.FrameOptionsTri->popupTri->FColor, ASkin->SkinJeuxCouleurs().CouleurLight);
+}
+
+TEST(FicheSelectionSkin, LaFicheSuitLaCouleurDesFenetres) {
+  AssurerApplicationQt();
+  DossierTemporaire dossier;
+  const std::string precedent = DossierProgramme();
+  DefinirDossierProgramme(dossier.Chemin());
+  EcrireSkinEssai(dossier.Chemin());
+  IPtr<IGestionSkin> gestion(Creer<TGestionSkinServeurGraphiqueZYV>("ZYVSkin2010.skn", nullptr));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, gestion.get());
+  {
+    // Made by the manager's factory, with the windows' skin.
+    TFicheSelection* fiche = CreerFicheSelection();
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(FicheSelection(), fiche);
+    EXPECT_EQ(SkinnableDe(fiche)->GetNvSkinData(), gestion->GetSkinData(1));
+    AttendreBiseauxDuSkin(*fiche, gestion->GetSkinData(1));
+    LibererFicheSelection();
+    EXPECT_EQ(FicheSelection(), nullptr);
+  }
+  TMulticastEventsManager evenements;
+  auto* evenement = evenements.Event<TCouleurFenetreGlobaleAMettreAJourEvent>();
+  {
+    TFicheSelection fiche(nullptr, &evenements);
+    EXPECT_EQ(evenement->Count(), 1);
+    UniqueObjet<TNvbsSkinData> autre(Creer<TNvbsSkinData>());
+    autre->SetSkinJeuxCouleurs(JeuxCouleursMenthe());
+    fiche.NvSkinInformations().SetNvSkinData(autre.get());
+    AttendreBiseauxDuSkin(fiche, autre.get());
+    gestion->GetSkinData(1)->SetSkinJeuxCouleurs(JeuxCouleursOlive());
+    evenement->Invoke();
+    EXPECT_EQ(SkinnableDe(&fiche)->GetNvSkinData(), gestion->GetSkinDataCourant());
+    AttendreBiseauxDuSkin(fiche, gestion->GetSkinDataCourant());
+    EXPECT_EQ(SkinnableDe(fiche.FrameOptionsTri->PanelTri)->GetNvSkinData(), gestion->GetSkinDataCourant());
+  }
+  EXPECT_EQ(evenement->Count(), 0) << "the freed form left the event";
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+  gestion = nullptr;
+  DefinirDossierProgramme(precedent);
 }
 
 }  // namespace NV_FICHIER
