@@ -187,7 +187,8 @@ TEST_F(FicheSelectionEssai, CliquerUneAutreFenetreAnnuleLaFenetreDAttenteNon) {
     autre.resize(100, 100);
     autre.show();
     autre.activateWindow();
-    QTimer::singleShot(2000, [&] {
+    // The fallback goes with the other window: it never fires in a later test once this one has ended.
+    QTimer::singleShot(2000, &autre, [&] {
       if (!Fiche->isVisible()) return;
       parSecours = true;
       Fiche->FormDeactivate(&autre);
