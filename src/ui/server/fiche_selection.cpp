@@ -342,8 +342,13 @@ TypeResultatModal TFicheSelection::Afficher(const TypeRectangleFiche& ARect, uin
     ListeSelection->Liste().Modele().SetZyVOptions(0);
   ListeSelection->DeselectionnerLignes();
   ListeSelection->InitialiserNombreLignes(ANombre, 1, 0);
-  BoutonValider->setEnabled(false);
   PrendreOptionsDuGenre();
+  // The modalities validate at once; the other kinds once rows are selected, on the national files'
+  // groups list only.
+  const bool listeGroupesGEP =
+      Contexte().EstAffichageCourant && Contexte().EstAffichageCourant("GEP", "GROUPE", "LISTE");
+  BoutonValider->setEnabled(genre == GS::SelectionModalite ||
+                            (listeGroupesGEP && ListeSelection->NombreLignesSelectionnees() > 0));
   CalculTailleFenetre(true);
   if (!GPremierAffichageFait) {
     GPremierAffichageFait = true;

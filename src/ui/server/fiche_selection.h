@@ -14,6 +14,9 @@
 // monitor (engine/domain/regles_fiche_selection.h), the width the largest of the list's, 130 with the
 // check box, the minimum width asked and the buttons'.
 //
+// Valider is enabled at the display for the modalities, for the other kinds when rows are selected on
+// the national files' groups list ("GEP", "GROUPE", "LISTE"), else by the list's rules.
+//
 // The loop: the form ends with OK through Valider when it is modal, has no check, or the caller's check
 // accepts (a check that refuses keeps it open); with Cancel through Annuler, Escape, the close button,
 // its hiding, the application's end, or when another window of the program becomes active (except a drag

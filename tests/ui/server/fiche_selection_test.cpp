@@ -380,6 +380,20 @@ TEST_F(FicheSelectionEssai, UneClasseSOuvreSurSesPartitionsEtSesParties) {
   ContexteSelection().PlanningOuvert = false;
 }
 
+// The modalities' kind may validate as soon as the form shows; the classes wait for a selected row.
+TEST_F(FicheSelectionEssai, LesModalitesValidentDesLAffichage) {
+  Classe("6A");
+  for (const GS genre : {GS::SelectionModalite, GS::SelectionClasses}) {
+    Ouvrir(genre);
+    bool valider = false;
+    Afficher([&] {
+      valider = Fiche->BoutonValider->isEnabled();
+      Fiche->BoutonAnnulerClick();
+    });
+    EXPECT_EQ(valider, genre == GS::SelectionModalite) << static_cast<int>(genre);
+  }
+}
+
 // Rights that refuse every right of a kind.
 class TDroitsRefuses : public TDroitDeZYVTest {
  public:
