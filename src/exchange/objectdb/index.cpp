@@ -307,6 +307,45 @@ TypeRangArticle TIndex::ChercherRangArticle(TypeIndiceArticle AIndiceArticle) {
   return trouve ? rang : FArticlesTries.NombreElements() + 1;
 }
 
+bool TIndex::ReplacerArticle(TypeIndiceArticle AIndice, TypeRangArticle ARang) {
+  const int32_t n = FArticlesTries.NombreElements();
+  if (FRegleUnicite != ruiSansRegle || ARang < 1 || ARang > n || Trie(ARang) != AIndice) return false;
+  // Whether the moved article goes before b: equal keys in ascending article index.
+  auto avant = [this, AIndice](TypeIndiceArticle b) {
+    const int r = ComparerIndices(AIndice, b);
+    return r < 0 || (r == 0 && AIndice < b);
+  };
+  // Still between its neighbours (the usual case): nothing moves.
+  if ((ARang == 1 || !avant(Trie(ARang - 1))) && (ARang == n || avant(Trie(ARang + 1)))) return true;
+  // Its rank among the others, its own place left out: rank k of the others is rank k below ARang, k + 1
+  // from it on.
+  int32_t bas = 0;
+  int32_t haut = n;
+  while (bas + 1 < haut) {
+    const int32_t milieu = (bas + haut) / 2;
+    if (avant(Trie(milieu < ARang ? milieu : milieu + 1)))
+      haut = milieu;
+    else
+      bas = milieu;
+  }
+  if (haut == ARang) return true;
+  // Its new place first, then its old one, so that the count passes no page boundary (the array would
+  // give a page back and take it again), except when the storage is full: then the old place goes first.
+  const auto ancien = static_cast<uint32_t>(ARang);
+  const auto nouveau = static_cast<uint32_t>(haut);
+  if (FArticlesTries.NombreElements() == FArticlesTries.NombreMaxElements()) {
+    FArticlesTries.SupprimerIemeElement(ancien);
+    FArticlesTries.AjouterEnIemePosition(static_cast<uint32_t>(AIndice), nouveau);
+  } else if (nouveau < ancien) {
+    FArticlesTries.AjouterEnIemePosition(static_cast<uint32_t>(AIndice), nouveau);
+    FArticlesTries.SupprimerIemeElement(ancien + 1);
+  } else {
+    FArticlesTries.AjouterEnIemePosition(static_cast<uint32_t>(AIndice), nouveau + 1);
+    FArticlesTries.SupprimerIemeElement(ancien);
+  }
+  return true;
+}
+
 TypeIndiceArticle TIndex::ChercherIndiceArticle(TypeRangArticle ARangArticle) {
   IndexerArticlesATrier();
   if (ARangArticle < 1 || ARangArticle > FArticlesTries.NombreElements()) return AucunArticle;

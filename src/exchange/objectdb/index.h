@@ -90,6 +90,10 @@ class TIndex : public TCustomTracable {
                                         bool& AEstDoublon);
   // The article's rank, count + 1 when it is not sorted.
   TypeRangArticle ChercherRangArticle(TypeIndiceArticle AIndiceArticle);
+  // Moves the sorted article at ARang, whose key fields have just changed, to the rank of its new key
+  // within the sorted list, instead of taking it out and placing it again; false, nothing moved, when
+  // ARang does not hold it or under a uniqueness rule (which a move does not check).
+  bool ReplacerArticle(TypeIndiceArticle AIndice, TypeRangArticle ARang);
   // The article index at a rank, AucunArticle beyond the count.
   TypeIndiceArticle ChercherIndiceArticle(TypeRangArticle ARangArticle);
   // A new list of the sorted articles in rank order, owned by the caller.

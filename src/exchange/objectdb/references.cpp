@@ -79,6 +79,16 @@ void TChampReference::Assign(TCustomChamp* AChampSrc) {
 }
 
 void TChampReference::EcrireValeur(TypeIndiceArticle AIndice, const TypeReferenceArticle& AValeur) {
+  // An indexed article that stays in the index moves within it, from the rank of its old value.
+  if (FIndexReferences && (FAvecReferencesVides || AValeur.TableArticle)) {
+    const TypeRangArticle rang = FIndexReferences->ChercherRangArticle(AIndice);
+    if (rang <= FIndexReferences->NombreArticlesTries()) {
+      _CHAMP_TChampReference::EcrireValeur(AIndice, AValeur);
+      // The rank was just found and a reference index has no rule: the move takes place.
+      FIndexReferences->ReplacerArticle(AIndice, rang);
+      return;
+    }
+  }
   DesindexerChamp(AIndice, true);
   _CHAMP_TChampReference::EcrireValeur(AIndice, AValeur);
   IndexerChamp(AIndice);

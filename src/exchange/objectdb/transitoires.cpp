@@ -102,9 +102,12 @@ void TTableDeTransitoires::LibererInstanceTransitoire(TArticle* AArticle) {
   int32_t position = 0;
   if (!GestionnaireIndices().IndiceExterneEnIndiceInterne(slot, position) || FChampARecycler->LireValeur(slot)) return;
   for (auto& champ : FChamps) {
-    champ->DesindexerChamp(slot, true);
-    champ->AffecterValeurNulle(position);
-    champ->IndexerChamp(slot);
+    // A reference moves within its field's index instead of leaving it and coming back.
+    if (champ->EstChampReference())
+      // exact: the reference fields are TChampReference.
+      static_cast<TChampReference*>(champ.get())->EcrireValeur(slot, ReferenceArticleNulle);
+    else
+      champ->AffecterValeurNulle(position);
   }
   FChampOriginal->EcrireValeur(slot, ReferenceArticleNulle);
   FChampARecycler->EcrireValeur(slot, true);

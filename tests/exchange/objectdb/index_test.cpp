@@ -1,6 +1,7 @@
 // The indexes over the table double: the three search results, equal keys by article index, the
 // uniqueness rules (an empty key under ruiCleUniqueSiNonNulle), descending and mode 1, the refused
-// return from loading, and the last found rank agreeing with the binary search on random data.
+// return from loading, the last found rank agreeing with the binary search on random data, and the move
+// of an article whose key changed giving the order a placement from scratch gives.
 #include "exchange/objectdb/index.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,40 @@ TEST(Index, PlacementEnBlocCommeUnParUn) {
   index.SetEtat(EI_Valide);
   EXPECT_EQ(index.Etat(), EI_EnChargement);
   EXPECT_GT(index.NombreArticlesATrier(), 0);
+}
+
+TEST(Index, ReplacerCommeUnPlacementNeuf) {
+  // 300 articles, and 512: the sorted list's storage then full (pages of 512), its other way of moving.
+  for (const int nombre : {300, 512}) {
+    std::mt19937 alea(static_cast<uint32_t>(nombre));
+    TTableCodes table;
+    for (int i = 0; i < nombre; ++i) table.Ajouter(std::to_string(alea() % 40));
+    const std::vector<TypeDefinitionChampIndex> cle{{0, dtTriDecroissant, 0}};
+    TIndex index("Code", &table.Table, cle, ruiSansRegle);
+    ASSERT_EQ(Ordre(index).size(), static_cast<size_t>(nombre));
+    // Keys changed one at a time (equal keys among them), each article moved from its old rank.
+    for (int pas = 0; pas < 300; ++pas) {
+      const auto article = static_cast<TypeIndiceArticle>(alea() % static_cast<uint32_t>(nombre));
+      const TypeRangArticle rang = index.ChercherRangArticle(article);
+      table.Code->EcrireValeur(article, std::to_string(alea() % 40));
+      ASSERT_TRUE(index.ReplacerArticle(article, rang));
+      TIndex neuf("Neuf", &table.Table, cle, ruiSansRegle);
+      ASSERT_EQ(Ordre(index), Ordre(neuf)) << nombre << " articles, step " << pas;
+    }
+  }
+  // A rank that does not hold the article, and a uniqueness rule: nothing moves.
+  TTableCodes table;
+  for (const char* code : {"a", "b", "c"}) table.Ajouter(code);
+  TIndex index("Code", &table.Table, {{0, dtTriCroissant, 0}}, ruiSansRegle);
+  TIndex unique("Unique", &table.Table, {{0, dtTriCroissant, 0}}, ruiCleUnique);
+  ASSERT_EQ(Ordre(index), (std::vector<TypeIndiceArticle>{0, 1, 2}));
+  table.Code->EcrireValeur(0, "z");
+  EXPECT_FALSE(index.ReplacerArticle(0, 2));
+  EXPECT_FALSE(index.ReplacerArticle(0, 4));
+  EXPECT_FALSE(unique.ReplacerArticle(0, 1));
+  EXPECT_EQ(Ordre(unique), (std::vector<TypeIndiceArticle>{0, 1, 2}));
+  EXPECT_TRUE(index.ReplacerArticle(0, 1));
+  EXPECT_EQ(Ordre(index), (std::vector<TypeIndiceArticle>{1, 2, 0}));
 }
 
 }  // namespace NV_FICHIER
