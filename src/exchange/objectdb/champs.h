@@ -125,6 +125,11 @@ class TCustomChamp : public TObjetInterfacable, public virtual ITracable {
   // Writes AChamp's value at AIndiceSrc at AIndiceDest, then raises the modification event.
   virtual void AffecterValeurChamp(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
                                    TypeIndiceArticle AIndiceDest) = 0;
+  // The same for the first write of a new article, which no index of the field holds yet.
+  virtual void AffecterValeurNouvelArticle(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
+                                           TypeIndiceArticle AIndiceDest) {
+    AffecterValeurChamp(AChamp, AIndiceSrc, AIndiceDest);
+  }
   virtual bool IndexerChamp(TypeIndiceArticle) { return true; }
   virtual void DesindexerChamp(TypeIndiceArticle, bool) {}
   virtual TypeReferenceArticle GetReference(TypeIndiceArticle) { return ReferenceArticleNulle; }
@@ -386,6 +391,9 @@ class TChampReference : public _CHAMP_TChampReference {
   // False for a null reference the field does not accept: the article then stays out of the index.
   bool IndexerChamp(TypeIndiceArticle AIndiceArticle) override;
   void DesindexerChamp(TypeIndiceArticle AIndiceArticle, bool APourSuppression) override;
+  // Written, then placed in the index without its old place searched.
+  void AffecterValeurNouvelArticle(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
+                                   TypeIndiceArticle AIndiceDest) override;
   TypeReferenceArticle GetReference(TypeIndiceArticle AIndice) override { return LireValeur(AIndice); }
   void Vider() override;
   // The source's values, then the reference index rebuilt over them.

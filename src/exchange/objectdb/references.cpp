@@ -88,10 +88,28 @@ void TChampReference::EcrireValeur(TypeIndiceArticle AIndice, const TypeReferenc
       FIndexReferences->ReplacerArticle(AIndice, rang);
       return;
     }
+    // Neither sorted nor pending: in no list, nothing to take out.
+    if (FIndexReferences->NombreArticlesATrier() == 0) {
+      _CHAMP_TChampReference::EcrireValeur(AIndice, AValeur);
+      IndexerChamp(AIndice);
+      return;
+    }
   }
   DesindexerChamp(AIndice, true);
   _CHAMP_TChampReference::EcrireValeur(AIndice, AValeur);
   IndexerChamp(AIndice);
+}
+
+void TChampReference::AffecterValeurNouvelArticle(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
+                                                  TypeIndiceArticle AIndiceDest) {
+  // A field of another type: the typed write refuses it.
+  if (!AChamp || !AChamp->EstChampReference()) {
+    AffecterValeurChamp(AChamp, AIndiceSrc, AIndiceDest);
+    return;
+  }
+  _CHAMP_TChampReference::EcrireValeur(AIndiceDest, AChamp->GetReference(AIndiceSrc));
+  IndexerChamp(AIndiceDest);
+  EventSurModificationChamp().Invoke(this);
 }
 
 void TChampReference::AffecterReference(TypeIndiceArticle AIndiceSrc, TTableDesChamps* ATableSrc,

@@ -370,15 +370,22 @@ bool TTable::EcrireArticle(TArticle* AArticle, TypeIndiceArticle& AIndice) {
     for (auto& index : FIndex)
       if (index) index->DesindexerArticle(AIndice, champs, false);
   }
-  for (int32_t numero = 0; numero < 256 && numero < NombreChamps(); ++numero)
-    if (champs.test(static_cast<size_t>(numero)))
+  for (int32_t numero = 0; numero < 256 && numero < NombreChamps(); ++numero) {
+    if (!champs.test(static_cast<size_t>(numero))) continue;
+    if (creation)
+      Champ(numero)->AffecterValeurNouvelArticle(source->Champ(numero), indiceSource, AIndice);
+    else
       Champ(numero)->AffecterValeurChamp(source->Champ(numero), indiceSource, AIndice);
+  }
   for (int32_t i = 0; i < NombreIndex(); ++i) {
     if (!Index(i) || Index(i)->IndexerArticle(AIndice, champs, creation, false)) continue;
     // Refused: every index and value as before the write.
     for (int32_t j = 0; j < i; ++j)
       if (Index(j)) Index(j)->DesindexerArticle(AIndice, champs, creation);
     if (creation) {
+      // Its references leave their indexes too: the index goes back to the table, and the next article
+      // given it must be in none.
+      for (auto& champ : FChamps) champ->DesindexerChamp(AIndice, true);
       int32_t position = 0;
       if (GestionnaireIndices().IndiceExterneEnIndiceInterne(AIndice, position)) Abandonner(position, AIndice);
       AIndice = AucunArticle;

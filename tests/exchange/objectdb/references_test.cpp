@@ -1,5 +1,5 @@
 // References between articles: the search of the referencing articles with and without a reference
-// index after random writes, a refused null reference, the removal of the references to an article, the
+// index after random writes, a refused null reference, a refused creation out of the index, the removal of the references to an article, the
 // article objects of a table, and the deletion rules (cascade over two levels, refusal, redirection to
 // the default article or to null, a class that references itself, two classes that reference each other),
 // and the walks and deletions of article lists.
@@ -136,6 +136,29 @@ TEST(References, DereferencerTrois) {
     champ->AffecterReference(5, nullptr, 0);
     EXPECT_TRUE(EstReferenceNulle(champ->GetReference(0)));
   }
+}
+
+TEST(References, CreationRefuseeHorsDeLIndex) {
+  ReglerReference(&TLienEssai::ClasseStatique(), 1, RSR_ValeurParDefaut);
+  UniqueObjet<TBase> base(Creer<TBase>("CreationRefusee", false));
+  TTable* cibles = base->DefinirTable(&TCibleEssai::ClasseStatique());
+  TTable* liens = base->DefinirTable(&TLienEssai::ClasseStatique());
+  auto* champ = static_cast<TChampReference*>(liens->Champ(1));
+  ASSERT_NE(champ->IndexReferences(), nullptr);
+  const int32_t unique = liens->AjouterIndex("Code", {{0, dtTriCroissant, 0}}, ruiCleUnique);
+  for (const char* code : {"c1", "c2"}) AjouterArticle(*cibles, code, nullptr);
+  ASSERT_EQ(AjouterArticle(*liens, "a", cibles->AccederParNumero(1, maTable)), 1);
+  // In loading the duplicate test is skipped, and the valid unique index refuses the write at its end.
+  liens->SetEtat(EI_EnChargement);
+  liens->Index(unique)->SetEtat(EI_Valide);
+  EXPECT_EQ(AjouterArticle(*liens, "a", cibles->AccederParNumero(2, maTable)), AucunArticle);
+  EXPECT_EQ(liens->DerniereErreur(), -3);
+  // Its reference left the index with it: the next article, given its number, is there once.
+  EXPECT_EQ(champ->IndexReferences()->NombreArticlesTries(), 1);
+  EXPECT_EQ(AjouterArticle(*liens, "b", cibles->AccederParNumero(2, maTable)), 2);
+  EXPECT_EQ(champ->IndexReferences()->NombreArticlesTries(), 2);
+  EXPECT_EQ(Indices(champ->ChercherReferencants({1, cibles}, nullptr)), std::vector<TypeIndiceArticle>{1});
+  EXPECT_EQ(Indices(champ->ChercherReferencants({0, cibles}, nullptr)), std::vector<TypeIndiceArticle>{0});
 }
 
 TEST(References, ObjetsArticles) {
