@@ -1,8 +1,8 @@
 // References between articles: the search of the referencing articles with and without a reference
-// index after random writes, a refused null reference, a refused creation out of the index, the removal of the references to an article, the
-// article objects of a table, and the deletion rules (cascade over two levels, refusal, redirection to
-// the default article or to null, a class that references itself, two classes that reference each other),
-// and the walks and deletions of article lists.
+// index after random writes, a refused null reference, a refused creation out of the index, the removal of the
+// references to an article, the article objects of a table, and the deletion rules (cascade over two levels, refusal,
+// redirection to the default article or to null, a class that references itself, two classes that reference each
+// other), and the walks and deletions of article lists.
 #include "exchange/objectdb/references.h"
 
 #include <gtest/gtest.h>
