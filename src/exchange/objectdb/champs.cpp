@@ -303,6 +303,11 @@ bool _CHAMP_CLASS_<M, A, P>::EstValeurNulle(TypeIndiceArticle AOffset) {
 
 template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::AffecterValeurNulle(int32_t AIndiceInterne) {
+  // An empty text is left as it is, with its image.
+  if constexpr (AvecImages)
+    if (AIndiceInterne >= 0 && AIndiceInterne < Tableau().GetNombreElements() &&
+        Tableau().Valeur(AIndiceInterne).empty())
+      return;
   FValeurs->ViderElement(AIndiceInterne);
   if constexpr (AvecImages)
     if (AIndiceInterne >= 0 && static_cast<size_t>(AIndiceInterne) < FImages.size())
@@ -359,6 +364,20 @@ template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::AffecterValeurChamp(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
                                                  TypeIndiceArticle AIndiceDest) {
   _CHAMP_CLASS_& source = MemeType(AChamp);
+  if constexpr (AvecImages) {
+    // A text is copied from its place with its image, which needs no new computation.
+    int32_t positionSrc = 0;
+    int32_t positionDest = 0;
+    if (source.Position(AIndiceSrc, positionSrc) && Position(AIndiceDest, positionDest) &&
+        static_cast<size_t>(positionSrc) < source.FImages.size() &&
+        static_cast<size_t>(positionDest) < FImages.size() && positionSrc < source.Tableau().GetNombreElements() &&
+        positionDest < Tableau().GetNombreElements()) {
+      Tableau().SetElements(positionDest, source.Tableau().Valeur(positionSrc));
+      FImages[static_cast<size_t>(positionDest)] = source.FImages[static_cast<size_t>(positionSrc)];
+      EventSurModificationChamp().Invoke(this);
+      return;
+    }
+  }
   EcrireValeur(AIndiceDest, source.LireValeur(AIndiceSrc));
   EventSurModificationChamp().Invoke(this);
 }

@@ -79,6 +79,11 @@ void TChampReference::Assign(TCustomChamp* AChampSrc) {
 }
 
 void TChampReference::EcrireValeur(TypeIndiceArticle AIndice, const TypeReferenceArticle& AValeur) {
+  // The same reference: the index already holds the article as it should (a released copy's null ones).
+  int32_t position = 0;
+  if (FIndexReferences && Position(AIndice, position) && position < Tableau().GetNombreElements() &&
+      Tableau().Valeur(position) == AValeur)
+    return;
   // An indexed article that stays in the index moves within it, from the rank of its old value.
   if (FIndexReferences && (FAvecReferencesVides || AValeur.TableArticle)) {
     const TypeRangArticle rang = FIndexReferences->ChercherRangArticle(AIndice);

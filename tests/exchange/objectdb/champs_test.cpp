@@ -99,7 +99,7 @@ TEST(Champs, ChercherElementDepuisAucunArticle) {
 }
 
 // The texts compared through the images kept beside them agree with the collation, through writes,
-// removals, emptied slots and a copy.
+// removals, emptied slots, texts copied from article to article and a copy.
 TEST(Champs, TextesCommeLaCollation) {
   const std::vector<std::string> morceaux = {"a", "B", "é", "-", " ",         "z",         "Z",
                                              "0", "9", "ç", "'", "abcdefghi", "ABCDEFGHI", ""};
@@ -134,12 +134,17 @@ TEST(Champs, TextesCommeLaCollation) {
     int32_t e = 0;
     const auto p = static_cast<int32_t>(alea() % static_cast<uint32_t>(n));
     ASSERT_TRUE(table.Gestionnaire.IndiceInterneEnIndiceExterne(p, e));
-    switch (alea() % 3) {
+    int32_t autre = 0;
+    switch (alea() % 4) {
       case 0:
         ASSERT_TRUE(table.Gestionnaire.LibererIndiceExterne(e));
         champ->SupprimerValeurALIndice(p);
         break;
       case 1: champ->AffecterValeurNulle(p); break;
+      case 2:
+        ASSERT_TRUE(table.Gestionnaire.IndiceInterneEnIndiceExterne(static_cast<int32_t>(alea() % n), autre));
+        champ->AffecterValeurChamp(champ, autre, e);
+        break;
       default: champ->EcrireValeur(table.NouvelArticle(), texte());
     }
   }
@@ -148,6 +153,18 @@ TEST(Champs, TextesCommeLaCollation) {
   copie.Gestionnaire.Assign(table.Gestionnaire);
   auto* copieChamp = copie.Ajouter<TChampString>("Texte");
   copieChamp->Assign(champ);
+  verifier(copieChamp, copie);
+  // Texts copied from the other table one by one.
+  const int32_t n = table.Gestionnaire.NombreIndicesUtilises();
+  for (int tour = 0; tour < 40; ++tour) {
+    int32_t source = 0;
+    int32_t cible = 0;
+    ASSERT_TRUE(table.Gestionnaire.IndiceInterneEnIndiceExterne(static_cast<int32_t>(alea() % n), source));
+    ASSERT_TRUE(copie.Gestionnaire.IndiceInterneEnIndiceExterne(static_cast<int32_t>(alea() % n), cible));
+    champ->EcrireValeur(source, texte());
+    copieChamp->AffecterValeurChamp(champ, source, cible);
+    ASSERT_EQ(copieChamp->LireValeur(cible), champ->LireValeur(source));
+  }
   verifier(copieChamp, copie);
 }
 
