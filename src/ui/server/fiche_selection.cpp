@@ -130,6 +130,7 @@ TFicheSelection::TFicheSelection(QWidget* AOwner, TMulticastEventsManager* AEven
   ListeSelection->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
     ListeSelectionMouseDown(X, Y);
   };
+  ListeSelection->OnDblClick = [this](QObject*) { ListeSelectionDblClick(); };
   PanelCheckBoxAffectation = new QWidget(client);
   PanelCheckBoxAffectation->setObjectName("PanelCheckBoxAffectation");
   PanelCheckBoxAffectation->hide();
@@ -626,6 +627,16 @@ void TFicheSelection::ListeSelectionMouseDown(int32_t X, int32_t Y) {
   const uint32_t rangee = ListeSelection->Liste().Modele().NumeroDeLigne(cellule.Y);
   if (!contexte.BasculerCategorie(rangee)) return;
   Actualiser(contexte.NombreLignesAffichees(), 1);
+}
+
+// A double click may have selected a calendar's title row: title rows are never kept selected.
+void TFicheSelection::ListeSelectionDblClick() {
+  TContexteSelection& contexte = Contexte();
+  if (!OperateurPeutAgir() || !contexte.AvecTitresCalendriers) return;
+  bool change = false;
+  for (const uint32_t rangee : RangeesSelectionnees())
+    if (contexte.EstTitreCalendrier(rangee)) change = ListeSelection->EnleverSelection(rangee) || change;
+  if (change) ListeSelection->Invalidate();
 }
 
 int32_t TFicheSelection::ListeSelectionSurParseur(const std::string& ATexte) {

@@ -118,6 +118,7 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   void ListeSelectionSurSelection();
   void ListeSelectionKeyDown(int32_t& AKey, Qt::KeyboardModifiers AShift);
   void ListeSelectionMouseDown(int32_t X, int32_t Y);
+  void ListeSelectionDblClick();
   int32_t ListeSelectionSurParseur(const std::string& ATexte);
   // The activation went to AActive (nil: a window of another program).
   void FormDeactivate(QWidget* AActive);

@@ -220,6 +220,30 @@ TEST_F(FicheSelectionEssai, UneRangeeDeTitreNeResteJamaisSelectionnee) {
   EXPECT_EQ(valider, (std::vector<bool>{false, true, false, true}));
 }
 
+// A double click leaves no title row selected, whatever the selection held.
+TEST_F(FicheSelectionEssai, UnDoubleClicDeselectionneLesRangeesDeTitre) {
+  TEcoleEssai ecole(B);
+  ContexteSelection().AvecTitresCalendriers = true;
+  Ouvrir(GS::SelectionClasses);
+  std::vector<uint32_t> selection;
+  Afficher([&] {
+    TNvSkinListe& liste = *Fiche->ListeSelection;
+    liste.SimulerClicLigne(2);
+    liste.AjouterSelection(1);
+    liste.AjouterSelection(3);
+    TZyVStringList& interne = liste.Liste();
+    const TListRect rect = interne.CellRect(interne.Modele().LeftCol(), 1);
+    const QPoint centre((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
+    QWidget* cible = interne.viewport();
+    QMouseEvent clic(QEvent::MouseButtonDblClick, centre, cible->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(cible, &clic);
+    selection = Selection();
+    Fiche->BoutonAnnuler->click();
+  });
+  EXPECT_EQ(selection, (std::vector<uint32_t>{2})) << "the two title rows unselected, the class kept";
+}
+
 TEST_F(FicheSelectionEssai, LePremierAffichageACoteDuRectangleLesSuivantsOuLOperateurLaLaissee) {
   Classe("6A");
   OublierPremierAffichageSelection();
