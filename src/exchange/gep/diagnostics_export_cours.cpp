@@ -7,7 +7,9 @@
 #include <limits>
 #include <vector>
 
+#include "engine/domain/atteinte_par_groupe.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "exchange/gep/modele_gep.h"
 #include "kernel/xi_courant.h"
@@ -353,6 +355,15 @@ bool TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(u
   for (uint32_t cours : TRelationCoursRessource::ListeCoursDeRessource(TypeGenreRessource::Professeur, ANoProf))
     if (CompteePourSTS(base, cours) && (!AFiltreEtablissement || ADeLEtablissementCourant(base, cours))) return true;
   return false;
+}
+
+bool TImportExport_Base::LaMatiereNumeroEstUtiliseeDansUnCoursExportePourSTS(bool AFiltreEtablissement) {
+  TBaseXiZYV& base = BaseExport();
+  return ParcoursCoursDeMatiereCourante(base, true, true, [&] {
+    const uint32_t cours = base.FCours->NumArticleCourant();
+    return CompteePourSTS(base, cours) && base.FCours->Get(cours).Parente != TypeParenteCours::CoursPere &&
+           MatiereCouranteEstDuCoursCourant() && (!AFiltreEtablissement || ADeLEtablissementCourant(base, cours));
+  });
 }
 
 bool TImportExport_Base::LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(uint32_t ANoClasse) {

@@ -97,6 +97,11 @@ class TImportExport_Base {
   // weighting above 0) has the teacher (a real one; with AFiltreEtablissement, a course with a class of
   // the current establishment), or the class, directly or through one of its parts.
   static bool LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(uint32_t ANoProf, bool AFiltreEtablissement);
+  // Whether such a course teaches the current subject of the subjects table: a course of the subject
+  // (through a teacher's relation or its own subject) that is not a parent and has the subject among its
+  // subjects (a child course always has), with AFiltreEtablissement one with a class of the current
+  // establishment. The courses' table is put back.
+  static bool LaMatiereNumeroEstUtiliseeDansUnCoursExportePourSTS(bool AFiltreEtablissement);
   static bool LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(uint32_t ANoClasse);
 };
 

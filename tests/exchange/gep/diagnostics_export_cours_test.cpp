@@ -1,10 +1,12 @@
 // The export diagnostics of courses on a small product base made current: one table of courses to their
 // status and diagnostics, a parent combined with its children for display, the co-teaching kinds, the
-// weightings, the modality that falls back to "CG", the messages and the exported child courses.
+// weightings, the modality that falls back to "CG", the messages, the exported child courses and the
+// teachers, classes and subjects an STS-Web export uses.
 #include "exchange/gep/diagnostics_export_cours.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -378,6 +380,30 @@ TEST_F(DiagnosticsExport, CoursFilsExportes) {
   EXPECT_EQ(ListeCoursFilsExportes(false), attendus);
 }
 
+// With the establishment filter a child course without a class of the current establishment is left out.
+TEST_F(DiagnosticsExport, CoursFilsExportesDeLEtablissementCourant) {
+  const uint32_t etablissement = Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase&) {});
+  ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), etablissement));
+  TypeClasse fiche = Base->FClasse->Get(Classe);
+  fiche.NumeroEtablissement = etablissement;
+  Base->FClasse->ModifierArticle(Classe, fiche);
+  const uint32_t ailleurs = Base.Article(*Base->FClasse, [&](TypeClasse& x) {
+    x.Nom = TypeChaineCourte16("4B");
+    x.NumeroEtablissement = etablissement + 1;
+  });
+  const uint32_t pere = Cours({{G::Classe, Classe}}, [](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; });
+  const auto fils = [&](uint32_t AClasse) {
+    return Cours({{G::Classe, AClasse}}, [&](TypeCours& c) {
+      c.Parente = TypeParenteCours::CoursFils;
+      c.NumeroCoursPere = pere;
+    });
+  };
+  const uint32_t ici = fils(Classe);
+  const uint32_t autre = fils(ailleurs);
+  EXPECT_EQ(ListeCoursFilsExportes(false), (TCardinalDynArray{ici, autre}));
+  EXPECT_EQ(ListeCoursFilsExportes(true), TCardinalDynArray{ici});
+}
+
 // A teacher or a class is used by an exported course only through a course that counts: normal teaching,
 // not kept from the export by hand, of a weighting above 0; a class also through its parts; a teacher
 // with the filter only through a course of the current establishment.
@@ -427,6 +453,107 @@ TEST_F(DiagnosticsExport, UtilisesDansUnCoursExportePourSTS) {
   Cours({{G::Classe, Classe}, {G::Professeur, T1}}, [&](TypeCours& x) { x.NumeroPonderation = Nulle; });
   EXPECT_FALSE(TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(T1, false));
   EXPECT_FALSE(TImportExport_Base::LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(Classe));
+}
+
+// A subject is used by an exported course through a course that counts, is not a parent and has the subject
+// among its subjects: its own subject standing for a teacher without one, a teacher's subject, a child's
+// whatever its teachers carry; with the filter only a course of the current establishment. The subject
+// and course tables keep their current articles.
+TEST_F(DiagnosticsExport, MatiereUtiliseeDansUnCoursExportePourSTS) {
+  const uint32_t etablissement = Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase&) {});
+  ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), etablissement));
+  TypeClasse fiche = Base->FClasse->Get(Classe);
+  fiche.NumeroEtablissement = etablissement;
+  Base->FClasse->ModifierArticle(Classe, fiche);
+  const uint32_t ailleurs = Base.Article(*Base->FClasse, [&](TypeClasse& x) {
+    x.Nom = TypeChaineCourte16("4B");
+    x.NumeroEtablissement = etablissement + 1;
+  });
+  const RessourceEssai classe{G::Classe, Classe},
+      sansMatiere{G::Professeur, T1, TypeDomaine::DomainePlein(), SansMatiere};
+  using P = TypeParenteCours;
+  struct Cas {
+    const char* Nom;
+    // The course made for the subject S.
+    std::function<uint32_t(uint32_t)> Cours;
+    bool SansFiltre, AvecFiltre;
+  };
+  const std::vector<Cas> cas{
+      {"sa matiere propre",
+       [&](uint32_t S) {
+         return Cours({classe, sansMatiere}, [&](TypeCours& c) { c.NumeroMatiere = S; });
+       },
+       true, true},
+      {"sans professeur", [&](uint32_t S) { return Cours({classe}, [&](TypeCours& c) { c.NumeroMatiere = S; }); }, true,
+       true},
+      {"par la relation du professeur",
+       [&](uint32_t S) {
+         return Cours({classe, {G::Professeur, T1, TypeDomaine::DomainePlein(), S}});
+       },
+       true, true},
+      {"le professeur en porte une autre",
+       [&](uint32_t S) {
+         return Cours({classe, {G::Professeur, T1, TypeDomaine::DomainePlein(), A}},
+                      [&](TypeCours& c) { c.NumeroMatiere = S; });
+       },
+       false, false},
+      {"un pere",
+       [&](uint32_t S) {
+         return Cours({classe, sansMatiere}, [&](TypeCours& c) {
+           c.NumeroMatiere = S;
+           c.Parente = P::CoursPere;
+         });
+       },
+       false, false},
+      {"un fils",
+       [&](uint32_t S) {
+         return Cours({classe, {G::Professeur, T1, TypeDomaine::DomainePlein(), A}}, [&](TypeCours& c) {
+           c.NumeroMatiere = S;
+           c.Parente = P::CoursFils;
+         });
+       },
+       true, true},
+      {"autre etablissement",
+       [&](uint32_t S) {
+         return Cours({{G::Classe, ailleurs}, sansMatiere}, [&](TypeCours& c) { c.NumeroMatiere = S; });
+       },
+       true, false},
+      {"non exporte a la main",
+       [&](uint32_t S) {
+         return Cours({classe, sansMatiere}, [&](TypeCours& c) {
+           c.NumeroMatiere = S;
+           c.StatutExportationSTSWEB = TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter;
+         });
+       },
+       false, false},
+      {"ponderation nulle",
+       [&](uint32_t S) {
+         return Cours({classe, sansMatiere}, [&](TypeCours& c) {
+           c.NumeroMatiere = S;
+           c.NumeroPonderation = Nulle;
+         });
+       },
+       false, false},
+      {"remplacement",
+       [&](uint32_t S) {
+         return Cours({classe, sansMatiere}, [&](TypeCours& c) {
+           c.NumeroMatiere = S;
+           c.StatutCours = TypeStatutCours::EnseignementRemplacement;
+         });
+       },
+       false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t matiere = Base.Article(*Base->FMatiere, [&](TypeMatiere& m) { m.Code = c.Nom; });
+    const uint32_t cours = c.Cours(matiere);
+    ASSERT_TRUE(Base->FMatiere->AccederParNumero(matiere));
+    ASSERT_TRUE(Base->FCours->AccederParNumero(cours));
+    EXPECT_EQ(TImportExport_Base::LaMatiereNumeroEstUtiliseeDansUnCoursExportePourSTS(false), c.SansFiltre);
+    EXPECT_EQ(TImportExport_Base::LaMatiereNumeroEstUtiliseeDansUnCoursExportePourSTS(true), c.AvecFiltre);
+    EXPECT_EQ(Base->FMatiere->NumArticleCourant(), matiere);
+    EXPECT_EQ(Base->FCours->NumArticleCourant(), cours);
+  }
 }
 
 }  // namespace NV_FICHIER
