@@ -48,7 +48,7 @@ struct IEchangesGEPMoteur : virtual IInterface {
   // with one: the base holds a single establishment or the establishment is selected.
   virtual bool EtablissementParticipeAImport(uint32_t AEtablissement, int32_t AReference) = 0;
   // The normal courses that are not children (of the current establishment's classes in a
-  // multi-establishment base) split at their resources' changes; the courses made.
+  // multi-establishment base) split at their resources' changes; the courses whose split was refused.
   virtual TCardinalDynArray FractionnerCoursPourServices(bool AAvecSalles, bool AMultiEtablissement) = 0;
   // The option bits of the running import (0 when none runs).
   virtual uint32_t ModeImportGEP() = 0;

@@ -96,10 +96,12 @@ class TEchangesGEPModele : public TObjetInterfacable, public virtual IEchangesGE
     });
   }
 
-  // Not served by these routines yet: the neutral answers (the GEP import's establishment selection and
-  // the splitting of courses at their resources' changes).
-  bool EtablissementParticipeAImport(uint32_t, int32_t) override { return false; }
-  TCardinalDynArray FractionnerCoursPourServices(bool, bool) override { return {}; }
+  bool EtablissementParticipeAImport(uint32_t AEtablissement, int32_t AReference) override {
+    return EtablissementAImporter(AEtablissement, AReference);
+  }
+  TCardinalDynArray FractionnerCoursPourServices(bool AAvecSalles, bool AMultiEtablissement) override {
+    return nv::FractionnerCoursPourServices(AAvecSalles, AMultiEtablissement);
+  }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {

@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/chaine_courte.h"
 #include "core/chaines.h"
 #include "core/listes.h"
 #include "engine/domain/atteinte_par_groupe.h"
+#include "engine/domain/etablissements.h"
+#include "engine/domain/maintenance_cours.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "kernel/xi_courant.h"
 #include "model/params/parametres_configuration.h"
+#include "model/params/requetes_cours.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
@@ -109,8 +113,42 @@ TCardinalDynArray GroupesGEPDEtablissementParNom(uint32_t AEtablissement) {
 
 TypeModeImportExport GModeImportExport = TypeModeImportExport::Aucun;
 uint16_t GModesTraitementGEP = 0;
+std::optional<TCardinalDynArray> GEtablissementsImportes;
 
 }  // namespace
+
+const TCardinalDynArray* EtablissementsImportes() {
+  return GEtablissementsImportes ? &*GEtablissementsImportes : nullptr;
+}
+void SetEtablissementsImportes(const TCardinalDynArray* AEtablissements) {
+  if (AEtablissements)
+    GEtablissementsImportes = *AEtablissements;
+  else
+    GEtablissementsImportes.reset();
+}
+
+bool EtablissementAImporter(uint32_t AEtablissement, int64_t ADefaut) {
+  TBaseXiZYV& base = Base();
+  if (!GEtablissementsImportes)
+    return ADefaut == -1 ? AEtablissement == NumeroEtablissementCourant(base) : AEtablissement == ADefaut;
+  return !EstMultiEtablissement(&base) || std::find(GEtablissementsImportes->begin(), GEtablissementsImportes->end(),
+                                                    AEtablissement) != GEtablissementsImportes->end();
+}
+
+TCardinalDynArray FractionnerCoursPourServices(bool AAvecSalles, bool AMultiEtablissement) {
+  TBaseXiZYV& base = Base();
+  TXiCours& tableCours = *base.FCours;
+  const uint32_t etablissement = NumeroEtablissementCourant(base);
+  TCardinalDynArray cours;
+  for (uint32_t numero : tableCours.NumerosArticles()) {
+    const TypeCours& c = tableCours.Get(numero);
+    if (c.StatutCours == TypeStatutCours::EnseignementNormal && c.Parente != TypeParenteCours::CoursFils &&
+        (!AMultiEtablissement ||
+         base.FRequetesCours->LeCoursNumeroAAuMoinsUneClasseDeLEtablissementNumero(numero, etablissement)))
+      cours.push_back(numero);
+  }
+  return FractionnerCoursAuxChangementsDeRessources(base, cours, AAvecSalles);
+}
 
 TypeModeImportExport ModeImportExport() { return GModeImportExport; }
 void SetModeImportExport(TypeModeImportExport AMode) { GModeImportExport = AMode; }

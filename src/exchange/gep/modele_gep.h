@@ -281,6 +281,25 @@ void SetModesTraitementGEP(uint16_t AModes);
 // and 1 alone, in this order; `TG_Aucun` for any other set (so 48 gives `TG_ImporterEleves`).
 TypeTraitementGEP TraitementGEPDeModes(uint16_t AModes);
 
+// --- the establishments of an import -----------------------------------------------------------------------
+
+// The establishments a national pupils' import works on, application-wide: given for the time of its run
+// (a copy is kept; nil clears it), nil otherwise.
+const TCardinalDynArray* EtablissementsImportes();
+void SetEtablissementsImportes(const TCardinalDynArray* AEtablissements);
+// Whether an establishment takes part in the import under way: without a selection, it is ADefaut (the
+// current establishment when ADefaut is -1); with one, the base holds a single establishment or the
+// selection holds it.
+bool EtablissementAImporter(uint32_t AEtablissement, int64_t ADefaut);
+
+// --- courses split for the services ------------------------------------------------------------------------
+
+// The normal courses that are not children (with AMultiEtablissement, those with a class of the current
+// establishment), in creation order, each cut at the weeks where one of its resources (rooms only with
+// AAvecSalles) starts or stops holding it, through the course services; the courses whose split was
+// refused, ascending.
+TCardinalDynArray FractionnerCoursPourServices(bool AAvecSalles, bool AMultiEtablissement);
+
 // --- the engine's port ------------------------------------------------------------------------------------
 
 // The engine's port to the GEP exchanges (engine/domain/echanges_gep.h) registered over these routines:

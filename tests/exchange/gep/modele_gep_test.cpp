@@ -1,22 +1,28 @@
 // The GEP model routines on a small product base made current: the look-ups by establishment, the
 // subject of a GEP subject, the first election modality, the relations that call for a structure, the
-// teacher of a GEP teacher, and walks that nest and put back every current article.
+// teacher of a GEP teacher, walks that nest and put back every current article, the establishments an
+// import works on and the courses split for the services.
 #include "exchange/gep/modele_gep.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
 #include "engine/domain/echanges_gep.h"
+#include "engine/domain/etablissements.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/services_maintenance_essai.h"
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
@@ -41,6 +47,12 @@ namespace nv {
 namespace NV_FICHIER {
 
 using M = TypeModaliteDElection;
+
+TypeDomaine Semaines(int ADebut, int AFin) {
+  TypeDomaine d;
+  for (int w = ADebut; w <= AFin; ++w) d.Inclure(w);
+  return d;
+}
 
 class ModeleGEP : public ::testing::Test {
  protected:
@@ -699,6 +711,119 @@ TEST_F(ModeleGEP, LePortAppliqueLesSemainesEtLeNumeroDeServiceGEP) {
   EXPECT_EQ(port->ModeImportGEP(), 0u);
   SetModesTraitementGEP(ModeGEPImporterEleves | ModeGEPMiseAJourEleves);
   EXPECT_EQ(port->ModeImportGEP(), 48u);
+}
+
+// Without a selection an establishment takes part in an import when it is the reference (the current one
+// for -1); with one, when the selection holds it, or whichever it is in a base of one establishment. The
+// port answers the same.
+TEST_F(ModeleGEP, EtablissementsParticipantALImport) {
+  const uint32_t e1 = Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase&) {});
+  ASSERT_EQ(Base->FEtablissementBase->NombreArticles(), 1u);
+  ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), e1));
+  struct TFin {
+    ~TFin() {
+      SetEtablissementsImportes(nullptr);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IEchangesGEPMoteur::IID);
+    }
+  } fin;
+  EnregistrerEchangesGEPModele();
+  IPtr<IEchangesGEPMoteur> port = GetEchangesGEPMoteur();
+  ASSERT_TRUE(port);
+  const uint32_t e3 = e1 + 7;
+  const TCardinalDynArray selection{e3};
+  SetEtablissementsImportes(&selection);
+  EXPECT_TRUE(EtablissementAImporter(e1 + 1, -1)) << "a base of one establishment";
+  SetEtablissementsImportes(nullptr);
+  const uint32_t e2 = Base.Article(*Base->FEtablissementBase,
+                                   [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Secondaire; });
+  ASSERT_TRUE(EstMultiEtablissement(Base.operator->()));
+  struct Cas {
+    const char* Nom;
+    bool AvecSelection;
+    uint32_t Etablissement;
+    int64_t Reference;
+    bool Participe;
+  };
+  for (const Cas& c : std::vector<Cas>{{"le courant", false, e1, -1, true},
+                                       {"un autre que le courant", false, e2, -1, false},
+                                       {"la reference", false, e2, e2, true},
+                                       {"pas la reference", false, e1, e2, false},
+                                       {"selectionne", true, e3, -1, true},
+                                       {"le courant hors selection", true, e1, -1, false},
+                                       {"la reference hors selection", true, e2, e2, false}}) {
+    SCOPED_TRACE(c.Nom);
+    SetEtablissementsImportes(c.AvecSelection ? &selection : nullptr);
+    EXPECT_EQ(EtablissementAImporter(c.Etablissement, c.Reference), c.Participe);
+    EXPECT_EQ(port->EtablissementParticipeAImport(c.Etablissement, static_cast<int32_t>(c.Reference)), c.Participe);
+  }
+  ASSERT_TRUE(EtablissementsImportes());
+  EXPECT_EQ(*EtablissementsImportes(), selection);
+  SetEtablissementsImportes(nullptr);
+  EXPECT_FALSE(EtablissementsImportes());
+}
+
+// The courses split for the services: the normal courses that are not children (with the flag, those of
+// the current establishment), each cut where its teacher stops holding it, through the course service;
+// those whose split is refused come back.
+TEST_F(ModeleGEP, CoursFractionnesPourLesServices) {
+  test::DefinirSemaineEtAnneeEssai(Base);
+  test::TServicesMaintenanceEssai services;
+  services.Enregistrer(Base.operator->());
+  const uint32_t calendrier = Base.Article(*Base->FCalendrier, [](TypeCalendrier& c) { c.Rang = 1; });
+  const uint32_t alternance = Base.Article(*Base->FAlternance, [](TypeAlternance& a) { a.Code = "Q"; });
+  for (const TypeDomaine& semaines : {Semaines(1, 12), Semaines(13, 52)}) {
+    const uint32_t periode =
+        Base.Article(*Base->FPeriodeCalendrier, [&](TypePeriodeCalendrier& p) { p.DomainePeriode = semaines; });
+    Base.Article(*Base->FRelationAlternancePeriodeCalendrierCalendrier,
+                 [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+                   l.NumeroAlternance = alternance;
+                   l.NumeroCalendrier = calendrier;
+                   l.NumeroPeriodeCalendrier = periode;
+                 });
+  }
+  const uint32_t etablissement = Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase&) {});
+  ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), etablissement));
+  const auto classe = [&](uint32_t AEtablissement) {
+    return Base.Article(*Base->FClasse, [&](TypeClasse& c) {
+      c.Nom = TypeChaineCourte16("C" + std::to_string(AEtablissement));
+      c.NumeroEtablissement = AEtablissement;
+    });
+  };
+  const uint32_t ici = classe(etablissement), ailleurs = classe(etablissement + 1);
+  const uint32_t prof = Base.Article(*Base->FProfesseur, [](TypeProfesseur& p) { p.Nom = "MARTIN"; });
+  // A course of weeks 1 to 40 whose teacher is away from week 10 to 12.
+  const auto cours = [&](uint32_t AClasse, TypeParenteCours AParente = TypeParenteCours::CoursSimple,
+                         TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal) {
+    const uint32_t c = Base.Article(*Base->FCours, [&](TypeCours& x) {
+      x.StatutCours = AStatut;
+      x.Parente = AParente;
+      x.NumeroCalendrier = calendrier;
+      x.DomainePotentiel = Semaines(1, 40);
+    });
+    Base.Relation(c, TypeGenreRessource::Classe, AClasse, Semaines(1, 40));
+    Base.Relation(c, TypeGenreRessource::Professeur, prof, Semaines(1, 40) - Semaines(10, 12));
+    return c;
+  };
+  const uint32_t simple = cours(ici);
+  const uint32_t pere = cours(ici, TypeParenteCours::CoursPere);
+  cours(ici, TypeParenteCours::CoursFils);
+  cours(ici, TypeParenteCours::CoursSimple, TypeStatutCours::EnseignementRemplacement);
+  const uint32_t autre = cours(ailleurs);
+  const auto fractionnes = [&] {
+    std::set<uint32_t> numeros;
+    for (const std::string& appel : services.Appels)
+      if (appel.rfind("Cours.Fractionner ", 0) == 0)
+        numeros.insert(static_cast<uint32_t>(std::stoul(appel.substr(18))));
+    return numeros;
+  };
+  // Refused, the splits change nothing and come back; then, with the establishment's courses alone, done.
+  services.Reponse = test::TypeReponseDouble::Refuser;
+  EXPECT_EQ(FractionnerCoursPourServices(false, false), (TCardinalDynArray{simple, pere, autre}));
+  EXPECT_EQ(fractionnes(), (std::set<uint32_t>{simple, pere, autre}));
+  services.Appels.clear();
+  services.Reponse = test::TypeReponseDouble::Appliquer;
+  EXPECT_TRUE(FractionnerCoursPourServices(false, true).empty());
+  EXPECT_EQ(fractionnes(), (std::set<uint32_t>{simple, pere}));
 }
 
 }  // namespace NV_FICHIER
