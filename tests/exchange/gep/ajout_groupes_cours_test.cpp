@@ -1,7 +1,7 @@
 // The groups added to courses on a small product base made current, the course and substitute services
 // answered by recording doubles: which courses are eligible, the options of the course service, the
-// refused substitute traced and passed over, another exception ending the routine after the unlock, and
-// the last position of the list entry.
+// refused substitute traced and passed over, another exception ending the routine after the unlock, the
+// current establishment's courses alone, and the last position of the list entry.
 #include "exchange/gep/ajout_groupes_cours.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,14 @@
 #include "core/objet_interfacable.h"
 #include "engine/domain/echanges_gep.h"
 #include "engine/domain/erreurs_pose_substitut.h"
+#include "engine/domain/etablissements.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/gep/modele_gep.h"
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -203,6 +205,34 @@ TEST_F(AjoutGroupesCours, SubstitutRefuseOuEnPanne) {
   EXPECT_EQ(Services.Appels,
             (std::vector<std::string>{"Verrouiller", Substitut(refuse), Substitut(suivant), "Deverrouiller"}));
   EXPECT_EQ(Base->FCours->NumArticleCourant(), normal);
+}
+
+// With the option of the current establishment only a course with a class of it gets its group; without it,
+// every course does.
+TEST_F(AjoutGroupesCours, SeulementLEtablissementCourant) {
+  const uint32_t etablissement = Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase&) {});
+  ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), etablissement));
+  TypeClasse fiche = Base->FClasse->Get(Classe);
+  fiche.NumeroEtablissement = etablissement;
+  Base->FClasse->ModifierArticle(Classe, fiche);
+  const uint32_t ailleurs = Base.Article(*Base->FClasse, [&](TypeClasse& c) {
+    c.Nom = TypeChaineCourte16("4B");
+    c.NumeroEtablissement = etablissement + 1;
+  });
+  const uint32_t groupeAilleurs =
+      Base.Article(*Base->FGroupe, [](TypeGroupe& g) { g.Nom = TypeChaineCourte16("G4B"); });
+  Base.Composante(groupeAilleurs, G::Classe, ailleurs);
+  const uint32_t ici = Cours(St::EnseignementNormal);
+  const uint32_t autre = Cours(St::EnseignementNormal, {}, false);
+  Base.Relation(autre, G::Classe, ailleurs);
+  const std::string autreNormal = "ModifierRessource " + std::to_string(autre) + " " +
+                                  std::to_string(static_cast<int>(G::Groupe)) + " 0>" + std::to_string(groupeAilleurs) +
+                                  " 1 264";
+  AjouterGroupesAuxCoursDeLaBase(false, false, true);
+  EXPECT_EQ(Services.Appels, (std::vector<std::string>{"Verrouiller", Normal(ici), "Deverrouiller"}));
+  Services.Appels.clear();
+  AjouterGroupesAuxCoursDeLaBase(false, false, false);
+  EXPECT_EQ(Services.Appels, (std::vector<std::string>{"Verrouiller", Normal(ici), autreNormal, "Deverrouiller"}));
 }
 
 // The list entry treats the courses from position 0 to the last position given.
