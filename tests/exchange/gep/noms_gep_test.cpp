@@ -148,6 +148,19 @@ TEST_F(NomsGEP, UneSalleCoupeeACinqCaracteres) {
   EXPECT_FALSE(MarquesNomsGEP().SallesModifiees) << "a cut alone marks nothing";
 }
 
+// A room name of one character takes its suffix letters after it: "Z" and "ZA" taken, a room "z" is sent
+// as "ZB".
+TEST_F(NomsGEP, UneSalleDUnCaractere) {
+  ASSERT_TRUE(TableSallesVersGEP()->Creer({"Z", "Z", 9998}));
+  ASSERT_TRUE(TableSallesVersGEP()->Creer({"ZA", "ZA", 9999}));
+  const uint32_t z = Salle("z");
+  ConstruireNomsSallesGEP();
+  ASSERT_NE(TableSallesVersGEP()->DeNumero(z), nullptr);
+  EXPECT_EQ(TableSallesVersGEP()->DeNumero(z)->Nom, "ZB");
+  EXPECT_EQ(TableSallesVersGEP()->DeNumero(z)->NomDansZyV, "Z");
+  EXPECT_TRUE(MarquesNomsGEP().SallesModifiees);
+}
+
 // When every candidate is taken the build stops, naming the group or the room. Names of digits make the 729
 // candidates all different.
 TEST_F(NomsGEP, CandidatsEpuises) {
