@@ -3,6 +3,7 @@
 
 #include "app/positions_courantes.h"
 #include "exchange/gep/modele_gep.h"
+#include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/gep/utilitaire_zip.h"
 #include "exchange/import_produit/export_cloee.h"
 #include "exchange/import_produit/import_serveur_programme.h"
@@ -35,6 +36,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerArchivageBaseProgramme();
   // The engine's look-ups in the GEP tables, over the exchanges' model routines.
   EnregistrerEchangesGEPModele();
+  // The outside changes of a GEP folder's reading, over the base's services.
+  EnregistrerActionsLectureGEP();
   // The load's steps of the verifiers, in front of the forecast's conversion.
   EnregistrerVerificationsApresChargement();
   // The placement repairs of version 16 bases, in front of them.

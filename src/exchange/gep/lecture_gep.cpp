@@ -293,6 +293,15 @@ TLectureGEP::TLectureGEP(uint16_t AModesTraitementGEP, TypeModeImportExport AMod
 
 TLectureGEP::~TLectureGEP() { lec::GLectureEnCours = false; }
 
+bool TLectureGEP::FichierTrouve(const std::string& ANomFichier) {
+  TXiFichierOuDonnee& fichiers = FCatalogue.Fichiers();
+  for (uint32_t n : fichiers.NumerosArticles()) {
+    const StructFichierOuDonnee* f = fichiers.Contenu(n);
+    if (f && f->EstFichier && f->Actif && lec::EgauxSansCasse(f->NomFichierOuDonnee, ANomFichier)) return true;
+  }
+  return false;
+}
+
 void TLectureGEP::DefinirLecteur(const std::string& ANomFichier, TypeActionDBase ALecteur) {
   FLecteurs[ANomFichier] = std::move(ALecteur);
 }
@@ -517,6 +526,7 @@ void TLectureGEP::LireFichiersDeDonnee(std::vector<uint32_t>& AFaits) {
 
 void TLectureGEP::LireFichiersGEP(uint32_t AEtablissementBase, IActionsLectureGEP& AActions) {
   const uint16_t m = ModesTraitementGEP;
+  EtablissementBase = AEtablissementBase;
   FOrigines.clear();
   FFichiersLus.clear();
   if (m & (TGEtablirCorrespondances | TGConstruireBase | TGImporterBaseGEPSupplementaire)) {
@@ -536,6 +546,7 @@ void TLectureGEP::LireFichiersGEP(uint32_t AEtablissementBase, IActionsLectureGE
     DonneesMEFLues = false;
     DisciplineCreeeDepuisF_MEN = false;
     AActions.DeterminerVersionImportGEP(FDossier);
+    VersionImportGEP = AActions.VersionImportGEP();
     CalendrierGEPLu = false;
     std::vector<uint32_t> faits;
     TXiFichierOuDonnee& fichiers = FCatalogue.Fichiers();

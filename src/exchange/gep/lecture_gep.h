@@ -27,6 +27,7 @@
 #include "core/objet.h"
 #include "exchange/gep/catalogue_gep.h"
 #include "exchange/gep/modele_gep.h"
+#include "model/params/parametres_configuration.h"
 
 namespace nv {
 
@@ -67,6 +68,16 @@ class IActionsLectureGEP {
   virtual void DeterminerVersionImportGEP(const std::string& ADossier) = 0;
   // The first product name of the current exchange kind.
   virtual std::string NomProduit() = 0;
+  // The version the GEP parameters hold, which the readers branch on.
+  virtual TypeVersionImportGEP VersionImportGEP() { return VersionImportGEPParDefaut; }
+  // The establishment entered by the operator for a supplementary base (RNE, name, kind of
+  // establishment); false when the entry is cancelled, as it is where there is no window.
+  virtual bool SaisirEtablissement(std::string& ARNE, std::string& ANom, uint32_t& AGenreEtablissement) {
+    (void)ARNE;
+    (void)ANom;
+    (void)AGenreEtablissement;
+    return false;
+  }
 };
 
 class TLectureGEP {
@@ -87,11 +98,18 @@ class TLectureGEP {
   bool DisciplineCreeeDepuisF_MEN = false;
   // "F_CAL.DBF" already moved the first date of the year during this reading.
   bool CalendrierGEPLu = false;
+  // The version of the files, determined by the reading before its readers run.
+  TypeVersionImportGEP VersionImportGEP = VersionImportGEPParDefaut;
+  // The establishment-base article the reading works on.
+  uint32_t EtablissementBase = 0;
   // Filled by ListerFichiersDeDonneeCourante.
   std::vector<uint32_t> FichiersObligatoiresDeDonnee;
   std::vector<uint32_t> FichiersFacultatifsDeDonnee;
 
   TCatalogueGEP& Catalogue() { return FCatalogue; }
+  const std::string& Dossier() const { return FDossier; }
+  // Whether the file of that name is in the catalogue and was found.
+  bool FichierTrouve(const std::string& ANomFichier);
   // The reader of the file named so ("X_DIV.DBF"), for the catalogues built afterwards.
   void DefinirLecteur(const std::string& ANomFichier, TypeActionDBase ALecteur);
 
