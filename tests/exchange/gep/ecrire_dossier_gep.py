@@ -5,7 +5,10 @@
 # separated by ';', each record its first field's value: "X_DIV.DBF=3A;3B", "../F_UAA.DBF=0123456A".
 # The files' fields are those the national files carry for the first field the readers look up; a name
 # that is not listed gets one text field CODE; "NAME@FIELDS" gives the fields ("X_ALT.DBF@ALTCOD C(2)").
+# A record may give its fields in order separated by '|' ("3A|0|12|30"): numbers for the N fields, dates
+# "yyyymmdd" for the D fields, nothing for an empty value.
 #   ecrire_dossier_gep.py FOLDER FILE[@FIELDS][=VALUE;VALUE...]...
+import datetime
 import os
 import sys
 import warnings
@@ -32,6 +35,17 @@ def champs(nom):
     return CHAMPS.get(code, "CODE C(10)")
 
 
+def valeur_champ(table, nom, texte):
+    genre = chr(table.field_info(nom)[0])
+    if texte == "":
+        return None
+    if genre in "NF":
+        return float(texte) if "." in texte else int(texte)
+    if genre == "D":
+        return datetime.date(int(texte[:4]), int(texte[4:6]), int(texte[6:8]))
+    return texte
+
+
 dossier = sys.argv[1]
 for argument in sys.argv[2:]:
     nom, _, valeurs = argument.partition("=")
@@ -41,7 +55,7 @@ for argument in sys.argv[2:]:
     table = dbf.Table(chemin, structure or champs(nom), dbf_type="db3", codepage="cp850")
     table.open(dbf.READ_WRITE)
     for valeur in [v for v in valeurs.split(";") if v]:
-        table.append((valeur,))
+        table.append(tuple(valeur_champ(table, n, v) for n, v in zip(table.field_names, valeur.split("|"))))
     table.close()
     # python3-dbf lower-cases the extension it adds; keep the name asked for.
     for ecrit in (chemin, os.path.splitext(chemin)[0] + ".dbf"):

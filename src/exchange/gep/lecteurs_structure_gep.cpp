@@ -1,0 +1,505 @@
+// The readers of the GEP structure files.
+#include "exchange/gep/lecteurs_structure_gep.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/chaine_courte.h"
+#include "core/journaux_evenements.h"
+#include "engine/domain/appels_gardes.h"
+#include "engine/domain/etablissements.h"
+#include "engine/domain/outil_duree.h"
+#include "exchange/gep/modele_gep.h"
+#include "exchange/gep/preparation_lecture_gep.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
+#include "net/services/appels_services.h"
+
+namespace nv {
+namespace {
+namespace lecteurs_structure_gep_detail {
+
+using O = TypeOptionOperationTableau;
+using V = TypeVersionImportGEP;
+
+std::string Chaine(TFichierDBase& F, std::string_view AChamp) {
+  std::string valeur;
+  LireChaineDBase(F, AChamp, valeur, true);
+  return valeur;
+}
+double Nombre(TFichierDBase& F, std::string_view AChamp) {
+  double valeur = 0;
+  LireNombreDBase(F, AChamp, valeur);
+  return valeur;
+}
+uint32_t Tronque(double AValeur) { return AValeur > 0 && AValeur < 4294967295.0 ? static_cast<uint32_t>(AValeur) : 0; }
+// The first of the fields whose truncated value is not 0; 0 when all are.
+uint32_t PremierNonNul(TFichierDBase& F, std::initializer_list<std::string_view> AChamps) {
+  for (std::string_view champ : AChamps)
+    if (const uint32_t v = Tronque(Nombre(F, champ))) return v;
+  return 0;
+}
+std::string Rogne(const std::string& ATexte) {
+  const size_t debut = ATexte.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
+}
+bool EstAncienne(V AVersion) { return AVersion <= V::GEP8; }
+bool SansMatriculeMEF(V AVersion) { return AVersion == V::GEP8NGM || AVersion == V::GEP9 || AVersion == V::GEP13; }
+bool EstTraitementEleves(uint16_t AModes) {
+  return (AModes & (ModeGEPImporterEleves | ModeGEPMiseAJourEleves | ModeGEPSynchroEleves)) != 0;
+}
+bool EnPROSEC(const TContexteLecteurGEP& C) { return C.Lecture.ModeImportGEP == TypeModeImportExport::ImportPROSEC; }
+
+TBaseXiZYV& Base() { return BaseXiZYVCourante(); }
+uint32_t Etablissement() { return NumeroEtablissementCourant(Base()); }
+
+template <class T>
+TCardinalDynArray Articles(T* ATable, uint32_t ADe, uint32_t T::TypeArticle::*AChamp) {
+  TCardinalDynArray numeros;
+  if (!ATable) return numeros;
+  for (uint32_t n : ATable->NumerosArticles())
+    if (ATable->Get(n).*AChamp == ADe) numeros.push_back(n);
+  return numeros;
+}
+
+uint32_t ProfesseurGEPDIndividu(const std::string& AIndividu) {
+  TXiProfesseurGEP* professeurs = Base().FProfesseurGEP;
+  return professeurs ? professeurs->NumeroArticleDEtablissementEtNumeroIndividu(Etablissement(),
+                                                                                 TypeChaineCourte10(AIndividu))
+                     : 0;
+}
+uint32_t MEFGEPDeCodes(const std::string& ACode, const std::string& ACode2) {
+  TXiMEFGEP* mefs = Base().FMEFGEP;
+  return mefs ? mefs->NumeroArticleDeMEFsGEPParCodeEtCode2(TypeChaineCourte6(ACode), TypeChaineCourte5(ACode2)) : 0;
+}
+uint32_t Places(double AHeures) {
+  const int32_t places = TOutilDuree::HeuresEnDoubleNombrePlaces(Base().RangBase(), AHeures);
+  return places > 0 ? static_cast<uint32_t>(places) : 0;
+}
+
+void Journaliser(const std::string& ATitre, const std::string& ADetail) {
+  if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement("GEP", PrioriteInformations, ATitre, ADetail, 1);
+}
+
+// The GEP modality of that code, created with CoEns false when there is none; 0 when refused.
+uint32_t ModaliteGEPOuCreee(const std::string& ACode) {
+  TBaseXiZYV& base = Base();
+  if (ChercherModaliteGEPParCode(ACode)) return base.FModaliteGEP->NumArticleCourant();
+  TypeModaliteGEP modalite;
+  base.FModaliteGEP->InitialiserArticle(modalite);
+  modalite.Code = TypeChaineCourte2(ACode);
+  modalite.CoEns = false;
+  return AppelGardeCreation<IServiceModaliteGEP>(
+      base, *base.FModaliteGEP, [&](IServiceModaliteGEP& S, uint32_t& ACree) { S.CreerSurModele(modalite, ACree); });
+}
+
+}  // namespace lecteurs_structure_gep_detail
+}  // namespace
+
+namespace lsg = lecteurs_structure_gep_detail;
+
+TypeModaliteDElection ModaliteDElectionGEP(const std::string& APRGELE, TypeVersionImportGEP AVersion) {
+  using M = TypeModaliteDElection;
+  if (AVersion != TypeVersionImportGEP::GEP9 && AVersion != TypeVersionImportGEP::GEP13) return M::SansModalite;
+  switch (APRGELE.empty() ? ' ' : APRGELE.front()) {
+    case 'S': return M::Sans;
+    case 'O': return M::Obligatoire;
+    case 'F': return M::Facultative;
+    case 'N': return M::Normale;
+    case 'X': return M::Extra;
+    default: return M::SansModalite;
+  }
+}
+
+bool ConvertirX_TMT(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const uint32_t etablissement = lsg::Etablissement();
+  TypeMatiereGEP matiere;
+  base.FMatiereGEP->InitialiserArticle(matiere);
+  const bool ancienne = lsg::EstAncienne(C.Lecture.VersionImportGEP);
+  matiere.Matricule =
+      TypeChaineCourte6(ancienne ? lsg::Chaine(F, "MATICO") : std::to_string(NombreMatieresGEP() + 1));
+  matiere.Code = TypeChaineCourte6(lsg::Rogne(lsg::Chaine(F, "MATIMN")));
+  matiere.Libelle = TypeChaineCourte25(lsg::Rogne(lsg::Chaine(F, "MATILC")));
+  matiere.LibelleLong = TypeChaineCourte40(lsg::Chaine(F, "MATILL"));
+  matiere.NumeroEtablissementBase = etablissement;
+  const std::string code(matiere.Code);
+  if (ChercherMatiereGEPParEtablissementEtCode(etablissement, code)) {
+    const uint32_t n = base.FMatiereGEP->NumArticleCourant();
+    if (ancienne)
+      AppelGarde<IServiceMatiereGEP>(base, [&](IServiceMatiereGEP& S) { S.ModifierMatricule(n, std::string(matiere.Matricule)); });
+    AppelGarde<IServiceMatiereGEP>(base, [&](IServiceMatiereGEP& S) { S.ModifierLibelle(n, std::string(matiere.Libelle)); });
+    AppelGarde<IServiceMatiereGEP>(
+        base, [&](IServiceMatiereGEP& S) { S.ModifierLibelleLong(n, std::string(matiere.LibelleLong)); });
+    return false;
+  }
+  if (ChercherMatiereGEPParEtablissementEtMatricule(etablissement, std::string(matiere.Matricule))) return false;
+  AppelGardeCreation<IServiceMatiereGEP>(
+      base, *base.FMatiereGEP, [&](IServiceMatiereGEP& S, uint32_t& ACree) { S.CreerSurModele(matiere, ACree); });
+  return false;
+}
+
+bool ConvertirF_TMT(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const uint32_t etablissement = lsg::Etablissement();
+  bool trouvee = lsg::EstAncienne(C.Lecture.VersionImportGEP) &&
+                 ChercherMatiereGEPParEtablissementEtMatricule(etablissement, lsg::Chaine(F, "MATICO"));
+  if (!trouvee) trouvee = ChercherMatiereGEPParEtablissementEtCode(etablissement, lsg::Chaine(F, "MATIMN"));
+  if (!trouvee) return false;
+  const uint32_t n = base.FMatiereGEP->NumArticleCourant();
+  std::string etp = lsg::Chaine(F, "MATETP");
+  const bool oui = etp == "O" || etp == "o";
+  AppelGarde<IServiceMatiereGEP>(base, [&](IServiceMatiereGEP& S) { S.ModifierETP(n, oui); });
+  return false;
+}
+
+bool ConvertirX_ALT(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  TypeAlternanceGEP alternance{};
+  alternance.Code = TypeChaineCourte3(lsg::Chaine(F, "ALTCOD"));
+  alternance.Numerateur = lsg::Tronque(lsg::Nombre(F, "ALTNUM"));
+  if (!lsg::SansMatriculeMEF(C.Lecture.VersionImportGEP))
+    alternance.CodeOfficiel = TypeChaineCourte1(lsg::Chaine(F, "ALTCOF"));
+  alternance.LibelleCourt = TypeChaineCourte10(lsg::Chaine(F, "ALTLIC"));
+  alternance.LibelleLong = TypeChaineCourte40(lsg::Chaine(F, "ALTLIL"));
+  if (ChercherAlternanceGEPParCode(std::string(alternance.Code))) return false;
+  AppelGardeCreation<IServiceAlternanceGEP>(base, *base.FAlternanceGEP, [&](IServiceAlternanceGEP& S, uint32_t& ACree) {
+    S.CreerSurModele(alternance, ACree);
+  });
+  return false;
+}
+
+bool ConvertirX_TMC(TContexteLecteurGEP&, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const std::string code(TypeChaineCourte2(lsg::Chaine(F, "MOCOCO")));
+  if (ChercherModaliteGEPParCode(code)) return false;
+  AppelGardeCreation<IServiceModaliteGEP>(base, *base.FModaliteGEP,
+                                          [&](IServiceModaliteGEP& S, uint32_t& ACree) { S.Creer(code, ACree); });
+  return false;
+}
+
+bool ConvertirX_IND(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  TypeProfesseurGEP professeur;
+  base.FProfesseurGEP->InitialiserArticle(professeur);
+  professeur.NumeroEtablissementBase = lsg::Etablissement();
+  professeur.NumeroIndividu = TypeChaineCourte10(lsg::Chaine(F, "NUMIND"));
+  professeur.Nom = TypeChaineCourte30(lsg::Rogne(lsg::Chaine(F, "AINOMU")));
+  professeur.Prenom = TypeChaineCourte16(lsg::Rogne(lsg::Chaine(F, "AIPREN")));
+  if (lsg::EnPROSEC(C)) professeur.Abreviation = TypeChaineCourte5(lsg::Chaine(F, "AIABRE"));
+  const std::string civilite = lsg::Chaine(F, "AICIVI");
+  professeur.Sexe = civilite.size() < 2 ? 0 : civilite[1] == 'L' ? 3 : civilite[1] == 'M' ? 2 : 1;
+  AppelGardeCreation<IServiceProfesseurGEP>(base, *base.FProfesseurGEP, [&](IServiceProfesseurGEP& S, uint32_t& ACree) {
+    S.CreerSurModele(professeur, ACree);
+  });
+  return false;
+}
+
+bool ConvertirX_GRO(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const uint32_t etablissement = lsg::Etablissement();
+  TypeGroupeGEP groupe;
+  base.FGroupeGEP->InitialiserArticle(groupe);
+  groupe.NumeroEtablissementBase = etablissement;
+  groupe.Nom = TypeChaineCourte16(lsg::Rogne(lsg::Chaine(F, "GROCOD")));
+  if (lsg::EnPROSEC(C)) {
+    groupe.Effectif = lsg::Tronque(lsg::Nombre(F, "GROEFF"));
+    groupe.ANFF = TypeChaineCourte4(lsg::Chaine(F, "GROANFF"));
+  } else {
+    groupe.Effectif = lsg::PremierNonNul(F, {"GROEFCO", "GROEFDC", "GROEFPR"});
+  }
+  if (AppelGardeCreation<IServiceGroupeGEP>(base, *base.FGroupeGEP, [&](IServiceGroupeGEP& S, uint32_t& ACree) {
+        S.CreerSurModele(groupe, ACree);
+      }))
+    return false;
+  if (!ChercherGroupeGEPParNom(etablissement, std::string(groupe.Nom))) return false;
+  const uint32_t n = base.FGroupeGEP->NumArticleCourant();
+  AppelGarde<IServiceGroupeGEP>(base, [&](IServiceGroupeGEP& S) { S.ModifierEffectif(n, groupe.Effectif); });
+  AppelGarde<IServiceGroupeGEP>(base, [&](IServiceGroupeGEP& S) { S.ModifierANFF(n, std::string(groupe.ANFF)); });
+  // The files that link the group again are there: its old links go.
+  if (C.Lecture.FichierTrouve("F_EAG.DBF")) {
+    const TCardinalDynArray liens = lsg::Articles(base.FRelationGroupeEleveGEP, n, &TypeRelationGroupeEleveGEP::NumeroGroupeGEP);
+    AppelGardeTableau<IServiceRelationGroupeEleveGEP>(base, liens, [&](IServiceRelationGroupeEleveGEP& S) {
+      return S.SupprimerTableau(liens, lsg::O::OOT_ContinuerSiErreur);
+    });
+  }
+  if (C.Lecture.FichierTrouve(lsg::EstTraitementEleves(C.Lecture.ModesTraitementGEP) ? "F_GPD.DBF" : "X_GPD.DBF")) {
+    TCardinalDynArray liens;
+    for (uint32_t r : lsg::Articles(base.FRelationGroupeDivisionGEP, n, &TypeRelationGroupeDivisionGEP::NumeroGroupe))
+      if (base.FRelationGroupeDivisionGEP->Get(r).GenreRelationRessourceGEP ==
+          TypeGenreRelationRessourceGEP::tgr_GroupeComposante)
+        liens.push_back(r);
+    AppelGardeTableau<IServiceRelationGroupeDivisionGEP>(base, liens, [&](IServiceRelationGroupeDivisionGEP& S) {
+      return S.SupprimerTableau(liens, lsg::O::OOT_ContinuerSiErreur);
+    });
+  }
+  return false;
+}
+
+bool ConvertirX_DIV(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const uint32_t etablissement = lsg::Etablissement();
+  TypeDivisionGEP division;
+  base.FDivisionGEP->InitialiserArticle(division);
+  division.NumeroEtablissementBase = etablissement;
+  division.Nom = TypeChaineCourte16(lsg::Rogne(lsg::Chaine(F, "DIVCOD")));
+  division.Effectif = lsg::PremierNonNul(F, {"DIVEFCO", "DIVEFDC", "DIVEFPR"});
+  if (lsg::EnPROSEC(C)) division.ANFF = TypeChaineCourte4(lsg::Chaine(F, "DIVANFF"));
+  if (lsg::EstAncienne(C.Lecture.VersionImportGEP))
+    division.NumeroProfPrincipal = lsg::ProfesseurGEPDIndividu(lsg::Chaine(F, "NUMIND"));
+  if (AppelGardeCreation<IServiceDivisionGEP>(base, *base.FDivisionGEP, [&](IServiceDivisionGEP& S, uint32_t& ACree) {
+        S.CreerSurModele(division, ACree);
+      }))
+    return false;
+  const uint32_t n =
+      base.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(etablissement, std::string(division.Nom), false);
+  if (!n) return false;
+  AppelGarde<IServiceDivisionGEP>(base, [&](IServiceDivisionGEP& S) { S.ModifierEffectif(n, division.Effectif); });
+  AppelGarde<IServiceDivisionGEP>(base, [&](IServiceDivisionGEP& S) { S.ModifierANFF(n, std::string(division.ANFF)); });
+  AppelGarde<IServiceDivisionGEP>(
+      base, [&](IServiceDivisionGEP& S) { S.ModifierProfesseurGEP(n, division.NumeroProfPrincipal); });
+  const bool eleves = lsg::EstTraitementEleves(C.Lecture.ModesTraitementGEP);
+  if (C.Lecture.FichierTrouve(eleves ? "F_DAF.DBF" : "X_DAF.DBF")) {
+    const TCardinalDynArray liens = lsg::Articles(base.FRelationDivisionMEFGEP, n, &TypeRelationDivisionMEFGEP::NumeroDivision);
+    AppelGardeTableau<IServiceRelationDivisionMEFGEP>(base, liens, [&](IServiceRelationDivisionMEFGEP& S) {
+      return S.SupprimerTableau(liens, lsg::O::OOT_ContinuerSiErreur);
+    });
+  }
+  if (C.Lecture.FichierTrouve(eleves ? "F_GPD.DBF" : "X_GPD.DBF")) {
+    // The division's class parts, those its links of genre class part name, all taken before the first
+    // deletion takes links with it.
+    TCardinalDynArray parties;
+    for (uint32_t r : lsg::Articles(base.FRelationGroupeDivisionGEP, n, &TypeRelationGroupeDivisionGEP::NumeroGroupe)) {
+      const TypeRelationGroupeDivisionGEP lien = base.FRelationGroupeDivisionGEP->Get(r);
+      if (lien.GenreRelationRessourceGEP == TypeGenreRelationRessourceGEP::tgr_ClassePartie)
+        parties.push_back(lien.NumeroDivision);
+    }
+    for (uint32_t partie : parties)
+      AppelGarde<IServiceDivisionGEP>(base, [&](IServiceDivisionGEP& S) { S.Supprimer(partie); });
+  }
+  return false;
+}
+
+bool ConvertirX_GPD(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const uint32_t etablissement = lsg::Etablissement();
+  const uint32_t effectif =
+      lsg::EnPROSEC(C) ? lsg::Tronque(lsg::Nombre(F, "DIVEFF")) : lsg::PremierNonNul(F, {"GPDEFCO", "GPDEFDC", "GPDEFPR"});
+  const std::string nomGroupe = lsg::Chaine(F, "GROCOD");
+  const std::string nomDivision = lsg::Chaine(F, "DIVCOD");
+  // A link naming no GEP division would give a class part of no division: it is left out, and said.
+  if (!AccederDivisionGEPParNomSouple(nomDivision)) {
+    lsg::Journaliser("Lien groupe/classe GEP ignoré",
+                     "La division \"" + nomDivision + "\" du groupe \"" + nomGroupe + "\" n'existe pas.");
+    return false;
+  }
+  const uint32_t division = base.FDivisionGEP->NumArticleCourant();
+  uint32_t groupe = 0;
+  if (AccederGroupeGEPParNomSouple(nomGroupe))
+    groupe = base.FGroupeGEP->NumArticleCourant();
+  else
+    groupe = AppelGardeCreation<IServiceGroupeGEP>(
+        base, *base.FGroupeGEP, [&](IServiceGroupeGEP& S, uint32_t& ACree) { S.Creer(etablissement, nomGroupe, ACree); });
+  TypeDivisionGEP partie = base.FDivisionGEP->Get(division);
+  partie.Ident = 0;
+  partie.Partie = true;
+  partie.Nom = TypeChaineCourte16(std::string(partie.Nom) + " " + nomGroupe);
+  partie.Effectif = effectif;
+  uint32_t numeroPartie = AppelGardeCreation<IServiceDivisionGEP>(
+      base, *base.FDivisionGEP, [&](IServiceDivisionGEP& S, uint32_t& ACree) { S.CreerSurModele(partie, ACree); });
+  if (!numeroPartie) numeroPartie = base.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(
+                         etablissement, std::string(partie.Nom), true);
+  using G = TypeGenreRelationRessourceGEP;
+  AppelGardeCreation<IServiceRelationGroupeDivisionGEP>(
+      base, *base.FRelationGroupeDivisionGEP, [&](IServiceRelationGroupeDivisionGEP& S, uint32_t& ACree) {
+        S.Creer(G::tgr_ClassePartie, 0, division, numeroPartie, ACree);
+      });
+  AppelGardeCreation<IServiceRelationGroupeDivisionGEP>(
+      base, *base.FRelationGroupeDivisionGEP, [&](IServiceRelationGroupeDivisionGEP& S, uint32_t& ACree) {
+        S.Creer(G::tgr_GroupeComposante, groupe, 0, numeroPartie, ACree);
+      });
+  return false;
+}
+
+bool ConvertirX_TIH(TContexteLecteurGEP&, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const std::string code(TypeChaineCourte4(lsg::Chaine(F, "MEFST4")));
+  if (ChercherMEFStat4GEPParCode(code)) return false;
+  AppelGardeCreation<IServiceMEFStat4GEP>(base, *base.FMEFStat4GEP,
+                                          [&](IServiceMEFStat4GEP& S, uint32_t& ACree) { S.Creer(code, ACree); });
+  return false;
+}
+
+bool ConvertirX_MEF(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  TypeMEFGEP mef;
+  base.FMEFGEP->InitialiserArticle(mef);
+  if (!lsg::SansMatriculeMEF(C.Lecture.VersionImportGEP)) {
+    mef.Matricule = TypeChaineCourte11(lsg::Rogne(lsg::Chaine(F, "MEFCOD")));
+    mef.Libelle = TypeChaineCourte6(lsg::Rogne(lsg::Chaine(F, "MEFLCF_RAT")));
+  }
+  mef.Code = TypeChaineCourte6(lsg::Rogne(lsg::Chaine(F, "MEFLCF")));
+  mef.Code2 = TypeChaineCourte5(lsg::Rogne(lsg::Chaine(F, "MEFLCM")));
+  mef.LibelleLong = TypeChaineCourte40(lsg::Rogne(lsg::Chaine(F, "MEFLLF")));
+  const bool eleves = lsg::EstTraitementEleves(C.Lecture.ModesTraitementGEP);
+  if (!eleves && base.FMEFStat4GEP)
+    mef.NumeroMEFStat4 = base.FMEFStat4GEP->NumeroArticleDeMEFsStat4GEPParCode(TypeChaineCourte4(lsg::Chaine(F, "MEFSTAT4")));
+  const uint32_t n = lsg::MEFGEPDeCodes(std::string(mef.Code), std::string(mef.Code2));
+  if (!n) {
+    AppelGardeCreation<IServiceMEFGEP>(base, *base.FMEFGEP,
+                                       [&](IServiceMEFGEP& S, uint32_t& ACree) { S.CreerSurModele(mef, ACree); });
+    return false;
+  }
+  AppelGarde<IServiceMEFGEP>(base, [&](IServiceMEFGEP& S) { S.ModifierMatricule(n, std::string(mef.Matricule)); });
+  AppelGarde<IServiceMEFGEP>(base, [&](IServiceMEFGEP& S) { S.ModifierLibelle(n, std::string(mef.Libelle)); });
+  AppelGarde<IServiceMEFGEP>(base, [&](IServiceMEFGEP& S) { S.ModifierLibelleLong(n, std::string(mef.LibelleLong)); });
+  AppelGarde<IServiceMEFGEP>(base, [&](IServiceMEFGEP& S) { S.ModifierNumeroMEFStat4(n, mef.NumeroMEFStat4); });
+  if (C.Lecture.FichierTrouve(eleves ? "F_PRG.DBF" : "X_PRG.DBF")) {
+    const TCardinalDynArray liens = lsg::Articles(base.FRelationMatiereMEFGEP, n, &TypeRelationMatiereMEFGEP::NumeroMEF);
+    AppelGardeTableau<IServiceRelationMatiereMEFGEP>(base, liens, [&](IServiceRelationMatiereMEFGEP& S) {
+      return S.SupprimerTableau(liens, lsg::O::OOT_ContinuerSiErreur);
+    });
+  }
+  return false;
+}
+
+bool ConvertirX_DAF(TContexteLecteurGEP&, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  if (!AccederDivisionGEPParNomSouple(lsg::Chaine(F, "DIVCOD"))) return false;
+  const uint32_t division = base.FDivisionGEP->NumArticleCourant();
+  const uint32_t mef = lsg::MEFGEPDeCodes(lsg::Chaine(F, "MEFLCF"), lsg::Chaine(F, "MEFLCM"));
+  if (!mef) return false;
+  if (!base.FRelationDivisionMEFGEP->NumeroArticleDeDivisionGEPEtMEFGEP(division, mef))
+    AppelGardeCreation<IServiceRelationDivisionMEFGEP>(
+        base, *base.FRelationDivisionMEFGEP,
+        [&](IServiceRelationDivisionMEFGEP& S, uint32_t& ACree) { S.Creer(division, mef, ACree); });
+  const uint32_t effectif = lsg::PremierNonNul(F, {"DAFEFPR", "DAFEFCO", "DAFEFDC"});
+  if (effectif > 0) {
+    const uint32_t total = base.FMEFGEP->Get(mef).Effectif + effectif;
+    AppelGarde<IServiceMEFGEP>(base, [&](IServiceMEFGEP& S) { S.ModifierEffectif(mef, total); });
+  }
+  return false;
+}
+
+bool ConvertirX_PRG(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), lsg::Chaine(F, "MATIMN"))) return false;
+  const uint32_t matiere = base.FMatiereGEP->NumArticleCourant();
+  const uint32_t mef = lsg::MEFGEPDeCodes(lsg::Chaine(F, "MEFLCF"), lsg::Chaine(F, "MEFLCM"));
+  if (!mef) return false;
+  const TypeModaliteDElection modalite = ModaliteDElectionGEP(lsg::Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  AppelGardeCreation<IServiceRelationMatiereMEFGEP>(
+      base, *base.FRelationMatiereMEFGEP,
+      [&](IServiceRelationMatiereMEFGEP& S, uint32_t& ACree) { S.Creer(matiere, mef, modalite, ACree); });
+  return false;
+}
+
+bool ConvertirX_SAL(TContexteLecteurGEP&, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const std::string nom(TypeChaineCourte15(lsg::Rogne(lsg::Chaine(F, "SALCOD"))));
+  if (base.FSalleGEP->NumeroArticleDeNom(TypeChaineCourte15(nom))) return false;
+  AppelGardeCreation<IServiceSalleGEP>(base, *base.FSalleGEP,
+                                       [&](IServiceSalleGEP& S, uint32_t& ACree) { S.Creer(nom, ACree); });
+  return false;
+}
+
+bool ConvertirX_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const uint32_t etablissement = lsg::Etablissement();
+  if (!ChercherMatiereGEPParEtablissementEtCode(etablissement, lsg::Chaine(F, "MATIMN"))) return false;
+  TypeServiceGEP service{};
+  service.NumeroEtablissement = etablissement;
+  service.NumeroMatiere = base.FMatiereGEP->NumArticleCourant();
+  service.Matricule = TypeChaineCourte5(lsg::Chaine(F, "MENNUM"));
+  ActualiserNumeroServiceGEPAGenerer(std::string(service.Matricule), C.Actions);
+  service.ModaliteDElection = ModaliteDElectionGEP(lsg::Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  const std::string code(TypeChaineCourte2(lsg::Chaine(F, "MOCOCO")));
+  if (!code.empty()) service.NumeroModalite = lsg::ModaliteGEPOuCreee(code);
+  service.NumeroProfesseur = lsg::ProfesseurGEPDIndividu(lsg::Chaine(F, "NUMIND"));
+  const bool ancienne = lsg::EstAncienne(C.Lecture.VersionImportGEP);
+  if (ancienne) service.NumeroAgent = TypeChaineCourte10(lsg::Chaine(F, "AINIGR"));
+  service.GenreGroupe = TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
+  const std::string genre = lsg::Chaine(F, "ELSTTY");
+  if (!genre.empty() && genre.front() != ' ') {
+    const std::string nom = lsg::Chaine(F, "ELSTCO");
+    if (genre.front() == 'G') {
+      service.GenreGroupe = TypeGenreGroupeServiceGEP::EstUnGroupeGEP;
+      if (AccederGroupeGEPParNomSouple(nom)) service.NumeroGroupe = base.FGroupeGEP->NumArticleCourant();
+    } else if (AccederDivisionGEPParNomSouple(nom)) {
+      service.NumeroGroupe = base.FDivisionGEP->NumArticleCourant();
+    }
+  }
+  if (!service.NumeroGroupe) return false;
+  if (const double h = lsg::Nombre(F, "MENHEN"); h > 0) service.DureeEnseignementGroupe = lsg::Places(h);
+  if (const double h = lsg::Nombre(F, "MENHAG"); h > 0) service.DureeEnseignee = lsg::Places(h);
+  if (ancienne) {
+    if (const double h = lsg::Nombre(F, "MENHCO"); h > 0) service.DureeCoursPlaces = lsg::Places(h);
+    if (const double h = lsg::Nombre(F, "MENHPO"); h > 0) service.DureePonderee = lsg::Places(h);
+  }
+  const bool groupe = service.GenreGroupe == TypeGenreGroupeServiceGEP::EstUnGroupeGEP;
+  if (ChercherServiceGEP(etablissement, service.NumeroProfesseur, groupe, service.NumeroGroupe, service.NumeroMatiere,
+                         service.NumeroModalite, service.ModaliteDElection) ||
+      ChercherServiceGEPParEtablissement(etablissement, std::string(service.Matricule)))
+    return false;
+  AppelGardeCreation<IServiceServiceGEP>(base, *base.FServiceGEP, [&](IServiceServiceGEP& S, uint32_t& ACree) {
+    S.CreerSurModele(service, ACree);
+  });
+  return false;
+}
+
+bool ConvertirF_TDI(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const std::string nom(TypeChaineCourte5(lsg::Chaine(F, "DISCCO")));
+  const std::string libelle = lsg::Chaine(F, "DISCLC");
+  if (const uint32_t n = base.FDisciplineGEP->NumeroArticleDeNom(TypeChaineCourte5(nom))) {
+    AppelGarde<IServiceDisciplineGEP>(base, [&](IServiceDisciplineGEP& S) { S.ModifierLibelle(n, libelle); });
+    return false;
+  }
+  if (C.Lecture.DisciplineCreeeDepuisF_MEN) return false;
+  TypeDisciplineGEP discipline{};
+  discipline.Nom = TypeChaineCourte5(nom);
+  discipline.Libelle = TypeChaineCourte10(libelle);
+  AppelGardeCreation<IServiceDisciplineGEP>(base, *base.FDisciplineGEP, [&](IServiceDisciplineGEP& S, uint32_t& ACree) {
+    S.CreerSurModele(discipline, ACree);
+  });
+  return false;
+}
+
+void DefinirLecteursStructureGEP(TContexteLecteurGEP& AContexte) {
+  TContexteLecteurGEP* c = &AContexte;
+  const auto lecteur = [c](bool (*AConvertir)(TContexteLecteurGEP&, TFichierDBase&)) -> TypeActionDBase {
+    return [c, AConvertir](TFichierDBase& F) { return AConvertir(*c, F); };
+  };
+  TLectureGEP& l = AContexte.Lecture;
+  l.DefinirLecteur("X_TMT.DBF", lecteur(&ConvertirX_TMT));
+  l.DefinirLecteur("F_TMT.DBF", lecteur(&ConvertirF_TMT));
+  l.DefinirLecteur("X_ALT.DBF", lecteur(&ConvertirX_ALT));
+  l.DefinirLecteur("X_TMC.DBF", lecteur(&ConvertirX_TMC));
+  l.DefinirLecteur("X_IND.DBF", lecteur(&ConvertirX_IND));
+  l.DefinirLecteur("X_GRO.DBF", lecteur(&ConvertirX_GRO));
+  l.DefinirLecteur("X_DIV.DBF", lecteur(&ConvertirX_DIV));
+  l.DefinirLecteur("X_GPD.DBF", lecteur(&ConvertirX_GPD));
+  l.DefinirLecteur("X_TIH.DBF", lecteur(&ConvertirX_TIH));
+  l.DefinirLecteur("X_MEF.DBF", lecteur(&ConvertirX_MEF));
+  l.DefinirLecteur("X_DAF.DBF", lecteur(&ConvertirX_DAF));
+  l.DefinirLecteur("X_PRG.DBF", lecteur(&ConvertirX_PRG));
+  l.DefinirLecteur("X_SAL.DBF", lecteur(&ConvertirX_SAL));
+  l.DefinirLecteur("X_MEN.DBF", lecteur(&ConvertirX_MEN));
+  l.DefinirLecteur("F_TDI.DBF", lecteur(&ConvertirF_TDI));
+}
+
+}  // namespace nv

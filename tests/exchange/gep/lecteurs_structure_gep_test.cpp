@@ -1,0 +1,453 @@
+// The readers of the GEP structure files on folders written by python3-dbf
+// (tests/exchange/gep/ecrire_dossier_gep.py), on a small product base made current whose GEP services are
+// recording doubles writing into the tables: head counts, the re-reading of groups and divisions with
+// their links, the class parts of the group-class links (a link of no division left out), the MEF head
+// counts, the service-number counter and a service code that is not one, the disciplines' labels.
+#include "exchange/gep/lecteurs_structure_gep.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/objet_interfacable.h"
+#include "core/support/dossier_temporaire.h"
+#include "engine/domain/etablissements.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/gep/support/dossiers_gep.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
+
+namespace nv {
+namespace NV_FICHIER {
+
+using O = TypeOptionOperationTableau;
+using G = TypeGenreRelationRessourceGEP;
+
+std::string Liste(const TCardinalDynArray& ANumeros) {
+  std::string texte;
+  for (uint32_t n : ANumeros) texte += (texte.empty() ? "" : ",") + std::to_string(n);
+  return texte;
+}
+
+struct TJournal {
+  std::vector<std::string> Appels;
+  void Noter(const std::string& A) { Appels.push_back(A); }
+};
+
+template <class I>
+class TDouble : public TObjetInterfacable, public virtual test::TNonAttendu<I> {
+ public:
+  TDouble(TJournal& AJournal, test::TBaseZyvCourante& ABase) : TObjetInterfacable(false), J(AJournal), B(ABase) {}
+  TJournal& J;
+  test::TBaseZyvCourante& B;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<I>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+  // The record created in the table (0 when its unique index refuses it, which raises as a service would).
+  template <class T, class R>
+  uint32_t Creation(T& ATable, R ARecord, const std::string& AAppel) {
+    J.Noter(AAppel);
+    ARecord.Ident = 0;
+    const uint32_t n = B.Article(ATable, [&](R& r) {
+      const uint32_t ident = r.Ident;
+      r = ARecord;
+      r.Ident = ident;
+    });
+    if (!n) throw Exception("refusé : " + AAppel);
+    return n;
+  }
+  template <class T, class F>
+  void Modifier(T& ATable, uint32_t ANumero, F AChanger) {
+    auto r = ATable.Get(ANumero);
+    AChanger(r);
+    ATable.ModifierArticle(ANumero, r);
+  }
+};
+
+class TGroupes : public TDouble<IServiceGroupeGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeGroupeGEP& A, uint32_t& ACree) override {
+    ACree = Creation(*B->FGroupeGEP, A, "GroupeGEP.CreerSurModele " + std::string(A.Nom));
+  }
+  void Creer(uint32_t AEtablissement, const std::string& ANom, uint32_t& ACree) override {
+    TypeGroupeGEP g;
+    B->FGroupeGEP->InitialiserArticle(g);
+    g.Nom = TypeChaineCourte16(ANom);
+    g.NumeroEtablissementBase = AEtablissement;
+    ACree = Creation(*B->FGroupeGEP, g, "GroupeGEP.Creer " + ANom);
+  }
+  void ModifierEffectif(uint32_t AGroupe, uint32_t AEffectif) override {
+    J.Noter("GroupeGEP.ModifierEffectif " + std::to_string(AGroupe) + " " + std::to_string(AEffectif));
+    Modifier(*B->FGroupeGEP, AGroupe, [&](TypeGroupeGEP& g) { g.Effectif = AEffectif; });
+  }
+  void ModifierANFF(uint32_t AGroupe, const std::string&) override {
+    J.Noter("GroupeGEP.ModifierANFF " + std::to_string(AGroupe));
+  }
+};
+class TDivisions : public TDouble<IServiceDivisionGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeDivisionGEP& A, uint32_t& ACree) override {
+    ACree = Creation(*B->FDivisionGEP, A,
+                     std::string(A.Partie ? "DivisionGEP.CreerSurModele partie " : "DivisionGEP.CreerSurModele ") +
+                         std::string(A.Nom) + " " + std::to_string(A.Effectif));
+  }
+  void ModifierEffectif(uint32_t ADivision, uint32_t AEffectif) override {
+    J.Noter("DivisionGEP.ModifierEffectif " + std::to_string(ADivision) + " " + std::to_string(AEffectif));
+    Modifier(*B->FDivisionGEP, ADivision, [&](TypeDivisionGEP& d) { d.Effectif = AEffectif; });
+  }
+  void ModifierANFF(uint32_t ADivision, const std::string&) override {
+    J.Noter("DivisionGEP.ModifierANFF " + std::to_string(ADivision));
+  }
+  void ModifierProfesseurGEP(uint32_t ADivision, uint32_t AProfesseur) override {
+    J.Noter("DivisionGEP.ModifierProfesseurGEP " + std::to_string(ADivision) + " " + std::to_string(AProfesseur));
+  }
+  void Supprimer(uint32_t ADivision) override {
+    J.Noter("DivisionGEP.Supprimer " + std::to_string(ADivision));
+    // As the service does, the links naming the part go with it.
+    for (uint32_t n : B->FRelationGroupeDivisionGEP->NumerosArticles())
+      if (B->FRelationGroupeDivisionGEP->Get(n).NumeroDivision == ADivision) B->FRelationGroupeDivisionGEP->DetruireArticle(n);
+    B->FDivisionGEP->DetruireArticle(ADivision);
+  }
+};
+class TGroupesDivisions : public TDouble<IServiceRelationGroupeDivisionGEP> {
+ public:
+  using TDouble::TDouble;
+  void Creer(TypeGenreRelationRessourceGEP AGenre, uint32_t AGroupe, uint32_t ADivisionSiPasGroupe, uint32_t ADivision,
+             uint32_t& ACree) override {
+    TypeRelationGroupeDivisionGEP r{};
+    r.GenreRelationRessourceGEP = AGenre;
+    r.NumeroGroupe = AGenre == G::tgr_ClassePartie ? ADivisionSiPasGroupe : AGroupe;
+    r.NumeroDivision = ADivision;
+    ACree = Creation(*B->FRelationGroupeDivisionGEP, r,
+                     std::string(AGenre == G::tgr_ClassePartie ? "Partie " : "Composante ") +
+                         std::to_string(r.NumeroGroupe) + " " + std::to_string(ADivision));
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& A, O) override {
+    J.Noter("RelationGroupeDivisionGEP.SupprimerTableau " + Liste(A));
+    for (uint32_t n : A) B->FRelationGroupeDivisionGEP->DetruireArticle(n);
+    return nullptr;
+  }
+};
+class TDivisionsMEF : public TDouble<IServiceRelationDivisionMEFGEP> {
+ public:
+  using TDouble::TDouble;
+  void Creer(uint32_t ADivision, uint32_t AMEF, uint32_t& ACree) override {
+    TypeRelationDivisionMEFGEP r{};
+    r.NumeroDivision = ADivision;
+    r.NumeroMEF = AMEF;
+    ACree = Creation(*B->FRelationDivisionMEFGEP, r,
+                     "RelationDivisionMEFGEP.Creer " + std::to_string(ADivision) + " " + std::to_string(AMEF));
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& A, O) override {
+    J.Noter("RelationDivisionMEFGEP.SupprimerTableau " + Liste(A));
+    for (uint32_t n : A) B->FRelationDivisionMEFGEP->DetruireArticle(n);
+    return nullptr;
+  }
+};
+class TGroupesEleves : public TDouble<IServiceRelationGroupeEleveGEP> {
+ public:
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& A, O) override {
+    J.Noter("RelationGroupeEleveGEP.SupprimerTableau " + Liste(A));
+    for (uint32_t n : A) B->FRelationGroupeEleveGEP->DetruireArticle(n);
+    return nullptr;
+  }
+};
+class TMEFs : public TDouble<IServiceMEFGEP> {
+ public:
+  using TDouble::TDouble;
+  void ModifierEffectif(uint32_t AMEF, uint32_t AEffectif) override {
+    J.Noter("MEFGEP.ModifierEffectif " + std::to_string(AMEF) + " " + std::to_string(AEffectif));
+    Modifier(*B->FMEFGEP, AMEF, [&](TypeMEFGEP& m) { m.Effectif = AEffectif; });
+  }
+};
+class TServices : public TDouble<IServiceServiceGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeServiceGEP& A, uint32_t& ACree) override {
+    ACree = Creation(*B->FServiceGEP, A,
+                     "ServiceGEP.CreerSurModele " + std::string(A.Matricule) + " groupe " + std::to_string(A.NumeroGroupe));
+  }
+};
+class TDisciplines : public TDouble<IServiceDisciplineGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeDisciplineGEP& A, uint32_t& ACree) override {
+    ACree = Creation(*B->FDisciplineGEP, A, "DisciplineGEP.CreerSurModele " + std::string(A.Nom) + " " + std::string(A.Libelle));
+  }
+  void ModifierLibelle(uint32_t ADiscipline, const std::string& ALibelle) override {
+    J.Noter("DisciplineGEP.ModifierLibelle " + std::to_string(ADiscipline) + " " + ALibelle);
+  }
+};
+
+// The counter of the GEP parameters, kept here.
+class TActions : public IActionsLectureGEP {
+ public:
+  bool ConfirmerPoursuite(const std::string&, const std::string&) override { return true; }
+  TDateTime DateFichiersSconet(uint32_t) override { return 0; }
+  void ModifierDateFichiersSconet(uint32_t, TDateTime) override {}
+  void ViderTablesGEP(uint16_t) override {}
+  uint32_t NumeroServiceGEPAGenerer() override { return Compteur; }
+  void ModifierNumeroServiceGEPAGenerer(uint32_t AValeur) override { Compteur = AValeur; }
+  void DeterminerVersionImportGEP(const std::string&) override {}
+  std::string NomProduit() override { return "GEP"; }
+  uint32_t Compteur = 0;
+};
+
+const char* const ChampsDIV = "X_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0); DIVEFDC N(4,0); DIVEFPR N(4,0)=";
+const char* const ChampsGRO = "X_GRO.DBF@GROCOD C(8); GROEFCO N(4,0); GROEFDC N(4,0); GROEFPR N(4,0)=";
+const char* const ChampsGPD = "X_GPD.DBF@GROCOD C(8); DIVCOD C(8); GPDEFCO N(4,0); GPDEFDC N(4,0); GPDEFPR N(4,0)=";
+const char* const ChampsDAF =
+    "X_DAF.DBF@DIVCOD C(8); MEFLCF C(6); MEFLCM C(5); DAFEFPR N(4,0); DAFEFCO N(4,0); DAFEFDC N(4,0)=";
+const char* const ChampsMEN = "X_MEN.DBF@MATIMN C(6); MENNUM C(5); NUMIND C(10); ELSTTY C(1); ELSTCO C(8)=";
+
+class LecteursStructureGEP : public ::testing::Test {
+ protected:
+  LecteursStructureGEP() {
+    if (!Base->ListeProxies()) {
+      FListe.reset(Creer<TListeProxiesServicesInvocables>());
+      TSetupBaseXi::SetListeProxies(Base.operator->(), FListe.get());
+    }
+    Publier<IServiceGroupeGEP>(Groupes);
+    Publier<IServiceDivisionGEP>(Divisions);
+    Publier<IServiceRelationGroupeDivisionGEP>(GroupesDivisions);
+    Publier<IServiceRelationDivisionMEFGEP>(DivisionsMEF);
+    Publier<IServiceRelationGroupeEleveGEP>(GroupesEleves);
+    Publier<IServiceMEFGEP>(MEFs);
+    Publier<IServiceServiceGEP>(Services);
+    Publier<IServiceDisciplineGEP>(Disciplines);
+    if (Base->FEtablissementBase->NombreArticles() == 0)
+      Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
+    Etablissement = Base->FEtablissementBase->NumeroPrincipal();
+    ChoisirEtablissementCourant(*Base.operator->(), Etablissement);
+  }
+  ~LecteursStructureGEP() override {
+    for (const TGUID& iid : FPublies) Base->ListeProxies()->SetProxy(iid, nullptr);
+  }
+  template <class I, class D>
+  void Publier(D& ADouble) {
+    Base->ListeProxies()->SetProxy(I::IID, test::NouveauProxy(I::IID, static_cast<I*>(&ADouble)));
+    FPublies.push_back(I::IID);
+  }
+  // The files written, the catalogue of a build made over them, then each file named read by its reader.
+  void Lire(const std::vector<std::string>& AFichiers, const std::vector<std::string>& ALus) {
+    ASSERT_TRUE(test::EcrireDossierGEP(Dossier.Chemin(), AFichiers));
+    int32_t trouves = 0;
+    Lecture.AvecLiensFacultatifs = true;
+    ASSERT_TRUE(Lecture.DecrireFichiersGEP(Dossier.Chemin(), true, trouves));
+    for (const std::string& nom : ALus) {
+      const std::string chemin = TrouverFichierGEP(Dossier.Chemin(), nom);
+      ASSERT_FALSE(chemin.empty()) << nom;
+      TraiterFichierDBase(chemin, Lecteurs[nom]);
+    }
+  }
+  uint32_t Division(const std::string& ANom, bool APartie = false) {
+    return Base->FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(Etablissement, ANom, APartie);
+  }
+
+  test::TBaseZyvCourante Base;
+  test::DossierTemporaire Dossier;
+  TJournal Journal;
+  TGroupes Groupes{Journal, Base};
+  TDivisions Divisions{Journal, Base};
+  TGroupesDivisions GroupesDivisions{Journal, Base};
+  TDivisionsMEF DivisionsMEF{Journal, Base};
+  TGroupesEleves GroupesEleves{Journal, Base};
+  TMEFs MEFs{Journal, Base};
+  TServices Services{Journal, Base};
+  TDisciplines Disciplines{Journal, Base};
+  TActions Actions;
+  TLectureGEP Lecture{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP};
+  TContexteLecteurGEP Contexte{Lecture, Actions};
+  uint32_t Etablissement = 0;
+  std::map<std::string, TypeActionDBase> Lecteurs{
+      {"X_DIV.DBF", [this](TFichierDBase& F) { return ConvertirX_DIV(Contexte, F); }},
+      {"X_GRO.DBF", [this](TFichierDBase& F) { return ConvertirX_GRO(Contexte, F); }},
+      {"X_GPD.DBF", [this](TFichierDBase& F) { return ConvertirX_GPD(Contexte, F); }},
+      {"X_DAF.DBF", [this](TFichierDBase& F) { return ConvertirX_DAF(Contexte, F); }},
+      {"X_MEN.DBF", [this](TFichierDBase& F) { return ConvertirX_MEN(Contexte, F); }},
+      {"F_TDI.DBF", [this](TFichierDBase& F) { return ConvertirF_TDI(Contexte, F); }},
+  };
+  UniqueObjet<TListeProxiesServicesInvocables> FListe;
+  std::vector<TGUID> FPublies;
+};
+
+TEST_F(LecteursStructureGEP, LEffectifDUneClasseEstSonPremierEffectifNonNul) {
+  Lire({std::string(ChampsDIV) + "3A|0|12|30;3B|7|12|30;3C|0|0|0;3D||0|9"}, {"X_DIV.DBF"});
+  const struct {
+    const char* Nom;
+    uint32_t Effectif;
+  } cas[] = {{"3A", 12}, {"3B", 7}, {"3C", 0}, {"3D", 9}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_NE(Division(c.Nom), 0u);
+    EXPECT_EQ(Base->FDivisionGEP->Get(Division(c.Nom)).Effectif, c.Effectif);
+  }
+}
+
+// Read twice, the groups and divisions are updated, not doubled, and the links the files present make
+// again are deleted first: the group-division links of the group, the division's MEF links and class
+// parts, the group's pupil links.
+TEST_F(LecteursStructureGEP, RelireLesGroupesEtLesDivisionsLesMetAJourEtEffaceLeursLiens) {
+  const uint32_t mef = Base.Article(*Base->FMEFGEP, [](TypeMEFGEP& m) {
+    m.Code = TypeChaineCourte6("3EME");
+    m.Code2 = TypeChaineCourte5("GEN");
+  });
+  const std::vector<std::string> fichiers = {std::string(ChampsDIV) + "3A|20||", std::string(ChampsGRO) + "LATIN|0|0|8",
+                                             std::string(ChampsGPD) + "LATIN|3A|5||",
+                                             std::string(ChampsDAF) + "3A|3EME|GEN|4|20|", "F_EAG.DBF=x"};
+  const std::vector<std::string> ordre = {"X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_DAF.DBF"};
+  Lire(fichiers, ordre);
+  const uint32_t division = Division("3A");
+  const uint32_t partie = Division("3A LATIN", true);
+  const uint32_t groupe = Base->FGroupeGEP->NumeroArticleDEtablissementBaseEtNom(Etablissement, TypeChaineCourte16("LATIN"));
+  ASSERT_NE(division, 0u);
+  ASSERT_NE(partie, 0u);
+  ASSERT_NE(groupe, 0u);
+  EXPECT_EQ(Base->FGroupeGEP->Get(groupe).Effectif, 8u);
+  EXPECT_EQ(Base->FDivisionGEP->Get(partie).Effectif, 5u);
+  EXPECT_EQ(Base->FRelationGroupeDivisionGEP->NombreArticles(), 2u);
+  EXPECT_EQ(Base->FRelationDivisionMEFGEP->NombreArticles(), 1u);
+  // "X_DAF.DBF" takes DAFEFPR first.
+  EXPECT_EQ(Base->FMEFGEP->Get(mef).Effectif, 4u);
+  const uint32_t lienEleve = Base.Article(*Base->FRelationGroupeEleveGEP, [&](TypeRelationGroupeEleveGEP& r) {
+    r.NumeroGroupeGEP = groupe;
+    r.NumeroEleveGEP = 1;
+  });
+  // A link of the group to a part of another division, which only the group's reading deletes.
+  const uint32_t autrePartie = Base.Article(*Base->FDivisionGEP, [&](TypeDivisionGEP& d) {
+    d.Nom = TypeChaineCourte16("4B LATIN");
+    d.Partie = true;
+    d.NumeroEtablissementBase = Etablissement;
+  });
+  const uint32_t lienAutre = Base.Article(*Base->FRelationGroupeDivisionGEP, [&](TypeRelationGroupeDivisionGEP& r) {
+    r.GenreRelationRessourceGEP = G::tgr_GroupeComposante;
+    r.NumeroGroupe = groupe;
+    r.NumeroDivision = autrePartie;
+  });
+
+  // The same files again, the head counts changed.
+  Journal.Appels.clear();
+  const std::vector<std::string> encore = {std::string(ChampsDIV) + "3A|22||", std::string(ChampsGRO) + "LATIN|9|0|8",
+                                           std::string(ChampsGPD) + "LATIN|3A|6||",
+                                           std::string(ChampsDAF) + "3A|3EME|GEN|4|20|", "F_EAG.DBF=x"};
+  Lire(encore, ordre);
+  EXPECT_EQ(Base->FDivisionGEP->NombreArticles(), 3u);
+  EXPECT_EQ(Base->FGroupeGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Base->FDivisionGEP->Get(division).Effectif, 22u);
+  EXPECT_EQ(Base->FGroupeGEP->Get(groupe).Effectif, 9u);
+  EXPECT_FALSE(Base->FRelationGroupeEleveGEP->Existe(lienEleve));
+  EXPECT_EQ(Base->FRelationGroupeDivisionGEP->NombreArticles(), 2u);
+  EXPECT_EQ(Base->FRelationDivisionMEFGEP->NombreArticles(), 1u);
+  const uint32_t nouvellePartie = Division("3A LATIN", true);
+  ASSERT_NE(nouvellePartie, 0u);
+  EXPECT_EQ(Base->FDivisionGEP->Get(nouvellePartie).Effectif, 6u);
+  // Each link deleted before it is made again; the MEF head count grows by the record's.
+  const std::vector<std::string> attendus = {
+      "DivisionGEP.CreerSurModele 3A 22",
+      "DivisionGEP.ModifierEffectif " + std::to_string(division) + " 22",
+      "DivisionGEP.ModifierANFF " + std::to_string(division),
+      "DivisionGEP.ModifierProfesseurGEP " + std::to_string(division) + " 0",
+      "RelationDivisionMEFGEP.SupprimerTableau 1",
+      "DivisionGEP.Supprimer " + std::to_string(partie),
+      "GroupeGEP.CreerSurModele LATIN",
+      "GroupeGEP.ModifierEffectif " + std::to_string(groupe) + " 9",
+      "GroupeGEP.ModifierANFF " + std::to_string(groupe),
+      "RelationGroupeEleveGEP.SupprimerTableau " + std::to_string(lienEleve),
+      "RelationGroupeDivisionGEP.SupprimerTableau " + std::to_string(lienAutre),
+      "DivisionGEP.CreerSurModele partie 3A LATIN 6",
+      "Partie " + std::to_string(division) + " " + std::to_string(nouvellePartie),
+      "Composante " + std::to_string(groupe) + " " + std::to_string(nouvellePartie),
+      "RelationDivisionMEFGEP.Creer " + std::to_string(division) + " " + std::to_string(mef),
+      "MEFGEP.ModifierEffectif " + std::to_string(mef) + " 8",
+  };
+  EXPECT_EQ(Journal.Appels, attendus);
+}
+
+TEST_F(LecteursStructureGEP, UnLienGroupeClasseSansDivisionGEPEstIgnore) {
+  Lire({std::string(ChampsDIV) + "3A|20||", std::string(ChampsGPD) + "LATIN|9Z|5||;GREC|3A|4||"},
+       {"X_DIV.DBF", "X_GPD.DBF"});
+  // No group made for the link of no division, no class part, no link.
+  EXPECT_EQ(Base->FGroupeGEP->NombreArticles(), 1u);
+  EXPECT_NE(Division("3A GREC", true), 0u);
+  EXPECT_EQ(Base->FDivisionGEP->NombreArticles(), 2u);
+  EXPECT_EQ(Base->FRelationGroupeDivisionGEP->NombreArticles(), 2u);
+}
+
+TEST_F(LecteursStructureGEP, UnCodeDeServiceEleveLeCompteurEtUnCodeNonConformeArreteLaLecture) {
+  const uint32_t matiere = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Code = TypeChaineCourte6("MATH");
+    m.NumeroEtablissementBase = Etablissement;
+  });
+  uint32_t divisions[2] = {};
+  for (int i = 0; i < 2; ++i)
+    divisions[i] = Base.Article(*Base->FDivisionGEP, [&](TypeDivisionGEP& d) {
+      d.Nom = TypeChaineCourte16(i == 0 ? "3A" : "3B");
+      d.NumeroEtablissementBase = Etablissement;
+    });
+  Actions.Compteur = 5;
+  // A service of a division, one of a group that does not exist (left out, the counter raised first),
+  // the first again under another code (the same service: left out), one of digits alone.
+  Lire({std::string(ChampsMEN) + "MATH|A0123||D|3A;MATH|B0200||G|NONE;MATH|A0300||D|3A;MATH|0777||D|3B"},
+       {"X_MEN.DBF"});
+  EXPECT_EQ(Actions.Compteur, 300u);
+  EXPECT_EQ(Base->FServiceGEP->NombreArticles(), 2u);
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"ServiceGEP.CreerSurModele A0123 groupe " + std::to_string(divisions[0]),
+                                      "ServiceGEP.CreerSurModele 0777 groupe " + std::to_string(divisions[1])}));
+  (void)matiere;
+  // "A12x" is no number after its letter: the reading's conversion error.
+  test::DossierTemporaire autre;
+  ASSERT_TRUE(test::EcrireDossierGEP(autre.Chemin(), {std::string(ChampsMEN) + "MATH|A12x||D|3A"}));
+  EXPECT_THROW(TraiterFichierDBase(TrouverFichierGEP(autre.Chemin(), "X_MEN.DBF"), Lecteurs["X_MEN.DBF"]),
+               EConvertError);
+}
+
+TEST_F(LecteursStructureGEP, LesDisciplinesSansServiceNeSontCreeesQueSiFMENNEnAPasCree) {
+  const uint32_t existante = Base.Article(*Base->FDisciplineGEP, [](TypeDisciplineGEP& d) { d.Nom = TypeChaineCourte5("L0100"); });
+  const std::string fichier = "F_TDI.DBF@DISCCO C(5); DISCLC C(10)=L0100|LETTRES;M1000|MATHS";
+  for (bool creeeDepuisFMEN : {true, false}) {
+    SCOPED_TRACE(creeeDepuisFMEN);
+    Journal.Appels.clear();
+    Lecture.DisciplineCreeeDepuisF_MEN = creeeDepuisFMEN;
+    test::DossierTemporaire dossier;
+    ASSERT_TRUE(test::EcrireDossierGEP(dossier.Chemin(), {fichier}));
+    TraiterFichierDBase(TrouverFichierGEP(dossier.Chemin(), "F_TDI.DBF"), Lecteurs["F_TDI.DBF"]);
+    std::vector<std::string> attendus = {"DisciplineGEP.ModifierLibelle " + std::to_string(existante) + " LETTRES"};
+    if (!creeeDepuisFMEN) attendus.push_back("DisciplineGEP.CreerSurModele M1000 MATHS");
+    EXPECT_EQ(Journal.Appels, attendus);
+  }
+}
+
+TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
+  using M = TypeModaliteDElection;
+  using V = TypeVersionImportGEP;
+  const struct {
+    const char* Texte;
+    V Version;
+    M Modalite;
+  } cas[] = {{"S", V::GEP9, M::Sans},          {"O", V::GEP13, M::Obligatoire}, {"Fac", V::GEP9, M::Facultative},
+             {"N", V::GEP9, M::Normale},       {"X", V::GEP13, M::Extra},       {"", V::GEP9, M::SansModalite},
+             {"Z", V::GEP9, M::SansModalite},  {"O", V::GEP8, M::SansModalite}, {"O", V::GEP8NGM, M::SansModalite}};
+  for (const auto& c : cas) EXPECT_EQ(ModaliteDElectionGEP(c.Texte, c.Version), c.Modalite) << c.Texte;
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv
