@@ -5,18 +5,24 @@
 #include <string>
 
 #include "core/chaine_courte.h"
+#include "core/horloge.h"
 #include "core/journaux_evenements.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/outil_duree.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
+#include "model/shared/service_drv_nomenclatures_contact.h"
+#include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -25,6 +31,7 @@
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
+#include "net/services/aides_imports.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -77,9 +84,9 @@ TCardinalDynArray Articles(T* ATable, uint32_t ADe, uint32_t T::TypeArticle::*AC
 
 uint32_t ProfesseurGEPDIndividu(const std::string& AIndividu) {
   TXiProfesseurGEP* professeurs = Base().FProfesseurGEP;
-  return professeurs ? professeurs->NumeroArticleDEtablissementEtNumeroIndividu(Etablissement(),
-                                                                                 TypeChaineCourte10(AIndividu))
-                     : 0;
+  return professeurs
+             ? professeurs->NumeroArticleDEtablissementEtNumeroIndividu(Etablissement(), TypeChaineCourte10(AIndividu))
+             : 0;
 }
 uint32_t MEFGEPDeCodes(const std::string& ACode, const std::string& ACode2) {
   TXiMEFGEP* mefs = Base().FMEFGEP;
@@ -107,6 +114,43 @@ uint32_t ModaliteGEPOuCreee(const std::string& ACode) {
       base, *base.FModaliteGEP, [&](IServiceModaliteGEP& S, uint32_t& ACree) { S.CreerSurModele(modalite, ACree); });
 }
 
+// The integer a text field holds (0 when empty); EConvertError for anything else.
+uint32_t Entier(TFichierDBase& F, std::string_view AChamp) {
+  const std::string texte = Rogne(Chaine(F, AChamp));
+  if (texte.empty()) return 0;
+  uint32_t valeur = 0;
+  for (char c : texte) {
+    if (c < '0' || c > '9' || valeur > 429496728u)
+      throw EConvertError("'" + texte + "' n'est pas une valeur entière correcte");
+    valeur = valeur * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return valeur;
+}
+
+// The service a record of F_MEN names: by its code, else by the keys X_MEN gives it; 0 when none.
+uint32_t ServiceDeDiscipline(TContexteLecteurGEP& C, TFichierDBase& F, uint32_t AMatiere) {
+  TBaseXiZYV& base = Base();
+  const uint32_t etablissement = Etablissement();
+  if (ChercherServiceGEPParEtablissement(etablissement, Chaine(F, "MENNUM")))
+    return base.FServiceGEP->NumArticleCourant();
+  const TypeModaliteDElection election = ModaliteDElectionGEP(Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  const std::string code(TypeChaineCourte2(Chaine(F, "MOCOCO")));
+  const uint32_t modalite = code.empty() ? 0 : ModaliteGEPOuCreee(code);
+  const uint32_t professeur = ProfesseurGEPDIndividu(Chaine(F, "NUMIND"));
+  bool groupe = false;
+  uint32_t numero = 0;
+  const std::string genre = Chaine(F, "ELSTTY");
+  if (!genre.empty() && genre.front() != ' ') {
+    const std::string nom = Chaine(F, "ELSTCO");
+    groupe = genre.front() == 'G';
+    if (groupe ? AccederGroupeGEPParNomSouple(nom) : AccederDivisionGEPParNomSouple(nom))
+      numero = groupe ? base.FGroupeGEP->NumArticleCourant() : base.FDivisionGEP->NumArticleCourant();
+  }
+  return ChercherServiceGEP(etablissement, professeur, groupe, numero, AMatiere, modalite, election)
+             ? base.FServiceGEP->NumArticleCourant()
+             : 0;
+}
+
 }  // namespace lecteurs_structure_gep_detail
 }  // namespace
 
@@ -131,8 +175,7 @@ bool ConvertirX_TMT(TContexteLecteurGEP& C, TFichierDBase& F) {
   TypeMatiereGEP matiere;
   base.FMatiereGEP->InitialiserArticle(matiere);
   const bool ancienne = lsg::EstAncienne(C.Lecture.VersionImportGEP);
-  matiere.Matricule =
-      TypeChaineCourte6(ancienne ? lsg::Chaine(F, "MATICO") : std::to_string(NombreMatieresGEP() + 1));
+  matiere.Matricule = TypeChaineCourte6(ancienne ? lsg::Chaine(F, "MATICO") : std::to_string(NombreMatieresGEP() + 1));
   matiere.Code = TypeChaineCourte6(lsg::Rogne(lsg::Chaine(F, "MATIMN")));
   matiere.Libelle = TypeChaineCourte25(lsg::Rogne(lsg::Chaine(F, "MATILC")));
   matiere.LibelleLong = TypeChaineCourte40(lsg::Chaine(F, "MATILL"));
@@ -141,8 +184,10 @@ bool ConvertirX_TMT(TContexteLecteurGEP& C, TFichierDBase& F) {
   if (ChercherMatiereGEPParEtablissementEtCode(etablissement, code)) {
     const uint32_t n = base.FMatiereGEP->NumArticleCourant();
     if (ancienne)
-      AppelGarde<IServiceMatiereGEP>(base, [&](IServiceMatiereGEP& S) { S.ModifierMatricule(n, std::string(matiere.Matricule)); });
-    AppelGarde<IServiceMatiereGEP>(base, [&](IServiceMatiereGEP& S) { S.ModifierLibelle(n, std::string(matiere.Libelle)); });
+      AppelGarde<IServiceMatiereGEP>(
+          base, [&](IServiceMatiereGEP& S) { S.ModifierMatricule(n, std::string(matiere.Matricule)); });
+    AppelGarde<IServiceMatiereGEP>(base,
+                                   [&](IServiceMatiereGEP& S) { S.ModifierLibelle(n, std::string(matiere.Libelle)); });
     AppelGarde<IServiceMatiereGEP>(
         base, [&](IServiceMatiereGEP& S) { S.ModifierLibelleLong(n, std::string(matiere.LibelleLong)); });
     return false;
@@ -222,9 +267,8 @@ bool ConvertirX_GRO(TContexteLecteurGEP& C, TFichierDBase& F) {
   } else {
     groupe.Effectif = lsg::PremierNonNul(F, {"GROEFCO", "GROEFDC", "GROEFPR"});
   }
-  if (AppelGardeCreation<IServiceGroupeGEP>(base, *base.FGroupeGEP, [&](IServiceGroupeGEP& S, uint32_t& ACree) {
-        S.CreerSurModele(groupe, ACree);
-      }))
+  if (AppelGardeCreation<IServiceGroupeGEP>(
+          base, *base.FGroupeGEP, [&](IServiceGroupeGEP& S, uint32_t& ACree) { S.CreerSurModele(groupe, ACree); }))
     return false;
   if (!ChercherGroupeGEPParNom(etablissement, std::string(groupe.Nom))) return false;
   const uint32_t n = base.FGroupeGEP->NumArticleCourant();
@@ -232,7 +276,8 @@ bool ConvertirX_GRO(TContexteLecteurGEP& C, TFichierDBase& F) {
   AppelGarde<IServiceGroupeGEP>(base, [&](IServiceGroupeGEP& S) { S.ModifierANFF(n, std::string(groupe.ANFF)); });
   // The files that link the group again are there: its old links go.
   if (C.Lecture.FichierTrouve("F_EAG.DBF")) {
-    const TCardinalDynArray liens = lsg::Articles(base.FRelationGroupeEleveGEP, n, &TypeRelationGroupeEleveGEP::NumeroGroupeGEP);
+    const TCardinalDynArray liens =
+        lsg::Articles(base.FRelationGroupeEleveGEP, n, &TypeRelationGroupeEleveGEP::NumeroGroupeGEP);
     AppelGardeTableau<IServiceRelationGroupeEleveGEP>(base, liens, [&](IServiceRelationGroupeEleveGEP& S) {
       return S.SupprimerTableau(liens, lsg::O::OOT_ContinuerSiErreur);
     });
@@ -274,7 +319,8 @@ bool ConvertirX_DIV(TContexteLecteurGEP& C, TFichierDBase& F) {
       base, [&](IServiceDivisionGEP& S) { S.ModifierProfesseurGEP(n, division.NumeroProfPrincipal); });
   const bool eleves = lsg::EstTraitementEleves(C.Lecture.ModesTraitementGEP);
   if (C.Lecture.FichierTrouve(eleves ? "F_DAF.DBF" : "X_DAF.DBF")) {
-    const TCardinalDynArray liens = lsg::Articles(base.FRelationDivisionMEFGEP, n, &TypeRelationDivisionMEFGEP::NumeroDivision);
+    const TCardinalDynArray liens =
+        lsg::Articles(base.FRelationDivisionMEFGEP, n, &TypeRelationDivisionMEFGEP::NumeroDivision);
     AppelGardeTableau<IServiceRelationDivisionMEFGEP>(base, liens, [&](IServiceRelationDivisionMEFGEP& S) {
       return S.SupprimerTableau(liens, lsg::O::OOT_ContinuerSiErreur);
     });
@@ -297,8 +343,8 @@ bool ConvertirX_DIV(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirX_GPD(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
   const uint32_t etablissement = lsg::Etablissement();
-  const uint32_t effectif =
-      lsg::EnPROSEC(C) ? lsg::Tronque(lsg::Nombre(F, "DIVEFF")) : lsg::PremierNonNul(F, {"GPDEFCO", "GPDEFDC", "GPDEFPR"});
+  const uint32_t effectif = lsg::EnPROSEC(C) ? lsg::Tronque(lsg::Nombre(F, "DIVEFF"))
+                                             : lsg::PremierNonNul(F, {"GPDEFCO", "GPDEFDC", "GPDEFPR"});
   const std::string nomGroupe = lsg::Chaine(F, "GROCOD");
   const std::string nomDivision = lsg::Chaine(F, "DIVCOD");
   // A link naming no GEP division would give a class part of no division: it is left out, and said.
@@ -312,8 +358,9 @@ bool ConvertirX_GPD(TContexteLecteurGEP& C, TFichierDBase& F) {
   if (AccederGroupeGEPParNomSouple(nomGroupe))
     groupe = base.FGroupeGEP->NumArticleCourant();
   else
-    groupe = AppelGardeCreation<IServiceGroupeGEP>(
-        base, *base.FGroupeGEP, [&](IServiceGroupeGEP& S, uint32_t& ACree) { S.Creer(etablissement, nomGroupe, ACree); });
+    groupe = AppelGardeCreation<IServiceGroupeGEP>(base, *base.FGroupeGEP, [&](IServiceGroupeGEP& S, uint32_t& ACree) {
+      S.Creer(etablissement, nomGroupe, ACree);
+    });
   TypeDivisionGEP partie = base.FDivisionGEP->Get(division);
   partie.Ident = 0;
   partie.Partie = true;
@@ -321,8 +368,9 @@ bool ConvertirX_GPD(TContexteLecteurGEP& C, TFichierDBase& F) {
   partie.Effectif = effectif;
   uint32_t numeroPartie = AppelGardeCreation<IServiceDivisionGEP>(
       base, *base.FDivisionGEP, [&](IServiceDivisionGEP& S, uint32_t& ACree) { S.CreerSurModele(partie, ACree); });
-  if (!numeroPartie) numeroPartie = base.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(
-                         etablissement, std::string(partie.Nom), true);
+  if (!numeroPartie)
+    numeroPartie =
+        base.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(etablissement, std::string(partie.Nom), true);
   using G = TypeGenreRelationRessourceGEP;
   AppelGardeCreation<IServiceRelationGroupeDivisionGEP>(
       base, *base.FRelationGroupeDivisionGEP, [&](IServiceRelationGroupeDivisionGEP& S, uint32_t& ACree) {
@@ -357,7 +405,8 @@ bool ConvertirX_MEF(TContexteLecteurGEP& C, TFichierDBase& F) {
   mef.LibelleLong = TypeChaineCourte40(lsg::Rogne(lsg::Chaine(F, "MEFLLF")));
   const bool eleves = lsg::EstTraitementEleves(C.Lecture.ModesTraitementGEP);
   if (!eleves && base.FMEFStat4GEP)
-    mef.NumeroMEFStat4 = base.FMEFStat4GEP->NumeroArticleDeMEFsStat4GEPParCode(TypeChaineCourte4(lsg::Chaine(F, "MEFSTAT4")));
+    mef.NumeroMEFStat4 =
+        base.FMEFStat4GEP->NumeroArticleDeMEFsStat4GEPParCode(TypeChaineCourte4(lsg::Chaine(F, "MEFSTAT4")));
   const uint32_t n = lsg::MEFGEPDeCodes(std::string(mef.Code), std::string(mef.Code2));
   if (!n) {
     AppelGardeCreation<IServiceMEFGEP>(base, *base.FMEFGEP,
@@ -369,7 +418,8 @@ bool ConvertirX_MEF(TContexteLecteurGEP& C, TFichierDBase& F) {
   AppelGarde<IServiceMEFGEP>(base, [&](IServiceMEFGEP& S) { S.ModifierLibelleLong(n, std::string(mef.LibelleLong)); });
   AppelGarde<IServiceMEFGEP>(base, [&](IServiceMEFGEP& S) { S.ModifierNumeroMEFStat4(n, mef.NumeroMEFStat4); });
   if (C.Lecture.FichierTrouve(eleves ? "F_PRG.DBF" : "X_PRG.DBF")) {
-    const TCardinalDynArray liens = lsg::Articles(base.FRelationMatiereMEFGEP, n, &TypeRelationMatiereMEFGEP::NumeroMEF);
+    const TCardinalDynArray liens =
+        lsg::Articles(base.FRelationMatiereMEFGEP, n, &TypeRelationMatiereMEFGEP::NumeroMEF);
     AppelGardeTableau<IServiceRelationMatiereMEFGEP>(base, liens, [&](IServiceRelationMatiereMEFGEP& S) {
       return S.SupprimerTableau(liens, lsg::O::OOT_ContinuerSiErreur);
     });
@@ -455,9 +505,8 @@ bool ConvertirX_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
                          service.NumeroModalite, service.ModaliteDElection) ||
       ChercherServiceGEPParEtablissement(etablissement, std::string(service.Matricule)))
     return false;
-  AppelGardeCreation<IServiceServiceGEP>(base, *base.FServiceGEP, [&](IServiceServiceGEP& S, uint32_t& ACree) {
-    S.CreerSurModele(service, ACree);
-  });
+  AppelGardeCreation<IServiceServiceGEP>(
+      base, *base.FServiceGEP, [&](IServiceServiceGEP& S, uint32_t& ACree) { S.CreerSurModele(service, ACree); });
   return false;
 }
 
@@ -476,6 +525,122 @@ bool ConvertirF_TDI(TContexteLecteurGEP& C, TFichierDBase& F) {
   AppelGardeCreation<IServiceDisciplineGEP>(base, *base.FDisciplineGEP, [&](IServiceDisciplineGEP& S, uint32_t& ACree) {
     S.CreerSurModele(discipline, ACree);
   });
+  return false;
+}
+
+bool ConvertirX_CST(TContexteLecteurGEP&, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  if (!EstEtablissementCourantPrincipal(base)) return false;
+  TypeConstanteGEP constante{};
+  constante.NombreSemainesAnnuelles = lsg::Tronque(lsg::Nombre(F, "CSTSEM"));
+  constante.DebutSequenceRepas = lsg::Entier(F, "CSTDEB");
+  constante.DureeSequenceRepas = lsg::Entier(F, "CSTDUR");
+  for (size_t i = 1; i <= NombreSequencesEtDurees; ++i) {
+    const std::string rang = (i < 10 ? "0" : "") + std::to_string(i);
+    constante.SequenceEtDuree[i - 1].HeureDebut = lsg::Entier(F, "CSTS" + rang);
+    if (i < NombreSequencesEtDurees)
+      constante.SequenceEtDuree[i - 1].Duree = lsg::Tronque(lsg::Nombre(F, "CSTD" + rang));
+  }
+  AppelGardeCreation<IServiceConstanteGEP>(
+      base, *base.FConstanteGEP, [&](IServiceConstanteGEP& S, uint32_t& ACree) { S.CreerSurModele(constante, ACree); });
+  return false;
+}
+
+bool ConvertirF_PRG(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), lsg::Chaine(F, "MATIMN"))) return false;
+  const uint32_t matiere = base.FMatiereGEP->NumArticleCourant();
+  const uint32_t mef = lsg::MEFGEPDeCodes(lsg::Chaine(F, "MEFLCF"), lsg::Chaine(F, "MEFLCM"));
+  if (!mef) return false;
+  const TypeModaliteDElection modalite = ModaliteDElectionGEP(lsg::Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  if (!ChercherRelationMatiereMEFGEP(matiere, mef, modalite)) return false;
+  const uint32_t r = base.FRelationMatiereMEFGEP->NumArticleCourant();
+  using S = IServiceRelationMatiereMEFGEP;
+  if (const double h = lsg::Nombre(F, "PRGHU"); h > 0) {
+    AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeService(r, lsg::Places(h)); });
+  } else {
+    if (const double mn = lsg::Nombre(F, "PRGHMN"); mn > 0)
+      AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeMinimum(r, lsg::Places(mn)); });
+    if (const double mx = lsg::Nombre(F, "PRGHMX"); mx > 0)
+      AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeMaximum(r, lsg::Places(mx)); });
+  }
+  if (const double db = lsg::Nombre(F, "PRGDB"); db > 0)
+    AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeDedoublee(r, lsg::Places(db)); });
+  return false;
+}
+
+bool ConvertirF_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), lsg::Chaine(F, "MATIMN"))) return false;
+  const uint32_t service = lsg::ServiceDeDiscipline(C, F, base.FMatiereGEP->NumArticleCourant());
+  if (!service) return false;
+  const std::string nom(TypeChaineCourte5(lsg::Chaine(F, "DISCCO")));
+  if (nom.empty()) return false;
+  uint32_t discipline = base.FDisciplineGEP->NumeroArticleDeNom(TypeChaineCourte5(nom));
+  if (!discipline) {
+    TypeDisciplineGEP nouvelle{};
+    nouvelle.Nom = TypeChaineCourte5(nom);
+    discipline = AppelGardeCreation<IServiceDisciplineGEP>(
+        base, *base.FDisciplineGEP,
+        [&](IServiceDisciplineGEP& S, uint32_t& ACree) { S.CreerSurModele(nouvelle, ACree); });
+    C.Lecture.DisciplineCreeeDepuisF_MEN = discipline != 0;
+  }
+  AppelGarde<IServiceServiceGEP>(base, [&](IServiceServiceGEP& S) { S.ModifierDisciplineGEP(service, discipline); });
+  const uint32_t professeur = base.FServiceGEP->Get(service).NumeroProfesseur;
+  if (professeur && base.FProfesseurGEP->Existe(professeur) &&
+      base.FProfesseurGEP->Get(professeur).NumeroDiscipline == 0)
+    AppelGarde<IServiceProfesseurGEP>(
+        base, [&](IServiceProfesseurGEP& S) { S.ModifierDisciplineSconet(professeur, discipline); });
+  return false;
+}
+
+bool ConvertirF_CAL(TContexteLecteurGEP& C, TFichierDBase& F) {
+  if (C.Lecture.CalendrierGEPLu) return false;
+  TBaseXiZYV& base = lsg::Base();
+  if (!base.FParametresAnnee || !base.FParametresGrille) return false;
+  // The default year: its first day the latest day of the grid's first weekday, today included.
+  TDateTime jour = std::floor(MaintenantLocal());
+  const int premier = static_cast<int>(base.FParametresGrille->PremierJourSemaine());
+  while (JourDeLaSemaine(jour) != premier && premier >= 1 && premier <= 7) jour -= 1;
+  const TDateTime debut = base.FParametresAnnee->PremiereDate();
+  if (debut != jour || base.FParametresAnnee->DerniereDate() != debut + 363) return false;
+  TDateTime semaine = 0;
+  LireDateDBase(F, "SEMDEB", semaine);
+  if (semaine <= 0) return false;
+  if (AppelGarde<IServiceParametresAnnee>(
+          base, [&](IServiceParametresAnnee& S) { S.ModifierPremiereEtDerniereDate(semaine, debut + 363, false); }))
+    C.Lecture.CalendrierGEPLu = true;
+  return false;
+}
+
+bool ConvertirF_TCDP(TContexteLecteurGEP&, TFichierDBase& F) {
+  try {
+    const std::string nature = lsg::Chaine(F, "CDPNAT");
+    const std::string libelle = lsg::Chaine(F, "CDPLIB");
+    const std::string departement = lsg::Chaine(F, "CDPDPT");
+    switch (nature.empty() ? ' ' : nature.front()) {
+      case 'C': TrouverOuCreerVille(TypeChaineCourte30(libelle), TypeChaineCourte3(departement)); break;
+      case 'D':
+        // The overseas departments alone.
+        if (departement > "970" && departement < "990")
+          TrouverOuCreerVille(TypeChaineCourte30(libelle), TypeChaineCourte3(departement));
+        break;
+      case 'P': {
+        TBaseXiZYV& base = lsg::Base();
+        if (base.FPays && !base.FPays->NumeroArticleDeNom(TypeChaineCourte30(libelle)) &&
+            !base.FPays->NumeroArticleDeNationalite(TypeChaineCourte30(libelle))) {
+          const std::string code = lsg::Chaine(F, "CDPCOP");
+          AppelGardeCreation<IServicePays>(
+              base, *base.FPays, [&](IServicePays& S, uint32_t& ACree) { S.Creer(libelle, libelle, code, ACree); });
+        }
+        TrouverOuCreerVille(TypeChaineCourte30(libelle), TypeChaineCourte3("999"));
+        break;
+      }
+      default: break;
+    }
+  } catch (const std::exception&) {
+    // A record that cannot be taken is passed over.
+  }
   return false;
 }
 
@@ -500,6 +665,11 @@ void DefinirLecteursStructureGEP(TContexteLecteurGEP& AContexte) {
   l.DefinirLecteur("X_SAL.DBF", lecteur(&ConvertirX_SAL));
   l.DefinirLecteur("X_MEN.DBF", lecteur(&ConvertirX_MEN));
   l.DefinirLecteur("F_TDI.DBF", lecteur(&ConvertirF_TDI));
+  l.DefinirLecteur("X_CST.DBF", lecteur(&ConvertirX_CST));
+  l.DefinirLecteur("F_PRG.DBF", lecteur(&ConvertirF_PRG));
+  l.DefinirLecteur("F_MEN.DBF", lecteur(&ConvertirF_MEN));
+  l.DefinirLecteur("F_CAL.DBF", lecteur(&ConvertirF_CAL));
+  l.DefinirLecteur("F_TCDP.DBF", lecteur(&ConvertirF_TCDP));
 }
 
 }  // namespace nv

@@ -39,6 +39,13 @@ bool ConvertirX_PRG(TContexteLecteurGEP& C, TFichierDBase& F);
 bool ConvertirX_SAL(TContexteLecteurGEP& C, TFichierDBase& F);
 bool ConvertirX_MEN(TContexteLecteurGEP& C, TFichierDBase& F);
 bool ConvertirF_TDI(TContexteLecteurGEP& C, TFichierDBase& F);
+bool ConvertirX_CST(TContexteLecteurGEP& C, TFichierDBase& F);
+bool ConvertirF_PRG(TContexteLecteurGEP& C, TFichierDBase& F);
+bool ConvertirF_MEN(TContexteLecteurGEP& C, TFichierDBase& F);
+// Once per reading, and only on the untouched default year.
+bool ConvertirF_CAL(TContexteLecteurGEP& C, TFichierDBase& F);
+// A fault inside a record passes the record over.
+bool ConvertirF_TCDP(TContexteLecteurGEP& C, TFichierDBase& F);
 
 // The election modality of `PRGELE` for versions GEP9 and GEP13 (its first letter S, O, F, N or X),
 // `SansModalite` otherwise.

@@ -81,10 +81,10 @@ void EffacerATraiter(TBaseXiZYV& ABase) {
 }
 
 void SupprimerResponsablesGEP(TBaseXiZYV& ABase) {
-  AppelGarde<IServiceResponsablesEleveGEP>(ABase,
-                                           [](IServiceResponsablesEleveGEP& S) { return S.SupprimerTous(O::OOT_ContinuerSiErreur); });
-  AppelGarde<IServiceResponsableGEP>(ABase,
-                                     [](IServiceResponsableGEP& S) { return S.SupprimerTous(O::OOT_ContinuerSiErreur); });
+  AppelGarde<IServiceResponsablesEleveGEP>(
+      ABase, [](IServiceResponsablesEleveGEP& S) { return S.SupprimerTous(O::OOT_ContinuerSiErreur); });
+  AppelGarde<IServiceResponsableGEP>(
+      ABase, [](IServiceResponsableGEP& S) { return S.SupprimerTous(O::OOT_ContinuerSiErreur); });
 }
 
 void SupprimerTousElevesGEP(TBaseXiZYV& ABase) {
@@ -94,8 +94,8 @@ void SupprimerTousElevesGEP(TBaseXiZYV& ABase) {
 // The GEP pupils of the establishment's divisions, each after the two guardians of its family.
 void SupprimerElevesGEPDEtablissement(TBaseXiZYV& ABase, uint32_t AEtablissement) {
   if (!ABase.FEleveGEP || !ABase.FDivisionGEP) return;
-  const TCardinalDynArray divisions =
-      Articles(ABase.FDivisionGEP, [&](const TypeDivisionGEP& d) { return d.NumeroEtablissementBase == AEtablissement; });
+  const TCardinalDynArray divisions = Articles(
+      ABase.FDivisionGEP, [&](const TypeDivisionGEP& d) { return d.NumeroEtablissementBase == AEtablissement; });
   for (uint32_t division : divisions) {
     const TCardinalDynArray eleves =
         Articles(ABase.FEleveGEP, [&](const TypeEleveGEP& e) { return e.NumeroDivision == division; });
@@ -116,26 +116,26 @@ void ViderUnEtablissement(TBaseXiZYV& ABase, uint16_t AModes) {
   TRequetesEtablissementBase* requetes = ABase.FRequetesEtablissementBase;
   const uint32_t etablissement = NumeroEtablissementCourant(ABase);
   const bool avecGroupes = ABase.FGroupeGEP && ABase.FGroupeGEP->NombreArticles() > 0;
-  const bool groupesDeLEtablissement =
-      !Articles(ABase.FGroupeGEP, [&](const TypeGroupeGEP& g) { return g.NumeroEtablissementBase == etablissement; })
-           .empty();
+  const bool groupesDeLEtablissement = !Articles(ABase.FGroupeGEP, [&](const TypeGroupeGEP& g) {
+                                          return g.NumeroEtablissementBase == etablissement;
+                                        }).empty();
   using T = TypeTraitementGEP;
   switch (TraitementGEPDeModes(AModes)) {
     case T::TG_EtablirCorrespondances: {
       if (requetes && ABase.FEtablissementBase && etablissement == ABase.FEtablissementBase->NumeroPrincipal())
-        AppelGarde<IServiceConstanteGEP>(ABase,
-                                         [](IServiceConstanteGEP& S) { return S.SupprimerToutes(O::OOT_ContinuerSiErreur); });
+        AppelGarde<IServiceConstanteGEP>(
+            ABase, [](IServiceConstanteGEP& S) { return S.SupprimerToutes(O::OOT_ContinuerSiErreur); });
       const TCardinalDynArray services =
           Articles(ABase.FServiceGEP, [&](const TypeServiceGEP& s) { return s.NumeroEtablissement == etablissement; });
       AppelGardeTableau<IServiceServiceGEP>(ABase, services, [&](IServiceServiceGEP& S) {
         return S.SupprimerTableau(services, O::OOT_ContinuerSiErreur);
       });
-      const TCardinalDynArray groupes =
-          Articles(ABase.FGroupeGEP, [&](const TypeGroupeGEP& g) { return g.NumeroEtablissementBase == etablissement; });
+      const TCardinalDynArray groupes = Articles(
+          ABase.FGroupeGEP, [&](const TypeGroupeGEP& g) { return g.NumeroEtablissementBase == etablissement; });
       AppelGardeTableau<IServiceGroupeGEP>(
           ABase, groupes, [&](IServiceGroupeGEP& S) { return S.SupprimerTableau(groupes, O::OOT_ContinuerSiErreur); });
-      const TCardinalDynArray matieres =
-          Articles(ABase.FMatiereGEP, [&](const TypeMatiereGEP& m) { return m.NumeroEtablissementBase == etablissement; });
+      const TCardinalDynArray matieres = Articles(
+          ABase.FMatiereGEP, [&](const TypeMatiereGEP& m) { return m.NumeroEtablissementBase == etablissement; });
       AppelGardeTableau<IServiceMatiereGEP>(ABase, matieres, [&](IServiceMatiereGEP& S) {
         return S.SupprimerTableau(matieres, false, O::OOT_ContinuerSiErreur);
       });
@@ -214,8 +214,8 @@ void ViderSeul(TBaseXiZYV& ABase, uint16_t M) {
   if (!Tient(M, 8 | 32 | 128) && sansEleves16) {
     Vider(ABase.FGroupeGEP);
     Vider(ABase.FRelationGroupeDivisionGEP);
-    AppelGarde<IServiceEleveGEP>(ABase,
-                                 [](IServiceEleveGEP& S) { return S.ReinitialiserMEFGEPTous(O::OOT_ContinuerSiErreur); });
+    AppelGarde<IServiceEleveGEP>(
+        ABase, [](IServiceEleveGEP& S) { return S.ReinitialiserMEFGEPTous(O::OOT_ContinuerSiErreur); });
     Vider(ABase.FDivisionGEP);
     Vider(ABase.FMEFStat4GEP);
     Vider(ABase.FMEFGEP);
@@ -302,7 +302,9 @@ bool AccederGroupeGEPParNomSouple(const std::string& ANom) {
   TXiGroupeGEP* groupes = BaseXiZYVCourante().FGroupeGEP;
   return plg::AccederSouple(
       groupes, ANom,
-      [](uint32_t AEtablissement, const std::string& A) { return TGroupeGEP::DeNomEtEtablissementBase(A, AEtablissement); },
+      [](uint32_t AEtablissement, const std::string& A) {
+        return TGroupeGEP::DeNomEtEtablissementBase(A, AEtablissement);
+      },
       false);
 }
 
@@ -365,7 +367,8 @@ bool ControlerEtablissementFichiersGEP(TLectureGEP& ALecture, const std::string&
         const uint32_t etablissement = base.FRequetesEtablissementBase
                                            ? base.FRequetesEtablissementBase->NumeroEtablissement(choisi)
                                            : base.FEtablissementBase->Get(choisi).NumeroEtablissement;
-        AppelGarde<IServiceEtablissement>(base, [&](IServiceEtablissement& S) { return S.ModifierNom(etablissement, nom); });
+        AppelGarde<IServiceEtablissement>(base,
+                                          [&](IServiceEtablissement& S) { return S.ModifierNom(etablissement, nom); });
         AppelGarde<IServiceEtablissement>(
             base, [&](IServiceEtablissement& S) { return S.ModifierGenreEtablissement(etablissement, genre); });
       }
@@ -383,7 +386,7 @@ bool ControlerEtablissementFichiersGEP(TLectureGEP& ALecture, const std::string&
     const TCardinalDynArray tous = plg::Tous(base.FEtablissementBase);
     AppelGardeTableau<IServiceEtablissementBase>(base, tous, [&](IServiceEtablissementBase& S) {
       return S.ModifierOrigineConstructionTableauEtablissements(tous, TypeOrigineConstruction::OC_GEP,
-                                                               plg::O::OOT_ContinuerSiErreur);
+                                                                plg::O::OOT_ContinuerSiErreur);
     });
   }
   return resultat;

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/date_heure.h"
+#include "core/horloge.h"
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
 #include "engine/domain/etablissements.h"
@@ -18,14 +21,22 @@
 #include "exchange/gep/support/dossiers_gep.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/service_drv_geographie.h"
+#include "model/shared/service_drv_nomenclatures_contact.h"
+#include "model/shared/service_drv_parametres_annee.h"
+#include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
@@ -122,7 +133,8 @@ class TDivisions : public TDouble<IServiceDivisionGEP> {
     J.Noter("DivisionGEP.Supprimer " + std::to_string(ADivision));
     // As the service does, the links naming the part go with it.
     for (uint32_t n : B->FRelationGroupeDivisionGEP->NumerosArticles())
-      if (B->FRelationGroupeDivisionGEP->Get(n).NumeroDivision == ADivision) B->FRelationGroupeDivisionGEP->DetruireArticle(n);
+      if (B->FRelationGroupeDivisionGEP->Get(n).NumeroDivision == ADivision)
+        B->FRelationGroupeDivisionGEP->DetruireArticle(n);
     B->FDivisionGEP->DetruireArticle(ADivision);
   }
 };
@@ -182,18 +194,73 @@ class TServices : public TDouble<IServiceServiceGEP> {
  public:
   using TDouble::TDouble;
   void CreerSurModele(TypeServiceGEP& A, uint32_t& ACree) override {
-    ACree = Creation(*B->FServiceGEP, A,
-                     "ServiceGEP.CreerSurModele " + std::string(A.Matricule) + " groupe " + std::to_string(A.NumeroGroupe));
+    ACree =
+        Creation(*B->FServiceGEP, A,
+                 "ServiceGEP.CreerSurModele " + std::string(A.Matricule) + " groupe " + std::to_string(A.NumeroGroupe));
   }
 };
 class TDisciplines : public TDouble<IServiceDisciplineGEP> {
  public:
   using TDouble::TDouble;
   void CreerSurModele(TypeDisciplineGEP& A, uint32_t& ACree) override {
-    ACree = Creation(*B->FDisciplineGEP, A, "DisciplineGEP.CreerSurModele " + std::string(A.Nom) + " " + std::string(A.Libelle));
+    ACree = Creation(*B->FDisciplineGEP, A,
+                     "DisciplineGEP.CreerSurModele " + std::string(A.Nom) + " " + std::string(A.Libelle));
   }
   void ModifierLibelle(uint32_t ADiscipline, const std::string& ALibelle) override {
     J.Noter("DisciplineGEP.ModifierLibelle " + std::to_string(ADiscipline) + " " + ALibelle);
+  }
+};
+
+class TDepartements : public TDouble<IServiceDepartement> {
+ public:
+  using TDouble::TDouble;
+  IPtr<IResultat> Creer(const std::string& ACode, const std::string&, uint32_t& ACree) override {
+    TypeDepartement d{};
+    d.Code = TypeChaineCourte3(ACode);
+    ACree = Creation(*B->FDepartement, d, "Departement.Creer " + ACode);
+    return nullptr;
+  }
+};
+class TVilles : public TDouble<IServiceVille> {
+ public:
+  using TDouble::TDouble;
+  void Creer(const std::string& ALibelle, uint32_t ADepartement, uint32_t& ACree) override {
+    TypeVille v{};
+    v.Libelle = TypeChaineCourte30(ALibelle);
+    v.NumeroDepartement = ADepartement;
+    ACree =
+        Creation(*B->FVille, v, "Ville.Creer " + ALibelle + " " + std::string(B->FDepartement->Get(ADepartement).Code));
+  }
+};
+class TPays : public TDouble<IServicePays> {
+ public:
+  using TDouble::TDouble;
+  void Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
+             uint32_t& ACree) override {
+    TypePays p{};
+    p.Nom = TypeChaineCourte30(ANom);
+    p.Nationalite = TypeChaineCourte30(ANationalite);
+    p.Code = TypeChaineCourte3(ACode);
+    ACree = Creation(*B->FPays, p, "Pays.Creer " + ANom + " " + ACode);
+  }
+};
+class TAnnee : public TDouble<IServiceParametresAnnee> {
+ public:
+  using TDouble::TDouble;
+  void ModifierPremiereEtDerniereDate(TDateTime APremiere, TDateTime ADerniere, bool) override {
+    J.Noter("ParametresAnnee.ModifierPremiereEtDerniereDate " + std::to_string(static_cast<int>(APremiere)) + " " +
+            std::to_string(static_cast<int>(ADerniere)));
+  }
+};
+class TConstantes : public TDouble<IServiceConstanteGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeConstanteGEP& A, uint32_t& ACree) override {
+    std::string texte = "ConstanteGEP.CreerSurModele " + std::to_string(A.NombreSemainesAnnuelles) + " " +
+                        std::to_string(A.DebutSequenceRepas) + " " + std::to_string(A.DureeSequenceRepas);
+    for (const TypeSequenceEtDuree& sd : A.SequenceEtDuree)
+      if (sd.HeureDebut || sd.Duree) texte += " " + std::to_string(sd.HeureDebut) + "/" + std::to_string(sd.Duree);
+    ACree = Creation(*B->FConstanteGEP, A, texte);
   }
 };
 
@@ -233,8 +300,14 @@ class LecteursStructureGEP : public ::testing::Test {
     Publier<IServiceMEFGEP>(MEFs);
     Publier<IServiceServiceGEP>(Services);
     Publier<IServiceDisciplineGEP>(Disciplines);
+    Publier<IServiceDepartement>(Departements);
+    Publier<IServiceVille>(Villes);
+    Publier<IServicePays>(LesPays);
+    Publier<IServiceParametresAnnee>(Annee);
+    Publier<IServiceConstanteGEP>(Constantes);
     if (Base->FEtablissementBase->NombreArticles() == 0)
-      Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
+      Base.Article(*Base->FEtablissementBase,
+                   [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
     Etablissement = Base->FEtablissementBase->NumeroPrincipal();
     ChoisirEtablissementCourant(*Base.operator->(), Etablissement);
   }
@@ -273,6 +346,11 @@ class LecteursStructureGEP : public ::testing::Test {
   TMEFs MEFs{Journal, Base};
   TServices Services{Journal, Base};
   TDisciplines Disciplines{Journal, Base};
+  TDepartements Departements{Journal, Base};
+  TVilles Villes{Journal, Base};
+  TPays LesPays{Journal, Base};
+  TAnnee Annee{Journal, Base};
+  TConstantes Constantes{Journal, Base};
   TActions Actions;
   TLectureGEP Lecture{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP};
   TContexteLecteurGEP Contexte{Lecture, Actions};
@@ -284,6 +362,9 @@ class LecteursStructureGEP : public ::testing::Test {
       {"X_DAF.DBF", [this](TFichierDBase& F) { return ConvertirX_DAF(Contexte, F); }},
       {"X_MEN.DBF", [this](TFichierDBase& F) { return ConvertirX_MEN(Contexte, F); }},
       {"F_TDI.DBF", [this](TFichierDBase& F) { return ConvertirF_TDI(Contexte, F); }},
+      {"F_TCDP.DBF", [this](TFichierDBase& F) { return ConvertirF_TCDP(Contexte, F); }},
+      {"F_CAL.DBF", [this](TFichierDBase& F) { return ConvertirF_CAL(Contexte, F); }},
+      {"X_CST.DBF", [this](TFichierDBase& F) { return ConvertirX_CST(Contexte, F); }},
   };
   UniqueObjet<TListeProxiesServicesInvocables> FListe;
   std::vector<TGUID> FPublies;
@@ -317,7 +398,8 @@ TEST_F(LecteursStructureGEP, RelireLesGroupesEtLesDivisionsLesMetAJourEtEffaceLe
   Lire(fichiers, ordre);
   const uint32_t division = Division("3A");
   const uint32_t partie = Division("3A LATIN", true);
-  const uint32_t groupe = Base->FGroupeGEP->NumeroArticleDEtablissementBaseEtNom(Etablissement, TypeChaineCourte16("LATIN"));
+  const uint32_t groupe =
+      Base->FGroupeGEP->NumeroArticleDEtablissementBaseEtNom(Etablissement, TypeChaineCourte16("LATIN"));
   ASSERT_NE(division, 0u);
   ASSERT_NE(partie, 0u);
   ASSERT_NE(groupe, 0u);
@@ -421,7 +503,8 @@ TEST_F(LecteursStructureGEP, UnCodeDeServiceEleveLeCompteurEtUnCodeNonConformeAr
 }
 
 TEST_F(LecteursStructureGEP, LesDisciplinesSansServiceNeSontCreeesQueSiFMENNEnAPasCree) {
-  const uint32_t existante = Base.Article(*Base->FDisciplineGEP, [](TypeDisciplineGEP& d) { d.Nom = TypeChaineCourte5("L0100"); });
+  const uint32_t existante =
+      Base.Article(*Base->FDisciplineGEP, [](TypeDisciplineGEP& d) { d.Nom = TypeChaineCourte5("L0100"); });
   const std::string fichier = "F_TDI.DBF@DISCCO C(5); DISCLC C(10)=L0100|LETTRES;M1000|MATHS";
   for (bool creeeDepuisFMEN : {true, false}) {
     SCOPED_TRACE(creeeDepuisFMEN);
@@ -436,6 +519,63 @@ TEST_F(LecteursStructureGEP, LesDisciplinesSansServiceNeSontCreeesQueSiFMENNEnAP
   }
 }
 
+// Towns, overseas departments (971 to 989 only) and countries with their town in the department "999".
+TEST_F(LecteursStructureGEP, LesLieuxDesVillesDesDepartementsDOutreMerEtDesPays) {
+  Lire({"F_TCDP.DBF@CDPNAT C(1); CDPCOP C(3); CDPDPT C(3); CDPLIB C(30)="
+        "C||069|LYON;D||970|BAS;D||971|GUADELOUPE;D||989|CLIPPERTON;D||990|HAUT;D||075|PARIS;P|212|999|MAROC;X||001|"
+        "RIEN"},
+       {"F_TCDP.DBF"});
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{
+                                "Departement.Creer 069", "Ville.Creer LYON 069", "Departement.Creer 971",
+                                "Ville.Creer GUADELOUPE 971", "Departement.Creer 989", "Ville.Creer CLIPPERTON 989",
+                                "Pays.Creer MAROC 212", "Departement.Creer 999", "Ville.Creer MAROC 999"}));
+}
+
+// The calendar moves the year's first date only on the untouched default year, and once a reading.
+TEST_F(LecteursStructureGEP, LeCalendrierNeChangeQueLAnneeParDefautEtUneFois) {
+  TDateTime jour = std::floor(MaintenantLocal());
+  const int premier = static_cast<int>(Base->FParametresGrille->PremierJourSemaine());
+  while (JourDeLaSemaine(jour) != premier) jour -= 1;
+  const std::string fichier = "F_CAL.DBF@SEMDEB D=20250901;20250908";
+  const std::string attendu = "ParametresAnnee.ModifierPremiereEtDerniereDate " +
+                              std::to_string(static_cast<int>(EncoderDate(2025, 9, 1))) + " " +
+                              std::to_string(static_cast<int>(jour + 363));
+  const struct {
+    const char* Cas;
+    TDateTime Premiere, Derniere;
+    bool Change;
+  } cas[] = {{"l'annee par defaut", jour, jour + 363, true},
+             {"une autre premiere date", jour - 7, jour + 356, false},
+             {"une autre derniere date", jour, jour + 300, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    Base->FParametresAnnee->SetPremiereEtDerniereDate(c.Premiere, c.Derniere, true);
+    Journal.Appels.clear();
+    Lecture.CalendrierGEPLu = false;
+    Lire({fichier}, {"F_CAL.DBF"});
+    EXPECT_EQ(Journal.Appels, c.Change ? std::vector<std::string>{attendu} : std::vector<std::string>{});
+    EXPECT_EQ(Lecture.CalendrierGEPLu, c.Change);
+  }
+}
+
+TEST_F(LecteursStructureGEP, LesConstantesDeLEtablissementPrincipalEtUnEntierNonConforme) {
+  const std::string champs =
+      "X_CST.DBF@CSTSEM N(3,0); CSTDEB C(4); CSTDUR C(4); CSTS01 C(4); CSTD01 N(3,0); CSTS25 C(4)=";
+  Lire({champs + "36|1200|60|800|55|1700"}, {"X_CST.DBF"});
+  EXPECT_EQ(Journal.Appels, std::vector<std::string>{"ConstanteGEP.CreerSurModele 36 1200 60 800/55 1700/0"});
+  test::DossierTemporaire autre;
+  ASSERT_TRUE(test::EcrireDossierGEP(autre.Chemin(), {champs + "36|12h|60|800|55|"}));
+  EXPECT_THROW(TraiterFichierDBase(TrouverFichierGEP(autre.Chemin(), "X_CST.DBF"), Lecteurs["X_CST.DBF"]),
+               EConvertError);
+  // Another establishment than the main one has no constants.
+  const uint32_t second = Base.Article(*Base->FEtablissementBase,
+                                       [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Secondaire; });
+  ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), second));
+  Journal.Appels.clear();
+  Lire({champs + "36|1200|60|800|55|1700"}, {"X_CST.DBF"});
+  EXPECT_TRUE(Journal.Appels.empty());
+}
+
 TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
   using M = TypeModaliteDElection;
   using V = TypeVersionImportGEP;
@@ -443,9 +583,9 @@ TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
     const char* Texte;
     V Version;
     M Modalite;
-  } cas[] = {{"S", V::GEP9, M::Sans},          {"O", V::GEP13, M::Obligatoire}, {"Fac", V::GEP9, M::Facultative},
-             {"N", V::GEP9, M::Normale},       {"X", V::GEP13, M::Extra},       {"", V::GEP9, M::SansModalite},
-             {"Z", V::GEP9, M::SansModalite},  {"O", V::GEP8, M::SansModalite}, {"O", V::GEP8NGM, M::SansModalite}};
+  } cas[] = {{"S", V::GEP9, M::Sans},         {"O", V::GEP13, M::Obligatoire}, {"Fac", V::GEP9, M::Facultative},
+             {"N", V::GEP9, M::Normale},      {"X", V::GEP13, M::Extra},       {"", V::GEP9, M::SansModalite},
+             {"Z", V::GEP9, M::SansModalite}, {"O", V::GEP8, M::SansModalite}, {"O", V::GEP8NGM, M::SansModalite}};
   for (const auto& c : cas) EXPECT_EQ(ModaliteDElectionGEP(c.Texte, c.Version), c.Modalite) << c.Texte;
 }
 

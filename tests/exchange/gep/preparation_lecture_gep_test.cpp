@@ -158,7 +158,8 @@ class PreparationLectureGEP : public ::testing::Test {
     Publier<IServiceEtablissementBase>(Etablissements);
     Publier<IServiceParametresGEP>(Parametres);
     if (Base->FEtablissementBase->NombreArticles() == 0)
-      Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
+      Base.Article(*Base->FEtablissementBase,
+                   [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
     Principal = Base->FEtablissementBase->NumeroPrincipal();
     ChoisirEtablissementCourant(*Base.operator->(), Principal);
   }
@@ -276,8 +277,8 @@ TEST_F(PreparationLectureGEP, LesTablesGEPViderParTraitementDansUneBaseDUnEtabli
 }
 
 TEST_F(PreparationLectureGEP, DansUneBaseDeDeuxEtablissementsSeulLEtablissementCourantPerdSesArticles) {
-  const uint32_t second =
-      Base.Article(*Base->FEtablissementBase, [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Secondaire; });
+  const uint32_t second = Base.Article(*Base->FEtablissementBase,
+                                       [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Secondaire; });
   Remplir(Principal);
   Remplir(second);
   ASSERT_TRUE(ChoisirEtablissementCourant(*Base.operator->(), second));
@@ -298,8 +299,8 @@ TEST_F(PreparationLectureGEP, DansUneBaseDeDeuxEtablissementsSeulLEtablissementC
   Base->FGroupeGEP->DetruireArticle(2);
   Journal.Appels = {};
   ViderTablesGEP(16);
-  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{SupprimeResponsables[0], SupprimeResponsables[1],
-                                                      "EleveGEP.Supprimer 2"}));
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{SupprimeResponsables[0], SupprimeResponsables[1], "EleveGEP.Supprimer 2"}));
   EXPECT_EQ(Base->FEleveGEP->NombreArticles(), 1u);
   // A build clears nothing there.
   Journal.Appels = {};
@@ -340,8 +341,8 @@ TEST_F(PreparationLectureGEP, LEtablissementDesFichiersEtLOrigineDeConstruction)
     uint32_t etablissement = 0;
     EXPECT_TRUE(ControlerEtablissementFichiersGEP(lecture, dossier.Chemin(), etablissement, 0, actions));
     EXPECT_EQ(etablissement, Principal);
-    EXPECT_EQ(Journal.Appels,
-              std::vector<std::string>{"EtablissementBase.ModifierOrigineConstruction " + std::to_string(Principal) + " GEP"});
+    EXPECT_EQ(Journal.Appels, std::vector<std::string>{"EtablissementBase.ModifierOrigineConstruction " +
+                                                       std::to_string(Principal) + " GEP"});
   }
   {
     // A supplementary base whose establishment is not entered (no window): refused, nothing marked.
@@ -353,8 +354,8 @@ TEST_F(PreparationLectureGEP, LEtablissementDesFichiersEtLOrigineDeConstruction)
   }
   {
     // Two establishments: the one expected; the teachers' update marks nothing.
-    const uint32_t second = Base.Article(*Base->FEtablissementBase,
-                                         [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Secondaire; });
+    const uint32_t second = Base.Article(
+        *Base->FEtablissementBase, [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Secondaire; });
     Journal.Appels.clear();
     TLectureGEP lecture(TGImporterVSEnseignants, TypeModeImportExport::ImportGEP);
     uint32_t etablissement = 0;
@@ -375,11 +376,12 @@ TEST_F(PreparationLectureGEP, LesChangementsDeLaLecturePassentParLesServices) {
   SetModeImportExport(TypeModeImportExport::ImportPROSEC);
   actions.DeterminerVersionImportGEP(dossier.Chemin());
   SetModeImportExport(TypeModeImportExport::Aucun);
-  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{
-                                "EtablissementBase.ModifierDateFichiersSconet " + std::to_string(Principal) + " 45000",
-                                "ParametresGEP.ModifierNumeroServiceGEPAGenerer 12",
-                                "ParametresGEP.ModifierBaseCreeeAPartirDePROECO 1",
-                                "ParametresGEP.ModifierVersionImportGEP " + std::to_string(static_cast<int>(TypeVersionImportGEP::PROSEC))}));
+  EXPECT_EQ(
+      Journal.Appels,
+      (std::vector<std::string>{
+          "EtablissementBase.ModifierDateFichiersSconet " + std::to_string(Principal) + " 45000",
+          "ParametresGEP.ModifierNumeroServiceGEPAGenerer 12", "ParametresGEP.ModifierBaseCreeeAPartirDePROECO 1",
+          "ParametresGEP.ModifierVersionImportGEP " + std::to_string(static_cast<int>(TypeVersionImportGEP::PROSEC))}));
   EXPECT_EQ(TraitementEtablissementDeTraitementGEP(TypeTraitementGEP::TG_ConstruireBase), 1u);
   EXPECT_EQ(TraitementEtablissementDeTraitementGEP(TypeTraitementGEP::TG_ImporterBaseGEPSupplementaire), 2u);
   EXPECT_EQ(TraitementEtablissementDeTraitementGEP(TypeTraitementGEP::TG_SynchroEleves), 11u);
