@@ -14,16 +14,23 @@
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/requetes_etablissement.h"
+#include "model/params/service_drv_etablissement.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
@@ -33,6 +40,7 @@
 #include "model/timetable/table_zyv_structure_gep.h"
 #include "net/services/aides_imports.h"
 #include "net/services/appels_services.h"
+#include "storage/shared/net_table_drv_geographie.h"
 
 namespace nv {
 namespace {
@@ -644,6 +652,94 @@ bool ConvertirF_TCDP(TContexteLecteurGEP&, TFichierDBase& F) {
   return false;
 }
 
+bool ConvertirF_UAA(TContexteLecteurGEP& C, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  TRequetesEtablissementBase* requetes = base.FRequetesEtablissementBase;
+  const uint32_t etablissementBase = lsg::Etablissement();
+  uint32_t numero = 0;
+  TypeEtablissement etablissement;
+  if (!requetes || !base.FEtablissementBase || !base.FEtablissementBase->Existe(etablissementBase) ||
+      !requetes->TryGetEtablissement(etablissementBase, numero, etablissement))
+    return false;
+  const uint16_t m = C.Lecture.ModesTraitementGEP;
+  const std::string rne = lsg::Chaine(F, "UAARNE");
+  if (m & ModeGEPConstruireBase) etablissement.NumeroRNE = rne;
+  const auto minuscules = [](std::string A) {
+    for (char& c : A)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return A;
+  };
+  if ((m & (ModeGEPConstruireBase | ModeGEPImporterBaseGEPSupplementaire)) ||
+      minuscules(rne) == minuscules(etablissement.NumeroRNE)) {
+    TypeCoordonneesEtablissement coordonnees = base.FRequetesEtablissement
+                                                   ? base.FRequetesEtablissement->GetCoordonnees(numero)
+                                                   : TypeCoordonneesEtablissement{};
+    etablissement.Nom = lsg::Chaine(F, "UAADNC");
+    etablissement.Academie = lsg::Chaine(F, "UAALACA");
+    coordonnees.Adresse1 = lsg::Chaine(F, "UAAADR");
+    coordonnees.CodePostal = lsg::Chaine(F, "UAACPL");
+    uint32_t departement = 0;
+    uint32_t ville = 0;
+    TConvertisseurVilleDepartement(&base).ConvertirDepuisLibelles(std::string(), lsg::Chaine(F, "UAALDS"), departement,
+                                                                  ville);
+    if (ville) coordonnees.NumeroVille = ville;
+    coordonnees.TelSecretariat = lsg::Chaine(F, "UAATEL");
+    AppelGarde<IServiceEtablissement>(
+        base, [&](IServiceEtablissement& S) { return S.ModifierCoordonnees(numero, coordonnees); });
+  }
+  return AppelGarde<IServiceEtablissement>(
+      base, [&](IServiceEtablissement& S) { return S.ModifierSurModele(numero, etablissement); });
+}
+
+bool ConvertirF_UAM(TContexteLecteurGEP&, TFichierDBase& F) {
+  TBaseXiZYV& base = lsg::Base();
+  const std::string libelle(TypeChaineCourte25(lsg::Chaine(F, "UAADNP")));
+  uint32_t genre = 0;
+  if (AccederGenreEtablissementDeLibelle(base, libelle))
+    genre = base.FGenreEtablissement->NumArticleCourant();
+  else
+    genre = AppelGardeCreation<IServiceGenreEtablissement>(
+        base, *base.FGenreEtablissement,
+        [&](IServiceGenreEtablissement& S, uint32_t& ACree) { S.Creer(libelle, ACree); });
+  if (!genre || !base.FRequetesEtablissementBase) return false;
+  const uint32_t etablissement = base.FRequetesEtablissementBase->NumeroEtablissement(lsg::Etablissement());
+  return AppelGarde<IServiceEtablissement>(
+      base, [&](IServiceEtablissement& S) { return S.ModifierGenreEtablissement(etablissement, genre); });
+}
+
+bool ConvertirF_TABN(TContexteLecteurGEP&, TFichierDBase& F) {
+  try {
+    if (lsg::Chaine(F, "TABNAT") != "RG") return false;
+    TBaseXiZYV& base = lsg::Base();
+    TXiRegimeEleve* regimes = base.FRegimeEleve;
+    if (!regimes) return false;
+    const std::string code = lsg::Chaine(F, "TABCOD");
+    const std::string court = lsg::Chaine(F, "TABLIC");
+    const std::string libelle = lsg::Chaine(F, "TABLIL");
+    using S = IServiceRegimeEleve;
+    // Another regime holding the code gives it up.
+    for (uint32_t n : regimes->NumerosArticles()) {
+      const TypeRegimeEleve r = regimes->Get(n);
+      if (r.CodeSconet == code && r.LibelleLong != libelle)
+        AppelGarde<S>(base, [&](S& AService) { return AService.ModifierCodeSconet(n, std::string()); });
+    }
+    if (const uint32_t n = regimes->NumeroArticleDeLibelleLong(libelle)) {
+      if (regimes->Get(n).CodeSconet != code)
+        AppelGarde<S>(base, [&](S& AService) { return AService.ModifierCodeSconet(n, code); });
+      return false;
+    }
+    const uint32_t cree = AppelGardeCreation<S>(base, *regimes, [&](S& AService, uint32_t& ACree) {
+      return AService.Creer(libelle, TypeRepasEleve(), false, ACree);
+    });
+    if (!cree) return false;
+    AppelGarde<S>(base, [&](S& AService) { return AService.ModifierCodeSconet(cree, code); });
+    AppelGarde<S>(base, [&](S& AService) { return AService.ModifierLibelleCourt(cree, court); });
+  } catch (const std::exception&) {
+    // A record that cannot be taken is passed over.
+  }
+  return false;
+}
+
 void DefinirLecteursStructureGEP(TContexteLecteurGEP& AContexte) {
   TContexteLecteurGEP* c = &AContexte;
   const auto lecteur = [c](bool (*AConvertir)(TContexteLecteurGEP&, TFichierDBase&)) -> TypeActionDBase {
@@ -670,6 +766,9 @@ void DefinirLecteursStructureGEP(TContexteLecteurGEP& AContexte) {
   l.DefinirLecteur("F_MEN.DBF", lecteur(&ConvertirF_MEN));
   l.DefinirLecteur("F_CAL.DBF", lecteur(&ConvertirF_CAL));
   l.DefinirLecteur("F_TCDP.DBF", lecteur(&ConvertirF_TCDP));
+  l.DefinirLecteur("F_UAA.DBF", lecteur(&ConvertirF_UAA));
+  l.DefinirLecteur("F_UAM.DBF", lecteur(&ConvertirF_UAM));
+  l.DefinirLecteur("F_TABN.DBF", lecteur(&ConvertirF_TABN));
 }
 
 }  // namespace nv

@@ -46,6 +46,10 @@ bool ConvertirF_MEN(TContexteLecteurGEP& C, TFichierDBase& F);
 bool ConvertirF_CAL(TContexteLecteurGEP& C, TFichierDBase& F);
 // A fault inside a record passes the record over.
 bool ConvertirF_TCDP(TContexteLecteurGEP& C, TFichierDBase& F);
+bool ConvertirF_TABN(TContexteLecteurGEP& C, TFichierDBase& F);
+// The establishment's identity and kind; their answer, the change's success, ends the file.
+bool ConvertirF_UAA(TContexteLecteurGEP& C, TFichierDBase& F);
+bool ConvertirF_UAM(TContexteLecteurGEP& C, TFichierDBase& F);
 
 // The election modality of `PRGELE` for versions GEP9 and GEP13 (its first letter S, O, F, N or X),
 // `SansModalite` otherwise.

@@ -23,6 +23,7 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
@@ -35,6 +36,7 @@
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/shared/table_drv_ville.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
@@ -264,6 +266,54 @@ class TConstantes : public TDouble<IServiceConstanteGEP> {
   }
 };
 
+class TModalites : public TDouble<IServiceModaliteGEP> {
+ public:
+  using TDouble::TDouble;
+  void Creer(const std::string& ACode, uint32_t& ACree) override {
+    TypeModaliteGEP m{};
+    m.Code = TypeChaineCourte2(ACode);
+    ACree = Creation(*B->FModaliteGEP, m, "ModaliteGEP.Creer " + ACode);
+  }
+};
+class TSalles : public TDouble<IServiceSalleGEP> {
+ public:
+  using TDouble::TDouble;
+  void Creer(const std::string& ANom, uint32_t& ACree) override {
+    TypeSalleGEP m{};
+    m.Nom = TypeChaineCourte15(ANom);
+    ACree = Creation(*B->FSalleGEP, m, "SalleGEP.Creer [" + ANom + "]");
+  }
+};
+class TProfesseurs : public TDouble<IServiceProfesseurGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeProfesseurGEP& A, uint32_t& ACree) override {
+    ACree =
+        Creation(*B->FProfesseurGEP, A,
+                 "ProfesseurGEP.CreerSurModele " + std::string(A.NumeroIndividu) + " [" + std::string(A.Nom) + "] [" +
+                     std::string(A.Prenom) + "] " + std::to_string(A.Sexe) + " [" + std::string(A.Abreviation) + "]");
+  }
+};
+class TRegimes : public TDouble<IServiceRegimeEleve> {
+ public:
+  using TDouble::TDouble;
+  IPtr<IResultat> Creer(const std::string& ALibelle, TypeRepasEleve, bool, uint32_t& ACree) override {
+    TypeRegimeEleve r{};
+    r.LibelleLong = ALibelle;
+    ACree = Creation(*B->FRegimeEleve, r, "RegimeEleve.Creer " + ALibelle);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierCodeSconet(uint32_t ARegime, const std::string& ACode) override {
+    J.Noter("RegimeEleve.ModifierCodeSconet " + std::to_string(ARegime) + " [" + ACode + "]");
+    Modifier(*B->FRegimeEleve, ARegime, [&](TypeRegimeEleve& r) { r.CodeSconet = ACode; });
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierLibelleCourt(uint32_t ARegime, const std::string& ALibelle) override {
+    J.Noter("RegimeEleve.ModifierLibelleCourt " + std::to_string(ARegime) + " " + ALibelle);
+    return nullptr;
+  }
+};
+
 // The counter of the GEP parameters, kept here.
 class TActions : public IActionsLectureGEP {
  public:
@@ -305,6 +355,10 @@ class LecteursStructureGEP : public ::testing::Test {
     Publier<IServicePays>(LesPays);
     Publier<IServiceParametresAnnee>(Annee);
     Publier<IServiceConstanteGEP>(Constantes);
+    Publier<IServiceModaliteGEP>(Modalites);
+    Publier<IServiceSalleGEP>(Salles);
+    Publier<IServiceProfesseurGEP>(Professeurs);
+    Publier<IServiceRegimeEleve>(Regimes);
     if (Base->FEtablissementBase->NombreArticles() == 0)
       Base.Article(*Base->FEtablissementBase,
                    [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
@@ -351,6 +405,10 @@ class LecteursStructureGEP : public ::testing::Test {
   TPays LesPays{Journal, Base};
   TAnnee Annee{Journal, Base};
   TConstantes Constantes{Journal, Base};
+  TModalites Modalites{Journal, Base};
+  TSalles Salles{Journal, Base};
+  TProfesseurs Professeurs{Journal, Base};
+  TRegimes Regimes{Journal, Base};
   TActions Actions;
   TLectureGEP Lecture{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP};
   TContexteLecteurGEP Contexte{Lecture, Actions};
@@ -365,6 +423,10 @@ class LecteursStructureGEP : public ::testing::Test {
       {"F_TCDP.DBF", [this](TFichierDBase& F) { return ConvertirF_TCDP(Contexte, F); }},
       {"F_CAL.DBF", [this](TFichierDBase& F) { return ConvertirF_CAL(Contexte, F); }},
       {"X_CST.DBF", [this](TFichierDBase& F) { return ConvertirX_CST(Contexte, F); }},
+      {"X_TMC.DBF", [this](TFichierDBase& F) { return ConvertirX_TMC(Contexte, F); }},
+      {"X_SAL.DBF", [this](TFichierDBase& F) { return ConvertirX_SAL(Contexte, F); }},
+      {"X_IND.DBF", [this](TFichierDBase& F) { return ConvertirX_IND(Contexte, F); }},
+      {"F_TABN.DBF", [this](TFichierDBase& F) { return ConvertirF_TABN(Contexte, F); }},
   };
   UniqueObjet<TListeProxiesServicesInvocables> FListe;
   std::vector<TGUID> FPublies;
@@ -574,6 +636,41 @@ TEST_F(LecteursStructureGEP, LesConstantesDeLEtablissementPrincipalEtUnEntierNon
   Journal.Appels.clear();
   Lire({champs + "36|1200|60|800|55|1700"}, {"X_CST.DBF"});
   EXPECT_TRUE(Journal.Appels.empty());
+}
+
+// Modalities and rooms made once a code or a trimmed name; the teachers' civility as their sex.
+TEST_F(LecteursStructureGEP, LesModalitesLesSallesEtLesProfesseurs) {
+  Lire({"X_TMC.DBF@MOCOCO C(2)=CG;AP;CG", "X_SAL.DBF@SALCOD C(15)= B12 ;B12;C3",
+        "X_IND.DBF@NUMIND C(10); AINOMU C(30); AINOMU2 C(1); AIPREN C(16); AICIVI C(4); AIABRE C(5)="
+        "101| DUPONT ||  Anne |MLLE|ADU;102|MARTIN||Paul|M.|PMA;103|DURAND||Eve|MME|EDU;104|X||Y|M|XY"},
+       {"X_TMC.DBF", "X_SAL.DBF", "X_IND.DBF"});
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"ModaliteGEP.Creer CG", "ModaliteGEP.Creer AP", "SalleGEP.Creer [B12]",
+                                      "SalleGEP.Creer [C3]", "ProfesseurGEP.CreerSurModele 101 [DUPONT] [Anne] 3 []",
+                                      "ProfesseurGEP.CreerSurModele 102 [MARTIN] [Paul] 1 []",
+                                      "ProfesseurGEP.CreerSurModele 103 [DURAND] [Eve] 2 []",
+                                      "ProfesseurGEP.CreerSurModele 104 [X] [Y] 0 []"}));
+}
+
+// The pupils' regimes: a code taken from another regime, a regime found by its long label given the
+// code, a new one made with its code and short label; the other natures left.
+TEST_F(LecteursStructureGEP, LesRegimesDesEleves) {
+  const uint32_t ancien = Base.Article(*Base->FRegimeEleve, [](TypeRegimeEleve& r) {
+    r.LibelleLong = "ANCIEN";
+    r.CodeSconet = "2";
+  });
+  const uint32_t externe = Base.Article(*Base->FRegimeEleve, [](TypeRegimeEleve& r) { r.LibelleLong = "EXTERNE"; });
+  Lire({"F_TABN.DBF@TABNAT C(2); TABCOD C(2); TABLIC C(10); TABLIL C(30)="
+        "RG|2|DP|DEMI-PENSIONNAIRE;RG|0|EXT|EXTERNE;XX|9|Z|AUTRE"},
+       {"F_TABN.DBF"});
+  const uint32_t nouveau = Base->FRegimeEleve->NumeroArticleDeLibelleLong("DEMI-PENSIONNAIRE");
+  ASSERT_NE(nouveau, 0u);
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"RegimeEleve.ModifierCodeSconet " + std::to_string(ancien) + " []",
+                                      "RegimeEleve.Creer DEMI-PENSIONNAIRE",
+                                      "RegimeEleve.ModifierCodeSconet " + std::to_string(nouveau) + " [2]",
+                                      "RegimeEleve.ModifierLibelleCourt " + std::to_string(nouveau) + " DP",
+                                      "RegimeEleve.ModifierCodeSconet " + std::to_string(externe) + " [0]"}));
 }
 
 TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
