@@ -592,6 +592,7 @@ bool ConvertirF_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
         base, *base.FDisciplineGEP,
         [&](IServiceDisciplineGEP& S, uint32_t& ACree) { S.CreerSurModele(nouvelle, ACree); });
     C.Lecture.DisciplineCreeeDepuisF_MEN = discipline != 0;
+    if (!discipline) return false;
   }
   AppelGarde<IServiceServiceGEP>(base, [&](IServiceServiceGEP& S) { S.ModifierDisciplineGEP(service, discipline); });
   const uint32_t professeur = base.FServiceGEP->Get(service).NumeroProfesseur;

@@ -113,7 +113,6 @@ void SupprimerElevesGEPDEtablissement(TBaseXiZYV& ABase, uint32_t AEtablissement
 }
 
 void ViderUnEtablissement(TBaseXiZYV& ABase, uint16_t AModes) {
-  TRequetesEtablissementBase* requetes = ABase.FRequetesEtablissementBase;
   const uint32_t etablissement = NumeroEtablissementCourant(ABase);
   const bool avecGroupes = ABase.FGroupeGEP && ABase.FGroupeGEP->NombreArticles() > 0;
   const bool groupesDeLEtablissement = !Articles(ABase.FGroupeGEP, [&](const TypeGroupeGEP& g) {
@@ -122,7 +121,7 @@ void ViderUnEtablissement(TBaseXiZYV& ABase, uint16_t AModes) {
   using T = TypeTraitementGEP;
   switch (TraitementGEPDeModes(AModes)) {
     case T::TG_EtablirCorrespondances: {
-      if (requetes && ABase.FEtablissementBase && etablissement == ABase.FEtablissementBase->NumeroPrincipal())
+      if (ABase.FEtablissementBase && etablissement == ABase.FEtablissementBase->NumeroPrincipal())
         AppelGarde<IServiceConstanteGEP>(
             ABase, [](IServiceConstanteGEP& S) { return S.SupprimerToutes(O::OOT_ContinuerSiErreur); });
       const TCardinalDynArray services =

@@ -314,18 +314,35 @@ class TRegimes : public TDouble<IServiceRegimeEleve> {
   }
 };
 
+class TMatieres : public TDouble<IServiceMatiereGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeMatiereGEP& A, uint32_t& ACree) override {
+    ACree = Creation(*B->FMatiereGEP, A,
+                     "MatiereGEP.CreerSurModele " + std::string(A.Matricule) + " " + std::string(A.Code) + " [" +
+                         std::string(A.Libelle) + "]");
+  }
+  void ModifierLibelle(uint32_t AMatiere, const std::string& ALibelle) override {
+    J.Noter("MatiereGEP.ModifierLibelle " + std::to_string(AMatiere) + " [" + ALibelle + "]");
+  }
+  void ModifierLibelleLong(uint32_t AMatiere, const std::string& ALibelle) override {
+    J.Noter("MatiereGEP.ModifierLibelleLong " + std::to_string(AMatiere) + " [" + ALibelle + "]");
+  }
+};
+
 // The counter of the GEP parameters, kept here.
 class TActions : public IActionsLectureGEP {
  public:
   bool ConfirmerPoursuite(const std::string&, const std::string&) override { return true; }
   TDateTime DateFichiersSconet(uint32_t) override { return 0; }
   void ModifierDateFichiersSconet(uint32_t, TDateTime) override {}
-  void ViderTablesGEP(uint16_t) override {}
+  void ViderTablesGEP(uint16_t AModes) override { Vidages.push_back(AModes); }
   uint32_t NumeroServiceGEPAGenerer() override { return Compteur; }
   void ModifierNumeroServiceGEPAGenerer(uint32_t AValeur) override { Compteur = AValeur; }
   void DeterminerVersionImportGEP(const std::string&) override {}
   std::string NomProduit() override { return "GEP"; }
   uint32_t Compteur = 0;
+  std::vector<uint16_t> Vidages;
 };
 
 const char* const ChampsDIV = "X_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0); DIVEFDC N(4,0); DIVEFPR N(4,0)=";
@@ -359,6 +376,7 @@ class LecteursStructureGEP : public ::testing::Test {
     Publier<IServiceSalleGEP>(Salles);
     Publier<IServiceProfesseurGEP>(Professeurs);
     Publier<IServiceRegimeEleve>(Regimes);
+    Publier<IServiceMatiereGEP>(Matieres);
     if (Base->FEtablissementBase->NombreArticles() == 0)
       Base.Article(*Base->FEtablissementBase,
                    [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
@@ -409,6 +427,7 @@ class LecteursStructureGEP : public ::testing::Test {
   TSalles Salles{Journal, Base};
   TProfesseurs Professeurs{Journal, Base};
   TRegimes Regimes{Journal, Base};
+  TMatieres Matieres{Journal, Base};
   TActions Actions;
   TLectureGEP Lecture{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP};
   TContexteLecteurGEP Contexte{Lecture, Actions};
@@ -427,6 +446,7 @@ class LecteursStructureGEP : public ::testing::Test {
       {"X_SAL.DBF", [this](TFichierDBase& F) { return ConvertirX_SAL(Contexte, F); }},
       {"X_IND.DBF", [this](TFichierDBase& F) { return ConvertirX_IND(Contexte, F); }},
       {"F_TABN.DBF", [this](TFichierDBase& F) { return ConvertirF_TABN(Contexte, F); }},
+      {"X_TMT.DBF", [this](TFichierDBase& F) { return ConvertirX_TMT(Contexte, F); }},
   };
   UniqueObjet<TListeProxiesServicesInvocables> FListe;
   std::vector<TGUID> FPublies;
@@ -671,6 +691,39 @@ TEST_F(LecteursStructureGEP, LesRegimesDesEleves) {
                                       "RegimeEleve.ModifierCodeSconet " + std::to_string(nouveau) + " [2]",
                                       "RegimeEleve.ModifierLibelleCourt " + std::to_string(nouveau) + " DP",
                                       "RegimeEleve.ModifierCodeSconet " + std::to_string(externe) + " [0]"}));
+}
+
+// A new subject takes the number after the subjects' count as its matricule; one of that code is
+// updated; one of another code but that matricule is left.
+TEST_F(LecteursStructureGEP, LesMatieresCreeesOuMisesAJour) {
+  const uint32_t existante = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Code = TypeChaineCourte6("FRANC");
+    m.Matricule = TypeChaineCourte6("9");
+    m.NumeroEtablissementBase = Etablissement;
+  });
+  Lire({"X_TMT.DBF@MATIMN C(6); MATILC C(25); MATILL C(40)= MATHS |Maths|Mathématiques;FRANC|Français|Lettres"},
+       {"X_TMT.DBF"});
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"MatiereGEP.CreerSurModele 2 MATHS [Maths]",
+                                      "MatiereGEP.ModifierLibelle " + std::to_string(existante) + " [Français]",
+                                      "MatiereGEP.ModifierLibelleLong " + std::to_string(existante) + " [Lettres]"}));
+}
+
+// The whole reading with the readers: a service code "A12x" stops it, the GEP tables cleared before it
+// and, after the fault, as for a build; what was read before the fault stays for the clearing to take.
+TEST_F(LecteursStructureGEP, UnCodeDeServiceNonConformeArreteLaLectureEtVideLesTablesGEP) {
+  ASSERT_TRUE(test::EcrireDossierGEP(
+      Dossier.Chemin(), {"X_TMT.DBF@MATIMN C(6); MATILC C(25)=MATH|Maths", std::string(ChampsDIV) + "3A|20||",
+                         std::string(ChampsMEN) + "MATH|A0007||D|3A;MATH|A12x||D|3A;MATH|A0009||D|3A"}));
+  DefinirLecteursStructureGEP(Contexte);
+  int32_t trouves = 0;
+  ASSERT_TRUE(Lecture.DecrireFichiersGEP(Dossier.Chemin(), true, trouves));
+  Lecture.LireFichiersGEP(Etablissement, Actions);
+  EXPECT_TRUE(Lecture.AbandonLectureGEP);
+  EXPECT_EQ(Actions.Vidages, (std::vector<uint16_t>{ModeGEPConstruireBase, ModeGEPConstruireBasePROECO}));
+  // The first service made, the counter raised by it, nothing after the fault.
+  EXPECT_EQ(Actions.Compteur, 7u);
+  EXPECT_EQ(Base->FServiceGEP->NombreArticles(), 1u);
 }
 
 TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {

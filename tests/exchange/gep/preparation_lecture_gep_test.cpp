@@ -14,6 +14,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/gep/support/dossiers_gep.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
@@ -343,6 +344,19 @@ TEST_F(PreparationLectureGEP, LEtablissementDesFichiersEtLOrigineDeConstruction)
     EXPECT_EQ(etablissement, Principal);
     EXPECT_EQ(Journal.Appels, std::vector<std::string>{"EtablissementBase.ModifierOrigineConstruction " +
                                                        std::to_string(Principal) + " GEP"});
+  }
+  {
+    // The RNE of the establishment file, for a build: the main establishment.
+    test::DossierTemporaire avecUAA;
+    ASSERT_TRUE(test::EcrireDossierGEP(avecUAA.Chemin(), {"F_UAA.DBF=0123456A", "X_TMT.DBF=MATH"}));
+    TLectureGEP lecture(TGConstruireBase, TypeModeImportExport::ImportGEP);
+    int32_t trouves = 0;
+    ASSERT_TRUE(lecture.DecrireFichiersGEP(avecUAA.Chemin(), true, trouves));
+    uint32_t etablissement = 0;
+    Journal.Appels.clear();
+    EXPECT_TRUE(ControlerEtablissementFichiersGEP(lecture, avecUAA.Chemin(), etablissement, 0, actions));
+    EXPECT_EQ(etablissement, Principal);
+    EXPECT_EQ(Journal.Appels.size(), 1u);
   }
   {
     // A supplementary base whose establishment is not entered (no window): refused, nothing marked.
