@@ -17,6 +17,7 @@
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/outil_duree.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/gep/support/dossiers_gep.h"
 #include "kernel/proxies_services.h"
@@ -187,6 +188,21 @@ class TGroupesEleves : public TDouble<IServiceRelationGroupeEleveGEP> {
 class TMEFs : public TDouble<IServiceMEFGEP> {
  public:
   using TDouble::TDouble;
+  void CreerSurModele(TypeMEFGEP& A, uint32_t& ACree) override {
+    ACree = Creation(*B->FMEFGEP, A, "MEFGEP.CreerSurModele " + std::string(A.Code) + "/" + std::string(A.Code2));
+  }
+  void ModifierMatricule(uint32_t AMEF, const std::string&) override {
+    J.Noter("MEFGEP.ModifierMatricule " + std::to_string(AMEF));
+  }
+  void ModifierLibelle(uint32_t AMEF, const std::string&) override {
+    J.Noter("MEFGEP.ModifierLibelle " + std::to_string(AMEF));
+  }
+  void ModifierLibelleLong(uint32_t AMEF, const std::string& ALibelle) override {
+    J.Noter("MEFGEP.ModifierLibelleLong " + std::to_string(AMEF) + " " + ALibelle);
+  }
+  void ModifierNumeroMEFStat4(uint32_t AMEF, uint32_t AStat) override {
+    J.Noter("MEFGEP.ModifierNumeroMEFStat4 " + std::to_string(AMEF) + " " + std::to_string(AStat));
+  }
   void ModifierEffectif(uint32_t AMEF, uint32_t AEffectif) override {
     J.Noter("MEFGEP.ModifierEffectif " + std::to_string(AMEF) + " " + std::to_string(AEffectif));
     Modifier(*B->FMEFGEP, AMEF, [&](TypeMEFGEP& m) { m.Effectif = AEffectif; });
@@ -330,6 +346,33 @@ class TMatieres : public TDouble<IServiceMatiereGEP> {
   }
 };
 
+class TMatieresMEF : public TDouble<IServiceRelationMatiereMEFGEP> {
+ public:
+  using TDouble::TDouble;
+  void Creer(uint32_t AMatiere, uint32_t AMEF, TypeModaliteDElection AModalite, uint32_t& ACree) override {
+    TypeRelationMatiereMEFGEP r{};
+    r.NumeroMatiere = AMatiere;
+    r.NumeroMEF = AMEF;
+    r.ModaliteDElection = AModalite;
+    ACree = Creation(*B->FRelationMatiereMEFGEP, r,
+                     "RelationMatiereMEFGEP.Creer " + std::to_string(AMatiere) + " " + std::to_string(AMEF) + " " +
+                         std::to_string(static_cast<int>(AModalite)));
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& A, O) override {
+    J.Noter("RelationMatiereMEFGEP.SupprimerTableau " + Liste(A));
+    for (uint32_t n : A) B->FRelationMatiereMEFGEP->DetruireArticle(n);
+    return nullptr;
+  }
+  void ModifierDureeService(uint32_t ARelation, uint32_t ADuree) override { Noter("Service", ARelation, ADuree); }
+  void ModifierDureeMinimum(uint32_t ARelation, uint32_t ADuree) override { Noter("Minimum", ARelation, ADuree); }
+  void ModifierDureeMaximum(uint32_t ARelation, uint32_t ADuree) override { Noter("Maximum", ARelation, ADuree); }
+  void ModifierDureeDedoublee(uint32_t ARelation, uint32_t ADuree) override { Noter("Dedoublee", ARelation, ADuree); }
+  void Noter(const char* ADuree, uint32_t ARelation, uint32_t AValeur) {
+    J.Noter(std::string("RelationMatiereMEFGEP.ModifierDuree") + ADuree + " " + std::to_string(ARelation) + " " +
+            std::to_string(AValeur));
+  }
+};
+
 // The counter of the GEP parameters, kept here.
 class TActions : public IActionsLectureGEP {
  public:
@@ -377,6 +420,7 @@ class LecteursStructureGEP : public ::testing::Test {
     Publier<IServiceProfesseurGEP>(Professeurs);
     Publier<IServiceRegimeEleve>(Regimes);
     Publier<IServiceMatiereGEP>(Matieres);
+    Publier<IServiceRelationMatiereMEFGEP>(MatieresMEF);
     if (Base->FEtablissementBase->NombreArticles() == 0)
       Base.Article(*Base->FEtablissementBase,
                    [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
@@ -428,6 +472,7 @@ class LecteursStructureGEP : public ::testing::Test {
   TProfesseurs Professeurs{Journal, Base};
   TRegimes Regimes{Journal, Base};
   TMatieres Matieres{Journal, Base};
+  TMatieresMEF MatieresMEF{Journal, Base};
   TActions Actions;
   TLectureGEP Lecture{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP};
   TContexteLecteurGEP Contexte{Lecture, Actions};
@@ -447,6 +492,9 @@ class LecteursStructureGEP : public ::testing::Test {
       {"X_IND.DBF", [this](TFichierDBase& F) { return ConvertirX_IND(Contexte, F); }},
       {"F_TABN.DBF", [this](TFichierDBase& F) { return ConvertirF_TABN(Contexte, F); }},
       {"X_TMT.DBF", [this](TFichierDBase& F) { return ConvertirX_TMT(Contexte, F); }},
+      {"X_MEF.DBF", [this](TFichierDBase& F) { return ConvertirX_MEF(Contexte, F); }},
+      {"X_PRG.DBF", [this](TFichierDBase& F) { return ConvertirX_PRG(Contexte, F); }},
+      {"F_PRG.DBF", [this](TFichierDBase& F) { return ConvertirF_PRG(Contexte, F); }},
   };
   UniqueObjet<TListeProxiesServicesInvocables> FListe;
   std::vector<TGUID> FPublies;
@@ -724,6 +772,46 @@ TEST_F(LecteursStructureGEP, UnCodeDeServiceNonConformeArreteLaLectureEtVideLesT
   // The first service made, the counter raised by it, nothing after the fault.
   EXPECT_EQ(Actions.Compteur, 7u);
   EXPECT_EQ(Base->FServiceGEP->NombreArticles(), 1u);
+}
+
+// A MEF made, then updated when read again with its subject links deleted for the links' file to make them
+// again, with their election modality; the programme durations of a link: the service duration, else the
+// minimum and maximum, and the split duration, each when positive.
+TEST_F(LecteursStructureGEP, LesMEFLeursLiensAuxMatieresEtLeursDurees) {
+  const uint32_t matiere = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Code = TypeChaineCourte6("MATH");
+    m.NumeroEtablissementBase = Etablissement;
+  });
+  Lecture.VersionImportGEP = TypeVersionImportGEP::GEP13;
+  const std::string mef = "X_MEF.DBF@MEFLCF C(6); MEFLCM C(5); MEFLLF C(40)=3EME|GEN|Troisième";
+  const std::string prg =
+      "X_PRG.DBF@MATIMN C(6); MEFLCF C(6); MEFLCM C(5); PRGELE C(1)=MATH|3EME|GEN|O;NONE|3EME|GEN|O";
+  const std::string fprg =
+      "F_PRG.DBF@MATIMN C(6); MEFLCF C(6); MEFLCM C(5); PRGELE C(1); PRGHU N(5,2); PRGHMN N(5,2); "
+      "PRGHMX N(5,2); PRGDB N(5,2)=MATH|3EME|GEN|O|0|2|4|1.5;MATH|3EME|GEN|F|3|2|4|";
+  Lire({mef, prg}, {"X_MEF.DBF", "X_PRG.DBF"});
+  const uint32_t numeroMEF =
+      Base->FMEFGEP->NumeroArticleDeMEFsGEPParCodeEtCode2(TypeChaineCourte6("3EME"), TypeChaineCourte5("GEN"));
+  ASSERT_NE(numeroMEF, 0u);
+  const std::string m = std::to_string(numeroMEF);
+  const std::string obligatoire = std::to_string(static_cast<int>(TypeModaliteDElection::Obligatoire));
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"MEFGEP.CreerSurModele 3EME/GEN",
+                                                      "RelationMatiereMEFGEP.Creer " + std::to_string(matiere) + " " +
+                                                          m + " " + obligatoire}));
+  Journal.Appels.clear();
+  Lire({mef, prg, fprg}, {"X_MEF.DBF", "X_PRG.DBF", "F_PRG.DBF"});
+  const auto places = [&](double AHeures) {
+    return std::to_string(TOutilDuree::HeuresEnDoubleNombrePlaces(Base->RangBase(), AHeures));
+  };
+  const std::string r = std::to_string(Base->FRelationMatiereMEFGEP->NumerosArticles().front());
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{
+                                "MEFGEP.ModifierMatricule " + m, "MEFGEP.ModifierLibelle " + m,
+                                "MEFGEP.ModifierLibelleLong " + m + " Troisième",
+                                "MEFGEP.ModifierNumeroMEFStat4 " + m + " 0", "RelationMatiereMEFGEP.SupprimerTableau 1",
+                                "RelationMatiereMEFGEP.Creer " + std::to_string(matiere) + " " + m + " " + obligatoire,
+                                "RelationMatiereMEFGEP.ModifierDureeMinimum " + r + " " + places(2),
+                                "RelationMatiereMEFGEP.ModifierDureeMaximum " + r + " " + places(4),
+                                "RelationMatiereMEFGEP.ModifierDureeDedoublee " + r + " " + places(1.5)}));
 }
 
 TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
