@@ -4,6 +4,7 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/flux.h"
+#include "exchange/import_produit/import_eleve.h"
 #include "exchange/import_produit/import_mef.h"
 #include "exchange/import_produit/import_professeur.h"
 #include "exchange/import_produit/import_zyv.h"
@@ -67,6 +68,7 @@ const std::vector<TypeDescriptionTable>& TablesImportProduit() {
       {"Enseignants", "Professeurs", ClasseImportExport<TImportProfesseur>(), CatalogueProfesseurs(),
        CategoriesProfesseurs(), "Professeurs.txt"},
       {"MEF", "MEF", ClasseImportExport<TImportMEF>(), CatalogueMEF(), CategoriesMEF(), "MEF.txt"},
+      {"Etudiants", "Elèves", ClasseImportExport<TImportEleve>(), CatalogueEleves(), CategoriesEleves(), "Eleves.txt"},
   };
   return tables;
 }
@@ -122,6 +124,7 @@ bool TImportServeurProgramme::Importer(const std::string& ATable, const std::str
                     manquants);
 
   bool lignesRefusees = false;
+  import->PreparerImport(source.FOptionsFormat.get());
   import->LancerImport(texte.get(), &colonnes,
                        [&](TypeCodeValidationImportExport ACode, TObject* ASender, const EExceptionImportExport* AExcept,
                            int32_t ANumero) {

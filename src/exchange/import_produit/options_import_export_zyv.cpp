@@ -12,6 +12,7 @@ constexpr std::string_view CleModeDeploiementListe = "MODEDEPLOIEMENTLISTE";
 constexpr std::string_view CleSeparateurListe = "SEPARATEURLISTE";
 constexpr std::string_view CleFermerApresAction = "FERMERAPRESACTION";
 constexpr std::string_view CleDureeEnSequence = "DUREEENSEQUENCE";
+constexpr std::string_view CleAccepterGestionParEleves = "GESTIONPARELEVES";
 constexpr std::string_view CleNomCompletTDOptions = "NOMCOMPLETTDOPTIONS";
 constexpr std::string_view CleClasseSeule = "CLASSESEULE";
 constexpr std::string_view CleAvecComposantes = "AVECCOMPOSANTESGROUPE";
@@ -82,6 +83,7 @@ void TOptionsFormatImportZYV::LireOptions(TProprietes* AProprietes) {
   if (!AProprietes) return;
   LireCommun(*this, *AProprietes);
   FDureeEnSequence = AProprietes->Get(CleDureeEnSequence, false);
+  FAccepterGestionParEleves = AProprietes->Get(CleAccepterGestionParEleves, false);
 }
 
 void TOptionsFormatImportZYV::EcrireOptions(TProprietes* AProprietes) {

@@ -31,6 +31,9 @@ class TOptionsFormatImportZYV : public TOptionsFormatImportExport {
   TOptionsFormatImportZYV();
 
   bool FDureeEnSequence = false;
+  // A run without operator may switch the base to management by pupils (read only; the windowed
+  // import asks the operator).
+  bool FAccepterGestionParEleves = false;
 
   // Every field from the tree, each absent key giving its default; nothing for a null tree.
   void LireOptions(TProprietes* AProprietes) override;
