@@ -116,14 +116,14 @@ void TImportEleve::DeclarerChamps() {
     AjouterChamp(A.Formation = Creer<TChampImportString>("Formation" + s, false, 40));
     AjouterChamp(A.Redouble = Creer<TChampImportBoolean>("REDOUBLANT" + s, false));
     AjouterChamp(A.RegimeEleve = Creer<TChampImportString>("Regime" + s, false, 50));
-    AjouterChamp(CreerComposite<TChampImport>(
-        prec ? "RSP" : "RS", false,
-        {A.RegimeSortie = Creer<TChampImportString>("RegLib" + s, true, 255),
-         A.RegimeSortie_Code = Creer<TChampImportString>("RegCode" + s, false, 3)}));
-    AjouterChamp(CreerComposite<TChampImport>(
-        prec ? "SEP" : "SE", false,
-        {A.StatutEleve = Creer<TChampImportString>("StatLib" + s, !prec, 40),
-         A.StatutEleve_Code = Creer<TChampImportString>("StatCode" + s, false, 2)}));
+    AjouterChamp(
+        CreerComposite<TChampImport>(prec ? "RSP" : "RS", false,
+                                     {A.RegimeSortie = Creer<TChampImportString>("RegLib" + s, true, 255),
+                                      A.RegimeSortie_Code = Creer<TChampImportString>("RegCode" + s, false, 3)}));
+    AjouterChamp(
+        CreerComposite<TChampImport>(prec ? "SEP" : "SE", false,
+                                     {A.StatutEleve = Creer<TChampImportString>("StatLib" + s, !prec, 40),
+                                      A.StatutEleve_Code = Creer<TChampImportString>("StatCode" + s, false, 2)}));
     AjouterChamp(A.DateDebutScol = Creer<TChampImportDate>("DebutScol" + s, false));
     AjouterChamp(A.DateFinScol = Creer<TChampImportDate>("FinScol" + s, false));
   };
@@ -150,8 +150,7 @@ void TImportEleve::DeclarerChamps() {
     champs.push_back(R.AutreTel = telephone("Bureau"));
     champs.push_back(R.Courrier = Creer<TChampImportBoolean>(p + "Courrier", false));
     champs.push_back(CreerComposite<TChampImport>(
-        "R1PARENT", false,
-        {R.Parente = chaine("Parente", 40, AN == 1), R.Parente_Code = chaine("ParenteCod", 1)}));
+        "R1PARENT", false, {R.Parente = chaine("Parente", 40, AN == 1), R.Parente_Code = chaine("ParenteCod", 1)}));
     champs.push_back(CreerComposite<TChampImport>(
         "R1PROF", false, {R.Profession = chaine("Profession", 40), R.Profession_Code = chaine("ProfessionCod", 2)}));
     champs.push_back(CreerComposite<TChampImport>(
@@ -228,9 +227,8 @@ bool TImportEleve::RemplirAnnee(const TypeImportInfoAnnee& A, TCorrespondanceImp
   TypeInfoAnnee& annee = AEleve.InfosAnnees[A.GenreAnnee];
   auto utilise = [&](TChampImportExport* AChamp) { return ChampUtilise(ACorresp, AChamp); };
   if (utilise(A.RegimeEleve))
-    if (const uint32_t regime = Compter("RegimeEleve", [&](bool& c) {
-          return TrouverOuCreerRegimeEleve(A.RegimeEleve->FVal, c);
-        }))
+    if (const uint32_t regime =
+            Compter("RegimeEleve", [&](bool& c) { return TrouverOuCreerRegimeEleve(A.RegimeEleve->FVal, c); }))
       Affecter(annee.NumeroRegimeEleve, regime, AChange);
   if (utilise(A.RegimeSortie_Code))
     if (const uint32_t regime = Compter("RegimeSortie", [&](bool& c) {
@@ -270,13 +268,12 @@ bool TImportEleve::RemplirAnnee(const TypeImportInfoAnnee& A, TCorrespondanceImp
 void TImportEleve::PlacerDansClasses(int32_t ANumeroLigne, uint32_t AEleve) {
   for (const typeStructure& s : FClasseEnCours->FTableStructure) {
     uint32_t classe = 0, partition = 0, partie = 0;
-    if (!s.FClasse.empty())
-      classe = Compter("Classe", [&](bool& c) { return TrouverOuCreerClasse(s.FClasse, c); });
+    if (!s.FClasse.empty()) classe = Compter("Classe", [&](bool& c) { return TrouverOuCreerClasse(s.FClasse, c); });
     if (classe && !s.FPartition.empty())
       partition = Compter("Partition", [&](bool& c) { return TrouverOuCreerPartition(s.FPartition, classe, c); });
     if (partition && !s.FPartie.empty())
-      partie = Compter("Partie",
-                       [&](bool& c) { return TrouverOuCreerPartieDeClasse(s.FPartie, classe, partition, c); });
+      partie =
+          Compter("Partie", [&](bool& c) { return TrouverOuCreerPartieDeClasse(s.FPartie, classe, partition, c); });
     if (s.FGenre == TypeGenreRessource::Classe && classe &&
         classe != FXiBase->FRelationRessourceEleve->NumeroDerniereClasseDeLEleve(AEleve))
       Ecrit(CreationRelationRessourceEleveViaServiceRelationRessourceEleve(classe, AEleve, TypeGenreRessource::Classe,
@@ -322,8 +319,7 @@ bool TImportEleve::RemplacerOptions(int32_t ANumeroLigne, TCorrespondanceImport*
   return change;
 }
 
-bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,
-                                const TypeHandlerImportExport&) {
+bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp, const TypeHandlerImportExport&) {
   if (FEnSimulation) return true;
   if (!FXiBase) return false;
   bool cree = false;
@@ -391,9 +387,9 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
 
   bool change = false;
   if (changeEleve || changeCoord)
-    change = Ecrit(AppelGarde<IServiceEleve>(
-                       [&](IServiceEleve& S) { S.ModifierSurModeleAvecCoordonnees(eleve, e, coord); }),
-                   ANumeroLigne);
+    change =
+        Ecrit(AppelGarde<IServiceEleve>([&](IServiceEleve& S) { S.ModifierSurModeleAvecCoordonnees(eleve, e, coord); }),
+              ANumeroLigne);
   if (utilise(FClasseEnCours)) PlacerDansClasses(ANumeroLigne, eleve);
   change = RemplacerOptions(ANumeroLigne, ACorresp, eleve) || change;
   if (change && !cree) AjouterModificationEntite("Eleve", true, 1);
@@ -433,7 +429,9 @@ uint32_t TImportEleve::TrouverResponsable(int32_t ANumeroLigne, TCorrespondanceI
   const std::string& nom = AR.Nom->FVal;
   const std::string& prenom = AR.Prenom->FVal;
   const std::string adresse1 = ChampUtilise(ACorresp, AR.Adresse[0]) ? AR.Adresse[0]->FVal : std::string();
-  auto memesNoms = [&](const TypeResponsable& R) { return EgauxSansCasse(R.Nom, nom) && EgauxSansCasse(R.Prenoms, prenom); };
+  auto memesNoms = [&](const TypeResponsable& R) {
+    return EgauxSansCasse(R.Nom, nom) && EgauxSansCasse(R.Prenoms, prenom);
+  };
   auto correspond = [&](uint32_t ANumero) {
     const TypeResponsable R = table->Get(ANumero);
     return memesNoms(R) && EgauxSansCasse(table->GetCoordonnees(ANumero).Adresse1, adresse1) &&
@@ -575,9 +573,8 @@ void TImportEleve::LierResponsables(int32_t ANumeroLigne, TCorrespondanceImport*
   for (int32_t n = 0; n < 2; ++n) {
     const TypeImportResponsable& r = *rs[n];
     if (!resp[n] || !ChampUtilise(ACorresp, r.Parente)) continue;
-    const uint32_t parente = Compter("Parente", [&](bool& c) {
-      return TrouverOuCreerLienParente(r.Parente->FVal, r.Parente_Code->FVal, c);
-    });
+    const uint32_t parente = Compter(
+        "Parente", [&](bool& c) { return TrouverOuCreerLienParente(r.Parente->FVal, r.Parente_Code->FVal, c); });
     if (!parente) continue;
     Ecrit(n == 0 ? ModifierLienParente1ViaServiceResponsablesEleve(lien, parente)
                  : ModifierLienParente2ViaServiceResponsablesEleve(lien, parente),

@@ -163,8 +163,7 @@ TEST_F(ImportEleve, ALineWithoutBirthDateFindsThePupilAndAStoredFirstNameIsKept)
 
 TEST_F(ImportEleve, ANewEMailAllowsEMailsAndCountsOneModification) {
   const uint32_t eleve = Eleve("MARTIN", "Léa", Date12Mars2012);
-  const TResultat r =
-      Importer(*I, {"NOM", "PRENOM", "DATEDENAIS", "EMAIL"}, "MARTIN;Léa;12/03/2012;lea@exemple.fr\n");
+  const TResultat r = Importer(*I, {"NOM", "PRENOM", "DATEDENAIS", "EMAIL"}, "MARTIN;Léa;12/03/2012;lea@exemple.fr\n");
   EXPECT_EQ(r.Rapport, "\r\n- Une modification a été réalisée sur un élève");
   const TypeCoordonnees c = B().FEleve->GetCoordonnees(eleve);
   EXPECT_EQ(c.EMail, "lea@exemple.fr");
@@ -204,16 +203,18 @@ struct TypeCasConvocation {
 };
 
 TEST_F(ImportEleve, ANewLinkConvokesTheSecondResponsibleByItsAddress) {
-  const TypeCasConvocation cas[] = {
-      {"Mme", "1 rue des Lilas", false}, {"Mme", "1 RUE DES LILAS", false}, {"Mme", "3 rue Haute", true},
-      {"", "3 rue Haute", false}};
+  const TypeCasConvocation cas[] = {{"Mme", "1 rue des Lilas", false},
+                                    {"Mme", "1 RUE DES LILAS", false},
+                                    {"Mme", "3 rue Haute", true},
+                                    {"", "3 rue Haute", false}};
   int32_t n = 0;
   for (const TypeCasConvocation& c : cas) {
     const std::string nom = "ELEVE" + std::to_string(++n);
-    const std::vector<std::string> champs{"NOM",    "PRENOM", "R1_Nom",      "R1_Prenom", "R1_AD1",
+    const std::vector<std::string> champs{"NOM",    "PRENOM",    "R1_Nom",      "R1_Prenom", "R1_AD1",
                                           "R2_Nom", "R2_Prenom", "R2_Civilite", "R2_AD1"};
-    const TResultat r = Importer(
-        *I, champs, nom + ";Léa;" + nom + ";Paul;1 rue des Lilas;" + nom + ";Anne;" + c.Civilite + ";" + c.Adresse + "\n");
+    const TResultat r =
+        Importer(*I, champs,
+                 nom + ";Léa;" + nom + ";Paul;1 rue des Lilas;" + nom + ";Anne;" + c.Civilite + ";" + c.Adresse + "\n");
     EXPECT_TRUE(r.Problemes.empty()) << nom;
     const std::vector<uint32_t> eleves = Eleves(nom);
     ASSERT_EQ(eleves.size(), 1u);
@@ -269,18 +270,18 @@ TEST_F(ImportEleve, BadCellsAndLinesAreRefusedWithTheirMessagesAndChangeNoTable)
   const std::vector<std::string> images = E.Images();
   const std::string classe300(300, 'C');
   // Shifted columns (a name where the date stands), an impossible date, a class name too long, no name.
-  const TResultat r = Importer(*I, {"NOM", "PRENOM", "DATEDENAIS", "ClassePrec"},
-                               "12/03/2012;MARTIN;Léa;\nDURAND;Paul;31/02/2012;\nPETIT;Jean;;" + classe300 +
-                                   "\n;Anne;;\n");
+  const TResultat r =
+      Importer(*I, {"NOM", "PRENOM", "DATEDENAIS", "ClassePrec"},
+               "12/03/2012;MARTIN;Léa;\nDURAND;Paul;31/02/2012;\nPETIT;Jean;;" + classe300 + "\n;Anne;;\n");
   EXPECT_EQ(r.Acceptees, 0);
   // Each refused cell is named with its reason (the first line of the message; a date's refusal then
   // shows today's date as an example), and its line skipped.
   std::vector<std::string> premieresLignes;
   for (const std::string& p : r.Problemes) premieresLignes.push_back(p.substr(0, p.find_first_of("\r\n")));
-  EXPECT_EQ(premieresLignes, (std::vector<std::string>{
-                                 "1:21 Le format de date est incorrect.", "2:21 Le format de date est incorrect.",
-                                 "3:21 La valeur \"" + classe300 + "\" est trop longue (16 caractères maximum)",
-                                 "4:21 Le champ obligatoire \"NOM\" est vide"}));
+  EXPECT_EQ(premieresLignes,
+            (std::vector<std::string>{"1:21 Le format de date est incorrect.", "2:21 Le format de date est incorrect.",
+                                      "3:21 La valeur \"" + classe300 + "\" est trop longue (16 caractères maximum)",
+                                      "4:21 Le champ obligatoire \"NOM\" est vide"}));
   EXPECT_EQ(r.Rapport, "Aucune nouvelle donnée n'a été importée");
   EXPECT_EQ(E.Images(), images);
 }
