@@ -4,6 +4,7 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/flux.h"
+#include "exchange/import_produit/import_cours.h"
 #include "exchange/import_produit/import_eleve.h"
 #include "exchange/import_produit/import_mef.h"
 #include "exchange/import_produit/import_professeur.h"
@@ -69,6 +70,7 @@ const std::vector<TypeDescriptionTable>& TablesImportProduit() {
        CategoriesProfesseurs(), "Professeurs.txt"},
       {"MEF", "MEF", ClasseImportExport<TImportMEF>(), CatalogueMEF(), CategoriesMEF(), "MEF.txt"},
       {"Etudiants", "Elèves", ClasseImportExport<TImportEleve>(), CatalogueEleves(), CategoriesEleves(), "Eleves.txt"},
+      {"Cours", "Cours", ClasseImportExport<TImportCours>(), CatalogueCours(), CategoriesCours(), "Cours.txt"},
   };
   return tables;
 }

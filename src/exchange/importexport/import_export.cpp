@@ -337,7 +337,15 @@ int32_t TImport::LancerImport(TSourceImport* ASource, TCorrespondanceImport* ACo
         if (AHandlerErreur) AHandlerErreur(CodeTupleSansValeurObligatoire, ASource, nullptr, numero);
         continue;
       }
-      if (ValiderTuple(numero, ACorresp, AHandlerErreur))
+      bool accepte = false;
+      try {
+        accepte = ValiderTuple(numero, ACorresp, AHandlerErreur);
+      } catch (const EExceptionImportExport& e) {
+        // A line the table refuses with its reason: reported once, with the reason.
+        if (AHandlerErreur) AHandlerErreur(CodeTupleRefuse, this, &e, numero);
+        continue;
+      }
+      if (accepte)
         ++acceptes;
       else if (AHandlerErreur)
         AHandlerErreur(CodeTupleRefuse, ASource, nullptr, numero);

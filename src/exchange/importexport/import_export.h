@@ -10,7 +10,8 @@
 //
 // Runs. `LancerImport`: `DebuterImport`, the source's `InitialiserSource`, then per tuple (numbered
 // from 1): every field back to its default, the tuple read (an `EExceptionImportExport` gives code 21
-// and skips it), the mandatory values checked (code 31), `ValiderTuple` (code 32 when it refuses);
+// and skips it), the mandatory values checked (code 31), `ValiderTuple` (code 32 when it refuses, with
+// the `EExceptionImportExport` it raised when it gave its reason);
 // after the last, `ValiderEtTransfererImport`. `LancerExport`: `DebuterExport`, the target's
 // `InitialiserCible`, then per record loaded, while fewer than `FNombreTuple` lines are written (-1: no
 // limit), the line written (code 22 skips it). In both, once the start has returned, the end operations
