@@ -9,6 +9,7 @@
 #include "engine/domain/verifications_cours.h"
 #include "engine/placement/poids_cours.h"
 #include "exchange/import_produit/champs_import_zyv.h"
+#include "exchange/import_produit/internal/appels_cours.h"
 #include "exchange/import_produit/recherches_import.h"
 #include "exchange/importexport/refus_import.h"
 #include "model/params/blocs_parametres.h"
@@ -21,6 +22,9 @@
 
 namespace nv {
 
+using import_cours::AppelCours;
+using import_cours::SansRefus;
+
 namespace {
 
 const TChaineRessource& GPeriodeQ1 = DeclarerChaineRessource("ImportProduit", "Cours_PeriodeQ1", "Q1");
@@ -31,21 +35,6 @@ const TChaineRessource& GPeriodeQ = DeclarerChaineRessource("ImportProduit", "Co
 // The period of each accepted word, in the order of the words.
 constexpr TypeGenrePeriode PeriodesCours[] = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB,
                                               TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineQ};
-
-// A call of the course service inside a guard: whether it raised nothing and answered no refusal.
-template <class F>
-bool AppelCours(F&& AAppel) {
-  try {
-    IPtr<IServiceCours> service = ServiceCourant<IServiceCours, TBaseXiZYV>();
-    return service && AAppel(*service);
-  } catch (...) {
-    return false;
-  }
-}
-bool SansRefus(const TypeRefusMultiple& ARefus) {
-  return std::all_of(ARefus.begin(), ARefus.end(),
-                     [](const TypeRefusCompte& r) { return r.Code == TypeCodeRefus::CODE_REFUS_OK; });
-}
 
 }  // namespace
 
@@ -153,8 +142,8 @@ void TImportCours::CollecterRessources(TCorrespondanceImport* ACorresp) {
     if (classe && !s.FPartition.empty())
       partition = Compter("Partition", [&](bool& c) { return TrouverOuCreerPartition(s.FPartition, classe, c); });
     if (partition && !s.FPartie.empty())
-      partie = Compter("Partie",
-                       [&](bool& c) { return TrouverOuCreerPartieDeClasse(s.FPartie, classe, partition, c); });
+      partie =
+          Compter("Partie", [&](bool& c) { return TrouverOuCreerPartieDeClasse(s.FPartie, classe, partition, c); });
     const uint32_t composante = s.FGenre == TypeGenreRessource::PartieDivision ? partie : classe;
     if (!s.FGroupe.empty()) {
       if (!groupe) continue;
@@ -168,14 +157,13 @@ void TImportCours::CollecterRessources(TCorrespondanceImport* ACorresp) {
   }
 }
 
-bool TImportCours::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,
-                                const TypeHandlerImportExport&) {
+bool TImportCours::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp, const TypeHandlerImportExport&) {
   if (FEnSimulation) return true;
   if (!FXiBase) return false;
   for (TCardinalDynArray& liste : FRessources) liste.clear();
   const TypeDomaine domaine = DomainesEvaluation(*FXiBase).DomainePeriodeCourante;
-  const uint32_t matiere = Compter(
-      "Matiere", [&](bool& c) { return TrouverOuCreerMatiere(FMatiereNom->FVal, FMatiereCode->FVal, c); });
+  const uint32_t matiere =
+      Compter("Matiere", [&](bool& c) { return TrouverOuCreerMatiere(FMatiereNom->FVal, FMatiereCode->FVal, c); });
   if (!matiere) return false;
   CollecterRessources(ACorresp);
 
@@ -274,14 +262,14 @@ TypeColonneCours ColonneCours(const char* ANomRef, const char* AEntete, int32_t 
 }
 
 const std::vector<TypeColonneCours> GColonnesCours = {
-    ColonneCours("NUMERO", "N° cours", 10),        ColonneCours("DUREE", "Durée", 8),
-    ColonneCours("PERIODE", "Fréquence", 30),      ColonneCours("MAT_CODE", "Code", 16),
-    ColonneCours("MAT_NOM", "Libellé", 30),        ColonneCours("PROF_NOM", "Nom", 255),
-    ColonneCours("PROF_PRENOM", "Prénom", 255),    ColonneCours("CLASSE", "Classe", 255),
-    ColonneCours("SALLE", "Salles", 255),          ColonneCours("Alternance", "Alternance", 30),
-    ColonneCours("Modalite", "Modalité", 30),      ColonneCours("CoEns", "Co-enseignement", 30),
-    ColonneCours("POND", "Pondération", 8),        ColonneCours("JOUR", "Jour", 30),
-    ColonneCours("HRDEBUT", "Heure début", 8),     ColonneCours("SITE", "Site", 30),
+    ColonneCours("NUMERO", "N° cours", 10),     ColonneCours("DUREE", "Durée", 8),
+    ColonneCours("PERIODE", "Fréquence", 30),   ColonneCours("MAT_CODE", "Code", 16),
+    ColonneCours("MAT_NOM", "Libellé", 30),     ColonneCours("PROF_NOM", "Nom", 255),
+    ColonneCours("PROF_PRENOM", "Prénom", 255), ColonneCours("CLASSE", "Classe", 255),
+    ColonneCours("SALLE", "Salles", 255),       ColonneCours("Alternance", "Alternance", 30),
+    ColonneCours("Modalite", "Modalité", 30),   ColonneCours("CoEns", "Co-enseignement", 30),
+    ColonneCours("POND", "Pondération", 8),     ColonneCours("JOUR", "Jour", 30),
+    ColonneCours("HRDEBUT", "Heure début", 8),  ColonneCours("SITE", "Site", 30),
     ColonneCours("EFFECTIF", "Effectif", 8)};
 const TChaineRessource& GCategorieMatiereCours =
     DeclarerChaineRessource("ImportProduit", "Cours_CatMatiere", "Matière");

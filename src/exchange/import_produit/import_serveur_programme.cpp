@@ -7,6 +7,7 @@
 #include "exchange/import_produit/import_cours.h"
 #include "exchange/import_produit/import_eleve.h"
 #include "exchange/import_produit/import_mef.h"
+#include "exchange/import_produit/import_planning.h"
 #include "exchange/import_produit/import_professeur.h"
 #include "exchange/import_produit/import_zyv.h"
 #include "exchange/import_produit/imports_matieres_classes_salles.h"
@@ -71,6 +72,7 @@ const std::vector<TypeDescriptionTable>& TablesImportProduit() {
       {"MEF", "MEF", ClasseImportExport<TImportMEF>(), CatalogueMEF(), CategoriesMEF(), "MEF.txt"},
       {"Etudiants", "Elèves", ClasseImportExport<TImportEleve>(), CatalogueEleves(), CategoriesEleves(), "Eleves.txt"},
       {"Cours", "Cours", ClasseImportExport<TImportCours>(), CatalogueCours(), CategoriesCours(), "Cours.txt"},
+      {"Planning", "Planning", ClasseImportExport<TImportPlanning>(), CataloguePlanning(), {}, "Planning.txt"},
   };
   return tables;
 }

@@ -23,18 +23,18 @@
 #include "exchange/importexport/sources_texte.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_libelle.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_site.h"
-#include "model/shared/table_drv_matiere.h"
-#include "model/shared/table_drv_alternance.h"
-#include "model/shared/table_drv_calendrier.h"
-#include "model/timetable/table_zyv_conseils.h"
-#include "model/timetable/table_zyv_modalite.h"
-#include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv::test {
@@ -103,8 +103,8 @@ struct ImportCours : ::testing::Test {
   // The names of the course's resources of a kind, sorted.
   std::vector<std::string> Ressources(uint32_t ACours, TypeGenreRessource AGenre) {
     std::vector<std::string> noms;
-    for (uint32_t r : B().FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ACours, AGenre,
-                                                                                     TypeDomaine::DomainePlein()))
+    for (uint32_t r :
+         B().FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ACours, AGenre, TypeDomaine::DomainePlein()))
       switch (AGenre) {
         case TypeGenreRessource::Professeur: noms.push_back(std::string(B().FProfesseur->Get(r).Nom)); break;
         case TypeGenreRessource::Classe: noms.push_back(std::string(B().FClasse->Get(r).Nom)); break;
@@ -162,8 +162,8 @@ TEST_F(ImportCours, AGroupAloneIsRefusedThoughItsClassAndLinkAreMadeAndJoinsATea
   ASSERT_NE(groupe, 0u);
   ASSERT_NE(classe, 0u);
   EXPECT_EQ(B().FRelationGroupeComposante->NumerosArticlesDeGroupeNumero(groupe).size(), 1u);
-  const TResultat avecProf = Importer(*I, {"MAT_NOM", "MAT_CODE", "PROF_NOM", "PROF_PRENOM", "CLASSE"},
-                                      "LATIN;LA;DUPONT;Jean;[G]<6A>\n");
+  const TResultat avecProf =
+      Importer(*I, {"MAT_NOM", "MAT_CODE", "PROF_NOM", "PROF_PRENOM", "CLASSE"}, "LATIN;LA;DUPONT;Jean;[G]<6A>\n");
   EXPECT_EQ(avecProf.Acceptees, 1);
   ASSERT_EQ(Cours().size(), 1u);
   EXPECT_EQ(Ressources(Cours()[0], TypeGenreRessource::Professeur), std::vector<std::string>{"DUPONT"});
