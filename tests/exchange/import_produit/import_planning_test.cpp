@@ -177,8 +177,26 @@ TEST_F(ImportPlanning, TwoTeachersMeetingAClassAtOnePlaceMakeOneCourseWithItsPre
   const TypeCours c = B().FCours->Get(cours);
   EXPECT_EQ(c.Place, 0u);
   EXPECT_EQ(c.Duree, 1u);
-  EXPECT_TRUE(TPrecisionsCoursComplexe::UneSaisiePrecisionExistePourLeCours(cours, TypeDomaine::DomainePlein()))
-      << "6B is neither shared nor split in DUPONT's group";
+  ASSERT_TRUE(TPrecisionsCoursComplexe::UneSaisiePrecisionExistePourLeCours(cours, TypeDomaine::DomainePlein()));
+  // As stored: 6B neither shared nor split in DUPONT's group, which MARTIN's group shares.
+  TPrecisionsCoursComplexe precisions(cours, TypeDomaine::DomainePlein());
+  precisions.Charger();
+  uint32_t rDupont = 0, rMartin = 0, r6B = 0;
+  for (uint32_t r : B().FRelationCoursRessource->NumerosArticlesDeCoursNumero(cours)) {
+    const TypeRelationCoursRessource relation = B().FRelationCoursRessource->Get(r);
+    if (relation.GenreRessource == TypeGenreRessource::Professeur)
+      (std::string(B().FProfesseur->Get(relation.NumeroRessource).Nom) == "DUPONT" ? rDupont : rMartin) = r;
+    else if (relation.GenreRessource == TypeGenreRessource::Classe &&
+             std::string(B().FClasse->Get(relation.NumeroRessource).Nom) == "6B")
+      r6B = r;
+  }
+  ASSERT_NE(r6B, 0u);
+  const TGroupeDePrecision& dupont = precisions.GroupeDePrecision(precisions.IndiceGroupeDeRProf(rDupont));
+  EXPECT_FALSE(dupont.FRClassesAPartager.Contains(r6B));
+  EXPECT_FALSE(dupont.FRClassesADedoubler.Contains(r6B));
+  EXPECT_FALSE(dupont.FRRessourcesExclusives.Contains(r6B));
+  const TGroupeDePrecision& martin = precisions.GroupeDePrecision(precisions.IndiceGroupeDeRProf(rMartin));
+  EXPECT_TRUE(martin.FRClassesAPartager.Contains(r6B) || martin.FRRessourcesExclusives.Contains(r6B));
   EXPECT_NE(r.Rapport.find("- Un cours a été ajouté"), std::string::npos) << r.Rapport;
 }
 
