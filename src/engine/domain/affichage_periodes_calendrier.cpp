@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -221,6 +222,40 @@ void DateDebutAffichage(TXiAffichagePeriodeCalendrier& AFenetre, int32_t ADecala
 void DateFinAffichage(TXiAffichagePeriodeCalendrier& AFenetre, int32_t ADecalageJours, std::string& ATexte,
                       TDateTime ABorne, TDateTime ADebutSemaine1) {
   DateFinAffichage(AFenetre.ArticleCourant().DomainePeriode, ADecalageJours, ATexte, ABorne, ADebutSemaine1);
+}
+
+void PreparerAffichagePeriodesCalendrier(uint32_t ARangCalendrier) {
+  if (TXiAffichagePeriodeCalendrier** fenetre = FenetreAffichagePeriodes(ARangCalendrier))
+    ConstruireAffichagePeriodesCalendrier(ARangCalendrier, *fenetre, DispositionComplete);
+}
+
+void LibererAffichagePeriodesCalendrier(uint32_t ARangCalendrier) {
+  if (TXiAffichagePeriodeCalendrier** fenetre = FenetreAffichagePeriodes(ARangCalendrier))
+    LibererTableAffichagePeriodes(*fenetre);
+}
+
+uint32_t NombreLignesAffichagePeriodesCalendrier(uint32_t ARangCalendrier) {
+  TXiAffichagePeriodeCalendrier** fenetre = FenetreAffichagePeriodes(ARangCalendrier);
+  return fenetre && *fenetre ? (*fenetre)->NombreArticles() : 0;
+}
+
+std::vector<TypeAffichagePeriodeCalendrier> LignesAffichagePeriodesCalendrier(uint32_t ARangCalendrier) {
+  std::vector<TypeAffichagePeriodeCalendrier> lignes;
+  TXiAffichagePeriodeCalendrier** fenetre = FenetreAffichagePeriodes(ARangCalendrier);
+  if (!fenetre || !*fenetre) return lignes;
+  for (uint32_t numero : (*fenetre)->NumerosArticles())
+    if (const TypeAffichagePeriodeCalendrier* ligne = (*fenetre)->Contenu(numero)) lignes.push_back(*ligne);
+  return lignes;
+}
+
+std::string BulleLigneAffichagePeriodes(const TypeAffichagePeriodeCalendrier& ALigne) {
+  std::string debut, fin;
+  if (TBaseXiZYV* base = BaseZyvCourante(); base && base->FParametresAnnee) {
+    const TParametresAnnee& annee = *base->FParametresAnnee;
+    DateDebutAffichage(ALigne.DomainePeriode, 0, debut, annee.PremiereDate(), annee.DateDebutPremiereSemaine());
+    DateFinAffichage(ALigne.DomainePeriode, 0, fin, annee.DerniereDate(), annee.DateDebutPremiereSemaine());
+  }
+  return ALigne.LibellePeriode.VersChaine() + " (" + debut + " - " + fin + ") ";
 }
 
 }  // namespace nv

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/chaine_courte.h"
 #include "core/couleurs.h"
@@ -86,5 +87,18 @@ void DateDebutAffichage(TXiAffichagePeriodeCalendrier& AFenetre, int32_t ADecala
                         TDateTime ABorne, TDateTime ADebutSemaine1);
 void DateFinAffichage(TXiAffichagePeriodeCalendrier& AFenetre, int32_t ADecalageJours, std::string& ATexte,
                       TDateTime ABorne, TDateTime ADebutSemaine1);
+
+// --- The period displays of a calendar rank, as the windows that choose a period show them ---
+// The window of rank 1 or 2 rebuilt over the current base, one row per period (layout 4); a rank without
+// a row keeps no table. Nothing for another rank.
+void PreparerAffichagePeriodesCalendrier(uint32_t ARangCalendrier);
+void LibererAffichagePeriodesCalendrier(uint32_t ARangCalendrier);
+// 0 for a rank without table.
+uint32_t NombreLignesAffichagePeriodesCalendrier(uint32_t ARangCalendrier);
+// The rows in the calendar's order of periods; empty for a rank without table.
+std::vector<TypeAffichagePeriodeCalendrier> LignesAffichagePeriodesCalendrier(uint32_t ARangCalendrier);
+// The hint of a row: "<label> (<first date> - <last date>) ", the dates those of the current base's
+// school year (its first-week start, bounded by its first and last dates).
+std::string BulleLigneAffichagePeriodes(const TypeAffichagePeriodeCalendrier& ALigne);
 
 }  // namespace nv
