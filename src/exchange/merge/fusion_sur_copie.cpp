@@ -124,8 +124,10 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
         UniqueObjet<TFusionBasesZYV> fusion(Creer<TFusionBasesZYV>(source.Base(), dest.Base()));
         fusion->SetInformation(AFenetres.Information);
         fusion->SetChoixOptions(AFenetres.ChoixOptions);
+        fusion->SetCreationRapport(AFenetres.CreationRapport);
         TNetParametresFusion parametres(MF_Fusion, &AOptions);
         erreur = fusion->Fusionner(&parametres);
+        if (!erreur && AFenetres.ApresFusion) AFenetres.ApresFusion(*fusion);
       }
       if (!erreur) {
         IPtr<IErreur> ecriture;

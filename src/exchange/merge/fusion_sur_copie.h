@@ -29,12 +29,16 @@ inline constexpr const char* MsgFusionOuvertureImpossible = "Ouverture impossibl
 inline constexpr const char* MsgFusionEcritureImpossible = "Ecriture impossible de la base fusionnée : %s";
 inline constexpr const char* MsgFusionChangementRefuse = "La base fusionnée n'a pu devenir la base servie";
 
-// The windows of the run: the options (nil: the record's choices stand) and what the user is told; and
-// the change of the served base to the written copy (nil: the registered `IChangementBaseServeur`),
-// false when refused.
+// The windows of the run: the options (nil: the record's choices stand) and what the user is told; the
+// report made before the merge pass and what follows a run that answered nil, both bases still open and
+// the copy not yet written (the report counted again, the destination's displays refreshed); and the
+// change of the served base to the written copy (nil: the registered `IChangementBaseServeur`), false
+// when refused.
 struct TypeFenetresFusion {
   TFusionBasesZYV::TChoixOptions ChoixOptions;
   TCustomFusionBasesZYV::TInformation Information = nullptr;
+  TFusionBasesZYV::TCreationRapport CreationRapport;
+  std::function<void(TFusionBasesZYV& AFusion)> ApresFusion;
   std::function<bool(const std::string& ACopie, const std::string& AFichierServi)> Changement;
 };
 
