@@ -44,6 +44,9 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
       // them and are read by the program itself.
       {C::ArchiverBase, "ArchiverBase", "Archiver une base", M::Base, nullptr, nullptr},
       {C::RestaurerArchive, "RestaurerArchive", "Restaurer une archive", M::Base, nullptr, nullptr},
+      // The merge's headless form (--fusionner-base) is read by the program itself.
+      {C::FusionnerBase, "FusionnerBase", "Fusionner une base", M::Base, nullptr, nullptr},
+      {C::ConvertirBase, "ConvertirBase", "Convertir une base", M::Base, nullptr, nullptr},
       {C::ExportCLOEECours, "ExportCLOEECours", "Export vers CLOEE des cours de la période", M::Base, nullptr, nullptr},
       {C::ExportCLOEESemaines, "ExportCLOEESemaines", "Export vers CLOEE des cours par semaine", M::Base, nullptr,
        nullptr},

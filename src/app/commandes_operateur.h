@@ -35,7 +35,9 @@ enum class TypeCommandeOperateur : uint8_t {
   RestaurerArchive,
   ExportCLOEECours,
   ExportCLOEESemaines,
-  ExportCLOEEEleves
+  ExportCLOEEEleves,
+  FusionnerBase,
+  ConvertirBase
 };
 
 // The menus of the commands, in the order of the menu bar.

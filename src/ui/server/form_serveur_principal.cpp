@@ -13,6 +13,7 @@
 #include "engine/domain/parcours_articles.h"
 #include "exchange/import_produit/export_cloee.h"
 #include "ui/display/moteur_affichage.h"
+#include "ui/server/commandes_fusion.h"
 #include "ui/server/dialogues_archivage.h"
 #include "ui/server/fiche_changement_annee.h"
 #include "ui/server/fiche_export_cloee.h"
@@ -178,6 +179,16 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ExportCLOEECours: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Cours); };
     case C::ExportCLOEESemaines: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Semaines); };
     case C::ExportCLOEEEleves: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Eleves); };
+    case C::FusionnerBase:
+      return [] {
+        TDialoguesFusionFenetres dialogues;
+        LancerFusionDeBase(dialogues);
+      };
+    case C::ConvertirBase:
+      return [] {
+        TDialoguesFusionFenetres dialogues;
+        ConvertirBase(dialogues);
+      };
   }
   return {};
 }

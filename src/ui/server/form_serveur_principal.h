@@ -25,7 +25,8 @@
 //     commands show their display, the connected users open their modal list, the follow-up of
 //     connections shows the trace, the password and users commands open their windows, the exclusive
 //     mode is taken or left for the operator (ChangerModeExclusifOperateur), the archiving of a base and
-//     the restore of an archive run their dialogs (dialogues_archivage.h). A command with neither
+//     the restore of an archive run their dialogs (dialogues_archivage.h), the merge of a base file and the
+//   conversion of a base run their commands (commandes_fusion.h). A command with neither
 //     (the base's verifications without the program's handler) is disabled.
 //
 // Closing the window (Quitter, the window's close button) calls the program's `SurQuitter` once: the

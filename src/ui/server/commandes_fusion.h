@@ -1,0 +1,62 @@
+// The merge and conversion commands of the server's Base menu (`LancerFusionDeBase`, `ConvertirBase`)
+// and what they ask the operator (`IDialoguesFusion`, its windows `TDialoguesFusionFenetres`).
+//
+// The merge: the operator picks a base file in the open dialog (on the served base's folder and name,
+// filtered by "WinFusionFiltreFichier"); a forecast-structure file (".str.zyv" in any case) is refused
+// with "WinFusionImpossibleAvecPrevisionnel". Under the wait window ("WinFusionFusionEnCours") the file
+// is merged into the served base on a copy (exchange/merge/fusion_sur_copie.h): the options window asks
+// what the conformity pass left open (exchange/merge/options_fusion.h), the report counts both bases
+// before the merge pass and the destination after it, the destination's derived data and displays are
+// refreshed, then the copy becomes the served base (its clients disconnected, they reconnect to the
+// merged base). The current display is reloaded in every case; a merge that answered nil shows its
+// report; a failure other than a refusal already told (a conformity message, a cancelled options
+// window) is shown with its reason and written to the journal, the served base unchanged.
+//
+// The conversion: the open dialog on the last opened base; the old base picked is handed to the
+// conversion of a base onto a new grid (`ConvertirBaseChoisie`, the one place it is called).
+//
+// Threads: the main thread.
+#pragma once
+
+#include <string>
+
+namespace nv {
+
+class TNetBase;
+class TRapportFusion;
+class TVueChoixOptionsFusion;
+
+inline constexpr const char* CleFiltreFusion = "WinFusionFiltreFichier";
+inline constexpr const char* CleFusionEnCours = "WinFusionFusionEnCours";
+inline constexpr const char* CleConversionEnCours = "WinFusionConversionEnCours";
+inline constexpr const char* MsgConversionIndisponible =
+    "La conversion d'une base n'est pas disponible dans ce serveur";
+
+struct IDialoguesFusion {
+  virtual ~IDialoguesFusion() = default;
+  // The file chosen; empty when cancelled.
+  virtual std::string ChoisirBaseAFusionner(const std::string& ANomPropose) = 0;
+  virtual std::string ChoisirBaseAConvertir(const std::string& ANomPropose) = 0;
+  // The options window over the view-model; true on OK.
+  virtual bool ChoisirOptions(TVueChoixOptionsFusion& AVue) = 0;
+  virtual void AfficherRapport(const TRapportFusion& ARapport) = 0;
+  virtual void Informer(const std::string& ATexte, const std::string& ATitre) = 0;
+};
+
+class TDialoguesFusionFenetres : public IDialoguesFusion {
+ public:
+  std::string ChoisirBaseAFusionner(const std::string& ANomPropose) override;
+  std::string ChoisirBaseAConvertir(const std::string& ANomPropose) override;
+  bool ChoisirOptions(TVueChoixOptionsFusion& AVue) override;
+  void AfficherRapport(const TRapportFusion& ARapport) override;
+  void Informer(const std::string& ATexte, const std::string& ATitre) override;
+};
+
+// The merge into the served base (nil: the base of the current rank); true when the merge ran.
+bool LancerFusionDeBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie = nullptr);
+// The conversion command; true when a base was converted.
+bool ConvertirBase(IDialoguesFusion& ADialogues);
+// The conversion of the old base file onto a new grid; empty when done, else the reason.
+std::string ConvertirBaseChoisie(const std::string& AFichierAncien, IDialoguesFusion& ADialogues);
+
+}  // namespace nv
