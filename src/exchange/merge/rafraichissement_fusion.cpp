@@ -58,6 +58,7 @@ void MettreAJourAffichageSurChangementDomaineAffichage(TBaseXiZYV& ABase) {
 
 std::vector<IPtr<IAbonnePeriodesCalendrier>> AbonnesPeriodesCalendrier() {
   std::vector<IPtr<IAbonnePeriodesCalendrier>> abonnes;
+  // varies: the running application is of the program's class, a client-server one or none (the tests)
   auto* application = dynamic_cast<TApplicationClientServeur*>(TInstanceApplicationNorvane::Instance());
   if (!application) return abonnes;
   for (const IPtr<IInterface>& abonne : application->GetListeAbonnes(IAbonnePeriodesCalendrier::IID))

@@ -58,7 +58,10 @@ bool VoeuFort(TypeVoeuRencontre AVoeu) {
   return AVoeu == TypeVoeuRencontre::Souhaite || AVoeu == TypeVoeuRencontre::Indispensable;
 }
 
-TBaseXiZYV* BaseDeRang(uint32_t ARang) { return dynamic_cast<TBaseXiZYV*>(ListeNetBasesGlobale()->GetBaseXi(ARang)); }
+TBaseXiZYV* BaseDeRang(uint32_t ARang) {
+  // varies: a rank holds a base of tables of whatever class its file opened
+  return dynamic_cast<TBaseXiZYV*>(ListeNetBasesGlobale()->GetBaseXi(ARang));
+}
 
 }  // namespace
 

@@ -53,6 +53,22 @@ void Ecrire(QPainter& ACanvas, QRect ARect, const std::string& ATexte, TColor AC
 
 std::string Coche(bool A) { return A ? "\u2714 " : "   "; }
 
+QWidget* Panneau(QWidget* AParent, QVBoxLayout* AColonne, const char* ANom) {
+  auto* p = new QWidget(AParent);
+  p->setObjectName(ANom);
+  AColonne->addWidget(p);
+  return p;
+}
+
+TNvSkinCheckBox* NouvelleCoche(QWidget* AParent, const char* ANom, const std::string& ATexte) {
+  auto* c = new TNvSkinCheckBox(AParent);
+  c->setObjectName(ANom);
+  c->SetCaption(ATexte);
+  c->AjusterTaille();
+  c->setMinimumSize(c->size());
+  return c;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -63,90 +79,9 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(TVueChoixOptionsFusion& AVue,
   setObjectName("FicheChoixOptionsFusion");
   SetCaption(TexteTraduit("FicChoixOptionsFusionFusionDeBase"));
   auto* colonne = new QVBoxLayout(Client());
-  auto panneau = [&](const char* ANom) {
-    auto* p = new QWidget(Client());
-    p->setObjectName(ANom);
-    colonne->addWidget(p);
-    return p;
-  };
-  auto coche = [](QWidget* AParent, const char* ANom, const std::string& ATexte) {
-    auto* c = new TNvSkinCheckBox(AParent);
-    c->setObjectName(ANom);
-    c->SetCaption(ATexte);
-    c->AjusterTaille();
-    c->setMinimumSize(c->size());
-    return c;
-  };
-
-  PanelChoixPeriode = panneau("PanelChoixPeriode");
-  auto* periodes = new QVBoxLayout(PanelChoixPeriode);
-  LabelInfoPeriodeTitre = new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionFusionDesZyv")), PanelChoixPeriode);
-  periodes->addWidget(LabelInfoPeriodeTitre);
-  auto* listes = new QHBoxLayout();
-  ListePeriodesCalendrier1 = new TNvSkinListe(PanelChoixPeriode);
-  ListePeriodesCalendrier1->setObjectName("ListePeriodesCalendrier1");
-  ListePeriodesCalendrier2 = new TNvSkinListe(PanelChoixPeriode);
-  ListePeriodesCalendrier2->setObjectName("ListePeriodesCalendrier2");
-  listes->addWidget(ListePeriodesCalendrier1);
-  listes->addSpacing(6);
-  listes->addWidget(ListePeriodesCalendrier2);
-  listes->addStretch();
-  periodes->addLayout(listes);
-  DefinirListePeriodes(ListePeriodesCalendrier1, 0);
-  DefinirListePeriodes(ListePeriodesCalendrier2, 1);
-
-  PanelDateIncompatibles = panneau("PanelDateIncompatibles");
-  auto* dates = new QVBoxLayout(PanelDateIncompatibles);
-  LabelInfosDatesIncompatibles =
-      new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionDatesIncompatibles")), PanelDateIncompatibles);
-  LabelInfosDatesIncompatibles->setWordWrap(true);
-  dates->addWidget(LabelInfosDatesIncompatibles);
-  CBAjouterCours = coche(PanelDateIncompatibles, "CBAjouterCours", TexteTraduit("FicChoixOptionsFusionCBAjouterCours"));
-  CBAjouterCours->OnClick = [this](QObject*) {
-    FVue.CliquerAjouterCours(CBAjouterCours->Checked());
-    Actualiser();
-  };
-  dates->addWidget(CBAjouterCours);
-
-  PanelAutresDonnees = panneau("PanelAutresDonnees");
-  auto* autres = new QVBoxLayout(PanelAutresDonnees);
-  LabelAutresDonneesTitre =
-      new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionCochezAutresDonnees")), PanelAutresDonnees);
-  autres->addWidget(LabelAutresDonneesTitre);
-  PanelAbsence = new QWidget(PanelAutresDonnees);
-  PanelAbsence->setObjectName("PanelAbsence");
-  auto* absence = new QHBoxLayout(PanelAbsence);
-  CBAbsences = coche(PanelAbsence, "CBAbsences", TexteTraduit(FVue.CleTexteAbsences()));
-  CBAbsences->OnClick = [this](QObject*) { FVue.CliquerAbsences(CBAbsences->Checked()); };
-  absence->addWidget(CBAbsences);
-  absence->addStretch();
-  autres->addWidget(PanelAbsence);
-  PanelListesSessions = new QWidget(PanelAutresDonnees);
-  PanelListesSessions->setObjectName("PanelListesSessions");
-  auto* sessions = new QHBoxLayout(PanelListesSessions);
-  const auto listeSessions = [&](TypeListeSessions AGenre, const char* ANomCoche, const char* ACle,
-                                 const char* ANomListe, TNvSkinCheckBox*& ACoche, TNvSkinListe*& AListe) {
-    auto* c = new QVBoxLayout();
-    ACoche = coche(PanelListesSessions, ANomCoche, TexteTraduit(ACle));
-    TNvSkinCheckBox* boite = ACoche;
-    ACoche->OnClick = [this, AGenre, boite](QObject*) {
-      FVue.CliquerBoiteSessions(AGenre, boite->Checked());
-      Actualiser();
-    };
-    AListe = new TNvSkinListe(PanelListesSessions);
-    AListe->setObjectName(ANomListe);
-    DefinirListeSessions(AListe, AGenre);
-    c->addWidget(ACoche);
-    c->addWidget(AListe);
-    sessions->addLayout(c);
-  };
-  listeSessions(TypeListeSessions::Conseils, "CBConseils", "FicChoixOptionsFusionConseils", "ListeSessionsConseils",
-                CBConseils, ListeSessionsConseils);
-  listeSessions(TypeListeSessions::Rencontres, "CBRencontres", "FicChoixOptionsFusionRencontres",
-                "ListeSessionsRencontres", CBRencontres, ListeSessionsRencontres);
-  autres->addWidget(PanelListesSessions);
-
-  PanelEtablissement = panneau("PanelEtablissement");
+  CreerChoixPeriode(colonne);
+  CreerAutresDonnees(colonne);
+  PanelEtablissement = Panneau(Client(), colonne, "PanelEtablissement");
   auto* etablissement = new QHBoxLayout(PanelEtablissement);
   etablissement->addWidget(
       new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionChoixEtablissement")), PanelEtablissement));
@@ -174,6 +109,79 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(TVueChoixOptionsFusion& AVue,
   Actualiser();
   SetClientWidth(520);
   SetClientHeight(colonne->sizeHint().height() + 10);
+}
+
+void TFicheChoixOptionsFusion::CreerChoixPeriode(QVBoxLayout* AColonne) {
+  PanelChoixPeriode = Panneau(Client(), AColonne, "PanelChoixPeriode");
+  auto* periodes = new QVBoxLayout(PanelChoixPeriode);
+  LabelInfoPeriodeTitre = new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionFusionDesZyv")), PanelChoixPeriode);
+  periodes->addWidget(LabelInfoPeriodeTitre);
+  auto* listes = new QHBoxLayout();
+  ListePeriodesCalendrier1 = new TNvSkinListe(PanelChoixPeriode);
+  ListePeriodesCalendrier1->setObjectName("ListePeriodesCalendrier1");
+  ListePeriodesCalendrier2 = new TNvSkinListe(PanelChoixPeriode);
+  ListePeriodesCalendrier2->setObjectName("ListePeriodesCalendrier2");
+  listes->addWidget(ListePeriodesCalendrier1);
+  listes->addSpacing(6);
+  listes->addWidget(ListePeriodesCalendrier2);
+  listes->addStretch();
+  periodes->addLayout(listes);
+  DefinirListePeriodes(ListePeriodesCalendrier1, 0);
+  DefinirListePeriodes(ListePeriodesCalendrier2, 1);
+
+  PanelDateIncompatibles = Panneau(Client(), AColonne, "PanelDateIncompatibles");
+  auto* dates = new QVBoxLayout(PanelDateIncompatibles);
+  LabelInfosDatesIncompatibles =
+      new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionDatesIncompatibles")), PanelDateIncompatibles);
+  LabelInfosDatesIncompatibles->setWordWrap(true);
+  dates->addWidget(LabelInfosDatesIncompatibles);
+  CBAjouterCours =
+      NouvelleCoche(PanelDateIncompatibles, "CBAjouterCours", TexteTraduit("FicChoixOptionsFusionCBAjouterCours"));
+  CBAjouterCours->OnClick = [this](QObject*) {
+    FVue.CliquerAjouterCours(CBAjouterCours->Checked());
+    Actualiser();
+  };
+  dates->addWidget(CBAjouterCours);
+}
+
+void TFicheChoixOptionsFusion::CreerAutresDonnees(QVBoxLayout* AColonne) {
+  PanelAutresDonnees = Panneau(Client(), AColonne, "PanelAutresDonnees");
+  auto* autres = new QVBoxLayout(PanelAutresDonnees);
+  LabelAutresDonneesTitre =
+      new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionCochezAutresDonnees")), PanelAutresDonnees);
+  autres->addWidget(LabelAutresDonneesTitre);
+  PanelAbsence = new QWidget(PanelAutresDonnees);
+  PanelAbsence->setObjectName("PanelAbsence");
+  auto* absence = new QHBoxLayout(PanelAbsence);
+  CBAbsences = NouvelleCoche(PanelAbsence, "CBAbsences", TexteTraduit(FVue.CleTexteAbsences()));
+  CBAbsences->OnClick = [this](QObject*) { FVue.CliquerAbsences(CBAbsences->Checked()); };
+  absence->addWidget(CBAbsences);
+  absence->addStretch();
+  autres->addWidget(PanelAbsence);
+  PanelListesSessions = new QWidget(PanelAutresDonnees);
+  PanelListesSessions->setObjectName("PanelListesSessions");
+  auto* sessions = new QHBoxLayout(PanelListesSessions);
+  const auto listeSessions = [&](TypeListeSessions AGenre, const char* ANomCoche, const char* ACle,
+                                 const char* ANomListe, TNvSkinCheckBox*& ACoche, TNvSkinListe*& AListe) {
+    auto* c = new QVBoxLayout();
+    ACoche = NouvelleCoche(PanelListesSessions, ANomCoche, TexteTraduit(ACle));
+    TNvSkinCheckBox* boite = ACoche;
+    ACoche->OnClick = [this, AGenre, boite](QObject*) {
+      FVue.CliquerBoiteSessions(AGenre, boite->Checked());
+      Actualiser();
+    };
+    AListe = new TNvSkinListe(PanelListesSessions);
+    AListe->setObjectName(ANomListe);
+    DefinirListeSessions(AListe, AGenre);
+    c->addWidget(ACoche);
+    c->addWidget(AListe);
+    sessions->addLayout(c);
+  };
+  listeSessions(TypeListeSessions::Conseils, "CBConseils", "FicChoixOptionsFusionConseils", "ListeSessionsConseils",
+                CBConseils, ListeSessionsConseils);
+  listeSessions(TypeListeSessions::Rencontres, "CBRencontres", "FicChoixOptionsFusionRencontres",
+                "ListeSessionsRencontres", CBRencontres, ListeSessionsRencontres);
+  autres->addWidget(PanelListesSessions);
 }
 
 void TFicheChoixOptionsFusion::DefinirListePeriodes(TNvSkinListe* AListe, int ARang) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "ui/controls/dialogs/form_arrondie.h"
@@ -40,6 +41,8 @@ class TFicheChoixOptionsFusion : public TNvSkinFormArrondie {
   TNvbsSkinButton *BtnFusionner, *BtnAnnuler;
 
  private:
+  void CreerChoixPeriode(QVBoxLayout* AColonne);
+  void CreerAutresDonnees(QVBoxLayout* AColonne);
   void DefinirListePeriodes(TNvSkinListe* AListe, int ARang);
   void DefinirListeSessions(TNvSkinListe* AListe, TypeListeSessions AGenre);
 
