@@ -37,7 +37,7 @@ TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
     }
   }
   // Every command of the enumeration has its row.
-  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ExportCLOEEEleves) + 1);
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ConvertirBase) + 1);
   EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";
@@ -59,7 +59,8 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
         Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr}, Cas{"ChangementAnneeScolaire", M::Base, nullptr},
         Cas{"ArchiverBase", M::Base, nullptr}, Cas{"RestaurerArchive", M::Base, nullptr},
         Cas{"ExportCLOEECours", M::Base, nullptr}, Cas{"ExportCLOEESemaines", M::Base, nullptr},
-        Cas{"ExportCLOEEEleves", M::Base, nullptr}}) {
+        Cas{"ExportCLOEEEleves", M::Base, nullptr}, Cas{"FusionnerBase", M::Base, nullptr},
+        Cas{"ConvertirBase", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);
