@@ -14,7 +14,9 @@
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_rencontres.h"
@@ -195,6 +197,64 @@ std::vector<uint32_t> TVueChoixOptionsFusion::SessionsChoisies(TypeListeSessions
   return numeros;
 }
 
+TVueListeEtablissement::TVueListeEtablissement(std::vector<TypeLigneEtablissement> ALignes, uint32_t APreselection)
+    : FLignes(std::move(ALignes)) {
+  for (size_t k = 0; k < FLignes.size(); ++k)
+    if (APreselection != 0 && FLignes[k].Numero == APreselection) FSelection = static_cast<int32_t>(k);
+}
+
+void TVueListeEtablissement::Selectionner(size_t ALigne) {
+  if (ALigne < FLignes.size()) FSelection = static_cast<int32_t>(ALigne);
+}
+
+uint32_t TVueListeEtablissement::NumeroChoisi() const {
+  return FSelection >= 0 ? FLignes[static_cast<size_t>(FSelection)].Numero : 0;
+}
+
+std::vector<TypeLigneEtablissement> LignesEtablissementsBase(TBaseXiZYV& ABase) {
+  std::vector<TypeLigneEtablissement> lignes;
+  if (!ABase.FEtablissementBase || !ABase.FRequetesEtablissementBase) return lignes;
+  std::vector<std::pair<uint32_t, uint32_t>> parRang;
+  for (uint32_t numero : ABase.FEtablissementBase->NumerosArticles())
+    if (const TypeEtablissementBase* e = ABase.FEtablissementBase->Contenu(numero))
+      parRang.emplace_back(static_cast<uint32_t>(e->Rang), numero);
+  std::sort(parRang.begin(), parRang.end());
+  for (const auto& [rang, numero] : parRang) {
+    TypeLigneEtablissement ligne;
+    ligne.Numero = numero;
+    ligne.Code = ABase.FRequetesEtablissementBase->NumeroRNE(numero);
+    const TypeEtablissementBase* e = ABase.FEtablissementBase->Contenu(numero);
+    TypeEtablissement etablissement;
+    if (e && ABase.FEtablissement && ABase.FEtablissement->TryGet(e->NumeroEtablissement, etablissement)) {
+      TypeGenreEtablissement genre;
+      const std::string type =
+          ABase.FGenreEtablissement && ABase.FGenreEtablissement->TryGet(etablissement.NumeroGenreEtablissement, genre)
+              ? genre.Libelle.VersChaine()
+              : std::string();
+      ligne.Nom = type + " " + etablissement.Nom;
+    }
+    lignes.push_back(std::move(ligne));
+  }
+  return lignes;
+}
+
+bool TVueChoixOptionsFusion::ChoisirEtablissement(const TFenetreListeEtablissement& AFenetre) {
+  const auto trouve = std::find_if(FEtablissements.begin(), FEtablissements.end(),
+                                   [&](const TypeLigneEtablissement& L) { return L.Code == FNumeroRNE; });
+  if (trouve == FEtablissements.end() || !AFenetre) return false;
+  TVueListeEtablissement liste(FEtablissements, trouve->Numero);
+  if (!AFenetre(liste) || liste.NumeroChoisi() == 0) return false;
+  for (const TypeLigneEtablissement& l : FEtablissements)
+    if (l.Numero == liste.NumeroChoisi()) FNumeroRNE = l.Code;
+  return true;
+}
+
+std::string TVueChoixOptionsFusion::LibelleEtablissement() const {
+  for (const TypeLigneEtablissement& l : FEtablissements)
+    if (l.Code == FNumeroRNE) return l.Nom + " - " + l.Code;
+  return {};
+}
+
 std::vector<TypeSessionCandidate> SessionsConseilsCandidates(TFusionBasesZYV& AFusion) {
   std::vector<TypeSessionCandidate> sessions;
   TBaseXiZYV& src = AFusion.BaseZyvSrc();
@@ -249,8 +309,10 @@ bool ChoisirOptionsFusion(TFusionBasesZYV& AFusion, TypeParametreZYVFusion& AOpt
   }
   if (fenetre || f.Contient(cfChoixEtablissement) || f.Contient(cfAmenagements)) {
     TVueChoixOptionsFusion vue(f, std::move(conseils), std::move(rencontres), std::move(periodes));
-    if (f.Contient(cfChoixEtablissement) && dest.FEtablissementBase && dest.FRequetesEtablissementBase)
+    if (f.Contient(cfChoixEtablissement) && dest.FEtablissementBase && dest.FRequetesEtablissementBase) {
       vue.SetNumeroRNE(dest.FRequetesEtablissementBase->NumeroRNE(dest.FEtablissementBase->NumeroPrincipal()));
+      vue.SetEtablissements(LignesEtablissementsBase(dest));
+    }
     reponse = AFenetre && AFenetre(vue);
     if (reponse) {
       if (f.Contient(cfAmenagements)) AOptions.AvecAbsences = vue.ChoixAbsences();

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/chaine_courte.h"
@@ -30,6 +31,7 @@
 
 namespace nv {
 
+class TBaseXiZYV;
 class TFusionBasesZYV;
 
 // One candidate session of the source: its number and its row's text (the keys' formats with its name and
@@ -51,6 +53,35 @@ struct TypeListePeriodesFusion {
 };
 
 enum class TypeListeSessions : uint8_t { Conseils, Rencontres };
+
+// One establishment of the base's list: its record, its code and its text (establishment type, " ", name).
+struct TypeLigneEtablissement {
+  uint32_t Numero = 0;
+  std::string Code;
+  std::string Nom;
+};
+
+// The establishment list's rules: one row per record, the one preselected selected; "Valider" enabled
+// while a row is selected, which it takes.
+class TVueListeEtablissement {
+ public:
+  TVueListeEtablissement(std::vector<TypeLigneEtablissement> ALignes, uint32_t APreselection);
+  const std::vector<TypeLigneEtablissement>& Lignes() const { return FLignes; }
+  // -1 when none.
+  int32_t LigneSelectionnee() const { return FSelection; }
+  void Selectionner(size_t ALigne);
+  bool BtnValiderActif() const { return FSelection >= 0; }
+  // The record of the row selected; 0 when none.
+  uint32_t NumeroChoisi() const;
+
+ private:
+  std::vector<TypeLigneEtablissement> FLignes;
+  int32_t FSelection = -1;
+};
+using TFenetreListeEtablissement = std::function<bool(TVueListeEtablissement& AVue)>;
+
+// The establishments of the base by their rank.
+std::vector<TypeLigneEtablissement> LignesEtablissementsBase(TBaseXiZYV& ABase);
 
 class TVueChoixOptionsFusion {
  public:
@@ -100,6 +131,12 @@ class TVueChoixOptionsFusion {
   // --- the absences and the establishment ---
   void CliquerAbsences(bool ACoche) { FChoixAbsences = ACoche; }
   void SetNumeroRNE(const std::string& ARNE) { FNumeroRNE = ARNE; }
+  void SetEtablissements(std::vector<TypeLigneEtablissement> ALignes) { FEtablissements = std::move(ALignes); }
+  // The establishment button: the list opened on the record of the code chosen (nothing when no record has
+  // it); the code of the record validated taken. True when one was.
+  bool ChoisirEtablissement(const TFenetreListeEtablissement& AFenetre);
+  // "<type and name> - <code>" of the code chosen; empty when no record has it.
+  std::string LibelleEtablissement() const;
 
   // --- the merge button ---
   bool BtnFusionnerActif() const { return FBtnFusionnerActif; }
@@ -131,6 +168,7 @@ class TVueChoixOptionsFusion {
   bool FBoiteConseils = false, FBoiteRencontres = false;
   bool FAjouterCours = false;
   std::string FNumeroRNE;
+  std::vector<TypeLigneEtablissement> FEtablissements;
   bool FBtnFusionnerActif = true;
 };
 

@@ -85,9 +85,22 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(TVueChoixOptionsFusion& AVue,
   auto* etablissement = new QHBoxLayout(PanelEtablissement);
   etablissement->addWidget(
       new QLabel(Texte(TexteTraduit("FicChoixOptionsFusionChoixEtablissement")), PanelEtablissement));
-  LabelNomEtablissement = new QLabel(Texte(FVue.NumeroRNE()), PanelEtablissement);
+  LabelNomEtablissement = new QLabel(Texte(FVue.LibelleEtablissement()), PanelEtablissement);
   LabelNomEtablissement->setObjectName("LabelNomEtablissement");
   etablissement->addWidget(LabelNomEtablissement);
+  BtnChoixEtablissement = new TNvbsSkinButton(PanelEtablissement);
+  BtnChoixEtablissement->setObjectName("BtnChoixEtablissement");
+  BtnChoixEtablissement->SetCaption("...");
+  BtnChoixEtablissement->setMinimumSize(24, 24);
+  OuvrirListeEtablissement = [this](TVueListeEtablissement& AListe) {
+    TFicheListeEtablissement liste(AListe, this);
+    return liste.exec() == QDialog::Accepted;
+  };
+  BtnChoixEtablissement->OnClick = [this](QObject*) {
+    if (FVue.ChoisirEtablissement(OuvrirListeEtablissement))
+      LabelNomEtablissement->setText(Texte(FVue.LibelleEtablissement()));
+  };
+  etablissement->addWidget(BtnChoixEtablissement);
 
   auto* boutons = new QHBoxLayout();
   boutons->addStretch();
@@ -249,6 +262,70 @@ void TFicheChoixOptionsFusion::Actualiser() {
   for (TNvSkinListe* l :
        {ListePeriodesCalendrier1, ListePeriodesCalendrier2, ListeSessionsConseils, ListeSessionsRencontres})
     l->Liste().InvaliderListe();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TFicheListeEtablissement
+
+TFicheListeEtablissement::TFicheListeEtablissement(TVueListeEtablissement& AVue, QWidget* AOwner)
+    : TNvSkinFormArrondie(AOwner), FVue(AVue) {
+  setObjectName("FicheListeEtablissement");
+  SetCaption(TexteTraduit("WinAffClasseChoixEtablissement"));
+  auto* colonne = new QVBoxLayout(Client());
+  ZYVListe = new TNvSkinListe(Client());
+  ZYVListe->setObjectName("ZYVListe");
+  TModeleListe& modele = ZYVListe->Liste().Modele();
+  modele.SetFixedCols(0);
+  modele.SetFixedRows(1);
+  modele.SetDefaultRowHeight(HauteurLigne);
+  const char* titres[2] = {"FicListeEtablissementNumeroRNE", "FicListeEtablissementNom"};
+  const char* noms[2] = {"NumeroRNE", "Nom"};
+  const int32_t largeurs[2] = {125, 335};
+  for (int c = 0; c < 2; ++c) {
+    const std::string titre = TexteTraduit(titres[c]);
+    const auto entete = [this, titre](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) {
+      if (QPainter* canvas = ZYVListe->Liste().Canvas()) Ecrire(*canvas, ARect, titre, CouleurNoire, true, DT_CENTER);
+    };
+    const auto cellule = [this, c](QObject*, int32_t, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+      QPainter* canvas = ZYVListe->Liste().Canvas();
+      const size_t k = static_cast<size_t>(ARow - 1);
+      if (!canvas || ARow < 1 || k >= FVue.Lignes().size()) return;
+      const TypeLigneEtablissement& l = FVue.Lignes()[k];
+      if (FVue.LigneSelectionnee() == static_cast<int32_t>(k)) canvas->fillRect(ARect, CouleurQt(0xF0D0A0));
+      Ecrire(*canvas, ARect.adjusted(3, 0, -3, 0), c == 0 ? l.Code : l.Nom, CouleurNoire, false, DT_LEFT);
+    };
+    ZYVListe->Liste().DefinirColonne(noms[c], largeurs[c], entete, nullptr, cellule, nullptr);
+  }
+  modele.SetRowCount(static_cast<int32_t>(FVue.Lignes().size()) + 1);
+  ZYVListe->setFixedSize(125 + 335 + 22,
+                         HauteurLigne * static_cast<int32_t>(std::min<size_t>(FVue.Lignes().size() + 1, 12)) +
+                             HauteurBandeauTriSkinne + 40);
+  ZYVListe->OnSelectCell = [this](QObject*, int32_t, int32_t ARow, bool&) {
+    if (ARow >= 1) FVue.Selectionner(static_cast<size_t>(ARow - 1));
+    BtnValider->setEnabled(FVue.BtnValiderActif());
+    ZYVListe->Liste().InvaliderListe();
+  };
+  colonne->addWidget(ZYVListe);
+  auto* boutons = new QHBoxLayout();
+  boutons->addStretch();
+  BtnValider = new TNvbsSkinButton(Client());
+  BtnValider->setObjectName("BtnValider");
+  BtnValider->SetCaption(TexteTraduitOuDefaut("FicListeEtablissementValider", "Valider"));
+  BtnValider->OnClick = [this](QObject*) {
+    if (FVue.BtnValiderActif()) done(QDialog::Accepted);
+  };
+  BtnAnnuler = new TNvbsSkinButton(Client());
+  BtnAnnuler->setObjectName("BtnAnnuler");
+  BtnAnnuler->SetCaption(TexteTraduitOuDefaut("FicListeEtablissementAnnuler", "Annuler"));
+  BtnAnnuler->OnClick = [this](QObject*) { done(QDialog::Rejected); };
+  for (TNvbsSkinButton* b : {BtnValider, BtnAnnuler}) {
+    b->setMinimumSize(90, 24);
+    boutons->addWidget(b);
+  }
+  colonne->addLayout(boutons);
+  BtnValider->setEnabled(FVue.BtnValiderActif());
+  SetClientWidth(125 + 335 + 22 + 20);
+  SetClientHeight(colonne->sizeHint().height() + 10);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 // outlive the form. Threads: the GUI thread.
 #pragma once
 
+#include <functional>
+
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -23,6 +25,7 @@ namespace nv {
 
 class TRapportFusion;
 class TVueChoixOptionsFusion;
+class TVueListeEtablissement;
 enum class TypeListeSessions : uint8_t;
 
 class TFicheChoixOptionsFusion : public TNvSkinFormArrondie {
@@ -38,7 +41,9 @@ class TFicheChoixOptionsFusion : public TNvSkinFormArrondie {
   QLabel *LabelInfoPeriodeTitre, *LabelInfosDatesIncompatibles, *LabelAutresDonneesTitre, *LabelNomEtablissement;
   TNvSkinListe *ListePeriodesCalendrier1, *ListePeriodesCalendrier2, *ListeSessionsConseils, *ListeSessionsRencontres;
   TNvSkinCheckBox *CBAjouterCours, *CBAbsences, *CBConseils, *CBRencontres;
-  TNvbsSkinButton *BtnFusionner, *BtnAnnuler;
+  TNvbsSkinButton *BtnFusionner, *BtnAnnuler, *BtnChoixEtablissement;
+  // The establishment list opened by BtnChoixEtablissement; true when validated.
+  std::function<bool(TVueListeEtablissement& AVue)> OuvrirListeEtablissement;
 
  private:
   void CreerChoixPeriode(QVBoxLayout* AColonne);
@@ -47,6 +52,19 @@ class TFicheChoixOptionsFusion : public TNvSkinFormArrondie {
   void DefinirListeSessions(TNvSkinListe* AListe, TypeListeSessions AGenre);
 
   TVueChoixOptionsFusion& FVue;
+};
+
+// The establishment list (`TFicheListeEtablissement`): the code and the establishment's text in two
+// columns; a click selects a row, "Valider" takes it.
+class TFicheListeEtablissement : public TNvSkinFormArrondie {
+ public:
+  explicit TFicheListeEtablissement(TVueListeEtablissement& AVue, QWidget* AOwner = nullptr);
+
+  TNvSkinListe* ZYVListe;
+  TNvbsSkinButton *BtnValider, *BtnAnnuler;
+
+ private:
+  TVueListeEtablissement& FVue;
 };
 
 class TFicheRapportFusion : public TNvSkinFormArrondie {

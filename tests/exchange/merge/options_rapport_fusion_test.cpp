@@ -188,6 +188,37 @@ TEST(OptionsFusion, DansUnePeriodeLesListesDesCalendriers) {
   InstallerHookTexteTraduit(precedent);
 }
 
+// The establishment button opens the list on the code chosen; the record validated gives its code; a
+// cancel, or a code no record has, changes nothing.
+TEST(OptionsFusion, LeBoutonDeLEtablissementEtSaListe) {
+  TypeContextesFusion f;
+  f.Inclure(cfChoixEtablissement);
+  TVueChoixOptionsFusion vue(f, {}, {}, {});
+  vue.SetEtablissements({{4, "0750001A", "Lycée Nord"}, {9, "0750002B", "Collège Sud"}});
+  vue.SetNumeroRNE("0750001A");
+  EXPECT_TRUE(vue.PanelEtablissementVisible());
+  EXPECT_EQ(vue.LibelleEtablissement(), "Lycée Nord - 0750001A");
+  EXPECT_FALSE(vue.ChoisirEtablissement([](TVueListeEtablissement& L) {
+    EXPECT_EQ(L.LigneSelectionnee(), 0);
+    L.Selectionner(1);
+    return false;
+  }));
+  EXPECT_EQ(vue.NumeroRNE(), "0750001A");
+  EXPECT_TRUE(vue.ChoisirEtablissement([](TVueListeEtablissement& L) {
+    EXPECT_TRUE(L.BtnValiderActif());
+    L.Selectionner(1);
+    return true;
+  }));
+  EXPECT_EQ(vue.NumeroRNE(), "0750002B");
+  vue.SetNumeroRNE("9999999Z");
+  bool ouverte = false;
+  EXPECT_FALSE(vue.ChoisirEtablissement([&](TVueListeEtablissement&) { return ouverte = true; }));
+  EXPECT_FALSE(ouverte);
+  TVueListeEtablissement sansChoix({{4, "0750001A", "Lycée Nord"}}, 0);
+  EXPECT_FALSE(sansChoix.BtnValiderActif());
+  EXPECT_EQ(sansChoix.NumeroChoisi(), 0u);
+}
+
 // --- the report ---------------------------------------------------------------------------------------------
 
 TEST(RapportFusion, LignesEtColonnesDUneFusionEtDUneConversion) {

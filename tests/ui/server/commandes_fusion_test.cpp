@@ -104,6 +104,32 @@ TEST_F(CommandesFusion, FenetreDesOptionsSelonLesContextes) {
   EXPECT_TRUE(ficheDates.BtnFusionner->isEnabled());
 }
 
+// The establishment button opens the list on the code chosen; a row clicked and validated gives its
+// code, shown beside the button.
+TEST_F(CommandesFusion, BoutonEtListeDesEtablissements) {
+  TypeContextesFusion f;
+  f.Inclure(cfChoixEtablissement);
+  TVueChoixOptionsFusion vue(f, {}, {}, {});
+  vue.SetEtablissements({{4, "0750001A", "Lycée Nord"}, {9, "0750002B", "Collège Sud"}});
+  vue.SetNumeroRNE("0750001A");
+  TFicheChoixOptionsFusion fiche(vue);
+  EXPECT_FALSE(fiche.PanelEtablissement->isHidden());
+  EXPECT_EQ(fiche.LabelNomEtablissement->text().toStdString(), "Lycée Nord - 0750001A");
+  int lignes = 0;
+  fiche.OuvrirListeEtablissement = [&](TVueListeEtablissement& AListe) {
+    TFicheListeEtablissement liste(AListe);
+    lignes = liste.ZYVListe->Liste().Modele().RowCount();
+    EXPECT_TRUE(liste.BtnValider->isEnabled()) << "the record of the code chosen is preselected";
+    bool selection = true;
+    liste.ZYVListe->OnSelectCell(liste.ZYVListe, 0, 2, selection);
+    return AListe.NumeroChoisi() == 9;
+  };
+  fiche.BtnChoixEtablissement->OnClick(fiche.BtnChoixEtablissement);
+  EXPECT_EQ(lignes, 3);
+  EXPECT_EQ(vue.NumeroRNE(), "0750002B");
+  EXPECT_EQ(fiche.LabelNomEtablissement->text().toStdString(), "Collège Sud - 0750002B");
+}
+
 TEST_F(CommandesFusion, FenetreDuRapport) {
   TBaseZyvCourante source, dest;
   BlocParametresDeClasse<TParametresConfiguration>(dest.operator->())->SetGestionParEleves(true);
