@@ -18,6 +18,7 @@
 #include "model/shared/table_drv_niveau.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/table_zyv_alignement_previsionnel.h"
 #include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_mef.h"
@@ -50,15 +51,6 @@ class TNumerosUtilises {
 template <class TXi>
 void Ecrire(TXi& ATable, uint32_t ANumero, const typename TXi::TypeArticle& AArticle) {
   if (!ATable.ModifierArticle(ANumero, AArticle)) throw Exception(MsgEchecModification);
-}
-
-// A record created in the destination's in-memory table with a fresh ident; a refusal raises.
-template <class TXi>
-uint32_t CreerDansTable(TXi& ATable, typename TXi::TypeArticle AArticle) {
-  AArticle.Ident = ATable.GetIdentValide();
-  const uint32_t numero = ATable.CreerArticle(AArticle);
-  if (numero == 0) throw Exception(MsgEchecCreation);
-  return numero;
 }
 
 // The destination's service of interface I; nil when the destination registers none.
@@ -461,7 +453,15 @@ class TFusionRelationServicePrevisionnelMatiereMEF : public TFusionAjustee<TXiRe
   }
 
  private:
+  // Through the destination's services, as a user's split would: the copy, then the mother link (which
+  // makes the relation a mother of itself, even when it was the daughter of another), then each link
+  // moved. Without one of them the pass does nothing.
   static void DonnerLesLiensAUneFille(TBaseXiZYV& ADest) {
+    IPtr<IServiceRelationMatiereMEF> copies = ServiceDest<IServiceRelationMatiereMEF>(ADest);
+    IPtr<IServiceRelationRelationsMatiereMEF> meres = ServiceDest<IServiceRelationRelationsMatiereMEF>(ADest);
+    IPtr<IServiceRelationServicePrevisionnelMatiereMEF> deplacements =
+        ServiceDest<IServiceRelationServicePrevisionnelMatiereMEF>(ADest);
+    if (!copies || !meres || !deplacements) return;
     TXiRelationMatiereMEF& relations = *ADest.FRelationMatiereMEF;
     TXiRelationServicePrevisionnelMatiereMEF& liens = *ADest.FRelationServicePrevisionnelMatiereMEF;
     for (uint32_t n : NumerosDe(relations)) {
@@ -469,18 +469,14 @@ class TFusionRelationServicePrevisionnelMatiereMEF : public TFusionAjustee<TXiRe
       if (liensDeN.empty() || TRelationMatiereMEF::DoitAvoirUneRelationServicePrevisionnelMatiereMEF(ADest, n))
         continue;
       TypeRelationMatiereMEF copie = relations.Get(n);
+      copie.Ident = 0;
       copie.NumeroRelationMere = n;
-      const uint32_t fille = CreerDansTable(relations, copie);
-      TypeRelationRelationsMatiereMEF lien{};
-      ADest.FRelationRelationsMatiereMEF->InitialiserArticle(lien);
-      lien.NumeroRelationMere = n;
-      lien.NumeroRelationFille = fille;
-      CreerDansTable(*ADest.FRelationRelationsMatiereMEF, lien);
-      for (uint32_t l : liensDeN) {
-        TypeRelationServicePrevisionnelMatiereMEF deplace = liens.Get(l);
-        deplace.NumeroRelationMatiereMEF = fille;
-        Ecrire(liens, l, deplace);
-      }
+      uint32_t fille = 0;
+      copies->CreerSurModele(copie, fille);
+      if (fille == 0) throw Exception(MsgEchecCreation);
+      uint32_t lien = 0;
+      meres->Creer(n, fille, lien);
+      for (uint32_t l : liensDeN) deplacements->ModifierRelationMatiereMEF(l, fille);
     }
   }
   static void CreerLesServicesManquants(TBaseXiZYV& ADest) {

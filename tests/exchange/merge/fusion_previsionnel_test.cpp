@@ -26,6 +26,7 @@
 #include "model/shared/table_drv_niveau.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_alignement_previsionnel.h"
 #include "model/timetable/table_zyv_cours_previsionnel.h"
@@ -35,6 +36,7 @@
 #include "model/timetable/table_zyv_relation_classe_prev_mef.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
 #include "model/timetable/table_zyv_structure_prv.h"
+#include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/net_table_zyv_mef.h"
 #include "storage/timetable/net_table_zyv_previsionnel.h"
 #include "storage/timetable/net_table_zyv_relation_matiere_mef.h"
@@ -540,7 +542,84 @@ class TServiceStructureRelationEssai : public TObjetInterfacable,
   std::vector<std::string>& FJournal;
 };
 
-// The five doubles on a proxy list of their own given to the base for their life.
+// The split of a relation that may not carry services, written into the base's tables as the services
+// would, each call noted.
+class TServiceRelationMatiereMEFEssai : public TObjetInterfacable,
+                                        public virtual test::TNonAttendu<IServiceRelationMatiereMEF> {
+  NV_CLASSE(TServiceRelationMatiereMEFEssai, TObjetInterfacable)
+ public:
+  TServiceRelationMatiereMEFEssai(std::vector<std::string>& AJournal, TBaseXi* ABase)
+      : TObjetInterfacable(false), FJournal(AJournal), FBase(static_cast<TBaseXiZYV*>(ABase)) {}
+  void CreerSurModele(TypeRelationMatiereMEF& ARelation, uint32_t& ACree) override {
+    FJournal.push_back("RelationMatiereMEF.CreerSurModele mere " + std::to_string(ARelation.NumeroRelationMere));
+    ARelation.Ident = FBase->FRelationMatiereMEF->GetIdentValide();
+    ACree = FBase->FRelationMatiereMEF->CreerArticle(ARelation);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationMatiereMEF>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+  TBaseXiZYV* FBase;
+};
+
+class TServiceMeresEssai : public TObjetInterfacable,
+                           public virtual test::TNonAttendu<IServiceRelationRelationsMatiereMEF> {
+  NV_CLASSE(TServiceMeresEssai, TObjetInterfacable)
+ public:
+  TServiceMeresEssai(std::vector<std::string>& AJournal, TBaseXi* ABase)
+      : TObjetInterfacable(false), FJournal(AJournal), FBase(static_cast<TBaseXiZYV*>(ABase)) {}
+  void Creer(uint32_t AMere, uint32_t AFille, uint32_t& ACree) override {
+    FJournal.push_back("RelationRelationsMatiereMEF.Creer " + std::to_string(AMere) + " " + std::to_string(AFille));
+    TypeRelationRelationsMatiereMEF lien{};
+    FBase->FRelationRelationsMatiereMEF->InitialiserArticle(lien);
+    lien.Ident = FBase->FRelationRelationsMatiereMEF->GetIdentValide();
+    lien.NumeroRelationMere = AMere;
+    lien.NumeroRelationFille = AFille;
+    ACree = FBase->FRelationRelationsMatiereMEF->CreerArticle(lien);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationRelationsMatiereMEF>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+  TBaseXiZYV* FBase;
+};
+
+class TServiceLiensRelationsEssai : public TObjetInterfacable,
+                                    public virtual test::TNonAttendu<IServiceRelationServicePrevisionnelMatiereMEF> {
+  NV_CLASSE(TServiceLiensRelationsEssai, TObjetInterfacable)
+ public:
+  TServiceLiensRelationsEssai(std::vector<std::string>& AJournal, TBaseXi* ABase)
+      : TObjetInterfacable(false), FJournal(AJournal), FBase(static_cast<TBaseXiZYV*>(ABase)) {}
+  void ModifierRelationMatiereMEF(uint32_t ALien, uint32_t ARelation) override {
+    FJournal.push_back("RelationServicePrevisionnelMatiereMEF.ModifierRelationMatiereMEF " + std::to_string(ALien) +
+                       " " + std::to_string(ARelation));
+    TypeRelationServicePrevisionnelMatiereMEF l = FBase->FRelationServicePrevisionnelMatiereMEF->Get(ALien);
+    l.NumeroRelationMatiereMEF = ARelation;
+    FBase->FRelationServicePrevisionnelMatiereMEF->ModifierArticle(ALien, l);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationServicePrevisionnelMatiereMEF>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+  TBaseXiZYV* FBase;
+};
+
+// The eight doubles on a proxy list of their own given to the base for their life.
 class TServicesRepares {
  public:
   explicit TServicesRepares(TBaseXi* ABase)
@@ -550,6 +629,9 @@ class TServicesRepares {
         FAlignements(Journal),
         FProfesseurs(Journal),
         FStructures(Journal),
+        FRelations(Journal, ABase),
+        FMeres(Journal, ABase),
+        FLiensRelations(Journal, ABase),
         FListe(Creer<TListeProxiesServicesInvocables>()) {
     TSetupBaseXi::SetListeProxies(ABase, FListe.get());
     Publier<IServiceServicePrevisionnel>(&FServices);
@@ -557,6 +639,9 @@ class TServicesRepares {
     Publier<IServiceAlignementPrevisionnel>(&FAlignements);
     Publier<IServiceProfesseurPrevisionnel>(&FProfesseurs);
     Publier<IServiceRelationStructureMatiereMEF>(&FStructures);
+    Publier<IServiceRelationMatiereMEF>(&FRelations);
+    Publier<IServiceRelationRelationsMatiereMEF>(&FMeres);
+    Publier<IServiceRelationServicePrevisionnelMatiereMEF>(&FLiensRelations);
   }
   ~TServicesRepares() { TSetupBaseXi::SetListeProxies(FBase, nullptr); }
   TServicesRepares(const TServicesRepares&) = delete;
@@ -575,6 +660,9 @@ class TServicesRepares {
   TServiceAlignementEssai FAlignements;
   TServiceProfesseurPrevEssai FProfesseurs;
   TServiceStructureRelationEssai FStructures;
+  TServiceRelationMatiereMEFEssai FRelations;
+  TServiceMeresEssai FMeres;
+  TServiceLiensRelationsEssai FLiensRelations;
   // Freed first, with the proxies that name the doubles.
   UniqueObjet<TListeProxiesServicesInvocables> FListe;
 };
@@ -669,9 +757,74 @@ TEST(FusionPrevisionnel, LesPassesDeReparationDesLiensDeServicesAuxRelations) {
   EXPECT_EQ(relations.Get(fille).NumeroMatiere, 4u);
   EXPECT_EQ(d->FRelationServicePrevisionnelMatiereMEF->Get(lien).NumeroRelationMatiereMEF, fille);
   EXPECT_NE(d->FRelationRelationsMatiereMEF->NumeroArticleDeRelationFilleNumero(fille), 0u);
-  const std::vector<std::string> attendu = {"DetacherStructures " + std::to_string(structure),
-                                            "CreerServices " + std::to_string(active) + " 3 0"};
+  const std::vector<std::string> attendu = {
+      "DetacherStructures " + std::to_string(structure),
+      "RelationMatiereMEF.CreerSurModele mere " + std::to_string(desactivee),
+      "RelationRelationsMatiereMEF.Creer " + std::to_string(desactivee) + " " + std::to_string(fille),
+      "RelationServicePrevisionnelMatiereMEF.ModifierRelationMatiereMEF " + std::to_string(lien) + " " +
+          std::to_string(fille),
+      "CreerServices " + std::to_string(active) + " 3 0"};
   EXPECT_EQ(services.Journal, attendu);
+}
+
+// The daughter copy through the destination's own services: a deactivated relation D, itself the
+// daughter of M, that carries a service link becomes a mother of itself when it gets its daughter copy,
+// which takes the link; the mother link is created and the copy gets an ident of its own. (Written
+// straight into the tables, D kept naming M while being the mother of its copy.) Without the services the
+// pass leaves the relation as it is.
+TEST(FusionPrevisionnel, LaCopieFillePasseParLesServicesDeLaDestination) {
+  for (const bool avecServices : {true, false}) {
+    SCOPED_TRACE(avecServices ? "services" : "sans services");
+    DeuxBasesPrevisionnel b;
+    TBaseZyvCourante& d = b.Dest;
+    const uint32_t racine = Service(d, true, 0);
+    const uint32_t mere = Relation(d, 0, false, 9);
+    const uint32_t fille = Relation(d, mere, true);
+    // The services check the copy's references: a subject, a MEF and a weighting of the destination.
+    const uint32_t matiere = d.Article(*d->FMatiere, [](TypeMatiere& m) { m.Code = "ANG"; });
+    const uint32_t mef = d.Article(*d->FMEF, [](TypeMEF&) {});
+    const uint32_t ponderation = d.Article(*d->FPonderation, [](TypePonderation& p) {
+      p.Numerateur = 1;
+      p.Denominateur = 1;
+    });
+    for (uint32_t r : {mere, fille}) {
+      TypeRelationMatiereMEF x = d->FRelationMatiereMEF->Get(r);
+      x.NumeroMatiere = matiere;
+      x.NumeroMEF = mef;
+      x.NumeroPonderation = ponderation;
+      d->FRelationMatiereMEF->ModifierArticle(r, x);
+    }
+    d.Article(*d->FRelationRelationsMatiereMEF, [&](TypeRelationRelationsMatiereMEF& l) {
+      l.NumeroRelationMere = mere;
+      l.NumeroRelationFille = fille;
+    });
+    const uint32_t lien = LienServiceRelation(d, racine, fille);
+    UniqueObjet<TProxiesServicesLocauxZYV> services;
+    if (avecServices) {
+      services.reset(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(d.operator->()), nullptr));
+      d->SetListeProxies(services.get());
+    }
+    const IPtr<IErreur> erreur = b.Fusionner();
+    d->SetListeProxies(nullptr);
+    EXPECT_EQ(erreur, nullptr);
+    TXiRelationMatiereMEF& relations = *d->FRelationMatiereMEF;
+    if (!avecServices) {
+      EXPECT_EQ(relations.NombreArticles(), 2u);
+      EXPECT_EQ(d->FRelationServicePrevisionnelMatiereMEF->Get(lien).NumeroRelationMatiereMEF, fille);
+      continue;
+    }
+    ASSERT_EQ(relations.NombreArticles(), 3u);
+    const uint32_t copie = relations.NumerosArticles().back();
+    EXPECT_EQ(relations.Get(fille).NumeroRelationMere, fille);
+    EXPECT_EQ(relations.Get(copie).NumeroRelationMere, fille);
+    EXPECT_EQ(relations.Get(copie).NumeroMatiere, matiere);
+    EXPECT_NE(relations.Get(copie).Ident, 0u);
+    EXPECT_NE(relations.Get(copie).Ident, relations.Get(fille).Ident);
+    EXPECT_EQ(d->FRelationServicePrevisionnelMatiereMEF->Get(lien).NumeroRelationMatiereMEF, copie);
+    const uint32_t lienMere = d->FRelationRelationsMatiereMEF->NumeroArticleDeRelationFilleNumero(copie);
+    ASSERT_NE(lienMere, 0u);
+    EXPECT_EQ(d->FRelationRelationsMatiereMEF->Get(lienMere).NumeroRelationMere, fille);
+  }
 }
 
 }  // namespace
