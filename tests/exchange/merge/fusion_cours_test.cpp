@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -27,10 +30,12 @@
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/support/services_non_attendus_zyv.h"
+#include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
@@ -135,8 +140,13 @@ TNetBaseMonoFichier* NetBaseCours(const TBaseZyvCourante& ABase) {
   return static_cast<TNetBaseMonoFichier*>(ListeNetBasesGlobale()->GetNetBase(ABase.Rang(), nullptr));
 }
 
-void StockerTablesCours(TNetBaseMonoFichier* ABase) {
+// The absences' tables, when asked, before the courses' as a product base has them.
+void StockerTablesCours(TNetBaseMonoFichier* ABase, bool AAvecAbsences) {
   ABase->SetVersion(test::Version("ZYV", 16, 0, 3, 11), true);
+  if (AAvecAbsences) {
+    TInstanciateurMotifAbsenceRessource::Instancier(ABase);
+    TInstanciateurAbsenceRessource::Instancier(ABase);
+  }
   TInstanciateurSessionConseil::Instancier(ABase);
   TInstanciateurCours::Instancier(ABase);
   TInstanciateurRelationCours::Instancier(ABase);
@@ -160,9 +170,9 @@ void DefinirGrilleCours(TBaseZyvCourante& ABase, uint32_t APremierJour, const Ty
 constexpr uint32_t AucunePlaceCoursDest = 32;
 
 struct DeuxBasesCours {
-  DeuxBasesCours() {
-    StockerTablesCours(NetBaseCours(Source));
-    StockerTablesCours(NetBaseCours(Dest));
+  explicit DeuxBasesCours(bool AAvecAbsences = false) {
+    StockerTablesCours(NetBaseCours(Source), AAvecAbsences);
+    StockerTablesCours(NetBaseCours(Dest), AAvecAbsences);
     DefinirGrilleCours(Source, Lundi, {true, true, true, true, true, false, false}, 1, 10);
     DefinirGrilleCours(Dest, Dimanche, {false, true, true, false, true, true, false}, 2, 4);
     InitialiserParametreZYVFusion(Options);
@@ -549,6 +559,71 @@ TEST(FusionCours, LesRessourcesEtLesAnnulationsSuiventLeurCours) {
       b.Dest->FAnnulationCours->Get(b.Dest->FAnnulationCours->NumerosArticlesDeCoursNumero(dest).at(0));
   EXPECT_EQ(a.GenreCauseAnnulation, TypeGenreCauseAnnulation::gcaManuelle);
   EXPECT_EQ(a.DomaineAnnulation, test::SemainesEssai(3, 4));
+}
+
+// A teacher's absence for which a course is cancelled, on the same year in both bases. Alone it comes
+// with its translation, and so does the cancellation, naming the new absence; over an absence of the
+// teacher already there it is split into single places without translation, and the cancellation is
+// left out (the other cancellation of the course, manual, still comes).
+TEST(FusionCours, LAnnulationDUneAbsenceDecoupeeEstLaissee) {
+  uint32_t debutConverti = 0, finConvertie = 0;
+  for (const bool existante : {false, true}) {
+    SCOPED_TRACE(existante ? "sur une absence existante" : "seule");
+    DeuxBasesCours b(true);
+    for (TBaseZyvCourante* base : {&b.Source, &b.Dest})
+      (*base)->FParametresAnnee->SetPremiereEtDerniereDate(EncoderDate(2024, 9, 2), EncoderDate(2025, 7, 4), true);
+    const uint32_t prof = b.Source.Article(*b.Source->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Martin"; });
+    const uint32_t profDest = b.Dest.Article(*b.Dest->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Martin"; });
+    auto absence = [](TBaseZyvCourante& B, uint32_t AProf, uint32_t ADebut, uint32_t AFin) {
+      const uint32_t motif =
+          B.Article(*B->FMotifAbsenceRessource, [](TypeMotifAbsenceRessource& m) { m.Libelle = "Stage"; });
+      return B.Article(*B->FAbsenceRessource, [&](TypeAbsenceRessource& a) {
+        a.GenreRessource = TypeGenreRessource::Professeur;
+        a.NumeroRessource = AProf;
+        a.NumeroMotif = motif;
+        a.PlaceDebut = ADebut;
+        a.PlaceFin = AFin;
+      });
+    };
+    // Tuesday of the first week, its second to fifth places.
+    const uint32_t absenceSrc = absence(b.Source, prof, 11, 14);
+    if (existante) absence(b.Dest, profDest, debutConverti, debutConverti);
+    const uint32_t cours = b.Cours([](TypeCours& c) { c.IdentifiantCours = 1; });
+    for (TypeGenreCauseAnnulation genre : {TypeGenreCauseAnnulation::gcaAbsence, TypeGenreCauseAnnulation::gcaManuelle})
+      b.Source.Article(*b.Source->FAnnulationCours, [&](TypeAnnulationCours& a) {
+        a.NumeroCours = cours;
+        a.GenreCauseAnnulation = genre;
+        a.NumeroCauseAnnulation = genre == TypeGenreCauseAnnulation::gcaAbsence ? absenceSrc : 0;
+        a.DomaineAnnulation = test::SemainesEssai(1, 1);
+      });
+    ASSERT_EQ(b.Fusionner(MF_Fusion, {{&TXiProfesseur::ClasseStatique(), {prof, profDest}}}), nullptr);
+    const TCardinalDynArray absences =
+        b.Dest->FAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(profDest, TypeGenreRessource::Professeur);
+    const uint32_t dest = b.CoursDest(1);
+    ASSERT_NE(dest, 0u);
+    std::vector<std::pair<TypeGenreCauseAnnulation, uint32_t>> annulations;
+    for (uint32_t n : b.Dest->FAnnulationCours->NumerosArticlesDeCoursNumero(dest))
+      annulations.emplace_back(b.Dest->FAnnulationCours->Get(n).GenreCauseAnnulation,
+                               b.Dest->FAnnulationCours->Get(n).NumeroCauseAnnulation);
+    std::sort(annulations.begin(), annulations.end());
+    if (!existante) {
+      ASSERT_EQ(absences.size(), 1u);
+      const TypeAbsenceRessource venue = b.Dest->FAbsenceRessource->Get(absences[0]);
+      debutConverti = venue.PlaceDebut;
+      finConvertie = venue.PlaceFin;
+      ASSERT_LT(debutConverti, finConvertie) << "a split needs two places at least";
+      std::vector<std::pair<TypeGenreCauseAnnulation, uint32_t>> attendu = {
+          {TypeGenreCauseAnnulation::gcaAbsence, absences[0]}, {TypeGenreCauseAnnulation::gcaManuelle, 0}};
+      std::sort(attendu.begin(), attendu.end());
+      EXPECT_EQ(annulations, attendu);
+    } else {
+      // The existing place and one piece per free place.
+      EXPECT_EQ(absences.size(), 1u + finConvertie - debutConverti);
+      const std::vector<std::pair<TypeGenreCauseAnnulation, uint32_t>> attendu = {
+          {TypeGenreCauseAnnulation::gcaManuelle, 0}};
+      EXPECT_EQ(annulations, attendu);
+    }
+  }
 }
 
 }  // namespace
