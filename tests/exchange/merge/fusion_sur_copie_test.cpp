@@ -21,8 +21,18 @@
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/proxies_services.h"
 #include "kernel/support/identifiants_doubles.h"
+#include "kernel/support/proxies_fixtures.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "storage/timetable/carte_identite_zyv.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/support/net_base_zyv_essai.h"
@@ -30,7 +40,34 @@
 namespace nv::test {
 namespace NV_FICHIER {
 
-// The product bases of the test at any rank, each with the service doubles of its predefined articles.
+// A course service that writes into its base's table and raises at the course EchecAuCours.
+class TServiceCoursEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceCoursDirect> {
+  NV_CLASSE(TServiceCoursEssai, TObjetInterfacable)
+ public:
+  TServiceCoursEssai(TBaseXiZYV* ABase, uint32_t AEchecAuCours)
+      : TObjetInterfacable(true), FBase(ABase), FEchecAuCours(AEchecAuCours) {}
+  void CreerCoursSurModele(TypeCours& ACours, uint32_t& ANumeroCours) override {
+    if (++FCrees == FEchecAuCours) throw Exception("Refus du service des cours");
+    ACours.Ident = FBase->FCours->GetIdentValide();
+    ANumeroCours = FBase->FCours->CreerArticle(ACours);
+  }
+  void ModifierCoursSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override {
+    FBase->FCours->ModifierArticle(ANumeroCours, AModele);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceCoursDirect>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TBaseXiZYV* FBase;
+  uint32_t FEchecAuCours;
+  uint32_t FCrees = 0;
+};
+
+// The product bases of the test at any rank, each with the service doubles of its predefined articles
+// (and, when EchecAuCours is set, a course service raising at that course).
 class TInstanciateurFusionEssai : public TObjetInterfacable, public virtual IInstanciateurBase {
   NV_CLASSE(TInstanciateurFusionEssai, TObjetInterfacable)
  public:
@@ -45,10 +82,17 @@ class TInstanciateurFusionEssai : public TObjetInterfacable, public virtual IIns
     net->Chargee = true;
     FCommuns.push_back(std::make_unique<TServicesTablesCommunes>(net, baseXi));
     FProduits.push_back(std::make_unique<TServicesTablesZYV>(baseXi));
+    if (EchecAuCours != 0) {
+      FCours.emplace_back(nv::Creer<TServiceCoursEssai>(baseXi, EchecAuCours));
+      baseXi->ListeProxies()->SetProxy(
+          IServiceCoursDirect::IID,
+          NouveauProxy(IServiceCoursDirect::IID, static_cast<IServiceCoursDirect*>(FCours.back().get())));
+    }
     ABaseXi = baseXi;
     ANetBase = net;
   }
   TNetBase* GetNetBasePubliee() override { return nullptr; }
+  uint32_t EchecAuCours = 0;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -58,6 +102,7 @@ class TInstanciateurFusionEssai : public TObjetInterfacable, public virtual IIns
  private:
   std::vector<std::unique_ptr<TServicesTablesCommunes>> FCommuns;
   std::vector<std::unique_ptr<TServicesTablesZYV>> FProduits;
+  std::vector<IPtr<TServiceCoursEssai>> FCours;
 };
 
 // The change of the served base noted, accepted.
@@ -312,6 +357,57 @@ TEST_F(FusionSurCopie, UnRefusOuUnEchecLaisseLesDeuxFichiersEtNeLaissePasDeCopie
     EXPECT_FALSE(ACivilite(FServie, "Source")) << cas.Nom;
     EXPECT_EQ(FRetenue->Relachees, FRetenue->Retenues) << cas.Nom << ": the tasks released";
   }
+}
+
+// A source of six courses into a copy whose course service raises at the fifth: the four courses
+// written before it go with the copy, which is deleted; the served base and its file stay as they were.
+TEST_F(FusionSurCopie, UneExceptionAuCinquiemeCoursLaisseLaDestinationEtSupprimeLaCopie) {
+  {
+    const uint32_t rang = RangLibre(40);
+    TNetBase* source = ListeNetBasesGlobale()->GetNetBase(rang);
+    IPtr<IErreur> lecture;
+    source->LireBaseDepuisFichiers(FSource, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, lecture);
+    ASSERT_EQ(lecture, nullptr) << lecture->GetMessage();
+    auto* baseXi = static_cast<TBaseXiZYV*>(source->BaseXi());
+    TypeMatiere matiere;
+    baseXi->FMatiere->InitialiserArticle(matiere);
+    matiere.Code = "MATH";
+    matiere.Libelle = "MATHEMATIQUES";
+    source->NetXiParNomDonnee("MATIERE")->NetCreerArticle(&matiere);
+    const uint32_t numeroMatiere = baseXi->FMatiere->NumerosArticles().back();
+    ASSERT_GT(baseXi->FPonderation->NombreArticles(), 0u) << "a new base's weightings";
+    ASSERT_GT(baseXi->FAlternance->NombreArticles(), 0u) << "a new base's alternations";
+    ASSERT_GT(baseXi->FModalite->NombreArticles(), 0u) << "a new base's modalities";
+    for (uint32_t i = 1; i <= 6; ++i) {
+      TypeCours cours;
+      baseXi->FCours->InitialiserArticle(cours);
+      cours.IdentifiantCours = i;
+      cours.NumeroMatiere = numeroMatiere;
+      cours.NumeroPonderation = baseXi->FPonderation->NumerosArticles().front();
+      cours.NumeroAlternance = baseXi->FAlternance->NumerosArticles().front();
+      cours.NumeroModalite = baseXi->FModalite->NumerosArticles().front();
+      cours.Duree = 1;
+      source->NetXiParNomDonnee("COURS")->NetCreerArticle(&cours);
+    }
+    ASSERT_EQ(baseXi->FCours->NombreArticles(), 6u);
+    Ecrire(source);
+    source->FermerBase();
+    source->FermerFichiers();
+    LibererNetBaseDeRang(rang);
+  }
+  const std::string octetsServi = LireFichier(FServi);
+  const uint32_t coursServis = static_cast<TBaseXiZYV*>(FServie->BaseXi())->FCours->NombreArticles();
+  FInstanciateur->EchecAuCours = 5;
+  const IPtr<IErreur> erreur = FusionnerBaseSurCopie(*FServie, FSource, FOptions);
+  FInstanciateur->EchecAuCours = 0;
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->GetMessage().rfind("Refus du service des cours", 0), 0u) << erreur->GetMessage();
+  EXPECT_TRUE(FChangement->Changements.empty());
+  EXPECT_FALSE(std::filesystem::exists(NomCopieFusion(FServi)));
+  EXPECT_EQ(LireFichier(FServi), octetsServi);
+  EXPECT_EQ(static_cast<TBaseXiZYV*>(FServie->BaseXi())->FCours->NombreArticles(), coursServis);
+  EXPECT_FALSE(ACivilite(FServie, "Source"));
+  EXPECT_EQ(FRetenue->Relachees, FRetenue->Retenues);
 }
 
 }  // namespace NV_FICHIER
