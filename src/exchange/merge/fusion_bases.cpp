@@ -168,7 +168,9 @@ bool TFusionBases::Passe(TypeModeFusion AMode, IPtr<IErreur>& AResultat) {
       if (TXiClientServeur_* xi = netSrc->XiObj())
         if (TFusionTable_* table = FusionTableDeClasse(xi->ClassType())) {
           table->SetNetTableDest(netDest);
+          SuivreEtape(netSrc->NomDonnee(), false);
           erreurTable = table->TraiterFusion();
+          SuivreEtape(netSrc->NomDonnee(), true);
         }
       FParametres->RetrieveErreurAndClear(AResultat);
       // A failing conformity test ends the run. The test told the user itself; the run's result holds

@@ -18,6 +18,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/associations.h"
@@ -64,6 +66,14 @@ class TFusionBases : public TObject {
   const TTranslateurCle& Translateur() const { return *FTranslateur; }
   // The object registered for exactly that class, nil when none.
   TFusionTable_* FusionTableDeClasse(const TClasse& AClasseXi) const;
+  // Told when a step of the run starts (AFin false) and when it ends without an exception (true): each
+  // table's pass under its datum name, and the product's steps after the merge; for a measure of the
+  // run. Nil: nothing told.
+  using TSuiviEtapes = std::function<void(const std::string& AEtape, bool AFin)>;
+  void SetSuiviEtapes(TSuiviEtapes ASuivi) { FSuiviEtapes = std::move(ASuivi); }
+  void SuivreEtape(const std::string& AEtape, bool AFin) const {
+    if (FSuiviEtapes) FSuiviEtapes(AEtape, AFin);
+  }
 
  protected:
   // At the start of every pass; a non-nil error ends the run. Default: a copy of the pass's error.
@@ -83,6 +93,7 @@ class TFusionBases : public TObject {
   TNetParametresFusion* FParametres = nullptr;
   UniqueObjet<TTranslateurCle> FTranslateur;
   UniqueObjet<TAssociationClasseObjet> FDictionnaireFusionTable;
+  TSuiviEtapes FSuiviEtapes;
 };
 
 class TFusionTable_ : public TObject {

@@ -153,7 +153,9 @@ void TFusionBasesZYV::TraiterApresFusion() {
     SupprimerArticlesNonReferences();
     CalculerRemplissageDemiPension(dest, false);
   }
+  SuivreEtape(EtapePlacementFusion, false);
   PlacerCoursFusionnes();
+  SuivreEtape(EtapePlacementFusion, true);
   TBaseCouranteTemporaire courante(NetBaseDest()->GetRangBase());
   MaJPointeurRelationClasseMatiere(dest, false);
   if (IPtr<IServiceAbsenceRessource> absences = dest.GetService<IServiceAbsenceRessource>())

@@ -32,6 +32,8 @@ namespace nv {
 
 inline constexpr const char* MsgErreurAvantFusionner = "TNetBaseZyV.FaireAvantFusionnerAvec : Erreur à remplir";
 inline constexpr const char* MsgSubstitutHorsGrille = "Fusion impossible : le cours de substitution est hors grille";
+// The step of the placement of the merged courses, as the run's steps are told.
+inline constexpr const char* EtapePlacementFusion = "placement des cours";
 
 class TFusionBasesZYV : public TCustomFusionBasesZYV {
   NV_CLASSE(TFusionBasesZYV, TCustomFusionBasesZYV)

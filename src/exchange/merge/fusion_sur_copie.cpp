@@ -125,13 +125,16 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
         fusion->SetInformation(AFenetres.Information);
         fusion->SetChoixOptions(AFenetres.ChoixOptions);
         fusion->SetCreationRapport(AFenetres.CreationRapport);
+        fusion->SetSuiviEtapes(AFenetres.SuiviEtapes);
         TNetParametresFusion parametres(MF_Fusion, &AOptions);
         erreur = fusion->Fusionner(&parametres);
         if (!erreur && AFenetres.ApresFusion) AFenetres.ApresFusion(*fusion);
       }
       if (!erreur) {
         IPtr<IErreur> ecriture;
+        if (AFenetres.SuiviEtapes) AFenetres.SuiviEtapes(EtapeEcritureFusion, false);
         dest.Base()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
+        if (AFenetres.SuiviEtapes && !ecriture) AFenetres.SuiviEtapes(EtapeEcritureFusion, true);
         if (ecriture) erreur = NouvelleErreur(FormaterMessage(MsgFusionEcritureImpossible, {ecriture->GetMessage()}));
         ecrite = !erreur;
       }

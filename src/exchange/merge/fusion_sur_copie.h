@@ -27,6 +27,8 @@ inline constexpr const char* MsgFusionPrevisionnel = "WinFusionImpossibleAvecPre
 inline constexpr const char* MsgFusionAucunRangLibre = "Aucun rang de base libre pour la fusion";
 inline constexpr const char* MsgFusionOuvertureImpossible = "Ouverture impossible pour la fusion de %s : %s";
 inline constexpr const char* MsgFusionEcritureImpossible = "Ecriture impossible de la base fusionnée : %s";
+// The step of the copy written whole and synced, as the run's steps are told.
+inline constexpr const char* EtapeEcritureFusion = "ecriture de la copie";
 inline constexpr const char* MsgFusionChangementRefuse = "La base fusionnée n'a pu devenir la base servie";
 
 // The windows of the run: the options (nil: the record's choices stand) and what the user is told; the
@@ -40,6 +42,8 @@ struct TypeFenetresFusion {
   TFusionBasesZYV::TCreationRapport CreationRapport;
   std::function<void(TFusionBasesZYV& AFusion)> ApresFusion;
   std::function<bool(const std::string& ACopie, const std::string& AFichierServi)> Changement;
+  // The run's steps (TFusionBases::SetSuiviEtapes), and the copy's writing (EtapeEcritureFusion).
+  TFusionBases::TSuiviEtapes SuiviEtapes;
 };
 
 // The hidden copy of a base file in its folder: ".<name>.fusion~".

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/textes_traduits.h"
+#include "exchange/merge/fusion_produit.h"
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/liste_net_bases.h"
@@ -269,6 +271,24 @@ TEST_F(FusionSurCopie, UneFusionQuiAboutitFaitDeLaCopieEcriteLaBaseServie) {
   relue->FermerBase();
   relue->FermerFichiers();
   LibererNetBaseDeRang(rang);
+}
+
+// The run's steps are told to the caller's measure, each started then ended: the members' passes under
+// their datum names, the placement of the merged courses, the copy's writing last.
+TEST_F(FusionSurCopie, LesEtapesDeLaFusionSontDites) {
+  std::vector<std::string> etapes;
+  TypeFenetresFusion fenetres;
+  fenetres.SuiviEtapes = [&](const std::string& AEtape, bool AFin) { etapes.push_back((AFin ? "-" : "+") + AEtape); };
+  const IPtr<IErreur> erreur = FusionnerBaseSurCopie(*FServie, FSource, FOptions, fenetres);
+  ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  ASSERT_GE(etapes.size(), 4u);
+  for (size_t i = 0; i + 1 < etapes.size(); i += 2) {
+    EXPECT_EQ(etapes[i][0], '+') << i;
+    EXPECT_EQ(etapes[i + 1], "-" + etapes[i].substr(1)) << i;
+  }
+  EXPECT_NE(std::find(etapes.begin(), etapes.end(), "-CIVILITE"), etapes.end());
+  EXPECT_NE(std::find(etapes.begin(), etapes.end(), std::string("-") + EtapePlacementFusion), etapes.end());
+  EXPECT_EQ(etapes.back(), std::string("-") + EtapeEcritureFusion);
 }
 
 // Without a window: the served base closed, then the copy renamed over its file, which then holds the merge;
