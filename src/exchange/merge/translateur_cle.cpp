@@ -10,6 +10,21 @@ TAssociationCardinalCardinal* TTranslateurCle::Table(const std::string& ANomDonn
   return static_cast<TAssociationCardinalCardinal*>(FTables->GetValeur(ANomDonnee));
 }
 
+TAssociationCardinalCardinal* TTranslateurCle::Table(const TClasse& AClasse) const {
+  if (const auto trouvee = FTablesParClasse.find(&AClasse); trouvee != FTablesParClasse.end()) return trouvee->second;
+  TAssociationCardinalCardinal* table = Table(std::string(AClasse.Nom));
+  if (table) FTablesParClasse.emplace(&AClasse, table);
+  return table;
+}
+
+bool TTranslateurCle::Translater(const TAssociationCardinalCardinal* ATable, uint32_t ACleSrc, uint32_t& ACleDest) {
+  if (!ATable) return false;
+  const uint32_t dest = ATable->GetValeur(ACleSrc);
+  if (dest == 0) return false;
+  ACleDest = dest;
+  return true;
+}
+
 void TTranslateurCle::Ajouter(const std::string& ANomDonnee, uint32_t ACleSrc, uint32_t ACleDest) {
   TAssociationCardinalCardinal* table = Table(ANomDonnee);
   if (!table) {
@@ -24,20 +39,22 @@ void TTranslateurCle::Ajouter(const std::string& ANomDonnee, uint32_t ACleSrc, u
 }
 
 void TTranslateurCle::Ajouter(const TClasse& AClasse, uint32_t ACleSrc, uint32_t ACleDest) {
+  if (TAssociationCardinalCardinal* table = Table(AClasse)) {
+    if (ACleDest == 0)
+      table->SupprimerCle(ACleSrc);
+    else
+      table->SetValeur(ACleSrc, ACleDest);
+    return;
+  }
   Ajouter(std::string(AClasse.Nom), ACleSrc, ACleDest);
 }
 
 bool TTranslateurCle::Translater(const std::string& ANomDonnee, uint32_t ACleSrc, uint32_t& ACleDest) const {
-  const TAssociationCardinalCardinal* table = Table(ANomDonnee);
-  if (!table) return false;
-  const uint32_t dest = table->GetValeur(ACleSrc);
-  if (dest == 0) return false;
-  ACleDest = dest;
-  return true;
+  return Translater(Table(ANomDonnee), ACleSrc, ACleDest);
 }
 
 bool TTranslateurCle::Translater(const TClasse& AClasse, uint32_t ACleSrc, uint32_t& ACleDest) const {
-  return Translater(std::string(AClasse.Nom), ACleSrc, ACleDest);
+  return Translater(Table(AClasse), ACleSrc, ACleDest);
 }
 
 bool TTranslateurCle::Translater(const std::string& ANomDonnee, uint32_t& ACle) const {
@@ -45,7 +62,7 @@ bool TTranslateurCle::Translater(const std::string& ANomDonnee, uint32_t& ACle) 
 }
 
 bool TTranslateurCle::Translater(const TClasse& AClasse, uint32_t& ACle) const {
-  return Translater(std::string(AClasse.Nom), ACle, ACle);
+  return Translater(Table(AClasse), ACle, ACle);
 }
 
 int32_t TTranslateurCle::NombreTranslations(const std::string& ANomDonnee) const {

@@ -7,11 +7,15 @@
 // removes the source number's pair. A name keeps its map, possibly empty, once a pair was added under
 // it. The number 0 is looked up like any other (the merge framework handles empty references before).
 //
+// The class forms keep, for each class already looked up, the map its name found, so that a run's many
+// translations do not spell the class name again each time.
+//
 // Ownership: the translator owns its maps. Threads: one thread.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "core/associations.h"
 #include "core/objet.h"
@@ -39,8 +43,13 @@ class TTranslateurCle : public TObject {
 
  private:
   TAssociationCardinalCardinal* Table(const std::string& ANomDonnee) const;
+  // The map of the class's name, remembered once found; nil while the name has none.
+  TAssociationCardinalCardinal* Table(const TClasse& AClasse) const;
+  static bool Translater(const TAssociationCardinalCardinal* ATable, uint32_t ACleSrc, uint32_t& ACleDest);
 
   UniqueObjet<TAssociationStringObject> FTables;
+  // A name's map lives as long as the translator: a remembered one stays right.
+  mutable std::unordered_map<const TClasse*, TAssociationCardinalCardinal*> FTablesParClasse;
 };
 
 }  // namespace nv

@@ -77,4 +77,23 @@ TEST(TranslateurCle, UnNomGardeSaTableVideApresLeRetraitDeSaPaire) {
   EXPECT_FALSE(translateur.Translater(TXiEssaiTranslation::ClasseStatique(), cle));
 }
 
+// The class form and the name form reach one map whichever comes first: a class looked up before its
+// name had a map finds the pairs added by name afterwards, and the name sees the pairs added by class.
+TEST(TranslateurCle, LaClasseEtSonNomPartagentLeurTableDansLesDeuxOrdres) {
+  TTranslateurCle translateur;
+  uint32_t cle = 4;
+  EXPECT_FALSE(translateur.Translater(TXiEssaiTranslation::ClasseStatique(), cle));
+  translateur.Ajouter("TXiEssaiTranslation", 4, 40);
+  EXPECT_TRUE(translateur.Translater(TXiEssaiTranslation::ClasseStatique(), cle));
+  EXPECT_EQ(cle, 40u);
+  translateur.Ajouter(TXiEssaiTranslation::ClasseStatique(), 5, 50);
+  translateur.Ajouter(TXiEssaiTranslation::ClasseStatique(), 4, 0);
+  EXPECT_EQ(translateur.NombreTranslations("TXiEssaiTranslation"), 1);
+  uint32_t dest = 0;
+  EXPECT_TRUE(translateur.Translater("TXiEssaiTranslation", 5, dest));
+  EXPECT_EQ(dest, 50u);
+  cle = 4;
+  EXPECT_FALSE(translateur.Translater(TXiEssaiTranslation::ClasseStatique(), cle));
+}
+
 }  // namespace
