@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace nv::test {
@@ -46,8 +47,12 @@ class DossierTemporaire {
 
   bool Valide() const { return !FChemin.empty(); }
   const std::string& Chemin() const { return FChemin; }
-  // The absolute path of a name relative to the folder.
-  std::string operator/(const std::string& relatif) const { return FChemin + "/" + relatif; }
+  // The absolute path of a name relative to the folder. A folder that could not be made (a full disk)
+  // throws, so that no test writes beside the root instead.
+  std::string operator/(const std::string& relatif) const {
+    if (FChemin.empty()) throw std::runtime_error("no temporary folder for " + relatif);
+    return FChemin + "/" + relatif;
+  }
 
   // Writes a file (creating its folders) with mode 0644, whatever the umask.
   std::string Ecrire(const std::string& relatif, const std::string& contenu = "x") const {
