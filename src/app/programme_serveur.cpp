@@ -154,6 +154,15 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --fusionner-base <fichier> fusionne la base de ce fichier dans celle du dossier, sur une copie\n"
          "                             qui ne remplace la base qu'une fois écrite, et s'arrête (code 76\n"
          "                             quand elle échoue : la base reste telle qu'elle était)\n"
+         "  --convertir-base <fichier> convertit cette base à la grille de --grille dans une nouvelle base\n"
+         "                             qui remplace celle du dossier une fois écrite, et s'arrête (code 77\n"
+         "                             quand elle échoue : la base reste telle qu'elle était)\n"
+         "  --creer-base-vierge <fichier>\n"
+         "                             crée une base vierge de la grille de --grille, et s'arrête (code 78\n"
+         "                             quand elle échoue ou que le fichier existe : rien n'est écrit)\n"
+         "  --grille <grille>          la grille : jour1=<1..7|lundi...>,jours=<7 fois 0 ou 1 depuis jour1>,\n"
+         "                             duree=<minutes|heures suivies de h>,sequences=<n>,pas=<1|2|4|6>,\n"
+         "                             et en conversion debut=<+n|-n>,fin=<+n|-n> (sans sequences)\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
          "Un enregistrement impossible est journalisé et le fait sortir en échec : code 2 à l'arrêt,\n"
@@ -268,6 +277,14 @@ std::string TApplicationServeurZYV::ErreurOptionsImport() const {
   if (importer && (FFormatImport.empty() || FFichierImport.empty()))
     return "L'option --importer attend --format <fichier.XML> et --fichier <fichier>";
   if (!FSemainesExportCLOEE.empty() && FGenreExportCLOEE.empty()) return "L'option --semaines va avec --exporter-cloee";
+  // The grid form's question needs its answer: nothing is written without it.
+  const bool avecGrille = !FFichierConversion.empty() || !FFichierBaseVierge.empty();
+  if (!FFichierConversion.empty() && !FFichierBaseVierge.empty())
+    return "Les options --convertir-base et --creer-base-vierge ne vont pas ensemble";
+  if (avecGrille && !FGrilleDonnee)
+    return "Les options --convertir-base et --creer-base-vierge attendent --grille <grille> : la grille n'est pas choisie, "
+           "rien n'est écrit";
+  if (FGrilleDonnee && !avecGrille) return "L'option --grille va avec --convertir-base ou --creer-base-vierge";
   return {};
 }
 
@@ -542,6 +559,10 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     ExporterCLOEE();
   else if (!FFichierFusion.empty())
     FusionnerBaseServie();
+  else if (!FFichierConversion.empty())
+    ConvertirBaseServie();
+  else if (!FFichierBaseVierge.empty())
+    CreerBaseVierge();
   else
     return false;
   return true;
@@ -565,6 +586,19 @@ bool TApplicationServeurZYV::LireOptionArchivage(const std::string& AOption,
       AErreur = "L'option --fusionner-base attend le fichier de la base à fusionner";
     else
       FFichierFusion = TPath::GetFullPath(FFichierFusion);
+    return true;
+  }
+  if (AOption == "--convertir-base" || AOption == "--creer-base-vierge") {
+    std::string& fichier = AOption == "--convertir-base" ? FFichierConversion : FFichierBaseVierge;
+    if (!AValeur(fichier))
+      AErreur = "L'option " + AOption + " attend le fichier de la base";
+    else
+      fichier = TPath::GetFullPath(fichier);
+    return true;
+  }
+  if (AOption == "--grille") {
+    if (!AValeur(FGrille)) AErreur = "L'option --grille attend une grille (jour1=2,duree=55,sequences=10,...)";
+    FGrilleDonnee = true;
     return true;
   }
   return LireOptionExportCLOEE(AOption, AValeur, AErreur);
@@ -653,6 +687,42 @@ void TApplicationServeurZYV::FusionnerBaseServie() {
   if (!As<IFusionServeurProgramme>(extension.get())->FusionnerBase(*base, FFichierFusion, message))
     return echec("La fusion de " + FFichierFusion + " a échoué : " + message);
   const std::string bilan = "Base fusionnée : " + FFichierFusion;
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
+}
+
+// The conversion of the command line into the opened base's file; its failure as the merge's, with its
+// own status.
+void TApplicationServeurZYV::ConvertirBaseServie() {
+  const auto echec = [this](const std::string& ARaison) {
+    std::cerr << ARaison << std::endl;
+    Tracer(1, ARaison);
+    TerminerEnEchec(CodeSortieConversionImpossible);
+  };
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
+  TNetBase* base = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
+  if (!extension || !base) return echec("Aucune conversion de base dans ce programme");
+  std::string message;
+  if (!As<IFusionServeurProgramme>(extension.get())->ConvertirBase(*base, FFichierConversion, FGrille, message))
+    return echec("La conversion de " + FFichierConversion + " a échoué : " + message);
+  const std::string bilan = "Base convertie : " + FFichierConversion;
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
+}
+
+// The blank base of the command line; its failure with its own status.
+void TApplicationServeurZYV::CreerBaseVierge() {
+  const auto echec = [this](const std::string& ARaison) {
+    std::cerr << ARaison << std::endl;
+    Tracer(1, ARaison);
+    TerminerEnEchec(CodeSortieCreationBaseImpossible);
+  };
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
+  if (!extension) return echec("Aucune création de base dans ce programme");
+  std::string message;
+  if (!As<IFusionServeurProgramme>(extension.get())->CreerBaseVierge(FFichierBaseVierge, FGrille, message))
+    return echec("La création de " + FFichierBaseVierge + " a échoué : " + message);
+  const std::string bilan = "Base créée : " + FFichierBaseVierge;
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
 }

@@ -55,7 +55,12 @@
 // `--fusionner-base <file>` merges the file into the opened base on a copy of its file, the copy replacing
 // it once written, the program then stopping without serving the base; a failure leaves the base and its
 // file as they were and ends the program with CodeSortieFusionImpossible. A server that holds the base
-// keeps it locked: the command's opening fails, and nothing is changed.
+// keeps it locked: the command's opening fails, and nothing is changed. `--convertir-base <old> --grille
+// <grid>` converts the old base file to that grid the same way, the converted base replacing the
+// folder's (CodeSortieConversionImpossible on failure); `--creer-base-vierge <file> --grille <grid>`
+// creates a blank base of that grid in the file (CodeSortieCreationBaseImpossible on failure, an
+// existing file refused). Either without --grille leaves the grid's question unanswered: the command
+// line is refused, nothing written.
 //
 // The change of school year without a window (`IChangementAnneeServeurProgramme`) is given by the layers
 // above the same way: `--changer-annee <first date> <last date>`, followed by its own switches, runs it
@@ -113,6 +118,19 @@ inline constexpr int CodeSortieExportImpossible = 75;
 // --fusionner-base could not merge the file into the base (the reason is on the error output and in the
 // journal); the base and its file are as they were.
 inline constexpr int CodeSortieFusionImpossible = 76;
+// --convertir-base could not convert the old base (a grid refused, a file that does not read, a failed
+// run; the reason is on the error output and in the journal); the base and its file are as they were.
+inline constexpr int CodeSortieConversionImpossible = 77;
+// --creer-base-vierge could not create the base (a grid refused, a file already there); no file written.
+inline constexpr int CodeSortieCreationBaseImpossible = 78;
+
+// The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
+// each written whole before it is used, and deleted by the next start of the server on that base.
+inline constexpr const char* SuffixesCopiesCachees[] = {".fusion~", ".conversion~", ".source~"};
+inline std::string NomCopieCachee(const std::string& AFichierServi, const char* ASuffixe) {
+  const size_t nom = AFichierServi.rfind('/') + 1;  // 0 without a folder
+  return AFichierServi.substr(0, nom) + "." + AFichierServi.substr(nom) + ASuffixe;
+}
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 
@@ -182,6 +200,14 @@ struct IFusionServeurProgramme : virtual IInterface {
   // (the base is closed: the stop has nothing left to save). False with the reason in AMessage, the base
   // and both files as they were.
   virtual bool FusionnerBase(TNetBase& ABase, const std::string& AFichier, std::string& AMessage) = 0;
+  // Converts the old base file AAncien to the grid AGrille (the grid form's answers as text, over the
+  // old base's grid) into a new base that then replaces the file of ABase (closed, as above). False with
+  // the reason in AMessage, the base and its file as they were and nothing else written.
+  virtual bool ConvertirBase(TNetBase& ABase, const std::string& AAncien, const std::string& AGrille,
+                             std::string& AMessage) = 0;
+  // Creates the blank base file AFichier of the grid AGrille (over a new base's grid), refused when the
+  // file exists. False with the reason in AMessage, no file written.
+  virtual bool CreerBaseVierge(const std::string& AFichier, const std::string& AGrille, std::string& AMessage) = 0;
 };
 
 // The hold of the server's automatic tasks while a command works on its bases (a merge): registered by
@@ -350,6 +376,13 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // --fusionner-base <file>: run once the base is opened, the program then stopping.
   std::string FFichierFusion;
   void FusionnerBaseServie();
+  // --convertir-base <old>, --creer-base-vierge <file>, with --grille <grid>: the same way.
+  std::string FFichierConversion;
+  std::string FFichierBaseVierge;
+  std::string FGrille;
+  bool FGrilleDonnee = false;
+  void ConvertirBaseServie();
+  void CreerBaseVierge();
   // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                              std::string& AErreur);

@@ -11,6 +11,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "core/formatter.h"
 #include "core/garde_echec.h"
 #include "engine/domain/jours_feries.h"
 #include "engine/domain/parametrage_creation_base.h"
@@ -114,6 +115,20 @@ TNetBase* TBaseServeurProgramme::NetBase() const {
   return FOuverte ? ListeNetBasesGlobale()->GetNetBase(0, nullptr) : nullptr;
 }
 
+namespace {
+
+void SupprimerCopiesCachees(const std::string& AFichier) {
+  for (const char* suffixe : SuffixesCopiesCachees) {
+    const std::string copie = NomCopieCachee(AFichier, suffixe);
+    std::error_code code;
+    if (!std::filesystem::remove(copie, code)) continue;
+    if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
+      application->Tracer(1, FormaterMessage(MsgCopieCacheeSupprimee, {copie}));
+  }
+}
+
+}  // namespace
+
 bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
   return OuvrirFichier(ADossierDonnees, ADossierDonnees + NomFichierBaseServeur);
 }
@@ -158,6 +173,9 @@ bool TBaseServeurProgramme::OuvrirFichier(const std::string& ADossierDonnees, co
   }
   if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
     for (const std::string& ligne : FJournauxTronques) application->Tracer(1, ligne);
+  // What a merge or a conversion left beside the file, killed before its end: never read, deleted now
+  // that the base is held (a run under way on it would hold it).
+  SupprimerCopiesCachees(nom);
   // The year's whole-holiday weeks follow the bank holidays and the year's dates from now on.
   if (TBaseXiZYV* baseXi = ConversionDynamique<TBaseXiZYV>(base->BaseXi())) {
     InstallerSuiviSemainesFeriees(*baseXi);

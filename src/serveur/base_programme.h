@@ -34,6 +34,10 @@
 // becomes 077, so the server creates the base, and whatever a full save rewrites, for its owner only
 // (mode 0600).
 //
+// The hidden files a merge or a conversion writes beside the base's file (`SuffixesCopiesCachees`,
+// app/programme_serveur.h) are never read at the opening; once the base is opened, and so held, the ones
+// a killed run left are deleted, each deletion journalled.
+//
 // Failures: a file that cannot be read (damaged, of another format, locked by another server) raises
 // with the reason the storage gives, and the file is left as it was. A journal torn by a crash is no
 // failure (kernel/journaux_tronques.h): the base opens with every complete change, the whole file copied
@@ -61,6 +65,8 @@ class TTacheBackup;
 inline constexpr const char* NomFichierBaseServeur = "Base.zyv";
 // At the stop, a base that is no longer loaded (closed after a write error) is not saved.
 inline constexpr const char* MsgBaseServeurNonChargee = "Base fermée sans être enregistrée : %s";
+// A hidden file a merge or a conversion left beside the base (killed before its end), deleted.
+inline constexpr const char* MsgCopieCacheeSupprimee = "Copie laissée par une fusion ou une conversion supprimée : %s";
 
 // Creates the product base of a rank (`CreerNetBaseServeur`: the server's net base, its control file and
 // work session, this product's formatters) with this instantiator as its customisation.

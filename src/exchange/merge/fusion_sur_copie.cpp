@@ -11,7 +11,11 @@
 #include "core/extensions.h"
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/parametrage_creation_base.h"
+#include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
+#include "model/params/parametres_annee.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
@@ -32,14 +36,8 @@ class TBaseOuverteFusion {
 
   // Nil when opened.
   IPtr<IErreur> Ouvrir(const std::string& AFichier, TypeModeOuvertureFichier AMode) {
-    TListeNetBases* liste = ListeNetBasesGlobale();
-    uint32_t rang = 1;
-    while (rang < NbMaxRangsNetBases && liste->NetBaseAssignee(rang)) ++rang;
-    if (rang >= NbMaxRangsNetBases) return NouvelleErreur(MsgFusionAucunRangLibre);
-    FBase = liste->GetNetBase(rang);
-    if (!FBase) return NouvelleErreur(MsgFusionAucunRangLibre);
-    FRang = rang;
-    IPtr<IErreur> erreur;
+    IPtr<IErreur> erreur = PrendreRang();
+    if (erreur) return erreur;
     try {
       FBase->SetNomBase(AFichier);
       FBase->LireBaseDepuisFichiers(AFichier, {AMode}, nullptr, 0, 0, nullptr, erreur);
@@ -48,6 +46,25 @@ class TBaseOuverteFusion {
     }
     if (!erreur && !FBase->GetEstChargee()) erreur = NouvelleErreur(AFichier);
     if (erreur) return NouvelleErreur(FormaterMessage(MsgFusionOuvertureImpossible, {AFichier, erreur->GetMessage()}));
+    return nullptr;
+  }
+  // Nil when the blank base of that grid is created in AFichier (a file there first deleted) and written.
+  IPtr<IErreur> Creer(const std::string& AFichier, const TypeParametresGrilleNouvelleBase& AGrille) {
+    IPtr<IErreur> erreur = PrendreRang();
+    if (erreur) return erreur;
+    try {
+      std::error_code code;
+      fs::remove(AFichier, code);
+      TParametrageCreationBaseZYV parametrage(false);
+      parametrage.SetParametresGrilleNouvelleBase(AGrille);
+      FBase->SetNomBase(AFichier);
+      FBase->CreerBaseAvecFichiers(AFichier, {GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr,
+                                   erreur);
+    } catch (const std::exception& e) {
+      erreur = NouvelleErreur(e.what());
+    }
+    if (!erreur && !FBase->GetEstChargee()) erreur = NouvelleErreur(AFichier);
+    if (erreur) return NouvelleErreur(FormaterMessage(MsgConversionCreationImpossible, {erreur->GetMessage()}));
     return nullptr;
   }
   TNetBase* Base() const { return FBase; }
@@ -64,6 +81,17 @@ class TBaseOuverteFusion {
   }
 
  private:
+  IPtr<IErreur> PrendreRang() {
+    TListeNetBases* liste = ListeNetBasesGlobale();
+    uint32_t rang = 1;
+    while (rang < NbMaxRangsNetBases && liste->NetBaseAssignee(rang)) ++rang;
+    if (rang >= NbMaxRangsNetBases) return NouvelleErreur(MsgFusionAucunRangLibre);
+    FBase = liste->GetNetBase(rang);
+    if (!FBase) return NouvelleErreur(MsgFusionAucunRangLibre);
+    FRang = rang;
+    return nullptr;
+  }
+
   TNetBase* FBase = nullptr;
   uint32_t FRang = 0;
 };
@@ -86,11 +114,24 @@ class TTachesRetenues {
   IPtr<IRetenueTachesAutoServeur> FRetenue;
 };
 
+// The written copy made the served base: the caller's change, or the registered one.
+bool ChangerPourCopie(const TypeFenetresFusion& AFenetres, const std::string& ACopie, const std::string& AServi) {
+  if (AFenetres.Changement) return AFenetres.Changement(ACopie, AServi);
+  IPtr<IChangementBaseServeur> changement =
+      Supports<IChangementBaseServeur>(TSingletonDictionnaireExtensions::GetExtension(IChangementBaseServeur::IID));
+  return changement && changement->ChangerBase(ACopie, AServi);
+}
+
 }  // namespace
 
 std::string NomCopieFusion(const std::string& AFichierServi) {
-  const fs::path servi(AFichierServi);
-  return (servi.parent_path() / ("." + servi.filename().string() + ".fusion~")).string();
+  return NomCopieCachee(AFichierServi, SuffixesCopiesCachees[0]);
+}
+std::string NomCopieConversion(const std::string& AFichierServi) {
+  return NomCopieCachee(AFichierServi, SuffixesCopiesCachees[1]);
+}
+std::string NomCopieSourceConversion(const std::string& AFichierServi) {
+  return NomCopieCachee(AFichierServi, SuffixesCopiesCachees[2]);
 }
 
 bool EstFichierStructurePrevisionnel(const std::string& AFichier) {
@@ -143,14 +184,71 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
       ecrite = false;
     }
   }
-  if (ecrite && AFenetres.Changement) {
-    if (AFenetres.Changement(copie, servi)) return nullptr;
+  if (ecrite) {
+    if (ChangerPourCopie(AFenetres, copie, servi)) return nullptr;
     erreur = NouvelleErreur(MsgFusionChangementRefuse);
-  } else if (ecrite) {
-    IPtr<IChangementBaseServeur> changement =
-        Supports<IChangementBaseServeur>(TSingletonDictionnaireExtensions::GetExtension(IChangementBaseServeur::IID));
-    if (changement && changement->ChangerBase(copie, servi)) return nullptr;
-    erreur = NouvelleErreur(MsgFusionChangementRefuse);
+  }
+  fs::remove(copie, code);
+  return erreur;
+}
+
+IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AFichierAncien,
+                                    const TFicheGrilleModale& AFiche, TypeParametreZYVFusion& AOptions,
+                                    const TypeFenetresFusion& AFenetres) {
+  std::error_code code;
+  if (!fs::is_regular_file(AFichierAncien, code))
+    return NouvelleErreur(FormaterMessage(MsgConversionFichierInexistant, {AFichierAncien}));
+  const std::string servi = ABaseServie.GetNomBase();
+  const std::string copie = NomCopieConversion(servi);
+  const std::string copieSource = NomCopieSourceConversion(servi);
+  TTachesRetenues retenue;
+  IPtr<IErreur> erreur;
+  bool ecrite = false;
+  {
+    TBaseOuverteFusion dest, source;
+    try {
+      // The served file is locked by the served base: its saved bytes are read through a copy.
+      std::string fichierSource = AFichierAncien;
+      if (fs::equivalent(AFichierAncien, servi, code)) {
+        ABaseServie.EcrireBase(nullptr, nullptr, nullptr, erreur);
+        if (erreur) return erreur;
+        fs::copy_file(servi, copieSource, fs::copy_options::overwrite_existing);
+        fs::permissions(copieSource, fs::perms::owner_read | fs::perms::owner_write);
+        fichierSource = copieSource;
+      }
+      erreur = source.Ouvrir(fichierSource, GOF_LectureSeule);
+      TypeParametresGrilleNouvelleBase grille;
+      int32_t debut = 0;
+      if (!erreur && !ParametrerGrilleHoraire(true, debut, source.Base(), AFiche, grille))
+        erreur = NouvelleErreur(MsgConversionAnnulee);
+      if (!erreur) erreur = dest.Creer(copie, grille);
+      if (!erreur) {
+        AOptions.NbSequencesDebut = debut;
+        UniqueObjet<TFusionBasesZYV> conversion(Creer<TFusionBasesZYV>(source.Base(), dest.Base()));
+        // The new base's year is the old one's, a week shorter when it spans more than 363 days.
+        const TParametresAnnee& annee = conversion->AnneeSrc();
+        conversion->BaseZyvDest().FParametresAnnee->SetPremiereEtDerniereDate(
+            annee.PremiereDate(), TConversionGrilles::DerniereDateConvertie(annee.PremiereDate(), annee.DerniereDate()),
+            true);
+        conversion->SetInformation(AFenetres.Information);
+        TNetParametresFusion parametres(MF_Conversion, &AOptions);
+        erreur = conversion->Fusionner(&parametres);
+      }
+      if (!erreur) {
+        IPtr<IErreur> ecriture;
+        dest.Base()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
+        if (ecriture) erreur = NouvelleErreur(FormaterMessage(MsgFusionEcritureImpossible, {ecriture->GetMessage()}));
+        ecrite = !erreur;
+      }
+    } catch (const std::exception& e) {
+      erreur = NouvelleErreur(e.what());
+      ecrite = false;
+    }
+  }
+  fs::remove(copieSource, code);
+  if (ecrite) {
+    if (ChangerPourCopie(AFenetres, copie, servi)) return nullptr;
+    erreur = NouvelleErreur(MsgConversionChangementRefuse);
   }
   fs::remove(copie, code);
   return erreur;

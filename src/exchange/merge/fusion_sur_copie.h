@@ -9,13 +9,27 @@
 // The server's automatic tasks are held for the run (`IRetenueTachesAutoServeur`, when registered) and
 // released on every way out.
 //
-// Threads: the main thread, one merge at a time.
+// The conversion of an old base to another grid on a copy (`ConvertirBaseSurCopie`): the old base opened
+// in a free rank (a copy of it when it is the served base's own file, whose lock refuses a second
+// opening), the grid chosen through the form over its grid, the new blank base of that grid created
+// under a hidden name beside the served base (`NomCopieConversion`) with the old base's school year,
+// the product's conversion run into it, and the new base made the served one as a merge's copy is. A
+// cancelled form, a refused file, a failed run or write save nothing: the hidden files are deleted and
+// the served base and its file are as they were.
+//
+// Every hidden file of a run (`SuffixesCopiesCachees`, app/programme_serveur.h) is written whole before it is used and is deleted by
+// the next start of the server on that base (serveur/base_programme.h): a left-over one is never read.
+//
+// Threads: the main thread, one merge or conversion at a time.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "core/resultat.h"
+#include "exchange/gep/modele_parametres_grille.h"
 #include "exchange/merge/fusion_produit.h"
 
 namespace nv {
@@ -30,6 +44,10 @@ inline constexpr const char* MsgFusionEcritureImpossible = "Ecriture impossible 
 // The step of the copy written whole and synced, as the run's steps are told.
 inline constexpr const char* EtapeEcritureFusion = "ecriture de la copie";
 inline constexpr const char* MsgFusionChangementRefuse = "La base fusionnée n'a pu devenir la base servie";
+inline constexpr const char* MsgConversionFichierInexistant = "La base à convertir n'existe pas : %s";
+inline constexpr const char* MsgConversionAnnulee = "Conversion annulée : aucune grille choisie, rien n'est enregistré";
+inline constexpr const char* MsgConversionCreationImpossible = "La base convertie n'a pas pu être créée : %s";
+inline constexpr const char* MsgConversionChangementRefuse = "La base convertie n'a pu devenir la base servie";
 
 // The windows of the run: the options (nil: the record's choices stand) and what the user is told; the
 // report made before the merge pass and what follows a run that answered nil, both bases still open and
@@ -49,6 +67,11 @@ struct TypeFenetresFusion {
 // The hidden copy of a base file in its folder: ".<name>.fusion~".
 std::string NomCopieFusion(const std::string& AFichierServi);
 
+// The hidden new base of a conversion: ".<name>.conversion~"; the hidden copy of the old base when it is
+// the served file: ".<name>.source~".
+std::string NomCopieConversion(const std::string& AFichierServi);
+std::string NomCopieSourceConversion(const std::string& AFichierServi);
+
 // A forecast-structure file (".str.zyv" in any case), which a merge refuses.
 bool EstFichierStructurePrevisionnel(const std::string& AFichier);
 
@@ -56,5 +79,13 @@ bool EstFichierStructurePrevisionnel(const std::string& AFichier);
 // unchanged and the copy gone.
 IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AFichierSource,
                                     TypeParametreZYVFusion& AOptions, const TypeFenetresFusion& AFenetres = {});
+
+// Nil when the served base is now the old base AFichierAncien converted to the grid the form chose
+// (AFiche over the old base's grid, as the grid form in conversion; false: cancelled); otherwise the
+// error, the served base and its file unchanged and no hidden file left. AOptions' NbSequencesDebut is
+// the form's count of sequences added at the start.
+IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AFichierAncien,
+                                    const TFicheGrilleModale& AFiche, TypeParametreZYVFusion& AOptions,
+                                    const TypeFenetresFusion& AFenetres = {});
 
 }  // namespace nv

@@ -4,6 +4,9 @@
 // written copy the served base, which then holds the source's records; a refused source (a forecast
 // structure in any case, a missing or damaged file), a cancelled options window or an exception in the
 // run leave both files as they were, the served base without the source's records and no copy left.
+// The conversion of an old base the same way: the new base of the grid the form chose, holding the old
+// base's records, made the served base; a cancelled or refused grid, a missing or damaged old base or an
+// exception save nothing and leave no hidden file; the served base's own file converted through a copy.
 #include "exchange/merge/fusion_sur_copie.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/textes_traduits.h"
 #include "exchange/merge/fusion_produit.h"
+#include "engine/domain/parametrage_creation_base.h"
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/liste_net_bases.h"
@@ -27,9 +31,10 @@
 #include "kernel/support/identifiants_doubles.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/params/parametres_grille.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_matiere.h"
-#include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
@@ -199,10 +204,13 @@ class FusionSurCopie : public ::testing::Test {
     TCarteIdentiteBaseZYV::InstallerHorloge(FHorloge);
   }
 
+  // A new base's grid and every other block's defaults, as the server creates a base.
   static void Creer(TNetBase* ABase, const std::string& AFichier) {
     IPtr<IErreur> erreur;
     ABase->SetNomBase(AFichier);
-    ABase->CreerBaseAvecFichiers(AFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
+    TParametrageCreationBaseZYV parametrage(false);
+    ABase->CreerBaseAvecFichiers(AFichier, {GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr,
+                                 erreur);
     ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
   }
   static void Ecrire(TNetBase* ABase) {
@@ -428,6 +436,106 @@ TEST_F(FusionSurCopie, UneExceptionAuCinquiemeCoursLaisseLaDestinationEtSupprime
   EXPECT_EQ(static_cast<TBaseXiZYV*>(FServie->BaseXi())->FCours->NombreArticles(), coursServis);
   EXPECT_FALSE(ACivilite(FServie, "Source"));
   EXPECT_EQ(FRetenue->Relachees, FRetenue->Retenues);
+// The grid form answered by a grid as text.
+TFicheGrilleModale FicheGrille(const std::string& AGrille) {
+  return [AGrille](TModeleParametresGrille& AModele) {
+    std::string raison;
+    EXPECT_TRUE(AModele.EnConversion());
+    return AppliquerGrilleTexte(AModele, AGrille, raison);
+  };
+}
+
+// The grid of the base in the file, read in a free rank; and whether it holds the civility.
+struct TypeBaseRelue {
+  TypeParametresGrilleNouvelleBase Grille;
+  bool Source = false, Servie = false;
+};
+TypeBaseRelue Relire(const std::string& AFichier) {
+  const uint32_t rang = RangLibre(40);
+  TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(rang);
+  IPtr<IErreur> lecture;
+  relue->LireBaseDepuisFichiers(AFichier, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, lecture);
+  EXPECT_EQ(lecture, nullptr) << AFichier;
+  TypeBaseRelue base{ParametresGrilleDeBase(relue), ACivilite(relue, "Source"), ACivilite(relue, "Servie")};
+  relue->FermerBase();
+  relue->FermerFichiers();
+  LibererNetBaseDeRang(rang);
+  return base;
+}
+
+TEST_F(FusionSurCopie, UneConversionFaitDeLaNouvelleBaseDeLaGrilleChoisieLaBaseServie) {
+  const TypeParametresGrilleNouvelleBase ancienne = Relire(FSource).Grille;
+  ASSERT_GE(ancienne.SequencesParJour, 2u);
+  const IPtr<IErreur> erreur =
+      ConvertirBaseSurCopie(*FServie, FSource, FicheGrille("duree=55,pas=1,debut=+1"), FOptions);
+  ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  const std::string copie = NomCopieConversion(FServi);
+  EXPECT_EQ(copie, FDossier / ".Base.zyv.conversion~");
+  EXPECT_EQ(FChangement->Changements, std::vector<std::string>{copie + " -> " + FServi});
+  EXPECT_EQ(FOptions.NbSequencesDebut, 1);
+  EXPECT_EQ(FRetenue->Retenues, 1);
+  EXPECT_EQ(FRetenue->Relachees, 1);
+  EXPECT_FALSE(std::filesystem::exists(NomCopieSourceConversion(FServi)));
+  const TypeBaseRelue convertie = Relire(copie);
+  EXPECT_TRUE(convertie.Source) << "the old base's records";
+  EXPECT_FALSE(convertie.Servie) << "a conversion replaces the served base";
+  EXPECT_EQ(convertie.Grille.SequencesParJour, ancienne.SequencesParJour + 1);
+  EXPECT_EQ(convertie.Grille.PlacesParSequence, 1u);
+  EXPECT_EQ(convertie.Grille.DureeSequence.EnEntier(TypeDuree::UnitesMinutes), 55);
+  EXPECT_EQ(convertie.Grille.PremierJourSemaine, ancienne.PremierJourSemaine);
+}
+
+TEST_F(FusionSurCopie, LaBaseServieElleMemeSeConvertitParUneCopieDeSonFichier) {
+  const IPtr<IErreur> erreur = ConvertirBaseSurCopie(*FServie, FServi, FicheGrille("fin=-1"), FOptions);
+  ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  EXPECT_FALSE(std::filesystem::exists(NomCopieSourceConversion(FServi)));
+  const TypeBaseRelue convertie = Relire(NomCopieConversion(FServi));
+  EXPECT_TRUE(convertie.Servie);
+  EXPECT_EQ(convertie.Grille.SequencesParJour, ParametresGrilleDeBase(FServie).SequencesParJour - 1);
+  EXPECT_EQ(FOptions.NbSequencesDebut, 0);
+}
+
+struct CasRefusConversion {
+  const char* Nom;
+  std::string (*Source)(const DossierTemporaire& ADossier, const std::string& ASource);
+  TFicheGrilleModale Fiche;
+  std::string Debut;
+};
+
+TEST_F(FusionSurCopie, UneConversionAnnuleeOuQuiEchoueNEnregistreRien) {
+  const CasRefusConversion cas[] = {
+      {"grille annulee", nullptr, [](TModeleParametresGrille&) { return false; }, MsgConversionAnnulee},
+      {"grille refusee", nullptr, FicheGrille("duree=20"), MsgConversionAnnulee},
+      {"fichier absent", [](const DossierTemporaire& D, const std::string&) { return D / "Absent.zyv"; },
+       FicheGrille(""), "La base à convertir n'existe pas"},
+      {"fichier tronque",
+       [](const DossierTemporaire& D, const std::string& S) {
+         const std::string nom = D / "Tronque.zyv";
+         const std::string octets = LireFichier(S);
+         EcrireFichier(nom, octets.substr(0, octets.size() / 3));
+         return nom;
+       },
+       FicheGrille(""), "Ouverture impossible pour la fusion de"},
+      {"exception dans la fiche", nullptr,
+       [](TModeleParametresGrille&) -> bool { throw Exception("Refus de la fiche"); }, "Refus de la fiche"},
+      {"base servie annulee", [](const DossierTemporaire&, const std::string&) { return std::string(); },
+       [](TModeleParametresGrille&) { return false; }, MsgConversionAnnulee},
+  };
+  for (const CasRefusConversion& c : cas) {
+    std::string source = c.Source ? c.Source(FDossier, FSource) : FSource;
+    if (source.empty()) source = FServi;
+    const std::string octetsServi = LireFichier(FServi);
+    const std::string octetsSource = std::filesystem::exists(source) ? LireFichier(source) : "";
+    const IPtr<IErreur> erreur = ConvertirBaseSurCopie(*FServie, source, c.Fiche, FOptions);
+    ASSERT_NE(erreur, nullptr) << c.Nom;
+    EXPECT_EQ(erreur->GetMessage().substr(0, c.Debut.size()), c.Debut) << c.Nom << ": " << erreur->GetMessage();
+    EXPECT_TRUE(FChangement->Changements.empty()) << c.Nom;
+    EXPECT_FALSE(std::filesystem::exists(NomCopieConversion(FServi))) << c.Nom;
+    EXPECT_FALSE(std::filesystem::exists(NomCopieSourceConversion(FServi))) << c.Nom;
+    EXPECT_EQ(LireFichier(FServi), octetsServi) << c.Nom;
+    if (!octetsSource.empty()) EXPECT_EQ(LireFichier(source), octetsSource) << c.Nom;
+    EXPECT_EQ(FRetenue->Relachees, FRetenue->Retenues) << c.Nom << ": the tasks released";
+  }
 }
 
 }  // namespace NV_FICHIER
