@@ -282,7 +282,8 @@ std::string TApplicationServeurZYV::ErreurOptionsImport() const {
   if (!FFichierConversion.empty() && !FFichierBaseVierge.empty())
     return "Les options --convertir-base et --creer-base-vierge ne vont pas ensemble";
   if (avecGrille && !FGrilleDonnee)
-    return "Les options --convertir-base et --creer-base-vierge attendent --grille <grille> : la grille n'est pas choisie, "
+    return "Les options --convertir-base et --creer-base-vierge attendent --grille <grille> : la grille n'est pas "
+           "choisie, "
            "rien n'est écrit";
   if (FGrilleDonnee && !avecGrille) return "L'option --grille va avec --convertir-base ou --creer-base-vierge";
   return {};

@@ -117,8 +117,9 @@ bool TModeleParametresGrille::SaisirDuree(int32_t AValeur, TypeMessageGrille& AM
 }
 
 void TModeleParametresGrille::DureeChangee() {
-  FNbSequenceMax = std::min<int32_t>(static_cast<int32_t>(NbMaxSequencesParJour),
-                                     TypeDuree::UnitesMinutes / static_cast<int32_t>(std::max<uint32_t>(1, DureeEnMinutes())));
+  FNbSequenceMax =
+      std::min<int32_t>(static_cast<int32_t>(NbMaxSequencesParJour),
+                        TypeDuree::UnitesMinutes / static_cast<int32_t>(std::max<uint32_t>(1, DureeEnMinutes())));
   if (FSequences < 2 || FSequences > static_cast<uint32_t>(std::max(FNbSequenceMax, 0)))
     FSequences = static_cast<uint32_t>(std::max(FNbSequenceMax, 0));
   if (!PasDisponible(FPlaces)) FPlaces = 1;
@@ -155,14 +156,11 @@ std::string TModeleParametresGrille::DureeTotale() const {
 bool TModeleParametresGrille::PasDisponible(uint32_t APlaces) const {
   const uint32_t minutes = DureeEnMinutes();
   switch (APlaces) {
-    case 1:
-      return true;
+    case 1: return true;
     case 2:
     case 4:
-    case 6:
-      return minutes % APlaces == 0;
-    default:
-      return false;
+    case 6: return minutes % APlaces == 0;
+    default: return false;
   }
 }
 
@@ -217,11 +215,10 @@ bool TModeleParametresGrille::ChoisirAjout(bool ADebut, bool AAjouter, TypeMessa
     const int32_t total = static_cast<int32_t>(FNbSequencesSauve + nombre) + Signe(!ADebut);
     const int32_t tiennent = TypeDuree::UnitesMinutes / static_cast<int32_t>(std::max<uint32_t>(1, DureeEnMinutes()));
     if (total > tiennent || total > static_cast<int32_t>(NbMaxSequencesParJour)) {
-      AMessage.Texte =
-          total > tiennent
-              ? Texte(CleGrilleDureeTropGrande, "La durée des séquences est trop grande pour en ajouter")
-              : FormaterMessage(Texte(CleGrilleMaximumAtteint, "Une journée compte au plus %s séquences"),
-                                {std::to_string(NbMaxSequencesParJour)});
+      AMessage.Texte = total > tiennent
+                           ? Texte(CleGrilleDureeTropGrande, "La durée des séquences est trop grande pour en ajouter")
+                           : FormaterMessage(Texte(CleGrilleMaximumAtteint, "Une journée compte au plus %s séquences"),
+                                             {std::to_string(NbMaxSequencesParJour)});
       AMessage.Titre = FormaterMessage(Texte(CleGrilleAjoutImpossible, "Ajout de %s séquence(s) impossible"),
                                        {std::to_string(nombre)});
       ajout = false;
@@ -328,7 +325,8 @@ bool AppliquerGrilleTexte(TModeleParametresGrille& AModele, const std::string& A
       if (v == NomsJoursLongs[j]) jour = j + 1;
     if (jour == 0 && (!LireEntier(v, jour) || jour < 1 || jour > 7))
       return refus("Grille : jour1 attend un jour (1 dimanche à 7 samedi, ou son nom) : " + valeurs[0]);
-    AModele.ChoisirPremierJour(static_cast<uint32_t>((jour - static_cast<int32_t>(AModele.PremierJourSemaine()) + 7) % 7));
+    AModele.ChoisirPremierJour(
+        static_cast<uint32_t>((jour - static_cast<int32_t>(AModele.PremierJourSemaine()) + 7) % 7));
   }
   if (donnee[1]) {
     const std::string& v = valeurs[1];
@@ -347,8 +345,7 @@ bool AppliquerGrilleTexte(TModeleParametresGrille& AModele, const std::string& A
     if (!AModele.SaisirDuree(n, message)) return refus("Grille : duree " + valeurs[2] + " : " + message.Texte);
   }
   if (donnee[3]) {
-    if (AModele.EnConversion())
-      return refus("Grille : une conversion garde ses séquences, changées par debut et fin");
+    if (AModele.EnConversion()) return refus("Grille : une conversion garde ses séquences, changées par debut et fin");
     if (!LireEntier(valeurs[3], n) || n < 0 || !AModele.ChoisirSequences(static_cast<uint32_t>(n)))
       return refus("Grille : sequences " + valeurs[3] + " n'est pas offert (de 2 à " +
                    std::to_string(AModele.NbSequenceMax()) + ")");
@@ -364,8 +361,7 @@ bool AppliquerGrilleTexte(TModeleParametresGrille& AModele, const std::string& A
     if (!AModele.EnConversion()) return refus("Grille : " + std::string(Cles[k]) + " ne vaut qu'en conversion");
     if (!LireEntier(valeurs[k], n) || (n != 0 && valeurs[k][0] != '+' && valeurs[k][0] != '-'))
       return refus("Grille : " + std::string(Cles[k]) + " attend +n ou -n : " + valeurs[k]);
-    if (!AModele.ChoisirAjout(cote, n >= 0, message))
-      return refus("Grille : " + message.Titre + " : " + message.Texte);
+    if (!AModele.ChoisirAjout(cote, n >= 0, message)) return refus("Grille : " + message.Titre + " : " + message.Texte);
     if (!AModele.ChoisirNombre(cote, static_cast<uint32_t>(n < 0 ? -n : n)))
       return refus("Grille : " + std::string(Cles[k]) + " " + valeurs[k] + " laisse la journée hors de 2 à " +
                    std::to_string(AModele.NbSequenceMax()) + " séquences");

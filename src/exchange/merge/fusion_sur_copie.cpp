@@ -14,11 +14,11 @@
 #include "engine/domain/parametrage_creation_base.h"
 #include "exchange/merge/conversion_grilles.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
-#include "model/params/parametres_annee.h"
-#include "model/timetable/base_xi_zyv.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
+#include "model/params/parametres_annee.h"
+#include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
 

@@ -17,8 +17,8 @@
 // cancelled form, a refused file, a failed run or write save nothing: the hidden files are deleted and
 // the served base and its file are as they were.
 //
-// Every hidden file of a run (`SuffixesCopiesCachees`, app/programme_serveur.h) is written whole before it is used and is deleted by
-// the next start of the server on that base (serveur/base_programme.h): a left-over one is never read.
+// Every hidden file of a run (`SuffixesCopiesCachees`, app/programme_serveur.h) is written whole before it is used and
+// is deleted by the next start of the server on that base (serveur/base_programme.h): a left-over one is never read.
 //
 // Threads: the main thread, one merge or conversion at a time.
 #pragma once

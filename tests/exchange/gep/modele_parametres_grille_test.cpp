@@ -35,10 +35,7 @@ struct CasDuree {
 TEST(ModeleParametresGrille, LaDureeDonneLeNombreMaximumDeSequencesEtLesPasPossibles) {
   const CasDuree cas[] = {
       {55, 24, {1}},  // 26 would fit in a day: capped at 24
-      {90, 16, {1, 2, 6}},
-      {45, 24, {1}},
-      {60, 24, {1, 2, 4, 6}},
-      {720, 2, {1, 2, 4, 6}},
+      {90, 16, {1, 2, 6}}, {45, 24, {1}}, {60, 24, {1, 2, 4, 6}}, {720, 2, {1, 2, 4, 6}},
   };
   for (const CasDuree& c : cas) {
     TModeleParametresGrille modele(Grille(8, 60, 4), false);
