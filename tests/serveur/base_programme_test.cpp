@@ -4,7 +4,8 @@
 // a base whose changes are kept in memory; the year's whole-holiday weeks following the bank holidays made
 // through their service; a new base holding a new course's defaults but no week until the year is given
 // its weeks; a change recorded for a client-server application's consumers dropped in a process
-// without one; a file it cannot read is refused and left as it was.
+// without one; a file it cannot read is refused and left as it was; the hidden copies a killed merge or
+// conversion left deleted at the next opening, never read.
 #include "serveur/base_programme.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,28 @@ TEST_F(BaseProgramme, CreatedForItsOwnerPublishedSavedAtTheCloseAndFoundAgain) {
   EXPECT_FALSE(base->Ouvrir(Dossier()));
   EXPECT_NE(CiviliteDeNom(base->NetBase(), "Docteur"), 0u);
   EXPECT_EQ(BlocParametresDeClasse<TParametresLibelle>(base->NetBase()->BaseXi())->LibelleSemaineA(), "Paire");
+  base->Fermer();
+}
+
+// The hidden files a killed merge or conversion left beside the base: the opening reads none of them (a
+// base file copied there would else be read) and deletes them all once the base is held; another hidden
+// file is left alone.
+TEST_F(BaseProgramme, TheHiddenCopiesAKilledRunLeftAreNeverReadAndGoAtTheNextOpening) {
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    base->Fermer();
+  }
+  for (const char* suffixe : SuffixesCopiesCachees) EcrireFichier(NomCopieCachee(Fichier(), suffixe), "en cours");
+  EXPECT_EQ(NomCopieCachee(Fichier(), ".fusion~"), Dossier() + ".Base.zyv.fusion~");
+  const std::string autre = Dossier() + ".Base.zyv.autre~";
+  EcrireFichier(autre, "autre");
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(base->Ouvrir(Dossier())) << "the base found again, not created";
+  ASSERT_NE(base->NetBase(), nullptr) << "the copies, no bases, were not read";
+  for (const char* suffixe : SuffixesCopiesCachees)
+    EXPECT_FALSE(std::filesystem::exists(NomCopieCachee(Fichier(), suffixe))) << suffixe;
+  EXPECT_TRUE(std::filesystem::exists(autre));
   base->Fermer();
 }
 
