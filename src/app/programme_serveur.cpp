@@ -558,12 +558,8 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     ArchiverOuRestaurer();
   else if (!FGenreExportCLOEE.empty())
     ExporterCLOEE();
-  else if (!FFichierFusion.empty())
-    FusionnerBaseServie();
-  else if (!FFichierConversion.empty())
-    ConvertirBaseServie();
-  else if (!FFichierBaseVierge.empty())
-    CreerBaseVierge();
+  else if (!FFichierFusion.empty() || !FFichierConversion.empty() || !FFichierBaseVierge.empty())
+    FusionnerOuConvertir();
   else
     return false;
   return true;
@@ -673,57 +669,33 @@ void TApplicationServeurZYV::ExporterCLOEE() {
   Tracer(1, bilan);
 }
 
-// The merge of the command line into the opened base; its failure goes to the error output and the
-// journal, and ends the program with its own status.
-void TApplicationServeurZYV::FusionnerBaseServie() {
-  const auto echec = [this](const std::string& ARaison) {
+// The merge, the conversion or the blank base of the command line, through the merge's side; its failure
+// goes to the error output and the journal, and ends the program with the command's own status.
+void TApplicationServeurZYV::FusionnerOuConvertir() {
+  const bool fusion = !FFichierFusion.empty(), conversion = !FFichierConversion.empty();
+  const int code = fusion       ? CodeSortieFusionImpossible
+                   : conversion ? CodeSortieConversionImpossible
+                                : CodeSortieCreationBaseImpossible;
+  const std::string& fichier = fusion ? FFichierFusion : conversion ? FFichierConversion : FFichierBaseVierge;
+  const auto echec = [this, code](const std::string& ARaison) {
     std::cerr << ARaison << std::endl;
     Tracer(1, ARaison);
-    TerminerEnEchec(CodeSortieFusionImpossible);
+    TerminerEnEchec(code);
   };
   IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
   TNetBase* base = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
-  if (!extension || !base) return echec("Aucune fusion de base dans ce programme");
+  if (!extension || (!base && (fusion || conversion))) return echec("Aucune fusion de base dans ce programme");
+  const IPtr<IFusionServeurProgramme> cote = As<IFusionServeurProgramme>(extension.get());
   std::string message;
-  if (!As<IFusionServeurProgramme>(extension.get())->FusionnerBase(*base, FFichierFusion, message))
-    return echec("La fusion de " + FFichierFusion + " a échoué : " + message);
-  const std::string bilan = "Base fusionnée : " + FFichierFusion;
-  std::cout << bilan << std::endl;
-  Tracer(1, bilan);
-}
-
-// The conversion of the command line into the opened base's file; its failure as the merge's, with its
-// own status.
-void TApplicationServeurZYV::ConvertirBaseServie() {
-  const auto echec = [this](const std::string& ARaison) {
-    std::cerr << ARaison << std::endl;
-    Tracer(1, ARaison);
-    TerminerEnEchec(CodeSortieConversionImpossible);
-  };
-  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
-  TNetBase* base = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
-  if (!extension || !base) return echec("Aucune conversion de base dans ce programme");
-  std::string message;
-  if (!As<IFusionServeurProgramme>(extension.get())->ConvertirBase(*base, FFichierConversion, FGrille, message))
-    return echec("La conversion de " + FFichierConversion + " a échoué : " + message);
-  const std::string bilan = "Base convertie : " + FFichierConversion;
-  std::cout << bilan << std::endl;
-  Tracer(1, bilan);
-}
-
-// The blank base of the command line; its failure with its own status.
-void TApplicationServeurZYV::CreerBaseVierge() {
-  const auto echec = [this](const std::string& ARaison) {
-    std::cerr << ARaison << std::endl;
-    Tracer(1, ARaison);
-    TerminerEnEchec(CodeSortieCreationBaseImpossible);
-  };
-  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
-  if (!extension) return echec("Aucune création de base dans ce programme");
-  std::string message;
-  if (!As<IFusionServeurProgramme>(extension.get())->CreerBaseVierge(FFichierBaseVierge, FGrille, message))
-    return echec("La création de " + FFichierBaseVierge + " a échoué : " + message);
-  const std::string bilan = "Base créée : " + FFichierBaseVierge;
+  const bool fait = fusion       ? cote->FusionnerBase(*base, fichier, message)
+                    : conversion ? cote->ConvertirBase(*base, fichier, FGrille, message)
+                                 : cote->CreerBaseVierge(fichier, FGrille, message);
+  const std::string quoi = fusion ? "La fusion de " : conversion ? "La conversion de " : "La création de ";
+  if (!fait) return echec(quoi + fichier + " a échoué : " + message);
+  const std::string bilan = std::string(fusion       ? "Base fusionnée : "
+                                        : conversion ? "Base convertie : "
+                                                     : "Base créée : ") +
+                            fichier;
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
 }

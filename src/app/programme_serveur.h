@@ -321,7 +321,8 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // Until the journal opens, the trace of the life is kept and echoed on standard error.
   void InstallerTraceAttente();
   // Why the import's switches do not go together (--format and --fichier with --importer only, and
-  // both with it; --semaines with --exporter-cloee only); empty when they do.
+  // both with it; --semaines with --exporter-cloee only; --grille with --convertir-base or
+  // --creer-base-vierge, and each of them with it); empty when they do.
   std::string ErreurOptionsImport() const;
   // Opens the journal of the data folder; the trace of the life goes there.
   void OuvrirJournal();
@@ -373,16 +374,14 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FFichierExportCLOEE;
   std::string FSemainesExportCLOEE;
   void ExporterCLOEE();
-  // --fusionner-base <file>: run once the base is opened, the program then stopping.
+  // --fusionner-base <file>, --convertir-base <old> or --creer-base-vierge <file> (with --grille <grid>):
+  // run once the base is opened, the program then stopping.
   std::string FFichierFusion;
-  void FusionnerBaseServie();
-  // --convertir-base <old>, --creer-base-vierge <file>, with --grille <grid>: the same way.
   std::string FFichierConversion;
   std::string FFichierBaseVierge;
   std::string FGrille;
   bool FGrilleDonnee = false;
-  void ConvertirBaseServie();
-  void CreerBaseVierge();
+  void FusionnerOuConvertir();
   // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                              std::string& AErreur);

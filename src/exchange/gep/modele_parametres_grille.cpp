@@ -256,6 +256,7 @@ bool TModeleParametresGrille::MettreAjourParametres(TypeParametresGrilleNouvelle
 
 TypeParametresGrilleNouvelleBase ParametresGrilleDeBase(TNetBase* ABase) {
   TypeParametresGrilleNouvelleBase parametres;
+  // varies: the base of a rank is of any product's kind; only a timetable base has a grid.
   TBaseXiZYV* base = ABase ? ConversionDynamique<TBaseXiZYV>(ABase->BaseXi()) : nullptr;
   if (!base || !base->FParametresGrille) {
     TParametresGrille::InitialiserParametresGrilleNouvelleBase(parametres);

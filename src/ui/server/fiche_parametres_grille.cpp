@@ -31,7 +31,8 @@ bool ChoisirFichierGrille(std::string& ANomFichier) {
 }
 
 void InformerGrille(const TypeMessageGrille& AMessage, bool AAlerte) {
-  AfficherMessageSkinne(true, AMessage.Texte, AMessage.Titre, AAlerte ? TZyVMsgDlgType::MDTAlerte : TZyVMsgDlgType::MDTInformation,
+  AfficherMessageSkinne(true, AMessage.Texte, AMessage.Titre,
+                        AAlerte ? TZyVMsgDlgType::MDTAlerte : TZyVMsgDlgType::MDTInformation,
                         TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBOK});
 }
 
@@ -112,34 +113,7 @@ TFicheParametresGrille::TFicheParametresGrille(TModeleParametresGrille& AModele,
   LabelCalculDureeTotale = new QLabel(Client());
   LabelCalculDureeTotale->setObjectName("LabelCalculDureeTotale");
   grille->addWidget(LabelCalculDureeTotale, ligne++, 3);
-  PanelDebutFin = new QWidget(Client());
-  PanelDebutFin->setObjectName("PanelDebutFin");
-  auto* debutFin = new QGridLayout(PanelDebutFin);
-  debutFin->setContentsMargins(0, 0, 0, 0);
-  const auto cote = [&](int ALigne, const char* ALibelle, TNvbsSkinComboBox*& ACombo, TNvSkinRadioButton*& AAjout,
-                        TNvSkinRadioButton*& AEnleve, bool ADebut, const char* ANomCombo) {
-    debutFin->addWidget(new QLabel(QString::fromUtf8(ALibelle), PanelDebutFin), ALigne, 0);
-    ACombo = new TNvbsSkinComboBox(PanelDebutFin);
-    ACombo->setObjectName(ANomCombo);
-    AAjout = Radio(ADebut ? "RBAjouterDebut" : "RBAjouterFin", "ajouter", ADebut ? 1 : 2);
-    AEnleve = Radio(ADebut ? "RBEnleverDebut" : "RBEnleverFin", "enlever", ADebut ? 1 : 2);
-    AAjout->setParent(PanelDebutFin);
-    AEnleve->setParent(PanelDebutFin);
-    AAjout->OnClick = [this, ADebut](QObject*) { ChoisirAjout(ADebut, true); };
-    AEnleve->OnClick = [this, ADebut](QObject*) { ChoisirAjout(ADebut, false); };
-    debutFin->addWidget(AAjout, ALigne, 1);
-    debutFin->addWidget(AEnleve, ALigne, 2);
-    debutFin->addWidget(ACombo, ALigne, 3);
-    QObject::connect(ACombo, &QComboBox::currentIndexChanged, this, [this, ACombo, ADebut](int AIndex) {
-      if (FAffichage || AIndex < 0) return;
-      FModele.ChoisirNombre(ADebut, ACombo->itemData(AIndex).toUInt());
-      Afficher();
-    });
-  };
-  cote(0, "En début de journée", CBSequencesDebut, RBAjouterDebut, RBEnleverDebut, true, "CBSequencesDebut");
-  cote(1, "En fin de journée", CBSequencesFin, RBAjouterFin, RBEnleverFin, false, "CBSequencesFin");
-  PanelDebutFin->setVisible(conversion);
-  grille->addWidget(PanelDebutFin, ligne++, 0, 1, 4);
+  AjouterDebutFin(*grille, ligne);
   titre("FicParametresGrilleModifierPasHoraire", "Pas horaire");
   RBUnePlace = Radio("RBUnePlace", "Aucun", 3);
   RB2Places = Radio("RB2Places", "2", 3);
@@ -177,6 +151,50 @@ TFicheParametresGrille::TFicheParametresGrille(TModeleParametresGrille& AModele,
   }
   grille->addLayout(boutons, ligne++, 0, 1, 4);
 
+  ConnecterSaisies();
+  ChoisirFichier = &ChoisirFichierGrille;
+  CreerBase = &nv::CreerBaseABlanc;
+  Informer = &InformerGrille;
+  grille->activate();
+  const QSize contenu = grille->sizeHint().expandedTo(grille->totalMinimumSize());
+  SetClientWidth(std::max(ClientWidth(), contenu.width()));
+  SetClientHeight(std::max(ClientHeight(), contenu.height()));
+  Afficher();
+}
+
+void TFicheParametresGrille::AjouterDebutFin(QGridLayout& AGrille, int& ALigne) {
+  const bool conversion = FModele.EnConversion();
+  PanelDebutFin = new QWidget(Client());
+  PanelDebutFin->setObjectName("PanelDebutFin");
+  auto* debutFin = new QGridLayout(PanelDebutFin);
+  debutFin->setContentsMargins(0, 0, 0, 0);
+  const auto cote = [&](int ARang, const char* ALibelle, TNvbsSkinComboBox*& ACombo, TNvSkinRadioButton*& AAjout,
+                        TNvSkinRadioButton*& AEnleve, bool ADebut, const char* ANomCombo) {
+    debutFin->addWidget(new QLabel(QString::fromUtf8(ALibelle), PanelDebutFin), ARang, 0);
+    ACombo = new TNvbsSkinComboBox(PanelDebutFin);
+    ACombo->setObjectName(ANomCombo);
+    AAjout = Radio(ADebut ? "RBAjouterDebut" : "RBAjouterFin", "ajouter", ADebut ? 1 : 2);
+    AEnleve = Radio(ADebut ? "RBEnleverDebut" : "RBEnleverFin", "enlever", ADebut ? 1 : 2);
+    AAjout->setParent(PanelDebutFin);
+    AEnleve->setParent(PanelDebutFin);
+    AAjout->OnClick = [this, ADebut](QObject*) { ChoisirAjout(ADebut, true); };
+    AEnleve->OnClick = [this, ADebut](QObject*) { ChoisirAjout(ADebut, false); };
+    debutFin->addWidget(AAjout, ARang, 1);
+    debutFin->addWidget(AEnleve, ARang, 2);
+    debutFin->addWidget(ACombo, ARang, 3);
+    QObject::connect(ACombo, &QComboBox::currentIndexChanged, this, [this, ACombo, ADebut](int AIndex) {
+      if (FAffichage || AIndex < 0) return;
+      FModele.ChoisirNombre(ADebut, ACombo->itemData(AIndex).toUInt());
+      Afficher();
+    });
+  };
+  cote(0, "En début de journée", CBSequencesDebut, RBAjouterDebut, RBEnleverDebut, true, "CBSequencesDebut");
+  cote(1, "En fin de journée", CBSequencesFin, RBAjouterFin, RBEnleverFin, false, "CBSequencesFin");
+  PanelDebutFin->setVisible(conversion);
+  AGrille.addWidget(PanelDebutFin, ALigne++, 0, 1, 4);
+}
+
+void TFicheParametresGrille::ConnecterSaisies() {
   QObject::connect(CBPremierJour, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
     if (FAffichage || AIndex <= 0) return;
     FModele.ChoisirPremierJour(static_cast<uint32_t>(AIndex));
@@ -198,14 +216,6 @@ TFicheParametresGrille::TFicheParametresGrille(TModeleParametresGrille& AModele,
     if (!FModele.SaisirDuree(EditDureeSequence->value(), message) && Informer) Informer(message, false);
     Afficher();
   });
-  ChoisirFichier = &ChoisirFichierGrille;
-  CreerBase = &nv::CreerBaseABlanc;
-  Informer = &InformerGrille;
-  grille->activate();
-  const QSize contenu = grille->sizeHint().expandedTo(grille->totalMinimumSize());
-  SetClientWidth(std::max(ClientWidth(), contenu.width()));
-  SetClientHeight(std::max(ClientHeight(), contenu.height()));
-  Afficher();
 }
 
 TNvSkinRadioButton* TFicheParametresGrille::Radio(const char* ANom, const std::string& ATexte, int32_t AGroupe) {

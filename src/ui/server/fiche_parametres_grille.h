@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
 
@@ -78,6 +79,10 @@ class TFicheParametresGrille : public TNvSkinFormArrondie {
 
  private:
   TNvSkinRadioButton* Radio(const char* ANom, const std::string& ATexte, int32_t AGroupe);
+  // The start and end choices of a conversion, on their row of the form's grid.
+  void AjouterDebutFin(QGridLayout& AGrille, int& ALigne);
+  // The first day, count, unit and duration handed to the model as they change.
+  void ConnecterSaisies();
   void RemplirNombres(TNvbsSkinComboBox* ACombo, const std::vector<uint32_t>& ANombres, uint32_t AChoisi);
   void ChoisirAjout(bool ADebut, bool AAjouter);
 
