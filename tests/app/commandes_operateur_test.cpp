@@ -159,6 +159,34 @@ TEST(CommandesOperateur, TheArchiveSwitchesTakeTheirValues) {
   EXPECT_NE(TApplicationServeurZYV::TexteAide().find("  --archiver-base <zip>"), std::string::npos);
 }
 
+// The conversion and the blank base need their grid: without it the grid's question has no answer and
+// the command line is refused; the grid goes with one of them only, and they do not go together.
+TEST(CommandesOperateur, TheConversionAndTheBlankBaseTakeTheirGrid) {
+  struct Cas {
+    std::vector<std::string> Arguments;
+    bool Admis;
+  };
+  const std::vector<Cas> cas = {
+      {{"--convertir-base", "/bases/A.zyv", "--grille", "duree=55"}, true},
+      {{"--grille", "jours=1111100", "--creer-base-vierge", "/bases/N.zyv"}, true},
+      {{"--convertir-base", "/bases/A.zyv"}, false},
+      {{"--creer-base-vierge", "/bases/N.zyv"}, false},
+      {{"--convertir-base"}, false},
+      {{"--grille", "duree=55"}, false},
+      {{"--convertir-base", "/bases/A.zyv", "--grille"}, false},
+      {{"--convertir-base", "/bases/A.zyv", "--creer-base-vierge", "/bases/N.zyv", "--grille", "duree=55"}, false},
+  };
+  for (const Cas& c : cas) {
+    std::string ligne;
+    for (const std::string& a : c.Arguments) ligne += a + " ";
+    SCOPED_TRACE(ligne);
+    const TLecture lecture = Lire(c.Arguments);
+    EXPECT_EQ(lecture.Resultat == 0, c.Admis);
+    if (!c.Admis) EXPECT_EQ(lecture.Code, CodeSortieUsage);
+  }
+  EXPECT_NE(TApplicationServeurZYV::TexteAide().find("  --grille <grille>"), std::string::npos);
+}
+
 TEST(CommandesOperateur, TheHelpGivesEachSwitchItsLine) {
   const std::string aide = TApplicationServeurZYV::TexteAide();
   EXPECT_EQ(TCommandesOperateur::AideOptions(),
