@@ -22,19 +22,19 @@
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/textes_traduits.h"
-#include "exchange/merge/fusion_produit.h"
 #include "engine/domain/parametrage_creation_base.h"
+#include "exchange/merge/fusion_produit.h"
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "kernel/support/proxies_fixtures.h"
-#include "model/shared/table_drv_alternance.h"
 #include "model/params/parametres_grille.h"
-#include "model/timetable/base_xi_zyv.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
@@ -436,6 +436,8 @@ TEST_F(FusionSurCopie, UneExceptionAuCinquiemeCoursLaisseLaDestinationEtSupprime
   EXPECT_EQ(static_cast<TBaseXiZYV*>(FServie->BaseXi())->FCours->NombreArticles(), coursServis);
   EXPECT_FALSE(ACivilite(FServie, "Source"));
   EXPECT_EQ(FRetenue->Relachees, FRetenue->Retenues);
+}
+
 // The grid form answered by a grid as text.
 TFicheGrilleModale FicheGrille(const std::string& AGrille) {
   return [AGrille](TModeleParametresGrille& AModele) {
