@@ -24,6 +24,7 @@
 #include "kernel/net_base.h"
 #include "ui/controls/dialogs/dialogue_fichiers.h"
 #include "ui/controls/dialogs/messages.h"
+#include "ui/server/fiche_parametres_grille.h"
 #include "ui/server/fiches_fusion.h"
 
 namespace nv {
@@ -76,6 +77,26 @@ void TDialoguesFusionFenetres::Informer(const std::string& ATexte, const std::st
   AfficherMessageSkinne(true, ATexte, ATitre, TZyVMsgDlgType::MDTAlerte, TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBOK});
 }
 
+namespace {
+
+// The change of the served base loads its file when the loop next turns, from a copy of its own: the
+// hidden copy goes once it is loaded, by an event posted after the change's.
+bool ChangerBaseServie(const std::string& ACopie, const std::string& AFichierServi) {
+  IPtr<IChangementBaseServeur> changement =
+      Supports<IChangementBaseServeur>(TSingletonDictionnaireExtensions::GetExtension(IChangementBaseServeur::IID));
+  if (!changement || !changement->ChangerBase(ACopie, AFichierServi)) return false;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [ACopie] {
+        std::error_code code;
+        fs::remove(ACopie, code);
+      },
+      Qt::QueuedConnection);
+  return true;
+}
+
+}  // namespace
+
 bool LancerFusionDeBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie) {
   TNetBase* servie = ABaseServie ? ABaseServie : ListeNetBasesGlobale()->GetNetBase(RangBaseCourante(), nullptr);
   if (!servie) return false;
@@ -110,21 +131,7 @@ bool LancerFusionDeBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie) {
     RafraichirApresFusion(AFusion.BaseZyvDest());
     if (options.ContextesFusion.Contient(cfAvecPeriode)) MettreAJourSurChangementPeriodes(AFusion.BaseZyvDest(), true);
   };
-  // The change of the served base loads its file when the loop next turns, from a copy of its own: the
-  // hidden copy goes once it is loaded, by an event posted after the change's.
-  fenetres.Changement = [](const std::string& ACopie, const std::string& AFichierServi) {
-    IPtr<IChangementBaseServeur> changement =
-        Supports<IChangementBaseServeur>(TSingletonDictionnaireExtensions::GetExtension(IChangementBaseServeur::IID));
-    if (!changement || !changement->ChangerBase(ACopie, AFichierServi)) return false;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [ACopie] {
-          std::error_code code;
-          fs::remove(ACopie, code);
-        },
-        Qt::QueuedConnection);
-    return true;
-  };
+  fenetres.Changement = &ChangerBaseServie;
   IPtr<IErreur> erreur;
   try {
     Patienter(TexteTraduit(CleFusionEnCours),
@@ -143,8 +150,31 @@ bool LancerFusionDeBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie) {
   return true;
 }
 
-std::string ConvertirBaseChoisie(const std::string& /*AFichierAncien*/, IDialoguesFusion& /*ADialogues*/) {
-  return MsgConversionIndisponible;
+std::string ConvertirBaseChoisie(const std::string& AFichierAncien, IDialoguesFusion& /*ADialogues*/) {
+  TNetBase* servie = ListeNetBasesGlobale()->GetNetBase(RangBaseCourante(), nullptr);
+  if (!servie) return MsgConversionIndisponible;
+  TypeParametreZYVFusion options;
+  InitialiserParametreZYVFusion(options);
+  TypeFenetresFusion fenetres;
+  fenetres.Information = &InformerDialogues;
+  fenetres.Changement = &ChangerBaseServie;
+  // The grid form only chooses the grid: the conversion makes the new base itself, under a hidden name.
+  const TFicheGrilleModale fiche = [](TModeleParametresGrille& AModele) {
+    TFicheParametresGrille forme(AModele);
+    forme.ChoisirFichier = [](std::string&) { return true; };
+    forme.CreerBase = [](const std::string&, const TypeParametresGrilleNouvelleBase&, std::string&) { return true; };
+    return forme.exec() == QDialog::Accepted;
+  };
+  IPtr<IErreur> erreur;
+  try {
+    erreur = ConvertirBaseSurCopie(*servie, AFichierAncien, fiche, options, fenetres);
+  } catch (const std::exception& e) {
+    erreur = NouvelleErreur(e.what());
+  }
+  LibererListesParametreZYVFusion(options);
+  if (!erreur) return {};
+  Journaliser(erreur->GetMessage());
+  return erreur->GetMessage();
 }
 
 bool ConvertirBase(IDialoguesFusion& ADialogues) {

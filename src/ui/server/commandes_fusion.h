@@ -12,8 +12,11 @@
 // report; a failure other than a refusal already told (a conformity message, a cancelled options
 // window) is shown with its reason and written to the journal, the served base unchanged.
 //
-// The conversion: the open dialog on the last opened base; the old base picked is handed to the
-// conversion of a base onto a new grid (`ConvertirBaseChoisie`, the one place it is called).
+// The conversion: the open dialog on the last opened base; the old base picked is converted onto a new
+// grid (`ConvertirBaseChoisie`) on a hidden copy (exchange/merge/fusion_sur_copie.h), the grid form over
+// the old base's grid choosing the grid only (the conversion makes the new base itself); the new base
+// becomes the served one once whole, as a merge's copy does; a failure is shown and journalled, the served
+// base unchanged. Without a served base the conversion is not offered (`MsgConversionIndisponible`).
 //
 // Threads: the main thread.
 #pragma once
