@@ -272,7 +272,8 @@ enum : uint16_t {
 };
 NV_ENUM(TypeTraitementGEP, uint8_t, TG_Aucun, TG_ConstruireBasePROECO, TG_EtablirCorrespondances, TG_ConstruireBase,
         TG_ImporterVSEnseignants, TG_ImporterEleves, TG_MiseAJourEleves, TG_ImporterBaseGEPSupplementaire,
-        TG_SynchroEleves)
+        TG_SynchroEleves, TG_ExporterAvecAssistant, TG_ExporterSansAssistant, TG_ImporterFichier_STS_EDT,
+        TG_AssistantSynchroSTS)
 // Application-wide, set by the GEP window and the national engines before a reading or an import; 0 when
 // none runs.
 uint16_t ModesTraitementGEP();

@@ -1,0 +1,108 @@
+// The STS-Web exchange engine, `TImportExport`: one object per run of an import of the national file or
+// an export towards it. It owns the run's exchange tables (those of the schema of its processing kind, in
+// the engine's order, tables_import_export.h) and offers the reader, the writer, the records and the
+// tables their look-ups: a table by kind, a record's number by its key (created on demand), a record's key
+// by its number, the translation of numbers, the element tree of the current schema; the unique numbers of
+// imported services, the teachers an import created or updated, the export's warnings, the trace.
+//
+// The trace is off unless a caller turns it on (`SetAvecTrace`); on, its lines go to the tracer.
+//
+// Ownership: the engine owns its tables and its element tree. Threads: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/erreur_statut.h"
+#include "exchange/national/associations_sts.h"
+#include "exchange/national/base_db_xml.h"
+#include "exchange/national/tables_import_export.h"
+
+namespace nv {
+
+inline constexpr const char* MsgNumeroArticleInvalide = "Le numero %d d'article de type %s est invalide";
+inline constexpr const char* MsgNumeroArticleInexistant = "L'article numero %d de type %s n'existe pas";
+inline constexpr const char* MsgCleArticleInexistante = "L'article de type %s et de clé primaire %s n'existe pas !";
+
+NV_ENUM(TypeImportExport, uint8_t, IE_STSWEB, IE_GEP)
+NV_ENUM(TypeWarningDonneesInvalideSTSWEB, uint8_t, WDIS_CoursNonConformesAuxMEF, WDIS_TauxPonderationNonIssuDeSTSWEB,
+        WDIS_NomDeGroupeModifie, WDIS_ARENegatif, WDIS_TauxPonderationNulle, WDIS_ARENonConformes,
+        WDIS_ExcesProfPrincParClasse, WDIS_ExcesIndemniteProfPPParProf)
+
+class TImportExport {
+ public:
+  explicit TImportExport(TypeTraitementGEP ATypeTraitement);
+  ~TImportExport();
+  TImportExport(const TImportExport&) = delete;
+  TImportExport& operator=(const TImportExport&) = delete;
+
+  TypeImportExport ModeImportExport() const { return FModeImportExport; }
+  TypeTraitementGEP TypeTraitement() const { return FTypeTraitement; }
+  void SetTypeTraitement(TypeTraitementGEP AValeur) { FTypeTraitement = AValeur; }
+  // The received file's for building a base, an additional GEP base, the correspondences and the teachers'
+  // services; the written file's for every other kind.
+  TypeSchemaImportExport SchemaImportExport() const;
+  bool ExporterLZYV() const { return FExporterLZYV; }
+  void SetExporterLZYV(bool AValeur) { FExporterLZYV = AValeur; }
+  // Made on first use with the timetable flag of that moment; follows the schema of the current kind.
+  TListeAssociationsCleBase& ListeAssociationsCleBase();
+
+  // --- the tables ---
+  // The tables of the current schema, in order, made anew (the previous set freed).
+  void ConstruireLesTables();
+  void LibererLesTables();
+  const std::vector<std::unique_ptr<TTableImportExport, LiberateurObjet>>& ListeDesTables() const {
+    return FListeDesTables;
+  }
+  TTableImportExport* TrouverTableDeTypeArticle(TypeArticle AArticleType) const;
+  // ANouveauNumero 0 unless the table of that kind finds a number other than 0.
+  bool Translater(TypeArticle AArticleType, uint32_t AAncienNumero, uint32_t& ANouveauNumero) const;
+  // The number of the record of that kind whose key is AChaine; 2147483647 for an empty key, a kind without
+  // table, or an unknown key (then, unless AAvecCreation makes it, the status "L'article de type %s et de
+  // clé primaire %s n'existe pas !", an error for a part of the key, a warning otherwise).
+  uint32_t GetNumeroArticle(const std::string& AChaine, TypeArticle ATypeArticle, bool AEstPartieClePrimaire,
+                            IPtr<IErreurStatut>* AErreur, bool AAvecCreation);
+  // The key of record ANumeroArticle of that kind; empty with the warning "Le numero %d d'article de type %s
+  // est invalide" for 0 and 2147483647, the error "L'article numero %d de type %s n'existe pas" for a
+  // number without record.
+  std::string GetClePrimaireArticle(uint32_t ANumeroArticle, TypeArticle ATypeArticle, IPtr<IErreurStatut>* AErreur);
+
+  // --- numbers and collections ---
+  // Every read a new number, in 5 upper-case hexadecimal digits: "00001", "00002"...
+  std::string MatriculeServiceUnique();
+  // An imported teacher is among those created; another among those updated unless created.
+  void AjouteProf(uint32_t ANumeroArticle, bool AImporte);
+  const std::set<uint32_t>& ProfsImportes() const { return FProfsImportes; }
+  const std::set<uint32_t>& ProfMAJ() const { return FProfMAJ; }
+  void AddWarning(TypeWarningDonneesInvalideSTSWEB AWarning);
+  bool ContientWarning(TypeWarningDonneesInvalideSTSWEB AWarning) const;
+  uint8_t WarningsDonneesInvalideSTSWEB() const { return FWarningsDonneesInvalideSTSWEB; }
+
+  // --- the trace ---
+  bool AvecTrace() const { return FAvecTrace; }
+  void SetAvecTrace(bool AValeur) { FAvecTrace = AValeur; }
+  // The lines traced ("WARNING : " and "ERREUR : " before a warning's and an error's message).
+  const std::vector<std::string>& LignesTrace() const { return FLignesTrace; }
+  void AddTrace(TypeStatutTrace ATypeStatut, const std::string& AMessage, bool AMessageUtilisateur, int32_t AIdent = 0);
+  // Only a status to trace (TS_TRACEDEBUG or TS_TRACEUSER).
+  void AddTrace(const IPtr<IErreurStatut>& AErreur);
+  void AddTraceBlank() { AddTrace(ST_OK, std::string(), false); }
+
+ private:
+  TypeImportExport FModeImportExport = TypeImportExport::IE_STSWEB;
+  TypeTraitementGEP FTypeTraitement;
+  std::vector<std::unique_ptr<TTableImportExport, LiberateurObjet>> FListeDesTables;
+  uint32_t FNumeroServiceUnique = 0;
+  bool FAvecTrace = false;
+  bool FExporterLZYV = false;
+  uint8_t FWarningsDonneesInvalideSTSWEB = 0;
+  std::set<uint32_t> FProfsImportes;
+  std::set<uint32_t> FProfMAJ;
+  std::unique_ptr<TListeAssociationsCleBase> FListeAssociationsCleBase;
+  std::vector<std::string> FLignesTrace;
+};
+
+}  // namespace nv

@@ -1,0 +1,151 @@
+// The tables of the STS-Web exchange: `TTableImportExport`, one table of the engine per record kind,
+// with its translation of numbers (old number -> new number, recorded by the transfers) and the
+// operations the engine calls on every table of a run; its 29 subclasses in the engine's order, the schemas
+// each belongs to (`ClassesTablesImportExport`), the look-ups of a record's children that the writer puts
+// under it, and the pre-treatment of a teacher's discipline hours.
+//
+// The transfer of an imported table walks it in number order, each record's transfer given the engine:
+// a warning is traced and the walk goes on, an error ends it and is the table's result; a warning not
+// shown to the user gives the summary warning "TableImporExportWarningTransfertVersZYV" at the end.
+//
+// The tables belong to no base; the engine owns them. Threads: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "exchange/national/articles_import_export.h"
+#include "exchange/objectdb/liste_articles.h"
+#include "exchange/objectdb/table.h"
+
+namespace nv {
+
+class TImportExport;
+
+class TTableImportExport : public TTable {
+  NV_CLASSE(TTableImportExport, TTable)
+ public:
+  // Index 0 and the article class's indexes, no base, no translation yet.
+  TTableImportExport(TypeClasseArticle AArticle, TypeArticle ATypeArticle);
+  ~TTableImportExport() override;
+
+  TypeArticle TypeArticle_() const { return FTypeArticle; }
+  TypeClasseArticle ClasseArticleImportExport() const { return ClasseArticle(); }
+  int32_t NbArticlesCrees() const { return FNbArticlesCree; }
+
+  // A second call for the same old number replaces the value.
+  void AddTranslation(uint32_t AAncienNumero, uint32_t ANouveauNumero);
+  // False, ANouveauNumero untouched, before any translation; else the recorded value (0 when none) and
+  // whether it is not 0.
+  bool Translater(uint32_t AAncienNumero, uint32_t& ANouveauNumero) const;
+  // With a product table to count: the articles it gained since the count kept before the transfer.
+  void CompteArticlesZYVCrees();
+
+  // The product table whose articles an import counts; nullptr for most tables.
+  virtual TTable* InitPointeurXi() { return nullptr; }
+  virtual IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(TImportExport*) { return nullptr; }
+  virtual IPtr<IErreurStatut> TransfererVersPointeurGEP(TImportExport* AImportExport);
+  virtual IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(TImportExport*) { return nullptr; }
+  virtual IPtr<IErreurStatut> PostTraitement(TImportExport*) { return nullptr; }
+  // The records whose parent is AArticle, appended to AListe; false for a table without children.
+  virtual bool GetListeArticleParNumeroParent(TArticleImportExport*, std::vector<TypeNumeroArticle>&) { return false; }
+
+ protected:
+  // The children walk: a copy of the class with the key fields AInitialiser sets, positioned on the
+  // index of rank ARangIndex, every record met while AContinuer holds (at most AMaximum).
+  template <class FInit, class FCont>
+  bool ListerEnfants(int32_t ARangIndex, FInit AInitialiser, FCont AContinuer, std::vector<TypeNumeroArticle>& AListe,
+                     size_t AMaximum = SIZE_MAX);
+
+ private:
+  TypeArticle FTypeArticle;
+  std::unique_ptr<std::unordered_map<uint32_t, uint32_t>> FTranslation;
+  TTable* FPointeurXi = nullptr;  // not owned
+  int32_t FNbArticlesCree = 0;
+};
+
+using TypeClasseTableImportExport = TTableImportExport* (*)();
+
+#define NV_TABLE_STS(Classe, Article, Type)                                \
+  class Classe : public TTableImportExport {                               \
+    NV_CLASSE(Classe, TTableImportExport)                                  \
+   public:                                                                 \
+    Classe() : TTableImportExport(&Article::ClasseStatique(), Type) {}     \
+    NV_TABLE_STS_SUITE
+#define NV_TABLE_STS_SUITE }
+
+NV_TABLE_STS(TTableImportExportUAJ, TArticleUAJ, TypeArticle::AR_UAJ);
+NV_TABLE_STS(TTableImportExportAcademie, TArticleAcademie, TypeArticle::AR_ACADEMIE);
+NV_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire, TypeArticle::AR_ANNEE_SCOLAIRE);
+NV_TABLE_STS(TTableImportExportCivilite, TArticleCivilite, TypeArticle::AR_CIVILITE);
+NV_TABLE_STS(TTableImportExportTypeAHE, TArticleTypeAHE, TypeArticle::AR_TYPE_AHE);
+NV_TABLE_STS(TTableImportExportMatiere, TArticleMatiere, TypeArticle::AR_MATIERE);
+NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
+NV_TABLE_STS(TTableImportExportMEF, TArticleMEF, TypeArticle::AR_MEF);
+NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
+NV_TABLE_STS(TTableImportExportGrade, TArticleGrade, TypeArticle::AR_GRADE);
+NV_TABLE_STS(TTableImportExportProgramme, TArticleProgramme, TypeArticle::AR_PROGRAMME);
+NV_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation, TypeArticle::AR_TAUX_POND);
+NV_TABLE_STS(TTableImportExportAlternances, TArticleAlternance, TypeArticle::AR_ALTERNANCE);
+NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
+NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT);
+NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVISION);
+NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
+NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal, TypeArticle::AR_PROF_PRINC);
+NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
+NV_TABLE_STS(TTableImportExportHoraires, TArticleHoraire, TypeArticle::AR_HORAIRE);
+#undef NV_TABLE_STS_SUITE
+#define NV_TABLE_STS_SUITE                                                                             \
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) \
+      override;                                                                                        \
+  }
+// The tables whose records the writer puts under a parent.
+NV_TABLE_STS(TTableImportExportService, TArticleService, TypeArticle::AR_SERVICE);
+NV_TABLE_STS(TTableImportExportEnseignant, TArticleEnseignant, TypeArticle::AR_ENSEIGNANT);
+NV_TABLE_STS(TTableImportExportDivisionAppartenance, TArticleDivisionAppartenance,
+             TypeArticle::AR_DIVISION_APPARTENANCE);
+NV_TABLE_STS(TTableImportExportARE, TArticleARE, TypeArticle::AR_ARE);
+NV_TABLE_STS(TTableImportExportINDEMNITE, TArticleIndemnite, TypeArticle::AR_INDEMNITE);
+NV_TABLE_STS(TTableImportExportSemaines, TArticleSemaine, TypeArticle::AR_SEMAINE);
+NV_TABLE_STS(TTableImportExportCours, TArticleCours, TypeArticle::AR_COURS);
+#undef NV_TABLE_STS_SUITE
+#undef NV_TABLE_STS
+
+// The individuals: the choices of the teacher-services import.
+class TTableImportExportIndividu : public TTableImportExport {
+  NV_CLASSE(TTableImportExportIndividu, TTableImportExport)
+ public:
+  enum TypeOptionImport : uint8_t { TOI_MettreAJour = 1, TOI_ImporterNouveaux = 2 };
+  TTableImportExportIndividu() : TTableImportExport(&TArticleIndividu::ClasseStatique(), TypeArticle::AR_INDIVIDU) {}
+  uint8_t OptionsImport() const { return FOptionsImport; }
+  void SetOptionsImport(uint8_t AValeur) { FOptionsImport = AValeur; }
+
+ private:
+  uint8_t FOptionsImport = 0;
+};
+
+// A teacher's disciplines: before the transfer, the hours of a teacher of several disciplines all go to
+// the largest (each of equal largest hours gets the total, every other -1 day).
+class TTableImportExportDisciplineProfesseur : public TTableImportExport {
+  NV_CLASSE(TTableImportExportDisciplineProfesseur, TTableImportExport)
+ public:
+  TTableImportExportDisciplineProfesseur()
+      : TTableImportExport(&TArticleDisciplineProfesseur::ClasseStatique(), TypeArticle::AR_PROF_DISC) {}
+  IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(TImportExport* AImportExport) override;
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+};
+
+// One row of the engine's order: the table's maker, its kind, whether it belongs to each schema.
+struct TDefinitionTableImportExport {
+  TTableImportExport* (*Fabrique)();
+  TypeArticle Type;
+  bool Import;
+  bool Export;
+};
+// The 29 rows in the engine's order.
+const std::vector<TDefinitionTableImportExport>& ClassesTablesImportExport();
+
+}  // namespace nv

@@ -1,0 +1,289 @@
+// The STS-Web exchange tables and engine: the tables of each schema in order, translations, the children
+// look-ups, the discipline hours' pre-treatment, the transfer walk; the engine's look-ups by key and by
+// number with their statuses, the unique service numbers, the teachers created or updated, the warnings,
+// the schema following the processing kind, the trace.
+#include "exchange/national/tables_import_export.h"
+
+#include <gtest/gtest.h>
+
+#include "exchange/national/support/moteur_sts_essai.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+using A = TypeArticle;
+using G = TypeTraitementGEP;
+constexpr uint32_t Aucun = 2147483647u;
+
+std::vector<std::string> NomsDesTables(const TImportExport& E) {
+  std::vector<std::string> noms;
+  for (const auto& t : E.ListeDesTables()) noms.push_back(t->ClassName());
+  return noms;
+}
+
+TEST(TablesImportExport, LesTablesDeChaqueSchemaDansLOrdre) {
+  const std::vector<std::string> import{"TTableImportExportUAJ",
+                                        "TTableImportExportAcademie",
+                                        "TTableImportExportAnneeScolaire",
+                                        "TTableImportExportCivilite",
+                                        "TTableImportExportTypeAHE",
+                                        "TTableImportExportMatiere",
+                                        "TTableImportExportMEFStat4",
+                                        "TTableImportExportMEF",
+                                        "TTableImportExportFonction",
+                                        "TTableImportExportGrade",
+                                        "TTableImportExportProgramme",
+                                        "TTableImportExportTauxPonderation",
+                                        "TTableImportExportModCours",
+                                        "TTableImportExportContrat",
+                                        "TTableImportExportIndividu",
+                                        "TTableImportExportDivision",
+                                        "TTableImportExportGroupe",
+                                        "TTableImportExportService",
+                                        "TTableImportExportProfesseurPrincipal",
+                                        "TTableImportExportDisciplineProfesseur",
+                                        "TTableImportExportEnseignant",
+                                        "TTableImportExportMEFAppartenance",
+                                        "TTableImportExportDivisionAppartenance"};
+  const std::vector<std::string> exportation{"TTableImportExportUAJ",
+                                             "TTableImportExportAnneeScolaire",
+                                             "TTableImportExportTypeAHE",
+                                             "TTableImportExportMatiere",
+                                             "TTableImportExportMEFStat4",
+                                             "TTableImportExportFonction",
+                                             "TTableImportExportTauxPonderation",
+                                             "TTableImportExportAlternances",
+                                             "TTableImportExportModCours",
+                                             "TTableImportExportContrat",
+                                             "TTableImportExportIndividu",
+                                             "TTableImportExportDivision",
+                                             "TTableImportExportGroupe",
+                                             "TTableImportExportService",
+                                             "TTableImportExportEnseignant",
+                                             "TTableImportExportDivisionAppartenance",
+                                             "TTableImportExportARE",
+                                             "TTableImportExportINDEMNITE",
+                                             "TTableImportExportHoraires",
+                                             "TTableImportExportSemaines",
+                                             "TTableImportExportCours"};
+  for (G g : {G::TG_ConstruireBase, G::TG_ImporterBaseGEPSupplementaire, G::TG_EtablirCorrespondances,
+              G::TG_ImporterVSEnseignants})
+    EXPECT_EQ(NomsDesTables(TMoteurSTSEssai(g).E), import);
+  for (G g : {G::TG_ExporterAvecAssistant, G::TG_ExporterSansAssistant, G::TG_ImporterFichier_STS_EDT,
+              G::TG_AssistantSynchroSTS})
+    EXPECT_EQ(NomsDesTables(TMoteurSTSEssai(g).E), exportation);
+  // Each table holds the records of its kind.
+  const TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
+  for (const auto& t : X.E.ListeDesTables()) {
+    EXPECT_EQ(t->ClasseArticle(), ClasseArticleDeType(t->TypeArticle_()));
+    EXPECT_EQ(X.T(t->TypeArticle_()), t.get());
+  }
+  EXPECT_EQ(X.T(A::AR_ACADEMIE), nullptr);
+  EXPECT_EQ(X.T(A::AR_AUCUN), nullptr);
+}
+
+TEST(TablesImportExport, Translations) {
+  TMoteurSTSEssai M;
+  TTableImportExport* t = M.T(A::AR_DIVISION);
+  uint32_t nouveau = 77;
+  // None yet: false, the output untouched.
+  EXPECT_FALSE(t->Translater(1, nouveau));
+  EXPECT_EQ(nouveau, 77u);
+  EXPECT_FALSE(M.E.Translater(A::AR_DIVISION, 1, nouveau));
+  EXPECT_EQ(nouveau, 0u);
+  t->AddTranslation(1, 5);
+  t->AddTranslation(1, 6);
+  t->AddTranslation(2, 0);
+  EXPECT_TRUE(t->Translater(1, nouveau));
+  EXPECT_EQ(nouveau, 6u);
+  EXPECT_FALSE(t->Translater(2, nouveau));
+  EXPECT_FALSE(t->Translater(3, nouveau));
+  EXPECT_EQ(nouveau, 0u);
+  EXPECT_TRUE(M.E.Translater(A::AR_DIVISION, 1, nouveau));
+  EXPECT_EQ(nouveau, 6u);
+  EXPECT_FALSE(M.E.Translater(A::AR_ALTERNANCE, 1, nouveau));
+  // Nothing to count: the count stays.
+  t->CompteArticlesZYVCrees();
+  EXPECT_EQ(t->NbArticlesCrees(), 0);
+}
+
+std::vector<TypeNumeroArticle> Enfants(TMoteurSTSEssai& M, A AEnfants, A AParent, uint32_t ANumero) {
+  std::vector<TypeNumeroArticle> liste;
+  auto* parent = static_cast<TArticleImportExport*>(M.T(AParent)->AccederParNumero(ANumero, maTable));
+  EXPECT_TRUE(M.T(AEnfants)->GetListeArticleParNumeroParent(parent, liste));
+  return liste;
+}
+
+TEST(TablesImportExport, LesServicesDUneDivisionEtDUnGroupeDeMemeNumero) {
+  TMoteurSTSEssai M;
+  const uint32_t div = M.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
+  const uint32_t grp = M.Lire(A::AR_GROUPE, {{"CODE", "G1"}});
+  ASSERT_EQ(div, grp);
+  for (const char* code : {"S1", "S2"}) M.Lire(A::AR_MATIERE, {{"CODE", code}});
+  M.Lire(A::AR_MOD_COURS, {{"CODE", "CG"}});
+  const uint32_t d1 = M.Lire(A::AR_SERVICE, {{"CODE_MATIERE", "S1"}, {"CODE_MOD_COURS", "CG"}}, div, A::AR_DIVISION);
+  const uint32_t g1 = M.Lire(A::AR_SERVICE, {{"CODE_MATIERE", "S1"}, {"CODE_MOD_COURS", "CG"}}, grp, A::AR_GROUPE);
+  const uint32_t d2 = M.Lire(A::AR_SERVICE, {{"CODE_MATIERE", "S2"}, {"CODE_MOD_COURS", "CG"}}, div, A::AR_DIVISION);
+  const uint32_t autre = M.Lire(A::AR_DIVISION, {{"CODE", "3B"}});
+  EXPECT_EQ(Enfants(M, A::AR_SERVICE, A::AR_DIVISION, div), (std::vector<TypeNumeroArticle>{d1, d2}));
+  EXPECT_EQ(Enfants(M, A::AR_SERVICE, A::AR_GROUPE, grp), (std::vector<TypeNumeroArticle>{g1}));
+  EXPECT_TRUE(Enfants(M, A::AR_SERVICE, A::AR_DIVISION, autre).empty());
+}
+
+TEST(TablesImportExport, AuPlusDeuxIndemnitesParIndividu) {
+  TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
+  const uint32_t a = X.Lire(A::AR_INDIVIDU, {{"ID", "1"}});
+  const uint32_t b = X.Lire(A::AR_INDIVIDU, {{"ID", "2"}});
+  std::vector<uint32_t> de_a;
+  for (uint32_t structure = 1; structure <= 3; ++structure) {
+    for (uint32_t individu : {a, b}) {
+      auto* i = TArticle::CreerTransitoire(&TArticleIndemnite::ClasseStatique(), nullptr, AucunArticle);
+      i->SetChampCardinal(0, individu);
+      i->SetChampCardinal(1, structure);
+      const auto n = static_cast<uint32_t>(X.T(A::AR_INDEMNITE)->CreerArticle(i));
+      i->LibererTransitoire();
+      if (individu == a) de_a.push_back(n);
+    }
+  }
+  EXPECT_EQ(Enfants(X, A::AR_INDEMNITE, A::AR_INDIVIDU, a), (std::vector<TypeNumeroArticle>{de_a[0], de_a[1]}));
+}
+
+TEST(TablesImportExport, HeuresDesDisciplinesDUnProfesseur) {
+  struct TCas {
+    std::vector<const char*> Heures;
+    std::vector<std::string> Attendues;
+  };
+  const std::vector<TCas> cas{{{"3", "5"}, {"-24h", "8h"}},
+                              {{"4", "4"}, {"8h", "8h"}},
+                              {{"5", "2", "5"}, {"12h", "-24h", "12h"}},
+                              {{"6"}, {"6h"}}};
+  for (const auto& c : cas) {
+    TMoteurSTSEssai M(G::TG_ImporterVSEnseignants);
+    // Another individual's disciplines are not mixed in.
+    const uint32_t autre = M.Lire(A::AR_INDIVIDU, {{"ID", "1"}});
+    const uint32_t ind = M.Lire(A::AR_INDIVIDU, {{"ID", "2"}});
+    const uint32_t seule = M.Lire(A::AR_PROF_DISC, {{"CODE", "X"}, {"NB_HEURES", "7"}}, autre, A::AR_INDIVIDU);
+    std::vector<uint32_t> numeros;
+    for (const char* h : c.Heures)
+      numeros.push_back(M.Lire(A::AR_PROF_DISC, {{"CODE", "L1"}, {"NB_HEURES", h}}, ind, A::AR_INDIVIDU));
+    EXPECT_EQ(M.T(A::AR_PROF_DISC)->PreTraitementTransfertVersPointeurGEP(&M.E), nullptr);
+    for (size_t i = 0; i < numeros.size(); ++i)
+      EXPECT_EQ(M.Champ(A::AR_PROF_DISC, numeros[i], 2), c.Attendues[i]) << c.Heures.size() << " disciplines, " << i;
+    EXPECT_EQ(M.Champ(A::AR_PROF_DISC, seule, 2), "7h");
+  }
+}
+
+TEST(TablesImportExport, LeTransfertDUneTableSansTransfertDeSesArticles) {
+  TMoteurSTSEssai M;
+  M.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
+  for (const auto& t : M.E.ListeDesTables()) {
+    EXPECT_EQ(t->PreTraitementTransfertVersPointeurGEP(&M.E), nullptr);
+    EXPECT_EQ(t->TransfererVersPointeurGEP(&M.E), nullptr);
+    EXPECT_EQ(t->NbArticlesCrees(), 0);
+  }
+}
+
+TEST(ImportExport, NumeroDArticleParCle) {
+  TMoteurSTSEssai M;
+  IPtr<IErreurStatut> statut;
+  // An empty key: nothing, even with creation.
+  EXPECT_EQ(M.E.GetNumeroArticle("", A::AR_DIVISION, true, &statut, true), Aucun);
+  EXPECT_EQ(statut, nullptr);
+  EXPECT_EQ(M.T(A::AR_DIVISION)->NombreArticles(), 0);
+  // No table of that kind in this schema.
+  EXPECT_EQ(M.E.GetNumeroArticle("H", A::AR_ALTERNANCE, true, &statut, true), Aucun);
+  EXPECT_EQ(statut, nullptr);
+  // An unknown key: an error for a part of the key, a warning otherwise, both for the user.
+  for (bool partie : {true, false}) {
+    EXPECT_EQ(M.E.GetNumeroArticle("3A", A::AR_DIVISION, partie, &statut, false), Aucun);
+    ASSERT_NE(statut, nullptr);
+    EXPECT_EQ(statut->GetMessage(), "L'article de type TArticleDivision et de clé primaire 3A n'existe pas !");
+    EXPECT_EQ(statut->GetEstErreur(), partie);
+    EXPECT_EQ(statut->GetEstWarning(), !partie);
+    EXPECT_TRUE(statut->GetEstTraceUser());
+  }
+  const uint32_t cree = M.E.GetNumeroArticle("3A", A::AR_DIVISION, true, &statut, true);
+  EXPECT_EQ(statut, nullptr);
+  EXPECT_EQ(cree, 1u);
+  EXPECT_EQ(M.E.GetNumeroArticle("3A", A::AR_DIVISION, true, &statut, true), 1u);
+  EXPECT_EQ(M.T(A::AR_DIVISION)->NombreArticles(), 1);
+  EXPECT_EQ(M.Champ(A::AR_DIVISION, 1, 5), "1");
+  // A class without key search finds nothing.
+  M.Lire(A::AR_GROUPE, {{"CODE", "G1"}});
+  EXPECT_EQ(M.E.GetNumeroArticle("G1", A::AR_GROUPE, false, &statut, false), Aucun);
+}
+
+TEST(ImportExport, CleDArticleParNumero) {
+  TMoteurSTSEssai M;
+  M.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
+  IPtr<IErreurStatut> statut;
+  for (uint32_t n : {0u, Aucun}) {
+    EXPECT_EQ(M.E.GetClePrimaireArticle(n, A::AR_DIVISION, &statut), "");
+    ASSERT_NE(statut, nullptr);
+    EXPECT_EQ(statut->GetMessage(), "Le numero " + std::to_string(n) + " d'article de type AR_DIVISION est invalide");
+    EXPECT_TRUE(statut->GetEstWarning());
+    EXPECT_FALSE(statut->GetEstErreur());
+  }
+  EXPECT_EQ(M.E.GetClePrimaireArticle(5, A::AR_DIVISION, &statut), "");
+  ASSERT_NE(statut, nullptr);
+  EXPECT_EQ(statut->GetMessage(), "L'article numero 5 de type AR_DIVISION n'existe pas");
+  EXPECT_TRUE(statut->GetEstErreur());
+  EXPECT_EQ(M.E.GetClePrimaireArticle(1, A::AR_COURS, &statut), "");
+  ASSERT_NE(statut, nullptr);
+  EXPECT_EQ(statut->GetMessage(), "L'article numero 1 de type AR_COURS n'existe pas");
+  EXPECT_EQ(M.E.GetClePrimaireArticle(1, A::AR_DIVISION, &statut), "3A");
+  EXPECT_EQ(statut, nullptr);
+}
+
+TEST(ImportExport, NumerosEtCollections) {
+  TImportExport E(G::TG_ImporterVSEnseignants);
+  std::string matricule;
+  for (int i = 0; i < 26; ++i) matricule = E.MatriculeServiceUnique();
+  EXPECT_EQ(matricule, "0001A");
+  EXPECT_EQ(E.MatriculeServiceUnique(), "0001B");
+  E.AjouteProf(3, true);
+  E.AjouteProf(3, false);
+  E.AjouteProf(4, false);
+  E.AjouteProf(4, true);
+  EXPECT_EQ(E.ProfsImportes(), (std::set<uint32_t>{3, 4}));
+  // An update after the creation is not counted; one before it stays counted.
+  EXPECT_EQ(E.ProfMAJ(), (std::set<uint32_t>{4}));
+  EXPECT_EQ(E.WarningsDonneesInvalideSTSWEB(), 0);
+  E.AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENegatif);
+  E.AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ExcesIndemniteProfPPParProf);
+  E.AddWarning(static_cast<TypeWarningDonneesInvalideSTSWEB>(9));
+  EXPECT_EQ(E.WarningsDonneesInvalideSTSWEB(), 0x88);
+  EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENegatif));
+  EXPECT_FALSE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_NomDeGroupeModifie));
+}
+
+TEST(ImportExport, LeSchemaSuitLeTraitement) {
+  TImportExport E(G::TG_ConstruireBase);
+  EXPECT_EQ(E.SchemaImportExport(), TypeSchemaImportExport::sieSTSVersZYV);
+  EXPECT_EQ(E.ListeAssociationsCleBase().InfoBaliseRacine()->Nom(), "STS_EDT");
+  E.SetTypeTraitement(G::TG_ExporterSansAssistant);
+  EXPECT_EQ(E.SchemaImportExport(), TypeSchemaImportExport::sieZYVVersSTS);
+  EXPECT_EQ(E.ListeAssociationsCleBase().SchemaImportExport(), TypeSchemaImportExport::sieZYVVersSTS);
+  EXPECT_EQ(E.ListeAssociationsCleBase().InfoBaliseRacine()->Nom(), "EDT_STS");
+  // The timetable flag is taken at the creation only.
+  E.SetExporterLZYV(true);
+  EXPECT_FALSE(E.ListeAssociationsCleBase().ExporterLZYV());
+}
+
+TEST(ImportExport, Trace) {
+  TImportExport E(G::TG_ConstruireBase);
+  const IPtr<IErreurStatut> avertissement(Creer<TErreurStatut>("A", TypeErreurStatuts{TS_WARNING, TS_TRACEUSER}));
+  E.AddTrace(avertissement);
+  EXPECT_TRUE(E.LignesTrace().empty());
+  E.SetAvecTrace(true);
+  E.AddTrace(avertissement);
+  E.AddTrace(IPtr<IErreurStatut>(Creer<TErreurStatut>("B", TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG})));
+  // A status not to trace leaves no line.
+  E.AddTrace(IPtr<IErreurStatut>(Creer<TErreurStatut>("C", TypeErreurStatuts{TS_ERREUR})));
+  E.AddTrace(ST_OK, "D", false);
+  E.AddTraceBlank();
+  EXPECT_EQ(E.LignesTrace(), (std::vector<std::string>{"WARNING : A", "ERREUR : B", "D", ""}));
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
