@@ -109,8 +109,8 @@ std::vector<TBaliseSTS> Lus(std::initializer_list<std::pair<const char*, int32_t
   return b;
 }
 
-std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
-  std::vector<TDescripteurSTS> d;
+// The rows of the establishment, its academy and the school year.
+void AjouterEtablissementSTS(std::vector<TDescripteurSTS>& d) {
   // Establishment: its fields as is, the last a Boolean; written as the field "UAJ" of "PARAMETRES".
   {
     TDescripteurSTS r{ClSTS<TArticleUAJ>(), AR_UAJ};
@@ -146,6 +146,10 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                Lus({{"ANNEE", 0}, {"DATE_DEBUT", 1}, {"DATE_FIN", 2}}),
                {{"ANNEE_SCOLAIRE", 0, false, true}}});
   d.back().EcritureUnique = 0;
+}
+
+// The rows of the nomenclatures.
+void AjouterNomenclaturesSTS(std::vector<TDescripteurSTS>& d) {
   d.push_back({ClSTS<TArticleCivilite>(),
                AR_CIVILITE,
                {{0}, {1}, {2}},
@@ -160,14 +164,14 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                {},
                {{"TypeAHEParCode", {0, 1}}},
                CS_Texte});
-  d.push_back({ClSTS<TArticleMatiere>(),
-               AR_MATIERE,
-               {{0}, {1}, {2}, {3}, {4}},
-               Lus({{"CODE", 0}, {"CODE_GESTION", 1}, {"LIBELLE_COURT", 2}, {"LIBELLE_LONG", 3}, {"LIBELLE_EDITION", 4}},
-                   1),
-               {},
-               {{"MatiereParCode", {0}}},
-               CS_DeuxSens});
+  d.push_back(
+      {ClSTS<TArticleMatiere>(),
+       AR_MATIERE,
+       {{0}, {1}, {2}, {3}, {4}},
+       Lus({{"CODE", 0}, {"CODE_GESTION", 1}, {"LIBELLE_COURT", 2}, {"LIBELLE_LONG", 3}, {"LIBELLE_EDITION", 4}}, 1),
+       {},
+       {{"MatiereParCode", {0}}},
+       CS_DeuxSens});
   d.push_back({ClSTS<TArticleMEFSTAT4>(),
                AR_MEFSTAT4,
                {{0}, {1}, {2}, {3, LS_Booleen}},
@@ -224,6 +228,10 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                {},
                {{"ContratParCode", {0}}},
                CS_DeuxSens});
+}
+
+// The rows of the individuals and the divisions.
+void AjouterIndividusEtDivisionsSTS(std::vector<TDescripteurSTS>& d) {
   d.push_back({ClSTS<TArticleIndividu>(),
                AR_INDIVIDU,
                {{0},
@@ -250,19 +258,24 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                {{"ID", 1, true, true}},
                {{"IndividuParId", {1}}},
                CS_Individu});
-  d.push_back({ClSTS<TArticleDivision>(),
-               AR_DIVISION,
-               {{0, LS_Trim, ES_Texte}, {1}, {2, LS_Entier}, {3, LS_Entier}, {4, LS_Ref, ES_Aucune, AR_CONTRAT}, {5, LS_Reel}},
-               Lus({{"CODE", 0},
-                    {"LIBELLE_LONG", 1},
-                    {"EFFECTIF_PREVU", 2},
-                    {"EFFECTIF_CALCULE", 3},
-                    {"CODE_CONTRAT", 4},
-                    {"TAUX", 5}},
-                   1),
-               {{"CODE", 0, true, true}},
-               {{"DivisionParCode", {0}}},
-               CS_DeuxSens});
+  d.push_back(
+      {ClSTS<TArticleDivision>(),
+       AR_DIVISION,
+       {{0, LS_Trim, ES_Texte}, {1}, {2, LS_Entier}, {3, LS_Entier}, {4, LS_Ref, ES_Aucune, AR_CONTRAT}, {5, LS_Reel}},
+       Lus({{"CODE", 0},
+            {"LIBELLE_LONG", 1},
+            {"EFFECTIF_PREVU", 2},
+            {"EFFECTIF_CALCULE", 3},
+            {"CODE_CONTRAT", 4},
+            {"TAUX", 5}},
+           1),
+       {{"CODE", 0, true, true}},
+       {{"DivisionParCode", {0}}},
+       CS_DeuxSens});
+}
+
+// The rows of the groups, the services, the principal teachers, the disciplines and the teachers.
+void AjouterGroupesEtServicesSTS(std::vector<TDescripteurSTS>& d) {
   d.push_back({ClSTS<TArticleGroupe>(),
                AR_GROUPE,
                {{0, LS_Trim, ES_Texte},
@@ -285,23 +298,24 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                 {"CODE_CONTRAT", 5, false, false}},
                {{"GroupeParCode", {0}}}});
   d.back().Defauts = {{5, DS_Zero}};
-  d.push_back({ClSTS<TArticleService>(),
-               AR_SERVICE,
-               {{0, LS_Ref, ES_Ref, AR_MATIERE, true},
-                {1, LS_Ref, ES_Ref, AR_MOD_COURS, true},
-                {2, LS_Aucune},
-                {3, LS_Aucune},
-                {4, LS_Heures, ES_Heures},
-                {5, LS_Booleen, ES_Booleen},
-                {6},
-                {7}},
-               Lus({{"CODE_MATIERE", 0}, {"CODE_MOD_COURS", 1}, {"HEURES_STRUCTURE", 4}, {"CO_ENS", 5}}, 2),
-               {{"CODE_MATIERE", 0, true, true},
-                {"CODE_MOD_COURS", 1, true, true},
-                {"HEURES_STRUCTURE", 4, false, true},
-                {"CO_ENS", 5, false, true}},
-               {{"ServiceParEstGroupeEtNumeroStructureEtNumeroMatiereEtNumeroModCours", {3, 2, 0, 1}},
-                {"ServiceParEstGroupeEtNumeroStructureEtNumeroModCoursEtHeureEtCoEns", {3, 2, 1, 5, 4}, ruiSansRegle}}});
+  d.push_back(
+      {ClSTS<TArticleService>(),
+       AR_SERVICE,
+       {{0, LS_Ref, ES_Ref, AR_MATIERE, true},
+        {1, LS_Ref, ES_Ref, AR_MOD_COURS, true},
+        {2, LS_Aucune},
+        {3, LS_Aucune},
+        {4, LS_Heures, ES_Heures},
+        {5, LS_Booleen, ES_Booleen},
+        {6},
+        {7}},
+       Lus({{"CODE_MATIERE", 0}, {"CODE_MOD_COURS", 1}, {"HEURES_STRUCTURE", 4}, {"CO_ENS", 5}}, 2),
+       {{"CODE_MATIERE", 0, true, true},
+        {"CODE_MOD_COURS", 1, true, true},
+        {"HEURES_STRUCTURE", 4, false, true},
+        {"CO_ENS", 5, false, true}},
+       {{"ServiceParEstGroupeEtNumeroStructureEtNumeroMatiereEtNumeroModCours", {3, 2, 0, 1}},
+        {"ServiceParEstGroupeEtNumeroStructureEtNumeroModCoursEtHeureEtCoEns", {3, 2, 1, 5, 4}, ruiSansRegle}}});
   d.back().ChampParent = 2;
   d.back().ChampEstGroupe = 3;
   d.push_back({ClSTS<TArticleProfesseurPrincipal>(),
@@ -334,6 +348,10 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                {{"EnseignantParNumeroServiceEtNumeroIndividu", {0, 2}}}});
   d.back().ChampParent = 0;
   d.back().Defauts = {{4, DS_Un}, {5, DS_Zero}};
+}
+
+// The rows of the memberships, the additional hours, the allowances and the timetable.
+void AjouterAppartenancesEtEmploiDuTempsSTS(std::vector<TDescripteurSTS>& d) {
   d.push_back({ClSTS<TArticleMEFAppartenance>(),
                AR_MEF_APPARTENANCE,
                {{0, LS_Ref, ES_Aucune, AR_MEF, true}, {1, LS_Aucune}, {2, LS_Aucune}, {3, LS_Entier}, {4, LS_Entier}},
@@ -357,9 +375,7 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                {{"AREParNumeroIndividuEtNumeroAHE", {0, 1}}}});
   d.push_back({ClSTS<TArticleIndemnite>(),
                AR_INDEMNITE,
-               {{0, LS_Aucune},
-                {1, LS_Ref, ES_Ref, AR_DIVISION},
-                {2, LS_Ref, ES_Ref, AR_MEFSTAT4}},
+               {{0, LS_Aucune}, {1, LS_Ref, ES_Ref, AR_DIVISION}, {2, LS_Ref, ES_Ref, AR_MEFSTAT4}},
                {},
                {{"CODE_STRUCTURE", 1, false, true}, {"MEFSTAT4", 2, false, true}},
                {{"IndemniteParNumeroIndividuEtNumeroStructure", {0, 1}}}});
@@ -395,6 +411,16 @@ std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
                {{"IDX_CoursParEnseignantEtJourSemaineEtHeureDebut", {0, 2, 3}}}});
   d.back().ChampParent = 0;
   d.back().Defauts = {{5, DS_Vide}, {6, DS_Vide}};
+}
+
+// The rows in the engine's order of the tables.
+std::vector<TDescripteurSTS> ConstruireDescripteursSTS() {
+  std::vector<TDescripteurSTS> d;
+  AjouterEtablissementSTS(d);
+  AjouterNomenclaturesSTS(d);
+  AjouterIndividusEtDivisionsSTS(d);
+  AjouterGroupesEtServicesSTS(d);
+  AjouterAppartenancesEtEmploiDuTempsSTS(d);
   return d;
 }
 
@@ -522,8 +548,8 @@ IPtr<IErreurStatut> TArticleImportExport::Convertir(int32_t AID_Champ, const std
   IPtr<IErreurStatut> statut;
   uint32_t numero = AucuneReferenceSTS;
   if (FImportExport)
-    numero = FImportExport->GetNumeroArticle(c->Lecture == LS_RefTrim ? SansBlancsFinauxSTS(AValeur) : AValeur, c->Cible,
-                                             c->PartieCle, &statut, c->Creation);
+    numero = FImportExport->GetNumeroArticle(c->Lecture == LS_RefTrim ? SansBlancsFinauxSTS(AValeur) : AValeur,
+                                             c->Cible, c->PartieCle, &statut, c->Creation);
   SetChampCardinal(AID_Champ, numero);
   return statut;
 }
@@ -540,12 +566,13 @@ IPtr<IErreurStatut> TArticleImportExport::GetValeurAttribut(int32_t AID_Champ, s
     case ES_Texte: AValeur = GetChampString(AID_Champ); return nullptr;
     case ES_Entier: {
       const bool entier = d->Type == AR_INDIVIDU;
-      const uint32_t n =
-          entier ? static_cast<uint32_t>(GetChampInteger(AID_Champ)) : GetChampCardinal(AID_Champ);
+      const uint32_t n = entier ? static_cast<uint32_t>(GetChampInteger(AID_Champ)) : GetChampCardinal(AID_Champ);
       AValeur = TConversionImportExport::ConvertirDeEntier(n, -1, -1);
       return nullptr;
     }
-    case ES_Borne: AValeur = TConversionImportExport::ConvertirDeEntier(GetChampCardinal(AID_Champ), 0, 99); return nullptr;
+    case ES_Borne:
+      AValeur = TConversionImportExport::ConvertirDeEntier(GetChampCardinal(AID_Champ), 0, 99);
+      return nullptr;
     case ES_Reel: AValeur = TConversionImportExport::ConvertirDeReel(GetChampReal(AID_Champ)); return nullptr;
     case ES_Heures:
       AValeur = TConversionImportExport::ConvertirDeReel(GetChampDuree(AID_Champ).EnReel(TypeDuree::UnitesHeures));
@@ -565,7 +592,8 @@ std::string TArticleImportExport::GetClePrimaire() {
   switch (d->Cle) {
     case CS_Texte:
     case CS_DeuxSens: return GetChampString(0);
-    case CS_Individu: return TConversionImportExport::ConvertirDeEntier(static_cast<uint32_t>(GetChampInteger(1)), -1, -1);
+    case CS_Individu:
+      return TConversionImportExport::ConvertirDeEntier(static_cast<uint32_t>(GetChampInteger(1)), -1, -1);
     case CS_Aucune:
     case CS_Recherche: break;
   }
@@ -579,7 +607,9 @@ void TArticleImportExport::InitialiserClePrimaire(const std::string& AValeur, in
   switch (d->Cle) {
     case CS_Recherche:
     case CS_DeuxSens: SetChampString(0, AValeur); break;
-    case CS_Individu: SetChampInteger(1, static_cast<int32_t>(TConversionImportExport::ConvertirEnEntier(AValeur))); break;
+    case CS_Individu:
+      SetChampInteger(1, static_cast<int32_t>(TConversionImportExport::ConvertirEnEntier(AValeur)));
+      break;
     case CS_Aucune:
     case CS_Texte: return;
   }
@@ -594,7 +624,8 @@ IPtr<IErreurStatut> TArticleImportExport::LierArticleASonParent() {
                                                           TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG}));
   SetChampCardinal(d->ChampParent, static_cast<uint32_t>(FArticleParent->NumeroArticle()));
   // exact: only a group's own records are a group's, not those of a class derived from it.
-  if (d->ChampEstGroupe >= 0) SetChampBooleen(d->ChampEstGroupe, &FArticleParent->ClassType() == ClSTS<TArticleGroupe>());
+  if (d->ChampEstGroupe >= 0)
+    SetChampBooleen(d->ChampEstGroupe, &FArticleParent->ClassType() == ClSTS<TArticleGroupe>());
   return nullptr;
 }
 
@@ -625,8 +656,27 @@ bool TArticleImportExport::Translater(TypeArticle AArticleType, uint32_t AAncien
 }
 
 IPtr<IErreurStatut> TArticleImportExport::CreateWarningTransfertGEP() {
-  return IPtr<IErreurStatut>(::nv::Creer<TErreurStatut>(
-      FormaterMessage(MsgSTSWarningTransfertGEP, {ClassName(), TraceDebug()}), TypeErreurStatuts{TS_WARNING, TS_TRACEDEBUG}));
+  return IPtr<IErreurStatut>(
+      ::nv::Creer<TErreurStatut>(FormaterMessage(MsgSTSWarningTransfertGEP, {ClassName(), TraceDebug()}),
+                                 TypeErreurStatuts{TS_WARNING, TS_TRACEDEBUG}));
+}
+
+namespace {
+
+// The records of kind AEnfants whose parent is AParent, appended; false without their table.
+bool Enfants(TArticleImportExport& AParent, TypeArticle AEnfants, std::vector<TypeNumeroArticle>& AListe) {
+  TTableImportExport* table = AParent.GetTableDeTypeArticle(AEnfants);
+  return table && table->GetListeArticleParNumeroParent(&AParent, AListe);
+}
+
+}  // namespace
+
+bool TArticleService::GetEnseignants(std::vector<TypeNumeroArticle>& AListeEnseignants) {
+  return Enfants(*this, AR_ENSEIGNANT, AListeEnseignants);
+}
+
+bool TArticleEnseignant::GetCoursRattaches(std::vector<TypeNumeroArticle>& AListeCours) {
+  return Enfants(*this, AR_COURS, AListeCours);
 }
 
 }  // namespace nv

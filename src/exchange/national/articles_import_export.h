@@ -35,7 +35,9 @@ namespace nv {
 inline constexpr const char* MsgSTSImpossibleLierParent = "%s - Impossible de lier au parent";
 inline constexpr const char* MsgSTSWarningTransfertGEP = "%s - Erreur lors du transfert vers PointeurGEP - %s";
 
+namespace sts {
 class TImportExport;
+}
 class TListeAssociationsIDChampNomBalise;
 class TTableImportExport;
 
@@ -71,8 +73,8 @@ class TArticleImportExport : public TArticle {
 
   TArticleImportExport* ArticleParent() const { return FArticleParent; }
   void SetArticleParent(TArticleImportExport* AValeur) { FArticleParent = AValeur; }
-  TImportExport* ImportExport() const { return FImportExport; }
-  void SetImportExport(TImportExport* AValeur) { FImportExport = AValeur; }
+  sts::TImportExport* ImportExport() const { return FImportExport; }
+  void SetImportExport(sts::TImportExport* AValeur) { FImportExport = AValeur; }
 
   // The engine's table of that kind; nullptr without engine or table.
   TTableImportExport* GetTableDeTypeArticle(TypeArticle AArticleType) const;
@@ -85,7 +87,7 @@ class TArticleImportExport : public TArticle {
 
  private:
   TArticleImportExport* FArticleParent = nullptr;  // while a file is read, not owned
-  TImportExport* FImportExport = nullptr;          // not owned
+  sts::TImportExport* FImportExport = nullptr;     // not owned
 };
 
 #define NV_ARTICLE_STS(Classe, ...)                       \
@@ -96,8 +98,7 @@ class TArticleImportExport : public TArticle {
 NV_ARTICLE_STS(TArticleUAJ, (0, Code, String), (1, Sigle, String), (2, DenomPrinc, String), (3, DenomCompl, String),
                (4, CodeNature, String), (5, CodeCategorie, String), (6, MentionDistribution, String),
                (7, Adresse, String), (8, Commune, String), (9, CodePostal, String), (10, BoitePostale, String),
-               (11, Cedex, String), (12, Telephone, String), (13, Statut, String),
-               (14, EtablissementSensible, Boolean))
+               (11, Cedex, String), (12, Telephone, String), (13, Statut, String), (14, EtablissementSensible, Boolean))
 NV_ARTICLE_STS(TArticleAcademie, (0, Code, String), (1, Libelle, String), (2, NumeroEtablissement, Cardinal))
 NV_ARTICLE_STS(TArticleAnneeScolaire, (0, Annee, Cardinal), (1, DateDebut, DateTime), (2, DateFin, DateTime))
 NV_ARTICLE_STS(TArticleTypeAHE, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
@@ -111,8 +112,9 @@ NV_ARTICLE_STS(TArticleContrat, (0, Code, String), (1, CodeGestion, String), (2,
                (3, LibelleLong, String))
 NV_ARTICLE_STS(TArticleMatiere, (0, Code, String), (1, CodeGestion, String), (2, LibelleCourt, String),
                (3, LibelleLong, String), (4, LibelleEdition, String))
-NV_ARTICLE_STS(TArticleMEF, (0, Code, String), (1, Formation, String), (2, Specialite, String), (3, LibelleLong, String),
-               (4, LibelleEdition, String), (5, Mefstat11, String), (6, NumeroMefstat4, Cardinal))
+NV_ARTICLE_STS(TArticleMEF, (0, Code, String), (1, Formation, String), (2, Specialite, String),
+               (3, LibelleLong, String), (4, LibelleEdition, String), (5, Mefstat11, String),
+               (6, NumeroMefstat4, Cardinal))
 NV_ARTICLE_STS(TArticleProgramme, (0, NumeroMEF, Cardinal), (1, NumeroMatiere, Cardinal), (2, Horaire, Real))
 NV_ARTICLE_STS(TArticleIndividu, (0, TypeRessource, String), (1, Id, Integer), (2, Sexe, String),
                (3, NumeroCivilite, Cardinal), (4, NomUsage, String), (5, NomPatronimique, String), (6, Prenom, String),
@@ -129,9 +131,6 @@ NV_ARTICLE_STS(TArticleDivisionAppartenance, (0, NumeroDivision, Cardinal), (1, 
                (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal))
 NV_ARTICLE_STS(TArticleMEFAppartenance, (0, NumeroMEF, Cardinal), (1, NumeroStructure, Cardinal),
                (2, EstGroupe, Boolean), (3, EffectifPrevu, Cardinal), (4, EffectifCalcule, Cardinal))
-NV_ARTICLE_STS(TArticleService, (0, NumeroMatiere, Cardinal), (1, NumeroModCours, Cardinal),
-               (2, NumeroStructure, Cardinal), (3, EstGroupe, Boolean), (4, Heure, Duree),
-               (5, CoEnseignement, Boolean), (6, CodeMatiere, String), (7, CodeModCours, String))
 NV_ARTICLE_STS(TArticleCours, (0, NumeroEnseignant, Cardinal), (1, NumeroAlternance, Cardinal),
                (2, JourSemaine, Cardinal), (3, HeureDebut, String), (4, Duree, String),
                (5, CodeMatiereEtablissement, String), (6, CodeSalle, String))
@@ -155,6 +154,17 @@ class TArticleEnseignant : public TArticleImportExport {
  public:
   TypeFlagPonderation GetFlagPonderation() const { return static_cast<TypeFlagPonderation>(GetCard_FalgPond()); }
   void SetFlagPonderation(TypeFlagPonderation AValeur) { SetCard_FalgPond(static_cast<uint32_t>(AValeur)); }
+  // The course records of this teacher, appended; false when the engine has no courses' table.
+  bool GetCoursRattaches(std::vector<TypeNumeroArticle>& AListeCours);
+};
+
+class TArticleService : public TArticleImportExport {
+  NV_ARTICLE(TArticleService, TArticleImportExport, (0, NumeroMatiere, Cardinal), (1, NumeroModCours, Cardinal),
+             (2, NumeroStructure, Cardinal), (3, EstGroupe, Boolean), (4, Heure, Duree), (5, CoEnseignement, Boolean),
+             (6, CodeMatiere, String), (7, CodeModCours, String))
+ public:
+  // The teacher records of this service, appended; false when the engine has no teachers' table.
+  bool GetEnseignants(std::vector<TypeNumeroArticle>& AListeEnseignants);
 };
 
 // The article class of each record kind; nullptr for `AR_AUCUN`.

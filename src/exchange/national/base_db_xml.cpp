@@ -315,4 +315,14 @@ IPtr<IErreurStatut> TBaseDbXML::Importer(bool& AAnnulation) {
   return nullptr;
 }
 
+bool TTransfertArticle::TraiterInstance(TObject* AInstance) {
+  FErreur = FTransferer(AInstance);
+  if (FErreur && FErreur->GetEstWarning()) {
+    FTracer(FErreur);
+    if (!FErreur->GetEstTraceUser()) FSignaleWarningToUser = true;
+    FErreur = nullptr;
+  }
+  return FErreur && FErreur->GetEstErreur();
+}
+
 }  // namespace nv

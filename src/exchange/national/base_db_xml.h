@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -166,6 +167,27 @@ class TTableDbXML : public TTable {
   virtual IPtr<IErreurStatut> Traiter(TBaseDbXML*) { return nullptr; }
   virtual IPtr<IErreurStatut> PostTraitement(TBaseDbXML*) { return nullptr; }
   TypeClasseArticleDbXML GetTypeArticleDbXML() const { return ClasseArticle(); }
+};
+
+// The visitor of the transfer of an exchange table, for the BEE base and the STS-Web engine alike: each
+// article's transfer (nil for an object that is not one of the table's articles); a warning goes to the
+// trace and the walk goes on, remembering whether one was not shown to the user; an error is kept and
+// stops the walk.
+class TTransfertArticle : public TCustomTraiterInstance {
+  NV_CLASSE(TTransfertArticle, TCustomTraiterInstance)
+ public:
+  using TypeTransfert = std::function<IPtr<IErreurStatut>(TObject*)>;
+  using TypeTrace = std::function<void(const IPtr<IErreurStatut>&)>;
+  TTransfertArticle(TypeTransfert ATransferer, TypeTrace ATracer)
+      : FTransferer(std::move(ATransferer)), FTracer(std::move(ATracer)) {}
+  bool TraiterInstance(TObject* AInstance) override;
+
+  IPtr<IErreurStatut> FErreur;
+  bool FSignaleWarningToUser = false;
+
+ private:
+  TypeTransfert FTransferer;
+  TypeTrace FTracer;
 };
 
 template <class T>

@@ -183,22 +183,18 @@ bool TBaseDbXMLSconet::InformationsFichier(const std::string& AFile,
 
 // --- the table walk ---------------------------------------------------------------------------------
 
-bool TTransfertArticle::TraiterInstance(TObject* AInstance) {
-  // varies: a table of a BEE base holds BEE articles; another article is passed over.
-  auto* article = ConversionDynamique<TArticleDbXMLSconet>(AInstance);
-  if (!article) return false;
-  article->FBaseDbXML = FBaseDbXML;
-  FErreur = article->Traiter();
-  if (FErreur && FErreur->GetEstWarning()) {
-    if (FBaseDbXML) FBaseDbXML->AddTrace(FErreur);
-    if (!FErreur->GetEstTraceUser()) FSignaleWarningToUser = true;
-    FErreur = nullptr;
-  }
-  return FErreur && FErreur->GetEstErreur();
-}
-
 IPtr<IErreurStatut> TTableDbXMLSconet::Traiter(TBaseDbXML* ABase) {
-  UniqueObjet<TTransfertArticle> visiteur(Creer<TTransfertArticle>(ABase));
+  UniqueObjet<TTransfertArticle> visiteur(Creer<TTransfertArticle>(
+      [ABase](TObject* AInstance) -> IPtr<IErreurStatut> {
+        // varies: a table of a BEE base holds BEE articles; another article is passed over.
+        auto* article = ConversionDynamique<TArticleDbXMLSconet>(AInstance);
+        if (!article) return nullptr;
+        article->FBaseDbXML = ABase;
+        return article->Traiter();
+      },
+      [ABase](const IPtr<IErreurStatut>& AStatut) {
+        if (ABase) ABase->AddTrace(AStatut);
+      }));
   const int32_t index = GetIndexTable();
   auto terminer = [&]() {
     IPtr<IErreurStatut> resultat = visiteur->FErreur;

@@ -112,18 +112,6 @@ class TTableDbXMLSconet : public TTableDbXML {
   virtual int32_t GetIndexTable() { return 0; }
 };
 
-// The visitor of a table walk.
-class TTransfertArticle : public TCustomTraiterInstance {
-  NV_CLASSE(TTransfertArticle, TCustomTraiterInstance)
- public:
-  explicit TTransfertArticle(TBaseDbXML* ABase) : FBaseDbXML(ABase) {}
-  bool TraiterInstance(TObject* AInstance) override;
-
-  IPtr<IErreurStatut> FErreur;
-  bool FSignaleWarningToUser = false;
-  TBaseDbXML* FBaseDbXML;  // not owned
-};
-
 class TBaseDbXMLSconet : public TBaseDbXML {
   NV_SERIALIZABLE(TBaseDbXMLSconet, TBaseDbXML)
  public:

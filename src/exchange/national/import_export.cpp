@@ -1,6 +1,7 @@
 // The STS-Web exchange engine: its tables, look-ups, numbers and trace.
 #include "exchange/national/import_export.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/formatter.h"
@@ -25,6 +26,8 @@ std::string MessageNumero(const char* AModele, uint32_t ANumero, const std::stri
 }
 
 }  // namespace
+
+namespace sts {
 
 TImportExport::TImportExport(TypeTraitementGEP ATypeTraitement) : FTypeTraitement(ATypeTraitement) {}
 
@@ -59,6 +62,18 @@ TTableImportExport* TImportExport::TrouverTableDeTypeArticle(TypeArticle AArticl
   return nullptr;
 }
 
+TTableImportExport* TImportExport::GetTableOfClassType(const TClasse& ATableClasse) const {
+  for (const auto& t : FListeDesTables)
+    if (&t->ClassType() == &ATableClasse) return t.get();
+  return nullptr;
+}
+
+bool TImportExport::EstUneTableAFiltrer(const TClasse& AClassType) const {
+  if (FListTableALire)
+    return std::find(FListTableALire->begin(), FListTableALire->end(), &AClassType) == FListTableALire->end();
+  return std::find(FListTableAFiltrer.begin(), FListTableAFiltrer.end(), &AClassType) != FListTableAFiltrer.end();
+}
+
 bool TImportExport::Translater(TypeArticle AArticleType, uint32_t AAncienNumero, uint32_t& ANouveauNumero) const {
   ANouveauNumero = 0;
   const TTableImportExport* table = TrouverTableDeTypeArticle(AArticleType);
@@ -66,8 +81,7 @@ bool TImportExport::Translater(TypeArticle AArticleType, uint32_t AAncienNumero,
 }
 
 uint32_t TImportExport::GetNumeroArticle(const std::string& AChaine, TypeArticle ATypeArticle,
-                                         bool AEstPartieClePrimaire, IPtr<IErreurStatut>* AErreur,
-                                         bool AAvecCreation) {
+                                         bool AEstPartieClePrimaire, IPtr<IErreurStatut>* AErreur, bool AAvecCreation) {
   if (AErreur) *AErreur = nullptr;
   TTableImportExport* table = AChaine.empty() ? nullptr : TrouverTableDeTypeArticle(ATypeArticle);
   if (!table) return AucuneReferenceMoteur;
@@ -159,5 +173,7 @@ void TImportExport::AddTrace(const IPtr<IErreurStatut>& AErreur) {
   const TypeStatutTrace type = AErreur->GetEstErreur() ? ST_ERROR : AErreur->GetEstWarning() ? ST_WARNING : ST_OK;
   AddTrace(type, AErreur->GetMessage(), AErreur->GetEstTraceUser(), 0);
 }
+
+}  // namespace sts
 
 }  // namespace nv

@@ -32,6 +32,9 @@ NV_ENUM(TypeWarningDonneesInvalideSTSWEB, uint8_t, WDIS_CoursNonConformesAuxMEF,
         WDIS_NomDeGroupeModifie, WDIS_ARENegatif, WDIS_TauxPonderationNulle, WDIS_ARENonConformes,
         WDIS_ExcesProfPrincParClasse, WDIS_ExcesIndemniteProfPPParProf)
 
+// In its own namespace: the generic import/export engine's table (exchange/importexport) has the name.
+namespace sts {
+
 class TImportExport {
  public:
   explicit TImportExport(TypeTraitementGEP ATypeTraitement);
@@ -58,6 +61,13 @@ class TImportExport {
     return FListeDesTables;
   }
   TTableImportExport* TrouverTableDeTypeArticle(TypeArticle AArticleType) const;
+  // The first table of exactly that class; nullptr when none.
+  TTableImportExport* GetTableOfClassType(const TClasse& ATableClasse) const;
+  // Import: with the tables to read set, every other table's elements are skipped; else those of the
+  // tables to filter.
+  bool EstUneTableAFiltrer(const TClasse& AClassType) const;
+  std::vector<const TClasse*>& ListTableAFiltrer() { return FListTableAFiltrer; }
+  void SetListTableALire(std::unique_ptr<std::vector<const TClasse*>> AListe) { FListTableALire = std::move(AListe); }
   // ANouveauNumero 0 unless the table of that kind finds a number other than 0.
   bool Translater(TypeArticle AArticleType, uint32_t AAncienNumero, uint32_t& ANouveauNumero) const;
   // The number of the record of that kind whose key is AChaine; 2147483647 for an empty key, a kind without
@@ -103,6 +113,10 @@ class TImportExport {
   std::set<uint32_t> FProfMAJ;
   std::unique_ptr<TListeAssociationsCleBase> FListeAssociationsCleBase;
   std::vector<std::string> FLignesTrace;
+  std::vector<const TClasse*> FListTableAFiltrer;
+  std::unique_ptr<std::vector<const TClasse*>> FListTableALire;
 };
+
+}  // namespace sts
 
 }  // namespace nv

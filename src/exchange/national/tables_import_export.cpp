@@ -17,32 +17,6 @@ const TChaineRessource& GWarningTransfertSTS =
     DeclarerChaineRessource("TableImportExport", "TableImporExportWarningTransfertVersZYV",
                             "Des avertissements du transfert de la table %s n'ont pas été affichés.");
 
-// The visitor of a table's transfer: each record's transfer, warnings traced, the first error kept.
-class TTransfertArticleSTS : public TCustomTraiterInstance {
-  NV_CLASSE(TTransfertArticleSTS, TCustomTraiterInstance)
- public:
-  explicit TTransfertArticleSTS(TImportExport* AImportExport) : FImportExport(AImportExport) {}
-  bool TraiterInstance(TObject* AInstance) override {
-    // varies: a table of the exchange holds its records; another object is passed over.
-    auto* article = ConversionDynamique<TArticleImportExport>(AInstance);
-    if (!article) return false;
-    article->SetImportExport(FImportExport);
-    const bool reimport =
-        FImportExport && FImportExport->TypeTraitement() == TypeTraitementGEP::TG_ImporterFichier_STS_EDT;
-    FErreur = reimport ? article->TransfererPourReImport() : article->TransfererVersPointeurGEP();
-    if (FErreur && FErreur->GetEstWarning()) {
-      if (FImportExport) FImportExport->AddTrace(FErreur);
-      if (!FErreur->GetEstTraceUser()) FSignaleWarningToUser = true;
-      FErreur = nullptr;
-    }
-    return FErreur && FErreur->GetEstErreur();
-  }
-
-  IPtr<IErreurStatut> FErreur;
-  bool FSignaleWarningToUser = false;
-  TImportExport* FImportExport;  // not owned
-};
-
 template <class T>
 TTableImportExport* Fabrique() {
   return Creer<T>();
@@ -71,16 +45,28 @@ void TTableImportExport::CompteArticlesZYVCrees() {
   if (FPointeurXi) FNbArticlesCree = FPointeurXi->NombreArticles() - FNbArticlesCree;
 }
 
-IPtr<IErreurStatut> TTableImportExport::TransfererVersPointeurGEP(TImportExport* AImportExport) {
+IPtr<IErreurStatut> TTableImportExport::TransfererVersPointeurGEP(sts::TImportExport* AImportExport) {
   FPointeurXi = InitPointeurXi();
   if (FPointeurXi) FNbArticlesCree = FPointeurXi->NombreArticles();
-  UniqueObjet<TTransfertArticleSTS> visiteur(Creer<TTransfertArticleSTS>(AImportExport));
+  const bool reimport =
+      AImportExport && AImportExport->TypeTraitement() == TypeTraitementGEP::TG_ImporterFichier_STS_EDT;
+  UniqueObjet<TTransfertArticle> visiteur(Creer<TTransfertArticle>(
+      [AImportExport, reimport](TObject* AInstance) -> IPtr<IErreurStatut> {
+        // varies: a table of the exchange holds its records; another object is passed over.
+        auto* article = ConversionDynamique<TArticleImportExport>(AInstance);
+        if (!article) return nullptr;
+        article->SetImportExport(AImportExport);
+        return reimport ? article->TransfererPourReImport() : article->TransfererVersPointeurGEP();
+      },
+      [AImportExport](const IPtr<IErreurStatut>& AStatut) {
+        if (AImportExport) AImportExport->AddTrace(AStatut);
+      }));
   ParcourirArticles(0, visiteur.get());
   if (visiteur->FErreur || !visiteur->FSignaleWarningToUser) return visiteur->FErreur;
   // The class's name without its first letter.
   const std::string nom = std::string(ClassName()).substr(1);
-  return IPtr<IErreurStatut>(Creer<TErreurStatut>(
-      FormaterMessage(ChargerChaineRessource(GWarningTransfertSTS), {nom}), TypeErreurStatuts{TS_WARNING, TS_TRACEUSER}));
+  return IPtr<IErreurStatut>(Creer<TErreurStatut>(FormaterMessage(ChargerChaineRessource(GWarningTransfertSTS), {nom}),
+                                                  TypeErreurStatuts{TS_WARNING, TS_TRACEUSER}));
 }
 
 template <class FInit, class FCont>
@@ -130,7 +116,7 @@ bool TTableImportExportService::GetListeArticleParNumeroParent(TArticleImportExp
                                               std::vector<TypeNumeroArticle>& AListe) {                       \
     const uint32_t parent = NumeroDe(AArticle);                                                               \
     return ListerEnfants(                                                                                     \
-        0, [&](TArticle& c) { c.SetChampCardinal(Champ, parent); },                                          \
+        0, [&](TArticle& c) { c.SetChampCardinal(Champ, parent); },                                           \
         [&](TArticle& a) { return a.GetChampCardinal(Champ) == parent; }, AListe __VA_OPT__(, ) __VA_ARGS__); \
   }
 NV_ENFANTS_STS(TTableImportExportDisciplineProfesseur, 0)
@@ -143,15 +129,15 @@ NV_ENFANTS_STS(TTableImportExportCours, 0)
 #undef NV_ENFANTS_STS
 
 IPtr<IErreurStatut> TTableImportExportDisciplineProfesseur::PreTraitementTransfertVersPointeurGEP(
-    TImportExport* AImportExport) {
+    sts::TImportExport* AImportExport) {
   TTableImportExport* individus = AImportExport ? AImportExport->TrouverTableDeTypeArticle(AR_INDIVIDU) : nullptr;
   if (!individus) return nullptr;
   const int32_t index = TArticleImportExport::NumeroIndex(individus->ClasseArticle(), 0);
   IPtr<IErreurStatut> resultat;
   for (TypeRangArticle rang = 1; rang <= individus->NombreArticles(); ++rang) {
     // exact: the individuals' table holds individuals.
-    auto* individu = static_cast<TArticleImportExport*>(
-        individus->AccederParNumero(individus->NumeroDuRang(rang, index), maTable));
+    auto* individu =
+        static_cast<TArticleImportExport*>(individus->AccederParNumero(individus->NumeroDuRang(rang, index), maTable));
     std::vector<TypeNumeroArticle> disciplines;
     GetListeArticleParNumeroParent(individu, disciplines);
     if (disciplines.size() < 2) continue;

@@ -23,7 +23,9 @@
 
 namespace nv {
 
+namespace sts {
 class TImportExport;
+}
 
 class TTableImportExport : public TTable {
   NV_CLASSE(TTableImportExport, TTable)
@@ -46,10 +48,10 @@ class TTableImportExport : public TTable {
 
   // The product table whose articles an import counts; nullptr for most tables.
   virtual TTable* InitPointeurXi() { return nullptr; }
-  virtual IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(TImportExport*) { return nullptr; }
-  virtual IPtr<IErreurStatut> TransfererVersPointeurGEP(TImportExport* AImportExport);
-  virtual IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(TImportExport*) { return nullptr; }
-  virtual IPtr<IErreurStatut> PostTraitement(TImportExport*) { return nullptr; }
+  virtual IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(sts::TImportExport*) { return nullptr; }
+  virtual IPtr<IErreurStatut> TransfererVersPointeurGEP(sts::TImportExport* AImportExport);
+  virtual IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport*) { return nullptr; }
+  virtual IPtr<IErreurStatut> PostTraitement(sts::TImportExport*) { return nullptr; }
   // The records whose parent is AArticle, appended to AListe; false for a table without children.
   virtual bool GetListeArticleParNumeroParent(TArticleImportExport*, std::vector<TypeNumeroArticle>&) { return false; }
 
@@ -69,11 +71,11 @@ class TTableImportExport : public TTable {
 
 using TypeClasseTableImportExport = TTableImportExport* (*)();
 
-#define NV_TABLE_STS(Classe, Article, Type)                                \
-  class Classe : public TTableImportExport {                               \
-    NV_CLASSE(Classe, TTableImportExport)                                  \
-   public:                                                                 \
-    Classe() : TTableImportExport(&Article::ClasseStatique(), Type) {}     \
+#define NV_TABLE_STS(Classe, Article, Type)                            \
+  class Classe : public TTableImportExport {                           \
+    NV_CLASSE(Classe, TTableImportExport)                              \
+   public:                                                             \
+    Classe() : TTableImportExport(&Article::ClasseStatique(), Type) {} \
     NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE }
 
@@ -98,9 +100,9 @@ NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal,
 NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
 NV_TABLE_STS(TTableImportExportHoraires, TArticleHoraire, TypeArticle::AR_HORAIRE);
 #undef NV_TABLE_STS_SUITE
-#define NV_TABLE_STS_SUITE                                                                             \
+#define NV_TABLE_STS_SUITE                                                                                    \
   bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) \
-      override;                                                                                        \
+      override;                                                                                               \
   }
 // The tables whose records the writer puts under a parent.
 NV_TABLE_STS(TTableImportExportService, TArticleService, TypeArticle::AR_SERVICE);
@@ -134,7 +136,7 @@ class TTableImportExportDisciplineProfesseur : public TTableImportExport {
  public:
   TTableImportExportDisciplineProfesseur()
       : TTableImportExport(&TArticleDisciplineProfesseur::ClasseStatique(), TypeArticle::AR_PROF_DISC) {}
-  IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(TImportExport* AImportExport) override;
+  IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(sts::TImportExport* AImportExport) override;
   bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
 };
 

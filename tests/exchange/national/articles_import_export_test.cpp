@@ -119,13 +119,12 @@ TEST(ArticlesImportExport, TArticleMEFSTAT4) {
 }
 
 TEST(ArticlesImportExport, TArticleTauxPonderation) {
-  VerifierNomenclature({A::AR_TAUX_POND, {{"TAUX", "1.25"}, {"CPGE_BTS", "BTS"}}, {{0, "1.25"}, {1, "BTS"}}, false,
-                        false});
+  VerifierNomenclature(
+      {A::AR_TAUX_POND, {{"TAUX", "1.25"}, {"CPGE_BTS", "BTS"}}, {{0, "1.25"}, {1, "BTS"}}, false, false});
 }
 
 TEST(ArticlesImportExport, TArticleModCours) {
-  VerifierNomenclature(
-      {A::AR_MOD_COURS, {{"CODE", "CG"}, {"CO_ENS", "false"}}, {{0, "CG"}, {3, "false"}}, true, true});
+  VerifierNomenclature({A::AR_MOD_COURS, {{"CODE", "CG"}, {"CO_ENS", "false"}}, {{0, "CG"}, {3, "false"}}, true, true});
 }
 
 TEST(ArticlesImportExport, TArticleContrat) {
@@ -191,7 +190,12 @@ TEST(ArticlesImportExport, TArticleIndividu) {
   const uint32_t grade = M.E.GetNumeroArticle("CERT", A::AR_GRADE, false, nullptr, false);
   ASSERT_NE(grade, Aucun);
   VerifierChamps(M, A::AR_INDIVIDU, a,
-                 {{0, "epp"}, {1, "42"}, {2, "F"}, {3, std::to_string(Aucun)}, {4, "MARTIN"}, {7, "1970-02-03"},
+                 {{0, "epp"},
+                  {1, "42"},
+                  {2, "F"},
+                  {3, std::to_string(Aucun)},
+                  {4, "MARTIN"},
+                  {7, "1970-02-03"},
                   {8, std::to_string(grade)}});
   // Another individual of that grade finds it; one without grade nor function keeps no reference.
   const uint32_t b = M.Lire(A::AR_INDIVIDU, {{"ID", "43"}, {"GRADE", "CERT"}});
@@ -215,8 +219,8 @@ TEST(ArticlesImportExport, TArticleIndividu) {
 TEST(ArticlesImportExport, TArticleProfesseurPrincipal) {
   TMoteurSTSEssai M;
   const uint32_t ind = M.Lire(A::AR_INDIVIDU, {{"ID", "1"}});
-  const uint32_t n = M.Lire(A::AR_PROF_PRINC, {{"CODE_STRUCTURE", "3A  "}, {"DATE_DEBUT", "2011-09-01"}}, ind,
-                            A::AR_INDIVIDU);
+  const uint32_t n =
+      M.Lire(A::AR_PROF_PRINC, {{"CODE_STRUCTURE", "3A  "}, {"DATE_DEBUT", "2011-09-01"}}, ind, A::AR_INDIVIDU);
   VerifierChamps(M, A::AR_PROF_PRINC, n, {{0, std::to_string(ind)}, {1, "3A"}, {2, "2011-09-01"}});
 }
 
@@ -272,10 +276,8 @@ TEST(ArticlesImportExport, TArticleGroupe) {
   X.Modifier(A::AR_CONTRAT, contrat, {{0, "10"}});
   const uint32_t sans = X.Lire(A::AR_GROUPE, {{"CODE", "G1"}, {"LIBELLE_LONG", "L"}, {"EFFECTIF_PREVU", "150"}});
   // 150 planned pupils are written 99; without contract no "CODE_CONTRAT".
-  EXPECT_EQ(X.Ecrire(A::AR_GROUPE, sans), (TBalises{{"CODE", "G1"},
-                                                      {"LIBELLE_LONG", "L"},
-                                                      {"EFFECTIF_PREVU", "99"},
-                                                      {"EFFECTIF_MAX_EDT", "0"}}));
+  EXPECT_EQ(X.Ecrire(A::AR_GROUPE, sans),
+            (TBalises{{"CODE", "G1"}, {"LIBELLE_LONG", "L"}, {"EFFECTIF_PREVU", "99"}, {"EFFECTIF_MAX_EDT", "0"}}));
   const uint32_t avec = X.Lire(A::AR_GROUPE, {{"CODE", "G2"}, {"CODE_CONTRAT", "10"}});
   EXPECT_EQ(X.Ecrire(A::AR_GROUPE, avec).back(), (std::pair<std::string, std::string>{"CODE_CONTRAT", "10"}));
   auto* g = static_cast<TArticleImportExport*>(X.T(A::AR_GROUPE)->AccederParNumero(avec, maTransitoire));
@@ -290,8 +292,8 @@ TEST(ArticlesImportExport, TArticleDivisionAppartenance) {
   TMoteurSTSEssai M;
   const uint32_t div = M.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
   const uint32_t grp = M.Lire(A::AR_GROUPE, {{"CODE", "G1"}});
-  const uint32_t n = M.Lire(A::AR_DIVISION_APPARTENANCE, {{"CODE", "3A  "}, {"EFFECTIF_PREVU", "12"}}, grp,
-                            A::AR_GROUPE);
+  const uint32_t n =
+      M.Lire(A::AR_DIVISION_APPARTENANCE, {{"CODE", "3A  "}, {"EFFECTIF_PREVU", "12"}}, grp, A::AR_GROUPE);
   VerifierChamps(M, A::AR_DIVISION_APPARTENANCE, n, {{0, std::to_string(div)}, {1, std::to_string(grp)}, {2, "12"}});
   TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
   X.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
@@ -319,12 +321,17 @@ TEST(ArticlesImportExport, TArticleService) {
   const uint32_t mod = M.Lire(A::AR_MOD_COURS, {{"CODE", "CG"}});
   const uint32_t grp = M.Lire(A::AR_GROUPE, {{"CODE", "G1"}});
   const uint32_t div = M.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
-  const TBalises b{{"CODE_MATIERE", "030201"}, {"CODE_MOD_COURS", "CG"}, {"HEURES_STRUCTURE", "18.5"}, {"CO_ENS", "true"}};
+  const TBalises b{
+      {"CODE_MATIERE", "030201"}, {"CODE_MOD_COURS", "CG"}, {"HEURES_STRUCTURE", "18.5"}, {"CO_ENS", "true"}};
   const uint32_t g = M.Lire(A::AR_SERVICE, b, grp, A::AR_GROUPE);
   const uint32_t d = M.Lire(A::AR_SERVICE, b, div, A::AR_DIVISION);
   VerifierChamps(M, A::AR_SERVICE, g,
-                 {{0, std::to_string(mat)}, {1, std::to_string(mod)}, {2, std::to_string(grp)}, {3, "true"},
-                  {4, "18.5h"}, {5, "true"}});
+                 {{0, std::to_string(mat)},
+                  {1, std::to_string(mod)},
+                  {2, std::to_string(grp)},
+                  {3, "true"},
+                  {4, "18.5h"},
+                  {5, "true"}});
   VerifierChamps(M, A::AR_SERVICE, d, {{2, std::to_string(div)}, {3, "false"}});
   TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
   X.Lire(A::AR_MATIERE, {});
@@ -333,10 +340,10 @@ TEST(ArticlesImportExport, TArticleService) {
   X.Modifier(A::AR_MOD_COURS, 1, {{0, "CG"}});
   const uint32_t xd = X.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
   const uint32_t s = X.Lire(A::AR_SERVICE, b, xd, A::AR_DIVISION);
-  EXPECT_EQ(X.Ecrire(A::AR_SERVICE, s), (TBalises{{"CODE_MATIERE", "030201"},
-                                                    {"CODE_MOD_COURS", "CG"},
-                                                    {"HEURES_STRUCTURE", "18.5"},
-                                                    {"CO_ENS", "true"}}));
+  EXPECT_EQ(
+      X.Ecrire(A::AR_SERVICE, s),
+      (TBalises{
+          {"CODE_MATIERE", "030201"}, {"CODE_MOD_COURS", "CG"}, {"HEURES_STRUCTURE", "18.5"}, {"CO_ENS", "true"}}));
   // A file the server wrote, read again: the codes go to the text fields.
   TListeAssociationsIDChampNomBalise r(TypeSchemaImportExport::sieZYVVersSTS, G::TG_ImporterFichier_STS_EDT);
   TArticleImportExport::InitialiserLesAssociationsPourLaTable(&TArticleService::ClasseStatique(), r);
@@ -349,13 +356,15 @@ TEST(ArticlesImportExport, TArticleEnseignant) {
   TMoteurSTSEssai M;
   const uint32_t ind = M.Lire(A::AR_INDIVIDU, {{"ID", "7"}});
   const uint32_t srv = M.Lire(A::AR_SERVICE, {});
-  const uint32_t n = M.Lire(A::AR_ENSEIGNANT, {{"TYPE", "epp"}, {"ID", "7"}, {"HEURES_AGENT", "2"}}, srv, A::AR_SERVICE);
+  const uint32_t n =
+      M.Lire(A::AR_ENSEIGNANT, {{"TYPE", "epp"}, {"ID", "7"}, {"HEURES_AGENT", "2"}}, srv, A::AR_SERVICE);
   VerifierChamps(M, A::AR_ENSEIGNANT, n,
                  {{0, std::to_string(srv)}, {1, "epp"}, {2, std::to_string(ind)}, {3, "2h"}, {4, "1"}, {5, "0"}});
   TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
   X.Lire(A::AR_INDIVIDU, {{"ID", "7"}});
   const uint32_t xs = X.Lire(A::AR_SERVICE, {});
-  const uint32_t un = X.Lire(A::AR_ENSEIGNANT, {{"TYPE", "epp"}, {"ID", "7"}, {"HEURES_AGENT", "2"}}, xs, A::AR_SERVICE);
+  const uint32_t un =
+      X.Lire(A::AR_ENSEIGNANT, {{"TYPE", "epp"}, {"ID", "7"}, {"HEURES_AGENT", "2"}}, xs, A::AR_SERVICE);
   // A rate of 1 is left out, 1.5 written.
   EXPECT_EQ(X.Ecrire(A::AR_ENSEIGNANT, un), (TBalises{{"TYPE", "epp"}, {"ID", "7"}, {"HEURES_AGENT", "2"}}));
   X.Modifier(A::AR_ENSEIGNANT, un, {{4, "1.5"}});
@@ -374,8 +383,9 @@ TEST(ArticlesImportExport, TArticleCours) {
   TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
   const uint32_t alt = X.Lire(A::AR_ALTERNANCE, {{"CODE", "H"}});
   const uint32_t ens = X.Lire(A::AR_ENSEIGNANT, {});
-  const uint32_t n = X.Lire(A::AR_COURS, {{"CODE_ALTERNANCE", "H"}, {"JOUR", "2"}, {"HEURE_DEBUT", "0830"}, {"DUREE", "0100"}},
-                            ens, A::AR_ENSEIGNANT);
+  const uint32_t n =
+      X.Lire(A::AR_COURS, {{"CODE_ALTERNANCE", "H"}, {"JOUR", "2"}, {"HEURE_DEBUT", "0830"}, {"DUREE", "0100"}}, ens,
+             A::AR_ENSEIGNANT);
   VerifierChamps(X, A::AR_COURS, n, {{0, std::to_string(ens)}, {1, std::to_string(alt)}, {2, "2"}, {3, "0830"}});
   EXPECT_EQ(X.Ecrire(A::AR_COURS, n),
             (TBalises{{"CODE_ALTERNANCE", "H"}, {"JOUR", "2"}, {"HEURE_DEBUT", "0830"}, {"DUREE", "0100"}}));
@@ -461,7 +471,8 @@ TEST(ArticlesImportExport, TArticleFonctionEtTArticleGrade) {
 TEST(ArticlesImportExport, TArticleAlternance) {
   TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
   const uint32_t n = X.Lire(A::AR_ALTERNANCE, {{"CODE", "H"}, {"LIBELLE_COURT", "Hebdo"}, {"LIBELLE_LONG", "Toutes"}});
-  EXPECT_EQ(X.Ecrire(A::AR_ALTERNANCE, n), (TBalises{{"CODE", "H"}, {"LIBELLE_COURT", "Hebdo"}, {"LIBELLE_LONG", "Toutes"}}));
+  EXPECT_EQ(X.Ecrire(A::AR_ALTERNANCE, n),
+            (TBalises{{"CODE", "H"}, {"LIBELLE_COURT", "Hebdo"}, {"LIBELLE_LONG", "Toutes"}}));
   EXPECT_EQ(X.E.GetNumeroArticle("H", A::AR_ALTERNANCE, true, nullptr, false), n);
   // No tag in the received file's schema.
   TListeAssociationsIDChampNomBalise b(TypeSchemaImportExport::sieSTSVersZYV, G::TG_ConstruireBase);

@@ -15,7 +15,7 @@ using A = TypeArticle;
 using G = TypeTraitementGEP;
 constexpr uint32_t Aucun = 2147483647u;
 
-std::vector<std::string> NomsDesTables(const TImportExport& E) {
+std::vector<std::string> NomsDesTables(const sts::TImportExport& E) {
   std::vector<std::string> noms;
   for (const auto& t : E.ListeDesTables()) noms.push_back(t->ClassName());
   return noms;
@@ -183,6 +183,84 @@ TEST(TablesImportExport, LeTransfertDUneTableSansTransfertDeSesArticles) {
   }
 }
 
+// The walk of a table's transfer: warnings traced, the one not shown to the user remembered, the first error
+// kept and the end of the walk.
+TEST(TablesImportExport, LeVisiteurDuTransfert) {
+  TMoteurSTSEssai M;
+  M.E.SetAvecTrace(true);
+  for (const char* code : {"A", "B", "C", "D", "E"}) M.Lire(A::AR_DIVISION, {{"CODE", code}});
+  const std::vector<std::pair<const char*, TypeErreurStatuts>> statuts{
+      {"", TypeErreurStatuts{}},
+      {"vu", TypeErreurStatuts{TS_WARNING, TS_TRACEUSER}},
+      {"cache", TypeErreurStatuts{TS_WARNING, TS_TRACEDEBUG}},
+      {"fin", TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER}},
+      {"jamais", TypeErreurStatuts{TS_WARNING, TS_TRACEUSER}}};
+  size_t vus = 0;
+  sts::TImportExport* moteur = &M.E;
+  UniqueObjet<TTransfertArticle> visiteur(Creer<TTransfertArticle>(
+      [&](TObject*) -> IPtr<IErreurStatut> {
+        const auto& [texte, drapeaux] = statuts[vus++];
+        return *texte ? IPtr<IErreurStatut>(Creer<TErreurStatut>(texte, drapeaux)) : nullptr;
+      },
+      [moteur](const IPtr<IErreurStatut>& AStatut) { moteur->AddTrace(AStatut); }));
+  M.T(A::AR_DIVISION)->ParcourirArticles(0, visiteur.get());
+  EXPECT_EQ(vus, 4u);
+  EXPECT_TRUE(visiteur->FSignaleWarningToUser);
+  ASSERT_NE(visiteur->FErreur, nullptr);
+  EXPECT_EQ(visiteur->FErreur->GetMessage(), "fin");
+  EXPECT_EQ(M.E.LignesTrace(), (std::vector<std::string>{"WARNING : vu", "WARNING : cache"}));
+}
+
+TEST(TablesImportExport, EnseignantsDUnServiceEtCoursDUnEnseignant) {
+  TMoteurSTSEssai X(G::TG_ExporterSansAssistant);
+  const uint32_t d1 = X.Lire(A::AR_DIVISION, {{"CODE", "A"}});
+  const uint32_t d2 = X.Lire(A::AR_DIVISION, {{"CODE", "B"}});
+  const uint32_t s1 = X.Lire(A::AR_SERVICE, {}, d1, A::AR_DIVISION);
+  const uint32_t s2 = X.Lire(A::AR_SERVICE, {}, d2, A::AR_DIVISION);
+  X.Lire(A::AR_INDIVIDU, {{"ID", "1"}});
+  X.Lire(A::AR_INDIVIDU, {{"ID", "2"}});
+  const uint32_t e1 = X.Lire(A::AR_ENSEIGNANT, {{"ID", "2"}}, s1, A::AR_SERVICE);
+  const uint32_t e2 = X.Lire(A::AR_ENSEIGNANT, {{"ID", "1"}}, s1, A::AR_SERVICE);
+  const uint32_t e3 = X.Lire(A::AR_ENSEIGNANT, {{"ID", "1"}}, s2, A::AR_SERVICE);
+  const uint32_t c1 = X.Lire(A::AR_COURS, {{"JOUR", "3"}, {"HEURE_DEBUT", "0800"}}, e2, A::AR_ENSEIGNANT);
+  const uint32_t c2 = X.Lire(A::AR_COURS, {{"JOUR", "1"}, {"HEURE_DEBUT", "1000"}}, e2, A::AR_ENSEIGNANT);
+  X.Lire(A::AR_COURS, {{"JOUR", "1"}}, e3, A::AR_ENSEIGNANT);
+  auto* service = static_cast<TArticleService*>(X.T(A::AR_SERVICE)->AccederParNumero(s1, maTable));
+  service->SetImportExport(&X.E);
+  std::vector<TypeNumeroArticle> liste;
+  EXPECT_TRUE(service->GetEnseignants(liste));
+  // In the order of the index: by individual.
+  EXPECT_EQ(liste, (std::vector<TypeNumeroArticle>{e2, e1}));
+  auto* enseignant = static_cast<TArticleEnseignant*>(X.T(A::AR_ENSEIGNANT)->AccederParNumero(e2, maTable));
+  enseignant->SetImportExport(&X.E);
+  liste.clear();
+  EXPECT_TRUE(enseignant->GetCoursRattaches(liste));
+  EXPECT_EQ(liste, (std::vector<TypeNumeroArticle>{c2, c1}));
+  // Without the courses' table.
+  TMoteurSTSEssai M;
+  const uint32_t e = M.Lire(A::AR_ENSEIGNANT, {});
+  auto* seul = static_cast<TArticleEnseignant*>(M.T(A::AR_ENSEIGNANT)->AccederParNumero(e, maTable));
+  seul->SetImportExport(&M.E);
+  EXPECT_FALSE(seul->GetCoursRattaches(liste));
+}
+
+TEST(ImportExport, TablesParClasseEtTablesAFiltrer) {
+  TMoteurSTSEssai M;
+  EXPECT_EQ(M.E.GetTableOfClassType(TTableImportExportMEF::ClasseStatique()), M.T(A::AR_MEF));
+  EXPECT_EQ(M.E.GetTableOfClassType(TTableImportExport::ClasseStatique()), nullptr);
+  EXPECT_EQ(M.E.GetTableOfClassType(TTableImportExportCours::ClasseStatique()), nullptr);
+  const TClasse& mef = TTableImportExportMEF::ClasseStatique();
+  const TClasse& uaj = TTableImportExportUAJ::ClasseStatique();
+  EXPECT_FALSE(M.E.EstUneTableAFiltrer(mef));
+  M.E.ListTableAFiltrer().push_back(&mef);
+  EXPECT_TRUE(M.E.EstUneTableAFiltrer(mef));
+  EXPECT_FALSE(M.E.EstUneTableAFiltrer(uaj));
+  // The tables to read decide alone.
+  M.E.SetListTableALire(std::make_unique<std::vector<const TClasse*>>(std::vector<const TClasse*>{&mef}));
+  EXPECT_FALSE(M.E.EstUneTableAFiltrer(mef));
+  EXPECT_TRUE(M.E.EstUneTableAFiltrer(uaj));
+}
+
 TEST(ImportExport, NumeroDArticleParCle) {
   TMoteurSTSEssai M;
   IPtr<IErreurStatut> statut;
@@ -236,7 +314,7 @@ TEST(ImportExport, CleDArticleParNumero) {
 }
 
 TEST(ImportExport, NumerosEtCollections) {
-  TImportExport E(G::TG_ImporterVSEnseignants);
+  sts::TImportExport E(G::TG_ImporterVSEnseignants);
   std::string matricule;
   for (int i = 0; i < 26; ++i) matricule = E.MatriculeServiceUnique();
   EXPECT_EQ(matricule, "0001A");
@@ -258,7 +336,7 @@ TEST(ImportExport, NumerosEtCollections) {
 }
 
 TEST(ImportExport, LeSchemaSuitLeTraitement) {
-  TImportExport E(G::TG_ConstruireBase);
+  sts::TImportExport E(G::TG_ConstruireBase);
   EXPECT_EQ(E.SchemaImportExport(), TypeSchemaImportExport::sieSTSVersZYV);
   EXPECT_EQ(E.ListeAssociationsCleBase().InfoBaliseRacine()->Nom(), "STS_EDT");
   E.SetTypeTraitement(G::TG_ExporterSansAssistant);
@@ -271,7 +349,7 @@ TEST(ImportExport, LeSchemaSuitLeTraitement) {
 }
 
 TEST(ImportExport, Trace) {
-  TImportExport E(G::TG_ConstruireBase);
+  sts::TImportExport E(G::TG_ConstruireBase);
   const IPtr<IErreurStatut> avertissement(Creer<TErreurStatut>("A", TypeErreurStatuts{TS_WARNING, TS_TRACEUSER}));
   E.AddTrace(avertissement);
   EXPECT_TRUE(E.LignesTrace().empty());

@@ -12,8 +12,7 @@ void TMoteurSTSEssai::Garder(const IPtr<IErreurStatut>& AStatut) {
   if (AStatut) Statuts.push_back(AStatut->GetMessage());
 }
 
-uint32_t TMoteurSTSEssai::Lire(TypeArticle AType, const TBalises& ABalises, uint32_t AParent,
-                               TypeArticle ATypeParent) {
+uint32_t TMoteurSTSEssai::Lire(TypeArticle AType, const TBalises& ABalises, uint32_t AParent, TypeArticle ATypeParent) {
   TTableImportExport* table = T(AType);
   EXPECT_NE(table, nullptr) << GetNomTypeArticle(static_cast<int32_t>(AType));
   if (!table) return AucunArticle;

@@ -13,7 +13,7 @@ namespace nv::test {
 using TBalises = std::vector<std::pair<std::string, std::string>>;
 
 struct TMoteurSTSEssai {
-  TImportExport E;
+  sts::TImportExport E;
   // The messages of the statuses the last operations gave, in order.
   std::vector<std::string> Statuts;
 
