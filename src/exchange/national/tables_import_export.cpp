@@ -6,6 +6,17 @@
 #include "core/textes_traduits.h"
 #include "exchange/national/import_export.h"
 #include "exchange/objectdb/transitoires.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "net/services/appels_services.h"
 
 namespace nv {
 
@@ -43,6 +54,35 @@ bool TTableImportExport::Translater(uint32_t AAncienNumero, uint32_t& ANouveauNu
 
 void TTableImportExport::CompteArticlesZYVCrees() {
   if (FPointeurXi) FNbArticlesCree = FPointeurXi->NombreArticles() - FNbArticlesCree;
+}
+
+namespace {
+
+// The records of a product table, its empty record left out.
+template <class T>
+uint32_t Enregistrements(T* ATable) {
+  if (!ATable) return 0;
+  uint32_t n = 0;
+  for (uint32_t numero : ATable->NumerosArticles()) {
+    if constexpr (requires { ATable->NumeroArticleVide(); })
+      if (numero == ATable->NumeroArticleVide()) continue;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+uint32_t TTableImportExport::NombreTotalDonneesZYVATransferer() {
+  TBaseXiZYV* base = nullptr;
+  try {
+    base = &BaseXiZYVCourante();
+  } catch (const EConversionBase&) {
+    return 7;
+  }
+  return 2 * Enregistrements(base->FClasse) + Enregistrements(base->FGroupe) + Enregistrements(base->FCours) +
+         Enregistrements(base->FProfesseur) + Enregistrements(base->FMatiere) + Enregistrements(base->FFonctionProf) +
+         Enregistrements(base->FAHE) + Enregistrements(base->FModalite) + Enregistrements(base->FAlternance) + 7;
 }
 
 IPtr<IErreurStatut> TTableImportExport::TransfererVersPointeurGEP(sts::TImportExport* AImportExport) {

@@ -45,6 +45,10 @@ class TTableImportExport : public TTable {
   bool Translater(uint32_t AAncienNumero, uint32_t& ANouveauNumero) const;
   // With a product table to count: the articles it gained since the count kept before the transfer.
   void CompteArticlesZYVCrees();
+  // The steps the export's wait window counts: twice the classes, the groups, courses, teachers,
+  // subjects, teachers' functions, kinds of additional hours, modalities and alternations of the current
+  // base (their records, the empty record of a table left out), plus 7; 7 without a current base.
+  static uint32_t NombreTotalDonneesZYVATransferer();
 
   // The product table whose articles an import counts; nullptr for most tables.
   virtual TTable* InitPointeurXi() { return nullptr; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/support/moteur_sts_essai.h"
 
 namespace nv::test {
@@ -259,6 +260,18 @@ TEST(ImportExport, TablesParClasseEtTablesAFiltrer) {
   M.E.SetListTableALire(std::make_unique<std::vector<const TClasse*>>(std::vector<const TClasse*>{&mef}));
   EXPECT_FALSE(M.E.EstUneTableAFiltrer(mef));
   EXPECT_TRUE(M.E.EstUneTableAFiltrer(uaj));
+}
+
+TEST(TablesImportExport, EtapesDeLExportSurUneBaseVide) {
+  EXPECT_EQ(TTableImportExport::NombreTotalDonneesZYVATransferer(), 7u);
+  TBaseZyvCourante base;
+  EXPECT_EQ(TTableImportExport::NombreTotalDonneesZYVATransferer(), 7u);
+  // A class counts twice, a group and a course once.
+  base.Classe();
+  base.Classe();
+  base.Groupe();
+  base.Cours();
+  EXPECT_EQ(TTableImportExport::NombreTotalDonneesZYVATransferer(), 13u);
 }
 
 TEST(ImportExport, NumeroDArticleParCle) {
