@@ -7,6 +7,7 @@
 #include "exchange/national/import_export.h"
 #include "exchange/objectdb/transitoires.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_fonction_prof.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -53,7 +54,7 @@ bool TTableImportExport::Translater(uint32_t AAncienNumero, uint32_t& ANouveauNu
 }
 
 void TTableImportExport::CompteArticlesZYVCrees() {
-  if (FPointeurXi) FNbArticlesCree = FPointeurXi->NombreArticles() - FNbArticlesCree;
+  if (FPointeurXi) FNbArticlesCree = static_cast<int32_t>(FPointeurXi->NombreArticles()) - FNbArticlesCree;
 }
 
 namespace {
@@ -71,15 +72,45 @@ uint32_t Enregistrements(T* ATable) {
   return n;
 }
 
+// The product base at the current rank; nullptr without one.
+TBaseXiZYV* BaseCouranteOuNul() {
+  try {
+    return &BaseXiZYVCourante();
+  } catch (const EConversionBase&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
+TXi* TTableImportExportUAJ::InitPointeurXi() {
+  TBaseXiZYV* base = BaseCouranteOuNul();
+  return base ? base->FEtablissement : nullptr;
+}
+
+TXi* TTableImportExportMatiere::InitPointeurXi() {
+  TBaseXiZYV* base = BaseCouranteOuNul();
+  return base ? base->FMatiere : nullptr;
+}
+
+TXi* TTableImportExportMEF::InitPointeurXi() {
+  TBaseXiZYV* base = BaseCouranteOuNul();
+  return base ? base->FMEFGEP : nullptr;
+}
+
+TXi* TTableImportExportDivision::InitPointeurXi() {
+  TBaseXiZYV* base = BaseCouranteOuNul();
+  return base ? base->FClasse : nullptr;
+}
+
+TXi* TTableImportExportIndividu::InitPointeurXi() {
+  TBaseXiZYV* base = BaseCouranteOuNul();
+  return base ? base->FProfesseur : nullptr;
+}
+
 uint32_t TTableImportExport::NombreTotalDonneesZYVATransferer() {
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-    return 7;
-  }
+  TBaseXiZYV* base = BaseCouranteOuNul();
+  if (!base) return 7;
   return 2 * Enregistrements(base->FClasse) + Enregistrements(base->FGroupe) + Enregistrements(base->FCours) +
          Enregistrements(base->FProfesseur) + Enregistrements(base->FMatiere) + Enregistrements(base->FFonctionProf) +
          Enregistrements(base->FAHE) + Enregistrements(base->FModalite) + Enregistrements(base->FAlternance) + 7;
@@ -87,7 +118,7 @@ uint32_t TTableImportExport::NombreTotalDonneesZYVATransferer() {
 
 IPtr<IErreurStatut> TTableImportExport::TransfererVersPointeurGEP(sts::TImportExport* AImportExport) {
   FPointeurXi = InitPointeurXi();
-  if (FPointeurXi) FNbArticlesCree = FPointeurXi->NombreArticles();
+  if (FPointeurXi) FNbArticlesCree = static_cast<int32_t>(FPointeurXi->NombreArticles());
   const bool reimport =
       AImportExport && AImportExport->TypeTraitement() == TypeTraitementGEP::TG_ImporterFichier_STS_EDT;
   UniqueObjet<TTransfertArticle> visiteur(Creer<TTransfertArticle>(

@@ -26,6 +26,7 @@ namespace nv {
 namespace sts {
 class TImportExport;
 }
+class TXi;
 
 class TTableImportExport : public TTable {
   NV_CLASSE(TTableImportExport, TTable)
@@ -50,8 +51,9 @@ class TTableImportExport : public TTable {
   // base (their records, the empty record of a table left out), plus 7; 7 without a current base.
   static uint32_t NombreTotalDonneesZYVATransferer();
 
-  // The product table whose articles an import counts; nullptr for most tables.
-  virtual TTable* InitPointeurXi() { return nullptr; }
+  // The current base's table whose articles an import counts; nullptr for most tables and without a
+  // current base.
+  virtual TXi* InitPointeurXi() { return nullptr; }
   virtual IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(sts::TImportExport*) { return nullptr; }
   virtual IPtr<IErreurStatut> TransfererVersPointeurGEP(sts::TImportExport* AImportExport);
   virtual IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport*) { return nullptr; }
@@ -69,7 +71,7 @@ class TTableImportExport : public TTable {
  private:
   TypeArticle FTypeArticle;
   std::unique_ptr<std::unordered_map<uint32_t, uint32_t>> FTranslation;
-  TTable* FPointeurXi = nullptr;  // not owned
+  TXi* FPointeurXi = nullptr;  // not owned
   int32_t FNbArticlesCree = 0;
 };
 
@@ -83,14 +85,11 @@ using TypeClasseTableImportExport = TTableImportExport* (*)();
     NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE }
 
-NV_TABLE_STS(TTableImportExportUAJ, TArticleUAJ, TypeArticle::AR_UAJ);
 NV_TABLE_STS(TTableImportExportAcademie, TArticleAcademie, TypeArticle::AR_ACADEMIE);
 NV_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire, TypeArticle::AR_ANNEE_SCOLAIRE);
 NV_TABLE_STS(TTableImportExportCivilite, TArticleCivilite, TypeArticle::AR_CIVILITE);
 NV_TABLE_STS(TTableImportExportTypeAHE, TArticleTypeAHE, TypeArticle::AR_TYPE_AHE);
-NV_TABLE_STS(TTableImportExportMatiere, TArticleMatiere, TypeArticle::AR_MATIERE);
 NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
-NV_TABLE_STS(TTableImportExportMEF, TArticleMEF, TypeArticle::AR_MEF);
 NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
 NV_TABLE_STS(TTableImportExportGrade, TArticleGrade, TypeArticle::AR_GRADE);
 NV_TABLE_STS(TTableImportExportProgramme, TArticleProgramme, TypeArticle::AR_PROGRAMME);
@@ -98,11 +97,20 @@ NV_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation, TypeArt
 NV_TABLE_STS(TTableImportExportAlternances, TArticleAlternance, TypeArticle::AR_ALTERNANCE);
 NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
 NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT);
-NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVISION);
 NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
 NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal, TypeArticle::AR_PROF_PRINC);
 NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
 NV_TABLE_STS(TTableImportExportHoraires, TArticleHoraire, TypeArticle::AR_HORAIRE);
+#undef NV_TABLE_STS_SUITE
+#define NV_TABLE_STS_SUITE        \
+  TXi* InitPointeurXi() override; \
+  }
+// The tables whose records an import counts in the current base: the establishments, subjects, MEFs and
+// classes.
+NV_TABLE_STS(TTableImportExportUAJ, TArticleUAJ, TypeArticle::AR_UAJ);
+NV_TABLE_STS(TTableImportExportMatiere, TArticleMatiere, TypeArticle::AR_MATIERE);
+NV_TABLE_STS(TTableImportExportMEF, TArticleMEF, TypeArticle::AR_MEF);
+NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVISION);
 #undef NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE                                                                                    \
   bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) \
@@ -126,6 +134,8 @@ class TTableImportExportIndividu : public TTableImportExport {
  public:
   enum TypeOptionImport : uint8_t { TOI_MettreAJour = 1, TOI_ImporterNouveaux = 2 };
   TTableImportExportIndividu() : TTableImportExport(&TArticleIndividu::ClasseStatique(), TypeArticle::AR_INDIVIDU) {}
+  // The teachers of the current base.
+  TXi* InitPointeurXi() override;
   uint8_t OptionsImport() const { return FOptionsImport; }
   void SetOptionsImport(uint8_t AValeur) { FOptionsImport = AValeur; }
 

@@ -274,6 +274,31 @@ TEST(TablesImportExport, EtapesDeLExportSurUneBaseVide) {
   EXPECT_EQ(TTableImportExport::NombreTotalDonneesZYVATransferer(), 13u);
 }
 
+// The product records an import created: the count of the current base's table before the transfer and
+// after it.
+TEST(TablesImportExport, ArticlesCreesDansLaBaseCourante) {
+  TMoteurSTSEssai M;
+  for (const auto& t : M.E.ListeDesTables()) EXPECT_EQ(t->InitPointeurXi(), nullptr) << t->ClassName();
+  TBaseZyvCourante base;
+  const std::vector<std::pair<A, TXi*>> comptees{{A::AR_UAJ, base.B->FEtablissement},
+                                                 {A::AR_MATIERE, base.B->FMatiere},
+                                                 {A::AR_MEF, base.B->FMEFGEP},
+                                                 {A::AR_INDIVIDU, base.B->FProfesseur},
+                                                 {A::AR_DIVISION, base.B->FClasse}};
+  for (const auto& t : M.E.ListeDesTables()) {
+    TXi* attendue = nullptr;
+    for (const auto& [type, table] : comptees)
+      if (type == t->TypeArticle_()) attendue = table;
+    EXPECT_EQ(t->InitPointeurXi(), attendue) << t->ClassName();
+  }
+  TTableImportExport* divisions = M.T(A::AR_DIVISION);
+  EXPECT_EQ(divisions->TransfererVersPointeurGEP(&M.E), nullptr);
+  base.Classe();
+  base.Classe();
+  divisions->CompteArticlesZYVCrees();
+  EXPECT_EQ(divisions->NbArticlesCrees(), 2);
+}
+
 TEST(ImportExport, NumeroDArticleParCle) {
   TMoteurSTSEssai M;
   IPtr<IErreurStatut> statut;
