@@ -623,11 +623,10 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::TraitementApresLecture() {
   if (!porteurs || !dp || a.IndexPorteurs >= dp->NumerosIndex.size() || id.empty()) return nullptr;
   porteurs->SetEtat(EI_Valide);
   const int32_t index = dp->NumerosIndex[a.IndexPorteurs];
-  TArticle* cle = TArticle::CreerTransitoire(a.Porteurs, nullptr, AucunArticle);
+  TArticle* cle = FBaseDbXML->CopieDeRecherche(a.Porteurs);
   cle->SetChampString(a.ChampId, id);
   TypeResultatRecherche resultat = rrPasTrouve;
   TypeRangArticle rang = porteurs->ChercherRangArticle(cle, index, resultat);
-  cle->LibererTransitoire();
   if (resultat != rrExact) return nullptr;
   // The holder of a rank, read in its table (no copy); nil past the end.
   auto porteur = [&](TypeRangArticle ARang) -> TArticle* {

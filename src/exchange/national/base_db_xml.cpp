@@ -111,6 +111,7 @@ TPrototypeArticleDbXML::~TPrototypeArticleDbXML() { FArticle->LibererTransitoire
 TBaseDbXML::TBaseDbXML() : TBase("TBaseDbXML", true), FTraceur(Creer<TCustomTraceur>()) {}
 
 TBaseDbXML::~TBaseDbXML() {
+  LibererCopiesDeRecherche();
   FEcranPatience = nullptr;
   FListeDesFichiers.clear();
 }
@@ -161,6 +162,18 @@ TTableDbXML* TBaseDbXML::TrouverTableDeTypeArticle(TypeClasseArticleDbXML AArtic
   TTableDbXML* table = ConversionDynamique<TTableDbXML>(ChercherTable(AArticleType));
   if (table) FTablesParClasse[AArticleType] = table;
   return table;
+}
+
+TArticleDbXML* TBaseDbXML::CopieDeRecherche(TypeClasseArticleDbXML AClasse) {
+  TArticleDbXML*& copie = FCopiesDeRecherche[AClasse];
+  // exact: every article class of an exchange base descends from TArticleDbXML.
+  if (!copie) copie = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(AClasse, nullptr, AucunArticle));
+  return copie;
+}
+
+void TBaseDbXML::LibererCopiesDeRecherche() {
+  for (auto& [classe, copie] : FCopiesDeRecherche) copie->LibererTransitoire();
+  FCopiesDeRecherche.clear();
 }
 
 TFichierXML* TBaseDbXML::TrouverFichierDeNoeudRacine(const std::string& ANoeudRacine) {
@@ -256,6 +269,7 @@ IPtr<IErreurStatut> TBaseDbXML::ChargerFichiers(bool& AAnnulation) {
   }
   ecran->SetTexte(MsgImportTermine);
   lecteur.reset();
+  LibererCopiesDeRecherche();
   if (!fichierManquant) {
     EcrireCheminMemorise(dossier);
     ApresChargementFichiers();

@@ -267,6 +267,8 @@ class TBaseDbXML : public TBase {
   IPtr<IEcranPatienceImport> FEcranPatience;
   // The tables found by class (the base's tables live as long as it does).
   std::unordered_map<TypeClasseArticleDbXML, TTableDbXML*> FTablesParClasse;
+  // One transient copy of a class for the key searches, kept from one search to the next.
+  std::unordered_map<TypeClasseArticleDbXML, TArticleDbXML*> FCopiesDeRecherche;
 
   virtual void DeclarerLesFichiers(std::vector<TypeClasseFichierXML>&) {}
   virtual void DeclarerLesTables(std::vector<TDefinitionTable>&) {}
@@ -295,6 +297,10 @@ class TBaseDbXML : public TBase {
   IPtr<IErreurStatut> FermerFichiers();
   IPtr<IErreurStatut> OuvrirTables();
   TTableDbXML* TrouverTableDeTypeArticle(TypeClasseArticleDbXML AArticleType);
+  // The transient copy of the class the key searches write their keys in, made on first use; a search
+  // writes every field of the index it searches. Given back at the end of a load and with the base.
+  TArticleDbXML* CopieDeRecherche(TypeClasseArticleDbXML AClasse);
+  void LibererCopiesDeRecherche();
   // Root names compared without regard to case.
   TFichierXML* TrouverFichierDeNoeudRacine(const std::string& ANoeudRacine);
   bool EstUneTableAFiltrer(const TClasse* AClassArticle);

@@ -147,11 +147,9 @@ TypeNumeroArticle TConversionBaseDbXML::ChercherNumeroArticle(const std::string&
   int32_t index = AucunArticle;
   // An empty table has no key to search (and needs no copy to search it).
   if (ATable->NombreArticles() > 0) {
-    // exact: every article class of an exchange base descends from TArticleDbXML.
-    auto* cle = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(ATypeArticle, nullptr, AucunArticle));
+    TArticleDbXML* cle = ABaseDbXML->CopieDeRecherche(ATypeArticle);
     cle->InitialiserClePrimaire(AChaine, index);
     if (index != AucunArticle) rang = ATable->ChercherRangArticle(cle, index, resultat);
-    cle->LibererTransitoire();
   }
   if (resultat == rrExact) return ATable->NumeroDuRang(rang, index);
   if (AErreur)

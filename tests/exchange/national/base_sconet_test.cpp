@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "exchange/national/support/base_essai_xml.h"
+#include "exchange/objectdb/transitoires.h"
 #include "exchange/national/support/base_sconet_essai.h"
 
 namespace nv::test {
@@ -224,6 +225,24 @@ TEST(BaseSconet, UnEleveLuApresSonAdresseLaRetrouve) {
   ASSERT_EQ(import.L.Texte(eleve, 1, 1), "1004");
   EXPECT_EQ(import.L.Reference(eleve, 1, 22), 1);
   EXPECT_EQ(import.L.Reference(eleve, 2, 22), 2);
+}
+
+// The copies the key searches write their keys in go back at the end of a load: every class has as many
+// working copies in use after an import as before it.
+TEST(BaseSconet, UnImportRendSesCopiesDeRecherche) {
+  auto enUsage = [] {
+    std::vector<int32_t> nombres;
+    for (TypeClasseArticle classe : ClassesArticlesBEE()) {
+      TTableDeTransitoires* copies = TTableDeTransitoires::GetTable(classe, false);
+      nombres.push_back(copies ? copies->NombreInstancesUtilisees() : 0);
+    }
+    return nombres;
+  };
+  const std::vector<int32_t> avant = enUsage();
+  TImportBEE import;
+  import.Importer();
+  EXPECT_EQ(import.L.Reference(Cl<TArticleDbSconetBEEEleveEleve>(), 1, 22), 1);
+  EXPECT_EQ(enUsage(), avant);
 }
 
 struct TCasPreLecture {
