@@ -141,11 +141,8 @@ TypeNoeud TDbXMLReader::TypeDeNoeud(const std::string& ANom, TypeClasseArticleDb
       AClasse = association.FArticleDbXML;
       return association.FType;
     }
-  for (size_t i = 0; i < FListeAssociationNomXMLIdArticle.size(); ++i)
-    if (!FListeAssociationNomXMLIdArticle[i].empty() && FListeAssociationNomXMLIdArticle[i] == ANom) {
-      ANumeroChamp = static_cast<int32_t>(i);
-      return TN_NoeudChamp;
-    }
+  ANumeroChamp = NumeroDeChamp(ANom);
+  if (ANumeroChamp >= 0) return TN_NoeudChamp;
   if (FOwnerTable)
     Tracer(ST_WARNING, FormaterMessage(MsgNoeudNonConnuTable, {FOwnerTable->ClasseArticle()->Nom, ANom}));
   else
@@ -164,8 +161,8 @@ void TDbXMLReader::startElement(const std::string& ANomLocal, const TAttributsSa
     if (FParseur) FParseur->Arreter();
     return;
   }
-  const TNoeudXML noeud{ANomLocal, std::string(), AAttributs};
   FCurrentText.clear();
+  const TNoeudXML noeud{ANomLocal, FCurrentText, AAttributs};
   const IPtr<IErreurStatut> erreur = TraiterNoeud(noeud, ES_STARTELEMENT);
   if (erreur && FBaseDbXML) FBaseDbXML->AddTrace(erreur);
   if (FReaderPere) ++FNbNoeudOuvert;
@@ -193,7 +190,8 @@ void TDbXMLReader::endElement(const std::string& ANomLocal) {
     lecteur = FReaderPere;
     --FReaderPere->FNbNoeudOuvert;
   }
-  const TNoeudXML noeud{ANomLocal, FCurrentText, {}};
+  const TAttributsSax aucunAttribut;
+  const TNoeudXML noeud{ANomLocal, FCurrentText, aucunAttribut};
   const IPtr<IErreurStatut> erreur = lecteur->TraiterNoeud(noeud, ES_ENDELEMENT);
   if (erreur && FBaseDbXML) FBaseDbXML->AddTrace(erreur);
   FCurrentText.clear();
@@ -249,7 +247,7 @@ IPtr<IErreurStatut> TDbXMLReader::TraiterNoeud(const TNoeudXML& ANoeud, EnumEven
   if (type == TN_NoeudArticle) {
     TerminerArticle();
   } else if (type == TN_NoeudChamp) {
-    erreur = AffecterChamp(ANoeud.FNodeName, ANoeud.FText);
+    erreur = AffecterChamp(numeroChamp, ANoeud.FNodeName, ANoeud.FText);
   } else if (type == TN_NoeudTableArticle) {
     // The child that read this element is handing its end over: the live one.
     if (!FListReaderFils.empty()) FListReaderFils.back()->TerminerArticle();
@@ -323,12 +321,10 @@ IPtr<IErreurStatut> TDbXMLReader::DebuterArticle(const TNoeudXML& ANoeud) {
   for (const auto& [nom, valeur] : ANoeud.FAttributs) {
     if (FBaseDbXML) FBaseDbXML->PatienceStepIt();
     // Attributes go through the field names only: a tag name is not a field.
-    bool champ = false;
-    for (const auto& n : FListeAssociationNomXMLIdArticle)
-      if (!n.empty() && n == nom) champ = true;
+    const int32_t numero = NumeroDeChamp(nom);
     IPtr<IErreurStatut> statut;
-    if (champ)
-      statut = AffecterChamp(nom, valeur);
+    if (numero >= 0)
+      statut = AffecterChamp(numero, nom, valeur);
     else
       Tracer(ST_WARNING, FormaterMessage(MsgAttributNonGere, {nom}));
     if (statut && FBaseDbXML) FBaseDbXML->AddTrace(statut);
@@ -336,14 +332,15 @@ IPtr<IErreurStatut> TDbXMLReader::DebuterArticle(const TNoeudXML& ANoeud) {
   return nullptr;
 }
 
-IPtr<IErreurStatut> TDbXMLReader::AffecterChamp(const std::string& ANom, const std::string& ATexte) {
-  int32_t numero = -1;
+int32_t TDbXMLReader::NumeroDeChamp(const std::string& ANom) const {
   for (size_t i = 0; i < FListeAssociationNomXMLIdArticle.size(); ++i)
-    if (!FListeAssociationNomXMLIdArticle[i].empty() && FListeAssociationNomXMLIdArticle[i] == ANom) {
-      numero = static_cast<int32_t>(i);
-      break;
-    }
-  if (numero < 0) {
+    if (!FListeAssociationNomXMLIdArticle[i].empty() && FListeAssociationNomXMLIdArticle[i] == ANom)
+      return static_cast<int32_t>(i);
+  return -1;
+}
+
+IPtr<IErreurStatut> TDbXMLReader::AffecterChamp(int32_t ANumero, const std::string& ANom, const std::string& ATexte) {
+  if (ANumero < 0) {
     Tracer(ST_WARNING, FormaterMessage(MsgChampSansCorrespondant, {ANom}));
     return nullptr;
   }
@@ -356,7 +353,7 @@ IPtr<IErreurStatut> TDbXMLReader::AffecterChamp(const std::string& ANom, const s
   if (FArticleRefuse) return nullptr;
   // The value goes to the table with the article's next write (its end, a nested table, a file that stops).
   FAEcrire = true;
-  return FArticleTrans->Convertir(numero, ATexte);
+  return FArticleTrans->Convertir(ANumero, ATexte);
 }
 
 }  // namespace nv

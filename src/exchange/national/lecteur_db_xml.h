@@ -74,11 +74,12 @@ struct TAssociationCleBaseDbXML {
   TypeClasseArticleDbXML FArticleDbXML = nullptr;  // the table's article class for kinds 2 and 7
 };
 
-// One element as the reader sees it: its local name, its text and its attributes as (name, value).
+// One element as the reader sees it: its local name, its text and its attributes as (name, value), read
+// where the parse keeps them, for the time of the element's event.
 struct TNoeudXML {
-  std::string FNodeName;
-  std::string FText;
-  TAttributsSax FAttributs;
+  const std::string& FNodeName;
+  const std::string& FText;
+  const TAttributsSax& FAttributs;
 };
 
 class TDbXMLReader : public TTraitementSax {
@@ -118,7 +119,9 @@ class TDbXMLReader : public TTraitementSax {
   IPtr<IErreurStatut> TraiterNoeud(const TNoeudXML& ANoeud, EnumEventSAX AEvent);
   TTableDbXML* OuvrirTable(const std::string& ANom, TypeClasseArticleDbXML AClasse, IPtr<IErreurStatut>& AErreur);
   IPtr<IErreurStatut> DebuterArticle(const TNoeudXML& ANoeud);
-  IPtr<IErreurStatut> AffecterChamp(const std::string& ANom, const std::string& ATexte);
+  // The number of the field a tag or an attribute names (-1: none).
+  int32_t NumeroDeChamp(const std::string& ANom) const;
+  IPtr<IErreurStatut> AffecterChamp(int32_t ANumero, const std::string& ANom, const std::string& ATexte);
   void TerminerArticle();
   void LibererArticle();
   // The fields read since the last write, written into the table; that of the children first.
