@@ -7,6 +7,7 @@
 
 #include "core/formatter.h"
 #include "exchange/national/conversion_db_xml.h"
+#include "exchange/objectdb/index.h"
 #include "exchange/objectdb/transitoires.h"
 
 namespace nv {
@@ -636,8 +637,22 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::TraitementApresLecture() {
   };
   // Equal keys may sit before the rank found.
   while (porteur(rang - 1)) --rang;
+  // When no index of the holders orders them by their address, its write through a copy would write that
+  // one field and tell its listeners: done where the holder stands instead, without the copy.
+  TCustomChamp* champ = porteurs->Champ(a.ChampAdresse);
+  bool indexee = !champ;
+  for (int32_t i = 0; i < porteurs->NombreIndex(); ++i)
+    for (int32_t k = 0; porteurs->Index(i) && k < porteurs->Index(i)->NombreChamps(); ++k)
+      if (porteurs->Index(i)->ChampIndex(k).NumeroChamp == a.ChampAdresse) indexee = true;
   for (; porteur(rang); ++rang) {
-    TArticle* copie = TArticle::CreerTransitoire(a.Porteurs, porteurs, porteurs->NumeroDuRang(rang, index));
+    const TypeNumeroArticle numero = porteurs->NumeroDuRang(rang, index);
+    if (!indexee) {
+      const TypeReferenceArticle avant = champ->GetReference(numero - 1);
+      porteurs->AccederParNumero(numero, maTable)->SetChampReference(a.ChampAdresse, this);
+      if (!(champ->GetReference(numero - 1) == avant)) champ->EventSurModificationChamp().Invoke(champ);
+      continue;
+    }
+    TArticle* copie = TArticle::CreerTransitoire(a.Porteurs, porteurs, numero);
     copie->SetChampReference(a.ChampAdresse, this);
     FBaseDbXML->AddTrace(TErreurStatut::FactoryFromIErreur(copie->Modifier(nullptr), TypeErreurStatuts{TS_TRACEDEBUG}));
     copie->LibererTransitoire();
