@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "exchange/national/support/base_essai_xml.h"
-#include "exchange/objectdb/transitoires.h"
 #include "exchange/national/support/base_sconet_essai.h"
+#include "exchange/objectdb/transitoires.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
