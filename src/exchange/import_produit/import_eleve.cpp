@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/chaines.h"
+#include "engine/domain/gestion_eleve.h"
 #include "exchange/import_produit/champs_import_zyv.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "exchange/import_produit/recherches_import.h"
@@ -172,7 +173,11 @@ void TImportEleve::PreparerImport(const TOptionsFormatImportExport* AOptions) {
     FAccepterGestionParEleves = static_cast<const TOptionsFormatImportZYV*>(AOptions)->FAccepterGestionParEleves;
 }
 
-bool TImportEleve::ConfirmerGestionParEleves() { return FAccepterGestionParEleves; }
+bool TImportEleve::ConfirmerGestionParEleves() {
+  if (const IPtr<IDialoguesGestionEleve> dialogues = GetDialoguesGestionEleve())
+    return dialogues->ConfirmerOuiNon(QuestionEffectifsSaisis(false));
+  return FAccepterGestionParEleves;
+}
 
 void TImportEleve::DebuterImport(TCorrespondanceImport* ACorresp) {
   TImportZYV::DebuterImport(ACorresp);
@@ -185,6 +190,10 @@ void TImportEleve::DebuterImport(TCorrespondanceImport* ACorresp) {
   if (!AppelGarde<IServiceParametresConfiguration>(
           [](IServiceParametresConfiguration& S) { S.ModifierGestionParEleves(true); }))
     throw ZYVExceptionAnnulation("La gestion par élèves n'a pu être activée : importation annulée");
+  // The operator agreed to lose the entered sizes; the common pupils' window may still turn it off.
+  TerminerGestionEleves(*FXiBase, false, true);
+  if (!FXiBase->FParametresConfiguration->GestionParEleves())
+    throw ZYVExceptionAnnulation("La gestion par élèves a été abandonnée : importation annulée");
 }
 
 void TImportEleve::ValiderEtTransfererImport(TCorrespondanceImport*, const TypeHandlerImportExport&) {

@@ -3,7 +3,8 @@
 // schooling dates, up to 12 subject options each) and up to two responsibles with their own details.
 //
 // Before the first line of a real run, a base that does not manage pupils yet is switched to management
-// by pupils once the operator agreed (`ConfirmerGestionParEleves`: the entered class sizes go); a refusal
+// by pupils once the operator agreed (`ConfirmerGestionParEleves`: the entered class sizes go), and the
+// student-management step ends (`TerminerGestionEleves`: its common-pupils check may turn it off); a refusal
 // raises `ZYVExceptionAnnulation` and nothing is imported. Without an operator (the headless server) the
 // answer is no unless the format's options accept the switch (`FAccepterGestionParEleves`).
 //
