@@ -57,14 +57,16 @@ TCardinalDynArray NumerosSaufVide(T& ATable) {
 }
 
 TCardinalDynArray ElevesDePartie(TBaseXiZYV& ABase, uint32_t APartie) {
-  TCardinalDynArray eleves = ABase.FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(APartie, G::PartieDivision);
+  TCardinalDynArray eleves =
+      ABase.FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(APartie, G::PartieDivision);
   std::sort(eleves.begin(), eleves.end());
   eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
   return eleves;
 }
 
 bool PartiesLieesDansUnSens(TBaseXiZYV& ABase, uint32_t AP1, uint32_t AP2) {
-  return ABase.FRelationPartiesDeClasse->PartiesLiees(AP1, AP2) || ABase.FRelationPartiesDeClasse->PartiesLiees(AP2, AP1);
+  return ABase.FRelationPartiesDeClasse->PartiesLiees(AP1, AP2) ||
+         ABase.FRelationPartiesDeClasse->PartiesLiees(AP2, AP1);
 }
 
 bool ModifierCreationManuelleLiens(TBaseXiZYV& ABase, uint32_t AP1, uint32_t AP2, bool AValeur) {
@@ -84,8 +86,8 @@ void GroupesApresRetablissementLien(TBaseXiZYV&, uint32_t /*AGroupe*/) {}
 TGestionEleve* GestionEleveCourante() { return GGestionEleve; }
 
 std::string TGestionEleve::MessageDonneesModifiees() const {
-  std::string message = Texte("WinAffEleveCoherenceGestionEleve",
-                              "La mise en place de la gestion des élèves a modifié des données.");
+  std::string message =
+      Texte("WinAffEleveCoherenceGestionEleve", "La mise en place de la gestion des élèves a modifié des données.");
   message += LigneCompte(TableauCoursDepositionnes.NombreElements(), "WinAffEleveAucunCoursDepositionne",
                          "WinAffEleveUnCoursDepositionne", "WinAffEleveNbCoursDepositionnes",
                          "%d cours ont été dépositionnés.");
@@ -104,8 +106,7 @@ std::string QuestionEffectifsSaisis(bool AReplacerEffectifs) {
   if (!AReplacerEffectifs)
     return Texte("WinEleveConfirmerSuppressionEffectifSaisi",
                  "Les effectifs saisis des classes, groupes et parties vont être supprimés. Continuer ?");
-  return Texte("WinEleveConfirmerRemplacementEffectifSaisi",
-               "Les effectifs saisis vont être remplacés par ceux de") +
+  return Texte("WinEleveConfirmerRemplacementEffectifSaisi", "Les effectifs saisis vont être remplacés par ceux de") +
          " " + ChaineImportExport(0) + " ?";
 }
 
@@ -119,8 +120,9 @@ int32_t TerminerGestionEleves(TBaseXiZYV& ABase, bool AReplacerEffectifs, std::o
 
   if (!VerifierElevesEnCommun(ABase)) MarquerPartiesLieesAvecElevesEnCommun(ABase);
 
-  const bool retirer = AEffectifsRetires ? *AEffectifsRetires
-                                         : dialogues && dialogues->ConfirmerOuiNon(QuestionEffectifsSaisis(AReplacerEffectifs));
+  const bool retirer = AEffectifsRetires
+                           ? *AEffectifsRetires
+                           : dialogues && dialogues->ConfirmerOuiNon(QuestionEffectifsSaisis(AReplacerEffectifs));
   if (retirer) {
     const TCardinalDynArray classes = NumerosSaufVide(*ABase.FClasse);
     AppelGardeTableau<IServiceClasse>(ABase, classes, [&](IServiceClasse& S) {
@@ -278,8 +280,10 @@ void TElevesEnCommun::BasculerLien(uint32_t APaire) {
 void TElevesEnCommun::MettreAJourEtat(uint32_t APaire) {
   TypePartieEleveEnCommun& p = FPaires[APaire];
   const bool dansLesDeux = NombreCochesDansLesDeux(APaire) > 0;
-  if (p.EtatDuLien == TypeEtatDuLien::Bonhomme && !dansLesDeux) p.EtatDuLien = TypeEtatDuLien::Rien;
-  else if (p.EtatDuLien == TypeEtatDuLien::Rien && dansLesDeux) p.EtatDuLien = TypeEtatDuLien::Bonhomme;
+  if (p.EtatDuLien == TypeEtatDuLien::Bonhomme && !dansLesDeux)
+    p.EtatDuLien = TypeEtatDuLien::Rien;
+  else if (p.EtatDuLien == TypeEtatDuLien::Rien && dansLesDeux)
+    p.EtatDuLien = TypeEtatDuLien::Bonhomme;
 }
 
 bool TElevesEnCommun::BasculerCoche(uint32_t ARang, int32_t APartie) {
@@ -294,8 +298,10 @@ bool TElevesEnCommun::BasculerCoche(uint32_t ARang, int32_t APartie) {
     if (e.NumeroEleve != ligne.NumeroEleve || e.EtatCoches != CocheLesDeux) continue;
     const TypePartieEleveEnCommun& p = FPaires[e.NumeroPartieEleve];
     TypeEtatCoche b = 0;
-    if (p.NumeroPartie1 == partie) b = CochePartie1;
-    else if (p.NumeroPartie2 == partie) b = CochePartie2;
+    if (p.NumeroPartie1 == partie)
+      b = CochePartie1;
+    else if (p.NumeroPartie2 == partie)
+      b = CochePartie2;
     if (!b) continue;
     e.EtatCochesEdites = cocher ? static_cast<TypeEtatCoche>(e.EtatCochesEdites | b)
                                 : static_cast<TypeEtatCoche>(e.EtatCochesEdites & ~b);
@@ -335,7 +341,8 @@ bool TElevesEnCommun::Valider(TBaseXiZYV& ABase) {
     AppelGarde<IServiceRelationPartiesDeClasse>(ABase, [&](IServiceRelationPartiesDeClasse& S) {
       S.LierLesParties(p.NumeroPartie1, p.NumeroPartie2, true, false);
     });
-    if (NombreCochesDansLesDeux(paire) == 0) ModifierCreationManuelleLiens(ABase, p.NumeroPartie1, p.NumeroPartie2, false);
+    if (NombreCochesDansLesDeux(paire) == 0)
+      ModifierCreationManuelleLiens(ABase, p.NumeroPartie1, p.NumeroPartie2, false);
   }
   return true;
 }
@@ -349,7 +356,8 @@ bool VerifierElevesEnCommun(TBaseXiZYV& ABase) {
   TElevesEnCommun modele;
   modele.Construire(ABase);
   if (modele.Paires().empty()) return false;
-  if (const IPtr<IDialoguesGestionEleve> dialogues = GetDialoguesGestionEleve()) dialogues->AfficherElevesEnCommun(modele);
+  if (const IPtr<IDialoguesGestionEleve> dialogues = GetDialoguesGestionEleve())
+    dialogues->AfficherElevesEnCommun(modele);
   if (!modele.Valide()) modele.Annuler(ABase);
   return true;
 }

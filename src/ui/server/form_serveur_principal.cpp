@@ -16,6 +16,7 @@
 #include "ui/server/commandes_fusion.h"
 #include "ui/server/dialogues_archivage.h"
 #include "ui/server/fiche_changement_annee.h"
+#include "ui/server/fiche_eleves_en_commun.h"
 #include "ui/server/fiche_export_cloee.h"
 #include "ui/server/fiche_selection.h"
 
@@ -280,6 +281,8 @@ TFormServeurPrincipal* CreerFichesApplication(TContexteFormServeurPrincipal ACon
   GFicheServeurPrincipal = new TFormServeurPrincipal(std::move(AContexte));
   // The selection form, hidden until a window asks it, centred on the main window.
   CreerFicheSelection(GFicheServeurPrincipal);
+  // The questions and the common pupils' window of student management.
+  InstallerDialoguesGestionEleve();
   return GFicheServeurPrincipal;
 }
 

@@ -63,7 +63,6 @@ class TServicesEleves : public TObjetInterfacable,
   }
 
  public:
-
   void ModifierCreationManuelle(uint32_t ALien, bool AValeur) override {
     Entrer("Liens.ModifierCreationManuelle " + N(ALien) + " " + N(AValeur));
   }
@@ -200,8 +199,8 @@ TEST_F(GestionEleve, PairsOfUnlinkedPartsAndTheirPupilStates) {
   EXPECT_EQ(m.Paires()[0].NumeroClasse, C);
   for (const auto& p : m.Paires()) EXPECT_EQ(p.EtatDuLien, L::Bonhomme);
   // By pair, then state (1 in part 2 alone, 2 in part 1 alone, 3 in both), then pupil.
-  EXPECT_EQ(Lignes(m), (std::vector<std::string>{"0:3=1/1", "0:2=2/2", "0:4=2/2", "0:1=3/3", "1:1=2/2", "1:2=2/2",
-                                                 "1:4=3/3"}));
+  EXPECT_EQ(Lignes(m),
+            (std::vector<std::string>{"0:3=1/1", "0:2=2/2", "0:4=2/2", "0:1=3/3", "1:1=2/2", "1:2=2/2", "1:4=3/3"}));
   EXPECT_EQ(m.NombreCochesDansLesDeux(0), 1u);
   EXPECT_EQ(m.NombreEleves(0), 4u);
 }
@@ -242,11 +241,10 @@ TEST_F(GestionEleve, ValiderTakesPupilsOutAndLinksTheAskedPairs) {
   ASSERT_TRUE(m.Valider(*B.B));
   EXPECT_TRUE(m.Valide());
   const uint32_t membre = B->FRelationRessourceEleve->NumeroArticleDeGenreRessourceEtEleve(G::PartieDivision, P2, 1);
-  EXPECT_EQ(services.Appels,
-            (std::vector<std::string>{"Liens.ModifierCreationManuelle " + N(Lien[0]) + " 1",
-                                      "Liens.ModifierCreationManuelle " + N(Lien[1]) + " 1",
-                                      "Membres.Supprimer " + N(membre) + " 100",
-                                      "Liens.LierLesParties " + N(P1) + " " + N(P3) + " 1 0"}));
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"Liens.ModifierCreationManuelle " + N(Lien[0]) + " 1",
+                                                       "Liens.ModifierCreationManuelle " + N(Lien[1]) + " 1",
+                                                       "Membres.Supprimer " + N(membre) + " 100",
+                                                       "Liens.LierLesParties " + N(P1) + " " + N(P3) + " 1 0"}));
 }
 
 TEST_F(GestionEleve, WithoutValidationManagementByPupilsGoesOff) {
@@ -288,8 +286,8 @@ TEST_F(GestionEleve, EndOfStepRemovesSizesOnYesAndAsksNoExtractionWithoutChange)
   EXPECT_EQ(GestionEleveCourante(), nullptr);
   ASSERT_EQ(dialogues.Appels.size(), 2u) << "no recorded change: no extraction question";
   EXPECT_EQ(dialogues.Appels[1], "OuiNon " + QuestionEffectifsSaisis(false));
-  EXPECT_EQ(effectifs.Appels,
-            (std::vector<std::string>{"Effectifs " + Texte({C, D}) + " 0", "Effectifs " + Texte({P1, P2, P3, P4, D1, D2}) + " 0"}))
+  EXPECT_EQ(effectifs.Appels, (std::vector<std::string>{"Effectifs " + Texte({C, D}) + " 0",
+                                                        "Effectifs " + Texte({P1, P2, P3, P4, D1, D2}) + " 0"}))
       << "the groups' table holds only its empty article";
 }
 
@@ -338,10 +336,10 @@ TEST(GestionEleveAffichage, ResetByKindAndRank) {
     int32_t Rang, Type;
     bool Agit;
   };
-  for (const Cas& c : {Cas{classe, 0, 1, false}, Cas{classe, 2, 1, false}, Cas{classe, 1, 1, true},
-                       Cas{groupe, 3, 1, true}, Cas{classe, 0, 2, false}, Cas{classe, 1, 2, false},
-                       Cas{classe, 2, 2, true}, Cas{groupe, 0, 2, true}, Cas{classe, 0, 3, true},
-                       Cas{groupe, 5, 4, false}, Cas{classe, 1, 0, false}})
+  for (const Cas& c :
+       {Cas{classe, 0, 1, false}, Cas{classe, 2, 1, false}, Cas{classe, 1, 1, true}, Cas{groupe, 3, 1, true},
+        Cas{classe, 0, 2, false}, Cas{classe, 1, 2, false}, Cas{classe, 2, 2, true}, Cas{groupe, 0, 2, true},
+        Cas{classe, 0, 3, true}, Cas{groupe, 5, 4, false}, Cas{classe, 1, 0, false}})
     EXPECT_EQ(ReinitialisationAffichageRessourceEleveAgit(c.Genre, c.Rang, c.Type), c.Agit)
         << int(c.Genre) << " " << c.Rang << " " << c.Type;
 }
@@ -350,8 +348,8 @@ TEST_F(GestionEleve, ResetCallsTheServiceAndRefreshes) {
   TServicesEleves services(B.B);
   services.Enregistrer();
   TDialoguesEssai dialogues;
-  B->FParametresConfiguration->SetGenreAffichageEtRangRessourceEleve(TypeGenreAffichageRessourceEleve::greElevesDeClasse,
-                                                                     0);
+  B->FParametresConfiguration->SetGenreAffichageEtRangRessourceEleve(
+      TypeGenreAffichageRessourceEleve::greElevesDeClasse, 0);
   EXPECT_FALSE(ReinitialiserAffichageRessourceEleve(*B.B, 1));
   EXPECT_TRUE(services.Appels.empty());
   EXPECT_TRUE(ReinitialiserAffichageRessourceEleve(*B.B, 3));
