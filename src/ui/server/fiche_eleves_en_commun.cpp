@@ -109,7 +109,8 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TBaseXiZYV& ABase, TEleve
     if (AColonne == ColonneLien) DoubleCliquerLien(ARang);
   });
   connect(FListeDeParties, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { RemplirEleves(); });
-  connect(FListeEleves, &QTableWidget::cellClicked, this, [this](int ARang, int AColonne) { CliquerEleve(ARang, AColonne); });
+  connect(FListeEleves, &QTableWidget::cellClicked, this,
+          [this](int ARang, int AColonne) { CliquerEleve(ARang, AColonne); });
   connect(FBoutonValider, &QPushButton::clicked, this, [this] { Valider(); });
   connect(FBoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
   RemplirParties();
@@ -133,8 +134,10 @@ void TFichePartieElevesEnCommun::RemplirParties() {
   for (int r = 0; r < static_cast<int>(paires.size()); ++r) {
     const TypePartieEleveEnCommun& p = paires[static_cast<size_t>(r)];
     const char* lien = "";
-    if (p.EtatDuLien == TypeEtatDuLien::Bonhomme) lien = "BONHOMME";
-    else if (p.EtatDuLien == TypeEtatDuLien::Lien) lien = r == courant ? "LienEntrePartieSelction" : "LienEntrePartie";
+    if (p.EtatDuLien == TypeEtatDuLien::Bonhomme)
+      lien = "BONHOMME";
+    else if (p.EtatDuLien == TypeEtatDuLien::Lien)
+      lien = r == courant ? "LienEntrePartieSelction" : "LienEntrePartie";
     FListeDeParties->setItem(r, 0, new QTableWidgetItem(Q(NomPartie(p.NumeroPartie1))));
     FListeDeParties->setItem(r, ColonneLien, new QTableWidgetItem(Q(lien)));
     FListeDeParties->setItem(r, 2, new QTableWidgetItem(Q(NomPartie(p.NumeroPartie2))));

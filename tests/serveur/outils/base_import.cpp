@@ -5,7 +5,8 @@
 //       reads a base a client downloaded (its stream, as nv_client --base writes it) into a base made in the
 //       empty work folder, and prints one line per record, sorted:
 //       "matiere <libellé>|<code> couleur=<colour>", "classe <nom> effectif=<n>", "partie <classe>|<nom>",
-//       "salle <nom> capacite=<n> occurrences=<n> infos=<text>", "groupe_salles <groupe>|<salle>".
+//       "salle <nom> capacite=<n> occurrences=<n> infos=<text>", "groupe_salles <groupe>|<salle>"; with
+//       pupils, "eleves <n> responsables <n> liens <n> en_classe <n> gestion_par_eleves <0|1>".
 //
 // Exit status: 0 done, 1 wrong usage or a base that cannot be read (the reason on the error output).
 #include <QCoreApplication>
@@ -18,12 +19,16 @@
 #include "base_serveur_outil.h"
 #include "core/flux.h"
 #include "core/support/textes_erreurs.h"
+#include "model/params/parametres_configuration.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "serveur/base_programme.h"
 #include "serveur/flux_base.h"
 
@@ -61,6 +66,17 @@ void Lister(TNetBase& ANetBase) {
     const TypeRelationSalles r = b->FRelationSalles->Get(n);
     if (!b->FSalle->Existe(r.NumeroGroupe) || !b->FSalle->Existe(r.NumeroSalle)) continue;
     lignes.insert("groupe_salles " + b->FSalle->Get(r.NumeroGroupe).Nom + "|" + b->FSalle->Get(r.NumeroSalle).Nom);
+  }
+  // The pupils, counted: their responsibles, their links to them and their memberships of classes.
+  const auto compte = [](auto& ATable) { return ATable.NumerosArticles().size(); };
+  if (const size_t eleves = compte(*b->FEleve)) {
+    size_t dansClasse = 0;
+    for (uint32_t n : b->FRelationRessourceEleve->NumerosArticles())
+      dansClasse += b->FRelationRessourceEleve->Get(n).GenreRessource == TypeGenreRessource::Classe;
+    lignes.insert("eleves " + std::to_string(eleves) + " responsables " + std::to_string(compte(*b->FResponsable)) +
+                  " liens " + std::to_string(b->FResponsablesEleve->NumerosArticles().size()) + " en_classe " +
+                  std::to_string(dansClasse) + " gestion_par_eleves " +
+                  std::to_string(b->FParametresConfiguration->GestionParEleves()));
   }
   for (const std::string& l : lignes) std::cout << l << "\n";
 }
