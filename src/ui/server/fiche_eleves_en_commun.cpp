@@ -195,6 +195,8 @@ void TFichePartieElevesEnCommun::Valider() {
 
 void InstallerDialoguesGestionEleve() {
   const IPtr<IDialoguesGestionEleve> dialogues(Creer<TDialoguesGestionEleveFenetres>());
+  // Again at each start-up of the main window: the former registration goes.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesGestionEleve::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IDialoguesGestionEleve::IID, dialogues.get());
 }
 

@@ -80,6 +80,7 @@ TEST_F(FicheElevesEnCommun, AnnulerLeavesTheModelNotValidated) {
 
 TEST(DialoguesGestionEleve, RegisteredForTheWindows) {
   InstallerDialoguesGestionEleve();
+  InstallerDialoguesGestionEleve();  // a second start-up of the main window
   const IPtr<IDialoguesGestionEleve> dialogues = GetDialoguesGestionEleve();
   EXPECT_TRUE(dialogues);
   TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesGestionEleve::IID);
