@@ -344,6 +344,30 @@ class TMatieres : public TDouble<IServiceMatiereGEP> {
   void ModifierLibelleLong(uint32_t AMatiere, const std::string& ALibelle) override {
     J.Noter("MatiereGEP.ModifierLibelleLong " + std::to_string(AMatiere) + " [" + ALibelle + "]");
   }
+  void ModifierETP(uint32_t AMatiere, bool AETP) override {
+    J.Noter("MatiereGEP.ModifierETP " + std::to_string(AMatiere) + (AETP ? " oui" : " non"));
+  }
+};
+
+class TAlternances : public TDouble<IServiceAlternanceGEP> {
+ public:
+  using TDouble::TDouble;
+  void CreerSurModele(TypeAlternanceGEP& A, uint32_t& ACree) override {
+    ACree = Creation(*B->FAlternanceGEP, A,
+                     "AlternanceGEP.CreerSurModele " + std::string(A.Code) + " " + std::to_string(A.Numerateur) + " [" +
+                         std::string(A.CodeOfficiel) + "] [" + std::string(A.LibelleCourt) + "] [" +
+                         std::string(A.LibelleLong) + "]");
+  }
+};
+
+class TMEFStat4 : public TDouble<IServiceMEFStat4GEP> {
+ public:
+  using TDouble::TDouble;
+  void Creer(const std::string& ACode, uint32_t& ACree) override {
+    TypeMEFStat4GEP m{};
+    m.Code = TypeChaineCourte4(ACode);
+    ACree = Creation(*B->FMEFStat4GEP, m, "MEFStat4GEP.Creer " + ACode);
+  }
 };
 
 class TMatieresMEF : public TDouble<IServiceRelationMatiereMEFGEP> {
@@ -421,6 +445,8 @@ class LecteursStructureGEP : public ::testing::Test {
     Publier<IServiceRegimeEleve>(Regimes);
     Publier<IServiceMatiereGEP>(Matieres);
     Publier<IServiceRelationMatiereMEFGEP>(MatieresMEF);
+    Publier<IServiceAlternanceGEP>(Alternances);
+    Publier<IServiceMEFStat4GEP>(MEFStat4);
     if (Base->FEtablissementBase->NombreArticles() == 0)
       Base.Article(*Base->FEtablissementBase,
                    [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
@@ -473,6 +499,8 @@ class LecteursStructureGEP : public ::testing::Test {
   TRegimes Regimes{Journal, Base};
   TMatieres Matieres{Journal, Base};
   TMatieresMEF MatieresMEF{Journal, Base};
+  TAlternances Alternances{Journal, Base};
+  TMEFStat4 MEFStat4{Journal, Base};
   TActions Actions;
   TLectureGEP Lecture{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP};
   TContexteLecteurGEP Contexte{Lecture, Actions};
@@ -495,6 +523,9 @@ class LecteursStructureGEP : public ::testing::Test {
       {"X_MEF.DBF", [this](TFichierDBase& F) { return ConvertirX_MEF(Contexte, F); }},
       {"X_PRG.DBF", [this](TFichierDBase& F) { return ConvertirX_PRG(Contexte, F); }},
       {"F_PRG.DBF", [this](TFichierDBase& F) { return ConvertirF_PRG(Contexte, F); }},
+      {"X_ALT.DBF", [this](TFichierDBase& F) { return ConvertirX_ALT(Contexte, F); }},
+      {"X_TIH.DBF", [this](TFichierDBase& F) { return ConvertirX_TIH(Contexte, F); }},
+      {"F_TMT.DBF", [this](TFichierDBase& F) { return ConvertirF_TMT(Contexte, F); }},
   };
   UniqueObjet<TListeProxiesServicesInvocables> FListe;
   std::vector<TGUID> FPublies;
@@ -812,6 +843,75 @@ TEST_F(LecteursStructureGEP, LesMEFLeursLiensAuxMatieresEtLeursDurees) {
                                 "RelationMatiereMEFGEP.ModifierDureeMinimum " + r + " " + places(2),
                                 "RelationMatiereMEFGEP.ModifierDureeMaximum " + r + " " + places(4),
                                 "RelationMatiereMEFGEP.ModifierDureeDedoublee " + r + " " + places(1.5)}));
+}
+
+// An alternation made once a code, its numerator truncated; its official code only for the versions
+// that still carry it.
+TEST_F(LecteursStructureGEP, LesAlternancesEtLeurCodeOfficielSelonLaVersion) {
+  const std::string fichier =
+      "X_ALT.DBF@ALTCOD C(3); ALTNUM N(4,1); ALTCOF C(1); ALTLIC C(10); ALTLIL C(40)="
+      "H|1.5|A|Hebdo|Hebdomadaire;Q1|2|B|Quinz.|Semaine A;H|3|C|Autre|Autre";
+  const struct {
+    TypeVersionImportGEP Version;
+    const char* Officiel;
+  } cas[] = {{TypeVersionImportGEP::GEP8, "A"},
+             {TypeVersionImportGEP::GEP8NGM, ""},
+             {TypeVersionImportGEP::GEP9, ""},
+             {TypeVersionImportGEP::GEP13, ""}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Version));
+    for (uint32_t n : Base->FAlternanceGEP->NumerosArticles()) Base->FAlternanceGEP->DetruireArticle(n);
+    Journal.Appels.clear();
+    Lecture.VersionImportGEP = c.Version;
+    Lire({fichier}, {"X_ALT.DBF"});
+    const std::string officielQ = *c.Officiel ? "B" : "";
+    EXPECT_EQ(Journal.Appels,
+              (std::vector<std::string>{
+                  "AlternanceGEP.CreerSurModele H 1 [" + std::string(c.Officiel) + "] [Hebdo] [Hebdomadaire]",
+                  "AlternanceGEP.CreerSurModele Q1 2 [" + officielQ + "] [Quinz.] [Semaine A]"}));
+  }
+}
+
+// The allowance codes of the MEF, made once a code.
+TEST_F(LecteursStructureGEP, LesCodesMEFStat4FaitsUneFois) {
+  Base.Article(*Base->FMEFStat4GEP, [](TypeMEFStat4GEP& m) { m.Code = TypeChaineCourte4("1001"); });
+  Lire({"X_TIH.DBF@MEFST4 C(4)=2111;1001;2112;2111"}, {"X_TIH.DBF"});
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"MEFStat4GEP.Creer 2111", "MEFStat4GEP.Creer 2112"}));
+  EXPECT_EQ(Base->FMEFStat4GEP->NombreArticles(), 3u);
+}
+
+// The ETP mark of a subject: for the old versions the matricule first, then the code; for the others the
+// code alone; "O" in either case; a subject found by neither left.
+TEST_F(LecteursStructureGEP, LaMarqueETPDesMatieresParMatriculeOuParCode) {
+  const uint32_t francais = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Code = TypeChaineCourte6("FRANC");
+    m.Matricule = TypeChaineCourte6("9");
+    m.NumeroEtablissementBase = Etablissement;
+  });
+  const uint32_t maths = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Code = TypeChaineCourte6("MATHS");
+    m.Matricule = TypeChaineCourte6("4");
+    m.NumeroEtablissementBase = Etablissement;
+  });
+  const std::string fichier = "F_TMT.DBF@MATICO C(6); MATIMN C(6); MATETP C(1)=9|MATHS|o;4|MATHS|N;7|NONE|O;|FRANC|O";
+  const std::string f = std::to_string(francais);
+  const std::string m = std::to_string(maths);
+  const struct {
+    TypeVersionImportGEP Version;
+    std::vector<std::string> Appels;
+  } cas[] = {{TypeVersionImportGEP::GEP8,
+              {"MatiereGEP.ModifierETP " + f + " oui", "MatiereGEP.ModifierETP " + m + " non",
+               "MatiereGEP.ModifierETP " + f + " oui"}},
+             {TypeVersionImportGEP::GEP13,
+              {"MatiereGEP.ModifierETP " + m + " oui", "MatiereGEP.ModifierETP " + m + " non",
+               "MatiereGEP.ModifierETP " + f + " oui"}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Version));
+    Journal.Appels.clear();
+    Lecture.VersionImportGEP = c.Version;
+    Lire({fichier}, {"F_TMT.DBF"});
+    EXPECT_EQ(Journal.Appels, c.Appels);
+  }
 }
 
 TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
