@@ -14,14 +14,17 @@
 
 #include "core/date_heure.h"
 #include "core/horloge.h"
+#include "core/infos_champs.h"
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/gep/lecture_dossier_gep.h"
 #include "exchange/gep/support/dossiers_gep.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "kernel/xi_client_serveur.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/service_drv_personnes_salles.h"
@@ -502,7 +505,9 @@ class LecteursStructureGEP : public ::testing::Test {
   TAlternances Alternances{Journal, Base};
   TMEFStat4 MEFStat4{Journal, Base};
   TActions Actions;
-  TLectureGEP Lecture{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP};
+  // The reading as the program makes it, its readers installed; the tests call them one by one as well.
+  TLectureDossierGEP LectureDossier{ModeGEPConstruireBase, TypeModeImportExport::ImportGEP, Actions};
+  TLectureGEP& Lecture = LectureDossier.Lecture();
   TContexteLecteurGEP Contexte{Lecture, Actions};
   uint32_t Etablissement = 0;
   std::map<std::string, TypeActionDBase> Lecteurs{
@@ -912,6 +917,59 @@ TEST_F(LecteursStructureGEP, LaMarqueETPDesMatieresParMatriculeOuParCode) {
     Lire({fichier}, {"F_TMT.DBF"});
     EXPECT_EQ(Journal.Appels, c.Appels);
   }
+}
+
+// Every table but the GEP ones, dumped: each live article with its fields as text.
+std::vector<std::string> TablesHorsGEP(TBaseXi& ABase) {
+  std::vector<std::string> images;
+  for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
+    TXiClientServeur_& table = *ABase.TableDIndice(i);
+    if (table.ClassName().find("GEP") != std::string::npos) continue;
+    std::string image = table.ClassName() + "\n";
+    for (uint32_t n : table.NumerosArticles()) {
+      image += std::to_string(n) + ":";
+      for (const std::string& champ : table.GetInfosChamps()->StrContenu(table.ContenuArticle_(n), true))
+        image += champ + ";";
+      image += "\n";
+    }
+    images.push_back(image);
+  }
+  return images;
+}
+
+// The reading the program makes reads with its own readers for the establishment of a base of one, the
+// temporary tables held until its end, and changes the GEP tables alone; so does the same reading stopped
+// by a service code that is no number.
+TEST_F(LecteursStructureGEP, LaLectureDuProgrammeNeChangeQueLesTablesGEP) {
+  const std::vector<std::string> avant = TablesHorsGEP(*Base.operator->());
+  ASSERT_LT(avant.size(), static_cast<size_t>(Base->NombreTables()));
+  ASSERT_GT(avant.size(), static_cast<size_t>(Base->NombreTables()) / 2);
+  ASSERT_TRUE(test::EcrireDossierGEP(
+      Dossier.Chemin(), {"X_TMT.DBF@MATIMN C(6); MATILC C(25)=MATH|Maths", std::string(ChampsDIV) + "3A|20||",
+                         std::string(ChampsGRO) + "LATIN|0|0|8", std::string(ChampsGPD) + "LATIN|3A|5||",
+                         std::string(ChampsMEN) + "MATH|A0007||D|3A"}));
+  int32_t trouves = 0;
+  ASSERT_TRUE(LectureDossier.Decrire(Dossier.Chemin(), true, trouves));
+  EXPECT_TRUE(LectureDossier.Lire(0));
+  EXPECT_EQ(LectureDossier.Etablissement(), Etablissement);
+  EXPECT_TRUE(LectureDossier.TablesTemporaires().Creees());
+  EXPECT_EQ(Lecture.FichiersLus(),
+            (std::vector<std::string>{"X_TMT.DBF", "X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_MEN.DBF"}));
+  EXPECT_EQ(Base->FMatiereGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Base->FDivisionGEP->NombreArticles(), 2u);
+  EXPECT_EQ(Base->FGroupeGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Base->FServiceGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Actions.Compteur, 7u);
+  EXPECT_EQ(TablesHorsGEP(*Base.operator->()), avant);
+  LectureDossier.Terminer();
+  EXPECT_FALSE(LectureDossier.TablesTemporaires().Creees());
+
+  test::DossierTemporaire faux;
+  ASSERT_TRUE(test::EcrireDossierGEP(faux.Chemin(), {std::string(ChampsMEN) + "MATH|A0008||D|3A;MATH|A12x||D|3A"}));
+  ASSERT_TRUE(LectureDossier.Decrire(faux.Chemin(), true, trouves));
+  EXPECT_FALSE(LectureDossier.Lire(0));
+  EXPECT_TRUE(Lecture.AbandonLectureGEP);
+  EXPECT_EQ(TablesHorsGEP(*Base.operator->()), avant);
 }
 
 TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
