@@ -28,6 +28,7 @@
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "mesures_bench.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
@@ -142,6 +143,8 @@ double LireNous(const std::string& ADossier, bench::Total& ATotal) {
   if (base.FEtablissementBase->NombreArticles() == 0)
     essai.Base.Article(*base.FEtablissementBase,
                        [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
+  // The empty contract a new base holds, which the GEP classes and groups refer to.
+  base.FContrat->SetNumeroArticleVide(essai.Base.Article(*base.FContrat, [](TypeContrat&) {}));
   TActionsLectureGEPBase actions;
   const double debut = bench::TempsProcesseur();
   {
