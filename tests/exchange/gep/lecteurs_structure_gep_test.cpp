@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -970,6 +971,31 @@ TEST_F(LecteursStructureGEP, LaLectureDuProgrammeNeChangeQueLesTablesGEP) {
   EXPECT_FALSE(LectureDossier.Lire(0));
   EXPECT_TRUE(Lecture.AbandonLectureGEP);
   EXPECT_EQ(TablesHorsGEP(*Base.operator->()), avant);
+}
+
+// A file whose header claims more records than it holds is refused with its reason and passed over; the
+// reading goes on with the next files and is not abandoned.
+TEST_F(LecteursStructureGEP, UnFichierQuiMentSurSaTailleEstPasseEtLaLectureContinue) {
+  ASSERT_TRUE(test::EcrireDossierGEP(
+      Dossier.Chemin(), {"X_TMT.DBF@MATIMN C(6); MATILC C(25)=MATH|Maths", std::string(ChampsDIV) + "3A|20||;3B|21||",
+                         "X_SAL.DBF@SALCOD C(15)=B12"}));
+  const std::string division = TrouverFichierGEP(Dossier.Chemin(), "X_DIV.DBF");
+  {
+    std::fstream f(division, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(f.good());
+    f.seekp(4);
+    const char nombre[4] = {'\xFF', '\xFF', '\xFF', '\x7F'};
+    f.write(nombre, 4);
+  }
+  int32_t trouves = 0;
+  ASSERT_TRUE(Lecture.DecrireFichiersGEP(Dossier.Chemin(), true, trouves));
+  Lecture.LireFichiersGEP(Etablissement, Actions);
+  EXPECT_FALSE(Lecture.AbandonLectureGEP);
+  EXPECT_EQ(Lecture.FichiersLus(), (std::vector<std::string>{"X_TMT.DBF", "X_DIV.DBF", "X_SAL.DBF"}));
+  EXPECT_EQ(Base->FMatiereGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Base->FDivisionGEP->NombreArticles(), 0u);
+  EXPECT_EQ(Base->FSalleGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Actions.Vidages, std::vector<uint16_t>{ModeGEPConstruireBase});
 }
 
 TEST(ModaliteElectionGEP, LaPremiereLettreDePRGELESeulementEnGEP9EtGEP13) {
