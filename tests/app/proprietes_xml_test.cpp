@@ -194,7 +194,7 @@ TEST(ProprietesXML, RoundTripOfEveryKind) {
 
 TEST(ProprietesXML, TextsThatXmlCannotCarryAreRefusedWhenWriting) {
   for (const std::string& texte :
-       {std::string("a\x01b"), std::string("\x1F"), std::string("\xC3"), std::string("\0", 1)}) {
+       {std::string("a\001b"), std::string("\x1F"), std::string("\xC3"), std::string("\0", 1)}) {
     TProprietes p;
     p.Ajouter("s", V::DepuisString(texte));
     AttendreErreur<EExceptionSauvegardeurXML>([&] { EnXML(p); },

@@ -242,7 +242,7 @@ TEST(TamponsCryptes, NoncesDifferAndComparisonReadsTheTexts) {
 TEST(TamponsCryptes, ImagesAreThoseOfTheUnscrambledTexts) {
   const std::string long200(200, 'q');
   for (const std::string& texte : {std::string(), std::string("Dupont"), std::string("NOM0X2999"),
-                                   std::string("a\x01b"), std::string("Élodie"), long200, long200 + "é"}) {
+                                   std::string("a\001b"), std::string("Élodie"), long200, long200 + "é"}) {
     for (int32_t taille : {0, 3, 4, 5, 20, 21, 68, 420, 421}) {
       std::vector<uint8_t> tampon(static_cast<size_t>(taille) + 1, 0);
       if (taille >= 4 && taille % 2 == 0) CrypterChaineDansTampon(texte, tampon.data(), taille);

@@ -366,7 +366,7 @@ TEST(ChainesCollation, AsciiImagesOrderAsTheComparisonIgnoringCase) {
   EXPECT_GT(parSuites, 0);
   EXPECT_GT(indecisesSuites, 0);  // "ABCDEFGHIJKLMNOPQRS" and "abcdefghijklmnopqrT"
   uint64_t image = 0, suite = 0;
-  for (const char* autre : {"Élodie", "ABCDEFGHIJKLMé", "a\xC2\xA0b"}) {
+  for (const char* autre : {"Élodie", "ABCDEFGHIJKLMé", "a\u00A0b"}) {
     EXPECT_FALSE(ImageAsciiSansCasse(autre, image));
     EXPECT_FALSE(ImageAsciiSansCasse(autre, image, suite));
   }

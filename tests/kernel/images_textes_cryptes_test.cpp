@@ -56,7 +56,7 @@ const std::vector<std::string>& Textes() {
                                                   "ABCDEFGHI",
                                                   "ABCDEFGHIJ",
                                                   "abcdefghiK",
-                                                  "ABC\x01DEFGHIJ",
+                                                  "ABC\001DEFGHIJ",
                                                   "Élodie",
                                                   "ELODIE",
                                                   "élodie",
