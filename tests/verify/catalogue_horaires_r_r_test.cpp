@@ -657,7 +657,8 @@ TEST_F(CatalogueHorairesRRMatiereMEF, ServicesDUneRelationDesactivee) {
                        sansService),
                    Num(message, sansService),
                    "Suppression impossible pour la RelationMatiereMEF numero " + std::to_string(sansService)};
-  SansServices([&] { EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec), echec); });
+  SansServices(
+      [&, &sansService = sansService] { EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec), echec); });
   EXPECT_TRUE(B().FServicePrevisionnel->Existe(service2));
   EXPECT_TRUE(B().FRelationMatiereMEF->Existe(sansService));
 

@@ -124,7 +124,7 @@ TEST(LignesMatiere, DonneesDuProduitSurUneBase) {
   });
   const uint32_t matiere = 7;
   for (auto [modalite, desactivee] : {std::pair{M::Obligatoire, false}, std::pair{M::Facultative, true}})
-    b.Article(*b->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    b.Article(*b->FRelationMatiereMEF, [&, &modalite = modalite, &desactivee = desactivee](TypeRelationMatiereMEF& r) {
       r.NumeroMatiere = matiere;
       r.NumeroMEF = mef;
       r.ModaliteDElection = modalite;

@@ -106,11 +106,11 @@ uint32_t FamilleEssai(TBaseZyvCourante& B, TypeGenreFamille AGenre, const char* 
     f.GenreFamille = AGenre;
   });
   for (const auto& [nom, element] : ASousFamilles) {
-    const uint32_t sousFamille = B.Article(*base.FSousFamille, [&](TypeSousFamille& x) {
+    const uint32_t sousFamille = B.Article(*base.FSousFamille, [&, &nom = nom](TypeSousFamille& x) {
       x.Nom = nom;
       x.NumeroFamille = famille;
     });
-    B.Article(*base.FRelationFamille, [&](TypeRelationFamille& r) {
+    B.Article(*base.FRelationFamille, [&, &element = element](TypeRelationFamille& r) {
       r.NumeroElement = element;
       r.NumeroFamille = famille;
       r.NumeroSousFamille = sousFamille;
@@ -184,7 +184,7 @@ TEST(ColonnesListes, CellulesDUnProfesseur) {
   });
   for (const auto& [numero, duree] :
        std::vector<std::pair<uint32_t, uint32_t>>{{rencontres, 15}, {rencontres, 15}, {autreSession, 60}})
-    B.Article(*base.FRencontre, [&](TypeRencontre& r) {
+    B.Article(*base.FRencontre, [&, &numero = numero, &duree = duree](TypeRencontre& r) {
       r.NumeroSessionRencontre = numero;
       r.NumeroProfesseur = prof;
       r.Duree = duree;

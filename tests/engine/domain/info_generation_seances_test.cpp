@@ -248,12 +248,13 @@ TEST_F(InfoGeneration, FinalGroupOfALesson) {
   const uint32_t prof0 = E.Prof(), prof1 = E.Prof();
   const uint32_t rp0 = E.Relation(pere, G::Professeur, prof0), rp1 = E.Relation(pere, G::Professeur, prof1);
   for (auto [relation, groupe, nom] : {std::tuple{rp1, 1, "Grec"}, std::tuple{rp0, 0, "Latin"}})
-    E.B.Article(*E.B->FSaisiePrecision, [&](TypeSaisiePrecision& s) {
-      s.NumeroRelationCoursRessource = relation;
-      s.IndiceGroupePrecision = groupe;
-      s.FormePrecision = TypeFormePrecision::fpRessourcePrimaire;
-      s.NomGroupePrecise = nom;
-    });
+    E.B.Article(*E.B->FSaisiePrecision,
+                [&, &relation = relation, &groupe = groupe, &nom = nom](TypeSaisiePrecision& s) {
+                  s.NumeroRelationCoursRessource = relation;
+                  s.IndiceGroupePrecision = groupe;
+                  s.FormePrecision = TypeFormePrecision::fpRessourcePrimaire;
+                  s.NomGroupePrecise = nom;
+                });
   const auto seance = [&](uint32_t AMatiere, uint32_t AProf, std::initializer_list<std::pair<G, uint32_t>> AEleves) {
     const uint32_t fils = E.B.Cours(TypeParenteCours::CoursFils, pere);
     TypeCours f = E.B->FCours->Get(fils);

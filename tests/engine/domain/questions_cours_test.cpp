@@ -213,7 +213,7 @@ TEST(QuestionsCours, PupilsAndGuardiansOfACourseOnceEachByName) {
   membre(G::Classe, autre, max);
   const uint32_t rZ = responsable("Zorro"), rA = responsable("Alba");
   for (const auto& [e, r1, r2] : {std::tuple{zed, rZ, rA}, std::tuple{ana, rA, 999u}})
-    B.Article(B->FResponsablesEleve, [&](TypeResponsablesEleve& r) {
+    B.Article(B->FResponsablesEleve, [&, &e = e, &r1 = r1, &r2 = r2](TypeResponsablesEleve& r) {
       r.NumeroEleve = e;
       r.NumeroResponsable1 = r1;
       r.NumeroResponsable2 = r2;

@@ -444,7 +444,7 @@ TEST_F(TableSelectionProfesseurs, EnModeConseilsLesClassesEtLesProfesseursDeLaSe
       c.NumeroCours = cours;
     });
     for (const auto& [genre, numero] : {std::pair{G::Classe, AClasse}, std::pair{G::Professeur, AProf}})
-      B.Article(*B->FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+      B.Article(*B->FRelationCoursRessource, [&, &genre = genre, &numero = numero](TypeRelationCoursRessource& r) {
         r.NumeroCours = cours;
         r.GenreRessource = genre;
         r.NumeroRessource = numero;

@@ -289,7 +289,7 @@ TEST_F(TVerificateurCoursEssai, AFatherOfAFullDayDeletesAChildPastIt) {
 
 TEST_F(TVerificateurCoursEssai, DuplicatedChildIdentifierIsReportedAndAFailedRepairSaysSo) {
   const auto [pere, fils] = PereEtFils(4, 0, 1);
-  const uint32_t frere = Cours([&](TypeCours& c, uint32_t) {
+  const uint32_t frere = Cours([&, &pere = pere](TypeCours& c, uint32_t) {
     c.Parente = P::CoursFils;
     c.NumeroCoursPere = pere;
     c.Place = 1;
@@ -377,7 +377,7 @@ TEST_F(TVerificateurCoursEssai, ARefusedChildResourceRepairIsReportedThenTheChil
 
 TEST_F(TVerificateurCoursEssai, ADuplicatedChildIdentifierIsClearedThroughTheDirectCourseService) {
   const auto [pere, fils] = PereEtFils(4, 0, 1);
-  const uint32_t frere = Cours([&](TypeCours& c, uint32_t) {
+  const uint32_t frere = Cours([&, &pere = pere](TypeCours& c, uint32_t) {
     c.Parente = P::CoursFils;
     c.NumeroCoursPere = pere;
     c.Place = 1;

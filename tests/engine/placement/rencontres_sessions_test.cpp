@@ -65,7 +65,7 @@ TEST(SessionsRencontre, PupilsOfTheCurrentSession) {
   const uint32_t classe = b.B.Classe(), autreClasse = b.B.Classe();
   const uint32_t dansLaClasse = b.Eleve(), ailleurs = b.Eleve(), avecRencontre = b.Eleve();
   for (auto [eleve, c] : {std::pair{dansLaClasse, classe}, std::pair{ailleurs, autreClasse}})
-    b.B.Article(b->FRelationRessourceEleve, [&](TypeRelationRessourceEleve& r) {
+    b.B.Article(b->FRelationRessourceEleve, [&, &eleve = eleve, &c = c](TypeRelationRessourceEleve& r) {
       r.NumeroEleve = eleve;
       r.GenreRessource = TypeGenreRessource::Classe;
       r.NumeroRessource = c;

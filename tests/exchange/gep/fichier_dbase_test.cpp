@@ -215,7 +215,8 @@ TEST(FichierDBase, NumbersTakeTheFormOfTheCLibraryWhicheverWayTheyAreWritten) {
     // Read back through a field wide enough.
     IPtr<TFichierDBase> f = CreerFichierDBase("N.DBF");
     DefinirChampDBase("N", DBNUM, static_cast<uint8_t>(texte.size()), static_cast<uint8_t>(dont), *f);
-    f->RemplirContenu(nullptr, Articles({[&](TFichierDBase& a) { EcrireNombreDBase(a, "N", valeur); }}), nullptr);
+    f->RemplirContenu(
+        nullptr, Articles({[&, &valeur = valeur](TFichierDBase& a) { EcrireNombreDBase(a, "N", valeur); }}), nullptr);
     std::string attendu = texte;
     while (!attendu.empty() && attendu[0] == ' ') attendu.erase(0, 1);
     double relu = 0;

@@ -149,7 +149,7 @@ TEST(FusionClasses, UneClasseHomonymeDUnAutreCalendrierArreteLaFusion) {
                       {&TXiEtablissementBase::ClasseStatique(), 51, 1},
                       {&TXiContraintesClasse::ClasseStatique(), 52, 1}};
     for (auto [nom, calendrier] : {std::pair{"3A", 2u}, {"3B", 5u}, {"4A", 2u}})
-      b.Source.Article(*b.Source->FClasse, [&](TypeClasse& k) {
+      b.Source.Article(*b.Source->FClasse, [&, &nom = nom, &calendrier = calendrier](TypeClasse& k) {
         k.Nom = nom;
         k.NumeroCalendrier = calendrier;
         k.NumeroProfPrincipal = k.NumeroProfPrincipal2 = 50;

@@ -191,7 +191,7 @@ TEST_F(RequetesPrevisionnels, ForecastTeachersClassesLevelsAndSubjects) {
   // A father with two children (and a link back to itself, followed once).
   const uint32_t pere = professeurPrev(0), fils1 = professeurPrev(a1, prof), fils2 = professeurPrev(a2);
   for (auto [p, f] : {std::pair{pere, fils1}, std::pair{pere, fils2}, std::pair{fils2, pere}})
-    base.Creer(base->FRelationProfesseurPrevisionnel, [&](TypeRelationProfesseurPrevisionnel& r) {
+    base.Creer(base->FRelationProfesseurPrevisionnel, [&, &p = p, &f = f](TypeRelationProfesseurPrevisionnel& r) {
       r.NumeroPere = p;
       r.NumeroFils = f;
     });

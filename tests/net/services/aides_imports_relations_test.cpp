@@ -295,8 +295,9 @@ TEST_F(AidesImportsRelations, ProfMatiereDepuisServicesGEP) {
     r.NumeroProfesseurGEP = profGEP;
   });
   for (auto [m, code] : {std::pair<uint32_t, const char*>{matiere, "G1"}, {dejaLiee, "G2"}}) {
-    const uint32_t matiereGEP = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& g) { g.Code = code; });
-    Base.Article(*Base->FRelationMatiereMatiereGEP, [&](TypeRelationMatiereMatiereGEP& r) {
+    const uint32_t matiereGEP =
+        Base.Article(*Base->FMatiereGEP, [&, &code = code](TypeMatiereGEP& g) { g.Code = code; });
+    Base.Article(*Base->FRelationMatiereMatiereGEP, [&, &m = m](TypeRelationMatiereMatiereGEP& r) {
       r.NumeroMatiere = m;
       r.NumeroMatiereGEP = matiereGEP;
     });

@@ -265,7 +265,7 @@ class SubstitutionRessources : public ::testing::Test {
  protected:
   SubstitutionRessources() {
     for (const auto& [libelle, semaines] : {std::pair{"P1", Semaines(1, 10)}, std::pair{"P2", Semaines(11, 52)}})
-      B.Article(*B->FPeriodeCalendrier, [&](TypePeriodeCalendrier& p) {
+      B.Article(*B->FPeriodeCalendrier, [&, &libelle = libelle, &semaines = semaines](TypePeriodeCalendrier& p) {
         p.Libelle = libelle;
         p.DomainePeriode = semaines;
       });

@@ -446,7 +446,7 @@ TEST_F(ServiceProfesseurLogins, EachMethodAsksTheRightOfItsSubjectForTheTeacher)
     TDroitsAppelEnregistres droits;
     droits.Droits.ProfesseurConnecte = lui;
     droits.Droits.AccordesSurSesFiches = {{TypeDroitDe::DE_Modifier, sujet}};
-    auto appeler = [&](uint32_t AProfesseur) {
+    auto appeler = [&, &methode = methode](uint32_t AProfesseur) {
       TDroitsServices::VerifierAppel(IServiceProfesseur::IID, methode, [&](const std::string& p, uint32_t& n) {
         if (p != "ANumeroProfesseur") return false;
         n = AProfesseur;

@@ -650,7 +650,7 @@ TEST(NetParametresZYV, TheOldExportAndArchiveParts) {
                                                    Card(9)}}) {
     TLecteurParties l;
     EXPECT_EQ(l.Lire(octets,
-                     [&](IFormatter* f) {
+                     [&, &version = version](IFormatter* f) {
                        l.Net->LireParametresArchivage(f, false, version);
                        l.Net->LireParametresArchivage(f, true, version);
                      }),

@@ -255,7 +255,7 @@ class GrilleStandardDuChangement : public ::testing::Test {
                                   std::pair{TypeGenreArticleDispo::GA_Classe, ClasseVide},
                                   std::pair{TypeGenreArticleDispo::GA_Professeur, Profs[0]},
                                   std::pair{TypeGenreArticleDispo::GA_Classe, Classes[1]}})
-      B.Article(*B->FDisponibilite, [&](TypeDisponibilite& d) {
+      B.Article(*B->FDisponibilite, [&, &genre = genre, &article = article](TypeDisponibilite& d) {
         d.GenreArticle = genre;
         d.NumeroArticle = article;
         d.GenreDisponibilite = TypeGenreDisponibilite::GD_IndisponibiliteDure;
