@@ -29,7 +29,7 @@ class TServiceProfesseursRecu : public TServiceInvocable, public virtual TProfes
  public:
   explicit TServiceProfesseursRecu(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
   void CreerAvecArticle(const TypeProfesseur& AProfesseur, uint32_t& ANumeroCree) override {
-    Recu = AProfesseur;
+    std::memcpy(static_cast<void*>(&Recu), &AProfesseur, sizeof Recu);  // padding included
     ANumeroCree = 77;
   }
   TypeProfesseur Recu{};
@@ -138,7 +138,9 @@ TEST(CreationProfesseur, ARecordSentThroughTheCallingSideArrivesWithEveryPassedF
   IPtr<TProxyServiceInvocable> client = LireProxyServiceInvocable(FormatterSur(flux).get());
   client->SetInvocateur(IPtr<IInvocateurService>(invocateur.get()));
 
-  TypeProfesseur p{};
+  // Every byte zero, padding included, which neither a value-initialisation nor a copy need keep.
+  TypeProfesseur p;
+  std::memset(static_cast<void*>(&p), 0, sizeof p);
   p.Ident = 900;  // not passed, like the constraints and the logins
   p.NumeroContraintes = 901;
   p.NumeroAuthentifiant = 902;
@@ -173,7 +175,8 @@ TEST(CreationProfesseur, ARecordSentThroughTheCallingSideArrivesWithEveryPassedF
 
   EXPECT_EQ(CreerProfesseurViaService(*As<IServiceProfesseur>(client.get()), p), 77u);
 
-  TypeProfesseur attendu = p;
+  TypeProfesseur attendu;
+  std::memcpy(static_cast<void*>(&attendu), &p, sizeof p);
   attendu.Ident = 0;
   attendu.NumeroContraintes = 0;
   attendu.NumeroAuthentifiant = 0;

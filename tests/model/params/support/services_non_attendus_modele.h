@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/service_drv_etablissement.h"
@@ -70,7 +71,10 @@ struct TProfesseurParArticleEssai : virtual TNonAttendu<IServiceProfesseur> {
   }
   void CreerAvecInfosCompletAvecAuthEtContraintesDef(NV_II_VIRGULES(NV_II_P_DECL, NV_PARAMETRES_CREATION_PROFESSEUR),
                                                      uint32_t& ANumeroCree) override {
-    TypeProfesseur professeur{};
+    // Every byte zero, padding included (which a value-initialisation need not clear): a double may
+    // compare the record's bytes.
+    TypeProfesseur professeur;
+    std::memset(static_cast<void*>(&professeur), 0, sizeof professeur);
     ProfesseurDesArguments(professeur, NV_II_VIRGULES(NV_II_P_ARG, NV_PARAMETRES_CREATION_PROFESSEUR));
     CreerAvecArticle(professeur, ANumeroCree);
   }
