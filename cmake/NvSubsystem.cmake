@@ -92,6 +92,35 @@ function(nv_options_code_de_test cible)
   target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1> $<$<CONFIG:Release>:-O0>)
   target_compile_definitions(${cible} PRIVATE NV_FICHIER=)
   nv_programme_d_essai(${cible})
+  nv_compilation_sans_optimisation(${cible})
+endfunction()
+
+# nv_compilation_sans_optimisation(<target>): a program compiled without optimisation (the test
+# programs' own code; the benchmarks and fuzz targets of a build that only checks that they compile and
+# link) is compiled by clang where it is installed (scripts/install-deps installs it), in a build by gcc.
+# The libraries, which the tests run, and the tests' support libraries stay gcc's; the programs link them
+# as before (the same C++ library and calling conventions). At -O0 these units are mostly parsing and
+# template instantiation, where clang spends less time and half the memory. Measured with gcc 12 and
+# clang 14, user time, interleaved runs on one core: a unit of thirty-two test files of the shared tables
+# 23.8 / 13.7 s (1.7 / 0.8 GB at most), of the services' tests 28.1 / 17.8 s (2.7 / 1.2 GB), of the
+# domain's tests 42.9 / 26.0 s (3.7 / 1.5 GB); serveur_charge_bench 12.9 and 13.6 / 10.4 and 11.0 s
+# (2.0 / 1.1 GB). Left to gcc: the sanitized build (the two compilers' sanitizer run-times do not mix);
+# -DNV_CLANG_ESSAIS=OFF keeps gcc for everything.
+option(NV_CLANG_ESSAIS "Compile the programs built without optimisation with clang (gcc builds)" ON)
+set(NV_CLANGXX_ESSAIS "")
+if(NV_CLANG_ESSAIS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT NV_SANITIZE)
+  find_program(NV_CLANGXX clang++)
+  if(NV_CLANGXX)
+    set(NV_CLANGXX_ESSAIS "${NV_CLANGXX}")
+  endif()
+endif()
+function(nv_compilation_sans_optimisation cible)
+  if(NV_CLANGXX_ESSAIS)
+    # The target's launcher puts clang in the compiler's place, in front of the build's launcher (ccache).
+    set(lanceur "${PROJECT_SOURCE_DIR}/cmake/lanceur-clang" "${NV_CLANGXX_ESSAIS}" "${CMAKE_CXX_COMPILER}"
+                ${CMAKE_CXX_COMPILER_LAUNCHER})
+    set_target_properties(${cible} PROPERTIES NV_PAR_CLANG ON CXX_COMPILER_LAUNCHER "${lanceur}")
+  endif()
 endfunction()
 
 function(nv_options_code_de_support cible)
@@ -126,7 +155,8 @@ function(nv_unite_de_test cible)
     # gcc takes a file a unit includes for a header, and says of a type of its anonymous namespace used by
     # a type of another namespace (a fixture under its test) what would be true of a header read by
     # several units.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    get_target_property(par_clang ${cible} NV_PAR_CLANG)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT par_clang)
       target_compile_options(${cible} PRIVATE -Wno-subobject-linkage)
     endif()
   endif()
