@@ -120,6 +120,10 @@ function(nv_compilation_sans_optimisation cible)
     set(lanceur "${PROJECT_SOURCE_DIR}/cmake/lanceur-clang" "${NV_CLANGXX_ESSAIS}" "${CMAKE_CXX_COMPILER}"
                 ${CMAKE_CXX_COMPILER_LAUNCHER})
     set_target_properties(${cible} PROPERTIES NV_PAR_CLANG ON CXX_COMPILER_LAUNCHER "${lanceur}")
+    # clang's -Wall also warns of a test double overriding one overload of a method of several (453 in
+    # the tests' doubles, each meant) and of a type declared struct and defined class; gcc's -Wall, which
+    # the libraries keep, does not.
+    target_compile_options(${cible} PRIVATE -Wno-overloaded-virtual -Wno-mismatched-tags)
   endif()
 endfunction()
 
