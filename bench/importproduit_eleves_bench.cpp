@@ -51,7 +51,8 @@ size_t ImporterNous(const std::string& ATexte, double& ATemps) {
   nv::test::TBaseImportEssai base;
   base.B().FParametresConfiguration->SetGestionParEleves(true);
   // A new base's empty exit regime, that of both years of every pupil.
-  base.B().FRegimeSortie->SetNumeroArticleVide(base.Base.Article(*base.B().FRegimeSortie, [](nv::TypeRegimeSortie&) {}));
+  base.B().FRegimeSortie->SetNumeroArticleVide(
+      base.Base.Article(*base.B().FRegimeSortie, [](nv::TypeRegimeSortie&) {}));
   nv::UniqueObjet<nv::TImportEleve> import(nv::Creer<nv::TImportEleve>());
   nv::TMemoryStream flux;
   flux.Write(ATexte.data(), static_cast<int64_t>(ATexte.size()));
@@ -65,8 +66,8 @@ size_t ImporterNous(const std::string& ATexte, double& ATemps) {
     correspondance.Associer(std::to_string(i + 1),
                             static_cast<nv::TChampImport*>(import->ChercherChampParNom(champs[i])));
   const double debut = bench::TempsProcesseur();
-  import->LancerImport(source.get(), &correspondance,
-                       [](nv::TypeCodeValidationImportExport, nv::TObject*, const nv::EExceptionImportExport*, int32_t) {});
+  import->LancerImport(source.get(), &correspondance, [
+  ](nv::TypeCodeValidationImportExport, nv::TObject*, const nv::EExceptionImportExport*, int32_t){});
   ATemps = bench::TempsProcesseur() - debut;
   return base.B().FEleve->NumerosArticles().size();
 }

@@ -32,6 +32,9 @@ inline constexpr TCrochetNonInstalle CrochetsNonInstallesParLeServeur[] = {
     {"InstallerCrochetsPatience", "a hook of the windows: the wait window of the engine's long treatments"},
     {"InstallerCrochetsPatienceSkinnes", "a hook of the windows: the skinned wait windows"},
     {"InstallerEcranPatienceImport", "a hook of the windows: the wait window of the XML imports"},
+    {"InstallerDialoguesGestionEleve",
+     "a hook of the windows: the questions and the common pupils' window of student management, installed by the "
+     "main window"},
     {"InstallerEvenementsPeriodes",
      "a member of the week-domain editor, the wiring of its own period chooser; not a process hook"},
     {"InstallerFenetresServeurProgramme",

@@ -166,7 +166,7 @@ class GestionEleve : public ::testing::Test {
     B.Membre(G::PartieDivision, D1, 7);
     B.Membre(G::PartieDivision, D2, 8);
     for (auto [a, b] : {std::pair{P1, P4}, std::pair{P4, P1}})
-      Lien.push_back(B.Article(*B->FRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& l) {
+      Lien.push_back(B.Article(*B->FRelationPartiesDeClasse, [&, &a = a, &b = b](TypeRelationPartiesDeClasse& l) {
         l.NumeroPartie1 = a;
         l.NumeroPartie2 = b;
       }));

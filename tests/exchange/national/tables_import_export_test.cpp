@@ -12,6 +12,12 @@
 namespace nv::test {
 namespace NV_FICHIER {
 
+// The article numbers of a table, as the look-ups give them.
+template <class... T>
+std::vector<TypeNumeroArticle> Numeros(T... ANumeros) {
+  return {static_cast<TypeNumeroArticle>(ANumeros)...};
+}
+
 using A = TypeArticle;
 using G = TypeTraitementGEP;
 constexpr uint32_t Aucun = 2147483647u;
@@ -126,8 +132,8 @@ TEST(TablesImportExport, LesServicesDUneDivisionEtDUnGroupeDeMemeNumero) {
   const uint32_t g1 = M.Lire(A::AR_SERVICE, {{"CODE_MATIERE", "S1"}, {"CODE_MOD_COURS", "CG"}}, grp, A::AR_GROUPE);
   const uint32_t d2 = M.Lire(A::AR_SERVICE, {{"CODE_MATIERE", "S2"}, {"CODE_MOD_COURS", "CG"}}, div, A::AR_DIVISION);
   const uint32_t autre = M.Lire(A::AR_DIVISION, {{"CODE", "3B"}});
-  EXPECT_EQ(Enfants(M, A::AR_SERVICE, A::AR_DIVISION, div), (std::vector<TypeNumeroArticle>{d1, d2}));
-  EXPECT_EQ(Enfants(M, A::AR_SERVICE, A::AR_GROUPE, grp), (std::vector<TypeNumeroArticle>{g1}));
+  EXPECT_EQ(Enfants(M, A::AR_SERVICE, A::AR_DIVISION, div), Numeros(d1, d2));
+  EXPECT_EQ(Enfants(M, A::AR_SERVICE, A::AR_GROUPE, grp), Numeros(g1));
   EXPECT_TRUE(Enfants(M, A::AR_SERVICE, A::AR_DIVISION, autre).empty());
 }
 
@@ -146,7 +152,7 @@ TEST(TablesImportExport, AuPlusDeuxIndemnitesParIndividu) {
       if (individu == a) de_a.push_back(n);
     }
   }
-  EXPECT_EQ(Enfants(X, A::AR_INDEMNITE, A::AR_INDIVIDU, a), (std::vector<TypeNumeroArticle>{de_a[0], de_a[1]}));
+  EXPECT_EQ(Enfants(X, A::AR_INDEMNITE, A::AR_INDIVIDU, a), Numeros(de_a[0], de_a[1]));
 }
 
 TEST(TablesImportExport, HeuresDesDisciplinesDUnProfesseur) {
@@ -231,12 +237,12 @@ TEST(TablesImportExport, EnseignantsDUnServiceEtCoursDUnEnseignant) {
   std::vector<TypeNumeroArticle> liste;
   EXPECT_TRUE(service->GetEnseignants(liste));
   // In the order of the index: by individual.
-  EXPECT_EQ(liste, (std::vector<TypeNumeroArticle>{e2, e1}));
+  EXPECT_EQ(liste, Numeros(e2, e1));
   auto* enseignant = static_cast<TArticleEnseignant*>(X.T(A::AR_ENSEIGNANT)->AccederParNumero(e2, maTable));
   enseignant->SetImportExport(&X.E);
   liste.clear();
   EXPECT_TRUE(enseignant->GetCoursRattaches(liste));
-  EXPECT_EQ(liste, (std::vector<TypeNumeroArticle>{c2, c1}));
+  EXPECT_EQ(liste, Numeros(c2, c1));
   // Without the courses' table.
   TMoteurSTSEssai M;
   const uint32_t e = M.Lire(A::AR_ENSEIGNANT, {});
