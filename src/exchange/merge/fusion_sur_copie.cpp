@@ -34,11 +34,13 @@ class TBaseOuverteFusion {
   TBaseOuverteFusion(const TBaseOuverteFusion&) = delete;
   TBaseOuverteFusion& operator=(const TBaseOuverteFusion&) = delete;
 
-  // Nil when opened.
-  IPtr<IErreur> Ouvrir(const std::string& AFichier, TypeModeOuvertureFichier AMode) {
+  // Nil when opened; the user's settings left aside from the reading on when asked.
+  IPtr<IErreur> Ouvrir(const std::string& AFichier, TypeModeOuvertureFichier AMode,
+                       bool AIgnorerParametresUtilisateurs = false) {
     IPtr<IErreur> erreur = PrendreRang();
     if (erreur) return erreur;
     try {
+      if (AIgnorerParametresUtilisateurs) IgnorerParametresUtilisateurs();
       FBase->SetNomBase(AFichier);
       FBase->LireBaseDepuisFichiers(AFichier, {AMode}, nullptr, 0, 0, nullptr, erreur);
     } catch (const std::exception& e) {
@@ -68,9 +70,15 @@ class TBaseOuverteFusion {
     return nullptr;
   }
   TNetBase* Base() const { return FBase; }
+  // The base's user settings neither read nor written until RetablirParametresUtilisateurs or Fermer.
+  void IgnorerParametresUtilisateurs() { FBase->ActiverEtatBase(ebIgnorerParametresUtilisateurs); }
+  void RetablirParametresUtilisateurs() {
+    if (FBase) FBase->DesactiverEtatBase(ebIgnorerParametresUtilisateurs);
+  }
   void Fermer() {
     if (!FBase) return;
     try {
+      RetablirParametresUtilisateurs();
       FBase->FermerBase();
       FBase->FermerFichiers();
     } catch (const std::exception&) {
@@ -160,7 +168,7 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
       fs::copy_file(servi, copie, fs::copy_options::overwrite_existing);
       fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write);
       erreur = dest.Ouvrir(copie, GOF_LectureEcritureExclusive);
-      if (!erreur) erreur = source.Ouvrir(AFichierSource, GOF_LectureSeule);
+      if (!erreur) erreur = source.Ouvrir(AFichierSource, GOF_LectureSeule, true);
       if (!erreur) {
         UniqueObjet<TFusionBasesZYV> fusion(Creer<TFusionBasesZYV>(source.Base(), dest.Base()));
         fusion->SetInformation(AFenetres.Information);
@@ -217,12 +225,19 @@ IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
         fichierSource = copieSource;
       }
       erreur = source.Ouvrir(fichierSource, GOF_LectureSeule);
+      if (!erreur) {
+        // The old base is read whole: its file, or the served file's copy, is let go at once.
+        source.Base()->FermerFichiers();
+        if (fichierSource == copieSource) fs::remove(copieSource, code);
+        source.IgnorerParametresUtilisateurs();
+      }
       TypeParametresGrilleNouvelleBase grille;
       int32_t debut = 0;
       if (!erreur && !ParametrerGrilleHoraire(true, debut, source.Base(), AFiche, grille))
         erreur = NouvelleErreur(MsgConversionAnnulee);
       if (!erreur) erreur = dest.Creer(copie, grille);
       if (!erreur) {
+        dest.IgnorerParametresUtilisateurs();
         AOptions.NbSequencesDebut = debut;
         UniqueObjet<TFusionBasesZYV> conversion(Creer<TFusionBasesZYV>(source.Base(), dest.Base()));
         // The new base's year is the old one's, a week shorter when it spans more than 363 days.
@@ -231,11 +246,13 @@ IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
             annee.PremiereDate(), TConversionGrilles::DerniereDateConvertie(annee.PremiereDate(), annee.DerniereDate()),
             true);
         conversion->SetInformation(AFenetres.Information);
+        conversion->SetSuiviEtapes(AFenetres.SuiviEtapes);
         TNetParametresFusion parametres(MF_Conversion, &AOptions);
         erreur = conversion->Fusionner(&parametres);
       }
       if (!erreur) {
         IPtr<IErreur> ecriture;
+        dest.RetablirParametresUtilisateurs();
         dest.Base()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
         if (ecriture) erreur = NouvelleErreur(FormaterMessage(MsgFusionEcritureImpossible, {ecriture->GetMessage()}));
         ecrite = !erreur;

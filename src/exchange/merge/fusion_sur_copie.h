@@ -5,15 +5,18 @@
 // copy. Only a run that answers nil without an exception writes the copy whole and makes it the served
 // base through the change of the served base (`IChangementBaseServeur`, app/programme_serveur.h); a
 // refused source, a run that stops, a failed pass, an exception or a write that fails delete the copy and
-// leave the served base and its file as they were, the error answered. The source is closed unsaved.
+// leave the served base and its file as they were, the error answered. The source is read with its users'
+// settings left aside (`ebIgnorerParametresUtilisateurs`) and closed unsaved.
 // The server's automatic tasks are held for the run (`IRetenueTachesAutoServeur`, when registered) and
 // released on every way out.
 //
 // The conversion of an old base to another grid on a copy (`ConvertirBaseSurCopie`): the old base opened
 // in a free rank (a copy of it when it is the served base's own file, whose lock refuses a second
-// opening), the grid chosen through the form over its grid, the new blank base of that grid created
+// opening) and held in memory alone, its file (or that copy, then deleted) let go before the grid is
+// asked, the grid chosen through the form over its grid, the new blank base of that grid created
 // under a hidden name beside the served base (`NomCopieConversion`) with the old base's school year,
-// the product's conversion run into it, and the new base made the served one as a merge's copy is. A
+// the product's conversion run into it, both bases' users' settings left aside for the run (the new
+// base's given back before it is written), and the new base made the served one as a merge's copy is. A
 // cancelled form, a refused file, a failed run or write save nothing: the hidden files are deleted and
 // the served base and its file are as they were.
 //

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -537,6 +539,79 @@ TEST_F(FusionSurCopie, UneConversionAnnuleeOuQuiEchoueNEnregistreRien) {
     EXPECT_EQ(LireFichier(FServi), octetsServi) << c.Nom;
     if (!octetsSource.empty()) EXPECT_EQ(LireFichier(source), octetsSource) << c.Nom;
     EXPECT_EQ(FRetenue->Relachees, FRetenue->Retenues) << c.Nom << ": the tasks released";
+  }
+}
+
+// The base opened in the list under that file's name; nil when none.
+TNetBase* BaseOuverte(const std::string& ANom) {
+  for (uint32_t rang = 1; rang < NbMaxRangsNetBases; ++rang)
+    if (ListeNetBasesGlobale()->NetBaseAssignee(rang))
+      if (TNetBase* base = ListeNetBasesGlobale()->GetNetBase(rang, nullptr); base && base->GetNomBase() == ANom)
+        return base;
+  return nullptr;
+}
+
+bool IgnoreParametres(const std::string& ANom) {
+  TNetBase* base = BaseOuverte(ANom);
+  return base && base->EstDansEtat(ebIgnorerParametresUtilisateurs);
+}
+
+// A merge reads the source without its users' settings; a conversion holds the old base in memory alone,
+// its file let go before the grid is asked, and leaves both bases' settings aside, the new base's given back
+// before it is written.
+TEST_F(FusionSurCopie, LesParametresDesUtilisateursSontLaissesDeCoteEtLAncienneBaseLacheSonFichier) {
+  TypeFenetresFusion fenetres;
+  std::vector<std::string> vus;
+  fenetres.SuiviEtapes = [&](const std::string& AEtape, bool) {
+    if (AEtape != "CIVILITE") return;
+    vus.push_back(std::string(IgnoreParametres(FSource) ? "source" : "-") + "/" +
+                  (IgnoreParametres(NomCopieFusion(FServi)) ? "copie" : "-"));
+  };
+  ASSERT_EQ(FusionnerBaseSurCopie(*FServie, FSource, FOptions, fenetres), nullptr);
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(std::set<std::string>(vus.begin(), vus.end()), std::set<std::string>{"source/-"})
+      << "the merge: the source alone";
+  EXPECT_EQ(BaseOuverte(FSource), nullptr) << "closed at the end";
+
+  for (const bool servie : {false, true}) {
+    SCOPED_TRACE(servie ? "the served file" : "another file");
+    FChangement->Changements.clear();
+    const std::string ancienne = servie ? FServi : FSource;
+    const std::string lue = servie ? NomCopieSourceConversion(FServi) : FSource;
+    const std::string nouvelle = NomCopieConversion(FServi);
+    vus.clear();
+    fenetres.SuiviEtapes = [&](const std::string& AEtape, bool) {
+      if (AEtape == "CIVILITE")
+        vus.push_back(std::string(IgnoreParametres(lue) ? "ancienne" : "-") + "/" +
+                      (IgnoreParametres(nouvelle) ? "nouvelle" : "-"));
+    };
+    bool fichierLache = false;
+    const auto fiche = [&](TModeleParametresGrille&) {
+      TNetBase* base = BaseOuverte(lue);
+      fichierLache = base && base->GetEstChargee() && base->ModeOuvertureFichier() == GOF_Aucun &&
+                     base->EstDansEtat(ebIgnorerParametresUtilisateurs) && std::filesystem::exists(lue) != servie;
+      // The old file is free: another base opens it for writing alone.
+      if (!servie) {
+        const uint32_t rang = RangLibre(60);
+        TNetBase* autre = ListeNetBasesGlobale()->GetNetBase(rang);
+        IPtr<IErreur> lecture;
+        autre->LireBaseDepuisFichiers(FSource, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, lecture);
+        EXPECT_EQ(lecture, nullptr) << "the old base's file is no longer held";
+        autre->FermerBase();
+        autre->FermerFichiers();
+        LibererNetBaseDeRang(rang);
+      }
+      return true;
+    };
+    const IPtr<IErreur> erreur = ConvertirBaseSurCopie(*FServie, ancienne, fiche, FOptions, fenetres);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    EXPECT_TRUE(fichierLache) << "read, its file closed, its users' settings aside, a copy gone";
+    ASSERT_FALSE(vus.empty());
+    EXPECT_EQ(std::set<std::string>(vus.begin(), vus.end()), std::set<std::string>{"ancienne/nouvelle"});
+    EXPECT_EQ(BaseOuverte(lue), nullptr);
+    EXPECT_EQ(BaseOuverte(nouvelle), nullptr);
+    std::error_code code;
+    std::filesystem::remove(nouvelle, code);
   }
 }
 
