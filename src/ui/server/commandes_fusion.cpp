@@ -68,6 +68,14 @@ bool TDialoguesFusionFenetres::ChoisirOptions(TVueChoixOptionsFusion& AVue) {
   return fiche.exec() == QDialog::Accepted;
 }
 
+// The form only chooses the grid: the conversion makes the new base itself, under a hidden name.
+bool TDialoguesFusionFenetres::ChoisirGrille(TModeleParametresGrille& AModele) {
+  TFicheParametresGrille forme(AModele);
+  forme.ChoisirFichier = [](std::string&) { return true; };
+  forme.CreerBase = [](const std::string&, const TypeParametresGrilleNouvelleBase&, std::string&) { return true; };
+  return forme.exec() == QDialog::Accepted;
+}
+
 void TDialoguesFusionFenetres::AfficherRapport(const TRapportFusion& ARapport) {
   TFicheRapportFusion fiche(ARapport);
   fiche.exec();
@@ -150,21 +158,16 @@ bool LancerFusionDeBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie) {
   return true;
 }
 
-std::string ConvertirBaseChoisie(const std::string& AFichierAncien, IDialoguesFusion& /*ADialogues*/) {
-  TNetBase* servie = ListeNetBasesGlobale()->GetNetBase(RangBaseCourante(), nullptr);
+std::string ConvertirBaseChoisie(const std::string& AFichierAncien, IDialoguesFusion& ADialogues,
+                                 TNetBase* ABaseServie) {
+  TNetBase* servie = ABaseServie ? ABaseServie : ListeNetBasesGlobale()->GetNetBase(RangBaseCourante(), nullptr);
   if (!servie) return MsgConversionIndisponible;
   TypeParametreZYVFusion options;
   InitialiserParametreZYVFusion(options);
   TypeFenetresFusion fenetres;
   fenetres.Information = &InformerDialogues;
   fenetres.Changement = &ChangerBaseServie;
-  // The grid form only chooses the grid: the conversion makes the new base itself, under a hidden name.
-  const TFicheGrilleModale fiche = [](TModeleParametresGrille& AModele) {
-    TFicheParametresGrille forme(AModele);
-    forme.ChoisirFichier = [](std::string&) { return true; };
-    forme.CreerBase = [](const std::string&, const TypeParametresGrilleNouvelleBase&, std::string&) { return true; };
-    return forme.exec() == QDialog::Accepted;
-  };
+  const TFicheGrilleModale fiche = [&](TModeleParametresGrille& AModele) { return ADialogues.ChoisirGrille(AModele); };
   IPtr<IErreur> erreur;
   try {
     erreur = ConvertirBaseSurCopie(*servie, AFichierAncien, fiche, options, fenetres);
@@ -177,11 +180,12 @@ std::string ConvertirBaseChoisie(const std::string& AFichierAncien, IDialoguesFu
   return erreur->GetMessage();
 }
 
-bool ConvertirBase(IDialoguesFusion& ADialogues) {
+bool ConvertirBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie) {
   const std::string fichier = ADialogues.ChoisirBaseAConvertir(CheminDerniereBase(".zyv", std::string(), false));
   if (fichier.empty()) return false;
   std::string raison;
-  Patienter(TexteTraduit(CleConversionEnCours), [&] { raison = ConvertirBaseChoisie(fichier, ADialogues); });
+  Patienter(TexteTraduit(CleConversionEnCours),
+            [&] { raison = ConvertirBaseChoisie(fichier, ADialogues, ABaseServie); });
   RechargerAffichageCourant();
   if (!raison.empty()) ADialogues.Informer(raison, TexteTraduit(CleTitreFusionImpossible));
   return raison.empty();

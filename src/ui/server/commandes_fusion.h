@@ -14,7 +14,7 @@
 //
 // The conversion: the open dialog on the last opened base; the old base picked is converted onto a new
 // grid (`ConvertirBaseChoisie`) on a hidden copy (exchange/merge/fusion_sur_copie.h), the grid form over
-// the old base's grid choosing the grid only (the conversion makes the new base itself); the new base
+// the old base's grid (`ChoisirGrille`) choosing the grid only (the conversion makes the new base itself); the new base
 // becomes the served one once whole, as a merge's copy does; a failure is shown and journalled, the served
 // base unchanged. Without a served base the conversion is not offered (`MsgConversionIndisponible`).
 //
@@ -25,6 +25,7 @@
 
 namespace nv {
 
+class TModeleParametresGrille;
 class TNetBase;
 class TRapportFusion;
 class TVueChoixOptionsFusion;
@@ -42,6 +43,8 @@ struct IDialoguesFusion {
   virtual std::string ChoisirBaseAConvertir(const std::string& ANomPropose) = 0;
   // The options window over the view-model; true on OK.
   virtual bool ChoisirOptions(TVueChoixOptionsFusion& AVue) = 0;
+  // The grid form of a conversion over the model; true on OK, the grid chosen in the model.
+  virtual bool ChoisirGrille(TModeleParametresGrille& AModele) = 0;
   virtual void AfficherRapport(const TRapportFusion& ARapport) = 0;
   virtual void Informer(const std::string& ATexte, const std::string& ATitre) = 0;
 };
@@ -51,15 +54,18 @@ class TDialoguesFusionFenetres : public IDialoguesFusion {
   std::string ChoisirBaseAFusionner(const std::string& ANomPropose) override;
   std::string ChoisirBaseAConvertir(const std::string& ANomPropose) override;
   bool ChoisirOptions(TVueChoixOptionsFusion& AVue) override;
+  bool ChoisirGrille(TModeleParametresGrille& AModele) override;
   void AfficherRapport(const TRapportFusion& ARapport) override;
   void Informer(const std::string& ATexte, const std::string& ATitre) override;
 };
 
 // The merge into the served base (nil: the base of the current rank); true when the merge ran.
 bool LancerFusionDeBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie = nullptr);
-// The conversion command; true when a base was converted.
-bool ConvertirBase(IDialoguesFusion& ADialogues);
+// The conversion command over the served base (nil: the base of the current rank); true when a base was
+// converted.
+bool ConvertirBase(IDialoguesFusion& ADialogues, TNetBase* ABaseServie = nullptr);
 // The conversion of the old base file onto a new grid; empty when done, else the reason.
-std::string ConvertirBaseChoisie(const std::string& AFichierAncien, IDialoguesFusion& ADialogues);
+std::string ConvertirBaseChoisie(const std::string& AFichierAncien, IDialoguesFusion& ADialogues,
+                                 TNetBase* ABaseServie = nullptr);
 
 }  // namespace nv

@@ -5,10 +5,15 @@
 // nothing; with the server's network side running in the process on 127.0.0.1 (the program's base in a
 // temporary folder, a users base in memory), a base file holding a record the served base lacks is merged
 // from the main window's command: the report is shown, the connected client is dropped and reconnects to
-// the merged base, which holds the record, as its file does.
+// the merged base, which holds the record, as its file does. The conversion of that file from the
+// command, its grid form scripted: cancelled, nothing changes; two sequences added at the start, the
+// converted base is served with them and the old base's record.
 #include "ui/server/commandes_fusion.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -20,6 +25,8 @@
 #include "core/support/versions.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/gep/modele_parametres_grille.h"
+#include "exchange/merge/fusion_sur_copie.h"
 #include "exchange/merge/options_fusion.h"
 #include "exchange/merge/rapport_fusion.h"
 #include "kernel/liste_net_bases.h"
@@ -36,6 +43,7 @@
 #include "serveur/support/programme_servi_essai.h"
 #include "serveur/support/serveur_essai.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/server/fiche_parametres_grille.h"
 #include "ui/server/fiches_fusion.h"
 
 namespace nv::test {
@@ -55,6 +63,7 @@ class TDialoguesEssai : public IDialoguesFusion {
     ++Options;
     return OkOptions;
   }
+  bool ChoisirGrille(TModeleParametresGrille&) override { return false; }
   void AfficherRapport(const TRapportFusion& ARapport) override {
     ++Rapports;
     for (size_t l = 0; l <= ARapport.Rubriques().size(); ++l) Lignes.push_back(ARapport.Cellule(l, 0));
@@ -245,6 +254,70 @@ TEST_F(FusionServeur, LaFusionDeLaFenetreDeconnecteLeClientQuiRetrouveLaBaseFusi
   Programme.Arreter();
   ASSERT_FALSE(Programme.OuvrirBase(Dossier()));
   EXPECT_NE(Civilite(Programme.Base->NetBase(), "Fusionnee"), 0u);
+}
+
+// The windows of the command, the file picked and the grid form answered by a script: its start count
+// chosen and OK clicked, or Cancel.
+class TDialoguesFenetresScriptees : public TDialoguesFusionFenetres {
+ public:
+  std::string Fichier;
+  int DebutChoisi = 0;
+  bool Annuler = false;
+  bool FormeVue = false;
+  std::vector<std::string> Messages;
+
+  std::string ChoisirBaseAConvertir(const std::string&) override { return Fichier; }
+  bool ChoisirGrille(TModeleParametresGrille& AModele) override {
+    QTimer::singleShot(0, [this] {
+      auto* forme = dynamic_cast<TFicheParametresGrille*>(QApplication::activeModalWidget());
+      if (!forme) return;
+      FormeVue = forme->PanelDebutFin->isVisibleTo(forme);
+      if (Annuler) {
+        forme->reject();
+        return;
+      }
+      forme->CBSequencesDebut->setCurrentIndex(DebutChoisi);
+      forme->OKBtn->OnClick(forme->OKBtn);
+    });
+    return TDialoguesFusionFenetres::ChoisirGrille(AModele);
+  }
+  void Informer(const std::string& ATexte, const std::string& ATitre) override {
+    Messages.push_back(ATitre + ": " + ATexte);
+  }
+};
+
+// The Base menu's conversion of the old base file: a cancelled grid form converts nothing; two sequences
+// added at the start make the converted base, with the old base's records, the served one, its client dropped.
+TEST_F(FusionServeur, LaConversionDuMenuServLaBaseDeLaGrilleChoisie) {
+  ASSERT_NE(TCommandesOperateur::DeCommande(TypeCommandeOperateur::ConvertirBase), nullptr);
+  TNetBase* servie = Programme.Base->NetBase();
+  const uint32_t sequences = ParametresGrilleDeBase(servie).SequencesParJour;
+  auto client = OuvrirSession(Programme.Port, "DUPONT", "secret");
+  ASSERT_EQ(Programme.Reseau->Serveur()->Clients().size(), 1u);
+  TDialoguesFenetresScriptees dialogues;
+  dialogues.Fichier = Dossier() + "Source.zyv";
+  dialogues.Annuler = true;
+  EXPECT_FALSE(ConvertirBase(dialogues, servie));
+  EXPECT_TRUE(dialogues.FormeVue) << "the form in conversion";
+  EXPECT_EQ(dialogues.Messages, std::vector<std::string>{std::string("WinFusionImpossible: ") + MsgConversionAnnulee});
+  EXPECT_EQ(Programme.Base->NetBase(), servie);
+  EXPECT_EQ(Civilite(servie, "Fusionnee"), 0u);
+
+  dialogues.Messages.clear();
+  dialogues.Annuler = false;
+  dialogues.DebutChoisi = 2;
+  EXPECT_TRUE(ConvertirBase(dialogues, servie));
+  EXPECT_EQ(dialogues.Messages, std::vector<std::string>{});
+  ASSERT_TRUE(Tourner([&] {
+    TNetBase* b = Programme.Base->NetBase();
+    return b && b->GetEstChargee() && Civilite(b, "Fusionnee") != 0;
+  })) << "the converted base is served";
+  EXPECT_EQ(ParametresGrilleDeBase(Programme.Base->NetBase()).SequencesParJour, sequences + 2);
+  EXPECT_TRUE(Tourner([&] { return Programme.Reseau->Serveur()->Clients().empty(); })) << "its client is dropped";
+  EXPECT_TRUE(Tourner([&] { return !std::filesystem::exists(Dossier() + ".Base.zyv.conversion~"); }));
+  Programme.Arreter();
+  ASSERT_FALSE(Programme.OuvrirBase(Dossier()));
+  EXPECT_EQ(ParametresGrilleDeBase(Programme.Base->NetBase()).SequencesParJour, sequences + 2) << "its file";
 }
 
 }  // namespace NV_FICHIER
