@@ -269,6 +269,7 @@ class TDialoguesFenetresScriptees : public TDialoguesFusionFenetres {
   std::string ChoisirBaseAConvertir(const std::string&) override { return Fichier; }
   bool ChoisirGrille(TModeleParametresGrille& AModele) override {
     QTimer::singleShot(0, [this] {
+      // varies: the active modal window is the grid form once its loop runs.
       auto* forme = dynamic_cast<TFicheParametresGrille*>(QApplication::activeModalWidget());
       if (!forme) return;
       FormeVue = forme->PanelDebutFin->isVisibleTo(forme);
