@@ -9,7 +9,9 @@
 // copied, the copy and the source opened, every member's pass, the after-merge step, the copy written
 // whole and synced; from there SQLite's side and ours both stop (the copy is then thrown away). The
 // placement of the merged courses, which SQLite has no counterpart of, is printed apart and left out of
-// the comparison; so is each member's share of the merge and the copy's writing, from the run's steps.
+// the comparison; so is the share of each step the run tells (the served base saved, its file copied, the
+// copy and the source opened, the conformity pass, each member's pass, the after-merge step, the copy's
+// writing).
 // Both sides run in one process, interleaved (ours, then SQLite's, in each run), each timed on this
 // thread's CPU time; three runs, each line giving minimum / median / maximum. Both sides must end with
 // as many rows in each table. Goal: ours within 2 times SQLite's time (SQLite / ours at least 0.5).
@@ -561,7 +563,7 @@ void BM_FusionEcoleContreSqlite(benchmark::State& AEtat) {
         if (secondes < 0.001 * nous.Total.Mediane()) continue;
         std::printf("  %-32s %8.4f s %5.1f %%\n", etape.c_str(), secondes, 100 * secondes / nous.Total.Mediane());
       }
-      std::printf("  %-32s %8.4f s %5.1f %%\n", "(outside the members' passes)", nous.Total.Mediane() - comptees,
+      std::printf("  %-32s %8.4f s %5.1f %%\n", "(outside the steps told)", nous.Total.Mediane() - comptees,
                   100 * (nous.Total.Mediane() - comptees) / nous.Total.Mediane());
     }
   }

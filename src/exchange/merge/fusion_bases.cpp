@@ -153,9 +153,15 @@ IPtr<IErreur> TFusionBases::Fusionner(TNetParametresFusion* AParametres) {
 }
 
 bool TFusionBases::Passe(TypeModeFusion AMode, IPtr<IErreur>& AResultat) {
+  // The conformity pass is told whole, its tables within it; the other passes table by table.
+  const bool conformite = AMode == MF_TestConformite;
+  if (conformite) SuivreEtape(EtapeConformiteFusion, false);
   FParametres->SetModeEnCours(AMode);
   FaireAvantFusionner(AResultat);
-  if (AResultat) return false;
+  if (AResultat) {
+    if (conformite) SuivreEtape(EtapeConformiteFusion, true);
+    return false;
+  }
   {
     TApresHook apres(AResultat, [this](IPtr<IErreur>& AErreur) { FaireApresFusionner(AErreur); });
     for (int32_t i = 0; i < FNetBaseSrc->GetNbNetTables(); ++i) {
@@ -168,9 +174,9 @@ bool TFusionBases::Passe(TypeModeFusion AMode, IPtr<IErreur>& AResultat) {
       if (TXiClientServeur_* xi = netSrc->XiObj())
         if (TFusionTable_* table = FusionTableDeClasse(xi->ClassType())) {
           table->SetNetTableDest(netDest);
-          SuivreEtape(netSrc->NomDonnee(), false);
+          if (!conformite) SuivreEtape(netSrc->NomDonnee(), false);
           erreurTable = table->TraiterFusion();
-          SuivreEtape(netSrc->NomDonnee(), true);
+          if (!conformite) SuivreEtape(netSrc->NomDonnee(), true);
         }
       FParametres->RetrieveErreurAndClear(AResultat);
       // A failing conformity test ends the run. The test told the user itself; the run's result holds
@@ -181,6 +187,7 @@ bool TFusionBases::Passe(TypeModeFusion AMode, IPtr<IErreur>& AResultat) {
       }
     }
   }
+  if (conformite) SuivreEtape(EtapeConformiteFusion, true);
   return !AResultat;
 }
 

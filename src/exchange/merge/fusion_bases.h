@@ -38,6 +38,8 @@ class TFusionTable_;
 inline constexpr const char* MsgBasesFusionInexistantes =
     "TNetBase.FusionnerBases : Base source ou destination inexistante";
 inline constexpr const char* MsgEchecCreation = "Echec création";
+// The step of the conformity pass, as the run's steps are told.
+inline constexpr const char* EtapeConformiteFusion = "test de conformite";
 inline constexpr const char* MsgEchecModification = "Echec modification";
 
 class TFusionBases : public TObject {
@@ -66,8 +68,9 @@ class TFusionBases : public TObject {
   const TTranslateurCle& Translateur() const { return *FTranslateur; }
   // The object registered for exactly that class, nil when none.
   TFusionTable_* FusionTableDeClasse(const TClasse& AClasseXi) const;
-  // Told when a step of the run starts (AFin false) and when it ends without an exception (true): each
-  // table's pass under its datum name, and the product's steps after the merge; for a measure of the
+  // Told when a step of the run starts (AFin false) and when it ends without an exception (true): the
+  // conformity pass whole (EtapeConformiteFusion), each table's pass of the merge or conversion under
+  // its datum name, and the product's steps after the merge; one step at a time, for a measure of the
   // run. Nil: nothing told.
   using TSuiviEtapes = std::function<void(const std::string& AEtape, bool AFin)>;
   void SetSuiviEtapes(TSuiviEtapes ASuivi) { FSuiviEtapes = std::move(ASuivi); }

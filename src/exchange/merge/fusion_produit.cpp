@@ -148,19 +148,23 @@ bool TFusionBasesZYV::TesterConformiteBasesFusion() {
 
 void TFusionBasesZYV::TraiterApresFusion() {
   TBaseXiZYV& dest = BaseZyvDest();
+  SuivreEtape(EtapeApresFusion, false);
   {
     TBaseCouranteTemporaire courante(NetBaseDest()->GetRangBase());
     SupprimerArticlesNonReferences();
     CalculerRemplissageDemiPension(dest, false);
   }
+  SuivreEtape(EtapeApresFusion, true);
   SuivreEtape(EtapePlacementFusion, false);
   PlacerCoursFusionnes();
   SuivreEtape(EtapePlacementFusion, true);
+  SuivreEtape(EtapeApresFusion, false);
   TBaseCouranteTemporaire courante(NetBaseDest()->GetRangBase());
   MaJPointeurRelationClasseMatiere(dest, false);
   if (IPtr<IServiceAbsenceRessource> absences = dest.GetService<IServiceAbsenceRessource>())
     absences->CreerLesAnnulationsCoursManquantesDues();
   TSemainesFeriees(dest).MettreAJourSemainesFeriees(false, true, true, false);
+  SuivreEtape(EtapeApresFusion, true);
 }
 
 void TFusionBasesZYV::SupprimerArticlesNonReferences() {

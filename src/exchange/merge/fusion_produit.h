@@ -34,6 +34,8 @@ inline constexpr const char* MsgErreurAvantFusionner = "TNetBaseZyV.FaireAvantFu
 inline constexpr const char* MsgSubstitutHorsGrille = "Fusion impossible : le cours de substitution est hors grille";
 // The step of the placement of the merged courses, as the run's steps are told.
 inline constexpr const char* EtapePlacementFusion = "placement des cours";
+// The step after a merge or a conversion pass, without the placement (told apart, between its two parts).
+inline constexpr const char* EtapeApresFusion = "traitement apres fusion";
 
 class TFusionBasesZYV : public TCustomFusionBasesZYV {
   NV_CLASSE(TFusionBasesZYV, TCustomFusionBasesZYV)

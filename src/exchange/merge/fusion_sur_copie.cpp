@@ -157,18 +157,32 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
     return NouvelleErreur(FormaterMessage(MsgFusionFichierInexistant, {AFichierSource}));
   const std::string servi = ABaseServie.GetNomBase();
   const std::string copie = NomCopieFusion(servi);
+  // A step told ends only when it went through.
+  auto suivre = [&AFenetres](const char* AEtape, bool AFin) {
+    if (AFenetres.SuiviEtapes) AFenetres.SuiviEtapes(AEtape, AFin);
+  };
   TTachesRetenues retenue;
   IPtr<IErreur> erreur;
+  suivre(EtapeEnregistrementServieFusion, false);
   ABaseServie.EcrireBase(nullptr, nullptr, nullptr, erreur);
   if (erreur) return erreur;
+  suivre(EtapeEnregistrementServieFusion, true);
   bool ecrite = false;
   {
     TBaseOuverteFusion dest, source;
     try {
+      suivre(EtapeCopieFichierFusion, false);
       fs::copy_file(servi, copie, fs::copy_options::overwrite_existing);
       fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write);
+      suivre(EtapeCopieFichierFusion, true);
+      suivre(EtapeOuvertureCopieFusion, false);
       erreur = dest.Ouvrir(copie, GOF_LectureEcritureExclusive);
-      if (!erreur) erreur = source.Ouvrir(AFichierSource, GOF_LectureSeule, true);
+      if (!erreur) {
+        suivre(EtapeOuvertureCopieFusion, true);
+        suivre(EtapeOuvertureSourceFusion, false);
+        erreur = source.Ouvrir(AFichierSource, GOF_LectureSeule, true);
+        if (!erreur) suivre(EtapeOuvertureSourceFusion, true);
+      }
       if (!erreur) {
         UniqueObjet<TFusionBasesZYV> fusion(Creer<TFusionBasesZYV>(source.Base(), dest.Base()));
         fusion->SetInformation(AFenetres.Information);
@@ -181,11 +195,17 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
       }
       if (!erreur) {
         IPtr<IErreur> ecriture;
-        if (AFenetres.SuiviEtapes) AFenetres.SuiviEtapes(EtapeEcritureFusion, false);
+        suivre(EtapeEcritureFusion, false);
         dest.Base()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
-        if (AFenetres.SuiviEtapes && !ecriture) AFenetres.SuiviEtapes(EtapeEcritureFusion, true);
+        if (!ecriture) suivre(EtapeEcritureFusion, true);
         if (ecriture) erreur = NouvelleErreur(FormaterMessage(MsgFusionEcritureImpossible, {ecriture->GetMessage()}));
         ecrite = !erreur;
+      }
+      if (ecrite) {
+        suivre(EtapeFermetureFusion, false);
+        source.Fermer();
+        dest.Fermer();
+        suivre(EtapeFermetureFusion, true);
       }
     } catch (const std::exception& e) {
       erreur = NouvelleErreur(e.what());

@@ -44,8 +44,14 @@ inline constexpr const char* MsgFusionPrevisionnel = "WinFusionImpossibleAvecPre
 inline constexpr const char* MsgFusionAucunRangLibre = "Aucun rang de base libre pour la fusion";
 inline constexpr const char* MsgFusionOuvertureImpossible = "Ouverture impossible pour la fusion de %s : %s";
 inline constexpr const char* MsgFusionEcritureImpossible = "Ecriture impossible de la base fusionnée : %s";
-// The step of the copy written whole and synced, as the run's steps are told.
+// The steps of the command around the run, as the run's steps are told: the served base saved, its file
+// copied, the copy and the source opened, the copy written whole and synced, and both closed.
+inline constexpr const char* EtapeEnregistrementServieFusion = "enregistrement de la base servie";
+inline constexpr const char* EtapeCopieFichierFusion = "copie du fichier servi";
+inline constexpr const char* EtapeOuvertureCopieFusion = "ouverture de la copie";
+inline constexpr const char* EtapeOuvertureSourceFusion = "ouverture de la source";
 inline constexpr const char* EtapeEcritureFusion = "ecriture de la copie";
+inline constexpr const char* EtapeFermetureFusion = "fermeture des bases";
 inline constexpr const char* MsgFusionChangementRefuse = "La base fusionnée n'a pu devenir la base servie";
 inline constexpr const char* MsgConversionFichierInexistant = "La base à convertir n'existe pas : %s";
 inline constexpr const char* MsgConversionAnnulee = "Conversion annulée : aucune grille choisie, rien n'est enregistré";
@@ -63,7 +69,7 @@ struct TypeFenetresFusion {
   TFusionBasesZYV::TCreationRapport CreationRapport;
   std::function<void(TFusionBasesZYV& AFusion)> ApresFusion;
   std::function<bool(const std::string& ACopie, const std::string& AFichierServi)> Changement;
-  // The run's steps (TFusionBases::SetSuiviEtapes), and the copy's writing (EtapeEcritureFusion).
+  // The run's steps (TFusionBases::SetSuiviEtapes), and the command's own around it (above).
   TFusionBases::TSuiviEtapes SuiviEtapes;
 };
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -296,9 +297,28 @@ TEST_F(FusionSurCopie, LesEtapesDeLaFusionSontDites) {
     EXPECT_EQ(etapes[i][0], '+') << i;
     EXPECT_EQ(etapes[i + 1], "-" + etapes[i].substr(1)) << i;
   }
-  EXPECT_NE(std::find(etapes.begin(), etapes.end(), "-CIVILITE"), etapes.end());
-  EXPECT_NE(std::find(etapes.begin(), etapes.end(), std::string("-") + EtapePlacementFusion), etapes.end());
-  EXPECT_EQ(etapes.back(), std::string("-") + EtapeEcritureFusion);
+  auto rang = [&](const std::string& AEtape) {
+    return std::find(etapes.begin(), etapes.end(), AEtape) - etapes.begin();
+  };
+  // The command's steps in their order, the conformity pass whole (its tables untold), the tables of the
+  // merge, the after-merge step on both sides of the placement.
+  const std::vector<std::string> ordre = {std::string("-") + EtapeEnregistrementServieFusion,
+                                          std::string("-") + EtapeCopieFichierFusion,
+                                          std::string("-") + EtapeOuvertureCopieFusion,
+                                          std::string("-") + EtapeOuvertureSourceFusion,
+                                          std::string("-") + EtapeConformiteFusion,
+                                          "-CIVILITE",
+                                          std::string("-") + EtapeApresFusion,
+                                          std::string("-") + EtapePlacementFusion,
+                                          std::string("-") + EtapeEcritureFusion,
+                                          std::string("-") + EtapeFermetureFusion};
+  for (size_t i = 0; i < ordre.size(); ++i) {
+    EXPECT_LT(rang(ordre[i]), static_cast<std::ptrdiff_t>(etapes.size())) << ordre[i];
+    if (i > 0) EXPECT_LT(rang(ordre[i - 1]), rang(ordre[i])) << ordre[i];
+  }
+  EXPECT_EQ(std::count(etapes.begin(), etapes.end(), "-CIVILITE"), 1);
+  EXPECT_EQ(std::count(etapes.begin(), etapes.end(), std::string("-") + EtapeApresFusion), 2);
+  EXPECT_EQ(etapes.back(), std::string("-") + EtapeFermetureFusion);
 }
 
 // Without a window: the served base closed, then the copy renamed over its file, which then holds the merge;
