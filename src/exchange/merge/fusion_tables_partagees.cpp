@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/aleatoire.h"
 #include "engine/domain/multi_bases.h"
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/salles.h"
@@ -175,6 +176,12 @@ class TFusionAuthentifiant : public TFusionAjustee<TXiAuthentifiant> {
   using TFusionAjustee::TFusionAjustee;
 
  protected:
+  // Each login searched and inserted into the destination's login indexes is compared with many: its
+  // text and theirs are unscrambled once for the pass, and wiped at its end.
+  void FusionnerTable(IPtr<IErreur>& AErreur) override {
+    TRetenueTextesCryptes retenue;
+    TFusionAjustee::FusionnerTable(AErreur);
+  }
   uint32_t EcrirePropre(uint32_t ANumeroSrc, TypeAuthentifiant& AArticle, IPtr<IErreur>& AErreur) override {
     uint32_t numero = 0;
     if (TableDest()->FIndexParLoginGenreConnexionEtGenreAuth->TrouverNumero_(&AArticle, 0) != 0 &&
