@@ -373,7 +373,8 @@ namespace nv {
   E(Drv, ModaliteGEP, Creer, Creer, Cree, Simple)                                                                   \
   E(Drv, ModaliteGEP, ModifierCoEns, ModifierCoEns, Appel, Courant)                                                 \
   E(Drv, SalleGEP, Creer, Creer, Cree, Simple)                                                                      \
-  E(Drv, SalleGEP, ModifierTraite, ModifierTraite, Appel, Courant)
+  E(Drv, SalleGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                                  \
+  E(Drv, Contrat, CreerSurModele, CreerSurModele, Cree, Simple)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                                      \
@@ -581,7 +582,10 @@ namespace nv {
   E(Zyv, RelationMatiereMEFGEP, ModifierDureeMinimum, ModifierDureeMinimum, Appel, Courant)                            \
   E(Zyv, RelationMatiereMEFGEP, ModifierDureeMaximum, ModifierDureeMaximum, Appel, Courant)                            \
   E(Zyv, RelationMatiereMEFGEP, ModifierDureeDedoublee, ModifierDureeDedoublee, Appel, Courant)                        \
-  E(Zyv, RelationCoursServiceGEP, SupprimerCorrespondancesRessource, SupprimerCorrespondancesRessource, Appel, Simple)
+  E(Zyv, RelationCoursServiceGEP, SupprimerCorrespondancesRessource, SupprimerCorrespondancesRessource, Appel, Simple) \
+  E(Zyv, Ponderation, Creer, Creer, Cree, Simple)                                                                      \
+  E(Zyv, Ponderation, ModifierDepuisSTSWEB, ModifierDepuisSTSWEB, Appel, Courant)                                      \
+  E(Zyv, Ponderation, ModifierDepuisSTSWEBTableau, ModifierDepuisSTSWEBTableau, Tableau, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
@@ -722,6 +726,20 @@ bool ReInitialiserContraintesDeToutesLesClasses();
 // differ from the stored ones on the valid weeks (nothing to do: true); false when the availability
 // does not exist or anything raised.
 bool ModifierDomaineViaServiceDisponibiliteCourant(const TypeDomaine& ADomaine);
+
+// The weightings' shortcuts of the exchanges, each making the weighting it creates the current one.
+// The created-on-a-model form answers whether the weighting it created is now current (false when
+// anything raised); it stands in its own namespace beside the row wrapper of the same name, which answers
+// the created number and which it calls. The changes of the flag answer whether the service raised
+// nothing (an empty array calls nothing and answers true; a failure reported by the array call gives
+// false); the current-weighting form examines nothing.
+namespace raccourcis {
+bool CreerSurModeleViaServicePonderation(TypePonderation& APonderation);
+}  // namespace raccourcis
+bool CreerPonderationViaService(double ANumerateur, double ADenominateur, bool ADepuisSTSWEB);
+bool ModifierDepuisSTSWEBPonderation(uint32_t ANumeroPonderation, bool ADepuisSTSWEB);
+void ModifierDepuisSTSWEBPonderationCourante(bool ADepuisSTSWEB);
+bool ModifierDepuisSTSWEBPonderations(const TCardinalDynArray& ATableau, bool ADepuisSTSWEB);
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

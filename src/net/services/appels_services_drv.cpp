@@ -5,6 +5,7 @@
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_matiere.h"

@@ -103,6 +103,31 @@ bool ReInitialiserContraintesDeToutesLesClasses() {
   return ReInitialiserContraintesTableauViaServiceClasse(classes);
 }
 
+namespace raccourcis {
+bool CreerSurModeleViaServicePonderation(TypePonderation& APonderation) {
+  const uint32_t cree = nv::CreerSurModeleViaServicePonderation(APonderation);
+  if (cree == 0) return false;
+  try {
+    return AccederDansBaseCourante<TBaseXiZYV, &TableDeServicePonderation>(cree);
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace raccourcis
+
+bool CreerPonderationViaService(double ANumerateur, double ADenominateur, bool ADepuisSTSWEB) {
+  return CreerViaServicePonderation(ANumerateur, ADenominateur, ADepuisSTSWEB);
+}
+bool ModifierDepuisSTSWEBPonderation(uint32_t ANumeroPonderation, bool ADepuisSTSWEB) {
+  return ModifierDepuisSTSWEBViaServicePonderation(ANumeroPonderation, ADepuisSTSWEB);
+}
+void ModifierDepuisSTSWEBPonderationCourante(bool ADepuisSTSWEB) {
+  ModifierDepuisSTSWEBViaServicePonderationCourant(ADepuisSTSWEB);
+}
+bool ModifierDepuisSTSWEBPonderations(const TCardinalDynArray& ATableau, bool ADepuisSTSWEB) {
+  return ModifierDepuisSTSWEBTableauViaServicePonderation(ATableau, ADepuisSTSWEB);
+}
+
 }  // namespace nv
 
 namespace nv {

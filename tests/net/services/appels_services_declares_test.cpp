@@ -708,6 +708,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"Civilite", 2, 0},
       {"RelationSalles", 1, 0},
       {"Site", 2, 0},
+      {"Contrat", 1, 0},
       {"Famille", 1, 0},
       {"SousFamille", 1, 0},
       {"RelationFamille", 1, 0},
@@ -715,7 +716,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationGroupeComposante", 1, 0},
       {"Partition", 1, 0},
       {"Modalite", 1, 0},
-      {"Ponderation", 1, 0},
+      {"Ponderation", 5, 1},
       {"AlternanceGEP", 1, 0},
       {"DisciplineGEP", 4, 1},
       {"MEFStat4GEP", 4, 1},
@@ -750,8 +751,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 690u);
-  EXPECT_EQ(nombreCourants, 225u);
+  EXPECT_EQ(noms.size(), 695u);
+  EXPECT_EQ(nombreCourants, 226u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);

@@ -44,7 +44,8 @@
   E(Drv, AlternanceGEP)                                 \
   E(Drv, DisciplineGEP)                                 \
   E(Drv, MEFStat4GEP)                                   \
-  E(Drv, ModaliteGEP)
+  E(Drv, ModaliteGEP)                                   \
+  E(Drv, Contrat)
 #define NV_TABLES_APPELS_ZYV(E)                   \
   E(Zyv, ServiceGEP)                              \
   E(Zyv, RelationCoursServiceGEP)                 \
