@@ -17,7 +17,9 @@
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "net/services/appels_services.h"
+#include "net/services/appels_services_declares.h"
 
 namespace nv {
 
@@ -198,6 +200,30 @@ NV_ENFANTS_STS(TTableImportExportDivisionAppartenance, 1)
 NV_ENFANTS_STS(TTableImportExportSemaines, 0)
 NV_ENFANTS_STS(TTableImportExportCours, 0)
 #undef NV_ENFANTS_STS
+
+IPtr<IErreurStatut> TTableImportExportTypeAHE::PreTraitementTransfertVersPointeurGEP(
+    sts::TImportExport* AImportExport) {
+  if (!AImportExport || AImportExport->TypeTraitement() != TypeTraitementGEP::TG_EtablirCorrespondances) return nullptr;
+  TCardinalDynArray types;
+  try {
+    types = BaseXiDrvDeNumero(RangBaseCourante()).FAHE->NumerosArticles();
+  } catch (...) {
+    return nullptr;
+  }
+  ModifierDepuisGEPTableauViaServiceAHE(types, false);
+  return nullptr;
+}
+
+IPtr<IErreurStatut> TTableImportExportTauxPonderation::PreTraitementTransfertVersPointeurGEP(sts::TImportExport*) {
+  TCardinalDynArray ponderations;
+  try {
+    ponderations = BaseXiZYVCourante().FPonderation->NumerosArticles();
+  } catch (...) {
+    return nullptr;
+  }
+  ModifierDepuisSTSWEBPonderations(ponderations, false);
+  return nullptr;
+}
 
 IPtr<IErreurStatut> TTableImportExportDisciplineProfesseur::PreTraitementTransfertVersPointeurGEP(
     sts::TImportExport* AImportExport) {

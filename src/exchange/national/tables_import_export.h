@@ -88,12 +88,10 @@ using TypeClasseTableImportExport = TTableImportExport* (*)();
 NV_TABLE_STS(TTableImportExportAcademie, TArticleAcademie, TypeArticle::AR_ACADEMIE);
 NV_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire, TypeArticle::AR_ANNEE_SCOLAIRE);
 NV_TABLE_STS(TTableImportExportCivilite, TArticleCivilite, TypeArticle::AR_CIVILITE);
-NV_TABLE_STS(TTableImportExportTypeAHE, TArticleTypeAHE, TypeArticle::AR_TYPE_AHE);
 NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
 NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
 NV_TABLE_STS(TTableImportExportGrade, TArticleGrade, TypeArticle::AR_GRADE);
 NV_TABLE_STS(TTableImportExportProgramme, TArticleProgramme, TypeArticle::AR_PROGRAMME);
-NV_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation, TypeArticle::AR_TAUX_POND);
 NV_TABLE_STS(TTableImportExportAlternances, TArticleAlternance, TypeArticle::AR_ALTERNANCE);
 NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
 NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT);
@@ -101,6 +99,15 @@ NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
 NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal, TypeArticle::AR_PROF_PRINC);
 NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
 NV_TABLE_STS(TTableImportExportHoraires, TArticleHoraire, TypeArticle::AR_HORAIRE);
+#undef NV_TABLE_STS_SUITE
+#define NV_TABLE_STS_SUITE                                                                               \
+  IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(sts::TImportExport* AImportExport) override; \
+  }
+// Before an import's transfer, the flags of the current base's records that the import sets again are
+// cleared through their services, a failure not reported: the AHE types' national flag when
+// correspondences are established, every weighting's STS-Web flag.
+NV_TABLE_STS(TTableImportExportTypeAHE, TArticleTypeAHE, TypeArticle::AR_TYPE_AHE);
+NV_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation, TypeArticle::AR_TAUX_POND);
 #undef NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE        \
   TXi* InitPointeurXi() override; \

@@ -1,6 +1,6 @@
 // The STS-Web exchange tables and engine: the tables of each schema in order, translations, the children
-// look-ups, the discipline hours' pre-treatment, the transfer walk; the engine's look-ups by key and by
-// number with their statuses, the unique service numbers, the teachers created or updated, the warnings,
+// look-ups, the discipline hours', weightings' and AHE types' pre-treatments, the transfer walk; the engine's look-ups
+// by key and by number with their statuses, the unique service numbers, the teachers created or updated, the warnings,
 // the schema following the processing kind, the trace.
 #include "exchange/national/tables_import_export.h"
 
@@ -8,6 +8,9 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/support/moteur_sts_essai.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "net/services/proxies_services_locaux.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -177,6 +180,36 @@ TEST(TablesImportExport, HeuresDesDisciplinesDUnProfesseur) {
     for (size_t i = 0; i < numeros.size(); ++i)
       EXPECT_EQ(M.Champ(A::AR_PROF_DISC, numeros[i], 2), c.Attendues[i]) << c.Heures.size() << " disciplines, " << i;
     EXPECT_EQ(M.Champ(A::AR_PROF_DISC, seule, 2), "7h");
+  }
+}
+
+// Before the transfer, through the real services: every weighting loses its STS-Web flag whatever the
+// processing; the AHE types lose their national flag only when correspondences are established.
+TEST(TablesImportExport, LesDrapeauxEffacesAvantLeTransfert) {
+  for (const G traitement : {G::TG_ConstruireBase, G::TG_EtablirCorrespondances}) {
+    SCOPED_TRACE(static_cast<int>(traitement));
+    TMoteurSTSEssai M(traitement);
+    TBaseZyvCourante base;
+    UniqueObjet<TProxiesServicesLocauxZYV> liste(
+        Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(base.B), nullptr));
+    base.B->SetListeProxies(liste.get());
+    std::vector<uint32_t> ponderations, types;
+    for (const double numerateur : {5.0, 3.0})
+      ponderations.push_back(base.Article(*base.B->FPonderation, [&](TypePonderation& p) {
+        p.Numerateur = numerateur;
+        p.Denominateur = 4;
+        p.DepuisSTSWEB = true;
+      }));
+    for (const char* code : {"A1", "B2"})
+      types.push_back(base.Article(*base.B->FAHE, [&](TypeAHE& a) {
+        a.Code = code;
+        a.DepuisGEP = true;
+      }));
+    EXPECT_EQ(M.T(A::AR_TAUX_POND)->PreTraitementTransfertVersPointeurGEP(&M.E), nullptr);
+    EXPECT_EQ(M.T(A::AR_TYPE_AHE)->PreTraitementTransfertVersPointeurGEP(&M.E), nullptr);
+    for (uint32_t p : ponderations) EXPECT_FALSE(base.B->FPonderation->Get(p).DepuisSTSWEB);
+    for (uint32_t t : types) EXPECT_EQ(base.B->FAHE->Get(t).DepuisGEP, traitement != G::TG_EtablirCorrespondances);
+    base.B->SetListeProxies(nullptr);
   }
 }
 
