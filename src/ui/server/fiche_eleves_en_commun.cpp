@@ -24,7 +24,7 @@ namespace nv {
 namespace {
 
 QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-std::string Texte(const char* ACle, const char* ADefaut) { return TexteTraduitOuDefaut(ACle, ADefaut); }
+std::string TexteOuDefaut(const char* ACle, const char* ADefaut) { return TexteTraduitOuDefaut(ACle, ADefaut); }
 
 constexpr int ColonneLien = 1;
 constexpr uint32_t ListeEleves = 4;  // the list display slot of the pupils
@@ -63,7 +63,7 @@ class TDialoguesGestionEleveFenetres : public TObjetInterfacable, public virtual
 TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TBaseXiZYV& ABase, TElevesEnCommun& AModele, QWidget* AParent)
     : QDialog(AParent), FBase(ABase), FModele(AModele) {
   setObjectName("FichePartieElevesEnCommun");
-  setWindowTitle(Q("  " + Texte("FicPartieElevesEnCommunTitre", "Élèves en commun")));
+  setWindowTitle(Q("  " + TexteOuDefaut("FicPartieElevesEnCommunTitre", "Élèves en commun")));
   auto* disposition = new QVBoxLayout(this);
   for (auto [cle, defaut] : std::initializer_list<std::pair<const char*, const char*>>{
            {"FicPartieElevesEnCommunPremiereLigne",
@@ -78,13 +78,14 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TBaseXiZYV& ABase, TEleve
            {"FicPartieElevesEnCommunCinquiemeLigne",
             "- soit enlever tous les élèves en commun d'une des parties en les décochant pour faire disparaitre "
             "l'icone"}})
-    disposition->addWidget(new QLabel(Q(Texte(cle, defaut)), this));
-  disposition->addWidget(new QLabel(Q(Texte("FicPartieElevesEnCommunListeDePartie", "Liste des parties")), this));
+    disposition->addWidget(new QLabel(Q(TexteOuDefaut(cle, defaut)), this));
+  disposition->addWidget(
+      new QLabel(Q(TexteOuDefaut("FicPartieElevesEnCommunListeDePartie", "Liste des parties")), this));
   FListeDeParties = new QTableWidget(0, 3, this);
   FListeDeParties->setObjectName("ListeDeParties");
-  FListeDeParties->setHorizontalHeaderLabels({Q(Texte("FicPartieElevesEnCommunPartie1", "Partie 1")),
-                                              Q(Texte("FicPartieElevesEnCommunLien", "Lien")),
-                                              Q(Texte("FicPartieElevesEnCommunPartie2", "Partie 2"))});
+  FListeDeParties->setHorizontalHeaderLabels({Q(TexteOuDefaut("FicPartieElevesEnCommunPartie1", "Partie 1")),
+                                              Q(TexteOuDefaut("FicPartieElevesEnCommunLien", "Lien")),
+                                              Q(TexteOuDefaut("FicPartieElevesEnCommunPartie2", "Partie 2"))});
   FListeDeParties->setSelectionBehavior(QAbstractItemView::SelectRows);
   FListeDeParties->setSelectionMode(QAbstractItemView::SingleSelection);
   FListeDeParties->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -155,10 +156,10 @@ void TFichePartieElevesEnCommun::RemplirEleves() {
   }
   const uint32_t numero = static_cast<uint32_t>(paire);
   const TypePartieEleveEnCommun& p = FModele.Paires()[numero];
-  FTitreEleves->setText(Q("  " + Texte("FicPartieElevesEnCommunElevesConcernes", "Élèves concernés") + " : " +
+  FTitreEleves->setText(Q("  " + TexteOuDefaut("FicPartieElevesEnCommunElevesConcernes", "Élèves concernés") + " : " +
                           std::to_string(FModele.NombreCochesDansLesDeux(numero)) + "/" +
                           std::to_string(FModele.NombreEleves(numero))));
-  FListeEleves->setHorizontalHeaderLabels({Q(Texte("FicPartieElevesEnCommunEleves", "Élèves")),
+  FListeEleves->setHorizontalHeaderLabels({Q(TexteOuDefaut("FicPartieElevesEnCommunEleves", "Élèves")),
                                            Q(std::string(FBase.FPartieDeClasse->Get(p.NumeroPartie1).Nom)),
                                            Q(std::string(FBase.FPartieDeClasse->Get(p.NumeroPartie2).Nom))});
   FRangsEleves = FModele.ElevesDePaire(numero);
