@@ -118,6 +118,16 @@ std::string AideChangementAnnee() {
   return changement ? changement->AideOptions() : std::string();
 }
 
+IPtr<IFusionServeurProgramme> FusionProgramme() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
+  return extension ? As<IFusionServeurProgramme>(extension.get()) : nullptr;
+}
+
+std::string AideFusion() {
+  IPtr<IFusionServeurProgramme> fusion = FusionProgramme();
+  return fusion ? fusion->AideOptions() : std::string();
+}
+
 }  // namespace
 
 std::string TApplicationServeurZYV::TexteAide() {
@@ -153,7 +163,10 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --semaines <semaines>      les semaines de l'export par semaine (1..5,8 ; 1..52 sans elle)\n"
          "  --fusionner-base <fichier> fusionne la base de ce fichier dans celle du dossier, sur une copie\n"
          "                             qui ne remplace la base qu'une fois écrite, et s'arrête (code 76\n"
-         "                             quand elle échoue : la base reste telle qu'elle était)\n"
+         "                             quand elle échoue : la base reste telle qu'elle était) ; ses\n"
+         "                             réponses à la fenêtre des options (une question sans sa réponse\n"
+         "                             arrête la fusion, code 76) :\n" +
+         AideFusion() +
          "  --convertir-base <fichier> convertit cette base à la grille de --grille dans une nouvelle base\n"
          "                             qui remplace celle du dossier une fois écrite, et s'arrête (code 77\n"
          "                             quand elle échoue : la base reste telle qu'elle était)\n"
@@ -217,7 +230,7 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCommande = commande;
     } else if (std::string message; LireOptionFichierImport(a, valeur, message)) {
       if (!message.empty()) return erreur(message);
-    } else if (std::string refus; LireOptionChangementAnnee(args, i, refus)) {
+    } else if (std::string refus; LireOptionChangementAnnee(args, i, refus) || LireReponseFusion(args, i, refus)) {
       if (!refus.empty()) return erreur(refus);
     } else if (a == "--installer-service") {
       action = Action::Installer;
@@ -286,6 +299,8 @@ std::string TApplicationServeurZYV::ErreurOptionsImport() const {
            "choisie, "
            "rien n'est écrit";
   if (FGrilleDonnee && !avecGrille) return "L'option --grille va avec --convertir-base ou --creer-base-vierge";
+  if (!FReponsesFusion.empty() && FFichierFusion.empty())
+    return "L'option " + FReponsesFusion.front() + " va avec --fusionner-base";
   return {};
 }
 
@@ -665,37 +680,6 @@ void TApplicationServeurZYV::ExporterCLOEE() {
     return echec("L'export " + FGenreExportCLOEE + " dans " + FFichierExportCLOEE + " a échoué : " + message);
   const std::string bilan =
       "Export " + FGenreExportCLOEE + " écrit : " + FFichierExportCLOEE + " (" + std::to_string(lignes) + " lignes)";
-  std::cout << bilan << std::endl;
-  Tracer(1, bilan);
-}
-
-// The merge, the conversion or the blank base of the command line, through the merge's side; its failure
-// goes to the error output and the journal, and ends the program with the command's own status.
-void TApplicationServeurZYV::FusionnerOuConvertir() {
-  const bool fusion = !FFichierFusion.empty(), conversion = !FFichierConversion.empty();
-  const int code = fusion       ? CodeSortieFusionImpossible
-                   : conversion ? CodeSortieConversionImpossible
-                                : CodeSortieCreationBaseImpossible;
-  const std::string& fichier = fusion ? FFichierFusion : conversion ? FFichierConversion : FFichierBaseVierge;
-  const auto echec = [this, code](const std::string& ARaison) {
-    std::cerr << ARaison << std::endl;
-    Tracer(1, ARaison);
-    TerminerEnEchec(code);
-  };
-  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFusionServeurProgramme::IID);
-  TNetBase* base = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
-  if (!extension || (!base && (fusion || conversion))) return echec("Aucune fusion de base dans ce programme");
-  const IPtr<IFusionServeurProgramme> cote = As<IFusionServeurProgramme>(extension.get());
-  std::string message;
-  const bool fait = fusion       ? cote->FusionnerBase(*base, fichier, message)
-                    : conversion ? cote->ConvertirBase(*base, fichier, FGrille, message)
-                                 : cote->CreerBaseVierge(fichier, FGrille, message);
-  const std::string quoi = fusion ? "La fusion de " : conversion ? "La conversion de " : "La création de ";
-  if (!fait) return echec(quoi + fichier + " a échoué : " + message);
-  const std::string bilan = std::string(fusion       ? "Base fusionnée : "
-                                        : conversion ? "Base convertie : "
-                                                     : "Base créée : ") +
-                            fichier;
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
 }

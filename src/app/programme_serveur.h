@@ -53,7 +53,9 @@
 //
 // The merge of a base file without a window (`IFusionServeurProgramme`, given the same way):
 // `--fusionner-base <file>` merges the file into the opened base on a copy of its file, the copy replacing
-// it once written, the program then stopping without serving the base; a failure leaves the base and its
+// it once written, the program then stopping without serving the base; the switches of the options
+// window's answers (the merge's own, given with it) answer what the run asks; a failure, or a question
+// without its answer, leaves the base and its
 // file as they were and ends the program with CodeSortieFusionImpossible. A server that holds the base
 // keeps it locked: the command's opening fails, and nothing is changed. `--convertir-base <old> --grille
 // <grid>` converts the old base file to that grid the same way, the converted base replacing the
@@ -196,10 +198,17 @@ struct IExportCLOEEServeurProgramme : virtual IInterface {
 // --fusionner-base: registered by the merge's library (exchange/merge/fusion_serveur_programme.h).
 struct IFusionServeurProgramme : virtual IInterface {
   static constexpr TGUID IID = Guid("{CAA1AF29-F0F7-4159-A178-0526B3E10668}");
+  // Whether the switch is one of the answers of the merge's options window; AAvecValeur when a value
+  // follows it.
+  virtual bool OptionConnue(const std::string& AOption, bool& AAvecValeur) = 0;
+  // The help of those switches, one line each as --help shows them.
+  virtual std::string AideOptions() = 0;
   // Merges the file AFichier into the base ABase on a copy of its file, which then replaces that file
-  // (the base is closed: the stop has nothing left to save). False with the reason in AMessage, the base
-  // and both files as they were.
-  virtual bool FusionnerBase(TNetBase& ABase, const std::string& AFichier, std::string& AMessage) = 0;
+  // (the base is closed: the stop has nothing left to save), the options window answered by the switches
+  // AReponses (each followed by its value when it takes one). False with the reason in AMessage (a
+  // question of the window without its answer among them), the base and both files as they were.
+  virtual bool FusionnerBase(TNetBase& ABase, const std::string& AFichier, const std::vector<std::string>& AReponses,
+                             std::string& AMessage) = 0;
   // Converts the old base file AAncien to the grid AGrille (the grid form's answers as text, over the
   // old base's grid) into a new base that then replaces the file of ABase (closed, as above). False with
   // the reason in AMessage, the base and its file as they were and nothing else written.
@@ -374,13 +383,18 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FFichierExportCLOEE;
   std::string FSemainesExportCLOEE;
   void ExporterCLOEE();
-  // --fusionner-base <file>, --convertir-base <old> or --creer-base-vierge <file> (with --grille <grid>):
-  // run once the base is opened, the program then stopping.
+  // --fusionner-base <file> and the answers of its options window, --convertir-base <old> or
+  // --creer-base-vierge <file> (with --grille <grid>): run once the base is opened, the program then
+  // stopping.
   std::string FFichierFusion;
+  std::vector<std::string> FReponsesFusion;
   std::string FFichierConversion;
   std::string FFichierBaseVierge;
   std::string FGrille;
   bool FGrilleDonnee = false;
+  // One of the answers' switches with its value; false for another switch. ARefus the reason of a
+  // switch refused.
+  bool LireReponseFusion(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);
   void FusionnerOuConvertir();
   // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,

@@ -6,7 +6,8 @@
 # file is sound (nv_inspecter_base) and holds its own subject, the source's one only when the whole merge
 # went through; a missing source ends the program with the code 76 and changes nothing; at last a merge
 # that runs to its end, over what the killed rounds left: the file holds both subjects, passes
-# --verifier-base and is served again.
+# --verifier-base and is served again; at last a source of another school year, whose merge asks a
+# question: stopped without its answer (code 76, nothing written), merged with it.
 #   fusion_base_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -19,6 +20,8 @@ fusionner() {
   sortie=$("$construction/nv_serveur" --dossier "$destination" --fusionner-base "$@" 2>"$dossier/serveur.erreurs") ||
     code=$?
 }
+# The file's bytes but the date of its last save, which the program's save at its stop writes anew.
+empreinte() { LC_ALL=C sed 's/<DATEECRITURE>[^<]*<\/DATEECRITURE>//' "$1" | md5sum; }
 creer_matiere() {
   lancer "$mdp_modif" --login MODIF --appeler IServiceMatiere.Creer "$1" "$2" 0 255 false
   [ "$code" = 0 ] || echec "MODIF n'a pas pu créer la matière $1 (code $code) : $sortie"
@@ -76,4 +79,44 @@ demarrer "$dossier/serveur2.sortie"
 lancer "$mdp_modif" --login MODIF --appeler IServiceMatiere.Creer "APRESFUSION" APF 0 255 false
 [ "$code" = 0 ] || echec "MODIF n'a pas pu changer la base fusionnée (code $code) : $sortie"
 arreter
+
+# A source of another school year: the run asks whether its courses are added all the same. Without the
+# answer the merge stops with the code 76 and names the option, the base unchanged and no copy left; an
+# answer that does not read stops it too; with --ajouter-cours it goes through. An answer without the
+# merge is a wrong usage.
+donnees="$dossier/source"
+demarrer "$dossier/source2.sortie"
+creer_matiere ANNEEFUSION ANF
+arreter
+"$construction/nv_serveur" --dossier "$donnees" --changer-annee 2031-09-01 2032-05-07 >/dev/null 2>&1 ||
+  echec "la source n'a pas pu changer d'année"
+source_annee="$dossier/AutreAnnee.zyv"
+cp "$donnees/Base.zyv" "$source_annee"
+donnees=$destination
+avant=$(empreinte "$destination/Base.zyv")
+fusionner "$source_annee"
+[ "$code" = 76 ] || echec "la question sans réponse aurait dû finir avec le code 76 (code $code) : $sortie"
+grep -qF -- "question sans réponse : --ajouter-cours" "$dossier/serveur.erreurs" ||
+  echec "la question sans réponse n'est pas nommée : $(cat "$dossier/serveur.erreurs")"
+[ "$(empreinte "$destination/Base.zyv")" = "$avant" ] || echec "la fusion arrêtée par sa question a changé la base"
+[ ! -e "$destination/.Base.zyv.fusion~" ] || echec "la copie de la fusion arrêtée est restée"
+fusionner "$source_annee" --ajouter-cours --absences peut-etre
+[ "$code" = 76 ] || echec "une réponse illisible aurait dû finir avec le code 76 (code $code) : $sortie"
+grep -qF -- "--absences attend oui ou non" "$dossier/serveur.erreurs" ||
+  echec "la réponse illisible n'est pas dite : $(cat "$dossier/serveur.erreurs")"
+[ "$(empreinte "$destination/Base.zyv")" = "$avant" ] || echec "la fusion à la réponse illisible a changé la base"
+aide=$("$construction/nv_serveur" --help)
+for option in "--ajouter-cours" "--periode-calendrier1 annee|<n>" "--absences oui|non" "--conseils tous|aucun|<n,m>" \
+  "--rencontres tous|aucun|<n,m>" "--etablissement <code>"; do
+  grep -qF -- "    $option" <<<"$aide" || echec "l'aide ne donne pas la réponse $option"
+done
+code=0
+"$construction/nv_serveur" --dossier "$destination" --ajouter-cours >/dev/null 2>&1 || code=$?
+[ "$code" = 64 ] || echec "une réponse sans --fusionner-base aurait dû finir avec le code 64 (code $code)"
+fusionner "$source_annee" --ajouter-cours
+[ "$code" = 0 ] || echec "la fusion avec sa réponse a échoué (code $code) : $sortie $(cat "$dossier/serveur.erreurs")"
+contient "$destination/Base.zyv" ANNEEFUSION || echec "la base fusionnée n'a pas la matière de la source d'une autre année"
+contient "$destination/Base.zyv" APRESFUSION || echec "la base fusionnée a perdu sa propre matière"
+"$construction/nv_serveur" --dossier "$destination" --verifier-base >/dev/null 2>&1 ||
+  echec "--verifier-base trouve à redire à la base fusionnée avec sa réponse"
 echo "fusion de base de bout en bout : réussie"

@@ -132,6 +132,7 @@ class TVueChoixOptionsFusion {
   void CliquerAbsences(bool ACoche) { FChoixAbsences = ACoche; }
   void SetNumeroRNE(const std::string& ARNE) { FNumeroRNE = ARNE; }
   void SetEtablissements(std::vector<TypeLigneEtablissement> ALignes) { FEtablissements = std::move(ALignes); }
+  const std::vector<TypeLigneEtablissement>& Etablissements() const { return FEtablissements; }
   // The establishment button: the list opened on the record of the code chosen (nothing when no record has
   // it); the code of the record validated taken. True when one was.
   bool ChoisirEtablissement(const TFenetreListeEtablissement& AFenetre);

@@ -333,12 +333,12 @@ TEST_F(FusionSurCopie, SansFenetreLaCopieRemplaceLeFichierDeLaBaseFermee) {
   ASSERT_TRUE(fusion);
   std::string message;
   const std::string octets = LireFichier(FServi);
-  EXPECT_FALSE(fusion->FusionnerBase(*FServie, FDossier / "Absent.zyv", message));
+  EXPECT_FALSE(fusion->FusionnerBase(*FServie, FDossier / "Absent.zyv", {}, message));
   EXPECT_NE(message.find("Absent.zyv"), std::string::npos) << message;
   EXPECT_FALSE(FServieFermee);
   EXPECT_EQ(LireFichier(FServi), octets);
   message.clear();
-  EXPECT_TRUE(fusion->FusionnerBase(*FServie, FSource, message)) << message;
+  EXPECT_TRUE(fusion->FusionnerBase(*FServie, FSource, {}, message)) << message;
   EXPECT_TRUE(FServieFermee);
   EXPECT_FALSE(std::filesystem::exists(NomCopieFusion(FServi)));
   EXPECT_TRUE(FChangement->Changements.empty());

@@ -1,11 +1,14 @@
 // The options of a merge by the contexts the conformity pass set (no window for a plain merge, the
 // absence box alone for changed courses, the merge refused until the courses are added when the years
 // differ, the period lists of a merge into a period with their closed period), the candidate sessions
-// (one ending a day after the destination's year is not offered), and the report: its rows and columns
+// (one ending a day after the destination's year is not offered), the same questions answered by the
+// headless merge's command line (each answer taken as the window's control takes it, a question without
+// its answer or an answer the window refuses stopping the merge), and the report: its rows and columns
 // in a merge and a conversion, the signed sequence counts, the red cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/merge/fusion_produit.h"
+#include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/options_fusion.h"
 #include "exchange/merge/parametre_zyv_fusion.h"
 #include "exchange/merge/rapport_fusion.h"
@@ -217,6 +221,199 @@ TEST(OptionsFusion, LeBoutonDeLEtablissementEtSaListe) {
   TVueListeEtablissement sansChoix({{4, "0750001A", "Lycée Nord"}}, 0);
   EXPECT_FALSE(sansChoix.BtnValiderActif());
   EXPECT_EQ(sansChoix.NumeroChoisi(), 0u);
+}
+
+// --- the headless merge's answers ----------------------------------------------------------------------------
+
+// The answers of the command line read: a flag, yes or no, a row or the header, rows in any order and
+// twice; a switch that is not an answer, a value that does not read, an answer twice refused.
+TEST(ReponsesFusion, LectureDesOptions) {
+  TypeReponsesFusion r;
+  std::string message;
+  ASSERT_TRUE(LireReponsesFusion({"--ajouter-cours", "--absences", "non", "--periode-calendrier2", "annee",
+                                  "--conseils", "3,1,3", "--rencontres", "toutes", "--etablissement", "0750002B"},
+                                 r, message))
+      << message;
+  EXPECT_TRUE(r.AjouterCours);
+  EXPECT_EQ(r.Absences, std::optional<bool>(false));
+  EXPECT_FALSE(r.PeriodeCalendrier[0]);
+  EXPECT_EQ(r.PeriodeCalendrier[1], std::optional<size_t>(0));
+  EXPECT_EQ(r.Conseils->Lignes, (std::vector<size_t>{1, 3}));
+  EXPECT_FALSE(r.Conseils->Toutes);
+  EXPECT_TRUE(r.Rencontres->Toutes);
+  EXPECT_EQ(r.Etablissement, std::optional<std::string>("0750002B"));
+  struct Cas {
+    std::vector<std::string> Options;
+    const char* Raison;
+  };
+  for (const Cas& cas :
+       {Cas{{"--absences", "peut-etre"}, "attend oui ou non"},
+        Cas{{"--periode-calendrier1", "0"}, "attend annee ou un numéro de ligne"},
+        Cas{{"--conseils", "1,,2"}, "numéros de lignes"}, Cas{{"--rencontres", "2x"}, "numéros"},
+        Cas{{"--absences"}, "attend une valeur"}, Cas{{"--ajouter-cours", "--ajouter-cours"}, "donnée deux fois"},
+        Cas{{"--supprimer-cours"}, "n'est pas une réponse"}}) {
+    TypeReponsesFusion refusees;
+    message.clear();
+    EXPECT_FALSE(LireReponsesFusion(cas.Options, refusees, message)) << cas.Options[0];
+    EXPECT_NE(message.find(cas.Raison), std::string::npos) << message;
+  }
+}
+
+// The window's questions answered by the command line, context by context: the answer given taken as
+// the window's control takes it, a question without its answer or an answer the window would not take
+// stopping the merge with every question named.
+TEST(ReponsesFusion, LesQuestionsDeLaFenetreSansFenetre) {
+  const THookTexteTraduit precedent = InstallerHookTexteTraduit([](const std::string& ACle) { return ACle; });
+  struct Cas {
+    const char* Nom;
+    TypeContexteFusion Contexte;
+    std::vector<std::string> Reponses;
+    bool Ok;
+    // What the reason holds, or what the record then holds.
+    std::vector<std::string> Raison;
+    void (*Verifier)(const DeuxEcoles& E);
+  };
+  const auto aucun = [](const DeuxEcoles&) {};
+  const Cas cas[] = {
+      {"normal sans question", cfNormal, {}, true, {}, aucun},
+      {"normal, une reponse inutile",
+       cfNormal,
+       {"--absences", "non"},
+       true,
+       {},
+       [](const DeuxEcoles& E) { EXPECT_TRUE(E.Options.AvecAbsences); }},
+      {"amenagements sans reponse", cfAmenagements, {}, false, {"question sans réponse", "--absences oui|non"}, aucun},
+      {"amenagements sans les absences",
+       cfAmenagements,
+       {"--absences", "non"},
+       true,
+       {},
+       [](const DeuxEcoles& E) { EXPECT_FALSE(E.Options.AvecAbsences); }},
+      {"dates sans reponse",
+       cfAvecDatesIncompatibles,
+       {},
+       false,
+       {"--ajouter-cours", "--conseils tous|aucun|<lignes>", "parmi : 1 ", "--rencontres"},
+       aucun},
+      {"dates, les cours ajoutes sans les sessions",
+       cfAvecDatesIncompatibles,
+       {"--conseils", "aucun", "--rencontres", "1"},
+       false,
+       {"--ajouter-cours"},
+       aucun},
+      {"dates, les cours ajoutes",
+       cfAvecDatesIncompatibles,
+       {"--ajouter-cours", "--conseils", "tous", "--rencontres", "aucun"},
+       true,
+       {},
+       [](const DeuxEcoles& E) {
+         EXPECT_EQ(Contenu(E.Options.TableauSessionsConseils), std::vector<uint32_t>{E.SessionDedans});
+         EXPECT_EQ(Contenu(E.Options.TableauSessionsRencontres), std::vector<uint32_t>{});
+         EXPECT_TRUE(E.Options.DomaineFusion == TypeDomaine::DomainePlein());
+       }},
+      {"dates, une ligne de trop",
+       cfAvecDatesIncompatibles,
+       {"--ajouter-cours", "--conseils", "2", "--rencontres", "1"},
+       false,
+       {"réponse refusée", "--conseils 2 : la liste n'a que 1 ligne(s)"},
+       aucun},
+      {"periode sans reponse",
+       cfDansPeriode,
+       {},
+       false,
+       {"--periode-calendrier1 annee|<ligne> ou --periode-calendrier2", "2 T2 (clôturée)",
+        "annee (FicCreateCalendrier"},
+       aucun},
+      {"periode cloturee", cfDansPeriode, {"--periode-calendrier1", "2"}, false, {"la période T2 est clôturée"}, aucun},
+      {"annee d'un calendrier a cloture",
+       cfDansPeriode,
+       {"--periode-calendrier1", "annee"},
+       false,
+       {"une période de ce calendrier est clôturée"},
+       aucun},
+      {"periode hors de la liste",
+       cfDansPeriode,
+       {"--periode-calendrier1", "4"},
+       false,
+       {"la liste n'a que 3 ligne(s)"},
+       aucun},
+      {"deux periodes",
+       cfDansPeriode,
+       {"--periode-calendrier1", "3", "--periode-calendrier2", "annee"},
+       false,
+       {"une seule période"},
+       aucun},
+      {"une periode",
+       cfDansPeriode,
+       {"--periode-calendrier1", "3"},
+       true,
+       {},
+       [](const DeuxEcoles& E) {
+         EXPECT_EQ(E.Options.NumeroCalendrierFusion, E.Dest.Calendrier1);
+         EXPECT_TRUE(E.Options.DomaineFusion == test::SemainesEssai(29, 44));
+       }},
+      {"l'annee des semestres",
+       cfDansPeriode,
+       {"--periode-calendrier2", "annee"},
+       true,
+       {},
+       [](const DeuxEcoles& E) {
+         EXPECT_EQ(E.Options.NumeroCalendrierFusion, E.Dest.Calendrier2);
+         EXPECT_TRUE(E.Options.DomaineFusion == TypeDomaine::DomainePlein());
+       }},
+  };
+  for (const Cas& c : cas) {
+    DeuxEcoles e;
+    TypePeriodeCalendrier t2 = e.DestBase->FPeriodeCalendrier->Get(e.Dest.Periodes1[1]);
+    t2.EstCloturee = true;
+    e.DestBase->FPeriodeCalendrier->ModifierArticle(e.Dest.Periodes1[1], t2);
+    e.DestBase->FRequetesDomaines->MettreAJourDomainesClotures();
+    e.Options.ContextesFusion = TypeContextesFusion();
+    e.Options.ContextesFusion.Inclure(c.Contexte);
+    TypeReponsesFusion reponses;
+    std::string message;
+    ASSERT_TRUE(LireReponsesFusion(c.Reponses, reponses, message)) << c.Nom << ": " << message;
+    const bool ok = ChoisirOptionsFusion(
+        *e.Fusion, e.Options, [&](TVueChoixOptionsFusion& V) { return RepondreOptionsFusion(V, reponses, message); });
+    EXPECT_EQ(ok, c.Ok) << c.Nom << ": " << message;
+    for (const std::string& morceau : c.Raison)
+      EXPECT_NE(message.find(morceau), std::string::npos) << c.Nom << ": " << message;
+    if (ok) c.Verifier(e);
+  }
+  InstallerHookTexteTraduit(precedent);
+}
+
+// The establishment: the code given validated in the list the button opens; without it the question names
+// the codes of the list; a code the list lacks refused.
+TEST(ReponsesFusion, LEtablissementParSonCode) {
+  struct Cas {
+    std::vector<std::string> Reponses;
+    bool Ok;
+    std::string Attendu;  // the code then chosen, or what the reason holds
+  };
+  for (const Cas& cas :
+       {Cas{{"--etablissement", "0750002B"}, true, "0750002B"}, Cas{{"--etablissement", "0750001A"}, true, "0750001A"},
+        Cas{{},
+            false,
+            "--etablissement <code> (l'établissement de la base que devient celui de la "
+            "source) parmi : 0750001A Lycée Nord, 0750002B Collège Sud"},
+        Cas{{"--etablissement", "9999999Z"}, false, "9999999Z : aucun établissement"}}) {
+    TypeContextesFusion f;
+    f.Inclure(cfNormal);
+    f.Inclure(cfChoixEtablissement);
+    TVueChoixOptionsFusion vue(f, {}, {}, {});
+    vue.SetEtablissements({{4, "0750001A", "Lycée Nord"}, {9, "0750002B", "Collège Sud"}});
+    vue.SetNumeroRNE("0750001A");
+    TypeReponsesFusion reponses;
+    std::string message;
+    ASSERT_TRUE(LireReponsesFusion(cas.Reponses, reponses, message)) << message;
+    EXPECT_EQ(RepondreOptionsFusion(vue, reponses, message), cas.Ok) << message;
+    if (cas.Ok) {
+      EXPECT_EQ(vue.NumeroRNE(), cas.Attendu);
+    } else {
+      EXPECT_NE(message.find(cas.Attendu), std::string::npos) << message;
+    }
+  }
 }
 
 // --- the report ---------------------------------------------------------------------------------------------
