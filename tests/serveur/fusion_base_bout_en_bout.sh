@@ -61,6 +61,14 @@ for tour in $(seq 1 30); do
   if contient "$destination/Base.zyv" VENUEFUSION; then fusionnees=$((fusionnees + 1)); fi
 done
 echo "fusions tuées : $fusionnees sur 30 allées à leur terme"
+# A copy a killed merge left (here one that does not even read) is never read and goes at the next start.
+printf 'copie coupée' >"$destination/.Base.zyv.fusion~"
+code=0
+"$construction/nv_serveur" --dossier "$destination" --verifier-base >/dev/null 2>&1 || code=$?
+[ "$code" = 0 ] || echec "la base n'a pas été vérifiée saine à côté d'une copie restante (code $code)"
+[ ! -e "$destination/.Base.zyv.fusion~" ] || echec "la copie restante d'une fusion tuée n'a pas été supprimée"
+grep -qF "Copie laissée par une fusion ou une conversion supprimée" "$destination/serveur.journal" ||
+  echec "la suppression de la copie restante n'est pas journalisée"
 
 cp "$dossier/avant.zyv" "$destination/Base.zyv"
 fusionner "$dossier/Absente.zyv"
