@@ -34,9 +34,12 @@ inline void EcrireFichier(const std::string& AChemin, const std::string& AConten
 
 class DossierTemporaire {
  public:
+  // A folder that cannot be made (a full disk) throws, so that no test builds its paths from an empty
+  // folder and writes beside the root instead.
   DossierTemporaire() {
     std::string modele = (std::filesystem::temp_directory_path() / "nv_fichiers_XXXXXX").string();
-    if (::mkdtemp(modele.data())) FChemin = modele;
+    if (!::mkdtemp(modele.data())) throw std::runtime_error("no temporary folder could be made: " + modele);
+    FChemin = modele;
   }
   ~DossierTemporaire() {
     std::error_code ec;
@@ -47,12 +50,8 @@ class DossierTemporaire {
 
   bool Valide() const { return !FChemin.empty(); }
   const std::string& Chemin() const { return FChemin; }
-  // The absolute path of a name relative to the folder. A folder that could not be made (a full disk)
-  // throws, so that no test writes beside the root instead.
-  std::string operator/(const std::string& relatif) const {
-    if (FChemin.empty()) throw std::runtime_error("no temporary folder for " + relatif);
-    return FChemin + "/" + relatif;
-  }
+  // The absolute path of a name relative to the folder.
+  std::string operator/(const std::string& relatif) const { return FChemin + "/" + relatif; }
 
   // Writes a file (creating its folders) with mode 0644, whatever the umask.
   std::string Ecrire(const std::string& relatif, const std::string& contenu = "x") const {
