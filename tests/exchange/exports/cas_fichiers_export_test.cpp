@@ -1,0 +1,130 @@
+// The cases of the export's files that the small base of the golden files does not hold: the field
+// listing (entity name, kind words), a year without first-fortnight weeks (52 weeks "B"), a calendar index
+// whose first relation has an alternation (no record), the STS-Web names of groups, the logical byte of
+// "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/exports/declarations_export.h"
+#include "exchange/exports/export_base_dbase.h"
+#include "exchange/exports/support/base_export_essai.h"
+
+namespace nv {
+namespace NV_FICHIER {
+
+IPtr<ICollectionFluxImportExport> Collection(bool AFiltre = false) {
+  IPtr<ICollectionFluxImportExport> collection;
+  EXPECT_TRUE(ExporterBaseVersDBase(AFiltre, collection, EncoderDate(2025, 1, 15)));
+  return collection;
+}
+
+std::string Octets(IFluxImportExport& AFlux) {
+  TStream& flux = *AFlux.GetFlux();
+  std::string octets(static_cast<size_t>(flux.Size()), '\0');
+  flux.SetPosition(0);
+  flux.Read(octets.data(), static_cast<int32_t>(octets.size()));
+  return octets;
+}
+
+TEST(CasFichiersExport, ListeDesChampsSousLeNomDeLEntite) {
+  test::TBaseExportEssai base;
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  IPtr<IFluxImportExport> niveau = collection->FluxDuNom("ZYV_NIVEAU.DBF");
+  ASSERT_TRUE(niveau);
+  EXPECT_EQ(niveau->GetDescription(),
+            "NIVEAU; Nom; Genre; Description\r\n"
+            "; IDENT; Numérique; Identifiant du niveau scolaire\r\n"
+            "; LIBELLE; Chaîne de Caractère; Libellé du niveau scolaire\r\n"
+            "; TEXTEINFO; Chaîne de Caractère; Texte informatif du niveau scolaire\r\n"
+            "; PUBLI; Boolean; Publication du texte informatif du niveau scolaire\r\n");
+  IPtr<IFluxImportExport> authentifiant = collection->FluxDuNom("ZYV_AUTHENTIFIANT.DBF");
+  ASSERT_TRUE(authentifiant);
+  EXPECT_NE(authentifiant->GetDescription().find("; DATEMOD; Date; "), std::string::npos);
+}
+
+TEST(CasFichiersExport, LeTexteInformatifPublieEstLOctet01) {
+  test::TBaseExportEssai base;
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  const std::string octets = Octets(*collection->FluxDuNom("ZYV_NIVEAU.DBF"));
+  // Header of 4 fields, then the deletion flag, IDENT 10, LIBELLE 10, TEXTEINFO 255, PUBLI.
+  const size_t debut = 32 + 4 * 32 + 2;
+  ASSERT_GE(octets.size(), debut + 1 + 10 + 10 + 255 + 1);
+  EXPECT_EQ(octets[debut + 1 + 10 + 10 + 255], '\x01');
+}
+
+TEST(CasFichiersExport, UneTableVideDonneLEnTeteSeul) {
+  test::TBaseExportEssai base;
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  const std::string octets = Octets(*collection->FluxDuNom("ZYV_MOTIFSORTIE.DBF"));
+  ASSERT_EQ(octets.size(), 32u + 4 * 32 + 2 + 1);
+  EXPECT_EQ(octets.substr(4, 4), std::string(4, '\0'));
+  EXPECT_EQ(octets.substr(32 + 4 * 32, 3), std::string("\x0D\x00\x1A", 3));
+}
+
+TEST(CasFichiersExport, UneAnneeSansSemainesDeLaPremiereQuinzaineDonne52SemainesB) {
+  test::TBaseExportEssai base;
+  base.B->FParametresAnnee->InitialiserFrequences({test::SemainesEssai(1, 44), TypeDomaine(), test::SemainesEssai(1, 44)}, {},
+                                                   true);
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  std::string attendu = "IDENT:N:10:0;PERIODE:C:1:0\n";
+  for (int w = 1; w <= 52; ++w) attendu += std::to_string(w) + "|B\n";
+  EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_PERIODE.DBF")), attendu);
+}
+
+TEST(CasFichiersExport, UneAlternanceEnTeteDesCalendriersDonneUnFichierVide) {
+  test::TBaseExportEssai base;
+  auto& relations = *base.B->FRelationAlternancePeriodeCalendrierCalendrier;
+  for (uint32_t n = 1; n <= relations.NombreArticles(); ++n) {
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    if (!relations.TryGet(n, r)) continue;
+    r.NumeroAlternance = base.Alternance;
+    relations.ModifierArticle(n, r);
+  }
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_CALENDRIER.DBF"));
+  EXPECT_EQ(lu.find('\n'), lu.size() - 1) << lu;
+}
+
+TEST(CasFichiersExport, NomsSTSDesGroupesPrepares) {
+  test::TBaseExportEssai base;
+  const uint32_t groupe = base.Groupe1;
+  bool filtre = false;
+  TPreparationGroupesSTS precedente = SetPreparationGroupesSTS(
+      [groupe, &filtre](sts::TImportExport&, uint32_t, bool AFiltre, std::map<uint32_t, std::string>& ANoms) {
+        filtre = AFiltre;
+        ANoms[groupe] = "6A_GR1";
+      });
+  IPtr<ICollectionFluxImportExport> collection = Collection(true);
+  SetPreparationGroupesSTS(std::move(precedente));
+  ASSERT_TRUE(collection);
+  EXPECT_TRUE(filtre);
+  const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_GROUPE.DBF"));
+  EXPECT_NE(lu.find("|6A_GR1|"), std::string::npos) << lu;
+}
+
+TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
+  test::TBaseExportEssai base;
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  std::vector<std::string> attendus;
+  for (const TFichierExportDBase& f : FichiersExportDBase())
+    if (f.Declaration) attendus.push_back(f.Nom);
+  ASSERT_EQ(FichiersExportDBase().size(), 67u);
+  EXPECT_STREQ(FichiersExportDBase().front().Nom, "ZYV_MATIERE.DBF");
+  EXPECT_STREQ(FichiersExportDBase()[39].Nom, "ZYV_CONVOCATION.DBF");
+  EXPECT_STREQ(FichiersExportDBase().back().Nom, "ZYV_INSPECTEUR.DBF");
+  std::vector<std::string> lus;
+  for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
+  EXPECT_EQ(lus, attendus);
+  EXPECT_EQ(lus.size(), 36u);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv
