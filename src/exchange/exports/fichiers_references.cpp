@@ -2,10 +2,13 @@
 // départements, towns, the family tables of responsibles, pupils' reasons for leaving, origins and
 // statuses, kinships, disciplines, sites, weightings, alternations, the weeks of the year, modalities,
 // school levels, course labels, authentifiers and inspectors; plain walks without establishment filter.
-#include <array>
+#include <string>
 
+#include "core/chaine_courte.h"
 #include "exchange/exports/internal/fichier_table_export.h"
 #include "kernel/identifiants_cryptes.h"
+#include "kernel/index_xi.h"
+#include "kernel/xi_courant.h"
 #include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
@@ -51,34 +54,73 @@ void ListeCodee(F<TTable>& AFichier, const char* AIdent, const char* ALong, cons
       "CODEGEP", C, ALargeurCode, ACode, [](const A& a, const X&, B&) { return ValeurChaine(a.CodeSconet); });
 }
 
-// The weeks of the year and their fortnight letter: 52 records, "A" for a week of the first fortnight.
-struct TSemainesExport {
-  std::array<char, 52> Lettres{};
-  size_t Rang = 0;
+// The temporary week table of "ZYV_PERIODE.DBF": the 52 weeks and their fortnight letter, in memory, one
+// unique index on the week.
+struct TypePeriodeExport {
+  uint32_t NumeroSemaine = 0;
+  TypeChaineCourte1 Lettre;
 };
 
+class TIndexSemaineExport : public TIndexComparaison_ {
+ public:
+  explicit TIndexSemaineExport(TXi& AXi) : TIndexComparaison_(AXi, 1, ProcModeIndexationParDefaut(true)) {}
+  int ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t) override {
+    const uint32_t a = static_cast<const TypePeriodeExport*>(AContenuA)->NumeroSemaine;
+    const uint32_t b = static_cast<const TypePeriodeExport*>(AContenuB)->NumeroSemaine;
+    return a < b ? -1 : (b < a ? 1 : 0);
+  }
+};
+
+class TXiPeriodeExport : public TXiCourantType<TypePeriodeExport> {
+  NV_CLASSE(TXiPeriodeExport, TXiCourant)
+ public:
+  TXiPeriodeExport() { FIndexSemaine = new TIndexSemaineExport(*this); }
+  TIndexXi* FIndexSemaine = nullptr;  // owned by the table
+};
+
+// From the first action of the file to its last.
+TXiPeriodeExport*& TableSemaines() {
+  static TXiPeriodeExport* table = nullptr;
+  return table;
+}
+
+void LibererTableSemaines() {
+  if (TableSemaines()) Liberer(TableSemaines());
+  TableSemaines() = nullptr;
+}
+
 const TDeclarationFichierExport* FichierPeriode() {
-  static TSemainesExport semaines;
   static TFichierActionsExport f("ZYV_PERIODE.DBF", TypeMotifFichierExport::Actions);
+  static bool present = false;
   f.Champ("IDENT", N, 10, "Identifiant de la période")
       .Champ("PERIODE", C, 1, "Découpage de l'année scolaire en période")
       .Actions(
           [](TFichierDBase&, B& ABase) {
-            semaines = {};
+            LibererTableSemaines();
+            TableSemaines() = Creer<TXiPeriodeExport>();
+            TXiPeriodeExport& table = *TableSemaines();
             const TypeDomaine* qz1 =
                 ABase.FParametresAnnee ? &ABase.FParametresAnnee->DomainesFrequences()[1] : nullptr;
-            for (int w = 1; w <= 52; ++w) semaines.Lettres[w - 1] = qz1 && qz1->Contient(w) ? 'A' : 'B';
+            for (uint32_t w = 1; w <= 52; ++w) {
+              table.ArticleCourant().NumeroSemaine = w;
+              table.ArticleCourant().Lettre =
+                  TypeChaineCourte1(std::string(qz1 && qz1->Contient(static_cast<int>(w)) ? "A" : "B"));
+              table.CreerArticleCourant();
+            }
+            present = table.AccederAuPremier(table.FIndexSemaine);
             return false;
           },
           [](TFichierDBase& AFichier, B&) {
-            if (semaines.Rang >= semaines.Lettres.size()) return true;
-            EcrireValeurExport(AFichier, "IDENT", ValeurNombre(static_cast<int64_t>(semaines.Rang + 1)));
-            EcrireValeurExport(AFichier, "PERIODE", ValeurTexte(std::string(1, semaines.Lettres[semaines.Rang])));
-            ++semaines.Rang;
+            TXiPeriodeExport* table = TableSemaines();
+            if (!table || !present) return true;
+            const TypePeriodeExport& semaine = table->ArticleCourant();
+            EcrireValeurExport(AFichier, "IDENT", ValeurNombre(semaine.NumeroSemaine));
+            EcrireValeurExport(AFichier, "PERIODE", ValeurChaine(semaine.Lettre));
+            present = table->Avancer(table->FIndexSemaine);
             return false;
           },
           [](TFichierDBase&, B&) {
-            semaines = {};
+            LibererTableSemaines();
             return false;
           });
   return &f;
