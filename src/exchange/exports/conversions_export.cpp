@@ -40,8 +40,8 @@
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_groupe.h"
-#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
@@ -82,8 +82,9 @@ int32_t DebutJourneeDeLibelle(const std::string& ALibelle) {
 }
 
 void CalculerDebutJournee(TBaseXiZYV& ABase) {
-  const std::string libelle =
-      ABase.FParametresLibelle ? ABase.FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, 0) : std::string();
+  const std::string libelle = ABase.FParametresLibelle
+                                  ? ABase.FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, 0)
+                                  : std::string();
   ContexteExportDBase().DebutJourneeEnMinutes = DebutJourneeDeLibelle(libelle);
 }
 
@@ -102,9 +103,9 @@ int64_t PlaceEnMinutes(const TParametresGrille& AGrille, uint32_t APlace, int32_
 }
 
 int64_t PlaceEnMinutes(TBaseXiZYV& ABase, uint32_t APlace) {
-  return ABase.FParametresGrille ? PlaceEnMinutes(*ABase.FParametresGrille, APlace,
-                                                  ContexteExportDBase().DebutJourneeEnMinutes)
-                                 : -1;
+  return ABase.FParametresGrille
+             ? PlaceEnMinutes(*ABase.FParametresGrille, APlace, ContexteExportDBase().DebutJourneeEnMinutes)
+             : -1;
 }
 
 int64_t NombrePlacesEnMinutes(const TParametresGrille& AGrille, uint32_t ANombre) {

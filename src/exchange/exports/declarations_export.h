@@ -100,8 +100,8 @@ void EcrireValeurExport(TFichierDBase& AFichier, const std::string& ANomChamp, c
 class TFichierActionsExport : public TDeclarationFichierExport {
  public:
   using TAction = std::function<bool(TFichierDBase&, TBaseXiZYV&)>;
-  TFichierActionsExport(std::string ANom, TypeMotifFichierExport AMotif) : TDeclarationFichierExport(std::move(ANom)),
-                                                                           FMotif(AMotif) {}
+  TFichierActionsExport(std::string ANom, TypeMotifFichierExport AMotif)
+      : TDeclarationFichierExport(std::move(ANom)), FMotif(AMotif) {}
   TFichierActionsExport& Champ(std::string ANom, TypeChampDBase AGenre, uint8_t ALargeur, std::string ADescription) {
     AjouterChamp({std::move(ANom), AGenre, ALargeur, std::move(ADescription)});
     return *this;

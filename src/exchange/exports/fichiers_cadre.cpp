@@ -52,27 +52,29 @@ const TDeclarationFichierExport* FichierEtablissement() {
       [](B&, uint32_t n) { return n == ContexteExportDBase().EtablissementExporte; });
   f.Extras(ExtrasEtablissement);
   f("NOM", C, 255, "Nom de l'établissement", [](const A&, const E& e, B&) { return ValeurTexte(e.Etablissement.Nom); })(
-      "ADR", C, 255, "Adresse de l'établissement",
-      [](const A&, const E& e, B&) { return ValeurTexte(e.Adresse.Adresse1); })(
-      "GENRE", N, 10, "Genre de l'établissement",
-      [](const A&, const E& e, B& b) {
-        return ValeurNombre(IdentDeGenreEtablissement(b, e.Etablissement.NumeroGenreEtablissement));
-      })("NUM", C, 8, "Numéro RNE de l'établissement",
-         [](const A&, const E& e, B&) { return ValeurTexte(e.Etablissement.NumeroRNE); })(
-      "CP", C, 5, "Code postal de l'établissement",
-      [](const A&, const E& e, B&) { return ValeurTexte(e.Adresse.CodePostal); })(
-      "VILLE", C, 30, "Ville de l'établissement", [](const A&, const E& e, B&) { return ValeurTexte(e.Adresse.Ville); })(
-      "ACA", C, 30, "Academie de l'établissement",
-      [](const A&, const E& e, B&) { return ValeurTexte(e.Etablissement.Academie); })(
-      "DEP", C, 40, "Département de l'établissement",
-      [](const A&, const E& e, B&) { return ValeurTexte(e.Adresse.CodeDepartement); })(
-      "SEC", C, 20, "Téléphone secrétariat de l'établissement",
-      [](const A&, const E& e, B&) { return ValeurTexte(e.Telephones.TelSecretariat); })(
-      "DRV", C, 20, "Téléphone scolarité de l'établissement",
-      [](const A&, const E& e, B&) { return ValeurTexte(e.Telephones.TelScolarite); })(
-      "FAX", C, 20, "Fax de l'établissement", [](const A&, const E& e, B&) { return ValeurTexte(e.Telephones.Fax); })(
-      "NOHEBERG", C, 12, "Numéro d'hébergement de l'établissement",
-      [](const A& a, const E&, B&) { return ValeurTexte(a.NumeroHebergement); });
+      "ADR", C, 255, "Adresse de l'établissement", [](const A&, const E& e, B&) {
+        return ValeurTexte(e.Adresse.Adresse1);
+      })("GENRE", N, 10, "Genre de l'établissement", [](const A&, const E& e, B& b) {
+    return ValeurNombre(IdentDeGenreEtablissement(b, e.Etablissement.NumeroGenreEtablissement));
+  })("NUM", C, 8, "Numéro RNE de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Etablissement.NumeroRNE);
+  })("CP", C, 5, "Code postal de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Adresse.CodePostal);
+  })("VILLE", C, 30, "Ville de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Adresse.Ville);
+  })("ACA", C, 30, "Academie de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Etablissement.Academie);
+  })("DEP", C, 40, "Département de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Adresse.CodeDepartement);
+  })("SEC", C, 20, "Téléphone secrétariat de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Telephones.TelSecretariat);
+  })("DRV", C, 20, "Téléphone scolarité de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Telephones.TelScolarite);
+  })("FAX", C, 20, "Fax de l'établissement", [](const A&, const E& e, B&) {
+    return ValeurTexte(e.Telephones.Fax);
+  })("NOHEBERG", C, 12, "Numéro d'hébergement de l'établissement", [](const A& a, const E&, B&) {
+    return ValeurTexte(a.NumeroHebergement);
+  });
   return &f;
 }
 

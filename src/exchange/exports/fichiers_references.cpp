@@ -126,11 +126,11 @@ const TDeclarationFichierExport* FichierPeriode() {
   return &f;
 }
 
-TDeclarationsExport Construire() {
-  TDeclarationsExport d;
+void FichiersReferences1(TDeclarationsExport& d) {
   {
     using A = TypeMatiere;
-    static F<TXiMatiere> f("ZYV_MATIERE.DBF", [](B& b) { return b.FMatiere; }, IndexCreationExport<TXiMatiere>);
+    static F<TXiMatiere> f(
+        "ZYV_MATIERE.DBF", [](B& b) { return b.FMatiere; }, IndexCreationExport<TXiMatiere>);
     f("IDENT", N, 10, "Identifiant de la matière", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "CODE", C, 16, "Code de la matière", [](const A& a, const X&, B&) { return ValeurChaine(a.Code); })(
         "LIBELLE", C, 30, "Libellé de la matière", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); })(
@@ -140,7 +140,8 @@ TDeclarationsExport Construire() {
   }
   {
     using A = TypeCivilite;
-    static F<TXiCivilite> f("ZYV_CIVILITE.DBF", [](B& b) { return b.FCivilite; }, IndexCreationExport<TXiCivilite>);
+    static F<TXiCivilite> f(
+        "ZYV_CIVILITE.DBF", [](B& b) { return b.FCivilite; }, IndexCreationExport<TXiCivilite>);
     f("IDENT", N, 10, "Identifiant de la civilité", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "NOM", C, 5, "Nom de la civilité", [](const A& a, const X&, B&) { return ValeurChaine(a.Nom); })(
         "ORIGINE", N, 10, "Origine de création de la civilité",
@@ -149,8 +150,8 @@ TDeclarationsExport Construire() {
   }
   {
     using A = TypeDepartement;
-    static F<TXiDepartement> f("ZYV_DEPARTEMENT.DBF", [](B& b) { return b.FDepartement; },
-                               IndexCreationExport<TXiDepartement>);
+    static F<TXiDepartement> f(
+        "ZYV_DEPARTEMENT.DBF", [](B& b) { return b.FDepartement; }, IndexCreationExport<TXiDepartement>);
     f("IDENT", N, 10, "Identifiant du département", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "CODEDPT", C, 3, "Code du département", [](const A& a, const X&, B&) { return ValeurChaine(a.Code); })(
         "LIBELLE", C, 30, "Libellé du département", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); });
@@ -158,74 +159,80 @@ TDeclarationsExport Construire() {
   }
   {
     using A = TypeVille;
-    static F<TXiVille> f("ZYV_VILLE.DBF", [](B& b) { return b.FVille; }, IndexCreationExport<TXiVille>);
+    static F<TXiVille> f(
+        "ZYV_VILLE.DBF", [](B& b) { return b.FVille; }, IndexCreationExport<TXiVille>);
     f("IDENT", N, 10, "Identifiant de la ville", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "LIBELLE", C, 30, "Libellé de la ville", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); })(
-        "CODEDPT", C, 3, "Code du département de la ville",
-        [](const A& a, const X&, B& b) {
+        "CODEDPT", C, 3, "Code du département de la ville", [](const A& a, const X&, B& b) {
           return ValeurTexte(b.FDepartement ? b.FDepartement->StrCodeDepartement(a.NumeroDepartement) : std::string());
-        })("CODECOMINS", C, 5, "Code de la commune",
-           [](const A& a, const X&, B&) { return ValeurChaine(a.CodeCommuneInsee); });
+        })("CODECOMINS", C, 5, "Code de la commune", [](const A& a, const X&, B&) {
+      return ValeurChaine(a.CodeCommuneInsee);
+    });
     d.push_back(&f);
   }
   {
-    static F<TXiProfession> f("ZYV_PROFESSION.DBF", [](B& b) { return b.FProfession; },
-                              IndexIdentExport<TXiProfession>);
+    static F<TXiProfession> f(
+        "ZYV_PROFESSION.DBF", [](B& b) { return b.FProfession; }, IndexIdentExport<TXiProfession>);
     ListeCodee(f, "Identifiant de la profession", "Libellé long de la profession", "Libellé court de la profession",
                "Code de la profession", 2);
     d.push_back(&f);
   }
   {
-    static F<TXiSituation> f("ZYV_SITUATION.DBF", [](B& b) { return b.FSituation; }, IndexIdentExport<TXiSituation>);
+    static F<TXiSituation> f(
+        "ZYV_SITUATION.DBF", [](B& b) { return b.FSituation; }, IndexIdentExport<TXiSituation>);
     ListeCodee(f, "Identifiant de la situation", "Libellé long de la situation", "Libellé court de la situation",
                "Code de la situation", 2);
     d.push_back(&f);
   }
   {
     using A = TypeRelationProfessionSituation;
-    static F<TXiRelationProfessionSituation> f("ZYV_RELATIONPROFESSIONSITUATION.DBF",
-                                               [](B& b) { return b.FRelationProfessionSituation; },
-                                               IndexIdentExport<TXiRelationProfessionSituation>);
-    f("IDENT", N, 10, "Identifiant de la Relation profession, situation",
-      [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-        "PROFESSION", N, 10, "Identifiant de la profession",
-        [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeProfession(b, a.NumeroProfession)); })(
-        "SITUATION", N, 10, "Identifiant de la situation",
-        [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeSituation(b, a.NumeroSituation)); });
+    static F<TXiRelationProfessionSituation> f(
+        "ZYV_RELATIONPROFESSIONSITUATION.DBF", [](B& b) { return b.FRelationProfessionSituation; },
+        IndexIdentExport<TXiRelationProfessionSituation>);
+    f("IDENT", N, 10, "Identifiant de la Relation profession, situation", [](const A& a, const X&, B&) {
+      return ValeurNombre(a.Ident);
+    })("PROFESSION", N, 10, "Identifiant de la profession", [](const A& a, const X&, B& b) {
+      return ValeurNombre(IdentDeProfession(b, a.NumeroProfession));
+    })("SITUATION", N, 10, "Identifiant de la situation", [](const A& a, const X&, B& b) {
+      return ValeurNombre(IdentDeSituation(b, a.NumeroSituation));
+    });
     d.push_back(&f);
   }
   {
-    static F<TXiMotifDeSortie> f("ZYV_MOTIFSORTIE.DBF", [](B& b) { return b.FMotifDeSortie; },
-                                 IndexIdentExport<TXiMotifDeSortie>);
+    static F<TXiMotifDeSortie> f(
+        "ZYV_MOTIFSORTIE.DBF", [](B& b) { return b.FMotifDeSortie; }, IndexIdentExport<TXiMotifDeSortie>);
     ListeCodee(f, "Identifiant du motif de sortie", "Libellé long du motif de sortie",
                "Libellé court du motif de sortie", "Code du motif de sortie", 2);
     d.push_back(&f);
   }
   {
-    static F<TXiProvenance> f("ZYV_PROVENANCE.DBF", [](B& b) { return b.FProvenance; },
-                              IndexIdentExport<TXiProvenance>);
+    static F<TXiProvenance> f(
+        "ZYV_PROVENANCE.DBF", [](B& b) { return b.FProvenance; }, IndexIdentExport<TXiProvenance>);
     ListeCodee(f, "Identifiant de la provenance", "Libellé long de la provenance", "Libellé court de la provenance",
                "Code de la provenance", 1);
     d.push_back(&f);
   }
+}
+
+void FichiersReferences2(TDeclarationsExport& d) {
   {
-    static F<TXiStatutEleve> f("ZYV_STATUTELEVE.DBF", [](B& b) { return b.FStatutEleve; },
-                               IndexIdentExport<TXiStatutEleve>);
+    static F<TXiStatutEleve> f(
+        "ZYV_STATUTELEVE.DBF", [](B& b) { return b.FStatutEleve; }, IndexIdentExport<TXiStatutEleve>);
     ListeCodee(f, "Identifiant du Statut de l'Elève", "Libellé long du Statut de l'Elève",
                "Libellé court du Statut de l'Elève", "Code du Statut de l'Elève", 2);
     d.push_back(&f);
   }
   {
-    static F<TXiLienParente> f("ZYV_LIENPARENTE.DBF", [](B& b) { return b.FLienParente; },
-                               IndexIdentExport<TXiLienParente>);
+    static F<TXiLienParente> f(
+        "ZYV_LIENPARENTE.DBF", [](B& b) { return b.FLienParente; }, IndexIdentExport<TXiLienParente>);
     ListeCodee(f, "Identifiant du lien de parenté avec l'elève", "Libellé Long du lien de parenté avec l'elève",
                "Libellé court du lien de parenté avec l'elève", "Code du lien de parenté avec l'elève", 1);
     d.push_back(&f);
   }
   {
     using A = TypeDiscipline;
-    static F<TXiDiscipline> f("ZYV_DISCIPLINE.DBF", [](B& b) { return b.FDiscipline; },
-                              IndexCreationExport<TXiDiscipline>);
+    static F<TXiDiscipline> f(
+        "ZYV_DISCIPLINE.DBF", [](B& b) { return b.FDiscipline; }, IndexCreationExport<TXiDiscipline>);
     f("IDENT", N, 10, "Identifiant de la discipline", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "CODE", C, 8, "Code de la discipline", [](const A& a, const X&, B&) { return ValeurChaine(a.Nom); })(
         "LIBELLE", C, 15, "Libellé de la discipline", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); });
@@ -233,28 +240,32 @@ TDeclarationsExport Construire() {
   }
   {
     using A = TypeSite;
-    static F<TXiSite> f("ZYV_SITE.DBF", [](B& b) { return b.FSite; }, IndexCreationExport<TXiSite>);
+    static F<TXiSite> f(
+        "ZYV_SITE.DBF", [](B& b) { return b.FSite; }, IndexCreationExport<TXiSite>);
     f("IDENT", N, 10, "Identifiant du site", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "LIBELLE", C, 30, "Nom du site", [](const A& a, const X&, B&) { return ValeurChaine(a.Nom); });
     d.push_back(&f);
   }
   {
     using A = TypePonderation;
-    static F<TXiPonderation> f("ZYV_PONDERATION.DBF", [](B& b) { return b.FPonderation; },
-                               [](TXiPonderation& t) -> TIndexXi* { return t.FIndexParValeur; });
+    static F<TXiPonderation> f(
+        "ZYV_PONDERATION.DBF", [](B& b) { return b.FPonderation; },
+        [](TXiPonderation& t) -> TIndexXi* { return t.FIndexParValeur; });
     f("IDENT", N, 10, "Identifiant de la pondération", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-        "NUMERATEUR", N, 17, "Numérateur saisie des coéfficients de pondération",
-        [](const A& a, const X&, B&) { return ValeurArrondie(a.Numerateur); })(
-        "DENOMINAT", N, 17, "Dénominateur saisie des coéfficients de pondération",
-        [](const A& a, const X&, B&) { return ValeurArrondie(a.Denominateur); })(
-        "VALEUR", N, 17, "Résultat de la saisie des coéfficients de pondération",
-        [](const A& a, const X&, B&) { return ValeurArrondie(TXiPonderation::Valeur(a)); });
+        "NUMERATEUR", N, 17, "Numérateur saisie des coéfficients de pondération", [](const A& a, const X&, B&) {
+          return ValeurArrondie(a.Numerateur);
+        })("DENOMINAT", N, 17, "Dénominateur saisie des coéfficients de pondération", [](const A& a, const X&, B&) {
+      return ValeurArrondie(a.Denominateur);
+    })("VALEUR", N, 17, "Résultat de la saisie des coéfficients de pondération", [](const A& a, const X&, B&) {
+      return ValeurArrondie(TXiPonderation::Valeur(a));
+    });
     d.push_back(&f);
   }
   {
     using A = TypeAlternance;
-    static F<TXiAlternance> f("ZYV_ALTERNANCE.DBF", [](B& b) { return b.FAlternance; },
-                              [](TXiAlternance& t) -> TIndexXi* { return t.FIndexParCode; });
+    static F<TXiAlternance> f(
+        "ZYV_ALTERNANCE.DBF", [](B& b) { return b.FAlternance; },
+        [](TXiAlternance& t) -> TIndexXi* { return t.FIndexParCode; });
     f("IDENT", N, 10, "Identifiant de l'alternance", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "CODE", C, 3, "Code de l'alternance", [](const A& a, const X&, B&) { return ValeurChaine(a.Code); })(
         "NUMERATEUR", N, 2, "Numerateur de l'alternance",
@@ -264,8 +275,9 @@ TDeclarationsExport Construire() {
   d.push_back(FichierPeriode());
   {
     using A = TypeModalite;
-    static F<TXiModalite> f("ZYV_MODALITE.DBF", [](B& b) { return b.FModalite; },
-                            [](TXiModalite& t) -> TIndexXi* { return t.FIndexParCode; });
+    static F<TXiModalite> f(
+        "ZYV_MODALITE.DBF", [](B& b) { return b.FModalite; },
+        [](TXiModalite& t) -> TIndexXi* { return t.FIndexParCode; });
     f("IDENT", N, 10, "Identifiant des modalitées", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "CODE", C, 2, "Code des modalitées", [](const A& a, const X&, B&) { return ValeurChaine(a.Code); })(
         "LIBELLE", C, 15, "Libellé des modalitées", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); });
@@ -273,72 +285,90 @@ TDeclarationsExport Construire() {
   }
   {
     using A = TypeNiveau;
-    static F<TXiNiveau> f("ZYV_NIVEAU.DBF", [](B& b) { return b.FNiveau; }, IndexCreationExport<TXiNiveau>);
+    static F<TXiNiveau> f(
+        "ZYV_NIVEAU.DBF", [](B& b) { return b.FNiveau; }, IndexCreationExport<TXiNiveau>);
     f("IDENT", N, 10, "Identifiant du niveau scolaire", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-        "LIBELLE", C, 10, "Libellé du niveau scolaire", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); })(
-        "TEXTEINFO", C, 255, "Texte informatif du niveau scolaire",
-        [](const A& a, const X&, B&) { return ValeurChaine(a.TexteInformatif); })(
-        "PUBLI", L, 1, "Publication du texte informatif du niveau scolaire",
-        [](const A& a, const X&, B&) { return ValeurOctet(a.PublierTexteInformatif); });
+        "LIBELLE", C, 10, "Libellé du niveau scolaire", [](const A& a, const X&, B&) {
+          return ValeurChaine(a.Libelle);
+        })("TEXTEINFO", C, 255, "Texte informatif du niveau scolaire", [](const A& a, const X&, B&) {
+      return ValeurChaine(a.TexteInformatif);
+    })("PUBLI", L, 1, "Publication du texte informatif du niveau scolaire", [](const A& a, const X&, B&) {
+      return ValeurOctet(a.PublierTexteInformatif);
+    });
     d.push_back(&f);
   }
+}
+
+void FichiersReferences3(TDeclarationsExport& d) {
   {
     using A = TypeLibelleCours;
-    static F<TXiLibelleCours> f("ZYV_LIBELLECOURS.DBF", [](B& b) { return b.FLibelleCours; },
-                                [](TXiLibelleCours& t) -> TIndexXi* { return t.FIndexParLibelle; });
-    f("IDENT", N, 10, "Identifiant du libellé du cours",
-      [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-        "LIBELLE", C, 20, "Libellé du cours", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); });
+    static F<TXiLibelleCours> f(
+        "ZYV_LIBELLECOURS.DBF", [](B& b) { return b.FLibelleCours; },
+        [](TXiLibelleCours& t) -> TIndexXi* { return t.FIndexParLibelle; });
+    f("IDENT", N, 10, "Identifiant du libellé du cours", [](const A& a, const X&, B&) {
+      return ValeurNombre(a.Ident);
+    })("LIBELLE", C, 20, "Libellé du cours", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); });
     d.push_back(&f);
   }
   {
     using A = TypeAuthentifiant;
-    static F<TXiAuthentifiant> f("ZYV_AUTHENTIFIANT.DBF", [](B& b) { return b.FAuthentifiant; },
-                                 IndexIdentExport<TXiAuthentifiant>);
-    f("IDENT", N, 10, "Identifiant de l'authentifiant",
-      [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-        "GENREAUT", N, 1, "Genre de l'authentifiant",
-        [](const A& a, const X&, B&) { return ValeurNombre(static_cast<int64_t>(a.GenreAuthentifiant)); })(
-        "GENRECON", N, 1, "Genre de connexion de l'authentifiant",
-        [](const A& a, const X&, B&) { return ValeurNombre(static_cast<int64_t>(a.GenreConnexion)); })(
-        "LOGIN", C, 136, "Login de l'authentifiant",
-        [](const A& a, const X&, B&) { return ValeurTexteBrut(LoginCrypteVersHexa(a.Login)); })(
-        "MOTPASSE", C, 56, "Mot de passe de l'authentifiant",
-        [](const A& a, const X&, B&) { return ValeurTexteBrut(MotDePasseCrypteVersHexa(a.MotDePasse)); })(
-        "MASQUERPDP", N, 1, "Masquer le Mot de passe de l'authentifiant",
-        [](const A& a, const X&, B&) { return ValeurBooleen(a.MasquerMDP); })(
-        "GENREMOD", N, 1, "Genre de modification du mot de passe de l'authentifiant",
-        [](const A& a, const X&, B&) { return ValeurNombre(static_cast<int64_t>(a.GenreModifMDP)); })(
-        "DATEMOD", D, 8, "Date de modification du mot de passe de l'authentifiant",
-        [](const A& a, const X&, B&) { return ValeurDate(a.DateModifMDP); });
+    static F<TXiAuthentifiant> f(
+        "ZYV_AUTHENTIFIANT.DBF", [](B& b) { return b.FAuthentifiant; }, IndexIdentExport<TXiAuthentifiant>);
+    f("IDENT", N, 10, "Identifiant de l'authentifiant", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+        "GENREAUT", N, 1, "Genre de l'authentifiant", [](const A& a, const X&, B&) {
+          return ValeurNombre(static_cast<int64_t>(a.GenreAuthentifiant));
+        })("GENRECON", N, 1, "Genre de connexion de l'authentifiant", [](const A& a, const X&, B&) {
+      return ValeurNombre(static_cast<int64_t>(a.GenreConnexion));
+    })("LOGIN", C, 136, "Login de l'authentifiant", [](const A& a, const X&, B&) {
+      return ValeurTexteBrut(LoginCrypteVersHexa(a.Login));
+    })("MOTPASSE", C, 56, "Mot de passe de l'authentifiant", [](const A& a, const X&, B&) {
+      return ValeurTexteBrut(MotDePasseCrypteVersHexa(a.MotDePasse));
+    })("MASQUERPDP", N, 1, "Masquer le Mot de passe de l'authentifiant", [](const A& a, const X&, B&) {
+      return ValeurBooleen(a.MasquerMDP);
+    })("GENREMOD", N, 1, "Genre de modification du mot de passe de l'authentifiant", [](const A& a, const X&, B&) {
+      return ValeurNombre(static_cast<int64_t>(a.GenreModifMDP));
+    })("DATEMOD", D, 8, "Date de modification du mot de passe de l'authentifiant", [](const A& a, const X&, B&) {
+      return ValeurDate(a.DateModifMDP);
+    });
     d.push_back(&f);
   }
   {
     using A = TypeInspecteurPedagogique;
-    static F<TXiInspecteurPedagogique> f("ZYV_INSPECTEUR.DBF", [](B& b) { return b.FInspecteurPedagogique; },
-                                         IndexIdentExport<TXiInspecteurPedagogique>);
-    f("IDENT", N, 10, "Identifiant de l'inspecteur pédagogique",
-      [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-        "CIVILITE", N, 10, "Civilité de l'inspecteur pédagogique",
-        [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeCivilite(b, a.NumeroCivilite)); })(
-        "NOM", C, 60, "Nom de l'inspecteur pédagogique", [](const A& a, const X&, B&) { return ValeurChaine(a.Nom); })(
-        "PRENOM", C, 16, "Prénom de l'inspecteur pédagogique",
-        [](const A& a, const X&, B&) { return ValeurChaine(a.Prenom); })(
-        "IAUTH", N, 10, "Numéro d'authentifiant de l'inspecteur pédagogique",
-        [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeAuthentifiant(b, a.NumeroAuthentifiant)); })(
-        "IAUTHCAS", N, 10, "Numéro d'authentifiantCAS de l'inspecteur pédagogique",
-        [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeAuthentifiant(b, a.NumeroAuthentifiantCAS)); });
+    static F<TXiInspecteurPedagogique> f(
+        "ZYV_INSPECTEUR.DBF", [](B& b) { return b.FInspecteurPedagogique; },
+        IndexIdentExport<TXiInspecteurPedagogique>);
+    f("IDENT", N, 10, "Identifiant de l'inspecteur pédagogique", [](const A& a, const X&, B&) {
+      return ValeurNombre(a.Ident);
+    })("CIVILITE", N, 10, "Civilité de l'inspecteur pédagogique", [](const A& a, const X&, B& b) {
+      return ValeurNombre(IdentDeCivilite(b, a.NumeroCivilite));
+    })("NOM", C, 60, "Nom de l'inspecteur pédagogique", [](const A& a, const X&, B&) {
+      return ValeurChaine(a.Nom);
+    })("PRENOM", C, 16, "Prénom de l'inspecteur pédagogique", [](const A& a, const X&, B&) {
+      return ValeurChaine(a.Prenom);
+    })("IAUTH", N, 10, "Numéro d'authentifiant de l'inspecteur pédagogique", [](const A& a, const X&, B& b) {
+      return ValeurNombre(IdentDeAuthentifiant(b, a.NumeroAuthentifiant));
+    })("IAUTHCAS", N, 10, "Numéro d'authentifiantCAS de l'inspecteur pédagogique", [](const A& a, const X&, B& b) {
+      return ValeurNombre(IdentDeAuthentifiant(b, a.NumeroAuthentifiantCAS));
+    });
     d.push_back(&f);
   }
   {
     using A = TypePays;
-    static F<TXiPays> f("ZYV_PAYS.DBF", [](B& b) { return b.FPays; }, IndexCreationExport<TXiPays>);
+    static F<TXiPays> f(
+        "ZYV_PAYS.DBF", [](B& b) { return b.FPays; }, IndexCreationExport<TXiPays>);
     f("IDENT", N, 10, "Identifiant du pays", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
         "CODE", C, 3, "Code du pays", [](const A& a, const X&, B&) { return ValeurChaine(a.Code); })(
         "NOM", C, 30, "Nom du pays", [](const A& a, const X&, B&) { return ValeurChaine(a.Nom); })(
         "NAT", C, 30, "Nationalité du pays", [](const A& a, const X&, B&) { return ValeurChaine(a.Nationalite); });
     d.push_back(&f);
   }
+}
+
+TDeclarationsExport Construire() {
+  TDeclarationsExport d;
+  FichiersReferences1(d);
+  FichiersReferences2(d);
+  FichiersReferences3(d);
   return d;
 }
 

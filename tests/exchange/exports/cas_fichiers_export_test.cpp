@@ -68,8 +68,8 @@ TEST(CasFichiersExport, UneTableVideDonneLEnTeteSeul) {
 
 TEST(CasFichiersExport, UneAnneeSansSemainesDeLaPremiereQuinzaineDonne52SemainesB) {
   test::TBaseExportEssai base;
-  base.B->FParametresAnnee->InitialiserFrequences({test::SemainesEssai(1, 44), TypeDomaine(), test::SemainesEssai(1, 44)}, {},
-                                                   true);
+  base.B->FParametresAnnee->InitialiserFrequences(
+      {test::SemainesEssai(1, 44), TypeDomaine(), test::SemainesEssai(1, 44)}, {}, true);
   IPtr<ICollectionFluxImportExport> collection = Collection();
   ASSERT_TRUE(collection);
   std::string attendu = "IDENT:N:10:0;PERIODE:C:1:0\n";

@@ -127,7 +127,8 @@ TEST(ConversionsExport, MotsDesEnumerations) {
 TEST(ConversionsExport, IdentsDesReferences) {
   test::TBaseZyvCourante base;
   const uint32_t matiere = base.Article(*base->FMatiere, [](TypeMatiere& m) { m.Code = "MATHS"; });
-  const uint32_t prof = base.Article(*base->FProfesseur, [](TypeProfesseur& p) { p.Nom = TypeChaineCourte30(std::string("A")); });
+  const uint32_t prof =
+      base.Article(*base->FProfesseur, [](TypeProfesseur& p) { p.Nom = TypeChaineCourte30(std::string("A")); });
   EXPECT_EQ(IdentDeMatiere(*base.B, matiere), base->FMatiere->Get(matiere).Ident);
   EXPECT_NE(IdentDeMatiere(*base.B, matiere), 0u);
   EXPECT_EQ(IdentDeMatiere(*base.B, 0), 0u);

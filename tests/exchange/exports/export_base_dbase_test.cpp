@@ -125,8 +125,8 @@ TEST(ExportBaseDBase, LaTransactionDeSimulationAnnuleeLaisseLaBaseCommeElleEtait
   const std::vector<std::string> avant = test::Images(*base.B.B, nullptr);
   // A preparation that changes the base, as the groups added to courses do.
   TBaseXiZYV* b = base.B.B;
-  TPreparationGroupesSTS precedente = SetPreparationGroupesSTS(
-      [b](sts::TImportExport&, uint32_t, bool, std::map<uint32_t, std::string>&) {
+  TPreparationGroupesSTS precedente =
+      SetPreparationGroupesSTS([b](sts::TImportExport&, uint32_t, bool, std::map<uint32_t, std::string>&) {
         TypeGroupe g;
         b->FGroupe->InitialiserArticle(g);
         g.Nom = TypeChaineCourte16(std::string("AJOUTE"));
@@ -197,7 +197,8 @@ class ExportCrypte : public ::testing::Test {
 TEST_F(ExportCrypte, LeFichierScelleRendLesFluxDansLeurOrdreEtLIdentiteDansSesElements) {
   test::TBaseExportEssai base;
   // The postal code of the first establishment.
-  const uint32_t coordonnees = base.B.Article(*base.B->FCoordonnees, [](TypeCoordonnees& c) { c.CodePostal = "35000"; });
+  const uint32_t coordonnees =
+      base.B.Article(*base.B->FCoordonnees, [](TypeCoordonnees& c) { c.CodePostal = "35000"; });
   const uint32_t e1 = base.B->FEtablissementBase->Get(base.Etab1).NumeroEtablissement;
   TypeEtablissement etablissement = base.B->FEtablissement->Get(e1);
   etablissement.NumeroCoordonnees = coordonnees;

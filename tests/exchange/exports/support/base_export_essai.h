@@ -3,9 +3,9 @@
 // 4 to place 5; a school year whose first fortnight holds weeks 1 to 3; two establishments (the first
 // current) with their records; one or two articles of each reference table, four coded lists left empty,
 // a weighting of 3/2, an inspector whose authentifier does not exist, a town whose département does not
-// exist; two classes (one in each establishment, the first without a daily maximum of hours and with three places a morning), a partition and two
-// parts each, a group of each class, two teachers (the second teaching only in the second establishment)
-// with their subjects, a room, a calendar of three periods, the subject constraints of the two classes.
+// exist; two classes (one in each establishment, the first without a daily maximum of hours and with three places a
+// morning), a partition and two parts each, a group of each class, two teachers (the second teaching only in the second
+// establishment) with their subjects, a room, a calendar of three periods, the subject constraints of the two classes.
 // `Lire` turns a stream of the export into python3-dbf's reading of it (tests/exchange/gep/lire_dbf.py).
 // Threads: one.
 #pragma once
@@ -67,11 +67,11 @@ class TBaseExportEssai {
   }
 
   TBaseZyvCourante B;
-  uint32_t Etab1 = 0, Etab2 = 0;          // base establishments, the first current
-  uint32_t Classe1 = 0, Classe2 = 0;      // one in each establishment
+  uint32_t Etab1 = 0, Etab2 = 0;      // base establishments, the first current
+  uint32_t Classe1 = 0, Classe2 = 0;  // one in each establishment
   uint32_t Partition1 = 0, Partition2 = 0;
-  uint32_t Groupe1 = 0, Groupe2 = 0;      // of Classe1, of Classe2
-  uint32_t Prof1 = 0, Prof2 = 0;          // Prof2 teaches only in Etab2
+  uint32_t Groupe1 = 0, Groupe2 = 0;  // of Classe1, of Classe2
+  uint32_t Prof1 = 0, Prof2 = 0;      // Prof2 teaches only in Etab2
   uint32_t Calendrier = 0, Alternance = 0;
   uint32_t Ville = 0;
   uint32_t Matiere1 = 0, Matiere2 = 0;
