@@ -10,6 +10,8 @@
 #include "exchange/exports/declarations_export.h"
 #include "exchange/exports/export_base_dbase.h"
 #include "exchange/exports/support/base_export_essai.h"
+#include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_etablissement_base.h"
 
 namespace nv {
 namespace NV_FICHIER {
@@ -124,6 +126,38 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
   EXPECT_EQ(lus.size(), 36u);
+}
+
+TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {
+  test::TBaseExportEssai base;
+  TypeEtablissementBase second = base.B->FEtablissementBase->Get(base.Etab2);
+  second.NumeroEtablissement = 999;
+  base.B->FEtablissementBase->ModifierArticle(base.Etab2, second);
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_ETAB.DBF"));
+  const std::string derniere = lu.substr(lu.rfind('\n', lu.size() - 2) + 1);
+  EXPECT_EQ(derniere, "||0|||||||||\n") << lu;
+}
+
+TEST(CasFichiersExport, LesJoursOuvresQuelQueSoitLePremierJourDeLaSemaine) {
+  test::TBaseExportEssai base;
+  TypeParametresGrilleNouvelleBase valeurs;
+  TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
+  // Sunday first: weekday 0 is Sunday, Monday to Friday are 1 to 5.
+  valeurs.JoursOuvres = {false, true, true, true, true, true, false};
+  valeurs.PremierJourSemaine = Dimanche;
+  valeurs.SequencesParJour = 5;
+  valeurs.PlacesParSequence = 2;
+  valeurs.DureeSequence = TypeDuree::CreerDepuisEntier(120, 1440);
+  base.B.Grille()->InitialiserParametresGrille(valeurs);
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_CONSTANTE.DBF"));
+  const std::string article = lu.substr(lu.find('\n') + 1);
+  // PREJOURSEM, the two dates, Monday to Sunday, the half-board; its start is on the Monday, the grid's
+  // second day: 1440 + 480 + 4 x 60 minutes.
+  EXPECT_EQ(article.rfind("1|20240902|20250704|1|1|1|1|1|0|0|4|6|10|2|120|2160|", 0), 0u) << lu;
 }
 
 }  // namespace NV_FICHIER
