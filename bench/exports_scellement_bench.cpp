@@ -118,9 +118,9 @@ double Bare(ICollectionFluxImportExport& ACollection, const std::string& AFichie
   EVP_CIPHER_CTX_free(ctx);
   chiffre.resize(static_cast<size_t>(n1 + n2));
   std::string base64(4 * ((chiffre.size() + 2) / 3) + 1, '\0');
-  const int longueur = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
-                                       reinterpret_cast<const unsigned char*>(chiffre.data()),
-                                       static_cast<int>(chiffre.size()));
+  const int longueur =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                      reinterpret_cast<const unsigned char*>(chiffre.data()), static_cast<int>(chiffre.size()));
   base64.resize(static_cast<size_t>(longueur));
   if (FILE* f = std::fopen(AFichier.c_str(), "wb")) {
     std::fwrite(base64.data(), 1, base64.size(), f);
