@@ -121,12 +121,28 @@ std::string NomGroupePourGEP(const std::string& ANom) {
   return TexteDe(caracteres);
 }
 
+bool GroupeUtilisePourGEP(uint32_t AGroupe) {
+  TBaseXiZYV& base = BaseXiZYVCourante();
+  bool utilise = false;
+  for (uint32_t cours : TRelationCoursRessource::ListeCoursDeRessource(G::Groupe, AGroupe, TypeDomaine::DomainePlein()))
+    if (base.FCours->Existe(cours) && base.FCours->Get(cours).StatutCours == TypeStatutCours::EnseignementNormal) {
+      utilise = true;
+      break;
+    }
+  if (!utilise || !EstMultiEtablissement(&base)) return utilise;
+  TXiGroupe& groupes = *base.FGroupe;
+  groupes.SauverCourant();
+  groupes.AccederParNumero(AGroupe);
+  const bool deLEtablissement = GroupeCourantAUneClasseDeLEtablissement(base, NumeroEtablissementCourant(base));
+  groupes.RestaurerCourant();
+  return deLEtablissement;
+}
+
 void ConstruireNomsGroupesGEP() {
   TBaseXiZYV& base = BaseXiZYVCourante();
   if (!GGroupes) RecreerTablesNomsGEP();
   TXiGroupe& groupes = *base.FGroupe;
   TXiGroupeGEP& groupesGEP = *base.FGroupeGEP;
-  const bool plusieurs = EstMultiEtablissement(&base);
   const uint32_t etablissement = NumeroEtablissementCourant(base);
   groupes.SauverCourant();
   struct TRestauration {
@@ -134,15 +150,8 @@ void ConstruireNomsGroupesGEP() {
     ~TRestauration() { T.RestaurerCourant(); }
   } restauration{groupes};
   for (uint32_t groupe : ParNom(groupes, [](const TypeGroupe& g) { return g.Nom.VersChaine(); })) {
-    bool utilise = false;
-    for (uint32_t cours :
-         TRelationCoursRessource::ListeCoursDeRessource(G::Groupe, groupe, TypeDomaine::DomainePlein()))
-      if (base.FCours->Existe(cours) && base.FCours->Get(cours).StatutCours == TypeStatutCours::EnseignementNormal) {
-        utilise = true;
-        break;
-      }
+    if (!GroupeUtilisePourGEP(groupe)) continue;
     groupes.AccederParNumero(groupe);
-    if (!utilise || (plusieurs && !GroupeCourantAUneClasseDeLEtablissement(base, etablissement))) continue;
     const TypeGroupe& g = groupes.Get(groupe);
     if (g.NumeroGroupeGEP != 0 && groupesGEP.Existe(g.NumeroGroupeGEP) &&
         !groupesGEP.Get(g.NumeroGroupeGEP).Nom.VersChaine().empty())

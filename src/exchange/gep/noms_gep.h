@@ -85,6 +85,10 @@ void ReinitialiserMarquesNomsGEP();
 // The group name in upper case without the characters GEP refuses.
 std::string NomGroupePourGEP(const std::string& ANom);
 
+// Used by a normal course on weeks 1 to 52 and, in a base of several establishments, having a class of the
+// current one: the groups the builder names and the transfer files send. The current group stays.
+bool GroupeUtilisePourGEP(uint32_t AGroupe);
+
 // The builders, on the current base, into the tables (recreated first when they are freed).
 void ConstruireNomsGroupesGEP();
 void ConstruireNomsSallesGEP();
