@@ -150,7 +150,7 @@ class TransfertGEP : public ::testing::Test {
     Base.Relation(groupe, G::Groupe, Groupe);
     // Not sent: two teachers; no alternation; an alternation GEP does not know.
     Cours(Service7, 30, 1, Annuelle, {Prof1, Externe});
-    Cours(Service7, 31, 1, 0, {Prof1});
+    SansAlternance = Cours(Service7, 31, 1, 0, {Prof1});
     Cours(Service7, 32, 1, Inconnue, {Prof1});
     // Wednesday from the 12th place: the 13th sequence is never sent.
     Cours(Service7, 28 + 11, 3, Annuelle, {Prof1});
@@ -304,7 +304,7 @@ class TransfertGEP : public ::testing::Test {
   test::DossierTemporaire Dossier;
   uint32_t Etablissement = 0, Annuelle = 0, Quinzaine = 0, Inconnue = 0;
   uint32_t Prof1 = 0, Prof2 = 0, Externe = 0, Classe1 = 0, Classe2 = 0, Groupe = 0, Salle = 0;
-  uint32_t Service7 = 0, ServiceGroupe = 0, Cours1 = 0;
+  uint32_t Service7 = 0, ServiceGroupe = 0, Cours1 = 0, SansAlternance = 0;
 };
 
 // Each version's files against the fixture written from the files' column tables.
@@ -423,6 +423,43 @@ TEST_F(TransfertGEP, RapportFinal) {
     ASSERT_EQ(vue.Messages.size(), 1u);
     EXPECT_EQ(vue.Messages[0].rfind("information: ATTENTION, certains cours ont des matières non conformes", 0), 0u);
   }
+}
+
+// The whole transfer: a check that fails shows its alert and writes nothing; once it passes, every file of
+// the version is written, the report closes the transfer and Yes extracts the course without alternation.
+TEST_F(TransfertGEP, TransfertComplet) {
+  SetModeImportExport(M::ExportGEP);
+  Base->FParametresGEP->SetVersionImportGEP(V::GEP13);
+  {
+    TVueEssai vue;
+    EcrireFichiersTransfertGEP(0, Dossier.Chemin(), vue);
+    EXPECT_EQ(vue.Messages, (std::vector<std::string>{"alerte: La classe '3B' n'existe pas dans GEP !"}));
+    EXPECT_TRUE(vue.Attentes.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(Dossier.Chemin()));
+  }
+  TypeClasse classe = Base->FClasse->Get(Classe2);
+  classe.NumeroDivisionGEP = Base.Article(*Base->FDivisionGEP, [&](TypeDivisionGEP& d) {
+    d.Nom = TypeChaineCourte16("3EME2");
+    d.NumeroEtablissementBase = Etablissement;
+  });
+  Base->FClasse->ModifierArticle(Classe2, classe);
+  TVueEssai vue;
+  vue.Reponse = true;
+  EcrireFichiersTransfertGEP(0, Dossier.Chemin(), vue);
+  std::vector<std::string> attentes;
+  for (const std::string& n : ::nv::FichiersTransfertGEP(Transfert(M::ExportGEP, V::GEP13))) {
+    attentes.push_back("Ecriture du fichier " + n);
+    EXPECT_TRUE(std::filesystem::exists(Dossier / n)) << n;
+  }
+  EXPECT_EQ(vue.Attentes, attentes);
+  ASSERT_EQ(vue.Messages.size(), 2u);
+  EXPECT_EQ(vue.Messages[0],
+            "information: ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers GEP");
+  EXPECT_NE(vue.Messages[1].find("des cours sans alternance (1) n'ont pas étés pris en compte"), std::string::npos);
+  // Yes: the course without alternation, and it alone, is extracted.
+  for (uint32_t cours : Base->FCours->NumerosArticles())
+    EXPECT_EQ(Base->FCours->Get(cours).EstExtrait, cours == SansAlternance) << cours;
+  SetModeImportExport(M::Aucun);
 }
 
 }  // namespace NV_FICHIER
