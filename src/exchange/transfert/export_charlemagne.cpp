@@ -121,7 +121,8 @@ void Section(std::vector<std::string>& ALignes, const std::string& AEntete, cons
   ALignes.insert(ALignes.end(), AContenu.begin(), AContenu.end());
 }
 
-std::vector<std::string> LignesCours(TBaseXiZYV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ASemaines) {
+std::vector<std::string> LignesCours(TBaseXiZYV& ABase, const std::vector<uint32_t>& ACours,
+                                     const TypeDomaine& ASemaines) {
   std::vector<std::string> lignes;
   const TParametresGrille& grille = *ABase.FParametresGrille;
   const uint32_t ppj = grille.PlacesParJour();
@@ -134,18 +135,18 @@ std::vector<std::string> LignesCours(TBaseXiZYV& ABase, const std::vector<uint32
       semaine = code == "Q1" ? "A" : code == "Q2" ? "B" : "";
     }
     const uint32_t place = ABase.FCours->PlaceVraie(cours);
-    const int32_t jourSysteme = grille.JourHebdoEnJourSemaineSysteme(
-        static_cast<int32_t>(ABase.FRequetesPlaces->PlaceZYVEnJourHebdo(place)));
+    const int32_t jourSysteme =
+        grille.JourHebdoEnJourSemaineSysteme(static_cast<int32_t>(ABase.FRequetesPlaces->PlaceZYVEnJourHebdo(place)));
     const std::string jour = jourSysteme >= 1 && jourSysteme <= 7 ? jours[jourSysteme - 1] : "Di";
-    const std::string libelle =
-        ABase.FParametresLibelle ? ABase.FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, ppj ? place % ppj : place)
-                                 : std::string();
+    const std::string libelle = ABase.FParametresLibelle ? ABase.FParametresLibelle->StrHeureLibelle(
+                                                               TypePositionPlage::H_Debut, ppj ? place % ppj : place)
+                                                         : std::string();
     const std::string debut = Heure(libelle, 0);
     const std::string fin = Heure(libelle, c.Duree * grille.DureePlaceEnMinutes());
-    const std::string genre = !Ressources(ABase, cours, G::Groupe, ASemaines).empty()            ? "G"
-                              : !Ressources(ABase, cours, G::Classe, ASemaines).empty()          ? "C"
+    const std::string genre = !Ressources(ABase, cours, G::Groupe, ASemaines).empty()           ? "G"
+                              : !Ressources(ABase, cours, G::Classe, ASemaines).empty()         ? "C"
                               : !Ressources(ABase, cours, G::PartieDivision, ASemaines).empty() ? "P"
-                                                                                                 : "";
+                                                                                                : "";
     for (uint32_t prof : Ressources(ABase, cours, G::Professeur, ASemaines)) {
       TypePrecisionsDuCours precisions;
       ABase.FRequetesPrecisions->ChercherPrecisionsDuCours(TypeGenreRecherchePrecision::RP_Matiere, cours, prof,
@@ -163,9 +164,9 @@ std::vector<std::string> LignesCours(TBaseXiZYV& ABase, const std::vector<uint32
                                                            G::Professeur, ASemaines, precisions, true);
       const std::string p = Ident(ABase, G::Professeur, prof);
       const auto ligne = [&](uint32_t AClasse, uint32_t AGroupe, uint32_t APartie) {
-        lignes.push_back(Joindre({Ident(ABase, G::Classe, AClasse), semaine, jour, debut, fin, p,
-                                  Ident(ABase, G::Groupe, AGroupe), Ident(ABase, G::PartieDivision, APartie),
-                                  identMatiere, salle, genre}));
+        lignes.push_back(
+            Joindre({Ident(ABase, G::Classe, AClasse), semaine, jour, debut, fin, p, Ident(ABase, G::Groupe, AGroupe),
+                     Ident(ABase, G::PartieDivision, APartie), identMatiere, salle, genre}));
       };
       const auto classeDePartie = [&](uint32_t APartie) { return ABase.FPartieDeClasse->Get(APartie).NumeroClasse; };
       for (uint32_t groupe : precisions.Ressources(G::Groupe)) {
@@ -279,7 +280,8 @@ std::vector<std::string> LignesExportCharlemagne(uint32_t APeriode) {
     lignes.push_back("SEMAINE");
     const TypeDomaine& semainesB =
         base.FParametresAnnee->DomainesFrequences()[static_cast<size_t>(TypeFrequencePlace::QZ2)];
-    for (int w = 1; w <= 52; ++w) lignes.push_back(Joindre({rne, std::to_string(w), semainesB.Contient(w) ? "B" : "A"}));
+    for (int w = 1; w <= 52; ++w)
+      lignes.push_back(Joindre({rne, std::to_string(w), semainesB.Contient(w) ? "B" : "A"}));
     lignes.push_back(Joindre({rne, "53", "A"}));
     std::vector<std::pair<TDateTime, TDateTime>> conges;
     for (uint32_t f : base.FJourFerie->NumerosArticles()) {

@@ -1,0 +1,86 @@
+// The HTTPS client of the hosted upload over Qt Network (client_https.h).
+#include "exchange/transfert/client_https.h"
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/chaines.h"
+#include "core/encodage.h"
+
+namespace nv {
+
+namespace {
+
+std::string Remplacer(std::string AModele, const std::string& AValeur) {
+  const size_t position = AModele.find("%s");
+  if (position != std::string::npos) AModele.replace(position, 2, AValeur);
+  return AModele;
+}
+
+}  // namespace
+
+TClientHTTPS::TClientHTTPS(const std::string& AAdresse) : FAdresse(AAdresse) {
+  const QUrl url(QString::fromStdString(AAdresse), QUrl::StrictMode);
+  if (!url.isValid() || url.scheme().compare("https", Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+    throw EErreurHTTPS(Remplacer(MsgAdresseNonHTTPS, AAdresse), 0, 0);
+}
+
+void TClientHTTPS::DefinirIdentifiants(const std::string& AUtilisateur, const std::string& AMotDePasse) {
+  const std::string ansi = Utf8VersAnsi(MajusculesLocale(AUtilisateur + ":" + AMotDePasse));
+  FAuthentification = "Basic " + QByteArray(ansi.data(), static_cast<qsizetype>(ansi.size())).toBase64().toStdString();
+}
+
+TypeReponseHTTPS TClientHTTPS::Poster(const std::string& AActionSOAP, const std::string& ACorps) {
+  QNetworkRequest requete(QUrl(QString::fromStdString(FAdresse)));
+  requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  requete.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/xml; charset=utf-8"));
+  requete.setRawHeader("SOAPAction", QByteArray::fromStdString("\"" + AActionSOAP + "\""));
+  if (!FAuthentification.empty()) requete.setRawHeader("Authorization", QByteArray::fromStdString(FAuthentification));
+  QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+  ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  if (!FAutorites.empty()) {
+    QList<QSslCertificate> autorites = ssl.caCertificates();
+    autorites.append(QSslCertificate::fromPath(QString::fromStdString(FAutorites), QSsl::Pem));
+    ssl.setCaCertificates(autorites);
+  }
+  requete.setSslConfiguration(ssl);
+
+  QNetworkAccessManager gestionnaire;
+  gestionnaire.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+  QNetworkReply* reponse = gestionnaire.post(requete, QByteArray::fromStdString(ACorps));
+  QByteArray corps;
+  bool tropLong = false;
+  QEventLoop boucle;
+  QObject::connect(reponse, &QNetworkReply::readyRead, [&] {
+    corps.append(reponse->readAll());
+    if (static_cast<size_t>(corps.size()) > FTailleMaximale) {
+      tropLong = true;
+      reponse->abort();
+    }
+  });
+  QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+  QTimer::singleShot(FDelai, &boucle, [reponse] { reponse->abort(); });
+  if (!reponse->isFinished()) boucle.exec();
+  if (!tropLong) corps.append(reponse->readAll());
+  const int32_t statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QNetworkReply::NetworkError erreur = reponse->error();
+  const std::string texteErreur = reponse->errorString().toStdString();
+  reponse->deleteLater();
+  if (tropLong || static_cast<size_t>(corps.size()) > FTailleMaximale)
+    throw EErreurHTTPS(Remplacer(MsgReponseTropLongue, std::to_string(FTailleMaximale)), 0, statut);
+  if (statut >= 300 && statut < 400) throw EErreurHTTPS(MsgRedirectionRefusee, 0, statut);
+  // An HTTP status is an answer (its body may hold a fault); anything else is the network's.
+  if (statut == 0 && erreur != QNetworkReply::NoError)
+    throw EErreurHTTPS(texteErreur, static_cast<int32_t>(erreur), 0);
+  return {statut, corps.toStdString()};
+}
+
+}  // namespace nv
