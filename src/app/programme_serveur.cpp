@@ -161,6 +161,10 @@ std::string TApplicationServeurZYV::TexteAide() {
          "                             semaine ou des appartenances des élèves, et s'arrête (code 75\n"
          "                             quand il échoue)\n"
          "  --semaines <semaines>      les semaines de l'export par semaine (1..5,8 ; 1..52 sans elle)\n"
+         "  --exporter gep|prosec|charlemagne --vers <cible>\n"
+         "                             écrit les fichiers de transfert GEP ou PROSEC dans le dossier cible,\n"
+         "                             ou le fichier texte de Charlemagne, pour l'année, et s'arrête (code\n"
+         "                             75 quand il échoue)\n"
          "  --fusionner-base <fichier> fusionne la base de ce fichier dans celle du dossier, sur une copie\n"
          "                             qui ne remplace la base qu'une fois écrite, et s'arrête (code 76\n"
          "                             quand elle échoue : la base reste telle qu'elle était) ; ses\n"
@@ -290,6 +294,7 @@ std::string TApplicationServeurZYV::ErreurOptionsImport() const {
   if (importer && (FFormatImport.empty() || FFichierImport.empty()))
     return "L'option --importer attend --format <fichier.XML> et --fichier <fichier>";
   if (!FSemainesExportCLOEE.empty() && FGenreExportCLOEE.empty()) return "L'option --semaines va avec --exporter-cloee";
+  if (FGenreExport.empty() != FCibleExport.empty()) return "Les options --exporter et --vers vont ensemble";
   // The grid form's question needs its answer: nothing is written without it.
   const bool avecGrille = !FFichierConversion.empty() || !FFichierBaseVierge.empty();
   if (!FFichierConversion.empty() && !FFichierBaseVierge.empty())
@@ -573,6 +578,8 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     ArchiverOuRestaurer();
   else if (!FGenreExportCLOEE.empty())
     ExporterCLOEE();
+  else if (!FGenreExport.empty())
+    ExporterVersCible();
   else if (!FFichierFusion.empty() || !FFichierConversion.empty() || !FFichierBaseVierge.empty())
     FusionnerOuConvertir();
   else
@@ -660,6 +667,14 @@ bool TApplicationServeurZYV::LireOptionExportCLOEE(const std::string& AOption,
     if (!AValeur(FSemainesExportCLOEE)) AErreur = "L'option --semaines attend des semaines (1..5,8)";
     return true;
   }
+  if (AOption == "--exporter" || AOption == "--vers") {
+    std::string& valeur = AOption == "--exporter" ? FGenreExport : FCibleExport;
+    if (!AValeur(valeur))
+      AErreur = "L'option " + AOption + " attend l'export (gep, prosec ou charlemagne), --vers sa cible";
+    else if (AOption == "--vers")
+      FCibleExport = TPath::GetFullPath(FCibleExport);
+    return true;
+  }
   return false;
 }
 
@@ -682,6 +697,19 @@ void TApplicationServeurZYV::ExporterCLOEE() {
       "Export " + FGenreExportCLOEE + " écrit : " + FFichierExportCLOEE + " (" + std::to_string(lignes) + " lignes)";
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
+}
+
+// The export of --exporter on the opened base, as ExporterCLOEE.
+void TApplicationServeurZYV::ExporterVersCible() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IExportServeurProgramme::IID);
+  std::string bilan, raison;
+  if (!extension)
+    raison = "Aucun export vers " + FGenreExport + " dans ce programme";
+  else if (!As<IExportServeurProgramme>(extension.get())->Exporter(FGenreExport, FCibleExport, bilan, raison))
+    raison = "L'export " + FGenreExport + " vers " + FCibleExport + " a échoué : " + raison;
+  (raison.empty() ? std::cout : std::cerr) << (raison.empty() ? bilan : raison) << std::endl;
+  Tracer(1, raison.empty() ? bilan : raison);
+  if (!raison.empty()) TerminerEnEchec(CodeSortieExportImpossible);
 }
 
 std::string TApplicationServeurZYV::NomInstance() {

@@ -43,6 +43,11 @@
 // serving the base; a failure (weeks that do not read, a file that cannot be written) is journalled and
 // ends the program with CodeSortieExportImpossible, never as a success.
 //
+// The exports to the outside programs (`IExportServeurProgramme`, given the same way): `--exporter
+// gep|prosec|charlemagne --vers <target>` writes the GEP or PROSEC transfer files into the folder given, or
+// the Charlemagne text file, for the whole year, once the base is opened, the program then stopping
+// without serving the base; a failure likewise ends it with CodeSortieExportImpossible.
+//
 // The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
 // the same way: once the application parameters' store is registered they register theirs over it (the
 // connection-parameters storage, the commit mode); they open the users file, and log the supervisor in
@@ -192,6 +197,16 @@ struct IExportCLOEEServeurProgramme : virtual IInterface {
   // the lines of data written.
   virtual bool Exporter(const std::string& AGenre, const std::string& AFichier, const std::string& ASemaines,
                         int32_t& ALignes, std::string& AMessage) = 0;
+};
+
+// The exports to the outside programs, for the program's headless form --exporter <kind> --vers <target>:
+// registered by the transfer files' library (exchange/transfert/export_serveur_programme.h).
+struct IExportServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{5E0B7C1A-3D24-4F69-9C0E-8A41B6D27F35}");
+  // Writes the export AGenre ("gep", "prosec", "charlemagne") of the base at the current rank to ACible
+  // (a folder, or the text file); false with the reason in AMessage; ABilan what was written.
+  virtual bool Exporter(const std::string& AGenre, const std::string& ACible, std::string& ABilan,
+                        std::string& AMessage) = 0;
 };
 
 // The merge of a base file into the served base without a window, for the program's headless form
@@ -383,6 +398,11 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FFichierExportCLOEE;
   std::string FSemainesExportCLOEE;
   void ExporterCLOEE();
+  // --exporter gep|prosec|charlemagne --vers <target>: run once the base is opened, the program then
+  // stopping.
+  std::string FGenreExport;
+  std::string FCibleExport;
+  void ExporterVersCible();
   // --fusionner-base <file> and the answers of its options window, --convertir-base <old> or
   // --creer-base-vierge <file> (with --grille <grid>): run once the base is opened, the program then
   // stopping.

@@ -8,6 +8,7 @@
 #include "exchange/import_produit/export_cloee.h"
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "exchange/merge/fusion_serveur_programme.h"
+#include "exchange/transfert/export_serveur_programme.h"
 #include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
 #include "serveur/base_programme.h"
@@ -49,6 +50,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerExportCLOEEServeurProgramme();
   // The merge of a base file into the base without a window (--fusionner-base).
   EnregistrerFusionServeurProgramme();
+  // The GEP, PROSEC and Charlemagne exports without a window (--exporter <kind> --vers <target>).
+  EnregistrerExportServeurProgramme();
   EnregistrerObjetsServeurUtilisateurs();
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.

@@ -78,8 +78,7 @@ TypeReponseHTTPS TClientHTTPS::Poster(const std::string& AActionSOAP, const std:
     throw EErreurHTTPS(Remplacer(MsgReponseTropLongue, std::to_string(FTailleMaximale)), 0, statut);
   if (statut >= 300 && statut < 400) throw EErreurHTTPS(MsgRedirectionRefusee, 0, statut);
   // An HTTP status is an answer (its body may hold a fault); anything else is the network's.
-  if (statut == 0 && erreur != QNetworkReply::NoError)
-    throw EErreurHTTPS(texteErreur, static_cast<int32_t>(erreur), 0);
+  if (statut == 0 && erreur != QNetworkReply::NoError) throw EErreurHTTPS(texteErreur, static_cast<int32_t>(erreur), 0);
   return {statut, corps.toStdString()};
 }
 

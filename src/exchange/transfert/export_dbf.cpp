@@ -128,7 +128,8 @@ bool TExportDBF::LExportConcerneLaBaseCourante() {
     return it == membres.end() ? std::string() : it->second;
   };
   FCheminCompletBaseLastExport = membre("CheminCompletBaseCouranteServeur");
-  return FCheminCompletBaseLastExport.empty() || membre("CheminCompletBaseTravailDifferentBaseCouranteServeur") != "true";
+  return FCheminCompletBaseLastExport.empty() ||
+         membre("CheminCompletBaseTravailDifferentBaseCouranteServeur") != "true";
 }
 
 bool TExportDBF::EnvoiFlux(TStream& AStream) {
@@ -138,13 +139,12 @@ bool TExportDBF::EnvoiFlux(TStream& AStream) {
   QByteArray octets(static_cast<qsizetype>(taille), '\0');
   AStream.ReadBuffer(octets.data(), taille);
   const std::string md5 = QCryptographicHash::hash(octets, QCryptographicHash::Md5).toHex().toStdString();
-  const std::string contenu =
-      "<data xmlns:d=\"" + Echapper(FParametres.EspaceContrats) + "\">" +
-      Membre("CheminCompletBaseTravail", FCheminCompletBaseDeTravail) +
-      Membre("Fichiers", octets.toBase64().toStdString()) + Membre("HashMD5", md5) +
-      Membre("NbFichiersDsZip", std::to_string(FNbFichiersZippes)) +
-      Membre("NomFichierZip", std::filesystem::path(FNomFichier).filename().string()) +
-      Membre("TailleFichiers", std::to_string(taille)) + "</data>";
+  const std::string contenu = "<data xmlns:d=\"" + Echapper(FParametres.EspaceContrats) + "\">" +
+                              Membre("CheminCompletBaseTravail", FCheminCompletBaseDeTravail) +
+                              Membre("Fichiers", octets.toBase64().toStdString()) + Membre("HashMD5", md5) +
+                              Membre("NbFichiersDsZip", std::to_string(FNbFichiersZippes)) +
+                              Membre("NomFichierZip", std::filesystem::path(FNomFichier).filename().string()) +
+                              Membre("TailleFichiers", std::to_string(taille)) + "</data>";
   Appeler("Upload", contenu);
   return true;
 }
@@ -158,11 +158,12 @@ std::string TExportDBF::ConstruitMessageIntelligible(const std::exception* AExce
       return "Export réussi\r\n\r\nL'export des fichiers vers TAMBRIX s'est déroulé avec succès";
     }
     FCodeStatut = 0;
-    if (!FParametres.HoteEditeur.empty() && QHostInfo::fromName(QString::fromStdString(FParametres.HoteEditeur))
-                                                    .error() != QHostInfo::NoError)
-      return echec + AvecValeur("Votre serveur DNS ne connaît pas l'adresse %s.\r\nVeuillez contacter votre "
-                               "administrateur réseau.",
-                               FParametres.HoteEditeur);
+    if (!FParametres.HoteEditeur.empty() &&
+        QHostInfo::fromName(QString::fromStdString(FParametres.HoteEditeur)).error() != QHostInfo::NoError)
+      return echec + AvecValeur(
+                         "Votre serveur DNS ne connaît pas l'adresse %s.\r\nVeuillez contacter votre "
+                         "administrateur réseau.",
+                         FParametres.HoteEditeur);
     return echec +
            "Ce service est momentanément indisponible.\r\nRéessayez ultérieurement ou contactez notre service "
            "après-vente par e-mail (vous recevrez une réponse sous 24h00).\r\nMerci de votre compréhension.";

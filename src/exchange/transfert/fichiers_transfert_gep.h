@@ -91,7 +91,7 @@ bool EcrireFichiersGEP(const TypeTransfertGEP& ATransfert, IVueTransfertGEP& AVu
 bool RapportTransfertGEP(IVueTransfertGEP& AVue, bool AGEP, bool AMEFNonConforme, size_t ASansAlternance);
 
 // The whole transfer of the calendar period APeriode into ADossier, target from the current exchange
-// kind, version from the base's GEP parameters.
-void EcrireFichiersTransfertGEP(uint32_t APeriode, const std::string& ADossier, IVueTransfertGEP& AVue);
+// kind, version from the base's GEP parameters; true when every file was written.
+bool EcrireFichiersTransfertGEP(uint32_t APeriode, const std::string& ADossier, IVueTransfertGEP& AVue);
 
 }  // namespace nv

@@ -112,7 +112,7 @@ bool RapportTransfertGEP(IVueTransfertGEP& AVue, bool AGEP, bool AMEFNonConforme
                        "cours ?");
 }
 
-void EcrireFichiersTransfertGEP(uint32_t APeriode, const std::string& ADossier, IVueTransfertGEP& AVue) {
+bool EcrireFichiersTransfertGEP(uint32_t APeriode, const std::string& ADossier, IVueTransfertGEP& AVue) {
   TBaseXiZYV& base = BaseXiZYVCourante();
   TypeTransfertGEP transfert;
   transfert.Mode = ModeImportExport() == TypeModeImportExport::ExportPROSEC ? TypeModeImportExport::ExportPROSEC
@@ -121,7 +121,7 @@ void EcrireFichiersTransfertGEP(uint32_t APeriode, const std::string& ADossier, 
   transfert.Dossier = ADossier;
   const bool gep = transfert.Mode == TypeModeImportExport::ExportGEP;
   TCardinalDynArray sansAlternance;
-  bool extraire = false;
+  bool extraire = false, ecrits = false;
   ReinitialiserMarquesNomsGEP();
   EtablirCorrespondances(base, true, false);
   if (ControlesAvantTransfertGEP(AVue)) {
@@ -142,8 +142,8 @@ void EcrireFichiersTransfertGEP(uint32_t APeriode, const std::string& ADossier, 
       else
         RecalculerCoursDansDomaineDePeriode(base, APeriode);
       bool mefNonConforme = false;
-      if (EcrireFichiersGEP(transfert, AVue, mefNonConforme))
-        extraire = RapportTransfertGEP(AVue, gep, mefNonConforme, sansAlternance.size());
+      ecrits = EcrireFichiersGEP(transfert, AVue, mefNonConforme);
+      if (ecrits) extraire = RapportTransfertGEP(AVue, gep, mefNonConforme, sansAlternance.size());
     }
   }
   IPtr<IServiceCours> serviceCours = base.GetService<IServiceCours>();
@@ -165,6 +165,7 @@ void EcrireFichiersTransfertGEP(uint32_t APeriode, const std::string& ADossier, 
     }
   }
   RecalculerCoursDansDomaine(base);
+  return ecrits;
 }
 
 }  // namespace nv

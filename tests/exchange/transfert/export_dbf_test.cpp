@@ -48,8 +48,7 @@ QCoreApplication& Application() {
   static int argc = 1;
   static char nom[] = "export_dbf_test";
   static char* argv[] = {nom, nullptr};
-  static QCoreApplication* application =
-      QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  static QCoreApplication* application = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   return application ? *application : *QCoreApplication::instance();
 }
 
@@ -58,10 +57,10 @@ class ExportDBF : public ::testing::Test {
   ExportDBF() {
     Application();
     std::filesystem::create_directory(Dossier / "requetes");
-    const std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                                 "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
-                                 (Dossier / "cle.pem") + "' -out '" + (Dossier / "certificat.pem") +
-                                 "' >/dev/null 2>&1";
+    const std::string commande =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        (Dossier / "cle.pem") + "' -out '" + (Dossier / "certificat.pem") + "' >/dev/null 2>&1";
     if (std::system(commande.c_str()) != 0) ADD_FAILURE() << "openssl could not make the test certificate";
     int tube[2];
     if (pipe(tube) != 0) return;
@@ -126,14 +125,15 @@ class ExportDBF : public ::testing::Test {
       IPtr<TFichierDBase> fichier = CreerFichierDBase("ZYV_" + std::to_string(i) + ".DBF");
       DefinirChampDBase("NOM", DBCHAINE, 8, 0, *fichier);
       bool fait = false;
-      collection->Ajouter(fichier->RemplirContenu(nullptr,
-                                                  [&](TFichierDBase& f) {
-                                                    if (fait) return true;
-                                                    fait = true;
-                                                    EcrireChaineDBase(f, "NOM", "essai", true);
-                                                    return false;
-                                                  },
-                                                  nullptr));
+      collection->Ajouter(fichier->RemplirContenu(
+          nullptr,
+          [&](TFichierDBase& f) {
+            if (fait) return true;
+            fait = true;
+            EcrireChaineDBase(f, "NOM", "essai", true);
+            return false;
+          },
+          nullptr));
     }
     return IPtr<ICollectionFluxImportExport>(collection.get());
   }
@@ -146,8 +146,8 @@ class ExportDBF : public ::testing::Test {
   }
   // Errors of the schema's validation of the Upload element of the envelope; empty when valid.
   static std::string ValiderUpload(const std::string& AEnveloppe) {
-    xmlDocPtr document = xmlReadMemory(AEnveloppe.data(), static_cast<int>(AEnveloppe.size()), "upload.xml",
-                                       nullptr, XML_PARSE_NONET);
+    xmlDocPtr document =
+        xmlReadMemory(AEnveloppe.data(), static_cast<int>(AEnveloppe.size()), "upload.xml", nullptr, XML_PARSE_NONET);
     if (!document) return "not XML";
     xmlNodePtr noeud = xmlDocGetRootElement(document);  // Envelope
     for (int niveau = 0; niveau < 2 && noeud; ++niveau) {
@@ -189,19 +189,19 @@ const TypeIdentiteInstallation Identite{"c123", 7, 42};
 // and name; the Basic header of the upper-cased text; no question for an empty server path.
 TEST_F(ExportDBF, ExportVersLeServeur) {
   TVueEssai vue;
-  ASSERT_TRUE(ExporterBaseVersServeurHeberge(Parametres("actif"), Identite, "h0st1", "/donnees/base.zyv",
-                                             [] { return Collection(70); }, true, vue));
-  EXPECT_EQ(vue.Messages, (std::vector<std::string>{
-                              "alerte: Export réussi\r\n\r\nL'export des fichiers vers TAMBRIX s'est déroulé avec succès"}));
+  ASSERT_TRUE(ExporterBaseVersServeurHeberge(
+      Parametres("actif"), Identite, "h0st1", "/donnees/base.zyv", [] { return Collection(70); }, true, vue));
+  EXPECT_EQ(vue.Messages,
+            (std::vector<std::string>{
+                "alerte: Export réussi\r\n\r\nL'export des fichiers vers TAMBRIX s'est déroulé avec succès"}));
   const std::vector<TRequete> requetes = Requetes();
   std::vector<std::string> actions;
   for (const TRequete& r : requetes) actions.push_back(r.Action);
-  EXPECT_EQ(actions, (std::vector<std::string>{
-                         "\"urn:essai:service/IDbfFileUploaderWcfService/Echo\"",
-                         "\"urn:essai:service/IDbfFileUploaderWcfService/"
-                         "WorkingAndCurrentServerDataBaseFullPathAreTheyDifferent\"",
-                         "\"urn:essai:service/IDbfFileUploaderWcfService/Upload\"",
-                         "\"urn:essai:service/IDbfFileUploaderWcfService/Echo\""}));
+  EXPECT_EQ(actions, (std::vector<std::string>{"\"urn:essai:service/IDbfFileUploaderWcfService/Echo\"",
+                                               "\"urn:essai:service/IDbfFileUploaderWcfService/"
+                                               "WorkingAndCurrentServerDataBaseFullPathAreTheyDifferent\"",
+                                               "\"urn:essai:service/IDbfFileUploaderWcfService/Upload\"",
+                                               "\"urn:essai:service/IDbfFileUploaderWcfService/Echo\""}));
   const std::string attendu = "Basic " + QByteArray("C123$H0ST1:7$42").toBase64().toStdString();
   for (const TRequete& r : requetes) EXPECT_EQ(r.Autorisation, attendu);
   ASSERT_EQ(requetes.size(), 4u);
@@ -220,8 +220,8 @@ TEST_F(ExportDBF, ExportVersLeServeur) {
 // Another base on the server: the question; No cancels, nothing uploaded.
 TEST_F(ExportDBF, AutreBaseSurLeServeur) {
   TVueEssai vue;
-  EXPECT_FALSE(ExporterBaseVersServeurHeberge(Parametres("different"), Identite, "1", "/donnees/base.zyv",
-                                              [] { return Collection(1); }, true, vue));
+  EXPECT_FALSE(ExporterBaseVersServeurHeberge(
+      Parametres("different"), Identite, "1", "/donnees/base.zyv", [] { return Collection(1); }, true, vue));
   ASSERT_EQ(vue.Messages.size(), 2u);
   EXPECT_EQ(vue.Messages[0].rfind("question: ", 0), 0u);
   EXPECT_EQ(vue.Messages[1], std::string("confirmation: ") + MsgExportHebergeAnnule);
@@ -296,7 +296,8 @@ TEST_F(ExportDBF, Refus) {
     p.AdresseServiceWeb = "http://127.0.0.1:" + std::to_string(FPort) + "/actif/SvcWbDBFTransfert.svc";
     EXPECT_THROW(TExportDBF{p}, EErreurHTTPS);
     TVueEssai vue;
-    EXPECT_FALSE(ExporterBaseVersServeurHeberge(p, Identite, "1", "/b.zyv", [] { return Collection(1); }, true, vue));
+    EXPECT_FALSE(ExporterBaseVersServeurHeberge(
+        p, Identite, "1", "/b.zyv", [] { return Collection(1); }, true, vue));
     EXPECT_EQ(vue.Messages.size(), 1u);
     EXPECT_TRUE(Requetes().empty());
   }
