@@ -2,9 +2,8 @@
 #include "exchange/transfert/export_dbf.h"
 
 #include <libxml/tree.h>
+#include <openssl/evp.h>
 
-#include <QByteArray>
-#include <QCryptographicHash>
 #include <QHostInfo>
 #include <filesystem>
 #include <map>
@@ -71,11 +70,14 @@ TExportDBF::TResultatSOAP TExportDBF::Appeler(const std::string& AOperation, con
   client.DefinirTailleMaximale(FParametres.TailleMaximaleReponse);
   client.DefinirIdentifiants(FUserName, FPassword);
   FAuthentification = "Authorization: " + client.Authentification();
-  const std::string enveloppe =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><" +
-      AOperation + " xmlns=\"" + Echapper(FParametres.EspaceService) + "\">" + AContenu + "</" + AOperation +
-      "></soap:Body></soap:Envelope>";
+  std::string enveloppe;
+  enveloppe.reserve(AContenu.size() + 512);
+  enveloppe +=
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
+      "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><";
+  enveloppe += AOperation + " xmlns=\"" + Echapper(FParametres.EspaceService) + "\">";
+  enveloppe += AContenu;
+  enveloppe += "</" + AOperation + "></soap:Body></soap:Envelope>";
   const TypeReponseHTTPS reponse = client.Poster(Action(AOperation), enveloppe);
   TDocumentXml document;
   if (reponse.Corps.empty() && reponse.Statut >= 200 && reponse.Statut < 300) return {};
@@ -136,15 +138,27 @@ bool TExportDBF::EnvoiFlux(TStream& AStream) {
   AStream.SetPosition(0);
   const int64_t taille = AStream.Size();
   if (taille <= 0) return false;
-  QByteArray octets(static_cast<qsizetype>(taille), '\0');
+  std::string octets(static_cast<size_t>(taille), '\0');
   AStream.ReadBuffer(octets.data(), taille);
-  const std::string md5 = QCryptographicHash::hash(octets, QCryptographicHash::Md5).toHex().toStdString();
-  const std::string contenu = "<data xmlns:d=\"" + Echapper(FParametres.EspaceContrats) + "\">" +
-                              Membre("CheminCompletBaseTravail", FCheminCompletBaseDeTravail) +
-                              Membre("Fichiers", octets.toBase64().toStdString()) + Membre("HashMD5", md5) +
-                              Membre("NbFichiersDsZip", std::to_string(FNbFichiersZippes)) +
-                              Membre("NomFichierZip", std::filesystem::path(FNomFichier).filename().string()) +
-                              Membre("TailleFichiers", std::to_string(taille)) + "</data>";
+  unsigned char empreinte[EVP_MAX_MD_SIZE];
+  unsigned int longueur = 0;
+  if (EVP_Digest(octets.data(), octets.size(), empreinte, &longueur, EVP_md5(), nullptr) != 1)
+    throw Exception("MD5 impossible");
+  static const char chiffres[] = "0123456789abcdef";
+  std::string md5;
+  for (unsigned int i = 0; i < longueur; ++i) md5 += {chiffres[empreinte[i] >> 4], chiffres[empreinte[i] & 15]};
+  // The archive's Base64 needs no escaping: it is written in place, the body built once.
+  std::string contenu = "<data xmlns:d=\"" + Echapper(FParametres.EspaceContrats) + "\">" +
+                        Membre("CheminCompletBaseTravail", FCheminCompletBaseDeTravail) + "<d:Fichiers>";
+  const size_t debut = contenu.size();
+  contenu.resize(debut + 4 * ((octets.size() + 2) / 3) + 1);
+  const int ecrits =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(contenu.data() + debut),
+                      reinterpret_cast<const unsigned char*>(octets.data()), static_cast<int>(octets.size()));
+  contenu.resize(debut + static_cast<size_t>(ecrits));
+  contenu += "</d:Fichiers>" + Membre("HashMD5", md5) + Membre("NbFichiersDsZip", std::to_string(FNbFichiersZippes)) +
+             Membre("NomFichierZip", std::filesystem::path(FNomFichier).filename().string()) +
+             Membre("TailleFichiers", std::to_string(taille)) + "</data>";
   Appeler("Upload", contenu);
   return true;
 }
