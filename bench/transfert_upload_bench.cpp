@@ -44,9 +44,10 @@ struct TServeurEssai {
   int Port = 0;
   TServeurEssai() : Dossier(bench::DossierTemporaire("nv_upload_")) {
     std::filesystem::create_directory(Dossier + "/requetes");
-    const std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                                 "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
-                                 Dossier + "/cle.pem' -out '" + Dossier + "/certificat.pem' >/dev/null 2>&1";
+    const std::string commande =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        Dossier + "/cle.pem' -out '" + Dossier + "/certificat.pem' >/dev/null 2>&1";
     if (std::system(commande.c_str()) != 0) throw std::runtime_error("openssl");
     int tube[2];
     if (pipe(tube) != 0) throw std::runtime_error("pipe");
