@@ -2,6 +2,8 @@
 #include "exchange/gep/preparation_lecture_gep.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "app/application_commune.h"
@@ -10,6 +12,7 @@
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/etablissements.h"
 #include "exchange/gep/tables_temporaires_gep.h"
+#include "kernel/net_donnees.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/params/service_drv_etablissement.h"
@@ -48,9 +51,29 @@ std::unique_ptr<TActionsLectureGEPBase> GActions;
 
 bool Tient(uint16_t AModes, uint16_t AFlags) { return (AModes & AFlags) != 0; }
 
-template <class T>
-void Vider(T* ATable) {
-  if (ATable) ATable->Vider();
+// Whole tables emptied, the last one given first. On a stored base each article is deleted through its
+// table's network side, the last number first, so that the clearing is journalled and reaches the clients
+// as any deletion (an emptying of the table alone would leave the journal replaying the articles it had,
+// and the clients' copies holding them); the snapshot a deletion journals names the articles its article
+// refers to, so that a table goes before the tables it refers to (the steps give them referred first). An
+// article its table refuses to delete stays. A table of no stored base is emptied at once.
+void Vider(std::initializer_list<TXiClientServeur_*> ATables) {
+  for (auto table = std::rbegin(ATables); table != std::rend(ATables); ++table) {
+    if (!*table) continue;
+    IPtr<IPersistanceXi> persistance = Supports<IPersistanceXi>((*table)->GetPersistance());
+    if (!persistance) {
+      (*table)->Vider();
+      continue;
+    }
+    const TCardinalDynArray numeros = (*table)->NumerosArticles();
+    for (auto n = numeros.rbegin(); n != numeros.rend(); ++n) {
+      try {
+        persistance->NetDetruireArticle(*n);
+      } catch (const Exception&) {
+        // Refused: the article stays, as a refusing service leaves its articles.
+      }
+    }
+  }
 }
 
 // The articles of a table whose record answers true, in number order.
@@ -188,40 +211,27 @@ void ViderSeul(TBaseXiZYV& ABase, uint16_t M) {
   const bool sansEleves16 = !Tient(M, ModeGEPImporterEleves) || !elevesPresents;
   // 1. The nomenclatures, services and subjects.
   if (!Tient(M, 8 | 16 | 32 | 128)) {
-    Vider(ABase.FDisciplineGEP);
-    Vider(ABase.FSalleGEP);
-    Vider(ABase.FAlternanceGEP);
-    Vider(ABase.FModaliteGEP);
-    Vider(ABase.FConstanteGEP);
-    Vider(ABase.FServiceGEP);
-    Vider(ABase.FRelationCoursServiceGEP);
+    Vider({ABase.FDisciplineGEP, ABase.FSalleGEP, ABase.FAlternanceGEP, ABase.FModaliteGEP, ABase.FConstanteGEP,
+           ABase.FServiceGEP, ABase.FRelationCoursServiceGEP});
     const TCardinalDynArray matieres = Tous(ABase.FMatiereGEP);
     AppelGardeTableau<IServiceMatiereGEP>(ABase, matieres, [&](IServiceMatiereGEP& S) {
       return S.SupprimerTableau(matieres, false, O::OOT_ContinuerSiErreur);
     });
   }
   // 2. The pupils' groups.
-  if (!Tient(M, 2 | 8 | 16 | 32 | 128)) Vider(ABase.FRelationGroupeEleveGEP);
+  if (!Tient(M, 2 | 8 | 16 | 32 | 128)) Vider({ABase.FRelationGroupeEleveGEP});
   // 3. The pupils and their guardians.
   if (!Tient(M, 2 | 8 | 32 | 128) && sansEleves16) {
-    Vider(ABase.FResponsableGEP);
-    Vider(ABase.FResponsablesEleveGEP);
-    Vider(ABase.FEleveGEP);
-    Vider(ABase.FRelationMatiereEleveGEP);
+    Vider({ABase.FResponsableGEP, ABase.FResponsablesEleveGEP, ABase.FEleveGEP, ABase.FRelationMatiereEleveGEP});
   }
   // 4. The structures.
   if (!Tient(M, 8 | 32 | 128) && sansEleves16) {
-    Vider(ABase.FGroupeGEP);
-    Vider(ABase.FRelationGroupeDivisionGEP);
+    // The pupils' MEFs are let go before the MEFs go.
     AppelGarde<IServiceEleveGEP>(
         ABase, [](IServiceEleveGEP& S) { return S.ReinitialiserMEFGEPTous(O::OOT_ContinuerSiErreur); });
-    Vider(ABase.FDivisionGEP);
-    Vider(ABase.FMEFStat4GEP);
-    Vider(ABase.FMEFGEP);
-    Vider(ABase.FRelationDivisionMEFGEP);
-    Vider(ABase.FRelationMatiereMEFGEP);
-    Vider(ABase.FServiceGEP);
-    Vider(ABase.FRelationCoursServiceGEP);
+    Vider({ABase.FGroupeGEP, ABase.FDivisionGEP, ABase.FRelationGroupeDivisionGEP, ABase.FMEFStat4GEP, ABase.FMEFGEP,
+           ABase.FRelationDivisionMEFGEP, ABase.FRelationMatiereMEFGEP, ABase.FServiceGEP,
+           ABase.FRelationCoursServiceGEP});
   }
   // 5. The teachers.
   if (!Tient(M, 16 | 32 | 128)) {

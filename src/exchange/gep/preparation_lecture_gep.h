@@ -4,8 +4,9 @@
 // to (`ControlerEtablissementFichiersGEP`), and the reading's outside changes over the base's services
 // (`TActionsLectureGEPBase`, the `IActionsLectureGEP` the server program registers).
 //
-// Clearing: in a base of one establishment whole tables are emptied by the kernel (`Vider`, without
-// services: nothing is journalled for them) or through the services, in the order of the steps; in a base
+// Clearing: in a base of one establishment whole tables are emptied (`Vider`: each article deleted through
+// the table's network side, journalled and notified as any deletion, without the services) or through the
+// services, in the order of the steps; in a base
 // of two or more, only the current establishment's articles go, through the services. A service that
 // refuses leaves its articles: its failure is ignored.
 //
