@@ -1,0 +1,203 @@
+// The reading of a GEP folder on the base the server program serves (its base side over a temporary data
+// folder) while a scripted client is logged into the server component (serveur/support/serveur_essai.h):
+// the readers' changes, the clearing before a second reading included, reach the client as notifications
+// naming the GEP tables; the base closed without being saved holds what the reading left from its journal
+// alone, and saved, closed and reopened it holds the same. A file another process holds is skipped with
+// the message of a file that cannot be opened, the others read.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/flux.h"
+#include "core/infos_champs.h"
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
+#include "core/support/octets.h"
+#include "core/support/processus.h"
+#include "core/support/versions.h"
+#include "exchange/gep/fichier_dbase.h"
+#include "exchange/gep/lecture_dossier_gep.h"
+#include "exchange/gep/preparation_lecture_gep.h"
+#include "exchange/gep/support/dossiers_gep.h"
+#include "kernel/interlocuteurs.h"
+#include "kernel/net_base.h"
+#include "kernel/net_donnees.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "net/transport/codes_ordres.h"
+#include "net/transport/ordres_tcp.h"
+#include "serveur/support/programme_servi_essai.h"
+#include "serveur/support/serveur_essai.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+// The files of a small school: one subject, one teacher, the divisions given, a group in the first of
+// them and two services.
+std::vector<std::string> Fichiers(const std::string& ADivisions) {
+  return {"X_PRG.DBF@MATIMN C(6); MEFLCF C(6); MEFLCM C(5); PRGELE C(1)=",
+          "X_TMT.DBF@MATIMN C(6); MATILC C(25)=MATH|Maths",
+          "X_TMC.DBF@MOCOCO C(2)=CG",
+          "X_IND.DBF@NUMIND C(10); AINOMU C(30); AIPREN C(16)=101|DUPONT|Anne",
+          "X_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0)=" + ADivisions,
+          "X_GRO.DBF@GROCOD C(8); GROEFCO N(4,0)=LATIN|8",
+          "X_GPD.DBF@GROCOD C(8); DIVCOD C(8); GPDEFCO N(4,0)=LATIN|3A|5",
+          "X_MEN.DBF@MATIMN C(6); MENNUM C(5); MOCOCO C(2); NUMIND C(10); ELSTTY C(1); ELSTCO C(8)="
+          "MATH|A0007|CG|101|D|3A;MATH|A0008|CG|101|G|LATIN"};
+}
+
+TBaseXiZYV& Produit(TNetBase& ANetBase) { return *ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi()); }
+
+// The GEP tables of a base, each live article with its number and fields.
+std::vector<std::string> TablesGEP(TBaseXi& ABase) {
+  std::vector<std::string> images;
+  for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
+    TXiClientServeur_& table = *ABase.TableDIndice(i);
+    const std::string nom = table.ClassName();
+    if (nom.find("GEP") == std::string::npos) continue;
+    std::string image = nom + "\n";
+    for (uint32_t n : table.NumerosArticles()) {
+      image += std::to_string(n) + ":";
+      for (const std::string& champ : table.GetInfosChamps()->StrContenu(table.ContenuArticle_(n), true))
+        image += champ + ";";
+      image += "\n";
+    }
+    images.push_back(image);
+  }
+  return images;
+}
+
+class LectureDossierGEPServeur : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { AssurerApplicationQt("exchange_gep_tests"); }
+  void SetUp() override {
+    ASSERT_TRUE(FDossier.Valide());
+    Programme.PreparerUtilisateurs();
+    // The new base gets its main establishment and is saved at its close.
+    ASSERT_TRUE(Programme.OuvrirBase(Donnees()));
+    {
+      TNetBase& net = *Programme.Base->NetBase();
+      TBaseXiZYV& base = Produit(net);
+      if (base.FEtablissementBase->NombreArticles() == 0) {
+        TypeEtablissementBase e;
+        base.FEtablissementBase->InitialiserArticle(e);
+        e.Rang = TypeRangEtablissement::Et_Principal;
+        net.NetXiParNomDonnee("ETABLISSEMENTBASE")->NetCreerArticle(&e);
+      }
+    }
+    Programme.Base->Fermer();
+    ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+    E.FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
+    E.Connecter(Client);
+    Client.Login = "DUPONT";
+    Client.MotDePasse = "secret";
+    ASSERT_EQ(E.Loguer(Client, DemandeModif).first, AutoriseModif);
+    TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+        Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(&*E)));
+    E.Recus(Client);
+  }
+  void TearDown() override {
+    TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+    Programme.Arreter();
+  }
+  std::string Donnees() { return FDossier.Chemin() + "/"; }
+  TBaseXiZYV& Servie() { return Produit(*Programme.Base->NetBase()); }
+
+  // The folder read on the served base for a build; false when the reading was abandoned.
+  bool Lire(const std::string& AGEP) {
+    TLectureDossierGEP lecture(ModeGEPConstruireBase, TypeModeImportExport::ImportGEP, Actions);
+    int32_t trouves = 0;
+    return lecture.Decrire(AGEP, true, trouves) && lecture.Lire(0);
+  }
+  // The bytes of the orders the client received since the last call.
+  std::string Notifie() {
+    std::string octets;
+    for (const TOrdreEmis& o : E.Recus(Client)) {
+      TypeOrdreReseauLu lu;
+      if (o.Code == CM_ENVOYER_OrdreReseau &&
+          LireOrdreReseauTcp(o.Donnees.data(), static_cast<uint32_t>(o.Donnees.size()), lu))
+        octets += lu.Nom + ":" + std::string(lu.Buffer) + "\n";
+    }
+    return octets;
+  }
+  // How many changes of articles of that table the bytes carry (each names its table's datum).
+  static size_t Changements(const std::string& AOctets, const std::string& ATable) {
+    const std::string nom = Compte(ATable);
+    size_t nombre = 0;
+    for (size_t p = AOctets.find(nom); p != std::string::npos; p = AOctets.find(nom, p + 1)) ++nombre;
+    return nombre;
+  }
+
+  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  DossierTemporaire FDossier;
+  TChiffrementInstalle FChiffrement;
+  TProgrammeServiEssai Programme;
+  TComposantEssai E;
+  TClientEssai Client;
+  TActionsLectureGEPBase Actions;
+};
+
+TEST_F(LectureDossierGEPServeur, LesChangementsDesLecteursSontNotifiesJournalisesEtEnregistres) {
+  DossierTemporaire premier, second;
+  ASSERT_TRUE(EcrireDossierGEP(premier.Chemin(), Fichiers("3A|20;3B|24")));
+  ASSERT_TRUE(EcrireDossierGEP(second.Chemin(), Fichiers("3A|21")));
+  ASSERT_TRUE(Lire(premier.Chemin()));
+  // The divisions and the class part "3A LATIN" of the group's link.
+  EXPECT_EQ(Servie().FDivisionGEP->NombreArticles(), 3u);
+  const std::string premiere = Notifie();
+  for (const char* table : {"MATIEREGEP", "PROFESSEURGEP", "GROUPEGEP", "RELATIONGROUPEDIVISIONGEP", "SERVICEGEP"})
+    EXPECT_GT(Changements(premiere, table), 0u) << table;
+  EXPECT_EQ(Changements(premiere, "DIVISIONGEP"), 3u);
+  // The second reading clears the GEP tables first: the division the files no longer hold is gone, and
+  // the client is told of the three deletions and the two creations.
+  ASSERT_TRUE(Lire(second.Chemin()));
+  ASSERT_EQ(Servie().FDivisionGEP->NombreArticles(), 2u);
+  const std::string seconde = Notifie();
+  EXPECT_EQ(Changements(seconde, "DIVISIONGEP"), 5u);
+  EXPECT_EQ(Changements(seconde, "SERVICEGEP"), 4u);
+  const std::vector<std::string> lues = TablesGEP(Servie());
+
+  // Closed without being saved: the journal alone gives the base back as the readings left it.
+  Programme.Base = nullptr;
+  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  EXPECT_EQ(TablesGEP(Servie()), lues);
+  // Saved, closed and reopened: the same.
+  Programme.Base->Fermer();
+  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  EXPECT_EQ(TablesGEP(Servie()), lues);
+}
+
+TEST_F(LectureDossierGEPServeur, UnFichierQuUnAutreProcessusTientEstPasseAvecSonMessage) {
+  DossierTemporaire gep;
+  ASSERT_TRUE(EcrireDossierGEP(gep.Chemin(), Fichiers("3A|20")));
+  const std::string tenu = gep.Chemin() + "/X_IND.DBF";
+  TJournauxEspionEnregistre journaux;
+  {
+    TDetenteurAutreProcessus detenteur([&](const std::function<void()>& tenir) {
+      TFileStream f(tenu, fmOpenReadWrite | fmShareDenyWrite);
+      tenir();
+    });
+    ASSERT_TRUE(detenteur.Tient());
+    ASSERT_TRUE(Lire(gep.Chemin()));
+  }
+  // Without the operator's windows, the box goes to the program's journal.
+  std::string message = MsgDBOuvertureImpossible;
+  message.replace(message.find("%s"), 2, tenu);
+  std::vector<std::string> boites;
+  for (const TEvenementEspion& e : journaux->Evenements)
+    if (e.Categorie == "Application") boites.push_back(e.Priorite + "|" + e.Detail);
+  EXPECT_EQ(boites, std::vector<std::string>{std::string(PrioriteAnomalie) + "|" + message});
+  EXPECT_EQ(Servie().FProfesseurGEP->NombreArticles(), 0u);
+  EXPECT_EQ(Servie().FMatiereGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Servie().FDivisionGEP->NombreArticles(), 2u);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
