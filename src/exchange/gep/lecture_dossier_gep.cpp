@@ -3,6 +3,7 @@
 
 #include "core/valeurs_session.h"
 #include "engine/domain/etablissements.h"
+#include "exchange/gep/lecteurs_eleves_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -27,6 +28,7 @@ TLectureDossierGEP::TLectureDossierGEP(uint16_t AModesTraitementGEP, TypeModeImp
                                        IActionsLectureGEP& AActions)
     : FLecture(AModesTraitementGEP, AModeImportGEP), FActions(AActions), FContexte{FLecture, AActions} {
   DefinirLecteursStructureGEP(FContexte);
+  DefinirLecteursElevesGEP(FContexte);
 }
 
 TLectureDossierGEP::TLectureDossierGEP(uint16_t AModesTraitementGEP, TypeModeImportExport AModeImportGEP)
