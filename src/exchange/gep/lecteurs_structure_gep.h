@@ -18,10 +18,14 @@
 
 namespace nv {
 
-// What a reader works with: the reading and its outside changes.
+class TTablesTemporairesGEP;
+
+// What a reader works with: the reading, its outside changes, and the temporary tables the teachers'
+// details go to (nil: those readers read nothing).
 struct TContexteLecteurGEP {
   TLectureGEP& Lecture;
   IActionsLectureGEP& Actions;
+  TTablesTemporairesGEP* Tables = nullptr;
 };
 
 bool ConvertirX_TMT(TContexteLecteurGEP& C, TFichierDBase& F);

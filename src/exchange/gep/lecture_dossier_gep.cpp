@@ -4,6 +4,7 @@
 #include "core/valeurs_session.h"
 #include "engine/domain/etablissements.h"
 #include "exchange/gep/lecteurs_eleves_gep.h"
+#include "exchange/gep/lecteurs_professeurs_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -26,9 +27,10 @@ namespace ldg = lecture_dossier_gep_detail;
 
 TLectureDossierGEP::TLectureDossierGEP(uint16_t AModesTraitementGEP, TypeModeImportExport AModeImportGEP,
                                        IActionsLectureGEP& AActions)
-    : FLecture(AModesTraitementGEP, AModeImportGEP), FActions(AActions), FContexte{FLecture, AActions} {
+    : FLecture(AModesTraitementGEP, AModeImportGEP), FActions(AActions), FContexte{FLecture, AActions, &FTables} {
   DefinirLecteursStructureGEP(FContexte);
   DefinirLecteursElevesGEP(FContexte);
+  DefinirLecteursProfesseursGEP(FContexte);
 }
 
 TLectureDossierGEP::TLectureDossierGEP(uint16_t AModesTraitementGEP, TypeModeImportExport AModeImportGEP)
