@@ -22,6 +22,7 @@
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/table_zyv_eleve.h"
@@ -195,6 +196,62 @@ TEST_F(LecteursElevesGEP, UnLienGroupeEleveDUnImportNeVaPasAUnHomonymeDeLEmploiD
   EXPECT_EQ(B().FRelationGroupeEleveGEP->NombreArticles(), 2u);
   // A pupil's number that is not a whole number ends the reading.
   EXPECT_THROW(Lire("F_EAG.DBF@ELENOET C(11); GROCOD C(8)=00x1|LATIN", ModeGEPMiseAJourEleves), EConvertError);
+}
+
+TEST_F(LecteursElevesGEP, LaDivisionLesResponsablesEtLesOptionsDeLEleve) {
+  const uint32_t etablissement = NumeroEtablissementCourant(B());
+  const uint32_t division = Essai.Base.Article(*B().FDivisionGEP, [&](TypeDivisionGEP& d) {
+    d.Nom = "3A  ";
+    d.NumeroEtablissementBase = etablissement;
+  });
+  std::vector<uint32_t> matieres;
+  for (const char* code : {"MATH", "ANGL"})
+    matieres.push_back(Essai.Base.Article(*B().FMatiereGEP, [&](TypeMatiereGEP& m) {
+      m.Code = code;
+      m.Matricule = code;
+      m.Libelle = code;
+      m.NumeroEtablissementBase = etablissement;
+    }));
+  using C = TypeOrigineCreationCivilite;
+  const C origines[3] = {C::OCC_Pre_MonsieurMadame, C::OCC_Pre_Monsieur, C::OCC_Pre_Madame};
+  uint32_t civilites[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    civilites[i] = B().FCivilite->NumeroArticleDOrigineCreationSaufUtilisateur(origines[i]);
+    if (!civilites[i])
+      civilites[i] = Essai.Base.Article(*B().FCivilite, [&](TypeCivilite& c) {
+        c.OrigineCreation = origines[i];
+        c.Nom = NomInitialCivilite(origines[i]);
+      });
+  }
+  EXPECT_EQ(CiviliteDeCode("0"), civilites[0]);
+  EXPECT_EQ(CiviliteDeCode("1"), civilites[1]);
+  EXPECT_EQ(CiviliteDeCode("2"), civilites[2]);
+  EXPECT_EQ(CiviliteDeCode("3"), 0u);
+  Lire(ChampsERE + "5|DUPONT|Paul|1 rue A|75001|MARTIN|Anne|2 rue B|75002");
+  const std::string champs =
+      "F_ELE.DBF@ELENOET C(11); ELENOM C(25); ELEPRE C(25); ELEDATNAIS D; DIVCOD C(8); ERENO C(10); ELELI C(1); "
+      "ELEALI C(1); ELEOPT1 C(6); ELEOPT2 C(6); ELEOPT3 C(6)=";
+  Lire(champs + "0001|DURAND|Lea|20100305|3a|5|2|1|MATH||ANGL");
+  ASSERT_EQ(B().FEleveGEP->NombreArticles(), 1u);
+  const uint32_t eleve = B().FEleveGEP->NumerosArticles()[0];
+  const TypeEleveGEP lu = B().FEleveGEP->Get(eleve);
+  EXPECT_EQ(lu.NumeroDivision, division);
+  EXPECT_EQ(lu.NumeroResponsablesEleveGEP, B().FResponsablesEleveGEP->NumeroArticleDEREGEPNumero(5));
+  EXPECT_EQ(Famille(5), (std::vector<std::string>{"DUPONT Paul 75001 " + std::to_string(civilites[2]),
+                                                  "MARTIN Anne 75002 " + std::to_string(civilites[1])}));
+  // The options up to the first empty one; read again, the pupil's options are those of the new record.
+  const auto options = [&] {
+    std::vector<std::string> o;
+    for (uint32_t r : B().FRelationMatiereEleveGEP->NumerosArticlesDEleveGEPNumero(eleve)) {
+      const TypeRelationMatiereEleveGEP rel = B().FRelationMatiereEleveGEP->Get(r);
+      o.push_back(std::to_string(rel.Rang) + " " + std::string(B().FMatiereGEP->Get(rel.NumeroMatiereGEP).Code));
+    }
+    return o;
+  };
+  EXPECT_EQ(options(), std::vector<std::string>{"1 MATH"});
+  Lire(champs + "0001|DURAND|Lea|20100305|3a|5|2|1|ANGL|MATH|");
+  EXPECT_EQ(B().FEleveGEP->NombreArticles(), 1u);
+  EXPECT_EQ(options(), (std::vector<std::string>{"1 ANGL", "2 MATH"}));
 }
 
 }  // namespace NV_FICHIER
