@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,12 @@ std::vector<std::string> Fichiers(const std::string& ADivisions) {
           "MATH|A0007|CG|101|D|3A;MATH|A0008|CG|101|G|LATIN"};
 }
 
-TBaseXiZYV& Produit(TNetBase& ANetBase) { return *ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi()); }
+TBaseXiZYV& Produit(TNetBase& ANetBase) {
+  // varies: the network base holds its tables' base as the kernel's base class, of the product it opened
+  auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!base) throw std::runtime_error("la base n'est pas une base du produit");
+  return *base;
+}
 
 // The GEP tables of a base, each live article with its number and fields.
 std::vector<std::string> TablesGEP(TBaseXi& ABase) {
