@@ -1,9 +1,9 @@
 // The reading of a GEP folder on the base the server program serves (its base side over a temporary data
 // folder) while a scripted client is logged into the server component (serveur/support/serveur_essai.h):
-// the readers' changes, the clearing before a second reading included, reach the client as notifications
-// naming the GEP tables; the base closed without being saved holds what the reading left from its journal
-// alone, and saved, closed and reopened it holds the same. A file another process holds is skipped with
-// the message of a file that cannot be opened, the others read.
+// the readers' changes, the clearing before a second reading included, and a pupils' reading after them,
+// reach the client as notifications naming the GEP tables; the base closed without being saved holds
+// what the readings left from its journal alone, and saved, closed and reopened it holds the same. A file
+// another process holds is skipped with the message of a file that cannot be opened, the others read.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,6 +32,7 @@
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/ordres_tcp.h"
 #include "serveur/support/programme_servi_essai.h"
@@ -41,8 +42,8 @@ namespace nv::test {
 namespace NV_FICHIER {
 
 // The files of a small school: one subject, one teacher, the divisions given, a group in the first of
-// them and two services.
-std::vector<std::string> Fichiers(const std::string& ADivisions) {
+// them, two services, a family and the pupils given, the first in the group.
+std::vector<std::string> Fichiers(const std::string& ADivisions, const std::string& AEleves) {
   return {"X_PRG.DBF@MATIMN C(6); MEFLCF C(6); MEFLCM C(5); PRGELE C(1)=",
           "X_TMT.DBF@MATIMN C(6); MATILC C(25)=MATH|Maths",
           "X_TMC.DBF@MOCOCO C(2)=CG",
@@ -51,7 +52,10 @@ std::vector<std::string> Fichiers(const std::string& ADivisions) {
           "X_GRO.DBF@GROCOD C(8); GROEFCO N(4,0)=LATIN|8",
           "X_GPD.DBF@GROCOD C(8); DIVCOD C(8); GPDEFCO N(4,0)=LATIN|3A|5",
           "X_MEN.DBF@MATIMN C(6); MENNUM C(5); MOCOCO C(2); NUMIND C(10); ELSTTY C(1); ELSTCO C(8)="
-          "MATH|A0007|CG|101|D|3A;MATH|A0008|CG|101|G|LATIN"};
+          "MATH|A0007|CG|101|D|3A;MATH|A0008|CG|101|G|LATIN",
+          "F_ERE.DBF@ERENO C(10); ERENOM C(20); EREPRE C(25); EREADR C(40)=5|DURAND|Marc|1 rue A",
+          "F_ELE.DBF@ELENOET C(11); ELENOM C(25); ELEPRE C(25); ELEDATNAIS D; DIVCOD C(8); ERENO C(10)=" + AEleves,
+          "F_EAG.DBF@ELENOET C(11); GROCOD C(8)=0001|LATIN"};
 }
 
 TBaseXiZYV& Produit(TNetBase& ANetBase) {
@@ -61,13 +65,22 @@ TBaseXiZYV& Produit(TNetBase& ANetBase) {
   return *base;
 }
 
-// The GEP tables of a base, each live article with its number and fields.
-std::vector<std::string> TablesGEP(TBaseXi& ABase) {
+// The stored GEP tables of a base, each live article with its number and fields; the pupils by their
+// stored fields (their family and their mark to be processed live in memory only, as the guardians'
+// tables do).
+std::vector<std::string> TablesGEP(TBaseXiZYV& ABase) {
   std::vector<std::string> images;
+  for (uint32_t n : ABase.FEleveGEP->NumerosArticles()) {
+    const TypeEleveGEP e = ABase.FEleveGEP->Get(n);
+    images.push_back(std::to_string(n) + ":" + std::string(e.Nom) + " " + std::string(e.Prenom) + " " +
+                     std::string(e.NumeroDansEtablissement) + " " + std::to_string(e.NumeroDivision));
+  }
   for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
     TXiClientServeur_& table = *ABase.TableDIndice(i);
     const std::string nom = table.ClassName();
-    if (nom.find("GEP") == std::string::npos) continue;
+    if (nom.find("GEP") == std::string::npos || nom == "TXiEleveGEP" || nom == "TXiResponsableGEP" ||
+        nom == "TXiResponsablesEleveGEP")
+      continue;
     std::string image = nom + "\n";
     for (uint32_t n : table.NumerosArticles()) {
       image += std::to_string(n) + ":";
@@ -116,9 +129,10 @@ class LectureDossierGEPServeur : public ::testing::Test {
   std::string Donnees() { return FDossier.Chemin() + "/"; }
   TBaseXiZYV& Servie() { return Produit(*Programme.Base->NetBase()); }
 
-  // The folder read on the served base for a build; false when the reading was abandoned.
-  bool Lire(const std::string& AGEP) {
-    TLectureDossierGEP lecture(ModeGEPConstruireBase, TypeModeImportExport::ImportGEP, Actions);
+  // The folder read on the served base for a build (or that processing); false when the reading was
+  // abandoned.
+  bool Lire(const std::string& AGEP, uint16_t AModes = ModeGEPConstruireBase) {
+    TLectureDossierGEP lecture(AModes, TypeModeImportExport::ImportGEP, Actions);
     int32_t trouves = 0;
     return lecture.Decrire(AGEP, true, trouves) && lecture.Lire(0);
   }
@@ -152,8 +166,10 @@ class LectureDossierGEPServeur : public ::testing::Test {
 
 TEST_F(LectureDossierGEPServeur, LesChangementsDesLecteursSontNotifiesJournalisesEtEnregistres) {
   DossierTemporaire premier, second;
-  ASSERT_TRUE(EcrireDossierGEP(premier.Chemin(), Fichiers("3A|20;3B|24")));
-  ASSERT_TRUE(EcrireDossierGEP(second.Chemin(), Fichiers("3A|21")));
+  ASSERT_TRUE(EcrireDossierGEP(premier.Chemin(), Fichiers("3A|20;3B|24", "0001|DURAND|Lea|20100305|3A|5")));
+  ASSERT_TRUE(EcrireDossierGEP(second.Chemin(), Fichiers("3A|21",
+                                                         "0001|DURAND|Lea|20100305|3A|5;"
+                                                         "0002|MOREAU|Paul|20100306|3A|")));
   ASSERT_TRUE(Lire(premier.Chemin()));
   // The divisions and the class part "3A LATIN" of the group's link.
   EXPECT_EQ(Servie().FDivisionGEP->NombreArticles(), 3u);
@@ -161,6 +177,7 @@ TEST_F(LectureDossierGEPServeur, LesChangementsDesLecteursSontNotifiesJournalise
   for (const char* table : {"MATIEREGEP", "PROFESSEURGEP", "GROUPEGEP", "RELATIONGROUPEDIVISIONGEP", "SERVICEGEP"})
     EXPECT_GT(Changements(premiere, table), 0u) << table;
   EXPECT_EQ(Changements(premiere, "DIVISIONGEP"), 3u);
+
   // The second reading clears the GEP tables first: the division the files no longer hold is gone, and
   // the client is told of the three deletions and the two creations.
   ASSERT_TRUE(Lire(second.Chemin()));
@@ -168,6 +185,13 @@ TEST_F(LectureDossierGEPServeur, LesChangementsDesLecteursSontNotifiesJournalise
   const std::string seconde = Notifie();
   EXPECT_EQ(Changements(seconde, "DIVISIONGEP"), 5u);
   EXPECT_EQ(Changements(seconde, "SERVICEGEP"), 4u);
+  // A pupils' reading of the same folder: the pupils, their group and their family.
+  EXPECT_EQ(Servie().FEleveGEP->NombreArticles(), 0u);
+  ASSERT_TRUE(Lire(second.Chemin(), ModeGEPImporterEleves));
+  EXPECT_EQ(Servie().FEleveGEP->NombreArticles(), 2u);
+  EXPECT_EQ(Servie().FRelationGroupeEleveGEP->NombreArticles(), 1u);
+  EXPECT_EQ(Servie().FResponsablesEleveGEP->NombreArticles(), 1u);
+  EXPECT_GE(Changements(Notifie(), "ELEVEGEP"), 2u);
   const std::vector<std::string> lues = TablesGEP(Servie());
 
   // Closed without being saved: the journal alone gives the base back as the readings left it.
@@ -182,7 +206,7 @@ TEST_F(LectureDossierGEPServeur, LesChangementsDesLecteursSontNotifiesJournalise
 
 TEST_F(LectureDossierGEPServeur, UnFichierQuUnAutreProcessusTientEstPasseAvecSonMessage) {
   DossierTemporaire gep;
-  ASSERT_TRUE(EcrireDossierGEP(gep.Chemin(), Fichiers("3A|20")));
+  ASSERT_TRUE(EcrireDossierGEP(gep.Chemin(), Fichiers("3A|20", "0001|DURAND|Lea|20100305|3A|")));
   const std::string tenu = gep.Chemin() + "/X_IND.DBF";
   TJournauxEspionEnregistre journaux;
   {
