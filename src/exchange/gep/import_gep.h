@@ -1,0 +1,23 @@
+// The first steps of the GEP import into the timetable, over the GEP tables the reading filled: the year's
+// weeks from the GEP constants, and the timetable's alternations from the GEP ones. Every change goes
+// through the base's services (a refused one is passed over without message).
+//
+// Threads: the main thread, on the current base.
+#pragma once
+
+namespace nv {
+
+class TBaseXiZYV;
+
+// The year takes the annual weeks of the first GEP constant when it gives some; a year of 37 weeks then
+// takes 36.
+void ImporterConstantesGEP(TBaseXiZYV& ABase);
+// The empty alternation made when the base has none; each GEP alternation made as the timetable's weekly,
+// fortnightly or fortnight-1 or -2 alternation by its code (the translated texts "ZyvDeGepAlternanceH",
+// "...Q", "...Q1", "...Q2"), weekly's numerator at most the year's weeks, or as a user alternation of an
+// empty domain, unless an alternation of that origin or code exists; the weekly and the fortnightly ones
+// made when still missing (the fortnightly of (weeks + 1) div 2); then the alternations brought in line
+// with the GEP ones (`CorrespondancesAlternances`).
+void ImporterAlternancesGEP(TBaseXiZYV& ABase);
+
+}  // namespace nv
