@@ -1,20 +1,27 @@
 // The first steps of the GEP import into the timetable.
 #include "exchange/gep/import_gep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "core/domaine.h"
+#include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/correspondances_gep.h"
+#include "kernel/net_donnees.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
 
 namespace nv {
 namespace {
@@ -40,6 +47,16 @@ void CreerAlternance(TBaseXiZYV& ABase, O AOrigine, const std::string& ACode, ui
     uint32_t cree = 0;
     S.Creer(AOrigine, ACode, ANumerateur, AFrequences, ADomaine, cree);
   });
+}
+
+// A flag no service writes, set on the table itself: through the table's network side on a stored base,
+// so that it is journalled and notified as any change.
+template <class T, class R>
+void ModifierSurLaTable(T& ATable, uint32_t ANumero, R& ARecord) {
+  if (IPtr<IPersistanceXi> persistance = Supports<IPersistanceXi>(ATable.GetPersistance()))
+    persistance->NetModifierArticle(ANumero, &ARecord);
+  else
+    ATable.ModifierArticle(ANumero, ARecord);
 }
 
 }  // namespace import_gep_detail
@@ -103,6 +120,51 @@ void ImporterAlternancesGEP(TBaseXiZYV& ABase) {
     ig::CreerAlternance(ABase, O::OCA_Pre_Q, TexteTraduit("ZyvDeGepAlternanceQ"), (semaines + 1) / 2,
                         TypeChoixFrequencePlace{F::QZ1, F::QZ2}, ig::ToutesSemaines());
   CorrespondancesAlternances(ABase);
+}
+
+std::vector<std::string> ImporterSallesGEP(TBaseXiZYV& ABase) {
+  std::vector<std::string> nonImportees;
+  TXiSalle* salles = ABase.FSalle;
+  TXiSalleGEP* sallesGEP = ABase.FSalleGEP;
+  if (!salles || !sallesGEP) return nonImportees;
+  for (uint32_t n : sallesGEP->NumerosArticles()) {
+    const std::string nomGEP = sallesGEP->Get(n).Nom.VersChaine();
+    TypeSalle salle;
+    salles->InitialiserArticle(salle);
+    salle.NumeroSalleGEP = n;
+    std::string nom = nomGEP.size() >= 14 ? nomGEP.substr(0, 14) : nomGEP;
+    const size_t k = std::min<size_t>(nom.size(), 13);
+    uint32_t creee = 0;
+    // The candidates: the name as read, then its character k (1-based) replaced by "2" to "~".
+    for (char suivant = '1'; !creee; ++suivant) {
+      if (suivant > '1') {
+        if (suivant > '~' || k == 0) break;
+        nom[k - 1] = suivant;
+      }
+      if (salles->NumeroArticleDeNom(nom)) continue;
+      salle.Nom = nom;
+      creee = AppelGardeCreation<IServiceSalle>(
+          ABase, *salles, [&](IServiceSalle& S, uint32_t& ACree) { S.CreerSurModele(salle, ACree); });
+    }
+    if (!creee) {
+      nonImportees.push_back(nomGEP);
+      if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) {
+        std::string message = MsgSalleGEPNonImportee;
+        message.replace(message.find("%s"), 2, nomGEP);
+        journaux->AjouterEvenement("GEP", PrioriteAvertissement, "Import GEP", message, 1);
+      }
+      continue;
+    }
+    TypeSalle lue = salles->Get(creee);
+    lue.EstExtraite = true;
+    try {
+      ig::ModifierSurLaTable(*salles, creee, lue);
+    } catch (const Exception&) {
+      // The room stays unmarked.
+    }
+    AppelGarde<IServiceSalleGEP>(ABase, [&](IServiceSalleGEP& S) { S.ModifierTraite(n, true); });
+  }
+  return nonImportees;
 }
 
 }  // namespace nv

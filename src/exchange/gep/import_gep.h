@@ -5,6 +5,9 @@
 // Threads: the main thread, on the current base.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace nv {
 
 class TBaseXiZYV;
@@ -19,5 +22,12 @@ void ImporterConstantesGEP(TBaseXiZYV& ABase);
 // made when still missing (the fortnightly of (weeks + 1) div 2); then the alternations brought in line
 // with the GEP ones (`CorrespondancesAlternances`).
 void ImporterAlternancesGEP(TBaseXiZYV& ABase);
+// A room of the GEP name for each GEP room, linked to it, marked extracted and the GEP room processed: a
+// name of 14 characters or more cut to 14; while the name is taken (or the creation refused), its
+// character at min(length, 13) becomes "2", "3" and so on up to "~". A room for which every name is
+// taken is not imported: its GEP name is journalled (MsgSalleGEPNonImportee) and answered.
+std::vector<std::string> ImporterSallesGEP(TBaseXiZYV& ABase);
+
+inline constexpr const char* MsgSalleGEPNonImportee = "Salle GEP non importée : aucun nom libre pour %s";
 
 }  // namespace nv

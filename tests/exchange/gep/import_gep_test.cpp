@@ -16,6 +16,8 @@
 #include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -91,6 +93,36 @@ TEST(ImportGEP, LesAlternancesDesAlternancesGEP) {
   // Run again, nothing more is made.
   ImporterAlternancesGEP(base);
   EXPECT_EQ(alternances(), attendues);
+}
+
+TEST(ImportGEP, LesSallesDesSallesGEPSousUnNomLibre) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  essai.Salle("S1");
+  essai.Salle("S2");
+  essai.Salle("ABCDEFGHIJKLMN");
+  for (const char* nom : {"S1", "ABCDEFGHIJKLMNO", "LABO"})
+    essai.Base.Article(*base.FSalleGEP, [&](TypeSalleGEP& s) { s.Nom = nom; });
+  EXPECT_TRUE(ImporterSallesGEP(base).empty());
+  std::set<std::string> extraites;
+  for (uint32_t n : base.FSalle->NumerosArticles()) {
+    const TypeSalle s = base.FSalle->Get(n);
+    if (s.EstExtraite) extraites.insert(s.Nom + " " + base.FSalleGEP->Get(s.NumeroSalleGEP).Nom.VersChaine());
+  }
+  // "S1" and "S2" taken: "S3"; 15 characters cut to 14, taken, its 13th character then "2".
+  EXPECT_EQ(extraites, (std::set<std::string>{"S3 S1", "ABCDEFGHIJKL2N ABCDEFGHIJKLMNO", "LABO LABO"}));
+  for (uint32_t n : base.FSalleGEP->NumerosArticles()) EXPECT_TRUE(base.FSalleGEP->Get(n).Traite);
+}
+
+TEST(ImportGEP, UneSalleSansNomLibreNEstPasImporteeEtLaBoucleSArrete) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  essai.Salle("X");
+  for (char c = '2'; c <= '~'; ++c) essai.Salle(std::string(1, c));
+  essai.Base.Article(*base.FSalleGEP, [](TypeSalleGEP& s) { s.Nom = "X"; });
+  const size_t avant = base.FSalle->NombreArticles();
+  EXPECT_EQ(ImporterSallesGEP(base), std::vector<std::string>{"X"});
+  EXPECT_EQ(base.FSalle->NombreArticles(), avant);
 }
 
 }  // namespace NV_FICHIER
