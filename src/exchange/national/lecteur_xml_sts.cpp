@@ -53,7 +53,8 @@ std::string CitationXML(xmlNodePtr ANoeud) {
   std::string texte;
   if (xmlBufferPtr tampon = xmlBufferCreate()) {
     if (xmlNodeDump(tampon, ANoeud->doc, ANoeud, 0, 0) >= 0)
-      texte.assign(reinterpret_cast<const char*>(xmlBufferContent(tampon)), static_cast<size_t>(xmlBufferLength(tampon)));
+      texte.assign(reinterpret_cast<const char*>(xmlBufferContent(tampon)),
+                   static_cast<size_t>(xmlBufferLength(tampon)));
     xmlBufferFree(tampon);
   }
   if (texte.size() > LongueurMaxCitation) {
@@ -101,7 +102,8 @@ struct TLibererSchema {
 
 std::string GetMessageErreurMauvaisFichier(TypeTraitementGEP ATypeTraitement, const std::string& ANodeRacineValue) {
   using enum TypeTraitementGEP;
-  const bool construction = ATypeTraitement == TG_ConstruireBase || ATypeTraitement == TG_ImporterBaseGEPSupplementaire ||
+  const bool construction = ATypeTraitement == TG_ConstruireBase ||
+                            ATypeTraitement == TG_ImporterBaseGEPSupplementaire ||
                             ATypeTraitement == TG_EtablirCorrespondances;
   if (construction && ANodeRacineValue == "EDT_STS")
     return TexteTraduitOuDefaut("ImportExportErreurChoixFichierExportation", DefautErreurChoixFichierExportation);
@@ -190,7 +192,8 @@ IPtr<IErreurStatut> TXMLReader::Lire(const std::string& AChemin) {
 
 IPtr<IErreurStatut> TXMLReader::VerifierRacine(xmlNodePtr ARacine) {
   const std::string nom = Nom(ARacine->name);
-  const TAssociationCleBase* association = FImportExport->ListeAssociationsCleBase().ChercherAssociation(FArticleType, nom);
+  const TAssociationCleBase* association =
+      FImportExport->ListeAssociationsCleBase().ChercherAssociation(FArticleType, nom);
   if (association && association->Type() == TN_NoeudRacine) return nullptr;
   std::string message;
   if (FQueryMessageErreurMauvaisFichier) message = FQueryMessageErreurMauvaisFichier(nom);
@@ -344,7 +347,8 @@ IPtr<IErreurStatut> TXMLReader::LireArticle(xmlNodePtr ANoeud) {
   if (!statut)
     if (IPtr<IErreur> erreur = FArticleTrans->Creer(FOwnerTable)) {
       statut = TErreurStatut::FactoryFromIErreur(erreur, TypeErreurStatuts{TS_ERREUR});
-      Tracer(statut);
+      // The record's own message: the status's is the generic one of a failure of the base.
+      Tracer(ST_ERROR, erreur->GetMessage());
     }
   if (!statut)
     for (const TNoeudDiffere& d : differes) {
