@@ -204,6 +204,9 @@ IPtr<IErreurStatut> TXMLReader::VerifierRacine(xmlNodePtr ARacine) {
 IPtr<IErreurStatut> TXMLReader::Valider(xmlDocPtr ADocument, const std::string& AChemin) {
   const std::string chemin = CheminSchemaSTS(FImportExport->SchemaImportExport());
   const std::string nomSchema = chemin.substr(chemin.rfind('/') + 1);
+  // Missing, it is not handed to the parser, which would report it on the standard error.
+  if (!TFile::Exists(chemin))
+    return Statut(FormaterMessage(MsgXMLSchemaIllisible, {chemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   TErreursSchema erreurs;
   std::unique_ptr<xmlSchemaParserCtxt, TLibererSchema> contexte(xmlSchemaNewParserCtxt(chemin.c_str()));
   std::unique_ptr<xmlSchema, TLibererSchema> schema;
