@@ -117,16 +117,18 @@ std::string CheminSchemaSTS(TypeSchemaImportExport ASchema) {
 
 TXMLReader::TXMLReader(sts::TImportExport* AImportExport, TTableImportExport* ATableOwner, TypeArticle AArticleType,
                        TXMLReader* AReaderPere)
-    : TCustomReader(AReaderPere),
-      FImportExport(AImportExport),
-      FOwnerTable(ATableOwner),
-      FArticleType(AArticleType),
-      FListeAssociationNomXMLIdArticle(AImportExport->SchemaImportExport(), AImportExport->TypeTraitement()) {
-  // The tags of the kind's records, as the article class of the engine's table of that kind declares them.
-  if (AArticleType != TypeArticle::AR_AUCUN)
-    if (TTableImportExport* table = AImportExport->TrouverTableDeTypeArticle(AArticleType))
-      TArticleImportExport::InitialiserLesAssociationsPourLaTable(table->ClasseArticle(),
-                                                                  FListeAssociationNomXMLIdArticle);
+    : TCustomReader(AReaderPere), FImportExport(AImportExport), FOwnerTable(ATableOwner), FArticleType(AArticleType) {
+  // The tags of the kind's records, as the article class of the engine's table of that kind declares them,
+  // made once per reading.
+  auto& tags = Racine().FTagsParType[static_cast<size_t>(AArticleType)];
+  if (!tags) {
+    tags = std::make_unique<TListeAssociationsIDChampNomBalise>(AImportExport->SchemaImportExport(),
+                                                                AImportExport->TypeTraitement());
+    if (AArticleType != TypeArticle::AR_AUCUN)
+      if (TTableImportExport* table = AImportExport->TrouverTableDeTypeArticle(AArticleType))
+        TArticleImportExport::InitialiserLesAssociationsPourLaTable(table->ClasseArticle(), *tags);
+  }
+  FListeAssociationNomXMLIdArticle = tags.get();
 }
 
 TXMLReader::~TXMLReader() { LibererArticle(); }
@@ -157,6 +159,7 @@ void TXMLReader::Tracer(const IPtr<IErreurStatut>& AStatut) { FImportExport->Add
 
 IPtr<IErreurStatut> TXMLReader::Lire(const std::string& AChemin) {
   FDateFichier = 0;
+  FDocumentConnu = nullptr;
   TDocumentXML document;
   try {
     document.ChargerFichier(AChemin);
@@ -229,15 +232,46 @@ IPtr<IErreurStatut> TXMLReader::Valider(xmlDocPtr ADocument, const std::string& 
                 TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
 }
 
-TypeNoeud TXMLReader::TypeDeNoeud(const std::string& ANom, const TAssociationCleBase*& AAssociation) {
-  AAssociation = FImportExport->ListeAssociationsCleBase().ChercherAssociation(FArticleType, ANom);
-  if (AAssociation) return AAssociation->Type();
-  if (FListeAssociationNomXMLIdArticle.GetIdChamp(ANom) >= 0) return TN_NoeudChamp;
-  if (FOwnerTable)
-    Tracer(ST_WARNING, FormaterMessage(MsgNoeudNonConnuTable, {FOwnerTable->ClassName(), ANom}));
-  else
-    Tracer(ST_WARNING, FormaterMessage(MsgNoeudNonConnu, {ANom}));
-  return TN_Aucun;
+TypeNoeud TXMLReader::TypeDeNoeud(xmlDocPtr ADocument, const xmlChar* ANom, const TAssociationCleBase*& AAssociation,
+                                  int32_t& AIdChamp) {
+  TXMLReader& racine = Racine();
+  // The names of another document: their pointers mean nothing here.
+  if (racine.FDocumentConnu != ADocument) {
+    for (auto& liste : racine.FNomsConnus) liste.clear();
+    racine.FDocumentConnu = ADocument;
+  }
+  std::vector<TNomConnu>& connus = racine.FNomsConnus[static_cast<size_t>(FArticleType)];
+  // Names are interned by the parser: the same pointer first, the same text failing that.
+  for (const TNomConnu& c : connus)
+    if (c.Nom == ANom) {
+      AAssociation = c.Association;
+      AIdChamp = c.IdChamp;
+      return c.Type;
+    }
+  const std::string nom = Nom(ANom);
+  for (const TNomConnu& c : connus)
+    if (nom == c.Texte) {
+      AAssociation = c.Association;
+      AIdChamp = c.IdChamp;
+      return c.Type;
+    }
+  AIdChamp = -1;
+  AAssociation = FImportExport->ListeAssociationsCleBase().ChercherAssociation(FArticleType, nom);
+  TypeNoeud type = TN_Aucun;
+  if (AAssociation) {
+    type = AAssociation->Type();
+  } else if ((AIdChamp = FListeAssociationNomXMLIdArticle->GetIdChamp(nom)) >= 0) {
+    type = TN_NoeudChamp;
+  } else {
+    if (FOwnerTable)
+      Tracer(ST_WARNING, FormaterMessage(MsgNoeudNonConnuTable, {FOwnerTable->ClassName(), nom}));
+    else
+      Tracer(ST_WARNING, FormaterMessage(MsgNoeudNonConnu, {nom}));
+    // Not kept: the names a file may invent are not bounded.
+    return TN_Aucun;
+  }
+  connus.push_back({ANom, nom, type, AAssociation, AIdChamp});
+  return type;
 }
 
 IPtr<IErreurStatut> TXMLReader::LireXML(xmlNodePtr ANoeudXML, bool ALireAttributs,
@@ -247,13 +281,14 @@ IPtr<IErreurStatut> TXMLReader::LireXML(xmlNodePtr ANoeudXML, bool ALireAttribut
     if (ALireAttributs)
       for (xmlAttrPtr a = ANoeudXML->properties; a; a = a->next) {
         PatienceStepIt();
-        const std::string nom = Nom(a->name);
         const TAssociationCleBase* association = nullptr;
-        if (TypeDeNoeud(nom, association) != TN_NoeudChamp) {
-          Tracer(ST_WARNING, FormaterMessage(MsgAttributNonGere, {nom}));
+        int32_t id = -1;
+        if (TypeDeNoeud(ANoeudXML->doc, a->name, association, id) != TN_NoeudChamp) {
+          Tracer(ST_WARNING, FormaterMessage(MsgAttributNonGere, {Nom(a->name)}));
           continue;
         }
-        IPtr<IErreurStatut> statut = LireChamp(nom, TexteNoeud(reinterpret_cast<xmlNodePtr>(a)));
+        IPtr<IErreurStatut> statut =
+            LireChamp(reinterpret_cast<const char*>(a->name), id, TexteNoeud(reinterpret_cast<xmlNodePtr>(a)));
         if (!statut) continue;
         Tracer(statut);
         if (!statut->GetEstWarning()) return statut;
@@ -262,9 +297,9 @@ IPtr<IErreurStatut> TXMLReader::LireXML(xmlNodePtr ANoeudXML, bool ALireAttribut
       // Texts between elements, comments and instructions carry nothing of the format.
       if (n->type != XML_ELEMENT_NODE) continue;
       PatienceStepIt();
-      const std::string nom = Nom(n->name);
       const TAssociationCleBase* association = nullptr;
-      const TypeNoeud type = TypeDeNoeud(nom, association);
+      int32_t id = -1;
+      const TypeNoeud type = TypeDeNoeud(n->doc, n->name, association, id);
       IPtr<IErreurStatut> statut;
       switch (type) {
         case TN_NoeudTable:
@@ -276,7 +311,7 @@ IPtr<IErreurStatut> TXMLReader::LireXML(xmlNodePtr ANoeudXML, bool ALireAttribut
           break;
         case TN_NoeudArticle: statut = LireArticle(n); break;
         case TN_NoeudConteneur: statut = LireXML(n, false, nullptr); break;
-        case TN_NoeudChamp: statut = LireChamp(nom, TexteNoeud(n)); break;
+        case TN_NoeudChamp: statut = LireChamp(reinterpret_cast<const char*>(n->name), id, TexteNoeud(n)); break;
         default: break;
       }
       if (!statut) continue;
@@ -366,9 +401,8 @@ IPtr<IErreurStatut> TXMLReader::LireArticle(xmlNodePtr ANoeud) {
   return statut;
 }
 
-IPtr<IErreurStatut> TXMLReader::LireChamp(const std::string& ANom, const std::string& ATexte) {
-  const int32_t numero = FListeAssociationNomXMLIdArticle.GetIdChamp(ANom);
-  if (numero < 0) {
+IPtr<IErreurStatut> TXMLReader::LireChamp(const char* ANom, int32_t AIdChamp, const std::string& ATexte) {
+  if (AIdChamp < 0) {
     Tracer(ST_WARNING, FormaterMessage(MsgChampSansCorrespondant, {ANom}));
     return nullptr;
   }
@@ -377,7 +411,7 @@ IPtr<IErreurStatut> TXMLReader::LireChamp(const std::string& ANom, const std::st
     Tracer(ST_WARNING, FormaterMessage(MsgChampHorsArticle, {ANom}));
     return nullptr;
   }
-  return FArticleTrans->Convertir(numero, ATexte);
+  return FArticleTrans->Convertir(AIdChamp, ATexte);
 }
 
 }  // namespace nv

@@ -20,14 +20,21 @@
 // be read, the document does not validate. Then "Les données ne sont pas valides." (error) or "Les données
 // sont valides." is traced.
 //
-// Ownership: the engine, its tables and the wait window are not owned; a reader owns its field tags, the
-// transient record it holds and its child readers while they read. Threads: main thread only.
+// The kind of each element name met is looked up once per record kind and reading: the root reader keeps
+// the field tags of each kind and the names known so far (by libxml2's interned name, then by text), which
+// its child readers share; an unknown name is looked up, and traced, each time.
+//
+// Ownership: the engine, its tables and the wait window are not owned; the root reader owns the tags and
+// the names it keeps, a reader the transient record it holds and its child readers while they read.
+// Threads: main thread only.
 #pragma once
 
 #include <libxml/tree.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,11 +108,13 @@ class TXMLReader : public TCustomReader {
  private:
   IPtr<IErreurStatut> VerifierRacine(xmlNodePtr ARacine);
   IPtr<IErreurStatut> Valider(xmlDocPtr ADocument, const std::string& AChemin);
-  TypeNoeud TypeDeNoeud(const std::string& ANom, const TAssociationCleBase*& AAssociation);
+  // The kind of a name met under this reader's element, its association and its field number.
+  TypeNoeud TypeDeNoeud(xmlDocPtr ADocument, const xmlChar* ANom, const TAssociationCleBase*& AAssociation,
+                        int32_t& AIdChamp);
   IPtr<IErreurStatut> LireTable(xmlNodePtr ANoeud, const TAssociationCleBase& AAssociation);
   IPtr<IErreurStatut> LireTableArticle(xmlNodePtr ANoeud, const TAssociationCleBase& AAssociation);
   IPtr<IErreurStatut> LireArticle(xmlNodePtr ANoeud);
-  IPtr<IErreurStatut> LireChamp(const std::string& ANom, const std::string& ATexte);
+  IPtr<IErreurStatut> LireChamp(const char* ANom, int32_t AIdChamp, const std::string& ATexte);
   void LibererArticle();
   void PatienceStepIt();
   void Tracer(TypeStatutTrace AType, const std::string& AMessage);
@@ -115,8 +124,21 @@ class TXMLReader : public TCustomReader {
   sts::TImportExport* FImportExport;  // not owned
   TTableImportExport* FOwnerTable;    // not owned; nullptr for the root reader
   TypeArticle FArticleType;
+  // A name known to a record kind: its kind, its association, its field number.
+  struct TNomConnu {
+    const xmlChar* Nom;  // in the dictionary of FDocumentConnu
+    std::string Texte;
+    TypeNoeud Type;
+    const TAssociationCleBase* Association;
+    int32_t IdChamp;
+  };
   TypeFunctionQueryMsgBadFile FQueryMessageErreurMauvaisFichier;
-  TListeAssociationsIDChampNomBalise FListeAssociationNomXMLIdArticle;
+  // The field tags of FArticleType (the root reader's, not owned).
+  const TListeAssociationsIDChampNomBalise* FListeAssociationNomXMLIdArticle = nullptr;
+  // On the root reader: the tags of each record kind made so far and the names known to each.
+  std::array<std::unique_ptr<TListeAssociationsIDChampNomBalise>, NombreTypesArticle> FTagsParType;
+  std::array<std::vector<TNomConnu>, NombreTypesArticle> FNomsConnus;
+  xmlDocPtr FDocumentConnu = nullptr;
   IEcranPatienceImport* FEcranPatience = nullptr;  // not owned; the root reader's
   TDateTime FDateFichier = 0;
 };
