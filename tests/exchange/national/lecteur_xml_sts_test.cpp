@@ -22,7 +22,8 @@ using A = TypeArticle;
 using G = TypeTraitementGEP;
 
 const std::string& Fixture() {
-  static const std::string chemin = std::string(NV_RACINE_SOURCES) + "/tests/exchange/national/fixtures/sts/sts_edt.xml";
+  static const std::string chemin =
+      std::string(NV_RACINE_SOURCES) + "/tests/exchange/national/fixtures/sts/sts_edt.xml";
   return chemin;
 }
 
@@ -75,14 +76,29 @@ TEST(LecteurXMLSTS, FichierValideRemplitChaqueTable) {
     A Type;
     int32_t Nombre;
   };
-  const TCompte comptes[] = {{A::AR_UAJ, 1},          {A::AR_ACADEMIE, 1},   {A::AR_ANNEE_SCOLAIRE, 1},
-                             {A::AR_TYPE_AHE, 1},     {A::AR_CIVILITE, 2},   {A::AR_MEFSTAT4, 1},
-                             {A::AR_TAUX_POND, 1},    {A::AR_MOD_COURS, 2},  {A::AR_CONTRAT, 1},
-                             {A::AR_MATIERE, 2},      {A::AR_MEF, 1},        {A::AR_PROGRAMME, 1},
-                             {A::AR_INDIVIDU, 2},     {A::AR_PROF_PRINC, 1}, {A::AR_PROF_DISC, 2},
-                             {A::AR_DIVISION, 2},     {A::AR_GROUPE, 1},     {A::AR_SERVICE, 2},
-                             {A::AR_MEF_APPARTENANCE, 1}, {A::AR_DIVISION_APPARTENANCE, 2}, {A::AR_ENSEIGNANT, 3},
-                             {A::AR_GRADE, 2},        {A::AR_FONCTION, 1}};
+  const TCompte comptes[] = {{A::AR_UAJ, 1},
+                             {A::AR_ACADEMIE, 1},
+                             {A::AR_ANNEE_SCOLAIRE, 1},
+                             {A::AR_TYPE_AHE, 1},
+                             {A::AR_CIVILITE, 2},
+                             {A::AR_MEFSTAT4, 1},
+                             {A::AR_TAUX_POND, 1},
+                             {A::AR_MOD_COURS, 2},
+                             {A::AR_CONTRAT, 1},
+                             {A::AR_MATIERE, 2},
+                             {A::AR_MEF, 1},
+                             {A::AR_PROGRAMME, 1},
+                             {A::AR_INDIVIDU, 2},
+                             {A::AR_PROF_PRINC, 1},
+                             {A::AR_PROF_DISC, 2},
+                             {A::AR_DIVISION, 2},
+                             {A::AR_GROUPE, 1},
+                             {A::AR_SERVICE, 2},
+                             {A::AR_MEF_APPARTENANCE, 1},
+                             {A::AR_DIVISION_APPARTENANCE, 2},
+                             {A::AR_ENSEIGNANT, 3},
+                             {A::AR_GRADE, 2},
+                             {A::AR_FONCTION, 1}};
   for (const TCompte& c : comptes) {
     ASSERT_NE(m.T(c.Type), nullptr) << GetNomTypeArticle(static_cast<int32_t>(c.Type));
     EXPECT_EQ(m.T(c.Type)->NombreArticles(), c.Nombre) << GetNomTypeArticle(static_cast<int32_t>(c.Type));
@@ -94,27 +110,46 @@ TEST(LecteurXMLSTS, FichierValideRemplitChaqueTable) {
     int32_t Champ;
     const char* Texte;
   };
-  const TChamp champs[] = {
-      {A::AR_UAJ, 1, 0, "0750001A"},          {A::AR_UAJ, 1, 2, "LYCEE"},
-      {A::AR_UAJ, 1, 14, "false"},            {A::AR_ACADEMIE, 1, 1, "PARIS"},
-      {A::AR_ACADEMIE, 1, 2, "1"},            {A::AR_ANNEE_SCOLAIRE, 1, 0, "2010"},
-      {A::AR_ANNEE_SCOLAIRE, 1, 2, "2011-08-31"}, {A::AR_TAUX_POND, 1, 0, "1.5"},
-      {A::AR_MEFSTAT4, 1, 3, "true"},         {A::AR_MEF, 1, 6, "1"},
-      {A::AR_PROGRAMME, 1, 0, "1"},           {A::AR_PROGRAMME, 1, 1, "1"},
-      {A::AR_INDIVIDU, 1, 1, "1001"},         {A::AR_INDIVIDU, 1, 3, "2"},
-      {A::AR_INDIVIDU, 1, 4, "MARTIN"},       {A::AR_INDIVIDU, 1, 7, "1970-05-17"},
-      {A::AR_INDIVIDU, 2, 8, "2"},            {A::AR_PROF_PRINC, 1, 0, "1"},
-      {A::AR_PROF_PRINC, 1, 1, "2A"},         {A::AR_PROF_DISC, 2, 0, "2"},
-      {A::AR_PROF_DISC, 2, 2, "15h"},         {A::AR_DIVISION, 2, 0, "2B"},
-      {A::AR_DIVISION, 1, 4, "1"},            {A::AR_SERVICE, 1, 0, "1"},
-      {A::AR_SERVICE, 1, 3, "false"},         {A::AR_SERVICE, 1, 4, "3h"},
-      {A::AR_SERVICE, 2, 0, "2"},             {A::AR_SERVICE, 2, 1, "2"},
-      {A::AR_SERVICE, 2, 2, "1"},             {A::AR_SERVICE, 2, 3, "true"},
-      {A::AR_MEF_APPARTENANCE, 1, 1, "1"},    {A::AR_MEF_APPARTENANCE, 1, 2, "false"},
-      {A::AR_DIVISION_APPARTENANCE, 2, 0, "2"}, {A::AR_DIVISION_APPARTENANCE, 2, 1, "1"},
-      {A::AR_GROUPE, 1, 4, "26"},             {A::AR_ENSEIGNANT, 1, 0, "1"},
-      {A::AR_ENSEIGNANT, 1, 3, "3h"},         {A::AR_ENSEIGNANT, 3, 0, "2"},
-      {A::AR_ENSEIGNANT, 3, 2, "2"},          {A::AR_ENSEIGNANT, 3, 4, "1.5"}};
+  const TChamp champs[] = {{A::AR_UAJ, 1, 0, "0750001A"},
+                           {A::AR_UAJ, 1, 2, "LYCEE"},
+                           {A::AR_UAJ, 1, 14, "false"},
+                           {A::AR_ACADEMIE, 1, 1, "PARIS"},
+                           {A::AR_ACADEMIE, 1, 2, "1"},
+                           {A::AR_ANNEE_SCOLAIRE, 1, 0, "2010"},
+                           {A::AR_ANNEE_SCOLAIRE, 1, 2, "2011-08-31"},
+                           {A::AR_TAUX_POND, 1, 0, "1.5"},
+                           {A::AR_MEFSTAT4, 1, 3, "true"},
+                           {A::AR_MEF, 1, 6, "1"},
+                           {A::AR_PROGRAMME, 1, 0, "1"},
+                           {A::AR_PROGRAMME, 1, 1, "1"},
+                           {A::AR_INDIVIDU, 1, 1, "1001"},
+                           {A::AR_INDIVIDU, 1, 3, "2"},
+                           {A::AR_INDIVIDU, 1, 4, "MARTIN"},
+                           {A::AR_INDIVIDU, 1, 7, "1970-05-17"},
+                           {A::AR_INDIVIDU, 2, 8, "2"},
+                           {A::AR_PROF_PRINC, 1, 0, "1"},
+                           {A::AR_PROF_PRINC, 1, 1, "2A"},
+                           {A::AR_PROF_DISC, 2, 0, "2"},
+                           {A::AR_PROF_DISC, 2, 2, "15h"},
+                           {A::AR_DIVISION, 2, 0, "2B"},
+                           {A::AR_DIVISION, 1, 4, "1"},
+                           {A::AR_SERVICE, 1, 0, "1"},
+                           {A::AR_SERVICE, 1, 3, "false"},
+                           {A::AR_SERVICE, 1, 4, "3h"},
+                           {A::AR_SERVICE, 2, 0, "2"},
+                           {A::AR_SERVICE, 2, 1, "2"},
+                           {A::AR_SERVICE, 2, 2, "1"},
+                           {A::AR_SERVICE, 2, 3, "true"},
+                           {A::AR_MEF_APPARTENANCE, 1, 1, "1"},
+                           {A::AR_MEF_APPARTENANCE, 1, 2, "false"},
+                           {A::AR_DIVISION_APPARTENANCE, 2, 0, "2"},
+                           {A::AR_DIVISION_APPARTENANCE, 2, 1, "1"},
+                           {A::AR_GROUPE, 1, 4, "26"},
+                           {A::AR_ENSEIGNANT, 1, 0, "1"},
+                           {A::AR_ENSEIGNANT, 1, 3, "3h"},
+                           {A::AR_ENSEIGNANT, 3, 0, "2"},
+                           {A::AR_ENSEIGNANT, 3, 2, "2"},
+                           {A::AR_ENSEIGNANT, 3, 4, "1.5"}};
   for (const TChamp& c : champs)
     EXPECT_EQ(m.Champ(c.Type, c.Numero, c.Champ), c.Texte)
         << GetNomTypeArticle(static_cast<int32_t>(c.Type)) << " " << c.Numero << "." << c.Champ;
@@ -179,13 +214,14 @@ TEST_P(RacineEDTSTS, RefuseeAvecLeMessageDuTraitement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Traitements, RacineEDTSTS,
-    ::testing::Values(
-        TCasRacine{G::TG_ConstruireBase, "ImportExportErreurChoixFichierExportation", DefautErreurChoixFichierExportation},
-        TCasRacine{G::TG_ImporterBaseGEPSupplementaire, "ImportExportErreurChoixFichierExportation",
-                   DefautErreurChoixFichierExportation},
-        TCasRacine{G::TG_EtablirCorrespondances, "ImportExportErreurChoixFichierExportation",
-                   DefautErreurChoixFichierExportation},
-        TCasRacine{G::TG_ImporterVSEnseignants, "XMLReaderMauvaisFichier", DefautXMLReaderMauvaisFichier}));
+    ::testing::Values(TCasRacine{G::TG_ConstruireBase, "ImportExportErreurChoixFichierExportation",
+                                 DefautErreurChoixFichierExportation},
+                      TCasRacine{G::TG_ImporterBaseGEPSupplementaire, "ImportExportErreurChoixFichierExportation",
+                                 DefautErreurChoixFichierExportation},
+                      TCasRacine{G::TG_EtablirCorrespondances, "ImportExportErreurChoixFichierExportation",
+                                 DefautErreurChoixFichierExportation},
+                      TCasRacine{G::TG_ImporterVSEnseignants, "XMLReaderMauvaisFichier",
+                                 DefautXMLReaderMauvaisFichier}));
 
 const char* const Secret = "SECRET_DU_TEST_0452";
 
@@ -243,11 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       "<SIGLE>LYC</SIGLE>", "<SIGLE>&b;</SIGLE>");
                     },
                     "déclare une DTD"},
-        TCasHostile{"DTDExterne",
-                    [](const std::string& ASecret) {
-                      return Variante("<!DOCTYPE STS_EDT SYSTEM \"" + ASecret + "\">");
-                    },
-                    "déclare une DTD"},
+        TCasHostile{
+            "DTDExterne",
+            [](const std::string& ASecret) { return Variante("<!DOCTYPE STS_EDT SYSTEM \"" + ASecret + "\">"); },
+            "déclare une DTD"},
         TCasHostile{"EntiteExterne",
                     [](const std::string& ASecret) {
                       return Variante("<!DOCTYPE STS_EDT [<!ENTITY s SYSTEM \"file://" + ASecret + "\">]>",
@@ -270,20 +305,17 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "n'est pas conforme au schéma sts_edt.xsd"},
         TCasHostile{"CleAbsente",
-                    [](const std::string&) {
-                      return Variante("", "<DIVISION CODE=\"2B\">", "<DIVISION>");
-                    },
+                    [](const std::string&) { return Variante("", "<DIVISION CODE=\"2B\">", "<DIVISION>"); },
                     "n'est pas conforme au schéma sts_edt.xsd"},
         TCasHostile{"DateIllisible",
                     [](const std::string&) {
                       return Variante("", "<DATE_FIN>2011-08-31</DATE_FIN>", "<DATE_FIN>31/08/2011</DATE_FIN>");
                     },
                     "n'est pas conforme au schéma sts_edt.xsd"},
-        TCasHostile{"AutreRacine",
-                    [](const std::string&) {
-                      return std::string("<BEE_ELEVES><DONNEES><ELEVES/></DONNEES></BEE_ELEVES>");
-                    },
-                    DefautXMLReaderMauvaisFichier}),
+        TCasHostile{
+            "AutreRacine",
+            [](const std::string&) { return std::string("<BEE_ELEVES><DONNEES><ELEVES/></DONNEES></BEE_ELEVES>"); },
+            DefautXMLReaderMauvaisFichier}),
     [](const ::testing::TestParamInfo<TCasHostile>& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST(LecteurXMLSTS, FichierAbsent) {
