@@ -42,9 +42,8 @@ std::string Element(const char* ANom, const std::string& ATexte) {
 std::string Fichier() {
   std::string f = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<STS_EDT>\n<PARAMETRES><UAJ CODE=\"0751234A\">" +
                   Element("DENOM_PRINC", "LYCEE") + "<ACADEMIE>" + Element("CODE", "01") + Element("LIBELLE", "PARIS") +
-                  "</ACADEMIE></UAJ><ANNEE_SCOLAIRE>" + Element("ANNEE", "2010") +
-                  Element("DATE_DEBUT", "2010-09-02") + Element("DATE_FIN", "2011-08-31") +
-                  "</ANNEE_SCOLAIRE></PARAMETRES>\n<NOMENCLATURES><CIVILITES>";
+                  "</ACADEMIE></UAJ><ANNEE_SCOLAIRE>" + Element("ANNEE", "2010") + Element("DATE_DEBUT", "2010-09-02") +
+                  Element("DATE_FIN", "2011-08-31") + "</ANNEE_SCOLAIRE></PARAMETRES>\n<NOMENCLATURES><CIVILITES>";
   for (int i = 1; i <= 2; ++i)
     f += "<CIVILITE CODE=\"" + std::to_string(i) + "\">" + Element("LIBELLE_COURT", "CIV") + "</CIVILITE>";
   f += "</CIVILITES><MODS_COURS><MOD_COURS CODE=\"CG\">" + Element("LIBELLE_COURT", "COURS") +
