@@ -24,7 +24,7 @@ namespace {
 // The longest piece of an element's XML text a trace line quotes.
 constexpr size_t LongueurMaxCitation = 400;
 
-IPtr<IErreurStatut> Statut(const std::string& AMessage, TypeErreurStatuts AStatuts) {
+IPtr<IErreurStatut> StatutLecture(const std::string& AMessage, TypeErreurStatuts AStatuts) {
   return IPtr<IErreurStatut>(Creer<TErreurStatut>(AMessage, AStatuts));
 }
 
@@ -164,16 +164,16 @@ IPtr<IErreurStatut> TXMLReader::Lire(const std::string& AChemin) {
   try {
     document.ChargerFichier(AChemin);
   } catch (const EExceptionDocumentXML& e) {
-    return Statut(e.Message(), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    return StatutLecture(e.Message(), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   }
   xmlNodePtr racine = document.Racine();
   IPtr<IErreurStatut> resultat;
   if (!racine) {
-    resultat = Statut(TexteTraduitOuDefaut("XMLReaderMauvaisFichier", DefautXMLReaderMauvaisFichier),
-                      TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    resultat = StatutLecture(TexteTraduitOuDefaut("XMLReaderMauvaisFichier", DefautXMLReaderMauvaisFichier),
+                             TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   } else if (racine->doc->intSubset || racine->doc->extSubset) {
     // A DTD could declare entities or name outside files: a national file has none.
-    resultat = Statut(FormaterMessage(MsgXMLDTDRefusee, {AChemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    resultat = StatutLecture(FormaterMessage(MsgXMLDTDRefusee, {AChemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   } else {
     resultat = VerifierRacine(racine);
     if (!resultat) resultat = Valider(racine->doc, AChemin);
@@ -201,7 +201,7 @@ IPtr<IErreurStatut> TXMLReader::VerifierRacine(xmlNodePtr ARacine) {
   std::string message;
   if (FQueryMessageErreurMauvaisFichier) message = FQueryMessageErreurMauvaisFichier(nom);
   if (message.empty()) message = TexteTraduitOuDefaut("XMLReaderMauvaisFichier", DefautXMLReaderMauvaisFichier);
-  return Statut(message, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+  return StatutLecture(message, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
 }
 
 IPtr<IErreurStatut> TXMLReader::Valider(xmlDocPtr ADocument, const std::string& AChemin) {
@@ -209,7 +209,7 @@ IPtr<IErreurStatut> TXMLReader::Valider(xmlDocPtr ADocument, const std::string& 
   const std::string nomSchema = chemin.substr(chemin.rfind('/') + 1);
   // Missing, it is not handed to the parser, which would report it on the standard error.
   if (!TFile::Exists(chemin))
-    return Statut(FormaterMessage(MsgXMLSchemaIllisible, {chemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    return StatutLecture(FormaterMessage(MsgXMLSchemaIllisible, {chemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   TErreursSchema erreurs;
   std::unique_ptr<xmlSchemaParserCtxt, TLibererSchema> contexte(xmlSchemaNewParserCtxt(chemin.c_str()));
   std::unique_ptr<xmlSchema, TLibererSchema> schema;
@@ -219,17 +219,17 @@ IPtr<IErreurStatut> TXMLReader::Valider(xmlDocPtr ADocument, const std::string& 
   }
   xmlResetLastError();
   if (!schema)
-    return Statut(FormaterMessage(MsgXMLSchemaIllisible, {chemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    return StatutLecture(FormaterMessage(MsgXMLSchemaIllisible, {chemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   std::unique_ptr<xmlSchemaValidCtxt, TLibererSchema> validation(xmlSchemaNewValidCtxt(schema.get()));
   if (!validation)
-    return Statut(FormaterMessage(MsgXMLSchemaIllisible, {chemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    return StatutLecture(FormaterMessage(MsgXMLSchemaIllisible, {chemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   erreurs.Premiere.clear();
   xmlSchemaSetValidStructuredErrors(validation.get(), &TErreursSchema::Recevoir, &erreurs);
   const int code = xmlSchemaValidateDoc(validation.get(), ADocument);
   xmlResetLastError();
   if (code == 0) return nullptr;
-  return Statut(FormaterMessage(MsgXMLNonConforme, {AChemin, nomSchema, erreurs.Premiere}),
-                TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+  return StatutLecture(FormaterMessage(MsgXMLNonConforme, {AChemin, nomSchema, erreurs.Premiere}),
+                       TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
 }
 
 TypeNoeud TXMLReader::TypeDeNoeud(xmlDocPtr ADocument, const xmlChar* ANom, const TAssociationCleBase*& AAssociation,
@@ -332,7 +332,7 @@ IPtr<IErreurStatut> TXMLReader::LireTable(xmlNodePtr ANoeud, const TAssociationC
   if (!table) {
     const std::string message = FormaterMessage(MsgTableNonOuverte, {nom});
     Tracer(ST_ERROR, message);
-    return Statut(message, TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG});
+    return StatutLecture(message, TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG});
   }
   if (!FReaderPere) Tracer(ST_OK, FormaterMessage(MsgLectureDonnees, {nom}));
   IPtr<IErreurStatut> statut;
@@ -353,7 +353,7 @@ IPtr<IErreurStatut> TXMLReader::LireTableArticle(xmlNodePtr ANoeud, const TAssoc
   if (!table) {
     const std::string message = FormaterMessage(MsgTableNonOuverte, {Nom(ANoeud->name)});
     Tracer(ST_ERROR, message);
-    return Statut(message, TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG});
+    return StatutLecture(message, TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG});
   }
   IPtr<IErreurStatut> statut;
   {

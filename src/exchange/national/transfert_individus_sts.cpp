@@ -63,9 +63,7 @@ uint32_t EtablissementImport(TBaseXiZYV& ABase) {
   return p.NumeroEtablissementBase;
 }
 
-TTableImportExport* TableIndividus(TArticleIndividu& AIndividu) {
-  return AIndividu.GetTableDeTypeArticle(AR_INDIVIDU);
-}
+TTableImportExport* TableIndividus(TArticleIndividu& AIndividu) { return AIndividu.GetTableDeTypeArticle(AR_INDIVIDU); }
 
 void Traduire(TArticleIndividu& AIndividu, uint32_t ANouveau) {
   if (TTableImportExport* table = TableIndividus(AIndividu))
@@ -105,8 +103,8 @@ uint32_t ProfesseurCorrespondant(TBaseXiZYV& ABase, TArticleIndividu& AIndividu,
     professeur = m;
   if (!professeur) return 0;
   // Another person of the same name: the teacher of the usual name and first name carries another number.
-  const uint32_t homonyme = ProfesseurDeNomEtPrenom(ABase, Coupe(nomUsage, LongueurNomProfesseur),
-                                                    Coupe(Rogne(AIndividu.GetPrenom()), 16));
+  const uint32_t homonyme =
+      ProfesseurDeNomEtPrenom(ABase, Coupe(nomUsage, LongueurNomProfesseur), Coupe(Rogne(AIndividu.GetPrenom()), 16));
   if (homonyme == professeur) {
     const std::string numero = ABase.FProfesseur->Get(professeur).NumeroIndividu.VersChaine();
     if (!Rogne(numero).empty() && Rogne(numero) != NumeroIndividu(AIndividu)) return 0;
