@@ -9,6 +9,8 @@
 #include "engine/domain/etablissements.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/tables_import_export.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_fonction_prof.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -43,6 +45,19 @@ uint32_t ProfesseurDeNomEtPrenom(TBaseXiZYV& ABase, const std::string& ANom, con
     const TypeProfesseur p = ABase.FProfesseur->Get(n);
     if (p.Nom.EgalChaine(ANom) && p.Prenom.EgalChaine(APrenom)) return n;
   }
+  return 0;
+}
+
+// The GEP discipline and the discipline of a code (as their names keep it); 0 when none.
+uint32_t DisciplineGEPDeNom(TBaseXiZYV& ABase, const std::string& ACode) {
+  for (uint32_t n : ABase.FDisciplineGEP->NumerosArticles())
+    if (ABase.FDisciplineGEP->Get(n).Nom.EgalChaine(Coupe(ACode, 5))) return n;
+  return 0;
+}
+
+uint32_t DisciplineDeNom(TBaseXiZYV& ABase, const std::string& ACode) {
+  for (uint32_t n : ABase.FDiscipline->NumerosArticles())
+    if (ABase.FDiscipline->Get(n).Nom.EgalChaine(Coupe(ACode, 8))) return n;
   return 0;
 }
 
@@ -218,20 +233,67 @@ IPtr<IErreurStatut> TransfererIndividuVS(TArticleIndividu& AIndividu, uint8_t AO
   try {
     TBaseXiZYV& base = BaseXiZYVCourante();
     if (!base.FProfesseur || !base.FProfesseurGEP) return nullptr;
+    // Until a base teacher is found or made, the translation names the GEP teacher, which is no base
+    // teacher: the disciplines read it; left so, it is taken back.
     const uint32_t gep = ProfesseurGEPDeLIndividu(base, AIndividu);
-    if (!gep) return nullptr;
+    if (!gep) {
+      Traduire(AIndividu, 0);
+      return nullptr;
+    }
     sts::TImportExport* moteur = AIndividu.ImportExport();
     if (const uint32_t professeur = ProfesseurCorrespondant(base, AIndividu, gep)) {
-      if ((AOptionsImport & OptionImportVSMettreAJour) && MettreAJourProfesseur(base, AIndividu, professeur) && moteur)
+      if (!(AOptionsImport & OptionImportVSMettreAJour))
+        Traduire(AIndividu, 0);
+      else if (MettreAJourProfesseur(base, AIndividu, professeur) && moteur)
         moteur->AjouteProf(professeur, false);
     } else if (AOptionsImport & OptionImportVSImporterNouveaux) {
       const uint32_t cree = CreerProfesseur(base, AIndividu, gep);
-      if (!cree) return AIndividu.CreateWarningTransfertGEP();
+      if (!cree) {
+        Traduire(AIndividu, 0);
+        return AIndividu.CreateWarningTransfertGEP();
+      }
       if (moteur) moteur->AjouteProf(cree, true);
+    } else {
+      Traduire(AIndividu, 0);
     }
     return nullptr;
   } catch (const std::exception&) {
     return AIndividu.CreateWarningTransfertGEP();
+  }
+}
+
+IPtr<IErreurStatut> TransfererDisciplineVS(TArticleDisciplineProfesseur& ADiscipline) {
+  const TypeDuree heures = ADiscipline.GetHeures();
+  if (heures.EstNulle() || heures.EstInfinie() || heures.EnJours() <= 0) return nullptr;
+  try {
+    TBaseXiZYV& base = BaseXiZYVCourante();
+    const std::string code = Rogne(ADiscipline.GetCodeDiscipline());
+    const std::string libelle = Rogne(ADiscipline.GetLibelle());
+    if (code.empty() || !base.FDiscipline || !base.FDisciplineGEP || !base.FProfesseur)
+      return ADiscipline.CreateWarningTransfertGEP();
+    uint32_t gep = DisciplineGEPDeNom(base, code);
+    if (!gep && CreerViaServiceDisciplineGEP(Coupe(code, 5))) {
+      gep = base.FDisciplineGEP->NumArticleCourant();
+      ModifierLibelleViaServiceDisciplineGEP(gep, libelle);
+    }
+    uint32_t discipline = DisciplineDeNom(base, code);
+    if (!discipline && CreerViaServiceDiscipline(code, libelle)) {
+      discipline = DisciplineDeNom(base, code);
+      if (discipline && gep) ModifierDisciplineGEPViaServiceDiscipline(discipline, gep);
+    }
+    uint32_t professeur = 0;
+    if (!discipline || !ADiscipline.Translater(AR_INDIVIDU, ADiscipline.GetNumeroIndividu(), professeur) ||
+        !base.FProfesseur->Existe(professeur))
+      return nullptr;
+    const TypeProfesseur p = base.FProfesseur->Get(professeur);
+    sts::TImportExport* moteur = ADiscipline.ImportExport();
+    if (p.NumeroDiscipline == 0 && ModifierDisciplineViaServiceProfesseur(professeur, discipline) && moteur)
+      moteur->AjouteProf(professeur, false);
+    if (p.NumeroDisciplineRecrut == 0 && ModifierDisciplineRecrutViaServiceProfesseur(professeur, discipline) && moteur)
+      moteur->AjouteProf(professeur, false);
+    return nullptr;
+  } catch (const std::exception&) {
+    return ADiscipline.CreateWarningTransfertGEP();
   }
 }
 

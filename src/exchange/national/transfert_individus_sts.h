@@ -46,7 +46,11 @@ uint32_t CompterProfesseursGEPDeNom(TBaseXiZYV& ABase, const std::string& ANom, 
 // translation individual -> GEP teacher recorded. Nothing for another individual.
 IPtr<IErreurStatut> TransfererIndividuVersPointeurGEP(TArticleIndividu& AIndividu);
 // The teacher-services import of one individual with those options; the teachers updated and created are
-// added to the engine's lists.
+// added to the engine's lists. An individual left without a base teacher translates to none.
 IPtr<IErreurStatut> TransfererIndividuVS(TArticleIndividu& AIndividu, uint8_t AOptionsImport);
+// The teacher-services import of one discipline of an individual, when its hours are above zero (those of
+// a teacher's smaller disciplines are not): its GEP discipline and its discipline found or created, and
+// given to the individual's base teacher that has none (as discipline, as recruitment discipline).
+IPtr<IErreurStatut> TransfererDisciplineVS(TArticleDisciplineProfesseur& ADiscipline);
 
 }  // namespace nv

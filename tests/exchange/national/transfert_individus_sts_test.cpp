@@ -11,6 +11,8 @@
 
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/national/support/moteur_sts_essai.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
@@ -57,14 +59,12 @@ TEST_P(EstUnProfesseurSTS, SelonLeTypeEtLaFonction) {
   EXPECT_EQ(genre, GetParam().Genre);
 }
 
-INSTANTIATE_TEST_SUITE_P(Individus, EstUnProfesseurSTS,
-                         ::testing::Values(TCasProfesseur{"EPP", "", true, R::RP_Epp},
-                                           TCasProfesseur{"epp", "ENS", true, R::RP_Epp},
-                                           TCasProfesseur{"EPP", "fij", true, R::RP_Epp},
-                                           TCasProfesseur{"EPP", "DIR", false, R::RP_Epp},
-                                           TCasProfesseur{"LOCAL", "", true, R::RP_Local},
-                                           TCasProfesseur{"local", "DIR", true, R::RP_Local},
-                                           TCasProfesseur{"AUTRE", "ENS", false, R::RP_Local}));
+INSTANTIATE_TEST_SUITE_P(
+    Individus, EstUnProfesseurSTS,
+    ::testing::Values(TCasProfesseur{"EPP", "", true, R::RP_Epp}, TCasProfesseur{"epp", "ENS", true, R::RP_Epp},
+                      TCasProfesseur{"EPP", "fij", true, R::RP_Epp}, TCasProfesseur{"EPP", "DIR", false, R::RP_Epp},
+                      TCasProfesseur{"LOCAL", "", true, R::RP_Local}, TCasProfesseur{"local", "DIR", true, R::RP_Local},
+                      TCasProfesseur{"AUTRE", "ENS", false, R::RP_Local}));
 
 // The product base with its establishment and services, and an engine of the teacher-services import.
 struct TImportVS {
@@ -97,8 +97,14 @@ struct TImportVS {
 };
 
 TBalises Individu(const char* AId, const char* ANom, const char* APrenom, const char* AFonction = "ENS") {
-  return {{"TYPE", "epp"}, {"ID", AId},           {"NOM_USAGE", ANom}, {"NOM_PATRONYMIQUE", ANom},
-          {"PRENOM", APrenom}, {"SEXE", "2"}, {"DATE_NAISSANCE", "1970-05-17"}, {"FONCTION", AFonction}};
+  return {{"TYPE", "epp"},
+          {"ID", AId},
+          {"NOM_USAGE", ANom},
+          {"NOM_PATRONYMIQUE", ANom},
+          {"PRENOM", APrenom},
+          {"SEXE", "2"},
+          {"DATE_NAISSANCE", "1970-05-17"},
+          {"FONCTION", AFonction}};
 }
 
 TEST(TransfertIndividusSTS, NouveauProfesseurCreeEtRelieASonProfesseurGEP) {
@@ -161,7 +167,8 @@ TEST(TransfertIndividusSTS, ProfesseurTrouveMisAJour) {
   const size_t professeurs = e.B().FProfesseur->NumerosArticles().size();
   // By the GEP teacher's name and first name: the birth date brought in.
   EXPECT_EQ(e.Importer(Individu("2001", "DUPONT", "PAUL"), 3), nullptr);
-  EXPECT_DOUBLE_EQ(e.B().FProfesseur->Get(dupont).DateNaissance, TConversionImportExport::ConvertirEnDate("1970-05-17"));
+  EXPECT_DOUBLE_EQ(e.B().FProfesseur->Get(dupont).DateNaissance,
+                   TConversionImportExport::ConvertirEnDate("1970-05-17"));
   EXPECT_TRUE(e.M.E.ProfMAJ().contains(dupont));
   // By the usual name alone: the first name given.
   EXPECT_EQ(e.Importer(Individu("2002", "DURAND", "LUC"), 3), nullptr);
@@ -185,6 +192,70 @@ TEST(TransfertIndividusSTS, OptionsChoisiesSeules) {
   const uint32_t geps = e.ProfesseursGEP();
   EXPECT_EQ(e.Importer(Individu("3001", "DUBOIS", "ANNE"), 0), nullptr);
   EXPECT_EQ(e.ProfesseursGEP(), geps);
+}
+
+// A discipline of the individual read, through its transfer.
+IPtr<IErreurStatut> TransfererDiscipline(TMoteurSTSEssai& AMoteur, TIndividu& AIndividu, const char* ACode,
+                                         const char* AHeures) {
+  const uint32_t n = AMoteur.Lire(A::AR_PROF_DISC, {{"CODE", ACode}, {"NB_HEURES", AHeures}, {"LIBELLE_COURT", "LIB"}},
+                                  static_cast<uint32_t>(AIndividu.Article->NumeroArticle()), A::AR_INDIVIDU);
+  // exact: the disciplines' table holds disciplines.
+  auto* discipline =
+      static_cast<TArticleDisciplineProfesseur*>(AMoteur.T(A::AR_PROF_DISC)->AccederParNumero(n, maTransitoire));
+  discipline->SetImportExport(&AMoteur.E);
+  IPtr<IErreurStatut> statut = TransfererDisciplineVS(*discipline);
+  discipline->LibererTransitoire();
+  return statut;
+}
+
+uint32_t DisciplineDeNom(TBaseXiZYV& ABase, const std::string& ANom) {
+  for (uint32_t n : ABase.FDiscipline->NumerosArticles())
+    if (ABase.FDiscipline->Get(n).Nom.EgalChaine(ANom)) return n;
+  return 0;
+}
+
+TEST(TransfertIndividusSTS, DisciplineDonneeAuProfesseurSansDiscipline) {
+  TImportVS e;
+  TIndividu i(e.M, Individu("1001", "MARTIN", "CLAIRE"));
+  ASSERT_EQ(TransfererIndividuVS(*i.Article, 3), nullptr);
+  const uint32_t martin = e.ProfesseurDeNom("MARTIN", "CLAIRE");
+  ASSERT_NE(martin, 0u);
+  EXPECT_EQ(TransfererDiscipline(e.M, i, "L0422", "18"), nullptr);
+  const uint32_t discipline = DisciplineDeNom(e.B(), "L0422");
+  ASSERT_NE(discipline, 0u);
+  EXPECT_EQ(e.B().FDiscipline->Get(discipline).Libelle.VersChaine(), "LIB");
+  const uint32_t gep = e.B().FDiscipline->Get(discipline).NumeroDisciplineGEP;
+  ASSERT_NE(gep, 0u);
+  EXPECT_EQ(e.B().FDisciplineGEP->Get(gep).Nom.VersChaine(), "L0422");
+  EXPECT_EQ(e.B().FProfesseur->Get(martin).NumeroDiscipline, discipline);
+  EXPECT_EQ(e.B().FProfesseur->Get(martin).NumeroDisciplineRecrut, discipline);
+  // A second discipline leaves the teacher's first one.
+  EXPECT_EQ(TransfererDiscipline(e.M, i, "L1300", "4"), nullptr);
+  EXPECT_EQ(e.B().FProfesseur->Get(martin).NumeroDiscipline, discipline);
+}
+
+TEST(TransfertIndividusSTS, DisciplineSansHeuresPositivesIgnoree) {
+  TImportVS e;
+  TIndividu i(e.M, Individu("1001", "MARTIN", "CLAIRE"));
+  ASSERT_EQ(TransfererIndividuVS(*i.Article, 3), nullptr);
+  const size_t disciplines = e.B().FDiscipline->NumerosArticles().size();
+  // A teacher's smaller discipline carries -1 day once its hours went to the largest, an empty one none.
+  EXPECT_EQ(TransfererDiscipline(e.M, i, "L0422", "-24"), nullptr);
+  EXPECT_EQ(TransfererDiscipline(e.M, i, "L1300", "0"), nullptr);
+  EXPECT_EQ(e.B().FDiscipline->NumerosArticles().size(), disciplines);
+  EXPECT_EQ(e.B().FProfesseur->Get(e.ProfesseurDeNom("MARTIN", "CLAIRE")).NumeroDiscipline, 0u);
+}
+
+TEST(TransfertIndividusSTS, IndividuSansProfesseurNeDonneSaDisciplineAPersonne) {
+  TImportVS e;
+  // A teacher whose number could be the GEP teacher's, which the individual translated to at first.
+  for (int k = 0; k < 3; ++k) e.Professeur("AUTRE" + std::to_string(k), "X");
+  TIndividu i(e.M, Individu("1001", "MARTIN", "CLAIRE"));
+  ASSERT_EQ(TransfererIndividuVS(*i.Article, OptionImportVSMettreAJour), nullptr);
+  uint32_t traduit = 0;
+  EXPECT_FALSE(i.Article->Translater(A::AR_INDIVIDU, static_cast<uint32_t>(i.Article->NumeroArticle()), traduit));
+  EXPECT_EQ(TransfererDiscipline(e.M, i, "L0422", "18"), nullptr);
+  for (uint32_t n : e.B().FProfesseur->NumerosArticles()) EXPECT_EQ(e.B().FProfesseur->Get(n).NumeroDiscipline, 0u);
 }
 
 }  // namespace NV_FICHIER
