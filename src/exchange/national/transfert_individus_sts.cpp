@@ -12,6 +12,7 @@
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
@@ -61,11 +62,19 @@ uint32_t DisciplineDeNom(TBaseXiZYV& ABase, const std::string& ACode) {
   return 0;
 }
 
-// The key of the individual's function, empty without one.
+// The code (field 0) of the function or grade record ANumero of the engine; empty without one.
+std::string CodeDeReference(TArticleImportExport& AArticle, TypeArticle AType, uint32_t ANumero) {
+  TTableImportExport* table = AArticle.GetTableDeTypeArticle(AType);
+  if (!EstReference(ANumero) || !table || !table->EstNumeroValide(static_cast<TypeNumeroArticle>(ANumero)))
+    return std::string();
+  TArticle* article = table->AccederParNumero(static_cast<TypeNumeroArticle>(ANumero), maTransitoire);
+  std::string code = article->GetChampString(0);
+  article->LibererTransitoire();
+  return code;
+}
+
 std::string CodeFonction(TArticleIndividu& AIndividu) {
-  const uint32_t fonction = AIndividu.GetNumeroFonction();
-  if (!EstReference(fonction) || !AIndividu.ImportExport()) return std::string();
-  return AIndividu.ImportExport()->GetClePrimaireArticle(fonction, AR_FONCTION, nullptr);
+  return CodeDeReference(AIndividu, AR_FONCTION, AIndividu.GetNumeroFonction());
 }
 
 std::string NumeroIndividu(TArticleIndividu& AIndividu) { return std::to_string(AIndividu.GetId()); }
@@ -127,6 +136,42 @@ uint32_t ProfesseurCorrespondant(TBaseXiZYV& ABase, TArticleIndividu& AIndividu,
   return professeur;
 }
 
+// The base's function and grade of the label a record of the file gives (as a 25-character label), found or
+// created through its service; 0 when none.
+uint32_t CreerOuAccederFonctionZYV(TBaseXiZYV& ABase, const std::string& ACode) {
+  const std::string libelle = Coupe(Rogne(ACode), 25);
+  if (libelle.empty() || !ABase.FFonctionProf) return 0;
+  for (uint32_t n : ABase.FFonctionProf->NumerosArticles())
+    if (ABase.FFonctionProf->Get(n).Libelle.EgalChaine(libelle)) return n;
+  return CreerViaServiceFonctionProf(TypeOrigineCreationFonctionProf::OCFP_Utilisateur, libelle)
+             ? ABase.FFonctionProf->NumArticleCourant()
+             : 0;
+}
+
+uint32_t CreerOuAccederGradeZYV(TBaseXiZYV& ABase, const std::string& ACode) {
+  const std::string libelle = Coupe(Rogne(ACode), 25);
+  if (libelle.empty() || !ABase.FGrade) return 0;
+  for (uint32_t n : ABase.FGrade->NumerosArticles())
+    if (ABase.FGrade->Get(n).Libelle.EgalChaine(libelle)) return n;
+  return CreerViaServiceGrade(libelle) ? ABase.FGrade->NumArticleCourant() : 0;
+}
+
+// The teacher's grade and function brought to the individual's; true when one changed.
+bool MettreAJourGradeEtFonction(TBaseXiZYV& ABase, TArticleIndividu& AIndividu, uint32_t AProfesseur) {
+  const TypeProfesseur p = ABase.FProfesseur->Get(AProfesseur);
+  bool change = false;
+  if (EstReference(AIndividu.GetNumeroGrade()))
+    if (const uint32_t grade =
+            CreerOuAccederGradeZYV(ABase, CodeDeReference(AIndividu, AR_GRADE, AIndividu.GetNumeroGrade()));
+        grade && grade != p.NumeroGrade)
+      change = ModifierGradeViaServiceProfesseur(AProfesseur, grade) || change;
+  if (EstReference(AIndividu.GetNumeroFonction()))
+    if (const uint32_t fonction = CreerOuAccederFonctionZYV(ABase, CodeFonction(AIndividu));
+        fonction && fonction != p.NumeroFonctionProf)
+      change = ModifierFonctionProfViaServiceProfesseur(AProfesseur, fonction) || change;
+  return change;
+}
+
 // The teacher's birth date and first name brought to the individual's; true when one changed.
 bool MettreAJourProfesseur(TBaseXiZYV& ABase, TArticleIndividu& AIndividu, uint32_t AProfesseur) {
   Traduire(AIndividu, AProfesseur);
@@ -137,7 +182,7 @@ bool MettreAJourProfesseur(TBaseXiZYV& ABase, TArticleIndividu& AIndividu, uint3
   const std::string prenom = Rogne(AIndividu.GetPrenom());
   if (MajusculesLocale(p.Prenom.VersChaine()) != MajusculesLocale(prenom))
     change = ModifierPrenomViaServiceProfesseur(AProfesseur, prenom) || change;
-  return change;
+  return MettreAJourGradeEtFonction(ABase, AIndividu, AProfesseur) || change;
 }
 
 // A new teacher from the individual and its GEP teacher; 0 when the service made none.
@@ -162,6 +207,7 @@ uint32_t CreerProfesseur(TBaseXiZYV& ABase, TArticleIndividu& AIndividu, uint32_
   if (!cree) return 0;
   Traduire(AIndividu, cree);
   CreerViaServiceRelationProfesseurProfesseurGEP(cree, AProfesseurGEP, gep.NumeroIndividu.VersChaine());
+  MettreAJourGradeEtFonction(ABase, AIndividu, cree);
   return cree;
 }
 

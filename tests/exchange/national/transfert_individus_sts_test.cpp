@@ -14,6 +14,8 @@
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
@@ -96,7 +98,8 @@ struct TImportVS {
   }
 };
 
-TBalises Individu(const char* AId, const char* ANom, const char* APrenom, const char* AFonction = "ENS") {
+TBalises Individu(const char* AId, const char* ANom, const char* APrenom, const char* AFonction = "ENS",
+                  const char* AGrade = "CERTIFIE") {
   return {{"TYPE", "epp"},
           {"ID", AId},
           {"NOM_USAGE", ANom},
@@ -104,7 +107,21 @@ TBalises Individu(const char* AId, const char* ANom, const char* APrenom, const 
           {"PRENOM", APrenom},
           {"SEXE", "2"},
           {"DATE_NAISSANCE", "1970-05-17"},
-          {"FONCTION", AFonction}};
+          {"FONCTION", AFonction},
+          {"GRADE", AGrade}};
+}
+
+// The records of a table of labels bearing that label, their number in ANombre.
+template <class T>
+uint32_t DeLibelle(T& ATable, const std::string& ALibelle, int32_t& ANombre) {
+  uint32_t trouve = 0;
+  ANombre = 0;
+  for (uint32_t n : ATable.NumerosArticles())
+    if (ATable.Get(n).Libelle.EgalChaine(ALibelle)) {
+      trouve = n;
+      ++ANombre;
+    }
+  return trouve;
 }
 
 TEST(TransfertIndividusSTS, NouveauProfesseurCreeEtRelieASonProfesseurGEP) {
@@ -128,6 +145,31 @@ TEST(TransfertIndividusSTS, NouveauProfesseurCreeEtRelieASonProfesseurGEP) {
   EXPECT_EQ(TransfererIndividuVS(*encore.Article, 3), nullptr);
   EXPECT_EQ(e.ProfesseurDeNom("MARTIN1", "CLAIRE"), 0u);
   EXPECT_TRUE(autre.E.ProfsImportes().empty());
+}
+
+TEST(TransfertIndividusSTS, GradeEtFonctionTrouvesOuCreesUneFois) {
+  TImportVS e;
+  EXPECT_EQ(e.Importer(Individu("1001", "MARTIN", "CLAIRE"), 3), nullptr);
+  EXPECT_EQ(e.Importer(Individu("1002", "DUPONT", "PAUL"), 3), nullptr);
+  int32_t grades = 0, fonctions = 0;
+  const uint32_t certifie = DeLibelle(*e.B().FGrade, "CERTIFIE", grades);
+  const uint32_t ens = DeLibelle(*e.B().FFonctionProf, "ENS", fonctions);
+  EXPECT_EQ(grades, 1);
+  EXPECT_EQ(fonctions, 1);
+  for (const uint32_t p : {e.ProfesseurDeNom("MARTIN", "CLAIRE"), e.ProfesseurDeNom("DUPONT", "PAUL")}) {
+    ASSERT_NE(p, 0u);
+    EXPECT_EQ(e.B().FProfesseur->Get(p).NumeroGrade, certifie);
+    EXPECT_EQ(e.B().FProfesseur->Get(p).NumeroFonctionProf, ens);
+  }
+  // Another grade read for a teacher found: the teacher takes it and counts as updated.
+  TMoteurSTSEssai autre(TypeTraitementGEP::TG_ImporterVSEnseignants);
+  TIndividu i(autre, Individu("1001", "MARTIN", "CLAIRE", "ENS", "AGREGE"));
+  EXPECT_EQ(TransfererIndividuVS(*i.Article, 3), nullptr);
+  const uint32_t agrege = DeLibelle(*e.B().FGrade, "AGREGE", grades);
+  ASSERT_NE(agrege, 0u);
+  const uint32_t martin = e.ProfesseurDeNom("MARTIN", "CLAIRE");
+  EXPECT_EQ(e.B().FProfesseur->Get(martin).NumeroGrade, agrege);
+  EXPECT_TRUE(autre.E.ProfMAJ().contains(martin));
 }
 
 TEST(TransfertIndividusSTS, PasUnProfesseurRienDansLaBase) {
