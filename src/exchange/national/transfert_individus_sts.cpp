@@ -79,14 +79,6 @@ std::string CodeFonction(TArticleIndividu& AIndividu) {
 
 std::string NumeroIndividu(TArticleIndividu& AIndividu) { return std::to_string(AIndividu.GetId()); }
 
-// The establishment of the import: the base's current one, else the main one a new GEP teacher belongs to.
-uint32_t EtablissementImport(TBaseXiZYV& ABase) {
-  if (const uint32_t courant = NumeroEtablissementCourant(ABase)) return courant;
-  TypeProfesseurGEP p{};
-  ABase.FProfesseurGEP->InitialiserArticle(p);
-  return p.NumeroEtablissementBase;
-}
-
 TTableImportExport* TableIndividus(TArticleIndividu& AIndividu) { return AIndividu.GetTableDeTypeArticle(AR_INDIVIDU); }
 
 void Traduire(TArticleIndividu& AIndividu, uint32_t ANouveau) {
@@ -212,6 +204,15 @@ uint32_t CreerProfesseur(TBaseXiZYV& ABase, TArticleIndividu& AIndividu, uint32_
 }
 
 }  // namespace
+
+uint32_t EtablissementImport(TBaseXiZYV& ABase) {
+  if (const uint32_t courant = NumeroEtablissementCourant(ABase)) return courant;
+  // The main one, which a new GEP teacher belongs to.
+  if (!ABase.FProfesseurGEP) return 0;
+  TypeProfesseurGEP p{};
+  ABase.FProfesseurGEP->InitialiserArticle(p);
+  return p.NumeroEtablissementBase;
+}
 
 bool EstUnProfesseur(TArticleIndividu& AIndividu, TypeRessourceProfesseur& ATypeRessourceProf) {
   const std::string type = MajusculesAscii(AIndividu.GetTypeRessource());

@@ -39,6 +39,8 @@ bool EstUnProfesseur(TArticleIndividu& AIndividu, TypeRessourceProfesseur& AType
 
 // The name a new teacher of that usual name and first name takes in the base.
 std::string NomNouveauProfesseur(TBaseXiZYV& ABase, const std::string& ANomUsage, const std::string& APrenom);
+// The establishment of an import: the base's current one, else the main one.
+uint32_t EtablissementImport(TBaseXiZYV& ABase);
 // The GEP teachers of that base establishment bearing that name (as a 30-character name).
 uint32_t CompterProfesseursGEPDeNom(TBaseXiZYV& ABase, const std::string& ANom, uint32_t ANumeroEtablissementBase);
 
