@@ -73,7 +73,8 @@ IPtr<IErreurStatut> TransfererServiceVersPointeurGEP(TArticleService& AService) 
     TypeServiceGEP modele{};
     base.FServiceGEP->InitialiserArticle(modele);
     const bool groupe = AService.GetEstGroupe();
-    modele.GenreGroupe = groupe ? TypeGenreGroupeServiceGEP::EstUnGroupeGEP : TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
+    modele.GenreGroupe =
+        groupe ? TypeGenreGroupeServiceGEP::EstUnGroupeGEP : TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
     if (!AService.Translater(AR_MATIERE, AService.GetNumeroMatiere(), modele.NumeroMatiere) ||
         !AService.Translater(groupe ? AR_GROUPE : AR_DIVISION, AService.GetNumeroStructure(), modele.NumeroGroupe) ||
         !AService.Translater(AR_MOD_COURS, AService.GetNumeroModCours(), modele.NumeroModalite))
@@ -84,7 +85,8 @@ IPtr<IErreurStatut> TransfererServiceVersPointeurGEP(TArticleService& AService) 
     modele.NumeroEtablissement = EtablissementImport(base);
     std::vector<TypeNumeroArticle> enseignants;
     if (!AService.GetEnseignants(enseignants)) return nullptr;
-    if (enseignants.empty()) return CreerServiceGEP(base, AService, modele) ? nullptr : AService.CreateWarningTransfertGEP();
+    if (enseignants.empty())
+      return CreerServiceGEP(base, AService, modele) ? nullptr : AService.CreateWarningTransfertGEP();
     TTableImportExport* table = AService.GetTableDeTypeArticle(AR_ENSEIGNANT);
     for (TypeNumeroArticle n : enseignants) {
       // exact: the teachers' table holds teachers of services.

@@ -66,8 +66,9 @@ struct TServicesEssai {
     M.T(A::AR_DIVISION)->AddTranslation(Division, DivisionGEP);
     M.Lire(A::AR_MOD_COURS, {{"CODE", "CG"}});
     for (const char* id : {"1001", "1002"}) {
-      TCopie<TArticleIndividu> i(M, A::AR_INDIVIDU,
-                                 M.Lire(A::AR_INDIVIDU, {{"TYPE", "epp"}, {"ID", id}, {"NOM_USAGE", std::string("NOM") + id}}));
+      TCopie<TArticleIndividu> i(
+          M, A::AR_INDIVIDU,
+          M.Lire(A::AR_INDIVIDU, {{"TYPE", "epp"}, {"ID", id}, {"NOM_USAGE", std::string("NOM") + id}}));
       EXPECT_EQ(TransfererIndividuVersPointeurGEP(*i.Article), nullptr);
       uint32_t gep = 0;
       EXPECT_TRUE(i.Article->Translater(A::AR_INDIVIDU, static_cast<uint32_t>(i.Article->NumeroArticle()), gep));
@@ -131,9 +132,10 @@ TEST(TransfertServicesSTS, IndividuInconnuTraceEtPasse) {
   ASSERT_EQ(e.ServicesGEP().size(), avant + 1);
   EXPECT_EQ(e.B().FServiceGEP->Get(e.ServicesGEP().back()).NumeroProfesseur, e.ProfesseursGEP[1]);
   const auto& trace = e.M.E.LignesTrace();
-  EXPECT_NE(std::find(trace.begin(), trace.end(),
-                      "WARNING : L'individu réalisant le service n'est pas dans la liste des individus (DUREE=1.000000)"),
-            trace.end());
+  EXPECT_NE(
+      std::find(trace.begin(), trace.end(),
+                "WARNING : L'individu réalisant le service n'est pas dans la liste des individus (DUREE=1.000000)"),
+      trace.end());
 }
 
 TEST(TransfertServicesSTS, SansServiceGEPDeSaModaliteRefuse) {
