@@ -72,7 +72,8 @@ TEST(TransfertStructuresSTS, TauxUnEtDemiCreeUneFoisPuisMarque) {
   ASSERT_TRUE(ModifierDepuisSTSWEBPonderation(crees.front(), false));
   // A second file's 1.5: the same weighting, marked again.
   TMoteurSTSEssai autre(TypeTraitementGEP::TG_ConstruireBase);
-  EXPECT_EQ(e.Transferer(autre, A::AR_TAUX_POND, {{"TAUX", "1.5"}}, &TransfererTauxPonderationVersPointeurGEP), nullptr);
+  EXPECT_EQ(e.Transferer(autre, A::AR_TAUX_POND, {{"TAUX", "1.5"}}, &TransfererTauxPonderationVersPointeurGEP),
+            nullptr);
   EXPECT_EQ(PonderationsDe(e.B(), 1.5), crees);
   EXPECT_TRUE(e.B().FPonderation->Get(crees.front()).DepuisSTSWEB);
 }
