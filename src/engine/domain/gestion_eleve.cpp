@@ -4,14 +4,18 @@
 #include <set>
 #include <tuple>
 
+#include "app/application_client_serveur.h"
 #include "core/domaine.h"
 #include "core/extensions.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/appels_gardes.h"
+#include "engine/domain/eleves_mef.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/extraction.h"
 #include "engine/domain/services_proxy.h"
 #include "engine/domain/supports_selection.h"
+#include "engine/domain/tri_listes.h"
+#include "engine/domain/zyv_annuel.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -80,6 +84,59 @@ bool ModifierCreationManuelleLiens(TBaseXiZYV& ABase, uint32_t AP1, uint32_t AP2
 }
 
 void GroupesApresRetablissementLien(TBaseXiZYV&, uint32_t /*AGroupe*/) {}
+
+// The parts linked to APartie, either way.
+TCardinalDynArray PartiesLiees(TBaseXiZYV& ABase, uint32_t APartie) {
+  TXiRelationPartiesDeClasse& liens = *ABase.FRelationPartiesDeClasse;
+  TCardinalDynArray parties;
+  for (uint32_t lien : liens.NumerosArticlesDePartie1Numero(APartie)) {
+    TypeRelationPartiesDeClasse relation{};
+    if (liens.TryGet(lien, relation) && relation.NumeroPartie2 != APartie) parties.push_back(relation.NumeroPartie2);
+  }
+  for (uint32_t lien : liens.NumerosArticlesDePartie2Numero(APartie)) {
+    TypeRelationPartiesDeClasse relation{};
+    if (liens.TryGet(lien, relation) && relation.NumeroPartie1 != APartie) parties.push_back(relation.NumeroPartie1);
+  }
+  std::sort(parties.begin(), parties.end());
+  parties.erase(std::unique(parties.begin(), parties.end()), parties.end());
+  return parties;
+}
+
+// A placed course meets, on its weeks and at its real place, another normal course of the part, of a
+// part linked to it or of the part's class.
+bool CoursNeTientPlusSaPlace(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APartie) {
+  const TypeCours* cours = ABase.FCours->Contenu(ACours);
+  if (!cours || !EstPlace(cours->Etat)) return false;
+  uint64_t debut = 0;
+  if (!PlaceVraieConnue(ABase, *cours, debut)) return false;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  TypeDomaine semaines;
+  for (uint32_t r : relations.NumerosArticlesDuCoursDeRessource(ACours, G::PartieDivision, APartie))
+    semaines = semaines + relations.Get(r).DomaineRelation;
+  TypePlaceEtDuree occupation;
+  occupation.Place = static_cast<uint32_t>(debut);
+  occupation.Duree = cours->Duree;
+  occupation.Periode = cours->Periode;
+  occupation.Domaine = semaines * cours->DomaineCours * TypeDomaine::DomainePlein();
+  if (occupation.Domaine.EstVide()) return false;
+  const TypeEnsembleStatut normaux{TypeStatutCours::EnseignementNormal};
+  // Another placed course; the children of a father course stand at its place: they are no other course.
+  const auto autre = [&](uint32_t AAutre) {
+    if (AAutre == ACours) return false;
+    const TypeCours* c = ABase.FCours->Contenu(AAutre);
+    return c && EstPlace(c->Etat) && !(c->Parente == TypeParenteCours::CoursFils && c->NumeroCoursPere == ACours);
+  };
+  const auto rencontre = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+    const TCardinalDynArray chevauchants =
+        relations.NumerosCoursDeRessourceChevauchantSur(AGenre, ANumero, normaux, occupation);
+    return std::any_of(chevauchants.begin(), chevauchants.end(), autre);
+  };
+  if (rencontre(G::PartieDivision, APartie)) return true;
+  for (uint32_t liee : PartiesLiees(ABase, APartie))
+    if (rencontre(G::PartieDivision, liee)) return true;
+  const uint32_t classe = ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(APartie);
+  return classe != 0 && rencontre(G::Classe, classe);
+}
 
 }  // namespace
 
@@ -210,6 +267,74 @@ void EnregistrerRetablissementLien(TBaseXiZYV& ABase, uint32_t AP1, uint32_t AP2
     }
 }
 
+TCardinalDynArray EnregistrerCoursDepositionnesDePartie(TBaseXiZYV& ABase, uint32_t APartie) {
+  TCardinalDynArray deposes;
+  TGestionEleve* gestion = GGestionEleve;
+  if (!gestion) return deposes;
+  const TCardinalDynArray cours = ABase.FRelationCoursRessource->NumerosCoursDeRessource(
+      G::PartieDivision, APartie, {TypeStatutCours::EnseignementNormal}, TypeDomaine::DomainePlein(),
+      {TypeParenteCours::CoursFils}, true);
+  for (uint32_t c : cours) {
+    if (!CoursNeTientPlusSaPlace(ABase, c, APartie)) continue;
+    if (!EffacerOuDeposerCours(ABase, c, std::string(), std::string(), nullptr)) continue;
+    const TypeCours* apres = ABase.FCours->Contenu(c);
+    if (apres && EstPlace(apres->Etat)) continue;  // the service refused
+    gestion->TableauCoursDepositionnes.AjouterUnIndice(c);
+    deposes.push_back(c);
+  }
+  return deposes;
+}
+
+bool ConfirmationSuppressionEleveDeLaPartieDemandee(TBaseXiZYV& ABase, uint32_t APartie, uint32_t AEleve) {
+  TXiPartieDeClasse& parties = *ABase.FPartieDeClasse;
+  const uint32_t partition = parties.NumeroPartitionDePartieDeClasseNumero(APartie);
+  const uint32_t classe = parties.NumeroClasseDePartieDeClasseNumero(APartie);
+  for (uint32_t autre : ABase.FRelationRessourceEleve->NumerosPartiesDeEleveNumero(AEleve)) {
+    if (autre == APartie) continue;
+    if (parties.NumeroPartitionDePartieDeClasseNumero(autre) == partition &&
+        parties.NumeroClasseDePartieDeClasseNumero(autre) == classe)
+      return false;
+  }
+  return true;
+}
+
+std::string QuestionSuppressionEleveDeLaPartie(TBaseXiZYV& ABase, uint32_t APartie, uint32_t AEleve) {
+  std::string texte = Texte("WinEleveSupprimerEleveDeLaPartie", "Voulez-vous enlever l'élève %s de la partie %s ?");
+  TypePartieDeClasse partie{};
+  const std::string noms[2] = {StrNomPrenomEleveNumero(ABase, AEleve),
+                               ABase.FPartieDeClasse->TryGet(APartie, partie) ? std::string(partie.Nom) : ""};
+  size_t depart = 0;
+  for (const std::string& nom : noms) {
+    const size_t pos = texte.find("%s", depart);
+    if (pos == std::string::npos) break;
+    texte.replace(pos, 2, nom);
+    depart = pos + nom.size();
+  }
+  return texte;
+}
+
+bool SupprimerEleveDeLaPartie(TBaseXiZYV& ABase, uint32_t APartie, uint32_t AEleve) {
+  const uint32_t relation =
+      ABase.FRelationRessourceEleve->NumeroArticleDeGenreRessourceEtEleve(G::PartieDivision, APartie, AEleve);
+  if (!relation) return false;
+  if (ConfirmationSuppressionEleveDeLaPartieDemandee(ABase, APartie, AEleve)) {
+    const IPtr<IDialoguesGestionEleve> dialogues = GetDialoguesGestionEleve();
+    if (!dialogues || !dialogues->ConfirmerOuiNon(QuestionSuppressionEleveDeLaPartie(ABase, APartie, AEleve)))
+      return false;
+  }
+  return AppelGarde<IServiceRelationRessourceEleve>(
+      ABase, [&](IServiceRelationRessourceEleve& S) { S.Supprimer(relation, true, false, false); });
+}
+
+void NotifierGestionParElevesModifiee(bool AGestionParEleves) {
+  // varies: the running application is of the program's class, a client-server one or none (the tests)
+  auto* application = dynamic_cast<TApplicationClientServeur*>(TInstanceApplicationNorvane::Instance());
+  if (!application) return;
+  for (const IPtr<IInterface>& abonne : application->GetListeAbonnes(IAbonneGestionParEleves::IID))
+    if (IPtr<IAbonneGestionParEleves> a = Supports<IAbonneGestionParEleves>(abonne))
+      a->GestionParElevesModifiee(AGestionParEleves);
+}
+
 // ---- the common pupils ----
 
 void TElevesEnCommun::Construire(TBaseXiZYV& ABase) {
@@ -327,13 +452,7 @@ bool TElevesEnCommun::Valider(TBaseXiZYV& ABase) {
     if (perdus & CochePartie1) retires.insert({p.NumeroPartie1, e.NumeroEleve});
     if (perdus & CochePartie2) retires.insert({p.NumeroPartie2, e.NumeroEleve});
   }
-  for (const auto& [partie, eleve] : retires) {
-    const uint32_t relation =
-        ABase.FRelationRessourceEleve->NumeroArticleDeGenreRessourceEtEleve(G::PartieDivision, partie, eleve);
-    if (relation)
-      AppelGarde<IServiceRelationRessourceEleve>(
-          ABase, [&](IServiceRelationRessourceEleve& S) { S.Supprimer(relation, true, false, false); });
-  }
+  for (const auto& [partie, eleve] : retires) SupprimerEleveDeLaPartie(ABase, partie, eleve);
   for (uint32_t paire = 0; paire < FPaires.size(); ++paire) {
     const TypePartieEleveEnCommun& p = FPaires[paire];
     if (p.EtatDuLien != TypeEtatDuLien::Lien) continue;
@@ -343,6 +462,9 @@ bool TElevesEnCommun::Valider(TBaseXiZYV& ABase) {
     });
     if (NombreCochesDansLesDeux(paire) == 0)
       ModifierCreationManuelleLiens(ABase, p.NumeroPartie1, p.NumeroPartie2, false);
+    // Linked, the two parts may no longer hold their courses at the same time.
+    EnregistrerCoursDepositionnesDePartie(ABase, p.NumeroPartie1);
+    EnregistrerCoursDepositionnesDePartie(ABase, p.NumeroPartie2);
   }
   return true;
 }
@@ -350,6 +472,7 @@ bool TElevesEnCommun::Valider(TBaseXiZYV& ABase) {
 void TElevesEnCommun::Annuler(TBaseXiZYV& ABase) {
   AppelGarde<IServiceParametresConfiguration>(
       ABase, [](IServiceParametresConfiguration& S) { S.ModifierGestionParEleves(false); });
+  NotifierGestionParElevesModifiee(false);
 }
 
 bool VerifierElevesEnCommun(TBaseXiZYV& ABase) {

@@ -16,7 +16,13 @@
 // operator unchecks a common pupil from one part (the check goes in every pair with that part and
 // pupil) or asks the link of a pair; Valider only while no pair still has a pupil checked in both parts
 // without its link asked. Valider takes the unchecked pupils out of their parts and links the asked
-// pairs (their courses and groups recorded in the tracker); Annuler turns the management by pupils off.
+// pairs (their courses and groups recorded in the tracker, then, the link made, each placed course of
+// either part that now meets another course of that part, of a part linked to it or of its class on its
+// weeks unplaced and recorded); Annuler turns the management by pupils off and tells the application's
+// subscribers (`IAbonneGestionParEleves`).
+//
+// Taking a pupil out of a part asks the operator first when that part is the pupil's last of its
+// partition ("WinEleveSupprimerEleveDeLaPartie", the pupil's and the part's names); on No the pupil stays.
 //
 // Questions go to the dialogs the window layer registers in the extension registry
 // (`IDialoguesGestionEleve`); without them every question answers No and the window answers Annuler.
@@ -85,6 +91,26 @@ std::string QuestionEffectifsSaisis(bool AReplacerEffectifs);
 bool ReinitialisationAffichageRessourceEleveAgit(uint8_t AGenre, int32_t ARang, int32_t AType);
 // Resets the pupils' display resource to the personal one when its kind asks it; whether it did.
 bool ReinitialiserAffichageRessourceEleve(TBaseXiZYV& ABase, int32_t AType);
+
+// With a tracker: each placed course of the part (fathers and simple courses, over the year) that meets
+// another course of the part, of a part linked to it or of its class on its weeks is unplaced through the
+// course lists' callback and recorded; the courses unplaced.
+TCardinalDynArray EnregistrerCoursDepositionnesDePartie(TBaseXiZYV& ABase, uint32_t APartie);
+// Whether taking the pupil out of the part asks the operator first: the part is the pupil's last of its
+// partition (a part without partition: its last such part of the class).
+bool ConfirmationSuppressionEleveDeLaPartieDemandee(TBaseXiZYV& ABase, uint32_t APartie, uint32_t AEleve);
+std::string QuestionSuppressionEleveDeLaPartie(TBaseXiZYV& ABase, uint32_t APartie, uint32_t AEleve);
+// The pupil's membership of the part deleted through the service, after the operator's Yes when the
+// question is asked (headless: No); whether it went.
+bool SupprimerEleveDeLaPartie(TBaseXiZYV& ABase, uint32_t APartie, uint32_t AEleve);
+
+// What is told of a change of the management by pupils, among the running application's subscribers.
+struct IAbonneGestionParEleves : virtual IInterface {
+  static constexpr TGUID IID = Guid("{B3F06D27-94A1-4E5C-8D3B-71C2A9E4F058}");
+  virtual void GestionParElevesModifiee(bool AGestionParEleves) = 0;
+};
+// Tells the running application's subscribers (none without a client-server application).
+void NotifierGestionParElevesModifiee(bool AGestionParEleves);
 
 // For every class, every two linked parts sharing pupils: their links marked as made by hand.
 void MarquerPartiesLieesAvecElevesEnCommun(TBaseXiZYV& ABase);

@@ -4,20 +4,25 @@
 // and what it asks of the services, Annuler (and the headless window) turning management by pupils off,
 // no pair showing nothing; the end of a step: the sizes removed on Yes, no extraction question without a
 // recorded change, the groups of a re-linked pair recorded, extracted and shown; the reset of the pupils'
-// display by kind and rank; the tracker's message by counts.
+// display by kind and rank; the tracker's message by counts; a re-linked pair's placed courses that now
+// meet unplaced and recorded; the question before a pupil leaves its last part of a partition; the
+// application's subscribers told when management by pupils goes off.
 #include "engine/domain/gestion_eleve.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/application_client_serveur.h"
 #include "core/extensions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
@@ -68,7 +73,9 @@ class TServicesEleves : public TObjetInterfacable,
   }
   void LierLesParties(uint32_t AP1, uint32_t AP2, bool AObligatoire, bool AManuelle) override {
     Entrer("Liens.LierLesParties " + N(AP1) + " " + N(AP2) + " " + N(AObligatoire) + " " + N(AManuelle));
+    if (Lier) Lier(AP1, AP2);
   }
+  std::function<void(uint32_t, uint32_t)> Lier;  // what LierLesParties writes, when given
   void ModifierGestionParEleves(bool AValeur) override { Entrer("Config.ModifierGestionParEleves " + N(AValeur)); }
   void ModifierGenreAffichageEtRangRessourceEleve(TypeGenreAffichageRessourceEleve AGenre, int32_t ARang) override {
     Entrer("Config.ModifierGenreAffichageEtRangRessourceEleve " + N(static_cast<uint32_t>(AGenre)) + " " +
@@ -312,6 +319,128 @@ TEST_F(GestionEleve, ReLinkedPartsRecordTheirGroupsWhichAreExtractedAndShown) {
   EXPECT_EQ(dialogues.Appels[2], "Afficher 0") << "groups alone changed: the groups' tab";
   EXPECT_TRUE(B->FGroupe->Get(g).EstExtrait);
   EXPECT_FALSE(B->FGroupe->Get(autre).EstExtrait);
+}
+
+// Pair 1 (P1, P3) linked again: K1 of P1 and K3 of P3 stand at the same place, K2 of P3 elsewhere, K4 of
+// P1 beside a course of another class: K1 is unplaced (the first part's courses are checked first) and
+// recorded, so the courses are extracted and the display moves to them; the others keep their places.
+TEST_F(GestionEleve, ReLinkedPartsUnplaceTheCoursesThatNowMeet) {
+  TServicesEleves services(B.B);
+  services.Enregistrer();
+  services.Lier = [&](uint32_t AP1, uint32_t AP2) {
+    for (auto [a, b] : {std::pair{AP1, AP2}, std::pair{AP2, AP1}})
+      B.Article(*B->FRelationPartiesDeClasse, [&, &a = a, &b = b](TypeRelationPartiesDeClasse& l) {
+        l.NumeroPartie1 = a;
+        l.NumeroPartie2 = b;
+      });
+  };
+  TServicesMoteurEssai cours;
+  cours.Enregistrer(B.B);
+  TDialoguesEssai dialogues;
+  dialogues.Extraire = true;
+  const auto place = [&](uint32_t APartie, TypeGenreRessource AGenre, uint32_t APlace) {
+    const uint32_t k = B.Cours();
+    TypeCours c = B->FCours->Get(k);
+    c.Etat = TypeEtatCours::Pose;
+    c.Place = APlace;
+    c.Duree = 2;
+    c.DomaineCours = TypeDomaine::DomainePlein();
+    B->FCours->ModifierArticle(k, c);
+    B.Relation(k, AGenre, APartie);
+    return k;
+  };
+  const uint32_t k1 = place(P1, G::PartieDivision, 4), k2 = place(P3, G::PartieDivision, 10);
+  const uint32_t k3 = place(P3, G::PartieDivision, 5), k4 = place(P1, G::PartieDivision, 20);
+  place(D, G::Classe, 20);
+  dialogues.Fenetre = [](TElevesEnCommun& M) {
+    M.BasculerLien(0);
+    M.BasculerLien(1);
+    M.Valider(*BaseZyvCourante());
+  };
+  TerminerGestionEleves(*B.B, false, false);
+  const auto deposes = std::count_if(cours.Appels.begin(), cours.Appels.end(),
+                                     [](const std::string& A) { return A.rfind("Cours.Deposer ", 0) == 0; });
+  EXPECT_EQ(deposes, 1) << ::testing::PrintToString(cours.Appels);
+  EXPECT_EQ(B->FCours->Get(k1).Etat, TypeEtatCours::APoser);
+  for (uint32_t k : {k2, k3, k4}) EXPECT_EQ(B->FCours->Get(k).Etat, TypeEtatCours::Pose) << k;
+  ASSERT_EQ(dialogues.Appels.size(), 3u) << ::testing::PrintToString(dialogues.Appels);
+  EXPECT_NE(dialogues.Appels[1].find("Extraction "), std::string::npos);
+  EXPECT_EQ(dialogues.Appels[2], "Afficher 1") << "a course changed: the courses' tab";
+  EXPECT_TRUE(B->FCours->Get(k1).EstExtrait);
+  EXPECT_FALSE(B->FCours->Get(k3).EstExtrait);
+  EXPECT_TRUE(EnregistrerCoursDepositionnesDePartie(*B.B, P3).empty()) << "no tracker: nothing recorded";
+}
+
+// Pupil 1 is in P1 and P2, pupil 4 in P1 and P3: the parts of partition A are P1 and P2, P3 has none.
+// Unchecking pupil 1 from P2 leaves it in P1, of the same partition: no question; unchecking pupil 4 from
+// P3 leaves it in no part without partition (P1 has one): the question is asked, and No keeps it.
+TEST_F(GestionEleve, LeavingTheLastPartOfAPartitionAsksFirst) {
+  const uint32_t a = B.Article(*B->FPartition, [&](TypePartition& p) { p.NumeroClasse = C; });
+  for (uint32_t p : {P1, P2}) {
+    TypePartieDeClasse partie = B->FPartieDeClasse->Get(p);
+    partie.NumeroPartition = a;
+    B->FPartieDeClasse->ModifierArticle(p, partie);
+  }
+  TServicesEleves services(B.B);
+  services.Enregistrer();
+  TDialoguesEssai dialogues;
+  EXPECT_FALSE(ConfirmationSuppressionEleveDeLaPartieDemandee(*B.B, P2, 1)) << "still in P1 of partition A";
+  EXPECT_TRUE(ConfirmationSuppressionEleveDeLaPartieDemandee(*B.B, P3, 4)) << "its only part without partition";
+  EXPECT_TRUE(ConfirmationSuppressionEleveDeLaPartieDemandee(*B.B, P2, 3)) << "its only part of partition A";
+  TElevesEnCommun m;
+  m.Construire(*B.B);
+  // The pairs sort by partition: (P1, P3) first.
+  ASSERT_EQ(m.Paires().size(), 2u);
+  ASSERT_EQ(m.Paires()[1].NumeroPartie2, P2);
+  ASSERT_TRUE(m.BasculerCoche(Rang(m, 1, 1), 2));
+  ASSERT_TRUE(m.BasculerCoche(Rang(m, 0, 4), 2));
+  ASSERT_TRUE(m.Valider(*B.B));
+  const uint32_t membre1 = B->FRelationRessourceEleve->NumeroArticleDeGenreRessourceEtEleve(G::PartieDivision, P2, 1);
+  EXPECT_EQ(dialogues.Appels, (std::vector<std::string>{"OuiNon " + QuestionSuppressionEleveDeLaPartie(*B.B, P3, 4)}));
+  EXPECT_NE(dialogues.Appels[0].find(std::string(B->FPartieDeClasse->Get(P3).Nom)), std::string::npos);
+  const auto supprimes = [&] {
+    std::vector<std::string> lignes;
+    for (const std::string& l : services.Appels)
+      if (l.rfind("Membres.Supprimer ", 0) == 0) lignes.push_back(l);
+    return lignes;
+  };
+  EXPECT_EQ(supprimes(), (std::vector<std::string>{"Membres.Supprimer " + N(membre1) + " 100"})) << "No keeps pupil 4";
+  dialogues.Oui = true;
+  services.Appels.clear();
+  EXPECT_TRUE(SupprimerEleveDeLaPartie(*B.B, P3, 4));
+  EXPECT_EQ(supprimes().size(), 1u) << "Yes takes it out";
+  EXPECT_FALSE(SupprimerEleveDeLaPartie(*B.B, P3, 99)) << "not a member";
+}
+
+// The subscriber of the program's application is told when the window's Annuler turns management off.
+class TAbonneEssai : public TObjetInterfacable, public virtual IAbonneGestionParEleves {
+  NV_CLASSE(TAbonneEssai, TObjetInterfacable)
+ public:
+  TAbonneEssai() : TObjetInterfacable(true) {}
+  void GestionParElevesModifiee(bool AValeur) override { Valeurs.push_back(AValeur); }
+  std::vector<bool> Valeurs;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IAbonneGestionParEleves>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+TEST_F(GestionEleve, AnnulerTellsTheSubscribers) {
+  TServicesEleves services(B.B);
+  services.Enregistrer();
+  TElevesEnCommun m;
+  m.Construire(*B.B);
+  m.Annuler(*B.B);  // no client-server application: nobody to tell
+  auto* application = Creer<TApplicationClientServeur>(std::vector<std::string>{"/chemin/serveur_test"});
+  TInstanceApplicationNorvane::Enregistrer(application);
+  IPtr<TAbonneEssai> abonne(Creer<TAbonneEssai>());
+  application->AjouterAbonne(static_cast<IAbonneGestionParEleves*>(abonne.get()));
+  EXPECT_TRUE(VerifierElevesEnCommun(*B.B)) << "headless: Annuler";
+  EXPECT_EQ(abonne->Valeurs, std::vector<bool>{false});
+  application->SupprimerAbonne(static_cast<IAbonneGestionParEleves*>(abonne.get()));
+  TInstanceApplicationNorvane::Oublier();
+  application->Free();
 }
 
 TEST(GestionEleveMessage, CountsGiveTheirLines) {
