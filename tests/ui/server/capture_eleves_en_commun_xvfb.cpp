@@ -1,12 +1,11 @@
 // The screen capture of the common pupils' window, on the Xvfb display capture_ecran.sh starts: a class
 // whose parts P1 and P2 share a pupil, its picture kept beside the test program (eleves_en_commun.png):
 // the common pupil's name drawn in red in the pupils' list (the pair is not to be linked), the list of
-// pairs holding the pair's row.
+// pairs holding the pair's row, both skinned lists.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTableWidget>
 
 #include "engine/domain/gestion_eleve.h"
 #include "engine/domain/support/base_zyv_courante.h"
@@ -40,15 +39,15 @@ TEST(CaptureEcran, FicheElevesEnCommun) {
   const QImage capture = test::CaptureFenetreMontree(fiche);
   ASSERT_FALSE(capture.isNull());
   EXPECT_TRUE(capture.save(QCoreApplication::applicationDirPath() + "/eleves_en_commun.png", "PNG"));
-  EXPECT_EQ(fiche.ListeDeParties()->rowCount(), 1);
+  EXPECT_EQ(fiche.NombrePaires(), 1);
 
-  QTableWidget* liste = fiche.ListeEleves();
-  ASSERT_EQ(liste->rowCount(), 1);
-  const QRect cellule = liste->visualItemRect(liste->item(0, 0));
-  const QPoint origine = liste->viewport()->mapTo(&fiche, cellule.topLeft());
+  TNvSkinListe* liste = fiche.ListeEleves();
+  ASSERT_EQ(fiche.NombreEleves(), 1);
+  const TListRect cellule = liste->CellRect(0, 1);  // the name of the first pupil, below the title row
+  const QPoint origine = liste->Liste().mapTo(&fiche, QPoint(cellule.Left, cellule.Top));
   int rouges = 0;
-  for (int y = origine.y(); y < origine.y() + cellule.height(); ++y)
-    for (int x = origine.x(); x < origine.x() + cellule.width(); ++x) {
+  for (int y = origine.y(); y < origine.y() + cellule.Bottom - cellule.Top; ++y)
+    for (int x = origine.x(); x < origine.x() + cellule.Right - cellule.Left; ++x) {
       const QColor c = capture.pixelColor(x, y);
       rouges += c.red() > 150 && c.green() < 90 && c.blue() < 90;
     }
