@@ -1,13 +1,15 @@
 // The pupils' import of 2,000 pupils, each in its class with two responsibles of its own, against SQLite
 // inserting the same rows.
 //
-// Ours is the import as the program runs it (`TImportEleve::LancerImport` over the text of the file, on
-// the product imports' base with its local services, a base that manages pupils): each line's pupil
+// Ours is the import as the program runs it (`TImportEleve::LancerImport` over the text of the file) on the
+// server program's own base (`TBaseServeurProgramme`: "Base.zyv" created in a fresh data folder, with the
+// program's local services, switched to management by pupils through its service): each line's pupil
 // searched and created, placed in its class, its two responsibles searched, created and linked through
-// the services. SQLite's side, on a file in WAL mode with synchronous NORMAL, runs one transaction per
-// line: the class looked up by name, the pupil, its class membership, its two responsibles and their
-// links inserted. Each run starts from an empty base on both sides; both run in one process, interleaved
-// (ours, then SQLite's, in each run), each timed on this thread's CPU time; three runs, each line giving
+// the services, each change journalled into the base's file as the services commit it. The base is then
+// saved and closed, untimed, and its file must have grown by the journal. SQLite's side, on a file in WAL mode with
+// synchronous NORMAL, runs one transaction per line: the class looked up by name, the pupil, its class membership, its
+// two responsibles and their links inserted. Each run starts from an empty base on both sides; both run in one process,
+// interleaved (ours, then SQLite's, in each run), each timed on this thread's CPU time; three runs, each line giving
 // minimum / median / maximum. Both sides must hold 2,000 pupils. Goal: ours within 2 times SQLite's time
 // (SQLite / ours at least 0.5). Built and run by scripts/bench (Release); no test checks the figures.
 #include <benchmark/benchmark.h>
@@ -15,19 +17,26 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/flux.h"
+#include "core/support/application_essai.h"
+#include "core/support/versions.h"
 #include "exchange/import_produit/import_eleve.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
-#include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/importexport/sources_texte.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "mesures_bench.h"
 #include "model/params/parametres_configuration.h"
-#include "model/shared/table_drv_regimes_examens.h"
+#include "model/params/services_parametres_zyv.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_eleve.h"
+#include "serveur/base_programme.h"
 #include "sqlite_bench.h"
 
 namespace {
@@ -46,30 +55,47 @@ std::string Fichier() {
   return texte;
 }
 
-// Ours: the import into a fresh base; the pupils it holds after.
-size_t ImporterNous(const std::string& ATexte, double& ATemps) {
-  nv::test::TBaseImportEssai base;
-  base.B().FParametresConfiguration->SetGestionParEleves(true);
-  // A new base's empty exit regime, that of both years of every pupil.
-  base.B().FRegimeSortie->SetNumeroArticleVide(
-      base.Base.Article(*base.B().FRegimeSortie, [](nv::TypeRegimeSortie&) {}));
-  nv::UniqueObjet<nv::TImportEleve> import(nv::Creer<nv::TImportEleve>());
-  nv::TMemoryStream flux;
-  flux.Write(ATexte.data(), static_cast<int64_t>(ATexte.size()));
-  nv::TOptionsFormatImportZYV options;
-  nv::UniqueObjet<nv::TSourceImportTxt> source(nv::Creer<nv::TSourceImportTxt>(&flux, ';', 0, &options));
-  nv::TCorrespondanceImport correspondance(false);
-  nv::TCorrespondanceImport* colonnes = &correspondance;
-  source->InitialiserCorrespondance(colonnes);
-  const std::vector<std::string> champs{"NOM", "PRENOM", "Classe", "R1_Nom", "R1_Prenom", "R2_Nom", "R2_Prenom"};
-  for (size_t i = 0; i < champs.size(); ++i)
-    correspondance.Associer(std::to_string(i + 1),
-                            static_cast<nv::TChampImport*>(import->ChercherChampParNom(champs[i])));
-  const double debut = bench::TempsProcesseur();
-  import->LancerImport(source.get(), &correspondance, [
-  ](nv::TypeCodeValidationImportExport, nv::TObject*, const nv::EExceptionImportExport*, int32_t){});
-  ATemps = bench::TempsProcesseur() - debut;
-  return base.B().FEleve->NumerosArticles().size();
+// Ours: the import into the program's base created in a fresh data folder ADossier; the pupils it holds
+// after. The file's growth by the journal is checked.
+size_t ImporterNous(const std::string& ATexte, const std::string& ADossier, double& ATemps) {
+  std::filesystem::create_directories(ADossier);
+  nv::IPtr<nv::TBaseServeurProgramme> programme(nv::Creer<nv::TBaseServeurProgramme>());
+  if (!programme->Ouvrir(ADossier)) throw std::runtime_error("la base du programme n'a pas été créée");
+  const uint32_t rangAvant = nv::RangBaseCourante();
+  nv::SetRangBaseCourante(0);
+  size_t eleves = 0;
+  try {
+    auto& base = *static_cast<nv::TBaseXiZYV*>(programme->NetBase()->BaseXi());
+    base.GetService<nv::IServiceParametresConfiguration>()->ModifierGestionParEleves(true);
+    if (!base.FParametresConfiguration->GestionParEleves()) throw std::runtime_error("gestion par élèves");
+    const std::string fichier = ADossier + nv::NomFichierBaseServeur;
+    const auto tailleAvant = std::filesystem::file_size(fichier);
+    nv::UniqueObjet<nv::TImportEleve> import(nv::Creer<nv::TImportEleve>());
+    nv::TMemoryStream flux;
+    flux.Write(ATexte.data(), static_cast<int64_t>(ATexte.size()));
+    nv::TOptionsFormatImportZYV options;
+    nv::UniqueObjet<nv::TSourceImportTxt> source(nv::Creer<nv::TSourceImportTxt>(&flux, ';', 0, &options));
+    nv::TCorrespondanceImport correspondance(false);
+    nv::TCorrespondanceImport* colonnes = &correspondance;
+    source->InitialiserCorrespondance(colonnes);
+    const std::vector<std::string> champs{"NOM", "PRENOM", "Classe", "R1_Nom", "R1_Prenom", "R2_Nom", "R2_Prenom"};
+    for (size_t i = 0; i < champs.size(); ++i)
+      correspondance.Associer(std::to_string(i + 1),
+                              static_cast<nv::TChampImport*>(import->ChercherChampParNom(champs[i])));
+    const double debut = bench::TempsProcesseur();
+    import->LancerImport(source.get(), &correspondance, [
+    ](nv::TypeCodeValidationImportExport, nv::TObject*, const nv::EExceptionImportExport*, int32_t){});
+    ATemps = bench::TempsProcesseur() - debut;
+    eleves = base.FEleve->NumerosArticles().size();
+    if (std::filesystem::file_size(fichier) <= tailleAvant) throw std::runtime_error("rien n'a été journalisé");
+  } catch (...) {
+    nv::SetRangBaseCourante(rangAvant);
+    programme->Fermer();
+    throw;
+  }
+  nv::SetRangBaseCourante(rangAvant);
+  programme->Fermer();
+  return eleves;
 }
 
 // SQLite: the same rows into a fresh file base; the pupils it holds after.
@@ -143,13 +169,17 @@ size_t ImporterSqlite(const std::string& ADossier, int ARun, double& ATemps) {
 }
 
 void BM_ImportEleves(benchmark::State& AEtat) {
+  // What opening the program's base needs in this process: the product's version and an enciphering of
+  // the credentials a new base's parameters hold.
+  const nv::test::ApplicationEnregistree application(nv::test::Version("ZYV", 16, 0, 3, 1));
+  const nv::test::TChiffrementTestInstalle chiffrement;
   const std::string texte = Fichier();
   bench::TDossierTemporaire dossier("nv_bench_eleves_");
   bench::Serie tempsNous, tempsSqlite;
   for (auto _ : AEtat) {
     for (int run = 0; run < NbRuns; ++run) {
       double temps = 0;
-      const size_t nous = ImporterNous(texte, temps);
+      const size_t nous = ImporterNous(texte, dossier.Chemin + "/nous" + std::to_string(run) + "/", temps);
       tempsNous.Ajouter(temps);
       const size_t sqlite = ImporterSqlite(dossier.Chemin, run, temps);
       tempsSqlite.Ajouter(temps);
@@ -159,7 +189,7 @@ void BM_ImportEleves(benchmark::State& AEtat) {
     }
   }
   std::printf("\nThe import of %u pupils with two responsibles each, %d runs:\n", NbEleves, NbRuns);
-  bench::RapportContreSqlite("ours (TImportEleve through the services)",
+  bench::RapportContreSqlite("ours (TImportEleve through the services of the program's file base)",
                              "SQLite (WAL, synchronous NORMAL, a transaction a line)", tempsNous, tempsSqlite, 0.5);
 }
 BENCHMARK(BM_ImportEleves)->Iterations(1)->Unit(benchmark::kMillisecond);

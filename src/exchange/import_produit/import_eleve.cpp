@@ -184,6 +184,7 @@ void TImportEleve::DebuterImport(TCorrespondanceImport* ACorresp) {
   FNbLigneIgnoree = 0;
   FFamille->InitialiserImport(ACorresp);
   if (FEnSimulation || !FXiBase || !FXiBase->FParametresConfiguration) return;
+  FRetenueLogins = std::make_unique<TRetenueTextesCryptes>();
   if (FXiBase->FParametresConfiguration->GestionParEleves()) return;
   if (!ConfirmerGestionParEleves())
     throw ZYVExceptionAnnulation("La base ne gère pas les élèves : importation annulée");
@@ -197,6 +198,7 @@ void TImportEleve::DebuterImport(TCorrespondanceImport* ACorresp) {
 }
 
 void TImportEleve::ValiderEtTransfererImport(TCorrespondanceImport*, const TypeHandlerImportExport&) {
+  FRetenueLogins.reset();
   if (FFamille->FNbCreationFamille > 0) AjouterCreationEntite("Famille", false, FFamille->FNbCreationFamille);
   if (FFamille->FNbCreationSousFamille > 0)
     AjouterCreationEntite("SousFamille", false, FFamille->FNbCreationSousFamille);

@@ -26,9 +26,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/aleatoire.h"
 #include "exchange/import_produit/import_zyv.h"
 #include "exchange/importexport/champs_types_import.h"
 #include "exchange/importexport/views_import_export.h"
@@ -93,6 +95,8 @@ class TImportEleve : public TImportZYV {
   TypeImportResponsable FResp1, FResp2;
   // Whether the format accepts the switch to management by pupils for a run without operator.
   bool FAccepterGestionParEleves = false;
+  // The scrambled logins' texts kept during a real run.
+  std::unique_ptr<TRetenueTextesCryptes> FRetenueLogins;
 
  private:
   // The line's pupil, found or created (ACree); 0 when there is none.
