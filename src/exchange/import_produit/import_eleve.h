@@ -21,6 +21,11 @@
 // that existed counts 1 modification when its record, contact details or options changed. A refused
 // write counts the line among those not processed correctly.
 //
+// From the start of a real run to its end the texts of the scrambled logins compared are kept
+// (`TRetenueTextesCryptes`, core/aleatoire.h): each responsible made searches and inserts its logins in
+// the logins' indexes, which would otherwise unscramble the same stored logins again at every line; they
+// are wiped at the end of the run (or when the import goes).
+//
 // Ownership: the table owns its fields. Threads: the main thread.
 #pragma once
 
