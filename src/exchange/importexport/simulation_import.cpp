@@ -6,6 +6,7 @@
 #include "core/aleatoire.h"
 #include "core/textes_traduits.h"
 #include "exchange/importexport/champs_types_import.h"
+#include "exchange/importexport/source_sql.h"
 #include "exchange/importexport/sources_texte.h"
 
 namespace nv {
@@ -140,7 +141,8 @@ void TViewImportSimulation::EcrireOptions(TProprietes* AProprietes) {
     AProprietes->Affecter("LIGNESENTETE", TValeur::DepuisInteger(vue->FNePasImporterXPremieresLignes));
     AProprietes->Affecter("SEPARATEUR", TValeur::DepuisInteger(static_cast<unsigned char>(vue->FSeparateurChamps)));
   } else if (FTypeSource == tsiSQL) {
-    AProprietes->Affecter("CONNEXION", TValeur::DepuisString(FConnexion));
+    // A password typed for the run stays out of the file.
+    AProprietes->Affecter("CONNEXION", TValeur::DepuisString(ConnexionSansMotDePasse(FConnexion)));
   } else {
     AProprietes->Affecter("URL", TValeur::DepuisString(FUrl));
     AProprietes->Affecter("RACINE", TValeur::DepuisString(FRacine));
