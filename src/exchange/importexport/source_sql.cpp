@@ -22,8 +22,8 @@ namespace nv {
 
 namespace {
 
-const TChaineRessource& GMsgErreurConnexionSQL = DeclarerChaineRessource(
-    "ImportExport", "ErreurConnexionSQL", "Erreur durant la connection à la base de données.");
+const TChaineRessource& GMsgErreurConnexionSQL =
+    DeclarerChaineRessource("ImportExport", "ErreurConnexionSQL", "Erreur durant la connection à la base de données.");
 const TChaineRessource& GMsgErreurRequeteSQL =
     DeclarerChaineRessource("ImportExport", "ErreurRequeteSQL", "Erreur pendant la requete SQL.");
 const TChaineRessource& GMsgChampSQLInconnu = DeclarerChaineRessource(
@@ -166,13 +166,13 @@ void TSourceImportSQL::Connexion() {
   if (!LirePaires(FConnectionString, paires, raison)) LeverConnexion(raison);
   std::string pilote, base, hote, port, utilisateur, motDePasse;
   for (const TPaireConnexion& paire : paires) {
-    std::string* cible = paire.Cle == ClePilote           ? &pilote
-                         : paire.Cle == CleBase           ? &base
-                         : paire.Cle == CleHote           ? &hote
-                         : paire.Cle == ClePort           ? &port
-                         : paire.Cle == CleUtilisateur    ? &utilisateur
-                         : paire.Cle == CleMotDePasse     ? &motDePasse
-                                                          : nullptr;
+    std::string* cible = paire.Cle == ClePilote        ? &pilote
+                         : paire.Cle == CleBase        ? &base
+                         : paire.Cle == CleHote        ? &hote
+                         : paire.Cle == ClePort        ? &port
+                         : paire.Cle == CleUtilisateur ? &utilisateur
+                         : paire.Cle == CleMotDePasse  ? &motDePasse
+                                                       : nullptr;
     if (!cible) LeverConnexion("unknown connection setting \"" + paire.Cle + "\"");
     *cible = paire.Valeur;
   }
@@ -198,7 +198,8 @@ void TSourceImportSQL::Connexion() {
     if (!utilisateur.empty()) connexion->Base.setUserName(QString::fromStdString(utilisateur));
     if (!motDePasse.empty()) connexion->Base.setPassword(QString::fromStdString(motDePasse));
     // Every transaction of the session read-only unless one asks otherwise; each query's own below.
-    connexion->Base.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c default_transaction_read_only=on'"));
+    connexion->Base.setConnectOptions(
+        QStringLiteral("connect_timeout=10;options='-c default_transaction_read_only=on'"));
   } else {
     connexion->Base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
   }
@@ -234,9 +235,17 @@ void TSourceImportSQL::EffectuerRequete() {
   }
   auto requete = std::make_unique<QSqlQuery>(cnx.Base);
   requete->setForwardOnly(true);
+  std::string echec;
   if (!requete->prepare(QString::fromStdString(instruction)) || !requete->exec())
-    LeverRequete(EnTexte(requete->lastError().text()));
-  if (!requete->isSelect()) LeverRequete("the statement gives no rows: " + instruction);
+    echec = EnTexte(requete->lastError().text());
+  else if (!requete->isSelect())
+    echec = "the statement gives no rows: " + instruction;
+  if (!echec.empty()) {
+    // The failed transaction ends before its statement is freed.
+    FermerRequete();
+    requete.reset();
+    LeverRequete(echec);
+  }
   cnx.Requete = std::move(requete);
   cnx.Parcourue = false;
   FNomsIndexes.clear();

@@ -52,9 +52,9 @@ TEST_F(SourceSQLite, ListeDesChampsChoisis) { CasListeChampsSQL(Connexion()); }
 TEST_F(SourceSQLite, ColonneInconnueFinitLaCourse) { CasColonneInconnueSQL(Connexion()); }
 
 TEST_F(SourceSQLite, RequetesQuiEcriventOuSEnchainentRefusees) {
-  CasRequetesRefuseesSQL(Connexion(), [this] { return Etat(); },
-                         {"ATTACH DATABASE '" + FDossier.Chemin() + "/autre.sqlite' AS autre", "PRAGMA user_version = 7",
-                          "VACUUM"});
+  CasRequetesRefuseesSQL(
+      Connexion(), [this] { return Etat(); },
+      {"ATTACH DATABASE '" + FDossier.Chemin() + "/autre.sqlite' AS autre", "PRAGMA user_version = 7", "VACUUM"});
   EXPECT_FALSE(std::filesystem::exists(FDossier.Chemin() + "/autre.sqlite"));
 }
 
