@@ -32,9 +32,10 @@ class SourcePostgreSQL : public ::testing::Test {
     QSqlDatabase base = Administration();
     ASSERT_TRUE(base.open()) << base.lastError().text().toStdString();
     QSqlQuery q(base);
-    for (const char* sql : {"DROP TABLE IF EXISTS personnes", "DROP TABLE IF EXISTS vide",
-                            "DROP SEQUENCE IF EXISTS compteur", "CREATE TABLE personnes (id INTEGER, nom TEXT, ville TEXT)",
-                            "CREATE TABLE vide (id INTEGER)", "CREATE SEQUENCE compteur"})
+    for (const char* sql :
+         {"DROP TABLE IF EXISTS personnes", "DROP TABLE IF EXISTS vide", "DROP SEQUENCE IF EXISTS compteur",
+          "CREATE TABLE personnes (id INTEGER, nom TEXT, ville TEXT)", "CREATE TABLE vide (id INTEGER)",
+          "CREATE SEQUENCE compteur"})
       ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
     for (int i = 10; i >= 1; --i)
       ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO personnes VALUES (%1, 'Nom%1', 'Ville%1')").arg(i)));
@@ -77,17 +78,18 @@ TEST_F(SourcePostgreSQL, ColonneInconnueFinitLaCourse) { CasColonneInconnueSQL(C
 
 TEST_F(SourcePostgreSQL, RequetesQuiEcriventOuSEnchainentRefusees) {
   // The superuser's session: only the read-only transaction stands between the query and the data.
-  CasRequetesRefuseesSQL(Connexion(), [] { return Etat(); },
-                         {"SELECT nextval('compteur')", "SELECT id FROM personnes FOR UPDATE",
-                          "SET TRANSACTION READ WRITE", "COMMIT",
-                          "WITH d AS (DELETE FROM personnes RETURNING id) SELECT id FROM d"});
+  CasRequetesRefuseesSQL(
+      Connexion(), [] { return Etat(); },
+      {"SELECT nextval('compteur')", "SELECT id FROM personnes FOR UPDATE", "SET TRANSACTION READ WRITE", "COMMIT",
+       "WITH d AS (DELETE FROM personnes RETURNING id) SELECT id FROM d"});
 }
 
 TEST_F(SourcePostgreSQL, FichierDeMotsDePasse) {
   DossierTemporaire dossier;
   const std::string fichier = dossier.Chemin() + "/pgpass";
   const std::string connexion = Variable("NV_ESSAI_PG");
-  const std::string port = connexion.substr(connexion.find("PORT=") + 5, connexion.find(";BASE") - connexion.find("PORT=") - 5);
+  const std::string port =
+      connexion.substr(connexion.find("PORT=") + 5, connexion.find(";BASE") - connexion.find("PORT=") - 5);
   EcrireFichier(fichier, "127.0.0.1:" + port + ":*:" + Variable("NV_ESSAI_PG_ADMIN") + ":" +
                              Variable("NV_ESSAI_PG_ADMIN_MDP") + "\n");
   std::filesystem::permissions(fichier, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
