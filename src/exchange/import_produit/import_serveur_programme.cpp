@@ -14,6 +14,8 @@
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "exchange/importexport/formats_import_export.h"
 #include "exchange/importexport/simulation_import.h"
+#include "exchange/importexport/source_ldap.h"
+#include "exchange/importexport/source_sql.h"
 #include "exchange/importexport/sources_texte.h"
 
 namespace nv {
@@ -95,22 +97,69 @@ bool TImportServeurProgramme::Importer(const std::string& ATable, const std::str
   auto* import = static_cast<TImportAvecRapport*>(table);
 
   if (!TFile::Exists(AFormat)) throw Exception("Format d'importation introuvable : " + AFormat);
-  UniqueObjet<TFileStream> flux(Creer<TFileStream>(AFichier, fmOpenRead | fmShareDenyWrite));
-  TViewImportSimulation source(tsiTexteAvecSeparateur);
+  // The kind of source the format's "GENERAL" describes: a connection for SQL, a server for LDAP, else text.
+  TypeSourceImport genre = tsiTexteAvecSeparateur;
+  {
+    std::string erreur;
+    TImportExportSauvegardeFormat lecture([&erreur](const std::string& AMessage) { erreur = AMessage; });
+    lecture.LireLesParametresDImport(AFormat, nullptr, nullptr, nullptr, false);
+    if (!erreur.empty()) throw Exception("Format d'importation illisible : " + AFormat + " : " + erreur);
+    if (const TProprietes* general =
+            lecture.FProprietes ? lecture.FProprietes->Get(NoeudGeneralFormat, static_cast<TProprietes*>(nullptr))
+                                : nullptr) {
+      if (!general->Get("CONNEXION", "").empty())
+        genre = tsiSQL;
+      else if (!general->Get("URL", "").empty())
+        genre = tsiLDAP;
+    }
+  }
+  UniqueObjet<TFileStream> flux;
+  if (genre == tsiTexteAvecSeparateur) flux.reset(Creer<TFileStream>(AFichier, fmOpenRead | fmShareDenyWrite));
+  TViewImportSimulation source(genre);
   source.FOptionsFormat.reset(Creer<TOptionsFormatImportZYV>());
-  source.SetFichier(flux.get(), AFichier);
+  if (flux) source.SetFichier(flux.get(), AFichier);
   TCorrespondanceImport correspondance(false);
   std::string erreurFormat;
   TImportExportSauvegardeFormat format([&erreurFormat](const std::string& AMessage) { erreurFormat = AMessage; });
   format.LireLesParametresDImport(AFormat, vue.get(), &source, &correspondance, false);
   if (!erreurFormat.empty()) throw Exception("Format d'importation illisible : " + AFormat + " : " + erreurFormat);
-  if (format.FProprietes)
-    if (TProprietes* general = format.FProprietes->Get(NoeudGeneralFormat, static_cast<TProprietes*>(nullptr)))
-      source.FOptionsFormat->LireOptions(general);
+  TProprietes* general =
+      format.FProprietes ? format.FProprietes->Get(NoeudGeneralFormat, static_cast<TProprietes*>(nullptr)) : nullptr;
+  if (general) source.FOptionsFormat->LireOptions(general);
 
-  UniqueObjet<TSourceImport> texte(source.InitSourceImport(false));
+  // The columns the format maps to a field.
+  std::vector<std::string> associees;
+  for (const TCorrespondanceImportExport::TypeEntree& entree : correspondance.Entrees())
+    if (entree.Champ) associees.push_back(entree.Nom);
+  UniqueObjet<TSourceImport> texte;
+  try {
+    if (genre == tsiSQL) {
+      // The query of the table, read-only; the columns its result lacks are left.
+      auto* sql = Creer<TSourceImportSQL>(source.FConnexion, source.FRequete, source.FOptionsFormat.get());
+      texte.reset(sql);
+      sql->InitialiserListeChamps();
+      std::vector<std::string> presentes;
+      for (const std::string& nom : associees)
+        for (const std::string& colonne : sql->TousLesChampsSource())
+          if (ComparerNomsChamps(nom, colonne) == 0) presentes.push_back(colonne);
+      sql->SetListeChamps(presentes);
+      sql->FNombreLignes = -1;
+    } else if (genre == tsiLDAP) {
+      // Every entry the format's filter finds under its root, the mapped attributes read.
+      auto* ldap =
+          Creer<TSourceImportLDAP>(source.FLogin, source.FMotDePasse, source.FUrl, source.FRacine, source.FFiltre);
+      texte.reset(ldap);
+      ldap->FConnexionAnonyme = source.FAnonyme;
+      ldap->FLiaisonEnClairAutorisee = general && general->Get("LIAISONENCLAIR", false);
+      ldap->SetListeChamps(associees);
+    } else {
+      texte.reset(source.InitSourceImport(false));
+    }
+  } catch (const EExceptionImportExport& e) {
+    throw Exception(std::string("Source de l'importation inaccessible : ") + e.what());
+  }
   if (!texte) throw Exception("Fichier à importer illisible : " + AFichier);
-  // The file's columns, each given the field the format maps it to (a column the file lacks is left).
+  // The source's columns, each given the field the format maps it to (a column the source lacks is left).
   TCorrespondanceImport colonnes(false);
   TCorrespondanceImport* liste = &colonnes;
   texte->InitialiserCorrespondance(liste);

@@ -26,8 +26,7 @@ const TChaineRessource& GMsgRechercheInterrompue =
     DeclarerChaineRessource("ImportExport", "RechercheInterrompue", "Execution de la recherche interrompue.");
 const TChaineRessource& GMotVraiLDAP = DeclarerChaineRessource("ImportExport", "VraiLDAP", "VRAI");
 const TChaineRessource& GMotFauxLDAP = DeclarerChaineRessource("ImportExport", "FauxLDAP", "FAUX");
-const TChaineRessource& GMsgChaineOctets =
-    DeclarerChaineRessource("ImportExport", "ChaineOctets", "Chaine d'octets.");
+const TChaineRessource& GMsgChaineOctets = DeclarerChaineRessource("ImportExport", "ChaineOctets", "Chaine d'octets.");
 const TChaineRessource& GMsgDescripteurSecurite =
     DeclarerChaineRessource("ImportExport", "DescripteurSecurite", "Security Descriptor");
 
@@ -92,20 +91,16 @@ std::string DateLDAP(std::string_view AValeur, bool AUtc) {
 std::string TexteDeLaValeur(const berval& AValeur, TypeSyntaxe ASyntaxe) {
   const std::string_view valeur(AValeur.bv_val ? AValeur.bv_val : "", AValeur.bv_len);
   switch (ASyntaxe) {
-    case TypeSyntaxe::Binaire:
-      return ChargerChaineRessource(GMsgChaineOctets);
-    case TypeSyntaxe::Descripteur:
-      return ChargerChaineRessource(GMsgDescripteurSecurite);
+    case TypeSyntaxe::Binaire: return ChargerChaineRessource(GMsgChaineOctets);
+    case TypeSyntaxe::Descripteur: return ChargerChaineRessource(GMsgDescripteurSecurite);
     case TypeSyntaxe::Booleen:
       if (valeur == "TRUE") return ChargerChaineRessource(GMotVraiLDAP);
       if (valeur == "FALSE") return ChargerChaineRessource(GMotFauxLDAP);
       return {};
     case TypeSyntaxe::Date:
-    case TypeSyntaxe::DateUTC:
-      return DateLDAP(valeur, ASyntaxe == TypeSyntaxe::DateUTC);
+    case TypeSyntaxe::DateUTC: return DateLDAP(valeur, ASyntaxe == TypeSyntaxe::DateUTC);
     case TypeSyntaxe::Entier:
-    case TypeSyntaxe::Chaine:
-      break;
+    case TypeSyntaxe::Chaine: break;
   }
   if (valeur.find('\0') != std::string_view::npos || !EstUtf8Valide(valeur))
     return ChargerChaineRessource(GMsgChaineOctets);

@@ -63,7 +63,7 @@ TEST(SourceLDAP, ListerObjectClassesDonneChaqueValeurUneFois) {
   source.ListerObjectClasses(classes);
   EXPECT_EQ(classes, (std::vector<std::string>{"TOP", "dcObject", "organization", "organizationalUnit", "person",
                                                "organizationalPerson", "inetOrgPerson", "posixAccount", "essaiEleve",
-                                               "groupOfNames"}));
+                                               "groupOfNames", "room"}));
 }
 
 TEST(SourceLDAP, LiaisonsAuthentifiees) {
