@@ -12,6 +12,7 @@
 #include "exchange/import_produit/import_zyv.h"
 #include "exchange/import_produit/imports_matieres_classes_salles.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
+#include "exchange/import_produit/views_import_zyv.h"
 #include "exchange/importexport/formats_import_export.h"
 #include "exchange/importexport/simulation_import.h"
 #include "exchange/importexport/source_ldap.h"
@@ -115,8 +116,8 @@ bool TImportServeurProgramme::Importer(const std::string& ATable, const std::str
   }
   UniqueObjet<TFileStream> flux;
   if (genre == tsiTexteAvecSeparateur) flux.reset(Creer<TFileStream>(AFichier, fmOpenRead | fmShareDenyWrite));
-  TViewImportSimulation source(genre);
-  source.FOptionsFormat.reset(Creer<TOptionsFormatImportZYV>());
+  // The product's preview view: the format's product options read with the source's settings.
+  TViewImportSimulationZYV source(genre);
   if (flux) source.SetFichier(flux.get(), AFichier);
   TCorrespondanceImport correspondance(false);
   std::string erreurFormat;
@@ -125,7 +126,6 @@ bool TImportServeurProgramme::Importer(const std::string& ATable, const std::str
   if (!erreurFormat.empty()) throw Exception("Format d'importation illisible : " + AFormat + " : " + erreurFormat);
   TProprietes* general =
       format.FProprietes ? format.FProprietes->Get(NoeudGeneralFormat, static_cast<TProprietes*>(nullptr)) : nullptr;
-  if (general) source.FOptionsFormat->LireOptions(general);
 
   // The columns the format maps to a field.
   std::vector<std::string> associees;
