@@ -3,8 +3,8 @@
 #include "app/affichages_listes.h"
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "kernel/utilisateurs_droits.h"
-#include "model/timetable/base_xi_zyv.h"
 #include "model/params/parametres_configuration.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
