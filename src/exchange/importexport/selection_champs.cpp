@@ -45,7 +45,9 @@ struct TColonnesSource {
     else
       throw EInvalidCast("La source n'est ni une source SQL ni une source LDAP");
   }
-  const std::vector<std::string>& Toutes() const { return Sql ? Sql->TousLesChampsSource() : Ldap->TousLesChampsSource(); }
+  const std::vector<std::string>& Toutes() const {
+    return Sql ? Sql->TousLesChampsSource() : Ldap->TousLesChampsSource();
+  }
   const std::vector<std::string>& Choisies() const { return Sql ? Sql->GetListeChamps() : Ldap->GetListeChamps(); }
   void Choisir(const std::vector<std::string>& AListe) const {
     if (Sql)
@@ -68,7 +70,8 @@ TModeleSelectionChamps::~TModeleSelectionChamps() {
 }
 
 void TModeleSelectionChamps::Init(TViewImportSimulation* ASource, TViewImportExportTable* AViewDestin,
-                                  TImport* ATableDestin, TCorrespondanceImport* ACorrespSauvee, bool AChangementSource) {
+                                  TImport* ATableDestin, TCorrespondanceImport* ACorrespSauvee,
+                                  bool AChangementSource) {
   FViewSimul = ASource;
   FTableDestin = ATableDestin;
   FViewTable = AViewDestin;
@@ -204,7 +207,8 @@ TypeEtatElementMenu TModeleSelectionChamps::EtatElement(const TypeElementMenuCha
 void TModeleSelectionChamps::ChoisirChamp(int32_t ACol, int32_t ATag) {
   if (!FCorrespondance || ACol < 0 || ACol >= NbColonnes()) return;
   TChampImport* champ = nullptr;
-  if (ATag >= 0 && FViewTable && FTableDestin) champ = FTableDestin->GetChampParPath(FViewTable->GetNomChampParPosition(ATag));
+  if (ATag >= 0 && FViewTable && FTableDestin)
+    champ = FTableDestin->GetChampParPath(FViewTable->GetNomChampParPosition(ATag));
   const std::string nom = NomColonne(ACol);
   FCorrespondance->Associer(nom, champ);
   if (FCorrespSauvee) FCorrespSauvee->Associer(nom, champ);
@@ -272,7 +276,8 @@ int32_t TModeleSelectionChamps::Largeur(int32_t ACol, int32_t ALargeurListe, con
   for (const TypeSimulTailleColonne& taille : FTailleColonne)
     if (taille.NomColonne == nom) return taille.Taille;
   int32_t largeur = 0;
-  for (const std::string& entete : Entetes(ACol)) largeur = std::max(largeur, ALargeurTexte(entete, true) + MargeEntete);
+  for (const std::string& entete : Entetes(ACol))
+    largeur = std::max(largeur, ALargeurTexte(entete, true) + MargeEntete);
   for (int32_t rang = 0; rang < NbLignes(); ++rang)
     largeur = std::max(largeur, ALargeurTexte(Cellule(ACol, rang).Texte, false) + MargeCellule);
   return std::min(largeur, ALargeurListe - MargeListe);

@@ -116,6 +116,8 @@ class TModeleSelectionChamps {
   void SupprimerColonne(int32_t ACol);
   // After the column choice: the source's mapping rebuilt, the saved one restored.
   void ColonnesChoisies();
+  // After the caller changed the mapping: the menu and the preview again, the source not re-read.
+  void Actualiser() { Reconstruire(false); }
 
   int32_t FSelectCol = 0;
   // The wait window's gauge, given to the source while a preview runs (none: no gauge).

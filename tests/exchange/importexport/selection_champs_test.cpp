@@ -40,9 +40,9 @@ class TViewImportPersonnes : public TViewImportBase {
   NV_CLASSE(TViewImportPersonnes, TViewImportBase)
  public:
   void DeclarerTables() override {
-    DeclarerTableAvecCategories("Personnes", "Personnes", "personnes.txt", {{"Nom", "Identité"}, {"Prenom", "Identité"}},
-                                {{"Nom", "Nom", 0}, {"Prenom", "Prénom", 0}, {"Ville", "Ville", 0}},
-                                ClasseImportExport<TImportPersonnes>());
+    DeclarerTableAvecCategories(
+        "Personnes", "Personnes", "personnes.txt", {{"Nom", "Identité"}, {"Prenom", "Identité"}},
+        {{"Nom", "Nom", 0}, {"Prenom", "Prénom", 0}, {"Ville", "Ville", 0}}, ClasseImportExport<TImportPersonnes>());
   }
 };
 
