@@ -86,7 +86,8 @@ const std::string& TModeleSelectionPlanning::ChampSourceAffiche(int32_t ACol) co
 
 std::string TModeleSelectionPlanning::TitreColonne(int32_t ACol) const {
   const std::string& source = ChampSourceAffiche(ACol);
-  const TChampImport* champ = source.empty() || !GetCorrespondance() ? nullptr : GetCorrespondance()->GetAssocie(source);
+  const TChampImport* champ =
+      source.empty() || !GetCorrespondance() ? nullptr : GetCorrespondance()->GetAssocie(source);
   if (!champ) return ChargerChaineRessource(GMsgChampIgnorePlanning);
   const int32_t index = IndexSource(source);
   return index >= 0 ? FModele.Entetes(index).back() : champ->FNom;

@@ -35,7 +35,9 @@ class TModeleSelectionPlanning {
   // EInvalidCast when the table is not a planning import.
   void Init(TViewImportSimulation* ASource, TViewImportExportTable* AViewDestin, TImport* ATableDestin,
             TCorrespondanceImport* ACorrespSauvee, bool AChangementSource);
-  void SetSurListeChange(std::function<void()> ASurListeChange) { FModele.SetSurListeChange(std::move(ASurListeChange)); }
+  void SetSurListeChange(std::function<void()> ASurListeChange) {
+    FModele.SetSurListeChange(std::move(ASurListeChange));
+  }
   TCorrespondanceImport* GetCorrespondance() const { return FModele.GetCorrespondance(); }
   TModeleSelectionChamps& Colonnes() { return FModele; }
 

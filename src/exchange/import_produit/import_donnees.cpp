@@ -1,0 +1,241 @@
+#include "exchange/import_produit/import_donnees.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "app/affichages_listes.h"
+#include "core/flux.h"
+#include "core/valeurs_session.h"
+#include "exchange/import_produit/import_zyv.h"
+#include "exchange/importexport/sources_texte.h"
+
+namespace nv {
+
+TModeleImportDonnees::TModeleImportDonnees(bool ASourceClipboard, std::string ADossierBase,
+                                           TAfficheurErreurFormat AAfficherErreur)
+    : FSourceClipboard(ASourceClipboard),
+      FDossierBase(std::move(ADossierBase)),
+      FViewBase(Creer<TViewImportBaseZYV>(tsiTexteAvecSeparateur)),
+      FViewSimul(Creer<TViewImportSimulationZYV>(tsiTexteAvecSeparateur)),
+      FSauvegardeProps(Creer<TImportExportSauvegardeFormat>(std::move(AAfficherErreur))),
+      FCorrespSauvee(Creer<TCorrespondanceImport>(false)) {
+  if (FViewBase->GetNombreTables() > 0) FViewBase->SetTableActive(0);
+  AdapterCadre();
+}
+
+TModeleImportDonnees::~TModeleImportDonnees() {
+  // The frames' models first: they refer to the views, the table and the saved mapping.
+  FColonnes.reset();
+  FPlanning.reset();
+}
+
+TImport* TModeleImportDonnees::TableCourante() const {
+  TImportExport* table = FViewBase->GetTable();
+  return table && table->InheritsFrom(TImport::ClasseStatique()) ? static_cast<TImport*>(table) : nullptr;
+}
+
+TCorrespondanceImport* TModeleImportDonnees::Correspondance() const {
+  return FPlanning ? FPlanning->GetCorrespondance() : FColonnes ? FColonnes->GetCorrespondance() : nullptr;
+}
+
+void TModeleImportDonnees::AdapterCadre() {
+  const bool planning = FViewBase->GetOptionsActivesTableCourante().Contient(toiPlanning);
+  if (planning && !FPlanning) {
+    FColonnes.reset();
+    FPlanning = std::make_unique<TModeleSelectionPlanning>();
+    FPlanning->SetSurListeChange([this] { SurModificationChamp(); });
+  } else if (!planning && !FColonnes) {
+    FPlanning.reset();
+    FColonnes = std::make_unique<TModeleSelectionChamps>();
+    FColonnes->SetSurListeChange([this] { SurModificationChamp(); });
+  }
+}
+
+void TModeleImportDonnees::ChoisirTableSelonMode() {
+  int32_t position = FViewBase->ChoisirTableSelonContexte();
+  // The list shown is not offered: the first table.
+  if (position < 0 && FViewBase->GetNombreTables() > 0) position = 0;
+  SelectionnerTable(position);
+  FNomFichierFormatImport = LireValeurSession(ValeurSessionFormatImport);
+  if (FNomFichierFormatImport.empty())
+    FNomFichierFormatImport = (std::filesystem::path(FDossierBase) / FichierFormatImportParDefaut).string();
+  FSauvegardeProps->LireLesParametresDImport(FNomFichierFormatImport, FViewBase.get(), FViewSimul.get(),
+                                             FCorrespSauvee.get(), true);
+}
+
+void TModeleImportDonnees::SelectionnerTable(int32_t APosition) {
+  if (APosition != -1) FViewBase->SetTableActive(APosition);
+  if (FSauvegardeProps->FProprietes)
+    FSauvegardeProps->LireLaCorrespondance(FViewBase.get(), FViewSimul.get(), FCorrespSauvee.get());
+  else
+    FCorrespSauvee->Vider();
+  AdapterCadre();
+}
+
+void TModeleImportDonnees::Afficher() {
+  if (FSourceClipboard) {
+    FViewSimul->FTypeSource = tsiClipboard;
+    FViewSimul->GetViewSourceTxt()->FSeparateurChamps = '\t';
+  }
+  Rafraichir(true);
+}
+
+void TModeleImportDonnees::Rafraichir(bool ARelire) {
+  TImport* table = TableCourante();
+  if (!table || (!FStream && !FSourceClipboard)) return;
+  if (FStream) FViewSimul->SetFichier(FStream.get(), FNomFichierSource);
+  table->PreparerImport(FViewSimul->FOptionsFormat.get());
+  TViewImportExportTable* vue = FViewBase->FViewTable.get();
+  if (FPlanning)
+    FPlanning->Init(FViewSimul.get(), vue, table, FCorrespSauvee.get(), ARelire);
+  else
+    FColonnes->Init(FViewSimul.get(), vue, table, FCorrespSauvee.get(), ARelire);
+}
+
+bool TModeleImportDonnees::ChoisirFichier(const std::string& AFichier, std::string& AErreur) {
+  bool ouvert = true;
+  try {
+    FStream.reset(Creer<TFileStream>(AFichier, fmOpenRead | fmShareDenyWrite));
+  } catch (const std::exception& e) {
+    FStream.reset();
+    AErreur = e.what();
+    ouvert = false;
+  }
+  // Compared with the file the table's view remembers (the format's last file).
+  const std::string& precedent = FViewBase->FViewTable ? FViewBase->FViewTable->FNomFichier : FNomFichierSource;
+  if (AFichier != precedent) FParametresModifies = true;
+  FNomFichierSource = AFichier;
+  if (FViewBase->FViewTable) FViewBase->FViewTable->FNomFichier = AFichier;
+  return ouvert;
+}
+
+void TModeleImportDonnees::Modifier(bool ARafraichir) {
+  FParametresModifies = true;
+  if (ARafraichir) Rafraichir(true);
+}
+
+void TModeleImportDonnees::ChoisirSeparateur(char ACode, const std::string& AAutre) {
+  if (ACode != 0)
+    FViewSimul->GetViewSourceTxt()->FSeparateurChamps = ACode;
+  else if (!AAutre.empty())
+    FViewSimul->GetViewSourceTxt()->FSeparateurChamps = AAutre[0];
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetAutre(const std::string& AAutre) {
+  FViewSimul->GetViewSourceTxt()->FSeparateurChamps = AAutre.empty() ? '\0' : AAutre[0];
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetLignesIgnorees(int32_t ANombre) {
+  FViewSimul->GetViewSourceTxt()->FNePasImporterXPremieresLignes = ANombre;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetSauterLignes(bool ASauter) {
+  FViewSimul->GetViewSourceTxt()->FAvecEntete = ASauter;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetToutVisualiser(bool ATout) {
+  FViewSimul->FViewSource->FNombreLignesASimuler = ATout ? -1 : 10;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetDureeEnSequence(bool AEnSequence) {
+  FViewSimul->OptionsFormatZYV()->FDureeEnSequence = AEnSequence;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetFermerApresImport(bool AFermer) {
+  FViewSimul->OptionsFormatZYV()->FFermerApresAction = AFermer;
+  Modifier(false);
+}
+
+void TModeleImportDonnees::SetSeparateurListe(const std::string& ASeparateur) {
+  FViewSimul->OptionsFormatZYV()->FSeparateurListe = ASeparateur.empty() ? '\0' : ASeparateur[0];
+  Modifier(false);
+}
+
+char TModeleImportDonnees::Separateur() const { return FViewSimul->GetViewSourceTxt()->FSeparateurChamps; }
+
+int32_t TModeleImportDonnees::ElementLignesIgnorees() const {
+  const int32_t nombre = FViewSimul->GetViewSourceTxt()->FNePasImporterXPremieresLignes;
+  return nombre >= 1 && nombre <= 5 ? nombre - 1 : 1;
+}
+
+bool TModeleImportDonnees::SauterLignes() const { return FViewSimul->GetViewSourceTxt()->FAvecEntete; }
+bool TModeleImportDonnees::ToutVisualiser() const { return FViewSimul->FViewSource->FNombreLignesASimuler == -1; }
+bool TModeleImportDonnees::FermerApresImport() const { return FViewSimul->OptionsFormatZYV()->FFermerApresAction; }
+bool TModeleImportDonnees::DureeEnSequence() const { return FViewSimul->OptionsFormatZYV()->FDureeEnSequence; }
+char TModeleImportDonnees::SeparateurListe() const { return FViewSimul->OptionsFormatZYV()->FSeparateurListe; }
+
+bool TModeleImportDonnees::SeparateurListeVisible() const {
+  return FViewBase->GetOptionsActivesTableCourante().Contient(toiAvecListe);
+}
+
+bool TModeleImportDonnees::DureeEnSequenceVisible() const {
+  return FViewBase->GetOptionsActivesTableCourante().Contient(toiDureeEnSequence);
+}
+
+std::string TModeleImportDonnees::NomFormat() const {
+  return std::filesystem::path(FNomFichierFormatImport).stem().string();
+}
+
+std::string TModeleImportDonnees::Importer(IPtr<IProgression> AProgression) {
+  TImport* table = TableCourante();
+  if (!table) return {};
+  if (FStream) FViewSimul->SetFichier(FStream.get(), std::filesystem::path(FNomFichierSource).filename().string());
+  table->PreparerImport(FViewSimul->FOptionsFormat.get());
+  UniqueObjet<TSourceImport> source;
+  UniqueObjet<TCorrespondanceImport> correspondance;
+  std::string rapport;
+  // The preview's source stays the view's once the import's own is freed.
+  TSourceImport* const apercu = FViewSimul->FViewSource->FSource;
+  try {
+    source.reset(FViewSimul->InitSourceImport(false));
+    if (source) {
+      TCorrespondanceImport* fraiche = nullptr;
+      source->InitialiserCorrespondance(fraiche);
+      correspondance.reset(fraiche);
+      if (const TCorrespondanceImport* cadre = Correspondance())
+        for (int32_t i = 0; i < correspondance->NbChampsSources(); ++i) {
+          const std::string nom = correspondance->GetChampSource(i);
+          if (TChampImport* champ = cadre->GetAssocie(nom)) correspondance->Associer(nom, champ);
+        }
+      source->FProgression = AProgression;
+      table->LancerImport(source.get(), correspondance.get(), nullptr);
+      if (table->InheritsFrom(TImportAvecRapport::ClasseStatique()))
+        rapport = static_cast<TImportAvecRapport*>(table)->RecupererRapportFinal();
+    }
+  } catch (...) {
+    FViewSimul->FViewSource->FSource = apercu;
+    correspondance.reset();
+    source.reset();
+    ActualiserListesAffichageCourant();
+    throw;
+  }
+  FViewSimul->FViewSource->FSource = apercu;
+  correspondance.reset();
+  source.reset();
+  ActualiserListesAffichageCourant();
+  return rapport;
+}
+
+void TModeleImportDonnees::EnregistrerFormat(const std::string& AFichier) {
+  FSauvegardeProps->EcrireLesParametresDImport(AFichier, FViewBase.get(), FViewSimul.get(), Correspondance());
+  FParametresModifies = false;
+  FSauvegardeProps->LireLaCorrespondance(FViewBase.get(), FCorrespSauvee.get());
+  FNomFichierFormatImport = AFichier;
+  EcrireValeurSession(ValeurSessionFormatImport, AFichier);
+}
+
+void TModeleImportDonnees::OuvrirFormat(const std::string& AFichier) {
+  FSauvegardeProps->LireLesParametresDImport(AFichier, FViewBase.get(), FViewSimul.get(), FCorrespSauvee.get(), false);
+  FNomFichierFormatImport = AFichier;
+  EcrireValeurSession(ValeurSessionFormatImport, AFichier);
+  FParametresModifies = false;
+  Rafraichir(true);
+}
+
+}  // namespace nv
