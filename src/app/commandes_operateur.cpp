@@ -38,6 +38,8 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        "rapport, l'enregistre et s'arrête (code 65 quand une ligne n'a pas été\n"
        "importée correctement ; refusé quand un serveur tient la base)",
        "<table>"},
+      // The import window on the clipboard's text; "Importer" opens it on a file.
+      {C::ImporterPressePapiers, "ImporterPressePapiers", "Importer le presse-papiers", M::Base, nullptr, nullptr},
       {C::ModeExclusif, "ModeExclusif", "Prendre ou quitter le mode exclusif", M::Base, nullptr, nullptr},
       {C::ChangementAnneeScolaire, "ChangementAnneeScolaire", "Changement d'année scolaire", M::Base, nullptr, nullptr},
       // The headless forms of these two (--archiver-base, --restaurer-archive) take their names after

@@ -37,7 +37,8 @@ enum class TypeCommandeOperateur : uint8_t {
   ExportCLOEESemaines,
   ExportCLOEEEleves,
   FusionnerBase,
-  ConvertirBase
+  ConvertirBase,
+  ImporterPressePapiers
 };
 
 // The menus of the commands, in the order of the menu bar.

@@ -50,17 +50,26 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
     M Menu;
     const char* Option;
   };
-  for (const Cas& cas :
-       {Cas{"VerifierBase", M::Base, "--verifier-base"}, Cas{"CorrigerBase", M::Base, "--corriger-base"},
-        Cas{"Importer", M::Base, "--importer"}, Cas{"ModeExclusif", M::Base, nullptr},
-        Cas{"ParametresConnexion", M::Reseau, nullptr}, Cas{"UtilisateursConnectes", M::Reseau, nullptr},
-        Cas{"SuiviConnexions", M::Reseau, nullptr}, Cas{"GestionSecurite", M::Securite, nullptr},
-        Cas{"ControleSecurite", M::Securite, nullptr}, Cas{"ChangerMotDePasse", M::Utilisateurs, nullptr},
-        Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr}, Cas{"ChangementAnneeScolaire", M::Base, nullptr},
-        Cas{"ArchiverBase", M::Base, nullptr}, Cas{"RestaurerArchive", M::Base, nullptr},
-        Cas{"ExportCLOEECours", M::Base, nullptr}, Cas{"ExportCLOEESemaines", M::Base, nullptr},
-        Cas{"ExportCLOEEEleves", M::Base, nullptr}, Cas{"FusionnerBase", M::Base, nullptr},
-        Cas{"ConvertirBase", M::Base, nullptr}}) {
+  for (const Cas& cas : {Cas{"VerifierBase", M::Base, "--verifier-base"},
+                         Cas{"CorrigerBase", M::Base, "--corriger-base"},
+                         Cas{"Importer", M::Base, "--importer"},
+                         Cas{"ModeExclusif", M::Base, nullptr},
+                         Cas{"ParametresConnexion", M::Reseau, nullptr},
+                         Cas{"UtilisateursConnectes", M::Reseau, nullptr},
+                         Cas{"SuiviConnexions", M::Reseau, nullptr},
+                         Cas{"GestionSecurite", M::Securite, nullptr},
+                         Cas{"ControleSecurite", M::Securite, nullptr},
+                         Cas{"ChangerMotDePasse", M::Utilisateurs, nullptr},
+                         Cas{"AdministrerUtilisateurs", M::Utilisateurs, nullptr},
+                         Cas{"ChangementAnneeScolaire", M::Base, nullptr},
+                         Cas{"ArchiverBase", M::Base, nullptr},
+                         Cas{"RestaurerArchive", M::Base, nullptr},
+                         Cas{"ExportCLOEECours", M::Base, nullptr},
+                         Cas{"ExportCLOEESemaines", M::Base, nullptr},
+                         Cas{"ExportCLOEEEleves", M::Base, nullptr},
+                         Cas{"FusionnerBase", M::Base, nullptr},
+                         Cas{"ConvertirBase", M::Base, nullptr},
+                         Cas{"ImporterPressePapiers", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);

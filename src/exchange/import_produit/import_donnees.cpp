@@ -93,6 +93,14 @@ void TModeleImportDonnees::Rafraichir(bool ARelire) {
 }
 
 bool TModeleImportDonnees::ChoisirFichier(const std::string& AFichier, std::string& AErreur) {
+  // The preview over the previous file goes with it (its source reads that stream), and that file is
+  // closed before the new one opens: it denies writes, which would refuse the same file again.
+  FColonnes.reset();
+  FPlanning.reset();
+  FViewSimul->SetFichier(nullptr, std::string());
+  FViewSimul->FViewSource->FSource = nullptr;
+  FStream.reset();
+  AdapterCadre();
   bool ouvert = true;
   try {
     FStream.reset(Creer<TFileStream>(AFichier, fmOpenRead | fmShareDenyWrite));
@@ -197,7 +205,8 @@ std::string TModeleImportDonnees::Importer(IPtr<IProgression> AProgression) {
     if (source) {
       TCorrespondanceImport* fraiche = nullptr;
       source->InitialiserCorrespondance(fraiche);
-      correspondance.reset(fraiche);
+      // A source without a line gives no correspondence: an empty one, nothing mapped.
+      correspondance.reset(fraiche ? fraiche : Creer<TCorrespondanceImport>(true));
       if (const TCorrespondanceImport* cadre = Correspondance())
         for (int32_t i = 0; i < correspondance->NbChampsSources(); ++i) {
           const std::string nom = correspondance->GetChampSource(i);

@@ -1,6 +1,8 @@
 // The server's main window (see form_serveur_principal.h).
 #include "ui/server/form_serveur_principal.h"
 
+#include <filesystem>
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
@@ -18,6 +20,7 @@
 #include "ui/server/fiche_changement_annee.h"
 #include "ui/server/fiche_eleves_en_commun.h"
 #include "ui/server/fiche_export_cloee.h"
+#include "ui/server/fiche_import_donnees.h"
 #include "ui/server/fiche_selection.h"
 
 namespace nv {
@@ -177,6 +180,14 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
         TDialoguesArchivageFenetres dialogues;
         RestaurerArchiveFenetre(dialogues);
       };
+    case C::Importer:
+    case C::ImporterPressePapiers: {
+      const bool pressePapiers = ACommande == C::ImporterPressePapiers;
+      return [this, pressePapiers] {
+        TFicheNewImport::ImporterDonnees(pressePapiers, std::filesystem::path(NomFichierBase()).parent_path().string(),
+                                         this);
+      };
+    }
     case C::ExportCLOEECours: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Cours); };
     case C::ExportCLOEESemaines: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Semaines); };
     case C::ExportCLOEEEleves: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Eleves); };

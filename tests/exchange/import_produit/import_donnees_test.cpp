@@ -37,8 +37,8 @@ struct ImportDonnees : ::testing::Test {
   }
   // The window opened on the subjects (the list shown: kind 1), the file chosen and mapped.
   std::unique_ptr<TModeleImportDonnees> Ouvrir(bool AClipboard, const std::string& AFichier = "") {
-    auto modele = std::make_unique<TModeleImportDonnees>(AClipboard, D.Chemin(),
-                                                         [this](const std::string& AMessage) { Erreurs.push_back(AMessage); });
+    auto modele = std::make_unique<TModeleImportDonnees>(
+        AClipboard, D.Chemin(), [this](const std::string& AMessage) { Erreurs.push_back(AMessage); });
     modele->ChoisirTableSelonMode();
     if (!AFichier.empty()) {
       std::string erreur;
@@ -91,7 +91,8 @@ TEST_F(ImportDonnees, UnFichierImporteAvecSonRapportPuisSonFormatRelu) {
   EXPECT_EQ(relu->FichierFormat(), format);
   EXPECT_EQ(relu->NomFormat(), "Mon format");
   EXPECT_EQ(relu->Separateur(), ';');
-  EXPECT_EQ(relu->Colonnes()->Entetes(0).front(), "* " + relu->ViewBase().FViewTable->GetLibelleChampParNom("LIBELLE", false));
+  EXPECT_EQ(relu->Colonnes()->Entetes(0).front(),
+            "* " + relu->ViewBase().FViewTable->GetLibelleChampParNom("LIBELLE", false));
   EXPECT_EQ(relu->Colonnes()->Entetes(1).front(), relu->ViewBase().FViewTable->GetLibelleChampParNom("CODE", false));
   EXPECT_FALSE(relu->DoitProposerEnregistrement(false));
 }
@@ -171,9 +172,10 @@ TEST_F(ImportDonnees, UneEntreeIllisibleNImporteRienEtNeChangeAucuneTable) {
   }
   // A format declaring an external entity: refused with its reason, nothing read from it.
   const std::string secret = Fichier("secret.txt", "CONFIDENTIEL");
-  const std::string format = Fichier("entite.XML", "<?xml version=\"1.0\"?>\n<!DOCTYPE IMPORT [<!ENTITY e SYSTEM \"file://" +
-                                                       secret + "\">]>\n<IMPORT><Proprietes nom=\"GENERAL\"><String "
-                                                       "nom=\"CONNEXION\">&e;</String></Proprietes></IMPORT>\n");
+  const std::string format =
+      Fichier("entite.XML", "<?xml version=\"1.0\"?>\n<!DOCTYPE IMPORT [<!ENTITY e SYSTEM \"file://" + secret +
+                                "\">]>\n<IMPORT><Proprietes nom=\"GENERAL\"><String "
+                                "nom=\"CONNEXION\">&e;</String></Proprietes></IMPORT>\n");
   auto modele = Ouvrir(false);
   const std::vector<std::string> images = E.Images();
   modele->OuvrirFormat(format);

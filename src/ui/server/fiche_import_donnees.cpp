@@ -1,0 +1,446 @@
+// The operator's import window (fiche_import_donnees.h).
+#include "ui/server/fiche_import_donnees.h"
+
+#include <filesystem>
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "core/chaines.h"
+#include "core/textes_traduits.h"
+#include "exchange/importexport/sources_texte.h"
+#include "ui/controls/dialogs/boite_dialogue.h"
+#include "ui/controls/dialogs/dialogue_fichiers.h"
+#include "ui/controls/dialogs/messages.h"
+
+namespace nv {
+
+namespace {
+
+const TOpenOptions OptionsOuvrirSourceImport{TOpenOption::ofOverwritePrompt, TOpenOption::ofHideReadOnly,
+                                       TOpenOption::ofFileMustExist, TOpenOption::ofEnableSizing};
+const TOpenOptions OptionsOuvrirFormatImport{TOpenOption::ofHideReadOnly, TOpenOption::ofPathMustExist,
+                                       TOpenOption::ofFileMustExist};
+const TOpenOptions OptionsEnregistrerFormatImport{TOpenOption::ofHideReadOnly, TOpenOption::ofPathMustExist};
+
+std::string FiltreFormatsImport() {
+  const std::string libelle = TexteTraduitOuDefaut("EcnExportLabelFormatImport", "Format d'import");
+  return libelle + " (*.XML)|*.XML";
+}
+
+std::string DossierDuFichierImport(const std::string& AFichier) { return std::filesystem::path(AFichier).parent_path().string(); }
+
+QString TexteImportQ(const std::string& ATexte) { return QString::fromStdString(ATexte); }
+
+// A menu of the frame's field menu model, each item choosing its field for the column.
+void RemplirMenuChampsImport(QMenu* AMenu, const std::vector<TypeElementMenuChamp>& AElements, TModeleSelectionChamps& AModele,
+                 const std::function<void(int32_t)>& AChoisir) {
+  for (const TypeElementMenuChamp& element : AElements) {
+    if (element.Tag == TagSeparateur) {
+      AMenu->addSeparator();
+      continue;
+    }
+    const TypeEtatElementMenu etat = AModele.EtatElement(element);
+    if (element.Tag == TagSousMenu) {
+      QMenu* sous = AMenu->addMenu(TexteImportQ(etat.Texte));
+      RemplirMenuChampsImport(sous, element.SousMenu, AModele, AChoisir);
+      continue;
+    }
+    QAction* action = AMenu->addAction(TexteImportQ(etat.Texte));
+    if (etat.Rouge) action->setIconText(QStringLiteral("!"));
+    QFont police = action->font();
+    police.setBold(etat.Utilise);
+    action->setFont(police);
+    const int32_t tag = element.Tag;
+    QObject::connect(action, &QAction::triggered, [AChoisir, tag] { AChoisir(tag); });
+  }
+}
+
+void PeindreCelluleImport(QTableWidgetItem* AItem, const TypeCelluleSelection& ACellule) {
+  AItem->setText(TexteImportQ(ACellule.Texte));
+  AItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  QFont police = AItem->font();
+  police.setBold(ACellule.Gras);
+  police.setItalic(ACellule.Italique);
+  AItem->setFont(police);
+  if (ACellule.Rouge) AItem->setForeground(QColor(Qt::red));
+  if (ACellule.NonEditable) AItem->setBackground(QColor(0xE0, 0xE0, 0xE0));
+}
+
+}  // namespace
+
+TFicheNewImport::TFicheNewImport(bool ASourceClipboard, const std::string& ADossierBase, QWidget* AOwner)
+    : TNvSkinFormArrondie(AOwner),
+      FModele(std::make_unique<TModeleImportDonnees>(ASourceClipboard, ADossierBase, [this](const std::string& AErreur) {
+        if (Message) Message(Caption(), AErreur);
+      })) {
+  setObjectName("FicheNewImport");
+  SetCaption("Import des données");
+  ChoisirFichierSource = [this](std::string& AFichier) {
+    return TNvDialogueFichiers::ChoisirFichier(AFichier, FModele->ViewSimul().GetFiltreSource(),
+                                               FModele->ViewSimul().GetExtensionSource(), DossierDuFichierImport(AFichier),
+                                               "Choisissez le fichier à importer", std::string(), OptionsOuvrirSourceImport);
+  };
+  ChoisirFormatAOuvrir = [this](std::string& AFichier) {
+    return TNvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormatsImport(), "XML", DossierDuFichierImport(FModele->FichierFormat()),
+                                               std::string(), std::string(), OptionsOuvrirFormatImport);
+  };
+  ChoisirFormatAEnregistrer = [this](std::string& AFichier) {
+    return TNvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormatsImport(), "XML",
+                                                             DossierDuFichierImport(FModele->FichierFormat()), std::string(),
+                                                             std::string(), OptionsEnregistrerFormatImport);
+  };
+  Message = [](const std::string& ATitre, const std::string& ATexte) {
+    AfficherMessageSkinne(true, ATexte, ATitre, TZyVMsgDlgType::MDTInformation, TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBOK});
+  };
+  Confirmer = [](const std::string& ATexte) {
+    return AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTConfirmation,
+                                 TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBYes, TZyVMsgDlgBtn::MDBNo}) == mrYes;
+  };
+  Construire();
+}
+
+TFicheNewImport::~TFicheNewImport() = default;
+
+void TFicheNewImport::Construire() {
+  auto* colonne = new QVBoxLayout(Client());
+  auto* haut = new QGridLayout();
+  haut->addWidget(new QLabel(TexteImportQ("Type de données à importer :"), Client()), 0, 0);
+  CBChoixDonnees = new QComboBox(Client());
+  CBChoixDonnees->setObjectName("CBChoixDonnees");
+  for (int32_t i = 0; i < FModele->ViewBase().GetNombreTables(); ++i)
+    CBChoixDonnees->addItem(TexteImportQ(FModele->ViewBase().GetLibelleTableParPosition(i)));
+  haut->addWidget(CBChoixDonnees, 0, 1);
+  haut->addWidget(new QLabel(TexteImportQ("Format d'import :"), Client()), 0, 2);
+  LabelNomFormat = new QLabel(Client());
+  LabelNomFormat->setObjectName("LabelNomFormat");
+  haut->addWidget(LabelNomFormat, 0, 3);
+  BtnLoadFormat = new TNvbsSkinButton(Client());
+  BtnLoadFormat->SetCaption("Ouvrir");
+  BtnSaveFormat = new TNvbsSkinButton(Client());
+  BtnSaveFormat->SetCaption("Enregistrer");
+  haut->addWidget(BtnLoadFormat, 0, 4);
+  haut->addWidget(BtnSaveFormat, 0, 5);
+  colonne->addLayout(haut);
+
+  PanelChoixSource = new QWidget(Client());
+  PanelChoixSource->setObjectName("PanelChoixSource");
+  auto* source = new QHBoxLayout(PanelChoixSource);
+  source->addWidget(new QLabel(TexteImportQ("Localisation du fichier à importer :"), PanelChoixSource));
+  LabelNomFichier = new QLabel(PanelChoixSource);
+  source->addWidget(LabelNomFichier, 1);
+  BtnChangerSource = new TNvbsSkinButton(PanelChoixSource);
+  BtnChangerSource->SetCaption("Parcourir ...");
+  source->addWidget(BtnChangerSource);
+  colonne->addWidget(PanelChoixSource);
+
+  auto* options = new QGridLayout();
+  options->addWidget(new QLabel(TexteImportQ("Séparateur de champs :"), Client()), 0, 0);
+  SelTab = new QRadioButton(TexteImportQ("Tabulation"), Client());
+  SelPointVirgule = new QRadioButton(TexteImportQ("Point virgule"), Client());
+  SelEspace = new QRadioButton(TexteImportQ("Espace"), Client());
+  SelVirgule = new QRadioButton(TexteImportQ("Virgule"), Client());
+  SelAutre = new QRadioButton(TexteImportQ("Autre :"), Client());
+  EditAutre = new QLineEdit(Client());
+  EditAutre->setMaxLength(1);
+  int32_t c = 1;
+  for (QWidget* w : {static_cast<QWidget*>(SelTab), static_cast<QWidget*>(SelPointVirgule),
+                     static_cast<QWidget*>(SelEspace), static_cast<QWidget*>(SelVirgule),
+                     static_cast<QWidget*>(SelAutre), static_cast<QWidget*>(EditAutre)})
+    options->addWidget(w, 0, c++);
+  CBChampsPremiereLigne = new QCheckBox(TexteImportQ("Ne pas importer les "), Client());
+  ComboLignesIgnorees = new QComboBox(Client());
+  for (int32_t i = 1; i <= 5; ++i) ComboLignesIgnorees->addItem(QString::number(i));
+  options->addWidget(CBChampsPremiereLigne, 1, 0);
+  options->addWidget(ComboLignesIgnorees, 1, 1);
+  options->addWidget(new QLabel(TexteImportQ(" premières lignes"), Client()), 1, 2);
+  PanelOptionsSeparateurListe = new QWidget(Client());
+  auto* liste = new QHBoxLayout(PanelOptionsSeparateurListe);
+  liste->addWidget(new QLabel(TexteImportQ("Séparateur de ressources multiples"), PanelOptionsSeparateurListe));
+  EditSeparateurListe = new QLineEdit(PanelOptionsSeparateurListe);
+  EditSeparateurListe->setMaxLength(1);
+  liste->addWidget(EditSeparateurListe);
+  options->addWidget(PanelOptionsSeparateurListe, 2, 0, 1, 4);
+  CBDureeEnSequence = new QCheckBox(TexteImportQ("Durée des cours exprimée en séquence"), Client());
+  options->addWidget(CBDureeEnSequence, 2, 4, 1, 3);
+  colonne->addLayout(options);
+
+  auto* titre = new QHBoxLayout();
+  titre->addWidget(new QLabel(TexteImportQ("Définition des rubriques à importer"), Client()));
+  CBToutVisualiser = new QCheckBox(TexteImportQ("Visualiser toutes les données"), Client());
+  titre->addWidget(CBToutVisualiser);
+  LabelMessageErreur = new QLabel(Client());
+  LabelMessageErreur->setObjectName("LabelMessageErreur");
+  titre->addWidget(LabelMessageErreur, 1);
+  colonne->addLayout(titre);
+  AffListe = new QTableWidget(Client());
+  AffListe->setObjectName("AffListe");
+  AffListe->setMinimumSize(640, 240);
+  colonne->addWidget(AffListe, 1);
+
+  auto* bas = new QHBoxLayout();
+  CheckBoxFermerImport = new QCheckBox(TexteImportQ("Fermer automatiquement cette fenêtre une fois l'import terminé"), Client());
+  bas->addWidget(CheckBoxFermerImport, 1);
+  BtnFermer = new TNvbsSkinButton(Client());
+  BtnFermer->SetCaption("Fermer");
+  BtnImporter = new TNvbsSkinButton(Client());
+  BtnImporter->SetCaption("Importer");
+  bas->addWidget(BtnFermer);
+  bas->addWidget(BtnImporter);
+  colonne->addLayout(bas);
+
+  connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
+    if (FRafraichissement) return;
+    FModele->SelectionnerTable(AIndex);
+    RafraichirControles();
+    FModele->Rafraichir(true);
+    RafraichirApercu();
+  });
+  const std::pair<QRadioButton*, char> boutons[] = {
+      {SelTab, '\t'}, {SelPointVirgule, ';'}, {SelEspace, ' '}, {SelVirgule, ','}, {SelAutre, '\0'}};
+  for (const auto& [bouton, code] : boutons) {
+    const char separateur = code;
+    connect(bouton, &QRadioButton::clicked, this, [this, separateur] { ChoixSeparateurClick(separateur); });
+  }
+  connect(EditAutre, &QLineEdit::textEdited, this, [this](const QString& ATexte) {
+    if (!SelAutre->isChecked()) return;
+    FModele->SetAutre(ATexte.toStdString());
+    RafraichirApercu();
+  });
+  connect(ComboLignesIgnorees, &QComboBox::activated, this, [this](int AIndex) {
+    FModele->SetLignesIgnorees(AIndex + 1);
+    RafraichirApercu();
+  });
+  connect(CBChampsPremiereLigne, &QCheckBox::clicked, this, [this](bool ACoche) {
+    ComboLignesIgnorees->setEnabled(ACoche);
+    FModele->SetSauterLignes(ACoche);
+    RafraichirApercu();
+  });
+  connect(CBToutVisualiser, &QCheckBox::clicked, this, [this](bool ACoche) {
+    FModele->SetToutVisualiser(ACoche);
+    RafraichirApercu();
+  });
+  connect(CBDureeEnSequence, &QCheckBox::clicked, this, [this](bool ACoche) {
+    FModele->SetDureeEnSequence(ACoche);
+    RafraichirApercu();
+  });
+  connect(CheckBoxFermerImport, &QCheckBox::clicked, this, [this](bool ACoche) { FModele->SetFermerApresImport(ACoche); });
+  connect(EditSeparateurListe, &QLineEdit::textEdited, this,
+          [this](const QString& ATexte) { FModele->SetSeparateurListe(ATexte.toStdString()); });
+  connect(BtnChangerSource, &QPushButton::clicked, this, [this] {
+    if (!ChoisirSource()) return;
+    FModele->Rafraichir(true);
+    RafraichirApercu();
+  });
+  connect(BtnImporter, &QPushButton::clicked, this, [this] { BtnImporterClick(); });
+  connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { BtnSaveFormatClick(); });
+  connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { BtnLoadFormatClick(); });
+  connect(BtnFermer, &QPushButton::clicked, this, [this] { done(mrOk); });
+  connect(AffListe->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int ASection) { OuvrirMenuChamps(ASection); });
+  connect(AffListe, &QTableWidget::cellDoubleClicked, this, [this](int, int ACol) {
+    if (!FModele->Planning()) return;
+    FModele->Planning()->Basculer(ACol, false);
+    RafraichirApercu();
+  });
+}
+
+void TFicheNewImport::ChoisirTableSelonMode() {
+  FModele->ChoisirTableSelonMode();
+  RafraichirControles();
+}
+
+void TFicheNewImport::Preparer() {
+  FModele->Afficher();
+  RafraichirControles();
+  RafraichirApercu();
+}
+
+bool TFicheNewImport::ChoisirSource() {
+  TViewImportExportTable* vue = FModele->ViewBase().FViewTable.get();
+  std::string fichier = vue ? vue->FNomFichier : FModele->FichierSource();
+  LabelNomFichier->setText(TexteImportQ(fichier));
+  if (!ChoisirFichierSource || !ChoisirFichierSource(fichier)) return false;
+  std::string erreur;
+  if (!FModele->ChoisirFichier(fichier, erreur) && Message) Message(Caption(), erreur);
+  LabelNomFichier->setText(TexteImportQ(fichier));
+  return true;
+}
+
+void TFicheNewImport::RafraichirControles() {
+  FRafraichissement = true;
+  TModeleImportDonnees& m = *FModele;
+  CBChoixDonnees->setCurrentIndex(m.ViewBase().FPositionCourante);
+  LabelNomFormat->setText(TexteImportQ(m.NomFormat()));
+  const char separateur = m.Separateur();
+  SelTab->setChecked(separateur == '\t');
+  SelVirgule->setChecked(separateur == ',');
+  SelPointVirgule->setChecked(separateur == ';');
+  SelEspace->setChecked(separateur == ' ');
+  const bool autre = separateur != '\0' && separateur != '\t' && separateur != ',' && separateur != ';' && separateur != ' ';
+  SelAutre->setChecked(autre);
+  EditAutre->setText(autre ? QString(QChar(separateur)) : QString());
+  const char liste = m.SeparateurListe();
+  EditSeparateurListe->setText(liste ? QString(QChar(liste)) : QString());
+  CBChampsPremiereLigne->setChecked(m.SauterLignes());
+  ComboLignesIgnorees->setCurrentIndex(m.ElementLignesIgnorees());
+  ComboLignesIgnorees->setEnabled(m.SauterLignes());
+  CBToutVisualiser->setChecked(m.ToutVisualiser());
+  CheckBoxFermerImport->setChecked(m.FermerApresImport());
+  CBDureeEnSequence->setChecked(m.DureeEnSequence());
+  CBDureeEnSequence->setVisible(m.DureeEnSequenceVisible());
+  PanelOptionsSeparateurListe->setVisible(m.SeparateurListeVisible());
+  PanelChoixSource->setVisible(m.PanneauSourceVisible());
+  LabelNomFichier->setText(TexteImportQ(m.FichierSource()));
+  FRafraichissement = false;
+}
+
+void TFicheNewImport::ChoixSeparateurClick(char ACode) {
+  FModele->ChoisirSeparateur(ACode, EditAutre->text().toStdString());
+  RafraichirApercu();
+}
+
+void TFicheNewImport::RemplirApercuColonnes() {
+  TModeleSelectionChamps& cadre = *FModele->Colonnes();
+  AffListe->setColumnCount(cadre.NbColonnes());
+  AffListe->setRowCount(cadre.NbLignes());
+  const QFontMetrics mesure(AffListe->font());
+  const auto largeur = [&mesure](const std::string& ATexte, bool) {
+    return static_cast<int32_t>(mesure.horizontalAdvance(TexteImportQ(ATexte)));
+  };
+  for (int32_t col = 0; col < cadre.NbColonnes(); ++col) {
+    std::string entete;
+    for (const std::string& ligne : cadre.Entetes(col)) entete += (entete.empty() ? "" : "\n") + ligne;
+    auto* titre = new QTableWidgetItem(TexteImportQ(entete + " \u25BE"));
+    QFont gras = titre->font();
+    gras.setBold(true);
+    titre->setFont(gras);
+    AffListe->setHorizontalHeaderItem(col, titre);
+    for (int32_t rang = 0; rang < cadre.NbLignes(); ++rang) {
+      auto* item = new QTableWidgetItem();
+      PeindreCelluleImport(item, cadre.Cellule(col, rang));
+      item->setToolTip(TexteImportQ(cadre.Bulle(col, rang)));
+      AffListe->setItem(rang, col, item);
+    }
+    AffListe->setColumnWidth(col, cadre.Largeur(col, std::max(AffListe->width(), 200), largeur));
+  }
+  LabelMessageErreur->setText(TexteImportQ(cadre.MessageManquants()));
+}
+
+void TFicheNewImport::RemplirApercuPlanning() {
+  TModeleSelectionPlanning& cadre = *FModele->Planning();
+  AffListe->setColumnCount(cadre.NbColonnes());
+  AffListe->setRowCount(cadre.Colonnes().NbLignes());
+  for (int32_t col = 0; col < cadre.NbColonnes(); ++col) {
+    const std::string titre = cadre.TypeColonne(col) == CIP_GrilleZYV
+                                  ? cadre.NomJour(col, true) + "\n" + cadre.NomSequence(col)
+                                  : cadre.TitreColonne(col);
+    auto* entete = new QTableWidgetItem(TexteImportQ(titre));
+    QFont police = entete->font();
+    police.setBold(true);
+    police.setItalic(cadre.TypeColonne(col) == CIP_GrilleZYV && !cadre.ColonneEnCorrespondance(col));
+    entete->setFont(police);
+    AffListe->setHorizontalHeaderItem(col, entete);
+    AffListe->setColumnWidth(col, cadre.TypeColonne(col) == CIP_CorrespManu ? 120
+                                  : cadre.TypeColonne(col) == CIP_GrilleZYV ? 30
+                                                                            : 100);
+    for (int32_t rang = 0; rang < cadre.Colonnes().NbLignes(); ++rang) {
+      auto* item = new QTableWidgetItem();
+      PeindreCelluleImport(item, cadre.Cellule(col, rang));
+      AffListe->setItem(rang, col, item);
+    }
+  }
+  LabelMessageErreur->setText(TexteImportQ(cadre.Colonnes().MessageManquants()));
+}
+
+void TFicheNewImport::RafraichirApercu() {
+  AffListe->clear();
+  AffListe->setRowCount(0);
+  AffListe->setColumnCount(0);
+  if (!FModele->TableCourante()) return;
+  if (FModele->Planning())
+    RemplirApercuPlanning();
+  else if (FModele->Colonnes())
+    RemplirApercuColonnes();
+}
+
+void TFicheNewImport::OuvrirMenuChamps(int32_t ACol) {
+  TModeleSelectionChamps* cadre = FModele->Colonnes();
+  int32_t colonne = ACol;
+  if (TModeleSelectionPlanning* planning = FModele->Planning()) {
+    if (planning->TypeColonne(ACol) != CIP_CorrespManu) return;
+    cadre = &planning->Colonnes();
+  }
+  if (!cadre || !cadre->GetCorrespondance() || !cadre->Source()) return;
+  QMenu menu(this);
+  RemplirMenuChampsImport(&menu, cadre->Menu(), *cadre, [this, colonne](int32_t ATag) {
+    if (TModeleSelectionPlanning* planning = FModele->Planning())
+      planning->ChoisirChamp(colonne, ATag);
+    else
+      FModele->Colonnes()->ChoisirChamp(colonne, ATag);
+    RafraichirApercu();
+  });
+  const QPoint coin(AffListe->horizontalHeader()->sectionViewportPosition(ACol), AffListe->horizontalHeader()->height());
+  menu.exec(AffListe->mapToGlobal(coin));
+}
+
+void TFicheNewImport::BtnImporterClick() {
+  const std::string rapport = FModele->Importer(IPtr<IProgression>());
+  if (Message) Message("Rapport d'import", rapport);
+  if (FModele->FermerApresImport()) done(mrOk);
+}
+
+void TFicheNewImport::BtnSaveFormatClick() {
+  std::string fichier = FModele->FichierFormat();
+  if (!ChoisirFormatAEnregistrer || !ChoisirFormatAEnregistrer(fichier)) return;
+  const std::string nom = std::filesystem::path(fichier).stem().string();
+  if (MajusculesAscii(nom) != MajusculesAscii(FModele->NomFormat()) && std::filesystem::exists(fichier) &&
+      !(Confirmer && Confirmer(TexteTraduitOuDefaut("EcnExportVoulez-vous_vraiment_remplacer_ce_fichie6",
+                                                    "Voulez-vous vraiment remplacer ce fichier ?"))))
+    return;
+  FModele->EnregistrerFormat(fichier);
+  LabelNomFormat->setText(TexteImportQ(FModele->NomFormat()));
+}
+
+void TFicheNewImport::BtnLoadFormatClick() {
+  std::string fichier = FModele->FichierFormat();
+  if (!ChoisirFormatAOuvrir || !ChoisirFormatAOuvrir(fichier)) return;
+  FModele->OuvrirFormat(fichier);
+  RafraichirControles();
+  RafraichirApercu();
+}
+
+void TFicheNewImport::hideEvent(QHideEvent* AEvent) {
+  if (FModele->DoitProposerEnregistrement(FAnnule) && Confirmer &&
+      Confirmer(TexteTraduitOuDefaut("EcnImportConfirmerEnregistrementFormatImport",
+                                     "Voulez-vous enregistrer les paramètres de ce format d'import ?")))
+    BtnSaveFormatClick();
+  TNvSkinFormArrondie::hideEvent(AEvent);
+}
+
+void TFicheNewImport::ImporterDonnees(bool AVersClipBoard, const std::string& ADossierBase, QWidget* AOwner) {
+  // The clipboard's text, read once by the source the window makes.
+  const TLecteurPressePapiers precedent = DefinirLecteurPressePapiers([] {
+    const QClipboard* pressePapiers = QGuiApplication::clipboard();
+    return pressePapiers ? pressePapiers->text().toStdString() : std::string();
+  });
+  try {
+    TFicheNewImport fiche(AVersClipBoard, ADossierBase, AOwner);
+    fiche.ChoisirTableSelonMode();
+    if (AVersClipBoard || fiche.ChoisirSource()) {
+      fiche.Preparer();
+      fiche.Afficher();
+    }
+  } catch (...) {
+    DefinirLecteurPressePapiers(precedent);
+    throw;
+  }
+  DefinirLecteurPressePapiers(precedent);
+}
+
+}  // namespace nv

@@ -1,0 +1,86 @@
+// The import window of the operator (`TFicheNewImport`, "Import des données"): a delimited text file or
+// the clipboard imported into one of the product's tables. A thin form over its model
+// (exchange/import_produit/import_donnees.h): the table combo, the format's name with "Ouvrir" and
+// "Enregistrer", the file panel (hidden for the clipboard), the separators, the lines skipped, the list
+// separator and the durations in sequences where the table offers them, the preview of the mapping frame
+// (its headers the fields, a click on one the field menu by categories, its cells red, italic or bold by
+// what the import would do, the missing-field count), "Importer" with its report and "Fermer".
+//
+// `ImporterDonnees` opens it from the main window's menu: for a file, only once the operator confirmed a
+// file in the dialog. Hiding it other than by cancelling with settings modified asks whether to save them.
+// The dialogs and message boxes go through replaceable members, so that tests answer them.
+//
+// Ownership: the controls are the window's children; the model is the window's. Threads: the GUI thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "exchange/import_produit/import_donnees.h"
+#include "ui/controls/dialogs/form_arrondie.h"
+#include "ui/controls/skinned/nv_skin_button.h"
+
+namespace nv {
+
+class TFicheNewImport : public TNvSkinFormArrondie {
+ public:
+  TFicheNewImport(bool ASourceClipboard, const std::string& ADossierBase, QWidget* AOwner = nullptr);
+  ~TFicheNewImport() override;
+
+  // The main window's two commands; ADossierBase the folder of the open base.
+  static void ImporterDonnees(bool AVersClipBoard, const std::string& ADossierBase, QWidget* AOwner = nullptr);
+
+  TModeleImportDonnees& Modele() { return *FModele; }
+  // The table of the list shown and its format; the controls and the preview.
+  void ChoisirTableSelonMode();
+  void Preparer();
+  // The file dialog; true when a file was confirmed (opened or not).
+  bool ChoisirSource();
+  void RafraichirControles();
+  void RafraichirApercu();
+  void BtnImporterClick();
+  void BtnSaveFormatClick();
+  void BtnLoadFormatClick();
+  // The field menu of a preview column (the header's click).
+  void OuvrirMenuChamps(int32_t ACol);
+
+  QComboBox* CBChoixDonnees;
+  QLabel *LabelNomFormat, *LabelNomFichier, *LabelMessageErreur;
+  TNvbsSkinButton *BtnLoadFormat, *BtnSaveFormat, *BtnChangerSource, *BtnFermer, *BtnImporter;
+  QWidget *PanelChoixSource, *PanelOptionsSeparateurListe;
+  QRadioButton *SelTab, *SelPointVirgule, *SelEspace, *SelVirgule, *SelAutre;
+  QLineEdit *EditAutre, *EditSeparateurListe;
+  QCheckBox *CBChampsPremiereLigne, *CBDureeEnSequence, *CBToutVisualiser, *CheckBoxFermerImport;
+  QComboBox* ComboLignesIgnorees;
+  QTableWidget* AffListe;
+
+  // The dialogs: a file to open (source or format) and a format's file to save; true when confirmed.
+  std::function<bool(std::string& AFichier)> ChoisirFichierSource, ChoisirFormatAOuvrir, ChoisirFormatAEnregistrer;
+  // A message box (title, text); a question answered yes.
+  std::function<void(const std::string& ATitre, const std::string& ATexte)> Message;
+  std::function<bool(const std::string& ATexte)> Confirmer;
+  // Set when the window closes by cancelling (no save prompt then).
+  bool FAnnule = false;
+
+ protected:
+  void hideEvent(QHideEvent* AEvent) override;
+
+ private:
+  void Construire();
+  void ChoixSeparateurClick(char ACode);
+  void RemplirApercuColonnes();
+  void RemplirApercuPlanning();
+
+  std::unique_ptr<TModeleImportDonnees> FModele;
+  bool FRafraichissement = false;
+};
+
+}  // namespace nv
