@@ -23,9 +23,9 @@ namespace nv {
 namespace {
 
 const TOpenOptions OptionsOuvrirSourceImport{TOpenOption::ofOverwritePrompt, TOpenOption::ofHideReadOnly,
-                                       TOpenOption::ofFileMustExist, TOpenOption::ofEnableSizing};
+                                             TOpenOption::ofFileMustExist, TOpenOption::ofEnableSizing};
 const TOpenOptions OptionsOuvrirFormatImport{TOpenOption::ofHideReadOnly, TOpenOption::ofPathMustExist,
-                                       TOpenOption::ofFileMustExist};
+                                             TOpenOption::ofFileMustExist};
 const TOpenOptions OptionsEnregistrerFormatImport{TOpenOption::ofHideReadOnly, TOpenOption::ofPathMustExist};
 
 std::string FiltreFormatsImport() {
@@ -33,13 +33,15 @@ std::string FiltreFormatsImport() {
   return libelle + " (*.XML)|*.XML";
 }
 
-std::string DossierDuFichierImport(const std::string& AFichier) { return std::filesystem::path(AFichier).parent_path().string(); }
+std::string DossierDuFichierImport(const std::string& AFichier) {
+  return std::filesystem::path(AFichier).parent_path().string();
+}
 
 QString TexteImportQ(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 
 // A menu of the frame's field menu model, each item choosing its field for the column.
-void RemplirMenuChampsImport(QMenu* AMenu, const std::vector<TypeElementMenuChamp>& AElements, TModeleSelectionChamps& AModele,
-                 const std::function<void(int32_t)>& AChoisir) {
+void RemplirMenuChampsImport(QMenu* AMenu, const std::vector<TypeElementMenuChamp>& AElements,
+                             TModeleSelectionChamps& AModele, const std::function<void(int32_t)>& AChoisir) {
   for (const TypeElementMenuChamp& element : AElements) {
     if (element.Tag == TagSeparateur) {
       AMenu->addSeparator();
@@ -76,27 +78,30 @@ void PeindreCelluleImport(QTableWidgetItem* AItem, const TypeCelluleSelection& A
 
 TFicheNewImport::TFicheNewImport(bool ASourceClipboard, const std::string& ADossierBase, QWidget* AOwner)
     : TNvSkinFormArrondie(AOwner),
-      FModele(std::make_unique<TModeleImportDonnees>(ASourceClipboard, ADossierBase, [this](const std::string& AErreur) {
-        if (Message) Message(Caption(), AErreur);
-      })) {
+      FModele(
+          std::make_unique<TModeleImportDonnees>(ASourceClipboard, ADossierBase, [this](const std::string& AErreur) {
+            if (Message) Message(Caption(), AErreur);
+          })) {
   setObjectName("FicheNewImport");
   SetCaption("Import des données");
   ChoisirFichierSource = [this](std::string& AFichier) {
-    return TNvDialogueFichiers::ChoisirFichier(AFichier, FModele->ViewSimul().GetFiltreSource(),
-                                               FModele->ViewSimul().GetExtensionSource(), DossierDuFichierImport(AFichier),
-                                               "Choisissez le fichier à importer", std::string(), OptionsOuvrirSourceImport);
+    return TNvDialogueFichiers::ChoisirFichier(
+        AFichier, FModele->ViewSimul().GetFiltreSource(), FModele->ViewSimul().GetExtensionSource(),
+        DossierDuFichierImport(AFichier), "Choisissez le fichier à importer", std::string(), OptionsOuvrirSourceImport);
   };
   ChoisirFormatAOuvrir = [this](std::string& AFichier) {
-    return TNvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormatsImport(), "XML", DossierDuFichierImport(FModele->FichierFormat()),
-                                               std::string(), std::string(), OptionsOuvrirFormatImport);
+    return TNvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormatsImport(), "XML",
+                                               DossierDuFichierImport(FModele->FichierFormat()), std::string(),
+                                               std::string(), OptionsOuvrirFormatImport);
   };
   ChoisirFormatAEnregistrer = [this](std::string& AFichier) {
-    return TNvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormatsImport(), "XML",
-                                                             DossierDuFichierImport(FModele->FichierFormat()), std::string(),
-                                                             std::string(), OptionsEnregistrerFormatImport);
+    return TNvDialogueFichiers::ChoisirFichierPourSauvegarde(
+        AFichier, FiltreFormatsImport(), "XML", DossierDuFichierImport(FModele->FichierFormat()), std::string(),
+        std::string(), OptionsEnregistrerFormatImport);
   };
   Message = [](const std::string& ATitre, const std::string& ATexte) {
-    AfficherMessageSkinne(true, ATexte, ATitre, TZyVMsgDlgType::MDTInformation, TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBOK});
+    AfficherMessageSkinne(true, ATexte, ATitre, TZyVMsgDlgType::MDTInformation,
+                          TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBOK});
   };
   Confirmer = [](const std::string& ATexte) {
     return AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTConfirmation,
@@ -149,9 +154,9 @@ void TFicheNewImport::Construire() {
   EditAutre = new QLineEdit(Client());
   EditAutre->setMaxLength(1);
   int32_t c = 1;
-  for (QWidget* w : {static_cast<QWidget*>(SelTab), static_cast<QWidget*>(SelPointVirgule),
-                     static_cast<QWidget*>(SelEspace), static_cast<QWidget*>(SelVirgule),
-                     static_cast<QWidget*>(SelAutre), static_cast<QWidget*>(EditAutre)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(SelTab), static_cast<QWidget*>(SelPointVirgule), static_cast<QWidget*>(SelEspace),
+        static_cast<QWidget*>(SelVirgule), static_cast<QWidget*>(SelAutre), static_cast<QWidget*>(EditAutre)})
     options->addWidget(w, 0, c++);
   CBChampsPremiereLigne = new QCheckBox(TexteImportQ("Ne pas importer les "), Client());
   ComboLignesIgnorees = new QComboBox(Client());
@@ -184,7 +189,8 @@ void TFicheNewImport::Construire() {
   colonne->addWidget(AffListe, 1);
 
   auto* bas = new QHBoxLayout();
-  CheckBoxFermerImport = new QCheckBox(TexteImportQ("Fermer automatiquement cette fenêtre une fois l'import terminé"), Client());
+  CheckBoxFermerImport =
+      new QCheckBox(TexteImportQ("Fermer automatiquement cette fenêtre une fois l'import terminé"), Client());
   bas->addWidget(CheckBoxFermerImport, 1);
   BtnFermer = new TNvbsSkinButton(Client());
   BtnFermer->SetCaption("Fermer");
@@ -229,7 +235,8 @@ void TFicheNewImport::Construire() {
     FModele->SetDureeEnSequence(ACoche);
     RafraichirApercu();
   });
-  connect(CheckBoxFermerImport, &QCheckBox::clicked, this, [this](bool ACoche) { FModele->SetFermerApresImport(ACoche); });
+  connect(CheckBoxFermerImport, &QCheckBox::clicked, this,
+          [this](bool ACoche) { FModele->SetFermerApresImport(ACoche); });
   connect(EditSeparateurListe, &QLineEdit::textEdited, this,
           [this](const QString& ATexte) { FModele->SetSeparateurListe(ATexte.toStdString()); });
   connect(BtnChangerSource, &QPushButton::clicked, this, [this] {
@@ -282,7 +289,8 @@ void TFicheNewImport::RafraichirControles() {
   SelVirgule->setChecked(separateur == ',');
   SelPointVirgule->setChecked(separateur == ';');
   SelEspace->setChecked(separateur == ' ');
-  const bool autre = separateur != '\0' && separateur != '\t' && separateur != ',' && separateur != ';' && separateur != ' ';
+  const bool autre =
+      separateur != '\0' && separateur != '\t' && separateur != ',' && separateur != ';' && separateur != ' ';
   SelAutre->setChecked(autre);
   EditAutre->setText(autre ? QString(QChar(separateur)) : QString());
   const char liste = m.SeparateurListe();
@@ -385,7 +393,8 @@ void TFicheNewImport::OuvrirMenuChamps(int32_t ACol) {
       FModele->Colonnes()->ChoisirChamp(colonne, ATag);
     RafraichirApercu();
   });
-  const QPoint coin(AffListe->horizontalHeader()->sectionViewportPosition(ACol), AffListe->horizontalHeader()->height());
+  const QPoint coin(AffListe->horizontalHeader()->sectionViewportPosition(ACol),
+                    AffListe->horizontalHeader()->height());
   menu.exec(AffListe->mapToGlobal(coin));
 }
 

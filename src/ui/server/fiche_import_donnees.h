@@ -63,7 +63,7 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   QTableWidget* AffListe;
 
   // The dialogs: a file to open (source or format) and a format's file to save; true when confirmed.
-  std::function<bool(std::string& AFichier)> ChoisirFichierSource, ChoisirFormatAOuvrir, ChoisirFormatAEnregistrer;
+  std::function<bool(std::string&AFichier)> ChoisirFichierSource, ChoisirFormatAOuvrir, ChoisirFormatAEnregistrer;
   // A message box (title, text); a question answered yes.
   std::function<void(const std::string& ATitre, const std::string& ATexte)> Message;
   std::function<bool(const std::string& ATexte)> Confirmer;

@@ -56,7 +56,8 @@ class FicheImportDonnees : public ::testing::Test {
     return fiche;
   }
   static void Associer(TFicheNewImport& AFiche, int32_t ACol, const char* APath) {
-    AFiche.Modele().Colonnes()->ChoisirChamp(ACol, AFiche.Modele().ViewBase().FViewTable->GetPositionChampParNom(APath));
+    AFiche.Modele().Colonnes()->ChoisirChamp(ACol,
+                                             AFiche.Modele().ViewBase().FViewTable->GetPositionChampParNom(APath));
     AFiche.RafraichirApercu();
   }
 
@@ -105,8 +106,9 @@ TEST_F(FicheImportDonnees, LePressePapiersSansPanneauDeFichierAvecLaTabulation) 
 
 TEST_F(FicheImportDonnees, LignesIgnoreesHorsDeUnACinqMontrentDeux) {
   EcrireValeurSession(ValeurSessionFormatImport,
-                      Fichier("sept.XML", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IMPORT><Proprietes nom=\"GENERAL\">"
-                                          "<Integer nom=\"LIGNESENTETE\" val=\"7\"/></Proprietes></IMPORT>\n"));
+                      Fichier("sept.XML",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IMPORT><Proprietes nom=\"GENERAL\">"
+                              "<Integer nom=\"LIGNESENTETE\" val=\"7\"/></Proprietes></IMPORT>\n"));
   auto fiche = Fiche(false, Fichier("m.txt", "a;b\r\n"));
   EXPECT_EQ(fiche->ComboLignesIgnorees->currentText().toStdString(), "2");
   EXPECT_EQ(fiche->Modele().ViewSimul().GetViewSourceTxt()->FNePasImporterXPremieresLignes, 7);
