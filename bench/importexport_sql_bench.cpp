@@ -83,7 +83,8 @@ class TImportEleves : public nv::TImport {
   }
   void DebuterImport(nv::TCorrespondanceImport*) override { FTotal = {}; }
   bool ValiderTuple(int32_t, nv::TCorrespondanceImport*, const nv::TypeHandlerImportExport&) override {
-    for (int32_t i = 0; i < NbColonnes; ++i) FTotal.Ajouter(Somme(static_cast<nv::TChampImportString*>(GetChamp(i))->FVal));
+    for (int32_t i = 0; i < NbColonnes; ++i)
+      FTotal.Ajouter(Somme(static_cast<nv::TChampImportString*>(GetChamp(i))->FVal));
     return true;
   }
   void ValiderEtTransfererImport(nv::TCorrespondanceImport*, const nv::TypeHandlerImportExport&) override {}
@@ -101,7 +102,8 @@ double Importer(const std::string& AFichier, bench::Total& ATotal) {
   source.InitialiserCorrespondance(corresp);
   nv::UniqueObjet<nv::TCorrespondanceImport> possede(corresp);
   for (int32_t i = 0; i < NbColonnes; ++i)
-    corresp->Associer(source.GetListeChamps()[static_cast<size_t>(i)], static_cast<nv::TChampImport*>(table->GetChamp(i)));
+    corresp->Associer(source.GetListeChamps()[static_cast<size_t>(i)],
+                      static_cast<nv::TChampImport*>(table->GetChamp(i)));
   const int32_t acceptes = table->LancerImport(&source, corresp, nullptr);
   const double duree = bench::TempsProcesseur() - debut;
   if (acceptes != NbLignes) throw std::runtime_error("import incomplet");

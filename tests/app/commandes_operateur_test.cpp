@@ -37,7 +37,7 @@ TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
     }
   }
   // Every command of the enumeration has its row.
-  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ConvertirBase) + 1);
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ImporterPressePapiers) + 1);
   EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";

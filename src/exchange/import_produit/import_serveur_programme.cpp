@@ -63,6 +63,44 @@ void EcrireLignes(const std::string& ATexte, const std::function<void(const std:
   }
 }
 
+// The source of a run: the SQL query or the directory search the format describes, else the text file;
+// a source refused is said with its reason.
+UniqueObjet<TSourceImport> CreerSource(TypeSourceImport AGenre, TViewImportSimulationZYV& ASource,
+                                       const TProprietes* AGeneral, const TCorrespondanceImport& ACorrespondance) {
+  // The columns the format maps to a field.
+  std::vector<std::string> associees;
+  for (const TCorrespondanceImportExport::TypeEntree& entree : ACorrespondance.Entrees())
+    if (entree.Champ) associees.push_back(entree.Nom);
+  UniqueObjet<TSourceImport> texte;
+  try {
+    if (AGenre == tsiSQL) {
+      // The query of the table, read-only; the columns its result lacks are left.
+      auto* sql = Creer<TSourceImportSQL>(ASource.FConnexion, ASource.FRequete, ASource.FOptionsFormat.get());
+      texte.reset(sql);
+      sql->InitialiserListeChamps();
+      std::vector<std::string> presentes;
+      for (const std::string& nom : associees)
+        for (const std::string& colonne : sql->TousLesChampsSource())
+          if (ComparerNomsChamps(nom, colonne) == 0) presentes.push_back(colonne);
+      sql->SetListeChamps(presentes);
+      sql->FNombreLignes = -1;
+    } else if (AGenre == tsiLDAP) {
+      // Every entry the format's filter finds under its root, the mapped attributes read.
+      auto* ldap =
+          Creer<TSourceImportLDAP>(ASource.FLogin, ASource.FMotDePasse, ASource.FUrl, ASource.FRacine, ASource.FFiltre);
+      texte.reset(ldap);
+      ldap->FConnexionAnonyme = ASource.FAnonyme;
+      ldap->FLiaisonEnClairAutorisee = AGeneral && AGeneral->Get("LIAISONENCLAIR", false);
+      ldap->SetListeChamps(associees);
+    } else {
+      texte.reset(ASource.InitSourceImport(false));
+    }
+  } catch (const EExceptionImportExport& e) {
+    throw Exception(std::string("Source de l'importation inaccessible : ") + e.what());
+  }
+  return texte;
+}
+
 }  // namespace
 
 const std::vector<TypeDescriptionTable>& TablesImportProduit() {
@@ -127,37 +165,7 @@ bool TImportServeurProgramme::Importer(const std::string& ATable, const std::str
   TProprietes* general =
       format.FProprietes ? format.FProprietes->Get(NoeudGeneralFormat, static_cast<TProprietes*>(nullptr)) : nullptr;
 
-  // The columns the format maps to a field.
-  std::vector<std::string> associees;
-  for (const TCorrespondanceImportExport::TypeEntree& entree : correspondance.Entrees())
-    if (entree.Champ) associees.push_back(entree.Nom);
-  UniqueObjet<TSourceImport> texte;
-  try {
-    if (genre == tsiSQL) {
-      // The query of the table, read-only; the columns its result lacks are left.
-      auto* sql = Creer<TSourceImportSQL>(source.FConnexion, source.FRequete, source.FOptionsFormat.get());
-      texte.reset(sql);
-      sql->InitialiserListeChamps();
-      std::vector<std::string> presentes;
-      for (const std::string& nom : associees)
-        for (const std::string& colonne : sql->TousLesChampsSource())
-          if (ComparerNomsChamps(nom, colonne) == 0) presentes.push_back(colonne);
-      sql->SetListeChamps(presentes);
-      sql->FNombreLignes = -1;
-    } else if (genre == tsiLDAP) {
-      // Every entry the format's filter finds under its root, the mapped attributes read.
-      auto* ldap =
-          Creer<TSourceImportLDAP>(source.FLogin, source.FMotDePasse, source.FUrl, source.FRacine, source.FFiltre);
-      texte.reset(ldap);
-      ldap->FConnexionAnonyme = source.FAnonyme;
-      ldap->FLiaisonEnClairAutorisee = general && general->Get("LIAISONENCLAIR", false);
-      ldap->SetListeChamps(associees);
-    } else {
-      texte.reset(source.InitSourceImport(false));
-    }
-  } catch (const EExceptionImportExport& e) {
-    throw Exception(std::string("Source de l'importation inaccessible : ") + e.what());
-  }
+  UniqueObjet<TSourceImport> texte = CreerSource(genre, source, general, correspondance);
   if (!texte) throw Exception("Fichier à importer illisible : " + AFichier);
   // The source's columns, each given the field the format maps it to (a column the source lacks is left).
   TCorrespondanceImport colonnes(false);

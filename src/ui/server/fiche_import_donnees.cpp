@@ -114,6 +114,13 @@ TFicheNewImport::~TFicheNewImport() = default;
 
 void TFicheNewImport::Construire() {
   auto* colonne = new QVBoxLayout(Client());
+  ConstruireSource(colonne);
+  ConstruireOptions(colonne);
+  ConstruireApercu(colonne);
+  Connecter();
+}
+
+void TFicheNewImport::ConstruireSource(QVBoxLayout* AColonne) {
   auto* haut = new QGridLayout();
   haut->addWidget(new QLabel(TexteImportQ("Type de données à importer :"), Client()), 0, 0);
   CBChoixDonnees = new QComboBox(Client());
@@ -131,7 +138,7 @@ void TFicheNewImport::Construire() {
   BtnSaveFormat->SetCaption("Enregistrer");
   haut->addWidget(BtnLoadFormat, 0, 4);
   haut->addWidget(BtnSaveFormat, 0, 5);
-  colonne->addLayout(haut);
+  AColonne->addLayout(haut);
 
   PanelChoixSource = new QWidget(Client());
   PanelChoixSource->setObjectName("PanelChoixSource");
@@ -142,8 +149,10 @@ void TFicheNewImport::Construire() {
   BtnChangerSource = new TNvbsSkinButton(PanelChoixSource);
   BtnChangerSource->SetCaption("Parcourir ...");
   source->addWidget(BtnChangerSource);
-  colonne->addWidget(PanelChoixSource);
+  AColonne->addWidget(PanelChoixSource);
+}
 
+void TFicheNewImport::ConstruireOptions(QVBoxLayout* AColonne) {
   auto* options = new QGridLayout();
   options->addWidget(new QLabel(TexteImportQ("Séparateur de champs :"), Client()), 0, 0);
   SelTab = new QRadioButton(TexteImportQ("Tabulation"), Client());
@@ -173,8 +182,10 @@ void TFicheNewImport::Construire() {
   options->addWidget(PanelOptionsSeparateurListe, 2, 0, 1, 4);
   CBDureeEnSequence = new QCheckBox(TexteImportQ("Durée des cours exprimée en séquence"), Client());
   options->addWidget(CBDureeEnSequence, 2, 4, 1, 3);
-  colonne->addLayout(options);
+  AColonne->addLayout(options);
+}
 
+void TFicheNewImport::ConstruireApercu(QVBoxLayout* AColonne) {
   auto* titre = new QHBoxLayout();
   titre->addWidget(new QLabel(TexteImportQ("Définition des rubriques à importer"), Client()));
   CBToutVisualiser = new QCheckBox(TexteImportQ("Visualiser toutes les données"), Client());
@@ -182,11 +193,11 @@ void TFicheNewImport::Construire() {
   LabelMessageErreur = new QLabel(Client());
   LabelMessageErreur->setObjectName("LabelMessageErreur");
   titre->addWidget(LabelMessageErreur, 1);
-  colonne->addLayout(titre);
+  AColonne->addLayout(titre);
   AffListe = new QTableWidget(Client());
   AffListe->setObjectName("AffListe");
   AffListe->setMinimumSize(640, 240);
-  colonne->addWidget(AffListe, 1);
+  AColonne->addWidget(AffListe, 1);
 
   auto* bas = new QHBoxLayout();
   CheckBoxFermerImport =
@@ -198,8 +209,10 @@ void TFicheNewImport::Construire() {
   BtnImporter->SetCaption("Importer");
   bas->addWidget(BtnFermer);
   bas->addWidget(BtnImporter);
-  colonne->addLayout(bas);
+  AColonne->addLayout(bas);
+}
 
+void TFicheNewImport::Connecter() {
   connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
     if (FRafraichissement) return;
     FModele->SelectionnerTable(AIndex);

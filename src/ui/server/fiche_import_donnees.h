@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "exchange/import_produit/import_donnees.h"
 #include "ui/controls/dialogs/form_arrondie.h"
@@ -75,6 +76,10 @@ class TFicheNewImport : public TNvSkinFormArrondie {
 
  private:
   void Construire();
+  void ConstruireSource(QVBoxLayout* AColonne);
+  void ConstruireOptions(QVBoxLayout* AColonne);
+  void ConstruireApercu(QVBoxLayout* AColonne);
+  void Connecter();
   void ChoixSeparateurClick(char ACode);
   void RemplirApercuColonnes();
   void RemplirApercuPlanning();
