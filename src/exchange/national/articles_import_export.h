@@ -65,10 +65,9 @@ class TArticleImportExport : public TArticle {
   virtual void InitialiserClePrimaire(const std::string& AValeur, int32_t& AIndexClePrimaire);
   virtual IPtr<IErreurStatut> LierArticleASonParent();
   virtual IPtr<IErreurStatut> TraitementApresLecture() { return nullptr; }
-  virtual bool QueryAvantExport(IPtr<IErreurStatut>& AErreur) {
-    AErreur = nullptr;
-    return true;
-  }
+  // The export filter (filtres_export_sts.cpp): every record but the individuals and the teachers of a
+  // service, which are filtered by their kind and function.
+  virtual bool QueryAvantExport(IPtr<IErreurStatut>& AErreur);
   virtual bool EstValeurParDefautParNumeroChamp(int32_t ANumChamp, IPtr<IErreurStatut>& AErreur);
 
   TArticleImportExport* ArticleParent() const { return FArticleParent; }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/erreur_statut.h"
+#include "app/utilitaires_xml.h"
 #include "exchange/national/associations_sts.h"
 #include "exchange/national/base_db_xml.h"
 #include "exchange/national/tables_import_export.h"
@@ -26,6 +27,29 @@ namespace nv {
 inline constexpr const char* MsgNumeroArticleInvalide = "Le numero %d d'article de type %s est invalide";
 inline constexpr const char* MsgNumeroArticleInexistant = "L'article numero %d de type %s n'existe pas";
 inline constexpr const char* MsgCleArticleInexistante = "L'article de type %s et de clé primaire %s n'existe pas !";
+inline constexpr const char* MsgSTSXMLNonGenere =
+    "Erreur à l'écriture du XML pour STS : le XML n'a pas été correctement généré.";
+inline constexpr const char* MsgSTSErreurEcritureXML =
+    "Erreur à l'écriture du fichier XML : erreur lors de l'écriture du fichier %s";
+inline constexpr const char* TitreSTSErreurEcriture = "Import Export : Erreur d'écriture";
+inline constexpr const char* MsgSTSEcritureOK = "Import Export : Erreur du fichier OK";
+// The session value of the folder of the last export of an establishment (its UAJ), and the name of an
+// exported file (UAJ, year).
+inline constexpr const char* ValeurSessionExportSTSWEB = "Export STSWEB %s";
+inline constexpr const char* NomFichierExportSTSWEB = "ZYV_vers_STS_%s_%s.xml";
+inline constexpr const char* MsgSTSAnneeNonConforme =
+    "L'année scolaire de votre base ZYV (%d) ne correspond pas à l'année scolaire des données STSWEB importées "
+    "(%d).%sVous devez vérifier l'année scolaire de votre base ZYV dans Paramètres > Etablissement > Année "
+    "scolaire.";
+inline constexpr const char* MsgSTSRNENonConforme =
+    "Le numero de votre établissement ZYV (%s) ne correspond pas au numéro des données STSWEB importées "
+    "(%s).%sVous devez vérifier le numéro de votre établissement dans Paramètres > Etablissement > Identité.";
+inline constexpr const char* MsgSTSRNELongueur =
+    "Le numero de votre établissement ZYV (%s) doit comporter 8 caractères.Vous devez vérifier le numéro de "
+    "votre établissement dans Paramètres > Etablissement > Identité.";
+inline constexpr const char* MsgSTSDonneesIncorrectes =
+    "Vos données STSWEB sont incorrectes.\r\nVeuillez exporter le fichier XML depuis le logiciel STSWEB et "
+    "lancer la commande Fichier > STSWEB > Etablir les correspondances dans ZYV.";
 
 NV_ENUM(TypeImportExport, uint8_t, IE_STSWEB, IE_GEP)
 NV_ENUM(TypeWarningDonneesInvalideSTSWEB, uint8_t, WDIS_CoursNonConformesAuxMEF, WDIS_TauxPonderationNonIssuDeSTSWEB,
@@ -100,6 +124,34 @@ class TImportExport {
   // Only a status to trace (TS_TRACEDEBUG or TS_TRACEUSER).
   void AddTrace(const IPtr<IErreurStatut>& AErreur);
   void AddTraceBlank() { AddTrace(ST_OK, std::string(), false); }
+  // The wait window of the run, made on first use (the registered one, else a headless one); it shows
+  // the run's message boxes.
+  IEcranPatienceImport& EcranPatience();
+
+  // --- the document and its file (import_export_fichier.cpp) ---
+  // The row of the base's establishments exported; 0 until chosen.
+  uint32_t NumeroEtablissementBase() const { return FNumeroEtablissementBase; }
+  void SetNumeroEtablissementBase(uint32_t AValeur) { FNumeroEtablissementBase = AValeur; }
+  // The document the last export built; nullptr before.
+  TDocumentXml* XMLDoc() const { return FXMLDocument.get(); }
+  void SetXMLDoc(std::unique_ptr<TDocumentXml> ADocument) { FXMLDocument = std::move(ADocument); }
+  // The document written to AChemin (beside it first, then renamed over it); without document, or when
+  // the file cannot be written, an error and no file.
+  IPtr<IErreurStatut> SaveXMLToFile(const std::string& AChemin);
+  // SaveXMLToFile; a failure traced and shown ("Import Export : Erreur d'écriture"); a success remembers
+  // the folder for the establishment ("Export STSWEB <UAJ>").
+  IPtr<IErreurStatut> SaveToFile(const std::string& AFilePath);
+  // The remembered folder of the establishment while it exists, else the current base's folder, with
+  // "ZYV_vers_STS_<UAJ>_<year of the school year's first date>.xml".
+  std::string GetDefaultFilePathExport();
+
+  // --- the export's checks (controles_export_sts.cpp) ---
+  // The base's school year against the imported STS-Web data's, the establishment's RNE (8 characters,
+  // equal to the imported UAJ when there is one); false with the messages, a blank line between them;
+  // false without message when the row or its establishment is missing.
+  bool LesDonneesDeLEtablissementAExporterSontConformes(uint32_t ANumeroEtablissement, std::string& AMessage);
+  // Every national subject of the export establishment has a matricule of 6 characters.
+  bool ToutesLesDonneesSCONETSontConformesAuxSchemas();
 
  private:
   TypeImportExport FModeImportExport = TypeImportExport::IE_STSWEB;
@@ -115,6 +167,9 @@ class TImportExport {
   std::vector<std::string> FLignesTrace;
   std::vector<const TClasse*> FListTableAFiltrer;
   std::unique_ptr<std::vector<const TClasse*>> FListTableALire;
+  uint32_t FNumeroEtablissementBase = 0;
+  std::unique_ptr<TDocumentXml> FXMLDocument;
+  IPtr<IEcranPatienceImport> FEcranPatience;
 };
 
 }  // namespace sts
