@@ -35,8 +35,8 @@ bool IndividuAExporter(TArticleImportExport& AArticle, IPtr<IErreurStatut>& AErr
   if (MajusculesAscii(AArticle.GetChampString(0)) != "EPP") return false;
   if (!FonctionDEnseignant(AArticle.ImportExport(), AArticle.GetChampCardinal(9), AErreur)) return false;
   if (!AArticle.GetTableDeTypeArticle(TypeArticle::AR_ARE)) return true;
-  return ADesEnfants(AArticle, TypeArticle::AR_ARE) ||
-         (AArticle.GetTableDeTypeArticle(TypeArticle::AR_INDEMNITE) && ADesEnfants(AArticle, TypeArticle::AR_INDEMNITE));
+  return ADesEnfants(AArticle, TypeArticle::AR_ARE) || (AArticle.GetTableDeTypeArticle(TypeArticle::AR_INDEMNITE) &&
+                                                        ADesEnfants(AArticle, TypeArticle::AR_INDEMNITE));
 }
 
 // A teacher of a service: "LOCAL", or "EPP" whose individual has a teacher's function.

@@ -37,6 +37,11 @@ inline constexpr const char* MsgSTSEcritureOK = "Import Export : Erreur du fichi
 // exported file (UAJ, year).
 inline constexpr const char* ValeurSessionExportSTSWEB = "Export STSWEB %s";
 inline constexpr const char* NomFichierExportSTSWEB = "ZYV_vers_STS_%s_%s.xml";
+inline constexpr const char* MsgSTSDebutPreparation = "Début traitement préparation des données";
+inline constexpr const char* MsgSTSFinPreparation = "Fin traitement préparation des données";
+inline constexpr const char* MsgSTSExportReussi =
+    "Les services des enseignants et leurs emplois du temps ont été exportés vers STS.";
+inline constexpr const char* MsgSTSRepertoireFichier = "Le fichier XML se trouve dans le répertoire : \r\n%s";
 inline constexpr const char* MsgSTSAnneeNonConforme =
     "L'année scolaire de votre base ZYV (%d) ne correspond pas à l'année scolaire des données STSWEB importées "
     "(%d).%sVous devez vérifier l'année scolaire de votre base ZYV dans Paramètres > Etablissement > Année "
@@ -145,6 +150,28 @@ class TImportExport {
   // "ZYV_vers_STS_<UAJ>_<year of the school year's first date>.xml".
   std::string GetDefaultFilePathExport();
 
+  // One more step of the wait window.
+  void PatienceStepIt();
+
+  // --- the export run (export_sts.cpp) ---
+  // Exports the establishment to AFichier (the file the export form gives; headless, the caller's):
+  // without the assistant, the checks, the document built from the tables, the file saved, the warnings
+  // shown; each failure shown and the run ended. The assistant's kinds are the export assistant's.
+  // False when the file was not written.
+  bool Exporter(TypeImportExport ATypeImportExport, TypeTraitementGEP ATypeTraitement, uint32_t ANumeroEtablissement,
+                const std::string& AFichier);
+  // The export tables built and filled (preparation and post passes) and kept; a failure frees them and
+  // is shown.
+  IPtr<IErreurStatut> ConstruireTablesSTSWEB();
+  // The document from the tables (built first unless kept), then the tables freed; a failure shown.
+  IPtr<IErreurStatut> TraitementExportationSTSWEB();
+  // One message per warning collected (none from the assistant, which shows them itself).
+  void AfficheWarningExportation(bool ADepuisAssistant);
+  bool TestConformiteAuxMEFs() const { return FTestConformiteAuxMEF; }
+  void SetTestConformiteAuxMEFs(bool AValeur) { FTestConformiteAuxMEF = AValeur; }
+  uint32_t NbCoursAvecPondNulle() const { return FNbCoursAvecPondNulle; }
+  void SetNbCoursAvecPondNulle(uint32_t AValeur) { FNbCoursAvecPondNulle = AValeur; }
+
   // --- the export's checks (controles_export_sts.cpp) ---
   // The base's school year against the imported STS-Web data's, the establishment's RNE (8 characters,
   // equal to the imported UAJ when there is one); false with the messages, a blank line between them;
@@ -167,7 +194,13 @@ class TImportExport {
   std::vector<std::string> FLignesTrace;
   std::vector<const TClasse*> FListTableAFiltrer;
   std::unique_ptr<std::vector<const TClasse*>> FListTableALire;
+  IPtr<IErreurStatut> PasseDePreparation();
+  IPtr<IErreurStatut> PasseDePostTraitement();
+
   uint32_t FNumeroEtablissementBase = 0;
+  bool FTablesConstruites = false;
+  bool FTestConformiteAuxMEF = false;
+  uint32_t FNbCoursAvecPondNulle = 0;
   std::unique_ptr<TDocumentXml> FXMLDocument;
   IPtr<IEcranPatienceImport> FEcranPatience;
 };

@@ -33,8 +33,9 @@ TBaseXiDrv* BaseDrvCouranteOuNul() {
 // The RNE of the base establishment, empty without base.
 std::string UAJDe(uint32_t ANumeroEtablissementBase) {
   TBaseXiDrv* base = BaseDrvCouranteOuNul();
-  return base && base->FRequetesEtablissementBase ? base->FRequetesEtablissementBase->NumeroRNE(ANumeroEtablissementBase)
-                                                  : std::string();
+  return base && base->FRequetesEtablissementBase
+             ? base->FRequetesEtablissementBase->NumeroRNE(ANumeroEtablissementBase)
+             : std::string();
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ IPtr<IErreurStatut> TImportExport::SaveXMLToFile(const std::string& AChemin) {
   if (!FXMLDocument) return StatutFichier(MsgSTSXMLNonGenere, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   std::string raison;
   if (!EnregistrerDocumentSTS(*FXMLDocument, AChemin, raison))
-    return StatutFichier(FormaterMessage(MsgSTSErreurEcritureXML, {AChemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    return StatutFichier(FormaterMessage(MsgSTSErreurEcritureXML, {AChemin}),
+                         TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   AddTrace(ST_OK, FormaterMessage(MsgSTSSauvegardeFichier, {AChemin}), false);
   return nullptr;
 }
@@ -76,7 +78,8 @@ std::string TImportExport::GetDefaultFilePathExport() {
   const std::string uaj = UAJDe(FNumeroEtablissementBase);
   std::string dossier = LireValeurSession(FormaterMessage(ValeurSessionExportSTSWEB, {uaj}));
   std::error_code ec;
-  if (dossier.empty() || !std::filesystem::is_directory(dossier, ec)) dossier = RepertoireBaseDeRang(RangBaseCourante());
+  if (dossier.empty() || !std::filesystem::is_directory(dossier, ec))
+    dossier = RepertoireBaseDeRang(RangBaseCourante());
   TBaseXiDrv* base = BaseDrvCouranteOuNul();
   const int32_t annee = base && base->FParametresAnnee ? base->FParametresAnnee->AnneePremiereDate() : 0;
   char texteAnnee[16];

@@ -18,7 +18,9 @@ std::string CaracteresPermisSTS(const std::string& ATexte) {
   return r;
 }
 
-std::string EnAscii(const std::string& ATexte) { return ConvertirSelonEncodage(ATexte, *EncodageDepuisPageDeCode(20127)); }
+std::string EnAscii(const std::string& ATexte) {
+  return ConvertirSelonEncodage(ATexte, *EncodageDepuisPageDeCode(20127));
+}
 
 // The suffixes in the order they are tried, each with the length the name is cut to first.
 struct TSuffixeSTS {

@@ -86,15 +86,12 @@ using TypeClasseTableImportExport = TTableImportExport* (*)();
 #define NV_TABLE_STS_SUITE }
 
 NV_TABLE_STS(TTableImportExportAcademie, TArticleAcademie, TypeArticle::AR_ACADEMIE);
-NV_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire, TypeArticle::AR_ANNEE_SCOLAIRE);
 NV_TABLE_STS(TTableImportExportCivilite, TArticleCivilite, TypeArticle::AR_CIVILITE);
 NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
 NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
 NV_TABLE_STS(TTableImportExportGrade, TArticleGrade, TypeArticle::AR_GRADE);
 NV_TABLE_STS(TTableImportExportProgramme, TArticleProgramme, TypeArticle::AR_PROGRAMME);
-NV_TABLE_STS(TTableImportExportAlternances, TArticleAlternance, TypeArticle::AR_ALTERNANCE);
 NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
-NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT);
 NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
 NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal, TypeArticle::AR_PROF_PRINC);
 NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
@@ -106,7 +103,6 @@ NV_TABLE_STS(TTableImportExportHoraires, TArticleHoraire, TypeArticle::AR_HORAIR
 // Before an import's transfer, the flags of the current base's records that the import sets again are
 // cleared through their services, a failure not reported: the AHE types' national flag when
 // correspondences are established, every weighting's STS-Web flag.
-NV_TABLE_STS(TTableImportExportTypeAHE, TArticleTypeAHE, TypeArticle::AR_TYPE_AHE);
 NV_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation, TypeArticle::AR_TAUX_POND);
 #undef NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE        \
@@ -114,7 +110,6 @@ NV_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation, TypeArt
   }
 // The tables whose records an import counts in the current base: the establishments, subjects, MEFs and
 // classes.
-NV_TABLE_STS(TTableImportExportUAJ, TArticleUAJ, TypeArticle::AR_UAJ);
 NV_TABLE_STS(TTableImportExportMatiere, TArticleMatiere, TypeArticle::AR_MATIERE);
 NV_TABLE_STS(TTableImportExportMEF, TArticleMEF, TypeArticle::AR_MEF);
 NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVISION);
@@ -124,16 +119,92 @@ NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVIS
       override;                                                                                               \
   }
 // The tables whose records the writer puts under a parent.
-NV_TABLE_STS(TTableImportExportService, TArticleService, TypeArticle::AR_SERVICE);
-NV_TABLE_STS(TTableImportExportEnseignant, TArticleEnseignant, TypeArticle::AR_ENSEIGNANT);
-NV_TABLE_STS(TTableImportExportDivisionAppartenance, TArticleDivisionAppartenance,
-             TypeArticle::AR_DIVISION_APPARTENANCE);
 NV_TABLE_STS(TTableImportExportARE, TArticleARE, TypeArticle::AR_ARE);
 NV_TABLE_STS(TTableImportExportINDEMNITE, TArticleIndemnite, TypeArticle::AR_INDEMNITE);
 NV_TABLE_STS(TTableImportExportSemaines, TArticleSemaine, TypeArticle::AR_SEMAINE);
 NV_TABLE_STS(TTableImportExportCours, TArticleCours, TypeArticle::AR_COURS);
 #undef NV_TABLE_STS_SUITE
+#define NV_TABLE_STS_SUITE                                                                       \
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override; \
+  }
+// The export fillers of the tables of one record and of the contracts (remplissage_export_sts.cpp): the
+// establishment's number, the year of the school year's first date, the contracts but the empty one.
+NV_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire, TypeArticle::AR_ANNEE_SCOLAIRE);
+NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT);
+#undef NV_TABLE_STS_SUITE
 #undef NV_TABLE_STS
+
+class TTableImportExportUAJ : public TTableImportExport {
+  NV_CLASSE(TTableImportExportUAJ, TTableImportExport)
+ public:
+  TTableImportExportUAJ() : TTableImportExport(&TArticleUAJ::ClasseStatique(), TypeArticle::AR_UAJ) {}
+  // The establishments of the current base.
+  TXi* InitPointeurXi() override;
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;
+};
+
+// Before an import's transfer, the AHE types' national flag is cleared when correspondences are
+// established (see the weightings); the export writes the national types of the base with a code.
+class TTableImportExportTypeAHE : public TTableImportExport {
+  NV_CLASSE(TTableImportExportTypeAHE, TTableImportExport)
+ public:
+  TTableImportExportTypeAHE() : TTableImportExport(&TArticleTypeAHE::ClasseStatique(), TypeArticle::AR_TYPE_AHE) {}
+  IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(sts::TImportExport* AImportExport) override;
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;
+};
+
+// The week rhythms: after an export's filling, their codes lose their apostrophes ("Q'1" is written "Q1").
+class TTableImportExportAlternances : public TTableImportExport {
+  NV_CLASSE(TTableImportExportAlternances, TTableImportExport)
+ public:
+  TTableImportExportAlternances()
+      : TTableImportExport(&TArticleAlternance::ClasseStatique(), TypeArticle::AR_ALTERNANCE) {}
+  IPtr<IErreurStatut> PostTraitement(sts::TImportExport* AImportExport) override;
+};
+
+class TTableImportExportService : public TTableImportExport {
+  NV_CLASSE(TTableImportExportService, TTableImportExport)
+ public:
+  TTableImportExportService() : TTableImportExport(&TArticleService::ClasseStatique(), TypeArticle::AR_SERVICE) {}
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+  // The rate of a weighting of the current base (1 for the neutral one, which answers true); true when
+  // it comes from STS-Web or an STS-Web weighting has its value.
+  static bool GetTauxPonderation(uint32_t ANumeroPonderation, double& ATauxPonderation);
+};
+
+// The teachers of the services, and the rates of a teacher within a service whose courses carry
+// different weightings: per teacher record, the hours met at each rate.
+class TTableImportExportEnseignant : public TTableImportExport {
+  NV_CLASSE(TTableImportExportEnseignant, TTableImportExport)
+ public:
+  TTableImportExportEnseignant()
+      : TTableImportExport(&TArticleEnseignant::ClasseStatique(), TypeArticle::AR_ENSEIGNANT) {}
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+  // The rate of the teacher record once ADureeCours at ATauxPond is added: the rate as is while it is the
+  // only one (fpConstante); else the average over the hours when it is 1 or an STS-Web rate (fpCalculee),
+  // otherwise the rate of the most hours, a tie to the higher rate (fpAlteree).
+  double GetTauxPonderation(TArticleImportExport* AArticleEnseignant, TypeDuree ADureeCours, double ATauxPond,
+                            TypeFlagPonderation& ATauxcalcule);
+
+ private:
+  struct THeuresATaux {
+    TypeDuree Duree;
+    double Taux;
+  };
+  std::unordered_map<std::string, std::vector<THeuresATaux>> FMemServiceProfTauxPond;
+};
+
+// The classes of a group: one membership per group and division, the sizes added.
+class TTableImportExportDivisionAppartenance : public TTableImportExport {
+  NV_CLASSE(TTableImportExportDivisionAppartenance, TTableImportExport)
+ public:
+  TTableImportExportDivisionAppartenance()
+      : TTableImportExport(&TArticleDivisionAppartenance::ClasseStatique(), TypeArticle::AR_DIVISION_APPARTENANCE) {}
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+  // Creates the membership with AEffectif, or adds AEffectif (when not 0) to the one there.
+  IPtr<IErreurStatut> CreerOuModifierDivisionAppartenance(uint32_t ANumeroGroupe, uint32_t ANumeroDivision,
+                                                          uint32_t AEffectif);
+};
 
 // The individuals: the choices of the teacher-services import.
 class TTableImportExportIndividu : public TTableImportExport {

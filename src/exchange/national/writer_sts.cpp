@@ -37,8 +37,7 @@ TNoeudXml* AjouterElementSTS(TNoeudXml* AParent, const std::string& ANom, const 
 
 // --- the writer ----------------------------------------------------------------------------------------
 
-TXMLWriter::TXMLWriter(sts::TImportExport* AImportExport, const TAssociationCleBase& AInfosBalise,
-                       TXMLWriter* AParent)
+TXMLWriter::TXMLWriter(sts::TImportExport* AImportExport, const TAssociationCleBase& AInfosBalise, TXMLWriter* AParent)
     : FImportExport(AImportExport),
       FNomBalise(AInfosBalise.Nom()),
       FTypeNoeud(AInfosBalise.Type()),
@@ -98,7 +97,8 @@ IPtr<IErreurStatut> TXMLWriter::ImporterStructure() {
   }
   xmlDocSetRootElement(FXMLDoc->Document(), racine);
   // Built once: a second call writes the same tree again.
-  if (FListeFils.empty()) TStructureExportSTSWeb(FImportExport).CreerStructureWriter(this, TypeModeCreation::MC_STATIQUE);
+  if (FListeFils.empty())
+    TStructureExportSTSWeb(FImportExport).CreerStructureWriter(this, TypeModeCreation::MC_STATIQUE);
   if (FImportExport) FImportExport->AddTrace(ST_OK, MsgSTSDebutConversionXML, false);
   return EcrireNoeud(racine);
 }
@@ -110,7 +110,8 @@ IPtr<IErreurStatut> TXMLWriter::EcrireNoeud(TNoeudXml* ANoeud) {
     case TN_NoeudConteneur: {
       TNoeudXml* element = AjouterElementSTS(ANoeud, FNomBalise, std::string());
       if (!element)
-        return StatutWriter(FormaterMessage(MsgSTSAjoutNoeud, {FNomBalise}), TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG});
+        return StatutWriter(FormaterMessage(MsgSTSAjoutNoeud, {FNomBalise}),
+                            TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG});
       IPtr<IErreurStatut> erreur = EcrireFils(element, FArticleParent);
       if (FDoitAvoirDesFils && !element->children) {
         xmlUnlinkNode(element);
@@ -191,7 +192,8 @@ IPtr<IErreurStatut> TXMLWriter::SaveToFile(const std::string& AChemin) {
   if (!FXMLDoc) return StatutWriter(MsgSTSXMLDocNonAffecte, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   std::string raison;
   if (!EnregistrerDocumentSTS(*FXMLDoc, AChemin, raison))
-    return StatutWriter(FormaterMessage(MsgSTSErreurEcritureFichier, {AChemin}), TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    return StatutWriter(FormaterMessage(MsgSTSErreurEcritureFichier, {AChemin}),
+                        TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
   if (FImportExport) FImportExport->AddTrace(ST_OK, FormaterMessage(MsgSTSSauvegardeFichier, {AChemin}), false);
   return nullptr;
 }

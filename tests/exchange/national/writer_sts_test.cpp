@@ -367,7 +367,8 @@ TEST_F(SauvegardeMoteurSTS, UnEchecDeSauvegardeMontreEtNeLaisseRien) {
   sts::TImportExport vide(G::TG_ExporterSansAssistant);
   const IPtr<IErreurStatut> sansDocument = vide.SaveToFile(Dossier / "a.xml");
   ASSERT_NE(sansDocument, nullptr);
-  EXPECT_EQ(sansDocument->GetMessage(), "Erreur à l'écriture du XML pour STS : le XML n'a pas été correctement généré.");
+  EXPECT_EQ(sansDocument->GetMessage(),
+            "Erreur à l'écriture du XML pour STS : le XML n'a pas été correctement généré.");
   EXPECT_FALSE(std::filesystem::exists(Dossier / "a.xml"));
 
   const std::string f = Dossier.CreerDossier("lecture_seule");
