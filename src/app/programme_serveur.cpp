@@ -165,6 +165,9 @@ std::string TApplicationServeurZYV::TexteAide() {
          "                             écrit les fichiers de transfert GEP ou PROSEC dans le dossier cible,\n"
          "                             ou le fichier texte de Charlemagne, pour l'année, et s'arrête (code\n"
          "                             75 quand il échoue)\n"
+         "  --exporter-stsweb <fichier>\n"
+         "                             exporte vers STS-Web les services et les emplois du temps de\n"
+         "                             l'établissement principal, et s'arrête (code 75 quand il échoue)\n"
          "  --fusionner-base <fichier> fusionne la base de ce fichier dans celle du dossier, sur une copie\n"
          "                             qui ne remplace la base qu'une fois écrite, et s'arrête (code 76\n"
          "                             quand elle échoue : la base reste telle qu'elle était) ; ses\n"
@@ -580,6 +583,8 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     ExporterCLOEE();
   else if (!FGenreExport.empty())
     ExporterVersCible();
+  else if (!FFichierExportSTSWeb.empty())
+    ExporterSTSWeb();
   else if (!FFichierFusion.empty() || !FFichierConversion.empty() || !FFichierBaseVierge.empty())
     FusionnerOuConvertir();
   else
@@ -663,6 +668,13 @@ bool TApplicationServeurZYV::LireOptionExportCLOEE(const std::string& AOption,
       FFichierExportCLOEE = TPath::GetFullPath(FFichierExportCLOEE);
     return true;
   }
+  if (AOption == "--exporter-stsweb") {
+    if (!AValeur(FFichierExportSTSWeb))
+      AErreur = "L'option --exporter-stsweb attend le fichier";
+    else
+      FFichierExportSTSWeb = TPath::GetFullPath(FFichierExportSTSWeb);
+    return true;
+  }
   if (AOption == "--semaines") {
     if (!AValeur(FSemainesExportCLOEE)) AErreur = "L'option --semaines attend des semaines (1..5,8)";
     return true;
@@ -710,6 +722,22 @@ void TApplicationServeurZYV::ExporterVersCible() {
   (raison.empty() ? std::cout : std::cerr) << (raison.empty() ? bilan : raison) << std::endl;
   Tracer(1, raison.empty() ? bilan : raison);
   if (!raison.empty()) TerminerEnEchec(CodeSortieExportImpossible);
+}
+
+// The STS-Web export of the command line on the opened base: its messages, then its report or its
+// failure, printed and journalled; a failure ends the program with the export's status.
+void TApplicationServeurZYV::ExporterSTSWeb() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IExportSTSWebServeurProgramme::IID);
+  std::vector<std::string> messages;
+  const bool ecrit =
+      extension && As<IExportSTSWebServeurProgramme>(extension.get())->Exporter(FFichierExportSTSWeb, messages);
+  messages.push_back(ecrit ? "Export STS-Web écrit : " + FFichierExportSTSWeb
+                           : "L'export STS-Web dans " + FFichierExportSTSWeb + " a échoué");
+  for (const std::string& m : messages) {
+    (ecrit || &m != &messages.back() ? std::cout : std::cerr) << m << std::endl;
+    Tracer(1, m);
+  }
+  if (!ecrit) TerminerEnEchec(CodeSortieExportImpossible);
 }
 
 std::string TApplicationServeurZYV::NomInstance() {

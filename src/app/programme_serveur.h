@@ -37,6 +37,11 @@
 // come with it), prints the report, and the stop saves the base. A server that holds the base already
 // keeps its file locked: the command's opening of the base fails, and nothing is changed.
 //
+// The STS-Web export without a window (`IExportSTSWebServeurProgramme`, given the same way):
+// `--exporter-stsweb <file>` exports the main establishment once the base is opened, its messages printed
+// and journalled, the program then stopping without serving the base; a failure ends the program with
+// CodeSortieExportImpossible.
+//
 // The text exports of the courses and pupils without a window (`IExportCLOEEServeurProgramme`, given the
 // same way): `--exporter-cloee cours|semaines|eleves <file>`, with `--semaines 1..5,8` for the week export
 // (every week without it), write the file once the base is opened, the program then stopping without
@@ -207,6 +212,13 @@ struct IExportServeurProgramme : virtual IInterface {
   // (a folder, or the text file); false with the reason in AMessage; ABilan what was written.
   virtual bool Exporter(const std::string& AGenre, const std::string& ACible, std::string& ABilan,
                         std::string& AMessage) = 0;
+// The STS-Web export without the assistant, for the program's headless form --exporter-stsweb:
+// registered by the national exchanges (exchange/national/export_sts_serveur_programme.h).
+struct IExportSTSWebServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{3B6E2D71-9C4A-4F0E-8B57-1D2A6C9E4F83}");
+  // Exports the main establishment of the base at the current rank to AFichier; the messages the export
+  // shows, in order, in AMessages. False when the file was not written.
+  virtual bool Exporter(const std::string& AFichier, std::vector<std::string>& AMessages) = 0;
 };
 
 // The merge of a base file into the served base without a window, for the program's headless form
@@ -403,6 +415,8 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FGenreExport;
   std::string FCibleExport;
   void ExporterVersCible();
+  std::string FFichierExportSTSWeb;
+  void ExporterSTSWeb();
   // --fusionner-base <file> and the answers of its options window, --convertir-base <old> or
   // --creer-base-vierge <file> (with --grille <grid>): run once the base is opened, the program then
   // stopping.

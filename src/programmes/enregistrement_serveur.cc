@@ -9,6 +9,7 @@
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/transfert/export_serveur_programme.h"
+#include "exchange/national/export_sts_serveur_programme.h"
 #include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
 #include "serveur/base_programme.h"
@@ -48,6 +49,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerImportServeurProgramme();
   // The text exports of the courses and pupils without a window (--exporter-cloee).
   EnregistrerExportCLOEEServeurProgramme();
+  // The STS-Web export without the assistant and without a window (--exporter-stsweb).
+  EnregistrerExportSTSWebServeurProgramme();
   // The merge of a base file into the base without a window (--fusionner-base).
   EnregistrerFusionServeurProgramme();
   // The GEP, PROSEC and Charlemagne exports without a window (--exporter <kind> --vers <target>).

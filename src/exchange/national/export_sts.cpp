@@ -124,7 +124,8 @@ void TImportExport::AfficheWarningExportation(bool ADepuisAssistant) {
   const auto montrer = [&](TypeWarningDonneesInvalideSTSWEB AWarning, const std::string& ATexte) {
     if (ContientWarning(AWarning)) ecran.AfficherMessage(ATexte);
   };
-  montrer(WDIS_NomDeGroupeModifie, "ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " + n);
+  montrer(WDIS_NomDeGroupeModifie,
+          "ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " + n);
   if (FTestConformiteAuxMEF)
     montrer(WDIS_CoursNonConformesAuxMEF,
             "ATTENTION, certains cours ont des matières non conformes au MEF de leur division.\r\nCes cours n'ont "
@@ -173,9 +174,9 @@ bool TImportExport::Exporter(TypeImportExport ATypeImportExport, TypeTraitementG
   if (AFichier.empty()) return false;
   if (TraitementExportationSTSWEB() || SaveToFile(AFichier)) return false;
   AfficheWarningExportation(false);
-  ecran.AfficherMessage(std::string(MsgSTSExportReussi) + "\r\n\r\n" +
-                        FormaterMessage(MsgSTSRepertoireFichier,
-                                        {std::filesystem::path(AFichier).parent_path().string()}));
+  ecran.AfficherMessage(
+      std::string(MsgSTSExportReussi) + "\r\n\r\n" +
+      FormaterMessage(MsgSTSRepertoireFichier, {std::filesystem::path(AFichier).parent_path().string()}));
   return true;
 }
 

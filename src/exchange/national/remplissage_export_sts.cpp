@@ -72,7 +72,8 @@ IPtr<IErreurStatut> TTableImportExportUAJ::TransfererZYVVersTablesSTSWEB(sts::TI
                               : std::string();
   if (AImportExport) AImportExport->PatienceStepIt();
   IPtr<IErreurStatut> erreur;
-  CreerEnregistrementSTS(*this, AImportExport, etablissement, [&](TArticle& a) { a.SetChampString(0, rne); }, erreur);
+  CreerEnregistrementSTS(
+      *this, AImportExport, etablissement, [&](TArticle& a) { a.SetChampString(0, rne); }, erreur);
   return erreur;
 }
 

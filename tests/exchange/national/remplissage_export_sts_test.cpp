@@ -147,9 +147,10 @@ TEST_F(ExportSansAssistant, LeFichierDeLEtablissement) {
   EXPECT_NE(texte.find("<GROUPES/>"), std::string::npos) << texte;
   const std::vector<std::string> messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Les services des enseignants et leurs emplois du temps ont été exportés vers STS.\r\n\r\nLe "
-                         "fichier XML se trouve dans le répertoire : \r\n" +
-                             Dossier.Chemin());
+  EXPECT_EQ(messages[0],
+            "Les services des enseignants et leurs emplois du temps ont été exportés vers STS.\r\n\r\nLe "
+            "fichier XML se trouve dans le répertoire : \r\n" +
+                Dossier.Chemin());
   EXPECT_EQ(E.ListeDesTables().size(), 0u) << "the tables are freed after the document";
   EXPECT_EQ(E.GetDefaultFilePathExport(), Dossier / "ZYV_vers_STS_0750001A_2024.xml");
 }
