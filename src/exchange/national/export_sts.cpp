@@ -97,10 +97,8 @@ IPtr<IErreurStatut> TImportExport::TraitementExportationSTSWEB() {
     const TAssociationCleBase* racine = ListeAssociationsCleBase().InfoBaliseRacine();
     if (racine) {
       TXMLWriter writer(this, *racine, nullptr);
-      ecran.SetTexte(MsgSTSCreationStructureXML);
       erreur = writer.ImporterStructure();
       if (!erreur) FXMLDocument = writer.ExtraireDocument();
-      ecran.SetPourcentage(100);
     }
   }
   LibererLesTables();

@@ -5,8 +5,8 @@
 #include "core/objet_interfacable.h"
 #include "exchange/national/import_export.h"
 #include "kernel/liste_net_bases.h"
-#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "net/services/appels_services.h"
 
 namespace nv {

@@ -99,8 +99,17 @@ IPtr<IErreurStatut> TXMLWriter::ImporterStructure() {
   // Built once: a second call writes the same tree again.
   if (FListeFils.empty())
     TStructureExportSTSWeb(FImportExport).CreerStructureWriter(this, TypeModeCreation::MC_STATIQUE);
-  if (FImportExport) FImportExport->AddTrace(ST_OK, MsgSTSDebutConversionXML, false);
-  return EcrireNoeud(racine);
+  if (FImportExport) {
+    IEcranPatienceImport& ecran = FImportExport->EcranPatience();
+    ecran.SetPourcentage(0);
+    ecran.SetNumeroOperation(0);
+    ecran.SetNombreOperations(static_cast<int32_t>(NombreTotalArticlesAEcrire()));
+    ecran.SetTexte(MsgSTSCreationStructureXML);
+    FImportExport->AddTrace(ST_OK, MsgSTSDebutConversionXML, false);
+  }
+  IPtr<IErreurStatut> erreur = EcrireNoeud(racine);
+  if (FImportExport) FImportExport->EcranPatience().SetPourcentage(100);
+  return erreur;
 }
 
 IPtr<IErreurStatut> TXMLWriter::EcrireNoeud(TNoeudXml* ANoeud) {
@@ -169,6 +178,7 @@ IPtr<IErreurStatut> TXMLWriter::EcrireArticles(TNoeudXml* ANoeud, TypeArticle AT
 
 IPtr<IErreurStatut> TXMLWriter::EcrireChamps(TNoeudXml* ANoeud, TArticleImportExport* AArticle) {
   if (!FAssociationIDChampNomBalise) return nullptr;
+  if (FImportExport) FImportExport->PatienceStepIt();
   const TListeAssociationsIDChampNomBalise& balises = *FAssociationIDChampNomBalise;
   for (int32_t i = 0; i < balises.NombreDAssociations(); ++i) {
     const TAssociationIDChampNomBalise* b = balises.GetAssociation(i);

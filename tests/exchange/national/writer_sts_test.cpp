@@ -232,6 +232,17 @@ TEST(WriterSTS, LeNombreDArticlesAEcrire) {
   // 3 memberships once; 3 services, 5 teachers and 3 courses under each of the two fathers.
   EXPECT_EQ(racine->NombreTotalArticlesAEcrire(),
             1u + 1 + 2 * (2 + 2 + 2 + 5 + 1 + 2 + 2 + 2 + 3) + 2 * 2 * (3 + 5 + 3));
+  // The wait window counts them, one step per record written.
+  std::unique_ptr<TXMLWriter> autre(Racine(X.M.E));
+  ASSERT_EQ(autre->ImporterStructure(), nullptr);
+  // varies: the engine's wait window is the headless one in the tests.
+  auto* ecran = dynamic_cast<TEcranPatienceSansAffichage*>(&X.M.E.EcranPatience());
+  ASSERT_NE(ecran, nullptr);
+  EXPECT_EQ(ecran->NombreOperations(), 88);
+  // 1 + 1 + 2 + 2 + 2 weeks + 2 individuals written + 1 + 1 + 2 + 2 + 3 memberships + 3 services + 4
+  // teachers + 3 courses: the records written, those the filters refuse not counted.
+  EXPECT_EQ(ecran->NumeroOperation(), 29);
+  EXPECT_EQ(ecran->Texte(), "Création de la structure XML");
 }
 
 TEST(WriterSTS, LEcoleEcriteCommeLeFichierAttendu) {
