@@ -171,8 +171,9 @@ TNoeud Lire(xmlNodePtr ANoeud) {
 }
 
 void Construire(xmlNodePtr AParent, const TNoeud& ANoeud) {
-  xmlNodePtr e = xmlNewTextChild(AParent, nullptr, reinterpret_cast<const xmlChar*>(ANoeud.Nom.c_str()),
-                                 ANoeud.Texte.empty() ? nullptr : reinterpret_cast<const xmlChar*>(ANoeud.Texte.c_str()));
+  xmlNodePtr e =
+      xmlNewTextChild(AParent, nullptr, reinterpret_cast<const xmlChar*>(ANoeud.Nom.c_str()),
+                      ANoeud.Texte.empty() ? nullptr : reinterpret_cast<const xmlChar*>(ANoeud.Texte.c_str()));
   for (const auto& [nom, valeur] : ANoeud.Attributs)
     xmlSetProp(e, reinterpret_cast<const xmlChar*>(nom.c_str()), reinterpret_cast<const xmlChar*>(valeur.c_str()));
   for (const TNoeud& f : ANoeud.Fils) Construire(e, f);

@@ -152,6 +152,7 @@ bool TImportExport::Exporter(TypeImportExport ATypeImportExport, TypeTraitementG
   FModeImportExport = ATypeImportExport;
   FTypeTraitement = ATypeTraitement;
   FNumeroEtablissementBase = ANumeroEtablissement;
+  FExportGroupes.clear();
   if (ATypeImportExport != TypeImportExport::IE_STSWEB) return false;
   FExporterLZYV = true;
   // The assistant's kinds show their pages; they are not run here.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -172,6 +173,16 @@ class TImportExport {
   uint32_t NbCoursAvecPondNulle() const { return FNbCoursAvecPondNulle; }
   void SetNbCoursAvecPondNulle(uint32_t AValeur) { FNbCoursAvecPondNulle = AValeur; }
 
+  // --- the groups' names (verification_noms_groupes_sts.cpp) ---
+  // Timetable group number -> the name written to STS-Web; replaced at each export.
+  const std::map<uint32_t, std::string>& ExportGroupes() const { return FExportGroupes; }
+  // Records the STS-Web name of the current base's group ANumeroGroupe: the name of its national group
+  // when it is linked to one with a name (given out in *ANumeroGroupeGEP), else its own name made free
+  // (noms_groupes_sts.h) against the export establishment's national groups and whole classes and the
+  // names recorded already (0 given out). True when the name kept is the group's own in upper case;
+  // otherwise the warning WDIS_NomDeGroupeModifie.
+  bool VerifierNomGroupe(uint32_t ANumeroGroupe, uint32_t* ANumeroGroupeGEP);
+
   // --- the export's checks (controles_export_sts.cpp) ---
   // The base's school year against the imported STS-Web data's, the establishment's RNE (8 characters,
   // equal to the imported UAJ when there is one); false with the messages, a blank line between them;
@@ -198,6 +209,7 @@ class TImportExport {
   IPtr<IErreurStatut> PasseDePostTraitement();
 
   uint32_t FNumeroEtablissementBase = 0;
+  std::map<uint32_t, std::string> FExportGroupes;
   bool FTablesConstruites = false;
   bool FTestConformiteAuxMEF = false;
   uint32_t FNbCoursAvecPondNulle = 0;

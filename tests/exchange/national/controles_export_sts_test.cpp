@@ -7,9 +7,13 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/noms_groupes_sts.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
+#include "model/timetable/table_zyv_groupe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -102,6 +106,63 @@ TEST_F(ControlesExportSTS, LesMatriculesDesMatieresNationales) {
   MatiereGEP(exporte, "06130", "MATH");
   EXPECT_FALSE(E.ToutesLesDonneesSCONETSontConformesAuxSchemas());
   EXPECT_EQ(std::string(MsgSTSDonneesIncorrectes).rfind("Vos données STSWEB sont incorrectes.\r\n", 0), 0u);
+}
+
+TEST_F(ControlesExportSTS, LesNomsDesGroupesDeLaBase) {
+  const uint32_t etablissement = Etablissement("0750001A", "", 0);
+  E.SetNumeroEtablissementBase(etablissement);
+  TypeContrat contrat;
+  Base->FContrat->InitialiserArticle(contrat);
+  const uint32_t numeroContrat = Base->FContrat->CreerCS(contrat);
+  const auto groupeGEP = [&](const char* ANom) {
+    TypeGroupeGEP g;
+    Base->FGroupeGEP->InitialiserArticle(g);
+    g.Nom = ANom;
+    g.NumeroEtablissementBase = etablissement;
+    g.NumeroContrat = numeroContrat;
+    return Base->FGroupeGEP->CreerCS(g);
+  };
+  TypeDivisionGEP d;
+  Base->FDivisionGEP->InitialiserArticle(d);
+  d.Nom = "4A";
+  d.NumeroEtablissementBase = etablissement;
+  d.NumeroContrat = numeroContrat;
+  Base->FDivisionGEP->CreerCS(d);
+  const uint32_t national = groupeGEP("LATIN_GREC_3EME");
+  groupeGEP("GR2");
+  const auto groupe = [&](const char* ANom, uint32_t AGEP) {
+    return Base.Article(*Base->FGroupe, [&](TypeGroupe& g) {
+      g.Nom = ANom;
+      g.NumeroGroupeGEP = AGEP;
+    });
+  };
+  const struct {
+    const char* Nom;
+    uint32_t GEP;
+    const char* Attendu;
+    bool Garde;
+  } cas[] = {{"Gr1", 0, "GR1", true},
+             {"Groupe d'anglais (LV1)", 0, "GROUPE D", false},
+             {"Groupe d'allemand", 0, "GROUPE A", false},
+             {"Groupe d'arabe", 0, "GROUPE B", false},
+             {"4A", 0, "-4A", false},
+             {"GR2", 0, "_GR2", false},
+             {"Latin-grec", national, "LATIN_GREC_3EME", true},
+             {"3ème Latin", 0, "3EME LAT", false}};
+  for (const auto& c : cas) {
+    const uint32_t n = groupe(c.Nom, c.GEP);
+    uint32_t gep = 99;
+    EXPECT_EQ(E.VerifierNomGroupe(n, &gep), c.Garde) << c.Nom;
+    EXPECT_EQ(gep, c.GEP) << c.Nom;
+    ASSERT_TRUE(E.ExportGroupes().contains(n)) << c.Nom;
+    EXPECT_EQ(E.ExportGroupes().at(n), c.Attendu) << c.Nom;
+    // The first group's name kept: no warning yet.
+    if (n == 1) EXPECT_FALSE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_NomDeGroupeModifie));
+  }
+  EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_NomDeGroupeModifie));
+  // Asked again, a group keeps the name it has.
+  EXPECT_FALSE(E.VerifierNomGroupe(2, nullptr));
+  EXPECT_EQ(E.ExportGroupes().at(2), "GROUPE D");
 }
 
 TEST(NomsGroupesSTS, LeNomDansLAlphabetDuFichier) {

@@ -1,0 +1,62 @@
+// The STS-Web names of the timetable groups: a national group's name, or the group's own made free
+// against the export establishment's national groups and whole classes.
+#include "core/chaines.h"
+#include "exchange/national/import_export.h"
+#include "exchange/national/noms_groupes_sts.h"
+#include "kernel/liste_net_bases.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "net/services/appels_services.h"
+
+namespace nv {
+
+namespace sts {
+
+bool TImportExport::VerifierNomGroupe(uint32_t ANumeroGroupe, uint32_t* ANumeroGroupeGEP) {
+  if (ANumeroGroupeGEP) *ANumeroGroupeGEP = 0;
+  TBaseXiZYV* base = nullptr;
+  try {
+    base = &BaseXiZYVCourante();
+  } catch (const EConversionBase&) {
+    return false;
+  }
+  TypeGroupe groupe;
+  if (!base->FGroupe || !base->FGroupe->TryGet(ANumeroGroupe, groupe)) return false;
+  const uint32_t etablissement = FNumeroEtablissementBase;
+  TypeGroupeGEP national;
+  if (groupe.NumeroGroupeGEP != 0 && base->FGroupeGEP && base->FGroupeGEP->TryGet(groupe.NumeroGroupeGEP, national) &&
+      !std::string(national.Nom).empty()) {
+    FExportGroupes[ANumeroGroupe] = std::string(national.Nom);
+    if (ANumeroGroupeGEP) *ANumeroGroupeGEP = groupe.NumeroGroupeGEP;
+    return true;
+  }
+  const TDisponibiliteNomGroupeSTS disponibilite{
+      // A national group of that name is another's: the timetable groups' correspondence by composition
+      // is not known here, so only a national group without a linked timetable group and of this group's
+      // own name could be its; none is taken.
+      [&](const std::string& ANom) {
+        return base->FGroupeGEP &&
+               base->FGroupeGEP->NumeroArticleDEtablissementBaseEtNom(etablissement, TypeChaineCourte16(ANom)) != 0;
+      },
+      [&](const std::string& ANom) {
+        return base->FDivisionGEP && base->FDivisionGEP->NumeroArticleDEtablissementBasePartieEtNom(
+                                         etablissement, false, TypeChaineCourte16(ANom)) != 0;
+      },
+      [&](const std::string& ANom) {
+        for (const auto& [numero, nom] : FExportGroupes)
+          if (numero != ANumeroGroupe && nom == ANom) return true;
+        return false;
+      }};
+  const std::string nomGroupe(groupe.Nom);
+  const std::string nom = NomGroupeSTSLibre(NomGroupeSTSDeNom(nomGroupe), disponibilite);
+  FExportGroupes[ANumeroGroupe] = nom;
+  if (nom == MajusculesLocale(nomGroupe)) return true;
+  AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_NomDeGroupeModifie);
+  return false;
+}
+
+}  // namespace sts
+
+}  // namespace nv
