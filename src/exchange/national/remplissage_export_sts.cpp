@@ -1,6 +1,6 @@
 // The export fillers of the STS-Web tables that stand on the base alone (the establishment, the year, the
-// contracts, the national kinds of additional hours), the rhythms' codes after the filling, the classes
-// of a group, the weighting rates of the services and of their teachers.
+// contracts, the national kinds of additional hours, MEF-STAT4, functions and course modalities), the rhythms' codes
+// after the filling, the classes of a group, the weighting rates of the services and of their teachers.
 #include <algorithm>
 #include <functional>
 
@@ -14,7 +14,9 @@
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "net/services/appels_services.h"
 
@@ -121,6 +123,70 @@ IPtr<IErreurStatut> TTableImportExportContrat::TransfererZYVVersTablesSTSWEB(sts
     if (!base->FContrat->TryGet(numero, contrat)) continue;
     CreerEnregistrementSTS(
         *this, AImportExport, numero, [&](TArticle& a) { a.SetChampString(0, contrat.Code); }, derniere);
+  }
+  return derniere;
+}
+
+IPtr<IErreurStatut> TTableImportExportMEFStat4::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
+  TBaseXiDrv* base = BaseDrvRemplie();
+  if (!base || !base->FMEFStat4GEP) return nullptr;
+  IPtr<IErreurStatut> derniere;
+  for (const uint32_t numero : base->FMEFStat4GEP->NumerosArticles()) {
+    TypeMEFStat4GEP mef;
+    if (!base->FMEFStat4GEP->TryGet(numero, mef)) continue;
+    CreerEnregistrementSTS(
+        *this, AImportExport, numero,
+        [&](TArticle& a) {
+          a.SetChampString(0, mef.Code);
+          a.SetChampBooleen(3, mef.IndemnitePP);
+        },
+        derniere);
+  }
+  return derniere;
+}
+
+IPtr<IErreurStatut> TTableImportExportFonction::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
+  TBaseXiDrv* base = BaseDrvRemplie();
+  if (!base || !base->FProfesseurGEP || !AImportExport) return nullptr;
+  for (const uint32_t numero : base->FProfesseurGEP->NumerosArticles()) {
+    TypeProfesseurGEP prof;
+    if (!base->FProfesseurGEP->TryGet(numero, prof)) continue;
+    const std::string code(prof.Fonction);
+    if (!code.empty()) AImportExport->GetNumeroArticle(code, AR_FONCTION, false, nullptr, true);
+  }
+  return nullptr;
+}
+
+IPtr<IErreurStatut> TTableImportExportModCours::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
+  TBaseXiZYV* base = BaseZyvRemplie();
+  if (!base || !base->FModalite || !base->FModaliteGEP) return nullptr;
+  // The national modality of "CG", for the modalities without one.
+  uint32_t cg = 0;
+  if (const uint32_t modaliteCG = base->FModalite->NumeroArticleDeCode(TypeChaineCourte2("CG"))) {
+    TypeModalite m;
+    if (base->FModalite->TryGet(modaliteCG, m)) cg = m.NumeroModaliteGEP;
+  }
+  IPtr<IErreurStatut> derniere;
+  for (const uint32_t numero : base->FModalite->NumerosArticles()) {
+    if (AImportExport) AImportExport->PatienceStepIt();
+    TypeModalite modalite;
+    if (!base->FModalite->TryGet(numero, modalite)) continue;
+    const uint32_t nationale = modalite.NumeroModaliteGEP != 0 ? modalite.NumeroModaliteGEP : cg;
+    TypeModaliteGEP gep;
+    if (nationale == 0 || !base->FModaliteGEP->TryGet(nationale, gep)) continue;
+    const std::string code(gep.Code);
+    IPtr<IErreurStatut> erreur;
+    CreerEnregistrementSTS(
+        *this, AImportExport, numero, [&](TArticle& a) { a.SetChampString(0, code); }, erreur);
+    // A national code met twice: one record, every modality translated to it.
+    if (erreur && AImportExport) {
+      const uint32_t existant = AImportExport->GetNumeroArticle(code, AR_MOD_COURS, false, nullptr, false);
+      if (existant != static_cast<uint32_t>(AucunArticle)) {
+        AddTranslation(numero, existant);
+        erreur = nullptr;
+      }
+    }
+    derniere = erreur;
   }
   return derniere;
 }

@@ -87,11 +87,8 @@ using TypeClasseTableImportExport = TTableImportExport* (*)();
 
 NV_TABLE_STS(TTableImportExportAcademie, TArticleAcademie, TypeArticle::AR_ACADEMIE);
 NV_TABLE_STS(TTableImportExportCivilite, TArticleCivilite, TypeArticle::AR_CIVILITE);
-NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
-NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
 NV_TABLE_STS(TTableImportExportGrade, TArticleGrade, TypeArticle::AR_GRADE);
 NV_TABLE_STS(TTableImportExportProgramme, TArticleProgramme, TypeArticle::AR_PROGRAMME);
-NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
 NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
 NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal, TypeArticle::AR_PROF_PRINC);
 NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
@@ -127,10 +124,15 @@ NV_TABLE_STS(TTableImportExportCours, TArticleCours, TypeArticle::AR_COURS);
 #define NV_TABLE_STS_SUITE                                                                       \
   IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override; \
   }
-// The export fillers of the tables of one record and of the contracts (remplissage_export_sts.cpp): the
-// establishment's number, the year of the school year's first date, the contracts but the empty one.
+// The export fillers of the tables of one record and of the nomenclatures (remplissage_export_sts.cpp):
+// the year of the school year's first date; the contracts but the empty one; every national MEF-STAT4;
+// the GEP teachers' functions, one record per code; the course modalities by their national modality
+// (that of "CG" for one without), one record per national code.
 NV_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire, TypeArticle::AR_ANNEE_SCOLAIRE);
 NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT);
+NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
+NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
+NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
 #undef NV_TABLE_STS_SUITE
 #undef NV_TABLE_STS
 

@@ -15,6 +15,9 @@
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/timetable/table_zyv_modalite.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -167,6 +170,90 @@ TEST_F(ExportSansAssistant, LesTablesConstruitesPuisGardees) {
   ASSERT_EQ(E.TraitementExportationSTSWEB(), nullptr);
   ASSERT_NE(E.XMLDoc(), nullptr);
   EXPECT_TRUE(E.ListeDesTables().empty());
+}
+
+TEST_F(ExportSansAssistant, LesNomenclatures) {
+  for (const auto& [code, pp] : {std::pair{"2111", true}, std::pair{"2112", false}}) {
+    TypeMEFStat4GEP m;
+    Base->FMEFStat4GEP->InitialiserArticle(m);
+    m.Code = code;
+    m.IndemnitePP = pp;
+    Base->FMEFStat4GEP->CreerCS(m);
+  }
+  int32_t nom = 0;
+  for (const char* fonction : {"ENS", "DOC", "ENS", ""}) {
+    TypeProfesseurGEP p;
+    Base->FProfesseurGEP->InitialiserArticle(p);
+    p.Nom = "PROF" + std::to_string(++nom);
+    p.NumeroIndividu = std::to_string(nom);
+    p.NumeroEtablissementBase = Etablissement;
+    p.Fonction = fonction;
+    ASSERT_NE(Base->FProfesseurGEP->CreerCS(p), 0u) << fonction;
+  }
+  const auto modaliteGEP = [&](const char* ACode) {
+    TypeModaliteGEP m;
+    Base->FModaliteGEP->InitialiserArticle(m);
+    m.Code = ACode;
+    return Base->FModaliteGEP->CreerCS(m);
+  };
+  const uint32_t cg = modaliteGEP("CG"), tp = modaliteGEP("TP");
+  // The base's own modalities, then ours: "CG" the fallback, two on one national code, one without.
+  for (const uint32_t n : Base->FModalite->NumerosArticles()) {
+    TypeModalite m;
+    ASSERT_TRUE(Base->FModalite->TryGet(n, m));
+    m.NumeroModaliteGEP = std::string(m.Code) == "CG" ? cg : 0;
+    Base->FModalite->ModifierCS(n, m);
+  }
+  const auto modalite = [&](const char* ACode, uint32_t AGEP) {
+    if (const uint32_t n = Base->FModalite->NumeroArticleDeCode(TypeChaineCourte2(ACode))) return n;
+    TypeModalite m;
+    Base->FModalite->InitialiserArticle(m);
+    m.Code = ACode;
+    m.Libelle = ACode;
+    m.NumeroModaliteGEP = AGEP;
+    return Base->FModalite->CreerCS(m);
+  };
+  const uint32_t mCG = modalite("CG", cg), mTP = modalite("T1", tp), mTP2 = modalite("T2", tp),
+                 mSans = modalite("S1", 0);
+  E.SetTypeTraitement(G::TG_ExporterSansAssistant);
+  E.SetNumeroEtablissementBase(Etablissement);
+  ASSERT_EQ(E.ConstruireTablesSTSWEB(), nullptr);
+  TTableImportExport* mefs = E.TrouverTableDeTypeArticle(A::AR_MEFSTAT4);
+  ASSERT_EQ(mefs->NombreArticles(), 2);
+  EXPECT_EQ(mefs->AccederParNumero(1, maTable)->GetChampString(0), "2111");
+  EXPECT_TRUE(mefs->AccederParNumero(1, maTable)->GetChampBooleen(3));
+  EXPECT_FALSE(mefs->AccederParNumero(2, maTable)->GetChampBooleen(3));
+  TTableImportExport* fonctions = E.TrouverTableDeTypeArticle(A::AR_FONCTION);
+  ASSERT_EQ(fonctions->NombreArticles(), 2) << "one record per code, none for an empty one";
+  TTableImportExport* mods = E.TrouverTableDeTypeArticle(A::AR_MOD_COURS);
+  ASSERT_EQ(mods->NombreArticles(), 2);
+  uint32_t aCG = 0, aTP = 0, aTP2 = 0, aSans = 0;
+  EXPECT_TRUE(E.Translater(A::AR_MOD_COURS, mCG, aCG));
+  EXPECT_TRUE(E.Translater(A::AR_MOD_COURS, mTP, aTP));
+  EXPECT_TRUE(E.Translater(A::AR_MOD_COURS, mTP2, aTP2));
+  EXPECT_TRUE(E.Translater(A::AR_MOD_COURS, mSans, aSans)) << "the national modality of CG";
+  EXPECT_EQ(mods->AccederParNumero(aCG, maTable)->GetChampString(0), "CG");
+  EXPECT_EQ(mods->AccederParNumero(aTP, maTable)->GetChampString(0), "TP");
+  EXPECT_EQ(aTP2, aTP);
+  EXPECT_EQ(aSans, aCG);
+}
+
+TEST_F(ExportSansAssistant, SansModaliteCGUneModaliteSansNationaleNEstPasExportee) {
+  TypeModalite m;
+  Base->FModalite->InitialiserArticle(m);
+  m.Code = "S1";
+  const uint32_t sans = Base->FModalite->CreerCS(m);
+  if (const uint32_t cg = Base->FModalite->NumeroArticleDeCode(TypeChaineCourte2("CG"))) {
+    ASSERT_TRUE(Base->FModalite->TryGet(cg, m));
+    m.NumeroModaliteGEP = 0;
+    Base->FModalite->ModifierCS(cg, m);
+  }
+  E.SetTypeTraitement(G::TG_ExporterSansAssistant);
+  E.SetNumeroEtablissementBase(Etablissement);
+  ASSERT_EQ(E.ConstruireTablesSTSWEB(), nullptr);
+  EXPECT_EQ(E.TrouverTableDeTypeArticle(A::AR_MOD_COURS)->NombreArticles(), 0);
+  uint32_t a = 0;
+  EXPECT_FALSE(E.Translater(A::AR_MOD_COURS, sans, a));
 }
 
 TEST_F(ExportSansAssistant, UnControleEchoueAvantToutePreparation) {
