@@ -1,7 +1,9 @@
 // The export fillers of the STS-Web tables that stand on the base alone (the establishment, the year, the
-// contracts, the national kinds of additional hours, MEF-STAT4, functions and course modalities), the rhythms' codes
-// after the filling, the classes of a group, the weighting rates of the services and of their teachers.
+// contracts, the national kinds of additional hours, MEF-STAT4, functions, course modalities, the daily hours), the
+// rhythms' codes after the filling, the classes of a group, the weighting rates of the services and of their teachers.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "engine/domain/ponderations_calendriers.h"
@@ -10,6 +12,8 @@
 #include "exchange/objectdb/transitoires.h"
 #include "kernel/liste_net_bases.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/parametres_libelle.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_contrat.h"
@@ -186,6 +190,48 @@ IPtr<IErreurStatut> TTableImportExportModCours::TransfererZYVVersTablesSTSWEB(st
         erreur = nullptr;
       }
     }
+    derniere = erreur;
+  }
+  return derniere;
+}
+
+IPtr<IErreurStatut> TTableImportExportHoraires::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
+  TBaseXiZYV* base = BaseZyvRemplie();
+  if (!base || !base->FParametresGrille || !base->FParametresLibelle) return nullptr;
+  const TParametresGrille& grille = *base->FParametresGrille;
+  const auto minutes = [](TDateTime AHeure) { return static_cast<uint32_t>(std::lround(AHeure * 1440.0)); };
+  const auto texte = [](uint32_t AMinutes) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%.2u%.2u", AMinutes / 60, AMinutes % 60);
+    return std::string(t);
+  };
+  const uint32_t places = grille.PlacesParJour();
+  IPtr<IErreurStatut> derniere;
+  for (uint32_t jour = 1; jour <= 7; ++jour) {
+    if (AImportExport) AImportExport->PatienceStepIt();
+    const auto hebdo = static_cast<int32_t>(jour - 1);
+    bool ouvre = false;
+    const int32_t p = grille.JourHebdoEnJourZyV(hebdo, ouvre);
+    if (!ouvre || p < 0 || places == 0) continue;
+    const bool matinLibre = grille.JoursLibres()[0][static_cast<size_t>(p)];
+    const bool apresMidiLibre = grille.JoursLibres()[1][static_cast<size_t>(p)];
+    if (matinLibre && apresMidiLibre) continue;
+    const uint32_t fin1 = grille.DemiPension().FFinDemiPension;
+    const uint32_t debutIndex = matinLibre ? grille.DemiPension().FDebutDemiPension : 0;
+    const uint32_t finIndex = apresMidiLibre ? (fin1 == 0 ? 0 : fin1 - 1) : places - 1;
+    uint32_t debut = minutes(base->FParametresLibelle->HeureLibelle(TypePositionPlage::H_Debut, debutIndex));
+    if (debut == 0) debut = debutIndex != 0 ? 720 : 480;
+    uint32_t fin = minutes(base->FParametresLibelle->HeureLibelle(TypePositionPlage::H_Fin, finIndex));
+    if (fin == 0) fin = debut + (finIndex + 1) * grille.DureePlaceEnMinutes();
+    IPtr<IErreurStatut> erreur;
+    CreerEnregistrementSTS(
+        *this, AImportExport, 0,
+        [&](TArticle& a) {
+          a.SetChampCardinal(0, jour);
+          a.SetChampString(1, texte(debut));
+          a.SetChampString(2, texte(fin));
+        },
+        erreur);
     derniere = erreur;
   }
   return derniere;

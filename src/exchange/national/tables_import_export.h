@@ -92,7 +92,6 @@ NV_TABLE_STS(TTableImportExportProgramme, TArticleProgramme, TypeArticle::AR_PRO
 NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
 NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal, TypeArticle::AR_PROF_PRINC);
 NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
-NV_TABLE_STS(TTableImportExportHoraires, TArticleHoraire, TypeArticle::AR_HORAIRE);
 #undef NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE                                                                               \
   IPtr<IErreurStatut> PreTraitementTransfertVersPointeurGEP(sts::TImportExport* AImportExport) override; \
@@ -133,6 +132,10 @@ NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT
 NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
 NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
 NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
+// The daily schedules: per working weekday not entirely free, its first and last times from the start
+// and end labels ("0800", or "1200" when the morning is free, for a start without time; the start plus
+// the places for an end without time).
+NV_TABLE_STS(TTableImportExportHoraires, TArticleHoraire, TypeArticle::AR_HORAIRE);
 #undef NV_TABLE_STS_SUITE
 #undef NV_TABLE_STS
 

@@ -256,6 +256,50 @@ TEST_F(ExportSansAssistant, SansModaliteCGUneModaliteSansNationaleNEstPasExporte
   EXPECT_FALSE(E.Translater(A::AR_MOD_COURS, sans, a));
 }
 
+TEST_F(ExportSansAssistant, LesHorairesDesJoursOuvres) {
+  TParametresGrille& grille = *Base.Grille();
+  // The working weekdays and their timetable days.
+  std::vector<std::pair<uint32_t, size_t>> jours;
+  for (int32_t h = 0; h < 7; ++h) {
+    bool ouvre = false;
+    const int32_t p = grille.JourHebdoEnJourZyV(h, ouvre);
+    if (ouvre) jours.emplace_back(static_cast<uint32_t>(h + 1), static_cast<size_t>(p));
+  }
+  ASSERT_EQ(jours.size(), 5u);
+  TypeDemiJoursLibres libres{};
+  libres[0][jours[1].second] = true;                               // a free morning
+  libres[0][jours[3].second] = libres[1][jours[3].second] = true;  // a free day
+  libres[1][jours[4].second] = true;                               // a free afternoon
+  grille.InitialiserJoursLibres(libres);
+  const uint32_t duree = grille.DureePlaceEnMinutes();
+  const uint32_t places = grille.PlacesParJour();
+  const uint32_t finDP = grille.DemiPension().FFinDemiPension;
+  ASSERT_GT(finDP, 0u);
+  // The base's labels have no time: the starts are 8.00, or 12.00 after a free morning.
+  E.SetTypeTraitement(G::TG_ExporterSansAssistant);
+  ASSERT_EQ(E.ConstruireTablesSTSWEB(), nullptr);
+  TTableImportExport* horaires = E.TrouverTableDeTypeArticle(A::AR_HORAIRE);
+  const auto hhmm = [](uint32_t AMinutes) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%.2u%.2u", AMinutes / 60, AMinutes % 60);
+    return std::string(t);
+  };
+  const struct {
+    uint32_t Jour;
+    std::string Debut, Fin;
+  } attendus[] = {{jours[0].first, "0800", hhmm(480 + places * duree)},
+                  {jours[1].first, "1200", hhmm(720 + places * duree)},
+                  {jours[2].first, "0800", hhmm(480 + places * duree)},
+                  {jours[4].first, "0800", hhmm(480 + finDP * duree)}};
+  ASSERT_EQ(horaires->NombreArticles(), 4) << "no schedule for the free day";
+  for (uint32_t n = 1; n <= 4; ++n) {
+    TArticle* a = horaires->AccederParNumero(n, maTable);
+    EXPECT_EQ(a->GetChampCardinal(0), attendus[n - 1].Jour) << n;
+    EXPECT_EQ(a->GetChampString(1), attendus[n - 1].Debut) << n;
+    EXPECT_EQ(a->GetChampString(2), attendus[n - 1].Fin) << n;
+  }
+}
+
 TEST_F(ExportSansAssistant, UnControleEchoueAvantToutePreparation) {
   const struct {
     const char* Cas;
