@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 
 #include "engine/domain/ponderations_calendriers.h"
 #include "exchange/national/import_export.h"
@@ -17,6 +18,7 @@
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -235,6 +237,39 @@ IPtr<IErreurStatut> TTableImportExportHoraires::TransfererZYVVersTablesSTSWEB(st
     derniere = erreur;
   }
   return derniere;
+}
+
+IPtr<IErreurStatut> TTableImportExportINDEMNITE::PostTraitement(sts::TImportExport* AImportExport) {
+  bool sensible = false;
+  if (TBaseXiDrv* base = BaseDrvRemplie(); base && base->FEtablissementBase && AImportExport) {
+    TypeEtablissementBase ligne;
+    sensible = base->FEtablissementBase->TryGet(AImportExport->NumeroEtablissementBase(), ligne) && ligne.Sensible;
+  }
+  const uint32_t limite = sensible ? 2 : 1;
+  std::vector<TypeNumeroArticle> numeros;
+  for (TypeRangArticle rang = 1; rang <= NombreArticles(); ++rang) numeros.push_back(NumeroDuRang(rang, 0));
+  std::unordered_map<uint32_t, uint32_t> parStructure, parIndividu;
+  bool excesStructure = false, excesIndividu = false;
+  for (const TypeNumeroArticle numero : numeros) {
+    TArticle* a = AccederParNumero(numero, maTable);
+    if (!a) continue;
+    // Only the allowances kept count: a teacher who lost one for a class keeps his place for another.
+    uint32_t& s = parStructure[a->GetChampCardinal(1)];
+    uint32_t& i = parIndividu[a->GetChampCardinal(0)];
+    excesStructure = excesStructure || s + 1 > limite;
+    excesIndividu = excesIndividu || i + 1 > limite;
+    if (s + 1 > limite || i + 1 > limite) {
+      SupprimerArticle(numero);
+    } else {
+      ++s;
+      ++i;
+    }
+  }
+  if (AImportExport && excesStructure)
+    AImportExport->AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ExcesProfPrincParClasse);
+  if (AImportExport && excesIndividu)
+    AImportExport->AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ExcesIndemniteProfPPParProf);
+  return nullptr;
 }
 
 IPtr<IErreurStatut> TTableImportExportAlternances::PostTraitement(sts::TImportExport* AImportExport) {

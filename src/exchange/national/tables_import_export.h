@@ -116,7 +116,6 @@ NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVIS
   }
 // The tables whose records the writer puts under a parent.
 NV_TABLE_STS(TTableImportExportARE, TArticleARE, TypeArticle::AR_ARE);
-NV_TABLE_STS(TTableImportExportINDEMNITE, TArticleIndemnite, TypeArticle::AR_INDEMNITE);
 NV_TABLE_STS(TTableImportExportSemaines, TArticleSemaine, TypeArticle::AR_SEMAINE);
 NV_TABLE_STS(TTableImportExportCours, TArticleCours, TypeArticle::AR_COURS);
 #undef NV_TABLE_STS_SUITE
@@ -197,6 +196,16 @@ class TTableImportExportEnseignant : public TTableImportExport {
     double Taux;
   };
   std::unordered_map<std::string, std::vector<THeuresATaux>> FMemServiceProfTauxPond;
+};
+
+// The principal teachers' allowances: after the filling, those beyond the limits (per class and per
+// teacher: 2 in a sensitive zone, else 1) are deleted in table order, with their warnings.
+class TTableImportExportINDEMNITE : public TTableImportExport {
+  NV_CLASSE(TTableImportExportINDEMNITE, TTableImportExport)
+ public:
+  TTableImportExportINDEMNITE() : TTableImportExport(&TArticleIndemnite::ClasseStatique(), TypeArticle::AR_INDEMNITE) {}
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+  IPtr<IErreurStatut> PostTraitement(sts::TImportExport* AImportExport) override;
 };
 
 // The classes of a group: one membership per group and division, the sizes added.

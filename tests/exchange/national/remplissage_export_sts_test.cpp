@@ -300,6 +300,40 @@ TEST_F(ExportSansAssistant, LesHorairesDesJoursOuvres) {
   }
 }
 
+TEST_F(ExportSansAssistant, LesLimitesDesProfesseursPrincipaux) {
+  for (const bool sensible : {false, true}) {
+    TypeEtablissementBase eb;
+    ASSERT_TRUE(Base->FEtablissementBase->TryGet(Etablissement, eb));
+    eb.Sensible = sensible;
+    Base->FEtablissementBase->ModifierCS(Etablissement, eb);
+    sts::TImportExport moteur(G::TG_ExporterSansAssistant);
+    moteur.SetNumeroEtablissementBase(Etablissement);
+    moteur.ConstruireLesTables();
+    TTableImportExport* t = moteur.TrouverTableDeTypeArticle(A::AR_INDEMNITE);
+    // (individual, class): class 10 with three principal teachers, teacher 2 principal of three classes.
+    for (const std::pair<uint32_t, uint32_t>& p :
+         {std::pair{1u, 10u}, std::pair{2u, 10u}, std::pair{3u, 10u}, std::pair{2u, 11u}, std::pair{2u, 12u}})
+      NouvelArticle(t, [&](TArticle& a) {
+        a.SetChampCardinal(0, p.first);
+        a.SetChampCardinal(1, p.second);
+        a.SetChampCardinal(2, 1);
+      });
+    ASSERT_EQ(t->PostTraitement(&moteur), nullptr);
+    std::vector<std::pair<uint32_t, uint32_t>> gardees;
+    for (TypeNumeroArticle n = 1; n <= 5; ++n)
+      if (t->EstNumeroValide(n)) {
+        TArticle* a = t->AccederParNumero(n, maTable);
+        gardees.emplace_back(a->GetChampCardinal(0), a->GetChampCardinal(1));
+      }
+    const std::vector<std::pair<uint32_t, uint32_t>> attendues =
+        sensible ? std::vector<std::pair<uint32_t, uint32_t>>{{1, 10}, {2, 10}, {2, 11}}
+                 : std::vector<std::pair<uint32_t, uint32_t>>{{1, 10}, {2, 11}};
+    EXPECT_EQ(gardees, attendues) << sensible;
+    EXPECT_TRUE(moteur.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ExcesProfPrincParClasse));
+    EXPECT_TRUE(moteur.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ExcesIndemniteProfPPParProf));
+  }
+}
+
 TEST_F(ExportSansAssistant, UnControleEchoueAvantToutePreparation) {
   const struct {
     const char* Cas;
