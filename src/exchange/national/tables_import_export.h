@@ -8,6 +8,10 @@
 // a warning is traced and the walk goes on, an error ends it and is the table's result; a warning not
 // shown to the user gives the summary warning "TableImporExportWarningTransfertVersZYV" at the end.
 //
+// The fillers of an export (remplissage_export_sts.cpp) read the current base, create one record per
+// product record taken and record the translation product number -> record number; the nomenclatures'
+// fillers never stop and give the status of their last record, the others stop at the first error.
+//
 // The tables belong to no base; the engine owns them. Threads: main thread only.
 #pragma once
 
