@@ -42,7 +42,7 @@ void AjouterTexte(xmlNodePtr ANoeud, std::string& ATexte) {
   }
 }
 
-std::string TexteNoeud(xmlNodePtr ANoeud) {
+std::string TexteNoeudSTS(xmlNodePtr ANoeud) {
   std::string texte;
   if (ANoeud->type == XML_ATTRIBUTE_NODE || ANoeud->type == XML_ELEMENT_NODE) AjouterTexte(ANoeud->children, texte);
   return texte;
@@ -288,7 +288,7 @@ IPtr<IErreurStatut> TXMLReader::LireXML(xmlNodePtr ANoeudXML, bool ALireAttribut
           continue;
         }
         IPtr<IErreurStatut> statut =
-            LireChamp(reinterpret_cast<const char*>(a->name), id, TexteNoeud(reinterpret_cast<xmlNodePtr>(a)));
+            LireChamp(reinterpret_cast<const char*>(a->name), id, TexteNoeudSTS(reinterpret_cast<xmlNodePtr>(a)));
         if (!statut) continue;
         Tracer(statut);
         if (!statut->GetEstWarning()) return statut;
@@ -311,7 +311,7 @@ IPtr<IErreurStatut> TXMLReader::LireXML(xmlNodePtr ANoeudXML, bool ALireAttribut
           break;
         case TN_NoeudArticle: statut = LireArticle(n); break;
         case TN_NoeudConteneur: statut = LireXML(n, false, nullptr); break;
-        case TN_NoeudChamp: statut = LireChamp(reinterpret_cast<const char*>(n->name), id, TexteNoeud(n)); break;
+        case TN_NoeudChamp: statut = LireChamp(reinterpret_cast<const char*>(n->name), id, TexteNoeudSTS(n)); break;
         default: break;
       }
       if (!statut) continue;
