@@ -212,6 +212,8 @@ struct IExportServeurProgramme : virtual IInterface {
   // (a folder, or the text file); false with the reason in AMessage; ABilan what was written.
   virtual bool Exporter(const std::string& AGenre, const std::string& ACible, std::string& ABilan,
                         std::string& AMessage) = 0;
+};
+
 // The STS-Web export without the assistant, for the program's headless form --exporter-stsweb:
 // registered by the national exchanges (exchange/national/export_sts_serveur_programme.h).
 struct IExportSTSWebServeurProgramme : virtual IInterface {
@@ -415,6 +417,7 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FGenreExport;
   std::string FCibleExport;
   void ExporterVersCible();
+  // --exporter-stsweb <file>: run once the base is opened, the program then stopping.
   std::string FFichierExportSTSWeb;
   void ExporterSTSWeb();
   // --fusionner-base <file> and the answers of its options window, --convertir-base <old> or
