@@ -15,6 +15,7 @@
 #include "app/options_commun_produits.h"
 #include "app/options_librairies.h"
 #include "app/persistance_parametres_applicatif.h"
+#include "app/recherche_fichiers.h"
 #include "app/service_nt.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
@@ -183,6 +184,10 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --grille <grille>          la grille : jour1=<1..7|lundi...>,jours=<7 fois 0 ou 1 depuis jour1>,\n"
          "                             duree=<minutes|heures suivies de h>,sequences=<n>,pas=<1|2|4|6>,\n"
          "                             et en conversion debut=<+n|-n>,fin=<+n|-n> (sans sequences)\n"
+         "  --rechercher-bases <dossier> [motif]\n"
+         "                             liste les fichiers de bases (motif *.zyv par défaut, ou *.bak, *.tmp,\n"
+         "                             *.arch) du dossier et de ses sous-dossiers, et s'arrête (code 79\n"
+         "                             quand le dossier ne peut être parcouru)\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
          "Un enregistrement impossible est journalisé et le fait sortir en échec : code 2 à l'arrêt,\n"
@@ -208,6 +213,14 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
     if (a == "--help" || a == "-h" || a == "/?") {
       std::cout << TexteAide();
       SetCodeSortie(CodeSortieNormal);
+      return 1;
+    }
+    if (a == "--rechercher-bases") {
+      std::string racine, motif;
+      if (!valeur(racine)) return erreur("L'option --rechercher-bases attend le dossier où chercher");
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) motif = args[++i];
+      const bool lu = RechercherBasesEnLigneDeCommande(racine, motif, std::cout, std::cerr);
+      SetCodeSortie(lu ? CodeSortieNormal : CodeSortieRechercheImpossible);
       return 1;
     }
     if (LigneDeCommandeDemandeService({std::string(), a})) continue;

@@ -135,6 +135,8 @@ inline constexpr int CodeSortieFusionImpossible = 76;
 inline constexpr int CodeSortieConversionImpossible = 77;
 // --creer-base-vierge could not create the base (a grid refused, a file already there); no file written.
 inline constexpr int CodeSortieCreationBaseImpossible = 78;
+// --rechercher-bases was given a folder that cannot be read.
+inline constexpr int CodeSortieRechercheImpossible = 79;
 
 // The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
 // each written whole before it is used, and deleted by the next start of the server on that base.
