@@ -10,6 +10,8 @@
 
 #include "app/application_commune.h"
 #include "app/instanciateur_base_application.h"
+#include "kernel/instanciateur_base.h"
+#include "kernel/interlocuteurs.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/support/net_donnees_fixtures.h"
 #include "kernel/xi_courant.h"
