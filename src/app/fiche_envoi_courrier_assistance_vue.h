@@ -1,0 +1,69 @@
+// The rules of the assistance mail's form (`TFicheEnvoiCourrierAssistance`) without its widgets: what
+// each field shows, what it copies into the mail, the phone's display form, the base file's field and
+// its check box, and the check on OK with its message and the field that takes the focus. The Qt form
+// (ui/server) and the command line's answers run the same rules. Main thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/courrier_assistance.h"
+
+namespace nv {
+
+class TVueEnvoiCourrierAssistance {
+ public:
+  enum class TypeChamp : uint8_t {
+    Aucun, EditEmailDest, EditContact, EditNomExpediteur, EditTelephone, EditNomEtablissement, MemoDescription, EditNomFichier
+  };
+  // A box to show: its title and text (empty: none).
+  struct TypeMessage {
+    std::string Titre, Texte;
+  };
+  struct TypeValidation {
+    bool Fermer = false;
+    TypeMessage Message;
+    TypeChamp Focus = TypeChamp::Aucun;
+  };
+
+  TVueEnvoiCourrierAssistance(TCourrierAssistance& ACourrier, bool AChoixBaseInterdit);
+
+  // The fields as the form shows them once opened.
+  std::string Texte(TypeChamp AChamp) const;
+  std::vector<std::string> LignesDescription() const { return FCourrier.FDescription; }
+  bool Direct() const { return FCourrier.FTelephoneDirect; }
+  bool AvecBase() const { return FCourrier.FAvecBase; }
+  bool AvecBaseActif() const { return TCourrierAssistance::VerificationExistenceBase(FCourrier.FNomBase); }
+  bool FichierModifiable() const { return !FChoixBaseInterdit; }
+  std::string LibelleExpediteur() const;
+
+  // A text field changed (the e-mail, the contact, the sender, the establishment).
+  void ChangerTexte(TypeChamp AChamp, const std::string& ATexte);
+  void SortieDescription(const std::vector<std::string>& ALignes) { FCourrier.FDescription = ALignes; }
+  void SetDirect(bool ADirect) { FCourrier.FTelephoneDirect = ADirect; }
+  void SetAvecBase(bool AAvecBase) { FCourrier.FAvecBase = AAvecBase; }
+  // The phone field left (or Enter): the number kept without blanks, shown in its display form.
+  std::string SortieTelephone(const std::string& ATexte);
+  // The file field left: the message to show when the name is refused (the focus then goes back to it).
+  TypeMessage SortieFichier(const std::string& ATexte);
+  // A file chosen by the browse dialog.
+  void ChoisirFichier(const std::string& AFichier);
+  // OK pressed.
+  TypeValidation Valider() const;
+
+  TCourrierAssistance& Courrier() const { return FCourrier; }
+
+ private:
+  TCourrierAssistance& FCourrier;
+  bool FChoixBaseInterdit;
+};
+
+inline constexpr const char* MsgEnvoiImpossible = "Envoi impossible !";
+inline constexpr const char* MsgBaseCheminIncorrect =
+    "La base de données n'existe pas ou le chemin d'accès n'est pas correct.";
+inline constexpr const char* MsgChampObligatoireVide = "Un des champs obligatoires n'est pas rempli.";
+inline constexpr const char* MsgBaseInexistante = "Base de données inexistante !";
+inline constexpr const char* MsgVerifierCheminBase = "Vérifier le nom et le chemin d'accès de la base.";
+
+}  // namespace nv
