@@ -47,6 +47,19 @@ void SupprimerDossier(const std::string& ADossier) {
   fs::remove_all(ADossier, erreur);
 }
 
+// The base's files under names relative to its folder, whatever the caller asks.
+class TCompresseurRelatif : public TCompresseurAbZipper {
+  NV_CLASSE(TCompresseurRelatif, TCompresseurAbZipper)
+ public:
+  using TCompresseurAbZipper::TCompresseurAbZipper;
+  bool AjouterFichier(const std::string& ANomFichier, bool) override {
+    return TCompresseurAbZipper::AjouterFichier(ANomFichier, true);
+  }
+  bool AjouterFichierDepuisStream(const std::string& ANomFichier, TStream* AStream, bool) override {
+    return TCompresseurAbZipper::AjouterFichierDepuisStream(ANomFichier, AStream, true);
+  }
+};
+
 }  // namespace
 
 std::string CouperLignes(const std::string& ATexte, size_t ALimite) {
@@ -221,10 +234,10 @@ bool TCourrierAssistance::CompacterBasePourEnvoi(bool ABaseChargee, const std::s
       TArchiveurZip zipper;
       zipper.SetNomFichier(archive);
       zipper.SetOptionsStockage(osSupprimerLecteur | osSupprimerPoints);
-      UniqueObjet<TCompresseurAbZipper> compresseur(Creer<TCompresseurAbZipper>(zipper));
+      UniqueObjet<TCompresseurRelatif> compresseur(Creer<TCompresseurRelatif>(zipper));
       compresseur->SetBaseDirectory(fs::path(FNomBase).parent_path().string() + "/");
       resultat = AjouterBaseAuZip(*compresseur, ABaseChargee);
-      if (resultat && !AFichierJournal.empty()) compresseur->AjouterFichier(AFichierJournal, false);
+      if (resultat && !AFichierJournal.empty()) compresseur->TCompresseurAbZipper::AjouterFichier(AFichierJournal, false);
       compresseur.reset();
       zipper.Sauver();
       ::chmod(archive.c_str(), 0600);

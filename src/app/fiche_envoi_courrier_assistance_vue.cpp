@@ -1,6 +1,7 @@
 #include "app/fiche_envoi_courrier_assistance_vue.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
@@ -84,4 +85,92 @@ TVueEnvoiCourrierAssistance::TypeValidation TVueEnvoiCourrierAssistance::Valider
   return {};
 }
 
+namespace {
+
+struct TypeOptionFiche {
+  const char* Option;
+  std::string TypeReponsesFicheAssistance::*Champ;
+  const char* Aide;
+};
+
+const TypeOptionFiche OptionsFiche[] = {
+    {"--email", &TypeReponsesFicheAssistance::EMail, "l'adresse du destinataire (*)"},
+    {"--contact", &TypeReponsesFicheAssistance::Contact, "le nom de votre contact"},
+    {"--expediteur", &TypeReponsesFicheAssistance::Expediteur, "le nom de l'expéditeur (*)"},
+    {"--telephone", &TypeReponsesFicheAssistance::Telephone, "le téléphone (*), une ligne directe sans --standard"},
+    {"--etablissement", &TypeReponsesFicheAssistance::Etablissement, "le nom de l'établissement"},
+    {"--base", &TypeReponsesFicheAssistance::Base, "la base jointe (celle du dossier sans elle)"},
+};
+
+}  // namespace
+
+bool LireReponseFicheAssistance(const std::vector<std::string>& AArgs, size_t& AIndice,
+                                TypeReponsesFicheAssistance& AReponses, std::string& ARefus) {
+  const std::string& option = AArgs[AIndice];
+  if (option == "--standard" || option == "--sans-base") {
+    (option == "--standard" ? AReponses.Standard : AReponses.SansBase) = true;
+    return true;
+  }
+  const bool description = option == "--description";
+  const TypeOptionFiche* trouvee = nullptr;
+  for (const TypeOptionFiche& o : OptionsFiche)
+    if (option == o.Option) trouvee = &o;
+  if (!trouvee && !description) return false;
+  if (AIndice + 1 >= AArgs.size()) {
+    ARefus = "L'option " + option + " attend sa valeur";
+    return true;
+  }
+  const std::string& valeur = AArgs[++AIndice];
+  if (description)
+    AReponses.Description.push_back(valeur);
+  else
+    AReponses.*(trouvee->Champ) = valeur;
+  if (trouvee && trouvee->Champ == &TypeReponsesFicheAssistance::Base) AReponses.BaseDonnee = true;
+  return true;
+}
+
+std::string AideReponsesFicheAssistance() {
+  std::string aide;
+  for (const TypeOptionFiche& o : OptionsFiche) {
+    std::string ligne = std::string("    ") + o.Option + " <texte>";
+    ligne.resize(std::max<size_t>(ligne.size() + 1, 29), ' ');
+    aide += ligne + o.Aide + "\n";
+  }
+  return aide +
+         "    --description <ligne>    une ligne de la description du problème (*), autant qu'il en faut\n"
+         "    --standard               le téléphone est celui du standard\n"
+         "    --sans-base              n'attache pas la base\n";
+}
+
+TFicheAssistanceRepondue::TFicheAssistanceRepondue(TypeReponsesFicheAssistance AReponses)
+    : TObjetInterfacable(true), FReponses(std::move(AReponses)) {}
+
+bool TFicheAssistanceRepondue::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IFicheEnvoiCourrierAssistance>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+bool TFicheAssistanceRepondue::EditerCourrier(TCourrierAssistance& ACourrier, bool AChoixBaseInterdit) {
+  using C = TVueEnvoiCourrierAssistance::TypeChamp;
+  TVueEnvoiCourrierAssistance vue(ACourrier, AChoixBaseInterdit);
+  if (!FReponses.EMail.empty()) vue.ChangerTexte(C::EditEmailDest, FReponses.EMail);
+  vue.ChangerTexte(C::EditContact, FReponses.Contact);
+  vue.ChangerTexte(C::EditNomExpediteur, FReponses.Expediteur);
+  if (!FReponses.Etablissement.empty()) vue.ChangerTexte(C::EditNomEtablissement, FReponses.Etablissement);
+  vue.SortieTelephone(FReponses.Telephone);
+  vue.SetDirect(!FReponses.Standard);
+  vue.SortieDescription(FReponses.Description);
+  if (FReponses.BaseDonnee) {
+    const TVueEnvoiCourrierAssistance::TypeMessage refus = vue.SortieFichier(FReponses.Base);
+    if (!refus.Texte.empty()) {
+      std::cerr << refus.Titre << " " << refus.Texte << std::endl;
+      return false;
+    }
+  }
+  if (FReponses.SansBase) vue.SetAvecBase(false);
+  const TVueEnvoiCourrierAssistance::TypeValidation validation = vue.Valider();
+  if (!validation.Message.Texte.empty()) std::cerr << validation.Message.Titre << " " << validation.Message.Texte << std::endl;
+  return validation.Fermer;
+}
+
 }  // namespace nv
+

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/courrier_assistance.h"
+#include "core/objet_interfacable.h"
 
 namespace nv {
 
@@ -57,6 +58,35 @@ class TVueEnvoiCourrierAssistance {
  private:
   TCourrierAssistance& FCourrier;
   bool FChoixBaseInterdit;
+};
+
+// The form answered from the server program's command line (--envoyer-assistance): each switch is the
+// field it fills, typed as the form takes it (the phone through its exit, the base through the file
+// field's exit), then OK is pressed; a refusal of OK is printed on the error output and answers
+// Cancel.
+struct TypeReponsesFicheAssistance {
+  std::string EMail, Contact, Expediteur, Telephone, Etablissement, Base;
+  std::vector<std::string> Description;
+  bool Standard = false, SansBase = false, BaseDonnee = false;
+};
+// Reads the switch at AArgs[AIndice] and its value (AIndice moved onto it): false when it is none of
+// the form's; ARefus set when its value is missing.
+bool LireReponseFicheAssistance(const std::vector<std::string>& AArgs, size_t& AIndice,
+                                TypeReponsesFicheAssistance& AReponses, std::string& ARefus);
+// The lines of --help that list them.
+std::string AideReponsesFicheAssistance();
+
+class TFicheAssistanceRepondue : public TObjetInterfacable, public virtual IFicheEnvoiCourrierAssistance {
+  NV_CLASSE(TFicheAssistanceRepondue, TObjetInterfacable)
+ public:
+  explicit TFicheAssistanceRepondue(TypeReponsesFicheAssistance AReponses);
+  bool EditerCourrier(TCourrierAssistance& ACourrier, bool AChoixBaseInterdit) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  TypeReponsesFicheAssistance FReponses;
 };
 
 inline constexpr const char* MsgEnvoiImpossible = "Envoi impossible !";

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/compactage_net_base.h"
+#include "app/fiche_envoi_courrier_assistance_vue.h"
 #include "app/fichiers_demarrage_serveur.h"
 #include "app/gestionnaire_systemd.h"
 #include "app/information_application.h"
@@ -184,6 +185,10 @@ std::string TApplicationServeurZYV::TexteAide() {
          "  --grille <grille>          la grille : jour1=<1..7|lundi...>,jours=<7 fois 0 ou 1 depuis jour1>,\n"
          "                             duree=<minutes|heures suivies de h>,sequences=<n>,pas=<1|2|4|6>,\n"
          "                             et en conversion debut=<+n|-n>,fin=<+n|-n> (sans sequences)\n"
+         "  --envoyer-assistance       envoie une question au service d'assistance avec la base du dossier,\n"
+         "                             par les paramètres SMTP des réglages de l'utilisateur, et s'arrête\n"
+         "                             (code 80 quand rien n'est envoyé) ; les champs de sa fiche (*) :\n" +
+         AideReponsesFicheAssistance() +
          "  --rechercher-bases <dossier> [motif]\n"
          "                             liste les fichiers de bases (motif *.zyv par défaut, ou *.bak, *.tmp,\n"
          "                             *.arch) du dossier et de ses sous-dossiers, et s'arrête (code 79\n"
@@ -250,6 +255,11 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCommande = commande;
     } else if (std::string message; LireOptionFichierImport(a, valeur, message)) {
       if (!message.empty()) return erreur(message);
+    } else if (a == "--envoyer-assistance") {
+      FReponsesAssistance = std::make_shared<TypeReponsesFicheAssistance>();
+    } else if (std::string refus;
+               FReponsesAssistance && LireReponseFicheAssistance(args, i, *FReponsesAssistance, refus)) {
+      if (!refus.empty()) return erreur(refus);
     } else if (std::string refus; LireOptionChangementAnnee(args, i, refus) || LireReponseFusion(args, i, refus)) {
       if (!refus.empty()) return erreur(refus);
     } else if (a == "--installer-service") {
@@ -600,6 +610,8 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     ExporterSTSWeb();
   else if (!FFichierFusion.empty() || !FFichierConversion.empty() || !FFichierBaseVierge.empty())
     FusionnerOuConvertir();
+  else if (FReponsesAssistance)
+    EnvoyerAssistance();
   else
     return false;
   return true;
@@ -668,6 +680,27 @@ void TApplicationServeurZYV::ArchiverOuRestaurer() {
       return echec(e.what());
     }
   }
+}
+
+// The assistance mail: the form answered by the command line's switches, the exchange run by the
+// merge's library; nothing sent is a failure of its own.
+void TApplicationServeurZYV::EnvoyerAssistance() {
+  const auto echec = [this](const std::string& ARaison) {
+    std::cerr << ARaison << std::endl;
+    Tracer(1, ARaison);
+    TerminerEnEchec(CodeSortieAssistanceNonEnvoyee);
+  };
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IAssistanceServeurProgramme::IID);
+  if (!extension) return echec("Aucun courrier d'assistance dans ce programme");
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFicheEnvoiCourrierAssistance::IID,
+      static_cast<IFicheEnvoiCourrierAssistance*>(Creer<TFicheAssistanceRepondue>(*FReponsesAssistance)));
+  const bool envoye = As<IAssistanceServeurProgramme>(extension.get())->EnvoyerAssistance();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFicheEnvoiCourrierAssistance::IID);
+  if (!envoye) return echec("Le courrier d'assistance n'a pas été envoyé");
+  const std::string bilan = "Courrier d'assistance envoyé";
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
 }
 
 std::string TApplicationServeurZYV::NomInstance() {

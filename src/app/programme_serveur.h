@@ -107,6 +107,7 @@
 namespace nv {
 
 class TNetBase;
+struct TypeReponsesFicheAssistance;
 
 inline constexpr const char* NomFichierJournalServeur = "serveur.journal";
 
@@ -137,6 +138,9 @@ inline constexpr int CodeSortieConversionImpossible = 77;
 inline constexpr int CodeSortieCreationBaseImpossible = 78;
 // --rechercher-bases was given a folder that cannot be read.
 inline constexpr int CodeSortieRechercheImpossible = 79;
+// --envoyer-assistance sent nothing (parameters incomplete or refused, the form's answers refused, a
+// failed archive or send; the reason is on the error output and in the journal).
+inline constexpr int CodeSortieAssistanceNonEnvoyee = 80;
 
 // The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
 // each written whole before it is used, and deleted by the next start of the server on that base.
@@ -223,6 +227,14 @@ struct IExportSTSWebServeurProgramme : virtual IInterface {
   // Exports the main establishment of the base at the current rank to AFichier; the messages the export
   // shows, in order, in AMessages. False when the file was not written.
   virtual bool Exporter(const std::string& AFichier, std::vector<std::string>& AMessages) = 0;
+};
+
+// The assistance mail with the served base, for the program's headless form --envoyer-assistance:
+// registered by the merge's library (exchange/merge/courrier_assistance_zyv.h).
+struct IAssistanceServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{6E2B8D14-9A3C-4F07-B5E1-C48D2F7A9B60}");
+  // The whole exchange with the form registered (its answers); true when the mail was sent.
+  virtual bool EnvoyerAssistance() = 0;
 };
 
 // The merge of a base file into the served base without a window, for the program's headless form
@@ -431,6 +443,10 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   std::string FFichierBaseVierge;
   std::string FGrille;
   bool FGrilleDonnee = false;
+  // --envoyer-assistance and the answers of its form: run once the base is opened, the program then
+  // stopping.
+  std::shared_ptr<TypeReponsesFicheAssistance> FReponsesAssistance;
+  void EnvoyerAssistance();
   // One of the answers' switches with its value; false for another switch. ARefus the reason of a
   // switch refused.
   bool LireReponseFusion(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);

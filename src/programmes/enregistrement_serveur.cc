@@ -7,6 +7,7 @@
 #include "exchange/gep/utilitaire_zip.h"
 #include "exchange/import_produit/export_cloee.h"
 #include "exchange/import_produit/import_serveur_programme.h"
+#include "exchange/merge/courrier_assistance_zyv.h"
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/transfert/export_serveur_programme.h"
 #include "exchange/national/export_sts_serveur_programme.h"
@@ -55,6 +56,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerFusionServeurProgramme();
   // The GEP, PROSEC and Charlemagne exports without a window (--exporter <kind> --vers <target>).
   EnregistrerExportServeurProgramme();
+  // The assistance mail with the served base, its form answered by the command line (--envoyer-assistance).
+  EnregistrerAssistanceServeurProgramme();
   EnregistrerObjetsServeurUtilisateurs();
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.
