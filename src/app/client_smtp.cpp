@@ -123,8 +123,9 @@ void TClientSmtp::Ouvrir() {
   if (!p.Utilisateur.empty()) {
     if (session->Capacites.find("PLAIN") != std::string::npos) {
       const std::string jeton = std::string(1, '\0') + p.Utilisateur + std::string(1, '\0') + p.MotDePasse;
-      session->Commande("AUTH PLAIN " + QByteArray(jeton.data(), static_cast<qsizetype>(jeton.size())).toBase64().toStdString(),
-                        235, "AUTH PLAIN");
+      session->Commande(
+          "AUTH PLAIN " + QByteArray(jeton.data(), static_cast<qsizetype>(jeton.size())).toBase64().toStdString(), 235,
+          "AUTH PLAIN");
     } else {
       session->Commande("AUTH LOGIN", 334);
       session->Commande(QByteArray::fromStdString(p.Utilisateur).toBase64().toStdString(), 334, "AUTH LOGIN");

@@ -145,8 +145,9 @@ TCourrierAssistance::TypeErreurConformiteInfos TCourrierAssistance::Verification
 }
 
 std::string TCourrierAssistance::Sujet() const {
-  return std::string(FVersionLogiciel.NomApplication.AnsiVersChaine()) + " - " + K("CourrierAssistanceClient", "Client") +
-         " : " + FInformationClient.NumeroClient + " - " + K("CourrierAssistanceSAV", "SAV");
+  return std::string(FVersionLogiciel.NomApplication.AnsiVersChaine()) + " - " +
+         K("CourrierAssistanceClient", "Client") + " : " + FInformationClient.NumeroClient + " - " +
+         K("CourrierAssistanceSAV", "SAV");
 }
 
 std::string TCourrierAssistance::CorpsHtml() {
@@ -154,7 +155,8 @@ std::string TCourrierAssistance::CorpsHtml() {
   if (!FNomContact.empty())
     corps += std::string("<Table>\r\n") + Ligne(K("CourrierAssistanceContact", "Votre contact :"), FNomContact) +
              "</Table>\r\n<br>\r\n";
-  corps += "<Table>\r\n" + Ligne(K("CourrierAssistanceRefClient", "Référence client :"), FInformationClient.NumeroClient);
+  corps +=
+      "<Table>\r\n" + Ligne(K("CourrierAssistanceRefClient", "Référence client :"), FInformationClient.NumeroClient);
   if (!Rogner(FNomEtablissement).empty())
     corps += Ligne(K("CourrierAssistanceEtablissement", "Établissement :"), FNomEtablissement);
   corps += Ligne(K("CourrierAssistanceExpediteur", "Expéditeur :"), FNomExpediteur);
@@ -189,14 +191,16 @@ bool TCourrierAssistance::EnvoyerMailAssistance() {
     courrier.AjouterDestinataire("<" + FEMailContact + ">", TypeDestinataire::Direct);
     courrier.SetTitre(Sujet());
     courrier.SetContenuHtml(CorpsHtml());
-    if (!FNomFichierZip.empty() && !courrier.AjouterPieceJointe(FNomFichierZip, fs::path(FNomFichierZip).filename().string()))
+    if (!FNomFichierZip.empty() &&
+        !courrier.AjouterPieceJointe(FNomFichierZip, fs::path(FNomFichierZip).filename().string()))
       resultat = NouvelleErreur("La pièce jointe " + FNomFichierZip + " ne peut être lue");
   } catch (const EArgumentCourrier& e) {
     resultat = NouvelleErreur(e.Message());
   }
   if (!resultat) resultat = envoi.EnvoyerTout();
   const bool erreur = resultat->GetEstUneErreur();
-  AfficherMessageOperateur(std::string(), erreur ? TexteResultatAvecDetail(resultat.get()) : std::string(MsgCourriersEnvoyes),
+  AfficherMessageOperateur(std::string(),
+                           erreur ? TexteResultatAvecDetail(resultat.get()) : std::string(MsgCourriersEnvoyes),
                            erreur ? TypeMessageOperateur::Alerte : TypeMessageOperateur::Information);
   return !erreur;
 }
@@ -207,10 +211,10 @@ bool TCourrierAssistance::TestConnectionInternet() {
     TClientSmtp(parametres).Tester();
     return true;
   } catch (const Exception& e) {
-    AfficherMessageOperateur(std::string(),
-                             FormaterMessage(MsgConnexionSmtpEchouee, {e.Message()}) + " " + CRLF +
-                                 MsgCompleterParametresConnexion,
-                             TypeMessageOperateur::Alerte);
+    AfficherMessageOperateur(
+        std::string(),
+        FormaterMessage(MsgConnexionSmtpEchouee, {e.Message()}) + " " + CRLF + MsgCompleterParametresConnexion,
+        TypeMessageOperateur::Alerte);
     return false;
   }
 }
@@ -237,7 +241,8 @@ bool TCourrierAssistance::CompacterBasePourEnvoi(bool ABaseChargee, const std::s
       UniqueObjet<TCompresseurRelatif> compresseur(Creer<TCompresseurRelatif>(zipper));
       compresseur->SetBaseDirectory(fs::path(FNomBase).parent_path().string() + "/");
       resultat = AjouterBaseAuZip(*compresseur, ABaseChargee);
-      if (resultat && !AFichierJournal.empty()) compresseur->TCompresseurAbZipper::AjouterFichier(AFichierJournal, false);
+      if (resultat && !AFichierJournal.empty())
+        compresseur->TCompresseurAbZipper::AjouterFichier(AFichierJournal, false);
       compresseur.reset();
       zipper.Sauver();
       ::chmod(archive.c_str(), 0600);

@@ -39,7 +39,14 @@ std::string CouperLignes(const std::string& ATexte, size_t ALimite = 998);
 
 class TCourrierAssistance {
  public:
-  enum TypeErreurConformiteInfos : uint8_t { TECIAucun, TECIBase, TECIDescription, TECINomExpediteur, TECITelephone, TECIEmail };
+  enum TypeErreurConformiteInfos : uint8_t {
+    TECIAucun,
+    TECIBase,
+    TECIDescription,
+    TECINomExpediteur,
+    TECITelephone,
+    TECIEmail
+  };
 
   // ARepertoireTempUtilisateur: the user's temporary folder (ended by "/"), "SAV" added.
   explicit TCourrierAssistance(const std::string& ARepertoireTempUtilisateur);
@@ -114,7 +121,8 @@ struct IFicheEnvoiCourrierAssistance : virtual IInterface {
 bool LancerCourrierAssistance(TCourrierAssistance& ACourrier, bool AEnvoiBaseEnMemoire);
 
 // Texts of the exchange.
-inline constexpr const char* MsgVerificationConnexionMessagerie = "Vérification de la connexion au serveur de messagerie";
+inline constexpr const char* MsgVerificationConnexionMessagerie =
+    "Vérification de la connexion au serveur de messagerie";
 inline constexpr const char* MsgConnexionSmtpEchouee = "La connexion avec le serveur SMTP a échoué (%s).";
 inline constexpr const char* MsgCompleterParametresConnexion = "Veuillez compléter vos paramètres de connexion.";
 inline constexpr const char* MsgCompactageBaseImpossible =

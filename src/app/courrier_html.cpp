@@ -31,7 +31,8 @@ std::string Base64EnLignes(const std::string& AOctets) {
   const QByteArray code = QByteArray(AOctets.data(), static_cast<qsizetype>(AOctets.size())).toBase64();
   std::string texte;
   texte.reserve(static_cast<size_t>(code.size()) + static_cast<size_t>(code.size()) / 38 + 2);
-  for (qsizetype i = 0; i < code.size(); i += 76) texte.append(code.constData() + i, static_cast<size_t>(std::min<qsizetype>(76, code.size() - i))).append("\r\n");
+  for (qsizetype i = 0; i < code.size(); i += 76)
+    texte.append(code.constData() + i, static_cast<size_t>(std::min<qsizetype>(76, code.size() - i))).append("\r\n");
   return texte;
 }
 
@@ -77,7 +78,8 @@ std::string AdressesEntete(const std::vector<TCourrierHtml::TypeDestinataireCour
 
 std::string EnteteEncode(const std::string& ATexte) {
   if (EstAscii(ATexte)) return ATexte;
-  return "=?UTF-8?B?" + QByteArray(ATexte.data(), static_cast<qsizetype>(ATexte.size())).toBase64().toStdString() + "?=";
+  return "=?UTF-8?B?" + QByteArray(ATexte.data(), static_cast<qsizetype>(ATexte.size())).toBase64().toStdString() +
+         "?=";
 }
 
 void TCourrierHtml::AjouterDestinataire(const std::string& AAdresse, TypeDestinataire AGenre) {
@@ -124,8 +126,10 @@ std::string TCourrierHtml::Message(const std::string& AExpediteur, const std::st
   const std::string separation = "=_" + AIdentifiant;
   std::string m;
   m += "From: " + AExpediteur + "\r\n";
-  if (const std::string a = AdressesEntete(FDestinataires, TypeDestinataire::Direct); !a.empty()) m += "To: " + a + "\r\n";
-  if (const std::string a = AdressesEntete(FDestinataires, TypeDestinataire::EnCopie); !a.empty()) m += "Cc: " + a + "\r\n";
+  if (const std::string a = AdressesEntete(FDestinataires, TypeDestinataire::Direct); !a.empty())
+    m += "To: " + a + "\r\n";
+  if (const std::string a = AdressesEntete(FDestinataires, TypeDestinataire::EnCopie); !a.empty())
+    m += "Cc: " + a + "\r\n";
   m += "Subject: " + EnteteEncode(FTitre) + "\r\n";
   m += "Date: " + ADate + "\r\n";
   m += "Message-ID: <" + AIdentifiant + ">\r\n";
@@ -174,10 +178,9 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(const TypeParametresInternet& A
     const std::string nom = AParametres.NomExpediteur.empty() ? FNomProduit : AParametres.NomExpediteur;
     const std::string expediteur =
         (nom.empty() ? std::string() : "\"" + EnteteEncode(nom) + "\" ") + "<" + AParametres.AdresseExpediteur + ">";
-    const std::string date =
-        QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString();
-    const std::string domaine = AdresseNue(AParametres.AdresseExpediteur).substr(
-        AdresseNue(AParametres.AdresseExpediteur).find('@') + 1);
+    const std::string date = QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString();
+    const std::string domaine =
+        AdresseNue(AParametres.AdresseExpediteur).substr(AdresseNue(AParametres.AdresseExpediteur).find('@') + 1);
     TClientSmtp client(AParametres);
     client.Ouvrir();
     for (const auto& c : courriers) {

@@ -73,7 +73,8 @@ TVueEnvoiCourrierAssistance::TypeValidation TVueEnvoiCourrierAssistance::Valider
   switch (FCourrier.VerificationConformiteInfos()) {
     case TCourrierAssistance::TECIAucun: return {true, {}, TypeChamp::Aucun};
     case TCourrierAssistance::TECIBase:
-      return {FChoixBaseInterdit, {titre, TexteTraduitOuDefaut("FicEnvoiCourrierBaseIncorrecte", MsgBaseCheminIncorrect)},
+      return {FChoixBaseInterdit,
+              {titre, TexteTraduitOuDefaut("FicEnvoiCourrierBaseIncorrecte", MsgBaseCheminIncorrect)},
               FChoixBaseInterdit ? TypeChamp::Aucun : TypeChamp::EditNomFichier};
     case TCourrierAssistance::TECIDescription:
       return {false, {titre, MsgChampObligatoireVide}, TypeChamp::MemoDescription};
@@ -129,6 +130,22 @@ bool LireReponseFicheAssistance(const std::vector<std::string>& AArgs, size_t& A
   return true;
 }
 
+bool LireOptionAssistance(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
+                          std::shared_ptr<TypeReponsesFicheAssistance>& AReponses, std::string& AErreur) {
+  if (AOption == "--envoyer-assistance") {
+    AReponses = std::make_shared<TypeReponsesFicheAssistance>();
+    return true;
+  }
+  bool connue = AOption == "--description" || AOption == "--standard" || AOption == "--sans-base";
+  for (const TypeOptionFiche& o : OptionsFiche) connue = connue || AOption == o.Option;
+  if (!AReponses || !connue) return false;
+  std::vector<std::string> arguments{AOption};
+  size_t indice = 0;
+  const bool avecValeur = AOption != "--standard" && AOption != "--sans-base";
+  if (std::string valeur; avecValeur && AValeur(valeur)) arguments.push_back(valeur);
+  return LireReponseFicheAssistance(arguments, indice, *AReponses, AErreur);
+}
+
 std::string AideReponsesFicheAssistance() {
   std::string aide;
   for (const TypeOptionFiche& o : OptionsFiche) {
@@ -146,7 +163,8 @@ TFicheAssistanceRepondue::TFicheAssistanceRepondue(TypeReponsesFicheAssistance A
     : TObjetInterfacable(true), FReponses(std::move(AReponses)) {}
 
 bool TFicheAssistanceRepondue::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IFicheEnvoiCourrierAssistance>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IFicheEnvoiCourrierAssistance>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 bool TFicheAssistanceRepondue::EditerCourrier(TCourrierAssistance& ACourrier, bool AChoixBaseInterdit) {
@@ -168,9 +186,9 @@ bool TFicheAssistanceRepondue::EditerCourrier(TCourrierAssistance& ACourrier, bo
   }
   if (FReponses.SansBase) vue.SetAvecBase(false);
   const TVueEnvoiCourrierAssistance::TypeValidation validation = vue.Valider();
-  if (!validation.Message.Texte.empty()) std::cerr << validation.Message.Titre << " " << validation.Message.Texte << std::endl;
+  if (!validation.Message.Texte.empty())
+    std::cerr << validation.Message.Titre << " " << validation.Message.Texte << std::endl;
   return validation.Fermer;
 }
 
 }  // namespace nv
-

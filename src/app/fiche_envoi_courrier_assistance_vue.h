@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,14 @@ namespace nv {
 class TVueEnvoiCourrierAssistance {
  public:
   enum class TypeChamp : uint8_t {
-    Aucun, EditEmailDest, EditContact, EditNomExpediteur, EditTelephone, EditNomEtablissement, MemoDescription, EditNomFichier
+    Aucun,
+    EditEmailDest,
+    EditContact,
+    EditNomExpediteur,
+    EditTelephone,
+    EditNomEtablissement,
+    MemoDescription,
+    EditNomFichier
   };
   // A box to show: its title and text (empty: none).
   struct TypeMessage {
@@ -73,6 +82,10 @@ struct TypeReponsesFicheAssistance {
 // the form's; ARefus set when its value is missing.
 bool LireReponseFicheAssistance(const std::vector<std::string>& AArgs, size_t& AIndice,
                                 TypeReponsesFicheAssistance& AReponses, std::string& ARefus);
+// The server program's switches: --envoyer-assistance (AReponses made) and, after it, the form's, each
+// value read by AValeur; false for another switch, AErreur set when a value is missing.
+bool LireOptionAssistance(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
+                          std::shared_ptr<TypeReponsesFicheAssistance>& AReponses, std::string& AErreur);
 // The lines of --help that list them.
 std::string AideReponsesFicheAssistance();
 

@@ -189,7 +189,7 @@ std::string TApplicationServeurZYV::TexteAide() {
          "                             par les paramètres SMTP des réglages de l'utilisateur, et s'arrête\n"
          "                             (code 80 quand rien n'est envoyé) ; les champs de sa fiche (*) :\n" +
          AideReponsesFicheAssistance() +
-         "  --rechercher-bases <dossier> [motif]\n"
+         "  --rechercher-bases <dossier> [motif]   (seule sur la ligne)\n"
          "                             liste les fichiers de bases (motif *.zyv par défaut, ou *.bak, *.tmp,\n"
          "                             *.arch) du dossier et de ses sous-dossiers, et s'arrête (code 79\n"
          "                             quand le dossier ne peut être parcouru)\n"
@@ -220,14 +220,6 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       SetCodeSortie(CodeSortieNormal);
       return 1;
     }
-    if (a == "--rechercher-bases") {
-      std::string racine, motif;
-      if (!valeur(racine)) return erreur("L'option --rechercher-bases attend le dossier où chercher");
-      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) motif = args[++i];
-      const bool lu = RechercherBasesEnLigneDeCommande(racine, motif, std::cout, std::cerr);
-      SetCodeSortie(lu ? CodeSortieNormal : CodeSortieRechercheImpossible);
-      return 1;
-    }
     if (LigneDeCommandeDemandeService({std::string(), a})) continue;
     if (a == "--dossier") {
       std::string dossier;
@@ -255,11 +247,6 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCommande = commande;
     } else if (std::string message; LireOptionFichierImport(a, valeur, message)) {
       if (!message.empty()) return erreur(message);
-    } else if (a == "--envoyer-assistance") {
-      FReponsesAssistance = std::make_shared<TypeReponsesFicheAssistance>();
-    } else if (std::string refus;
-               FReponsesAssistance && LireReponseFicheAssistance(args, i, *FReponsesAssistance, refus)) {
-      if (!refus.empty()) return erreur(refus);
     } else if (std::string refus; LireOptionChangementAnnee(args, i, refus) || LireReponseFusion(args, i, refus)) {
       if (!refus.empty()) return erreur(refus);
     } else if (a == "--installer-service") {
@@ -582,7 +569,8 @@ void TApplicationServeurZYV::ChangerAnneeScolaire() {
 bool TApplicationServeurZYV::LireOptionFichierImport(const std::string& AOption,
                                                      const std::function<bool(std::string&)>& AValeur,
                                                      std::string& AErreur) {
-  if (AOption != "--format" && AOption != "--fichier") return false;
+  if (AOption != "--format" && AOption != "--fichier")
+    return LireOptionAssistance(AOption, AValeur, FReponsesAssistance, AErreur);
   std::string& fichier = AOption == "--format" ? FFormatImport : FFichierImport;
   if (!AValeur(fichier))
     AErreur = "L'option " + AOption + " attend un fichier";
@@ -682,27 +670,6 @@ void TApplicationServeurZYV::ArchiverOuRestaurer() {
   }
 }
 
-// The assistance mail: the form answered by the command line's switches, the exchange run by the
-// merge's library; nothing sent is a failure of its own.
-void TApplicationServeurZYV::EnvoyerAssistance() {
-  const auto echec = [this](const std::string& ARaison) {
-    std::cerr << ARaison << std::endl;
-    Tracer(1, ARaison);
-    TerminerEnEchec(CodeSortieAssistanceNonEnvoyee);
-  };
-  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IAssistanceServeurProgramme::IID);
-  if (!extension) return echec("Aucun courrier d'assistance dans ce programme");
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IFicheEnvoiCourrierAssistance::IID,
-      static_cast<IFicheEnvoiCourrierAssistance*>(Creer<TFicheAssistanceRepondue>(*FReponsesAssistance)));
-  const bool envoye = As<IAssistanceServeurProgramme>(extension.get())->EnvoyerAssistance();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IFicheEnvoiCourrierAssistance::IID);
-  if (!envoye) return echec("Le courrier d'assistance n'a pas été envoyé");
-  const std::string bilan = "Courrier d'assistance envoyé";
-  std::cout << bilan << std::endl;
-  Tracer(1, bilan);
-}
-
 std::string TApplicationServeurZYV::NomInstance() {
   std::string nom = "ServeurZYV";
   if (IPtr<IInformationApplication> information = GetInformationApplication()) nom = information->GetNomApplication();
@@ -770,6 +737,11 @@ void TApplicationServeurZYV::Finalize() {
 int ProgrammeServeur(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+  if (arguments.size() > 2 && arguments[1] == "--rechercher-bases")  // alone: no data folder, no base
+    return RechercherBasesEnLigneDeCommande(arguments[2], arguments.size() > 3 ? arguments[3] : "", std::cout,
+                                            std::cerr)
+               ? CodeSortieNormal
+               : CodeSortieRechercheImpossible;
   int code = CodeSortieNormal;
   try {
     TServiceNTNorvane::DefinirLigneDeCommandeProcessus(arguments);

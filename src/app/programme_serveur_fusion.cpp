@@ -1,9 +1,11 @@
-// The command line's merge, conversion and blank base of TApplicationServeurZYV (app/programme_serveur.h).
+// The command line's merge, conversion and blank base, and its assistance mail, of TApplicationServeurZYV
+// (app/programme_serveur.h).
 #include <cstddef>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/fiche_envoi_courrier_assistance_vue.h"
 #include "app/programme_serveur.h"
 #include "core/extensions.h"
 #include "kernel/liste_net_bases.h"
@@ -59,6 +61,27 @@ void TApplicationServeurZYV::FusionnerOuConvertir() {
                                         : conversion ? "Base convertie : "
                                                      : "Base créée : ") +
                             fichier;
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
+}
+
+// The assistance mail: the form answered by the command line's switches, the exchange run by the
+// merge's library; nothing sent is a failure of its own.
+void TApplicationServeurZYV::EnvoyerAssistance() {
+  const auto echec = [this](const std::string& ARaison) {
+    std::cerr << ARaison << std::endl;
+    Tracer(1, ARaison);
+    TerminerEnEchec(CodeSortieAssistanceNonEnvoyee);
+  };
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IAssistanceServeurProgramme::IID);
+  if (!extension) return echec("Aucun courrier d'assistance dans ce programme");
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFicheEnvoiCourrierAssistance::IID,
+      static_cast<IFicheEnvoiCourrierAssistance*>(Creer<TFicheAssistanceRepondue>(*FReponsesAssistance)));
+  const bool envoye = As<IAssistanceServeurProgramme>(extension.get())->EnvoyerAssistance();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFicheEnvoiCourrierAssistance::IID);
+  if (!envoye) return echec("Le courrier d'assistance n'a pas été envoyé");
+  const std::string bilan = "Courrier d'assistance envoyé";
   std::cout << bilan << std::endl;
   Tracer(1, bilan);
 }

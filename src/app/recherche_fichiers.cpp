@@ -156,12 +156,11 @@ std::string TRechercheFichiers::Titre() const {
 }
 
 void TRechercheFichiers::EcrirePanneau(bool AArrete) {
-  FTextePanneau = std::to_string(FFichiersTrouves) +
-                  TexteTraduitOuDefaut("FicRechFichiersTrouves", " fichier(s) trouvé(s), ") +
-                  std::to_string(FDossiersParcourus) +
-                  (AArrete ? TexteTraduitOuDefaut("FicRechDossiersParcourusStop",
-                                                  " dossier(s) parcouru(s) : recherche arrêtée")
-                           : TexteTraduitOuDefaut("FicRechDossiersParcourus", " dossier(s) parcouru(s)"));
+  FTextePanneau =
+      std::to_string(FFichiersTrouves) + TexteTraduitOuDefaut("FicRechFichiersTrouves", " fichier(s) trouvé(s), ") +
+      std::to_string(FDossiersParcourus) +
+      (AArrete ? TexteTraduitOuDefaut("FicRechDossiersParcourusStop", " dossier(s) parcouru(s) : recherche arrêtée")
+               : TexteTraduitOuDefaut("FicRechDossiersParcourus", " dossier(s) parcouru(s)"));
 }
 
 TRechercheFichiers::TypeRangee TRechercheFichiers::Rangee(const TypeLigne& ALigne) const {
@@ -233,14 +232,10 @@ void TRechercheFichiers::ColonneClick(TypeColonne AColonne) {
     const TypeLigne& x = FLignes[a];
     const TypeLigne& y = FLignes[b];
     switch (AColonne) {
-      case TypeColonne::Nom:
-        return ComparerTextesLocale(x.Nom, y.Nom, false) < 0;
-      case TypeColonne::Dossier:
-        return ComparerTextesLocale(x.Dossier, y.Dossier, false) < 0;
-      case TypeColonne::Taille:
-        return x.Taille < y.Taille;
-      case TypeColonne::Modifie:
-        return x.Modifie < y.Modifie;
+      case TypeColonne::Nom: return ComparerTextesLocale(x.Nom, y.Nom, false) < 0;
+      case TypeColonne::Dossier: return ComparerTextesLocale(x.Dossier, y.Dossier, false) < 0;
+      case TypeColonne::Taille: return x.Taille < y.Taille;
+      case TypeColonne::Modifie: return x.Modifie < y.Modifie;
     }
     return false;
   };

@@ -49,8 +49,7 @@ std::string TexteTaille(int64_t ATaille, const std::string& AUnite);
 // whether to go on. Answers the number of folders read.
 int64_t ParcourirEnLargeur(const std::string& ARacine, const std::string& AMotif,
                            const std::function<void(const TypeLigne&)>& APourChaque,
-                           const std::function<bool()>& AContinuer = {},
-                           const std::function<void()>& ADossierLu = {});
+                           const std::function<bool()>& AContinuer = {}, const std::function<void()>& ADossierLu = {});
 
 class TRechercheFichiers {
  public:

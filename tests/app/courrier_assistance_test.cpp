@@ -58,8 +58,9 @@ TEST(CourrierAssistance, CorpsHtmlDeReference) {
   c.FDescription = {"é < 2"};
   const std::string attendu =
       DebutAttendu() + "<Table>\r\n" + Rangee("Votre contact :", "M. Contact &amp; Cie") +
-      "</Table>\r\n<br>\r\n<Table>\r\n" + Rangee("R&eacute;f&eacute;rence client :", "C123") + Rangee("Exp&eacute;diteur :", "Mme Exp") +
-      Rangee("Ligne du standard :", "01 23 45 67 89 ") + "</Table>\r\n<br><br>\r\n<B>Produit &lt;Z&gt;</B>\r\n<Table>\r\n" +
+      "</Table>\r\n<br>\r\n<Table>\r\n" + Rangee("R&eacute;f&eacute;rence client :", "C123") +
+      Rangee("Exp&eacute;diteur :", "Mme Exp") + Rangee("Ligne du standard :", "01 23 45 67 89 ") +
+      "</Table>\r\n<br><br>\r\n<B>Produit &lt;Z&gt;</B>\r\n<Table>\r\n" +
       Rangee("Version de la base :", "Base 1.9.0.0") + Rangee("Version du logiciel :", "Logiciel 2.1.0.3") +
       "</Table>\r\n<br><br>\r\nDescription du probl&egrave;me :\r\n<br><B><B>&eacute; &lt; 2<br>\r\n</B>\r\n</B>\r\n"
       "</BODY>\r\n</HTML>\r\n";
@@ -151,7 +152,8 @@ TEST(CourrierAssistance, ChampsObligatoiresEtFocus) {
     EXPECT_FALSE(v.Fermer) << k.Nom;
     EXPECT_EQ(v.Focus, k.Focus) << k.Nom;
     EXPECT_EQ(v.Message.Titre, "Envoi impossible !") << k.Nom;
-    EXPECT_EQ(v.Message.Texte, k.Focus == C::EditNomFichier ? MsgBaseCheminIncorrect : MsgChampObligatoireVide) << k.Nom;
+    EXPECT_EQ(v.Message.Texte, k.Focus == C::EditNomFichier ? MsgBaseCheminIncorrect : MsgChampObligatoireVide)
+        << k.Nom;
     // An imposed base closes all the same.
     if (k.Focus == C::EditNomFichier) EXPECT_TRUE(TVueEnvoiCourrierAssistance(c, true).Valider().Fermer);
   }
@@ -222,7 +224,8 @@ class TDemandeEssai : public TObjetInterfacable, public virtual IDemandeParametr
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDemandeParametresInternet>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IDemandeParametresInternet>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 
@@ -271,7 +274,7 @@ TEST_F(EnvoiAssistance, UnCourrierAvecLaBaseEtLeJournal) {
     EXPECT_EQ(c.FNomFichierZip, temporaire + "ecole.zip");
   }
   EXPECT_FALSE(std::filesystem::exists(temporaire));  // the archive went with the mail
-  EXPECT_EQ(Demande->Appels, 1);  // no parameters at first: asked once, then written
+  EXPECT_EQ(Demande->Appels, 1);                      // no parameters at first: asked once, then written
   EXPECT_EQ(LireParametresInternet().ServeurSmtp, "127.0.0.1");
   const std::vector<std::string> recus = Puits.Recus();
   ASSERT_EQ(recus.size(), 1u);
@@ -282,7 +285,9 @@ TEST_F(EnvoiAssistance, UnCourrierAvecLaBaseEtLeJournal) {
   ASSERT_NE(debut, std::string::npos);
   const size_t fin = courrier.find("\r\n--", debut);
   const std::string zip = Dossier / "recu.zip";
-  EcrireFichier(zip, QByteArray::fromBase64(QByteArray::fromStdString(courrier.substr(debut + avant.size(), fin - debut - avant.size()))).toStdString());
+  EcrireFichier(zip, QByteArray::fromBase64(
+                         QByteArray::fromStdString(courrier.substr(debut + avant.size(), fin - debut - avant.size())))
+                         .toStdString());
   EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
   const std::string liste = Dossier / "liste.txt";
   ASSERT_EQ(std::system(("unzip -Z1 '" + zip + "' > '" + liste + "'").c_str()), 0);

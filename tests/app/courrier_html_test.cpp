@@ -47,13 +47,19 @@ TEST(CourrierHtml, Message) {
   c.SetContenuHtml(TCourrierHtml::DebutHTML("T") + "<B>x</B>\r\n" + TCourrierHtml::FinHTML());
   const std::string binaire("PK\x03\x04\0\xFF", 6);
   c.AjouterPieceJointeContenu(binaire, "base.zip");
-  const std::string m = c.Message("\"P\" <moi@exemple.fr>", "P Version 1.2.3.4", "Fri, 01 Jan 2027 10:00:00 +0100", "id@exemple.fr");
-  EXPECT_EQ(m.rfind("From: \"P\" <moi@exemple.fr>\r\nTo: <sav@exemple.fr>\r\nCc: copie@exemple.fr\r\nSubject: =?UTF-8?B?"
-                    "w4lsw6h2ZQ==?=\r\n", 0), 0u) << m;
+  const std::string m =
+      c.Message("\"P\" <moi@exemple.fr>", "P Version 1.2.3.4", "Fri, 01 Jan 2027 10:00:00 +0100", "id@exemple.fr");
+  EXPECT_EQ(
+      m.rfind("From: \"P\" <moi@exemple.fr>\r\nTo: <sav@exemple.fr>\r\nCc: copie@exemple.fr\r\nSubject: =?UTF-8?B?"
+              "w4lsw6h2ZQ==?=\r\n",
+              0),
+      0u)
+      << m;
   EXPECT_EQ(m.find("cachee"), std::string::npos);  // a blind copy is in the envelope only
   EXPECT_NE(m.find("X-Mailer: P Version 1.2.3.4\r\n"), std::string::npos);
-  EXPECT_NE(m.find("Content-Transfer-Encoding: 7bit\r\n\r\n<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
-            std::string::npos);
+  EXPECT_NE(
+      m.find("Content-Transfer-Encoding: 7bit\r\n\r\n<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
+      std::string::npos);
   const std::string avant = "filename=\"base.zip\"\r\n\r\n", fermeture = "\r\n--=_id@exemple.fr--\r\n";
   const size_t debut = m.find(avant) + avant.size();
   ASSERT_GT(debut, avant.size());
@@ -87,7 +93,8 @@ class TDemandeEssai : public TObjetInterfacable, public virtual IDemandeParametr
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDemandeParametresInternet>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IDemandeParametresInternet>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 

@@ -22,7 +22,7 @@ struct CasMotif {
 
 TEST(RechercheFichiers, MotifDuTexteTape) {
   const CasMotif cas[] = {
-      {"cours", "cours.zyv", "cours.zyv"}, {"*.bak", "*.bak", "*.bak"},       {"notes.txt", "notes.txt", "*"},
+      {"cours", "cours.zyv", "cours.zyv"}, {"*.bak", "*.bak", "*.bak"},         {"notes.txt", "notes.txt", "*"},
       {"*.arch", "*.arch", "*.arch"},      {"x.ZYV.old", "x.ZYV.old", "x.ZYV"}, {"a.tmp.zyv", "a.tmp.zyv", "a.tmp.zyv"},
   };
   for (const CasMotif& c : cas) {
@@ -62,7 +62,8 @@ TEST(RechercheFichiers, EnLargeurSansSuivreLesLiens) {
   recherche.SetRacine(arbre.Dossier.Chemin() + "/");
   recherche.RechercherClick();
   std::vector<std::string> chemins;
-  for (const TypeLigne& l : recherche.Lignes()) chemins.push_back(l.CheminComplet().substr(arbre.Dossier.Chemin().size()));
+  for (const TypeLigne& l : recherche.Lignes())
+    chemins.push_back(l.CheminComplet().substr(arbre.Dossier.Chemin().size()));
   ASSERT_EQ(chemins.size(), 6u);
   // The root's two entries in the order read, then the first level, then each deeper one.
   std::vector<std::string> racine(chemins.begin(), chemins.begin() + 2);
@@ -92,8 +93,8 @@ TEST(RechercheFichiers, DossierIlliblePasse) {
   const std::optional<std::string> trouves = TexteDUnAutreProcessus([racine] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("setuid");
     std::string texte;
-    const int64_t lus =
-        ParcourirEnLargeur(racine, "*.zyv", [&](const TypeLigne& l) { texte += l.Dossier.substr(racine.size()) + ";"; });
+    const int64_t lus = ParcourirEnLargeur(racine, "*.zyv",
+                                           [&](const TypeLigne& l) { texte += l.Dossier.substr(racine.size()) + ";"; });
     return texte + std::to_string(lus);
   });
   ::chmod((dossier / "ferme").c_str(), 0755);
@@ -114,8 +115,12 @@ TEST(RechercheFichiers, TaillesSur64Bits) {
   EXPECT_EQ(recherche.Rangees()[0].Taille, "1023");
   EXPECT_EQ(recherche.Rangees()[1].Taille, "3 Ko");
   EXPECT_EQ(recherche.Rangees()[2].Taille, "3145729 Ko");
-  EXPECT_EQ(recherche.Lignes()[recherche.Lignes()[0].Nom == "gros.zyv" ? 0 : recherche.Lignes()[1].Nom == "gros.zyv" ? 1 : 2].Taille,
-            int64_t{3} << 30);
+  EXPECT_EQ(
+      recherche.Lignes()[recherche.Lignes()[0].Nom == "gros.zyv"   ? 0
+                         : recherche.Lignes()[1].Nom == "gros.zyv" ? 1
+                                                                   : 2]
+          .Taille,
+      int64_t{3} << 30);
   std::vector<std::string> premier;
   for (const auto& r : recherche.Rangees()) premier.push_back(r.Nom);
   recherche.ColonneClick(TRechercheFichiers::TypeColonne::Taille);

@@ -1,9 +1,9 @@
 // A throw-away SMTP server for the mail tests: `TPuitsSmtp` writes a test certificate (openssl, for
-// 127.0.0.1) and a second, untrusted one, then starts the system's python3 (/usr/bin/python3, where Debian's python3-aiosmtpd lives) with aiosmtpd on a free port of 127.0.0.1,
-// STARTTLS required and the login "assistance" / "secret" required after it; each mail it receives is
-// written to its folder ("courrierN.eml", the envelope in "enveloppeN.txt"). Missing python3, aiosmtpd
-// or openssl is a failure of the test, never a skip (scripts/install-deps installs them). The server
-// stops, and its folder goes, with the object.
+// 127.0.0.1) and a second, untrusted one, then starts the system's python3 (/usr/bin/python3, where Debian's
+// python3-aiosmtpd lives) with aiosmtpd on a free port of 127.0.0.1, STARTTLS required and the login "assistance" /
+// "secret" required after it; each mail it receives is written to its folder ("courrierN.eml", the envelope in
+// "enveloppeN.txt"). Missing python3, aiosmtpd or openssl is a failure of the test, never a skip (scripts/install-deps
+// installs them). The server stops, and its folder goes, with the object.
 #pragma once
 
 #include <signal.h>
@@ -56,11 +56,12 @@ class TPuitsSmtp {
   TPuitsSmtp() {
     Certificat = FDossier / "certificat.pem";
     Etranger = FDossier / "etranger.pem";
-    for (const auto& [certificat, cle] : {std::pair{Certificat, FDossier / "cle.pem"},
-                                          std::pair{Etranger, FDossier / "cle_etrangere.pem"}}) {
-      const std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                                   "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-                                   cle + "' -out '" + certificat + "' >/dev/null 2>&1";
+    for (const auto& [certificat, cle] :
+         {std::pair{Certificat, FDossier / "cle.pem"}, std::pair{Etranger, FDossier / "cle_etrangere.pem"}}) {
+      const std::string commande =
+          "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+          "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+          cle + "' -out '" + certificat + "' >/dev/null 2>&1";
       if (std::system(commande.c_str()) != 0) throw std::runtime_error("openssl: no test certificate");
     }
     Courriers = FDossier.CreerDossier("courriers");
@@ -76,7 +77,8 @@ class TPuitsSmtp {
       ::close(entree[1]);
       ::close(sortie[0]);
       const std::string script = FDossier / "puits.py", cle = FDossier / "cle.pem";
-      ::execl("/usr/bin/python3", "python3", script.c_str(), Courriers.c_str(), Certificat.c_str(), cle.c_str(), nullptr);
+      ::execl("/usr/bin/python3", "python3", script.c_str(), Courriers.c_str(), Certificat.c_str(), cle.c_str(),
+              nullptr);
       ::_exit(127);
     }
     ::close(entree[0]);
