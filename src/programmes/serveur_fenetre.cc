@@ -12,6 +12,7 @@
 #include "ui/server/couche_fenetree_serveur.h"
 #include "ui/server/ecran_patience_import.h"
 #include "ui/server/fenetres_programme_serveur.h"
+#include "ui/server/fiche_envoi_courrier_assistance.h"
 #include "ui/server/filtre_activite_utilisateur.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
   nv::InstallerFiltreActivite();
   nv::InstallerCoucheFenetree(nv::CoucheFenetreeServeur());
   nv::InstallerFenetresServeurProgramme(nv::FenetresServeurProgramme());
+  // The assistance mail's form, which the exchange shows.
+  nv::EnregistrerFicheEnvoiCourrierAssistance();
   return nv::ProgrammeServeur(argc, argv);
 }
