@@ -27,7 +27,8 @@ std::string TraduitFiche(const char* ACle, const char* ADefaut) { return TexteTr
 // Runs AAction when the field loses the focus or Enter is pressed in it.
 class TSortieChampFiche : public QObject {
  public:
-  TSortieChampFiche(QObject* AChamp, std::function<void(bool AEntree)> AAction) : QObject(AChamp), FAction(std::move(AAction)) {
+  TSortieChampFiche(QObject* AChamp, std::function<void(bool AEntree)> AAction)
+      : QObject(AChamp), FAction(std::move(AAction)) {
     AChamp->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* AEvenement) override {
@@ -62,7 +63,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     champs->addRow(QTexteFiche(ALibelle), e);
     return e;
   };
-  EditEmailDest = edit("EditEmailDest", TraduitFiche("FicEnvoiCourrierEMail", "E-Mail du destinataire :") + " (*)", 200);
+  EditEmailDest =
+      edit("EditEmailDest", TraduitFiche("FicEnvoiCourrierEMail", "E-Mail du destinataire :") + " (*)", 200);
   EditContact = edit("EditContact", TraduitFiche("FicEnvoiCourrierContact", "Nom de votre contact :"), 200);
   EditNomExpediteur = edit("EditNomExpediteur", FVue.LibelleExpediteur() + " (*)", 200);
   LabelNomExpediteur = qobject_cast<QLabel*>(champs->labelForField(EditNomExpediteur));
@@ -75,11 +77,13 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
   genres->addWidget(RBDirect);
   genres->addWidget(RBStandard);
   champs->addRow(QString(), genres);
-  EditNomEtablissement = edit("EditNomEtablissement", TraduitFiche("FicEnvoiCourrierEtablissement", "Nom de l'établissement :"), 200);
+  EditNomEtablissement =
+      edit("EditNomEtablissement", TraduitFiche("FicEnvoiCourrierEtablissement", "Nom de l'établissement :"), 200);
   MemoDescription = new QPlainTextEdit(Client());
   MemoDescription->setObjectName("MemoDescription");
   MemoDescription->setTabChangesFocus(false);
-  champs->addRow(QTexteFiche(TraduitFiche("FicEnvoiCourrierDescription", "Description du problème :") + " (*)"), MemoDescription);
+  champs->addRow(QTexteFiche(TraduitFiche("FicEnvoiCourrierDescription", "Description du problème :") + " (*)"),
+                 MemoDescription);
   colonne->addLayout(champs);
   PanelChoixFichier = new QWidget(Client());
   PanelChoixFichier->setObjectName("PanelChoixFichier");
@@ -90,14 +94,16 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
   BtnParcourir = new TNvbsSkinButton(PanelChoixFichier);
   BtnParcourir->setObjectName("BtnParcourir");
   BtnParcourir->SetCaption(TraduitFiche("FicEnvoiCourrierParcourir", "Parcourir..."));
-  CBAvecBase = new QCheckBox(QTexteFiche(TraduitFiche("FicEnvoiCourrierJoindreBase", "Joindre une base de données")), PanelChoixFichier);
+  CBAvecBase = new QCheckBox(QTexteFiche(TraduitFiche("FicEnvoiCourrierJoindreBase", "Joindre une base de données")),
+                             PanelChoixFichier);
   CBAvecBase->setObjectName("CBAvecBase");
   fichier->addWidget(EditNomFichier);
   fichier->addWidget(BtnParcourir);
   fichier->addWidget(CBAvecBase);
   colonne->addWidget(PanelChoixFichier);
-  colonne->addWidget(new QLabel(
-      QTexteFiche(TraduitFiche("FicEnvoiCourrierObligatoires", "Les champs marqués d'un astérisque (*) sont obligatoires.")), Client()));
+  colonne->addWidget(new QLabel(QTexteFiche(TraduitFiche("FicEnvoiCourrierObligatoires",
+                                                         "Les champs marqués d'un astérisque (*) sont obligatoires.")),
+                                Client()));
   auto* boutons = new QHBoxLayout();
   boutons->addStretch();
   BtnValider = new TNvbsSkinButton(Client());
@@ -112,6 +118,19 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
   }
   colonne->addLayout(boutons);
 
+  Brancher();
+  if (AChoixBaseInterdit) {
+    EditNomFichier->setEnabled(false);
+    BtnParcourir->setEnabled(false);
+    BtnParcourir->hide();
+  }
+  SetClientWidth(520);
+  SetClientHeight(420);
+  Remplir();
+}
+
+// The boxes, the browse dialog and what each control does.
+void TFicheEnvoiCourrierAssistance::Brancher() {
   Informer = [this](const std::string& ATitre, const std::string& ATexte) {
     AfficherMessageSkinne(true, ATexte, ATitre, TZyVMsgDlgType::MDTInformation, TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBOK},
                           this);
@@ -126,8 +145,10 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     AFichier = nom;
     return true;
   };
-  for (ChampFiche champ : {ChampFiche::EditEmailDest, ChampFiche::EditContact, ChampFiche::EditNomExpediteur, ChampFiche::EditNomEtablissement})
-    connect(Edit(champ), &QLineEdit::textEdited, this, [this, champ](const QString& t) { FVue.ChangerTexte(champ, TexteFiche(t)); });
+  for (ChampFiche champ : {ChampFiche::EditEmailDest, ChampFiche::EditContact, ChampFiche::EditNomExpediteur,
+                           ChampFiche::EditNomEtablissement})
+    connect(Edit(champ), &QLineEdit::textEdited, this,
+            [this, champ](const QString& t) { FVue.ChangerTexte(champ, TexteFiche(t)); });
   new TSortieChampFiche(EditTelephone, [this](bool AEntree) {
     SortieTelephone();
     if (AEntree) EditContact->setFocus();
@@ -144,14 +165,6 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
   };
   BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
   BtnAnnuler->OnClick = [this](QObject*) { done(QDialog::Rejected); };
-  if (AChoixBaseInterdit) {
-    EditNomFichier->setEnabled(false);
-    BtnParcourir->setEnabled(false);
-    BtnParcourir->hide();
-  }
-  SetClientWidth(520);
-  SetClientHeight(420);
-  Remplir();
 }
 
 QLineEdit* TFicheEnvoiCourrierAssistance::Edit(ChampFiche AChamp) const {
@@ -167,8 +180,8 @@ QLineEdit* TFicheEnvoiCourrierAssistance::Edit(ChampFiche AChamp) const {
 }
 
 void TFicheEnvoiCourrierAssistance::Remplir() {
-  for (ChampFiche champ : {ChampFiche::EditEmailDest, ChampFiche::EditContact, ChampFiche::EditNomExpediteur, ChampFiche::EditTelephone, ChampFiche::EditNomEtablissement,
-                  ChampFiche::EditNomFichier})
+  for (ChampFiche champ : {ChampFiche::EditEmailDest, ChampFiche::EditContact, ChampFiche::EditNomExpediteur,
+                           ChampFiche::EditTelephone, ChampFiche::EditNomEtablissement, ChampFiche::EditNomFichier})
     Edit(champ)->setText(QTexteFiche(FVue.Texte(champ)));
   MemoDescription->setPlainText(QTexteFiche(FVue.Texte(ChampFiche::MemoDescription)));
   RBDirect->setChecked(FVue.Direct());
@@ -177,7 +190,9 @@ void TFicheEnvoiCourrierAssistance::Remplir() {
   CBAvecBase->setEnabled(FVue.AvecBaseActif());
 }
 
-void TFicheEnvoiCourrierAssistance::SortieTelephone() { EditTelephone->setText(QTexteFiche(FVue.SortieTelephone(TexteFiche(EditTelephone->text())))); }
+void TFicheEnvoiCourrierAssistance::SortieTelephone() {
+  EditTelephone->setText(QTexteFiche(FVue.SortieTelephone(TexteFiche(EditTelephone->text()))));
+}
 
 void TFicheEnvoiCourrierAssistance::SortieDescription() {
   std::vector<std::string> lignes;

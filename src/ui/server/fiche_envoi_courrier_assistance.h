@@ -52,6 +52,7 @@ class TFicheEnvoiCourrierAssistance : public TNvSkinFormArrondie {
 
  private:
   QLineEdit* Edit(TVueEnvoiCourrierAssistance::TypeChamp AChamp) const;
+  void Brancher();
   void Remplir();
 
   TVueEnvoiCourrierAssistance FVue;

@@ -30,7 +30,9 @@ TEST(FicheEnvoiCourrierAssistance, ChampsObligatoiresEtFocus) {
   courrier.SetTelephone("0102030405");
   TFicheEnvoiCourrierAssistance fiche(courrier, false);
   std::vector<std::string> boites;
-  fiche.Informer = [&](const std::string& ATitre, const std::string& ATexte) { boites.push_back(ATitre + "|" + ATexte); };
+  fiche.Informer = [&](const std::string& ATitre, const std::string& ATexte) {
+    boites.push_back(ATitre + "|" + ATexte);
+  };
   fiche.show();
   QApplication::processEvents();
   EXPECT_EQ(fiche.EditEmailDest->text().toStdString(), "sav@exemple.fr");
