@@ -10,6 +10,7 @@
 #include "ui/controls/skins/ecriture_graphique.h"
 #include "ui/controls/skins/gestion_skin.h"
 #include "ui/server/couche_fenetree_serveur.h"
+#include "ui/server/demande_parametres_internet.h"
 #include "ui/server/ecran_patience_import.h"
 #include "ui/server/fenetres_programme_serveur.h"
 #include "ui/server/fiche_envoi_courrier_assistance.h"
@@ -29,5 +30,7 @@ int main(int argc, char** argv) {
   nv::InstallerFenetresServeurProgramme(nv::FenetresServeurProgramme());
   // The assistance mail's form, which the exchange shows.
   nv::EnregistrerFicheEnvoiCourrierAssistance();
+  // The mail parameters' dialog, which the mail opens when they are incomplete or fail.
+  nv::EnregistrerDemandeParametresInternet();
   return nv::ProgrammeServeur(argc, argv);
 }
