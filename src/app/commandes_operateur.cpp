@@ -49,6 +49,9 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
       // The merge's headless form (--fusionner-base) is read by the program itself.
       {C::FusionnerBase, "FusionnerBase", "Fusionner une base", M::Base, nullptr, nullptr},
       {C::ConvertirBase, "ConvertirBase", "Convertir une base", M::Base, nullptr, nullptr},
+      // The assistance mail's headless form (--envoyer-assistance) is read by the program itself.
+      {C::EnvoyerAssistance, "EnvoyerAssistance", "Envoyer une base au service d'assistance", M::Base, nullptr,
+       nullptr},
       {C::ExportCLOEECours, "ExportCLOEECours", "Export vers CLOEE des cours de la période", M::Base, nullptr, nullptr},
       {C::ExportCLOEESemaines, "ExportCLOEESemaines", "Export vers CLOEE des cours par semaine", M::Base, nullptr,
        nullptr},

@@ -38,7 +38,8 @@ enum class TypeCommandeOperateur : uint8_t {
   ExportCLOEEEleves,
   FusionnerBase,
   ConvertirBase,
-  ImporterPressePapiers
+  ImporterPressePapiers,
+  EnvoyerAssistance
 };
 
 // The menus of the commands, in the order of the menu bar.

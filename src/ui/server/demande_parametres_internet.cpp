@@ -103,7 +103,8 @@ class TDemandeParametresInternetFenetree : public TObjetInterfacable, public vir
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDemandeParametresInternet>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IDemandeParametresInternet>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 

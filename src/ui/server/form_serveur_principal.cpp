@@ -14,6 +14,7 @@
 #include "app/mode_exclusif_operateur.h"
 #include "engine/domain/parcours_articles.h"
 #include "exchange/import_produit/export_cloee.h"
+#include "exchange/merge/courrier_assistance_zyv.h"
 #include "ui/display/moteur_affichage.h"
 #include "ui/server/commandes_fusion.h"
 #include "ui/server/dialogues_archivage.h"
@@ -201,6 +202,7 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
         TDialoguesFusionFenetres dialogues;
         ConvertirBase(dialogues);
       };
+    case C::EnvoyerAssistance: return [] { TCourrierAssistanceZYV::Lancer(false); };
   }
   return {};
 }
