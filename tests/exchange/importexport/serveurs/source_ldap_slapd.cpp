@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "../table_lignes_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "exchange/importexport/source_ldap.h"
 #include "kernel/support/progression_espion.h"
+#include "table_lignes_essai.h"
 
 namespace nv::test {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../cas_source_sql_essai.h"
+#include "cas_source_sql_essai.h"
 #include "core/support/dossier_temporaire.h"
 
 namespace nv::test {
