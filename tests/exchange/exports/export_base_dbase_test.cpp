@@ -1,6 +1,8 @@
 // The driver of the base export and its sealed file: a dBase error in the 40th file leaves no collection
 // and answers false with its text, the base as it was; the preparation's changes, made inside the rolled
-// back simulation transaction, leave every table as it was; the sealed file, its predecessor kept as
+// back simulation transaction, leave every table as it was; over the base's real local services the
+// preparation makes a course's group inside the simulation (the simulation's own services called through),
+// exports it, and the group is gone after the rollback; the sealed file, its predecessor kept as
 // ".BAK", opened as a recipient opens it with the openssl command line: the zip of the streams in their
 // order, and each identity text (RNE numbers "A;B", or B alone when the first establishment has no record,
 // names, postal codes, the customer's and machine's salted digests) in its element.
@@ -10,6 +12,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -23,7 +26,13 @@
 #include "exchange/exports/support/base_export_essai.h"
 #include "exchange/gep/flux_crypte_export.h"
 #include "kernel/transaction_gardee.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "net/services/proxies_services_locaux.h"
 #include "verify/support/images_tables.h"
 
 namespace nv {
@@ -144,6 +153,65 @@ TEST(ExportBaseDBase, LaTransactionDeSimulationAnnuleeLaisseLaBaseCommeElleEtait
   SetPreparationGroupesSTS(std::move(precedente));
   ASSERT_TRUE(collection);
   EXPECT_NE(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_GROUPE.DBF")).find("|AJOUTE|"), std::string::npos);
+  EXPECT_EQ(test::Images(*b, nullptr), avant);
+}
+
+// The preparation over the real local services of the base: the course of both classes gets a group of
+// its own made by the group service inside the simulation, that group exported, and gone after the
+// rollback with every table as it was.
+TEST(ExportBaseDBase, LaPreparationPasseParLesServicesReelsDansLaSimulation) {
+  test::TBaseExportEssai base;
+  TBaseXiZYV* b = base.B.B;
+  TNetBase* netBase = NetBaseDeRang(base.B.Rang());
+  netBase->SetProxiesServicesLocaux(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(b), netBase));
+  // The empty subject and alternation a new base holds, that the course service gives a new relation.
+  b->FMatiere->SetNumeroArticleVide(base.B.Article(*b->FMatiere, [](TypeMatiere&) {}));
+  b->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide, base.Alternance);
+  const uint32_t cours = base.B.Article(*b->FCours, [&base](TypeCours& k) {
+    k.StatutCours = TypeStatutCours::EnseignementNormal;
+    k.DomaineCours = test::SemainesEssai(1, 44);
+    k.DomainePotentiel = test::SemainesEssai(1, 44);
+    k.NumeroMatiere = base.Matiere1;
+    k.NumeroAlternance = base.Alternance;
+  });
+  for (const auto& [genre, ressource] :
+       {std::pair{TypeGenreRessource::Professeur, base.Prof1}, std::pair{TypeGenreRessource::Classe, base.Classe1},
+        std::pair{TypeGenreRessource::Classe, base.Classe2}})
+    base.B.Article(*b->FRelationCoursRessource,
+                   [&, genre = genre, ressource = ressource](TypeRelationCoursRessource& r) {
+                     r.NumeroCours = cours;
+                     r.GenreRessource = genre;
+                     r.NumeroRessource = ressource;
+                     r.DomaineRelation = TypeDomaine::DomainePlein();
+                     r.NumeroMatiere = base.Matiere1;
+                     r.NumeroAlternance = base.Alternance;
+                   });
+  const std::vector<std::string> avant = test::Images(*b, nullptr);
+  const size_t groupes = b->FGroupe->NombreArticles();
+  IPtr<ICollectionFluxImportExport> collection;
+  {
+    TTransactionGardee simulation(*b, true);
+    ASSERT_TRUE(simulation.Active());
+    bool filtre = false;
+    EXPECT_TRUE(ExporterBaseVersDBase(filtre, collection, EncoderDate(2025, 1, 15)));
+    ASSERT_EQ(b->FGroupe->NombreArticles(), groupes + 1);
+    uint32_t ajoute = 0;
+    for (uint32_t g : b->FGroupe->NumerosArticles())
+      if (g != base.Groupe1 && g != base.Groupe2) ajoute = g;
+    EXPECT_EQ(b->FRelationGroupeComposante->NumerosClassesDeGroupeNumero(ajoute),
+              (TCardinalDynArray{std::min(base.Classe1, base.Classe2), std::max(base.Classe1, base.Classe2)}));
+    bool dansLeCours = false;
+    for (uint32_t r : b->FRelationCoursRessource->NumerosArticlesDeCoursNumero(cours)) {
+      const TypeRelationCoursRessource relation = b->FRelationCoursRessource->Get(r);
+      dansLeCours |= relation.GenreRessource == TypeGenreRessource::Groupe && relation.NumeroRessource == ajoute;
+    }
+    EXPECT_TRUE(dansLeCours);
+    simulation.Annuler();
+  }
+  ASSERT_TRUE(collection);
+  const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_GROUPE.DBF"));
+  EXPECT_EQ(std::count(lu.begin(), lu.end(), '\n'), static_cast<std::ptrdiff_t>(groupes + 2)) << lu;
+  EXPECT_EQ(b->FGroupe->NombreArticles(), groupes);
   EXPECT_EQ(test::Images(*b, nullptr), avant);
 }
 
