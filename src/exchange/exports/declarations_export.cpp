@@ -77,9 +77,4 @@ IPtr<IFluxImportExport> TFichierActionsExport::Construire(TBaseXiZYV& ABase) con
   return fichier->RemplirContenu(action(FAvant), action(FArticle), action(FApres));
 }
 
-const TDeclarationsExport& DeclarationsFichiersCoursConseils() {
-  static const TDeclarationsExport declarations;
-  return declarations;
-}
-
 }  // namespace nv

@@ -1,7 +1,8 @@
 // The walk of one table as a file of the base export (declarations_export.h): the declaration names the
 // table, the index of the walk, the test of the filtered walk and, per field, its getter from the
 // article. A record's extra values (read once before its fields, from other tables) come from the
-// declaration's `Extras`; a walk may also stop at the first article its `Arret` test answers true for.
+// declaration's `Extras`; a walk may also stop at the first article its `Arret` test answers true for, and
+// pass over, whatever the establishment restriction, the articles its `Selection` test refuses.
 //
 // Threads: the main thread. The table's current article is saved before the walk and put back after,
 // also when a getter raises.
@@ -52,9 +53,13 @@ class TFichierTableExport : public TDeclarationFichierExport {
     FArret = std::move(AArret);
     return *this;
   }
+  TFichierTableExport& Selection(TTest ASelection) {
+    FSelection = std::move(ASelection);
+    return *this;
+  }
 
   TypeMotifFichierExport Motif() const override {
-    return FFiltre ? TypeMotifFichierExport::ParcoursFiltre : TypeMotifFichierExport::ParcoursTable;
+    return FFiltre || FSelection ? TypeMotifFichierExport::ParcoursFiltre : TypeMotifFichierExport::ParcoursTable;
   }
 
   IPtr<IFluxImportExport> Construire(TBaseXiZYV& ABase) const override {
@@ -78,7 +83,7 @@ class TFichierTableExport : public TDeclarationFichierExport {
           while (present) {
             const uint32_t numero = table->NumArticleCourant();
             if (FArret && FArret(ABase, numero)) return true;
-            if (!filtre || FFiltre(ABase, numero)) {
+            if ((!FSelection || FSelection(ABase, numero)) && (!filtre || FFiltre(ABase, numero))) {
               Ecrire(AFichier, ABase, numero, table->Get(numero));
               // A getter may have moved the table: the walk goes on from the article written.
               if (table->NumArticleCourant() != numero) table->AccederParNumero(numero);
@@ -106,6 +111,7 @@ class TFichierTableExport : public TDeclarationFichierExport {
   TIndexDe FIndex;
   TTest FFiltre;
   TTest FArret;
+  TTest FSelection;
   TExtrasDe FExtras;
   std::vector<TLecteurNomme> FLecteurs;
 };
