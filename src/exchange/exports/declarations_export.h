@@ -128,9 +128,9 @@ const TDeclarationsExport& DeclarationsFichiersReferences();
 const TDeclarationsExport& DeclarationsFichiersRessources();
 // The establishment, the constants and the time labels (3 files).
 const TDeclarationsExport& DeclarationsFichiersCadre();
-// Council presidents, courses and their relations (3 files); councils, holidays, absences, MEF, forecast
-// services, pupils, responsibles, cancellations, substitutions, course tags and parents' meetings: not
-// declared yet.
+// Council presidents, courses and their relations, substitutions of courses, relations of courses with
+// tags (5 files); councils, holidays, absences, MEF, forecast services, pupils, responsibles,
+// cancellations, course tags and parents' meetings: not declared yet.
 const TDeclarationsExport& DeclarationsFichiersCoursConseils();
 
 }  // namespace nv

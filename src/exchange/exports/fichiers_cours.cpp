@@ -1,23 +1,25 @@
 // The files of the courses (declarations_export.h): the council presidents, the courses (teaching courses
 // and the courses that stand for class councils) with their weeks, and the relations between courses and
-// resources. A normal course outside the domain is never written, nor are its relations; under the
-// establishment filter a course (of any status) is written only when it has a class of the exported
-// establishment, and a relation only when its course is written.
+// resources, the substitutions of courses and the relations of courses with their tags. A normal course outside the
+// domain is never written, nor are its relations; under the establishment filter a course (of any status) is written
+// only when it has a class of the exported establishment, and a relation only when its course is written.
 #include <string>
 
+#include "engine/domain/relation_cours_ressource.h"
 #include "exchange/exports/internal/fichier_table_export.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_visu_cours.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
-#include "engine/domain/relation_cours_ressource.h"
 
 namespace nv {
 
@@ -47,23 +49,24 @@ bool CoursExporte(B& ABase, uint32_t ACours) {
 
 const TDeclarationFichierExport* FichierPresident() {
   using A = TypePresidentConseil;
-  static F<TXiPresidentConseil> f("ZYV_PRESIDENT.DBF", [](B& b) { return b.FPresidentConseil; },
-                                  IndexCreationExport<TXiPresidentConseil>);
-  f("IDENT", N, 10, "Identifiants du président du conseil de classe",
-    [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-      "CIVILITE", N, 10, "Civilité du président du conseil de classe",
-      [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeCivilite(b, a.NumeroCivilite)); })(
-      "NOM", C, 30, "Nom du président du conseil de classe",
-      [](const A& a, const X&, B&) { return ValeurChaine(a.Nom); })(
-      "PRENOM", C, 30, "Prénom du président du conseil de classe",
-      [](const A& a, const X&, B&) { return ValeurChaine(a.Prenom); });
+  static F<TXiPresidentConseil> f(
+      "ZYV_PRESIDENT.DBF", [](B& b) { return b.FPresidentConseil; }, IndexCreationExport<TXiPresidentConseil>);
+  f("IDENT", N, 10, "Identifiants du président du conseil de classe", [](const A& a, const X&, B&) {
+    return ValeurNombre(a.Ident);
+  })("CIVILITE", N, 10, "Civilité du président du conseil de classe", [](const A& a, const X&, B& b) {
+    return ValeurNombre(IdentDeCivilite(b, a.NumeroCivilite));
+  })("NOM", C, 30, "Nom du président du conseil de classe", [](const A& a, const X&, B&) {
+    return ValeurChaine(a.Nom);
+  })("PRENOM", C, 30, "Prénom du président du conseil de classe", [](const A& a, const X&, B&) {
+    return ValeurChaine(a.Prenom);
+  });
   // Defined and left blank: the president's contact details are not exported.
   const auto rien = [](const A&, const X&, B&) { return ValeurRien(); };
   for (int i = 1; i <= 4; ++i)
-    f("ADRESSE" + std::to_string(i), C, 32,
-      "Adresse ligne " + std::to_string(i) + " du président du conseil de classe", rien);
-  f("IVILLE", N, 10, "Ville du président du conseil de classe", rien)(
-      "IPAYS", N, 10, "Pays du président du conseil de classe", rien)(
+    f("ADRESSE" + std::to_string(i), C, 32, "Adresse ligne " + std::to_string(i) + " du président du conseil de classe",
+      rien);
+  f("IVILLE", N, 10, "Ville du président du conseil de classe", rien)("IPAYS", N, 10,
+                                                                      "Pays du président du conseil de classe", rien)(
       "EMAIL", C, 50, "Adresse mail du président du conseil de classe", rien)(
       "TEL", C, 20, "Numéro de téléphone fixe du président du conseil de classe", rien)(
       "TELPORT", C, 20, "Numéro de téléphone portable du président du conseil de classe", rien)(
@@ -122,45 +125,48 @@ const TDeclarationFichierExport* FichierCours() {
         return ValeurNombre(EstFils(a) ? NombrePlacesEnMinutes(*b.FParametresGrille, a.Place)
                                        : PlaceEnMinutes(b, a.Place));
       }))("DUREEMN", N, 10, "Durée minimum du cours", enseignement([](const A& a, const E&, B& b) {
-    return b.FParametresGrille ? ValeurNombre(NombrePlacesEnMinutes(*b.FParametresGrille, a.Duree)) : ValeurRien();
-  }))("PLACE", N, 10, "Place du cours", [](const A& a, const E& e, B&) {
-    if (!EstConseil(a)) return ValeurNombre(a.Place);
-    return e.ConseilTrouve ? ValeurNombre(e.PlaceConseil) : ValeurRien();
-  })("DUREE", N, 10, "Durée du cours", [](const A& a, const E& e, B&) {
-    if (!EstConseil(a)) return ValeurNombre(a.Duree);
-    return e.ConseilTrouve ? ValeurNombre(e.DureeConseil) : ValeurRien();
-  })("PERIODE", C, 15, "Période du cours",
-     enseignement([](const A& a, const E&, B&) { return ValeurTexte(MotPeriodeCours(a.Periode)); }))(
-      "MATIERE", N, 10, "Matière du cours",
-      enseignement([](const A& a, const E&, B& b) { return ValeurNombre(IdentDeMatiere(b, a.NumeroMatiere)); }))(
-      "DISCIPLINE", N, 10, "Discipline du cours", [](const A&, const E&, B&) { return ValeurRien(); })(
+            return b.FParametresGrille ? ValeurNombre(NombrePlacesEnMinutes(*b.FParametresGrille, a.Duree))
+                                       : ValeurRien();
+          }))("PLACE", N, 10, "Place du cours",
+              [](const A& a, const E& e, B&) {
+                if (!EstConseil(a)) return ValeurNombre(a.Place);
+                return e.ConseilTrouve ? ValeurNombre(e.PlaceConseil) : ValeurRien();
+              })("DUREE", N, 10, "Durée du cours",
+                 [](const A& a, const E& e, B&) {
+                   if (!EstConseil(a)) return ValeurNombre(a.Duree);
+                   return e.ConseilTrouve ? ValeurNombre(e.DureeConseil) : ValeurRien();
+                 })("PERIODE", C, 15, "Période du cours",
+                    enseignement([](const A& a, const E&, B&) { return ValeurTexte(MotPeriodeCours(a.Periode)); }))(
+      "MATIERE", N, 10, "Matière du cours", enseignement([](const A& a, const E&, B& b) {
+        return ValeurNombre(IdentDeMatiere(b, a.NumeroMatiere));
+      }))("DISCIPLINE", N, 10, "Discipline du cours", [](const A&, const E&, B&) { return ValeurRien(); })(
       "MODELECT", C, 2, "Modalité d'élection du cours", enseignement([](const A& a, const E&, B&) {
         return ValeurTexte(LettreModaliteDElection(a.ModaliteDElection));
-      }))("PRESIDENT", N, 10, "Numéro président du cours", [](const A& a, const E&, B& b) {
-    return EstConseil(a) ? ValeurNombre(IdentDe(b.FPresidentConseil, a.NumeroPresident)) : ValeurRien();
-  })("MODEREPART", C, 15, "Mode de répartition du cours", enseignement([](const A& a, const E&, B&) {
-       const TMotExport mot = MotModeRepartition(a.ModeRepartition);
-       return mot.Rien ? ValeurRien() : ValeurTexte(mot.Texte);
-     }))("PARENTE", C, 15, "Libellé d'un cours en fonction de sa nature(simple, père ou fils)",
-         enseignement([](const A& a, const E&, B&) { return ValeurTexte(MotParenteCours(a.Parente)); }))(
+      }))("PRESIDENT", N, 10, "Numéro président du cours",
+          [](const A& a, const E&, B& b) {
+            return EstConseil(a) ? ValeurNombre(IdentDe(b.FPresidentConseil, a.NumeroPresident)) : ValeurRien();
+          })("MODEREPART", C, 15, "Mode de répartition du cours", enseignement([](const A& a, const E&, B&) {
+               const TMotExport mot = MotModeRepartition(a.ModeRepartition);
+               return mot.Rien ? ValeurRien() : ValeurTexte(mot.Texte);
+             }))("PARENTE", C, 15, "Libellé d'un cours en fonction de sa nature(simple, père ou fils)",
+                 enseignement([](const A& a, const E&, B&) { return ValeurTexte(MotParenteCours(a.Parente)); }))(
       "COENS", N, 1, "Co-enseignant du cours", enseignement([](const A& a, const E& e, B&) {
         return ValeurBooleen(a.CoEnseignement || e.NombreMaxProfesseurs >= 2);
       }))("COURSPERE", N, 10, "Cours regroupant différent cours ",
           enseignement([](const A& a, const E&, B& b) { return ValeurNombre(IdentDeCours(b, a.NumeroCoursPere)); }))(
-      "ALTERNANCE", N, 10, "Alternance du cours",
-      enseignement([](const A& a, const E&, B& b) { return ValeurNombre(IdentDe(b.FAlternance, a.NumeroAlternance)); }))(
-      "MODALITE", N, 10, "Modalité du cours",
-      enseignement([](const A& a, const E&, B& b) { return ValeurNombre(IdentDe(b.FModalite, a.NumeroModalite)); }))(
-      "SITE", N, 10, "Site du cours",
-      enseignement([](const A& a, const E&, B& b) { return ValeurNombre(IdentDeSite(b, a.NumeroSite)); }))(
-      "PONDERAT", N, 10, "Pondération du cours", enseignement([](const A& a, const E&, B& b) {
-        return ValeurNombre(IdentDe(b.FPonderation, a.NumeroPonderation));
-      }))("LIBELLE", N, 10, "Libellé du cours", enseignement([](const A& a, const E&, B& b) {
-    return ValeurNombre(IdentDe(b.FLibelleCours, a.NumeroLibelle));
-  }))("INTERCLAS", N, 1, "Inter-classe du cours",
-      enseignement([](const A& a, const E&, B&) { return ValeurBooleen(a.AvecInterClasse); }))(
-      "FILSVOLAT", N, 1,
-      "Si ce flag est à vrai, alors la position des cours fils est figé par rapport au cours père",
+      "ALTERNANCE", N, 10, "Alternance du cours", enseignement([](const A& a, const E&, B& b) {
+        return ValeurNombre(IdentDe(b.FAlternance, a.NumeroAlternance));
+      }))("MODALITE", N, 10, "Modalité du cours", enseignement([](const A& a, const E&, B& b) {
+            return ValeurNombre(IdentDe(b.FModalite, a.NumeroModalite));
+          }))("SITE", N, 10, "Site du cours", enseignement([](const A& a, const E&, B& b) {
+                return ValeurNombre(IdentDeSite(b, a.NumeroSite));
+              }))("PONDERAT", N, 10, "Pondération du cours", enseignement([](const A& a, const E&, B& b) {
+                    return ValeurNombre(IdentDe(b.FPonderation, a.NumeroPonderation));
+                  }))("LIBELLE", N, 10, "Libellé du cours", enseignement([](const A& a, const E&, B& b) {
+                        return ValeurNombre(IdentDe(b.FLibelleCours, a.NumeroLibelle));
+                      }))("INTERCLAS", N, 1, "Inter-classe du cours",
+                          enseignement([](const A& a, const E&, B&) { return ValeurBooleen(a.AvecInterClasse); }))(
+      "FILSVOLAT", N, 1, "Si ce flag est à vrai, alors la position des cours fils est figé par rapport au cours père",
       enseignement([](const A& a, const E&, B&) {
         return a.Parente == TypeParenteCours::CoursPere ? ValeurBooleen(a.CoursFilsVolatiles) : ValeurRien();
       }))("TRAITAF", N, 1, "Flag \"Créer service notation\"/\"montrer dans l'emploi du temps\"",
@@ -184,42 +190,82 @@ const TDeclarationFichierExport* FichierRelationCours() {
   static F<TXiRelationCoursRessource, E> f(
       "ZYV_RELATIONCOURS.DBF", [](B& b) { return b.FRelationCoursRessource; },
       [](TXiRelationCoursRessource& t) -> TIndexXi* { return t.FIndexParCoursEtRessource; });
-  f.Selection([](B& b, uint32_t n) { return CoursExporte(b, b.FRelationCoursRessource->Get(n).NumeroCours); })
-      .Extras([](const A& a, uint32_t, B& b) {
-        E e;
-        b.FCours->TryGet(a.NumeroCours, e.Cours);
-        return e;
-      });
+  f.Selection([](B& b, uint32_t n) {
+     return CoursExporte(b, b.FRelationCoursRessource->Get(n).NumeroCours);
+   }).Extras([](const A& a, uint32_t, B& b) {
+    E e;
+    b.FCours->TryGet(a.NumeroCours, e.Cours);
+    return e;
+  });
   const auto enseignement = [](auto ALecteur) {
     return [ALecteur](const A& a, const E& e, B& b) { return EstConseil(e.Cours) ? ValeurRien() : ALecteur(a, e, b); };
   };
   f("IDENT", N, 10, "Identifiant de relationcours", [](const A& a, const E&, B&) { return ValeurNombre(a.Ident); })(
-      "RESSOURCE", N, 10, "Ressource de relationcours",
-      [](const A& a, const E&, B& b) {
+      "RESSOURCE", N, 10, "Ressource de relationcours", [](const A& a, const E&, B& b) {
         return ValeurNombre(IdentDeRessource(b, static_cast<uint8_t>(a.GenreRessource), a.NumeroRessource));
-      })("GENRE", C, 15, "Genre de Ressource pour les export vers tambrix",
-         [](const A& a, const E&, B&) { return ValeurTexte(MotGenreRessourceExport(a.GenreRessource)); })(
-      "COURS", N, 10, "Numéro du cours",
-      [](const A& a, const E&, B& b) { return ValeurNombre(IdentDeCours(b, a.NumeroCours)); })(
-      "NOMGROUPE", C, 16, "Nom du groupe",
-      enseignement([](const A& a, const E&, B&) { return ValeurChaine(a.NomGroupe); }))(
-      "MATIERE", N, 10, "Numéro de la matière", enseignement([](const A& a, const E& e, B& b) {
-        return ValeurNombre(IdentDeMatiere(b, EstFils(e.Cours) ? e.Cours.NumeroMatiere : a.NumeroMatiere));
-      }))("ALTERNANCE", N, 10, "Numéro de l'alternance", enseignement([](const A& a, const E&, B& b) {
-    return ValeurNombre(IdentDe(b.FAlternance, a.NumeroAlternance));
-  }))("PONDERAT", N, 10, "Numéro de pondération", enseignement([](const A& a, const E&, B& b) {
-    return ValeurNombre(IdentDe(b.FPonderation, a.NumeroPonderation));
-  }))("OBLIGAT", N, 1, "Cours obligatoire ou non d'un service", [](const A& a, const E& e, B&) {
+      })("GENRE", C, 15, "Genre de Ressource pour les export vers tambrix", [](const A& a, const E&, B&) {
+    return ValeurTexte(MotGenreRessourceExport(a.GenreRessource));
+  })("COURS", N, 10, "Numéro du cours", [](const A& a, const E&, B& b) {
+    return ValeurNombre(IdentDeCours(b, a.NumeroCours));
+  })("NOMGROUPE", C, 16, "Nom du groupe", enseignement([](const A& a, const E&, B&) {
+       return ValeurChaine(a.NomGroupe);
+     }))("MATIERE", N, 10, "Numéro de la matière", enseignement([](const A& a, const E& e, B& b) {
+           return ValeurNombre(IdentDeMatiere(b, EstFils(e.Cours) ? e.Cours.NumeroMatiere : a.NumeroMatiere));
+         }))("ALTERNANCE", N, 10, "Numéro de l'alternance", enseignement([](const A& a, const E&, B& b) {
+               return ValeurNombre(IdentDe(b.FAlternance, a.NumeroAlternance));
+             }))("PONDERAT", N, 10, "Numéro de pondération", enseignement([](const A& a, const E&, B& b) {
+                   return ValeurNombre(IdentDe(b.FPonderation, a.NumeroPonderation));
+                 }))("OBLIGAT", N, 1, "Cours obligatoire ou non d'un service", [](const A& a, const E& e, B&) {
     return EstConseil(e.Cours) ? ValeurBooleen(a.RessourceObligatoire) : ValeurRien();
   });
+  return &f;
+}
+
+// The weeks of a week set as the 52 fields D_1 to D_52.
+template <class TFichier, class TLecteurDomaine>
+void ChampsSemaines(TFichier& AFichier, const std::string& ADescription, TLecteurDomaine ADomaine) {
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    AFichier("D_" + std::to_string(semaine), N, 3, ADescription, [semaine, ADomaine](const auto& a, const auto&, B&) {
+      return ValeurBooleen(ADomaine(a).Contient(semaine));
+    });
+}
+
+const TDeclarationFichierExport* FichierRelationCoursSubstitut() {
+  using A = TypeRelationCoursSubstitut;
+  static F<TXiRelationCoursSubstitut> f(
+      "ZYV_RELATIONCOURSSUBSTITUT.DBF", [](B& b) { return b.FRelationCoursSubstitut; },
+      [](TXiRelationCoursSubstitut& t) -> TIndexXi* { return t.FIndexParNormalEtSubstitut; });
+  f("IDENT", N, 10, "Identifiant de la relation entre le cours normal et le cours substitut",
+    [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+      "CRSNORM", N, 10, "Identifiant cours normal", [](const A& a, const X&, B& b) {
+        return ValeurNombre(IdentDeCours(b, a.NumeroCoursNormal));
+      })("CRSSUBST", N, 10, "Identifiant cours substitut", [](const A& a, const X&, B& b) {
+    return ValeurNombre(IdentDeCours(b, a.NumeroCoursSubstitut));
+  });
+  ChampsSemaines(f, "Semaine où le cours à été changer", [](const A& a) { return a.Domaine; });
+  return &f;
+}
+
+// Its fields have no description.
+const TDeclarationFichierExport* FichierRelationCoursEtiquette() {
+  using A = TypeRelationCoursEtiquette;
+  static F<TXiRelationCoursEtiquette> f(
+      "ZYV_RELATIONCOURSETIQUETTE.DBF", [](B& b) { return b.FRelationCoursEtiquette; },
+      IndexIdentExport<TXiRelationCoursEtiquette>);
+  f("IDENT", N, 10, "", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+      "COURS", N, 10, "", [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeCours(b, a.NumeroCours)); })(
+      "ETIQUETTE", N, 10, "", [](const A& a, const X&, B& b) {
+        return ValeurNombre(IdentDe(b.FEtiquetteCours, a.NumeroEtiquetteCours));
+      })("SEMAINE", N, 6, "", [](const A& a, const X&, B&) { return ValeurNombre(a.Semaine); });
   return &f;
 }
 
 }  // namespace export_cours
 
 const TDeclarationsExport& DeclarationsFichiersCoursConseils() {
-  static const TDeclarationsExport declarations{export_cours::FichierPresident(), export_cours::FichierCours(),
-                                                export_cours::FichierRelationCours()};
+  static const TDeclarationsExport declarations{
+      export_cours::FichierPresident(), export_cours::FichierCours(), export_cours::FichierRelationCours(),
+      export_cours::FichierRelationCoursSubstitut(), export_cours::FichierRelationCoursEtiquette()};
   return declarations;
 }
 

@@ -2,10 +2,12 @@
 // a simple course placed in the domain with a teacher (his relation's subject its own) and a class, a
 // normal course outside the domain, a father of 4 places and its child 2 places in (the child's relation
 // of another subject), a council course at place 65535 without its council record, a cancelled course of
-// the second establishment's class outside the domain. Without and with the establishment filter, each
+// the second establishment's class outside the domain; the simple course substituted on weeks 3 and 4 by
+// the cancelled one, and tagged in week 12. Without and with the establishment filter, each
 // file read back by python3-dbf and compared with the lines written by hand from the fields' tables
 // (fixtures/fichiers_cours.txt): the normal course outside the domain absent with its relation, the
-// cancelled one written, the council course's place and duration blank beside its president and weeks.
+// cancelled one written with the export status of the course it substitutes, the council course's place
+// and duration blank beside its president and weeks.
 // Also the cases it does not hold: replaced courses, a found council at 65535, a deleted course.
 #include <gtest/gtest.h>
 
@@ -16,8 +18,10 @@
 
 #include "exchange/exports/export_base_dbase.h"
 #include "exchange/exports/support/base_export_essai.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -139,6 +143,19 @@ class FichiersCours : public ::testing::Test {
     const uint32_t annule =
         cours({906, St::EnseignementAnnule, false, P::CoursSimple, E::APoser, 0, 1, Pe::SemaineB, m2, 4, 5}, rien);
     relation(916, annule, G::Classe, base.Classe2, rien);
+    base.B.Article(*b.FRelationCoursSubstitut, [&](TypeRelationCoursSubstitut& r) {
+      r.Ident = 930;
+      r.NumeroCoursNormal = simple;
+      r.NumeroCoursSubstitut = annule;
+      r.Domaine = test::SemainesEssai(3, 4);
+    });
+    const uint32_t etiquette = base.B.Article(*b.FEtiquetteCours, [](TypeEtiquetteCours& e) { e.Ident = 945; });
+    base.B.Article(*b.FRelationCoursEtiquette, [&](TypeRelationCoursEtiquette& r) {
+      r.Ident = 940;
+      r.NumeroCours = simple;
+      r.NumeroEtiquetteCours = etiquette;
+      r.Semaine = 12;
+    });
   }
 
   void Comparer(bool AFiltre, const char* APartie) {
@@ -146,7 +163,7 @@ class FichiersCours : public ::testing::Test {
     std::string erreur;
     ASSERT_TRUE(ExporterBaseVersDBase(AFiltre, collection, EncoderDate(2025, 1, 15), &erreur)) << erreur;
     const std::map<std::string, std::string> attendus = Attendus()[APartie];
-    ASSERT_EQ(attendus.size(), 3u);
+    ASSERT_EQ(attendus.size(), 5u);
     for (const auto& [nom, texte] : attendus) {
       IPtr<IFluxImportExport> flux = collection->FluxDuNom(nom);
       ASSERT_TRUE(flux) << nom;
