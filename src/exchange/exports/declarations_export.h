@@ -130,7 +130,9 @@ const TDeclarationsExport& DeclarationsFichiersRessources();
 const TDeclarationsExport& DeclarationsFichiersCadre();
 // Council presidents, courses and their relations, substitutions of courses, relations of courses with
 // tags (5 files); councils, holidays, absences, MEF, forecast services, pupils, responsibles,
-// cancellations, course tags and parents' meetings: not declared yet.
+// cancellations, course tags and the sessions of parents' meetings: not declared yet.
 const TDeclarationsExport& DeclarationsFichiersCoursConseils();
+// The parents' meetings (1 file).
+const TDeclarationsExport& DeclarationsFichiersRencontres();
 
 }  // namespace nv

@@ -35,8 +35,9 @@ TPreparationGroupesSTS& Preparation() {
 
 // The declaration of each declared file by its name.
 const TDeclarationFichierExport* Declaration(const char* ANom) {
-  for (const TDeclarationsExport* famille : {&DeclarationsFichiersReferences(), &DeclarationsFichiersRessources(),
-                                             &DeclarationsFichiersCadre(), &DeclarationsFichiersCoursConseils()})
+  for (const TDeclarationsExport* famille :
+       {&DeclarationsFichiersReferences(), &DeclarationsFichiersRessources(), &DeclarationsFichiersCadre(),
+        &DeclarationsFichiersCoursConseils(), &DeclarationsFichiersRencontres()})
     for (const TDeclarationFichierExport* d : *famille)
       if (d->Nom() == ANom) return d;
   return nullptr;

@@ -1,7 +1,8 @@
 // The cases of the export's files that the small base of the golden files does not hold: the field
 // listing (entity name, kind words), a year without first-fortnight weeks (52 weeks "B"), a calendar index
 // whose first relation has an alternation (no record), the STS-Web names of groups, the logical byte of
-// "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order.
+// "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order,
+// a meeting without pupil nor class.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "exchange/exports/support/base_export_essai.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv {
 namespace NV_FICHIER {
@@ -125,7 +127,7 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   std::vector<std::string> lus;
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
-  EXPECT_EQ(lus.size(), 41u);
+  EXPECT_EQ(lus.size(), 42u);
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {
@@ -158,6 +160,28 @@ TEST(CasFichiersExport, LesJoursOuvresQuelQueSoitLePremierJourDeLaSemaine) {
   // PREJOURSEM, the two dates, Monday to Sunday, the half-board; its start is on the Monday, the grid's
   // second day: 1440 + 480 + 4 x 60 minutes.
   EXPECT_EQ(article.rfind("1|20240902|20250704|1|1|1|1|1|0|0|4|6|10|2|120|2160|", 0), 0u) << lu;
+}
+
+// A meeting without pupil nor class: their idents 0, its end its place and duration in minutes.
+TEST(CasFichiersExport, UneRencontreSansEleveNiClasse) {
+  test::TBaseExportEssai base;
+  TBaseXiZYV& b = *base.B.B;
+  const uint32_t session = base.B.Article(*b.FSessionRencontre, [](TypeSessionRencontre& s) { s.Ident = 971; });
+  base.B.Article(*b.FRencontre, [&](TypeRencontre& r) {
+    r.Ident = 970;
+    r.NumeroSessionRencontre = session;
+    r.NumeroEleve = 0;
+    r.NumeroClasse = 0;
+    r.NumeroProfesseur = base.Prof1;
+    r.NumeroMatiere = base.Matiere1;
+    r.Place = 1020;
+    r.Duree = 30;
+  });
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_RENCONTRES.DBF")),
+            "IDENT:N:10:0;NOSESSION:N:10:0;NOELEVE:N:10:0;NOCLASSE:N:10:0;NOPROF:N:10:0;NOMATIERE:N:10:0;DEBUT:N:10:0;"
+            "FIN:N:10:0\n970|971|0|0|36|5|1020|1050\n");
 }
 
 }  // namespace NV_FICHIER
