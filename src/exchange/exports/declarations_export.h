@@ -128,9 +128,9 @@ const TDeclarationsExport& DeclarationsFichiersReferences();
 const TDeclarationsExport& DeclarationsFichiersRessources();
 // The establishment, the constants and the time labels (3 files).
 const TDeclarationsExport& DeclarationsFichiersCadre();
-// Council presidents, courses and their relations, substitutions of courses, relations of courses with
-// tags (5 files); councils, holidays, absences, MEF, forecast services, pupils, responsibles,
-// cancellations, course tags and the sessions of parents' meetings: not declared yet.
+// Council presidents, courses and their relations, substitutions of courses, course tags and their
+// relations with courses (6 files); councils, holidays, absences, MEF, forecast services, pupils,
+// responsibles, cancellations and the sessions of parents' meetings: not declared yet.
 const TDeclarationsExport& DeclarationsFichiersCoursConseils();
 // The parents' meetings (1 file).
 const TDeclarationsExport& DeclarationsFichiersRencontres();

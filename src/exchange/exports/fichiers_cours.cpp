@@ -1,8 +1,9 @@
 // The files of the courses (declarations_export.h): the council presidents, the courses (teaching courses
 // and the courses that stand for class councils) with their weeks, and the relations between courses and
-// resources, the substitutions of courses and the relations of courses with their tags. A normal course outside the
-// domain is never written, nor are its relations; under the establishment filter a course (of any status) is written
-// only when it has a class of the exported establishment, and a relation only when its course is written.
+// resources, the substitutions of courses, the course tags and the relations of courses with their tags. A normal
+// course outside the domain is never written, nor are its relations; under the establishment filter a course (of any
+// status) is written only when it has a class of the exported establishment, and a relation only when its course is
+// written.
 #include <string>
 
 #include "engine/domain/relation_cours_ressource.h"
@@ -246,6 +247,33 @@ const TDeclarationFichierExport* FichierRelationCoursSubstitut() {
   return &f;
 }
 
+// ORIGCREAT keeps its width of 1: an origin of 10 or more keeps its first digit.
+const TDeclarationFichierExport* FichierEtiquetteCours() {
+  using A = TypeEtiquetteCours;
+  using Gr = TypeGenreRessource;
+  static F<TXiEtiquetteCours> f(
+      "ZYV_ETIQUETTECOURS.DBF", [](B& b) { return b.FEtiquetteCours; },
+      [](TXiEtiquetteCours& t) -> TIndexXi* { return t.IndexParRaison(); });
+  f("IDENT", N, 10, "Identifiant de l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurNombre(a.Ident);
+  })("ORIGCREAT", N, 1, "Origine de création de l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurNombre(static_cast<int64_t>(a.OrigineCreation));
+  })("CODE", C, 2, "Code de l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurTexte(a.Code);
+  })("RAISON", C, 40, "Raison de l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurTexte(a.Raison);
+  })("LIBELLE", C, 40, "Libellé de l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurTexte(a.Libelles[Gr::Professeur]);
+  })("LIBELPROF", C, 40, "Libellé du professeur appartenant à l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurTexte(a.Libelles[Gr::Professeur]);
+  })("LIBELCLASS", C, 40, "Libellé de la classe appartenant à l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurTexte(a.Libelles[Gr::Classe]);
+  })("LIBELSALLE", C, 40, "Libellé de la salle appartenant à l'étiquette des cours", [](const A& a, const X&, B&) {
+    return ValeurTexte(a.Libelles[Gr::Salle]);
+  });
+  return &f;
+}
+
 // Its fields have no description.
 const TDeclarationFichierExport* FichierRelationCoursEtiquette() {
   using A = TypeRelationCoursEtiquette;
@@ -264,8 +292,9 @@ const TDeclarationFichierExport* FichierRelationCoursEtiquette() {
 
 const TDeclarationsExport& DeclarationsFichiersCoursConseils() {
   static const TDeclarationsExport declarations{
-      export_cours::FichierPresident(), export_cours::FichierCours(), export_cours::FichierRelationCours(),
-      export_cours::FichierRelationCoursSubstitut(), export_cours::FichierRelationCoursEtiquette()};
+      export_cours::FichierPresident(),      export_cours::FichierCours(),
+      export_cours::FichierRelationCours(),  export_cours::FichierRelationCoursSubstitut(),
+      export_cours::FichierEtiquetteCours(), export_cours::FichierRelationCoursEtiquette()};
   return declarations;
 }
 

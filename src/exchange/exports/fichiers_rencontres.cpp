@@ -14,8 +14,8 @@ using B = TBaseXiZYV;
 const TDeclarationFichierExport* FichierRencontres() {
   using A = TypeRencontre;
   constexpr TypeChampDBase N = DBNUM;
-  static TFichierTableExport<TXiRencontre> f("ZYV_RENCONTRES.DBF", [](B& b) { return b.FRencontre; },
-                                             IndexIdentExport<TXiRencontre>);
+  static TFichierTableExport<TXiRencontre> f(
+      "ZYV_RENCONTRES.DBF", [](B& b) { return b.FRencontre; }, IndexIdentExport<TXiRencontre>);
   f("IDENT", N, 10, "Identifiant des rencontres", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
       "NOSESSION", N, 10, "Identifiant des sessions de rencontres parents/professeur",
       [](const A& a, const X&, B& b) { return ValeurNombre(IdentDe(b.FSessionRencontre, a.NumeroSessionRencontre)); })(
@@ -27,10 +27,11 @@ const TDeclarationFichierExport* FichierRencontres() {
       [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeProfesseur(b, a.NumeroProfesseur)); })(
       "NOMATIERE", N, 10, "Identifiant des matières Liées aux rencontres parents/professeur",
       [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeMatiere(b, a.NumeroMatiere)); })(
-      "DEBUT", N, 10, "Début en minute des rencontres parents/professeur",
-      [](const A& a, const X&, B&) { return ValeurNombre(a.Place); })(
-      "FIN", N, 10, "Fin en minute des rencontres parents/professeur",
-      [](const A& a, const X&, B&) { return ValeurNombre(static_cast<int64_t>(a.Place) + a.Duree); });
+      "DEBUT", N, 10, "Début en minute des rencontres parents/professeur", [](const A& a, const X&, B&) {
+        return ValeurNombre(a.Place);
+      })("FIN", N, 10, "Fin en minute des rencontres parents/professeur", [](const A& a, const X&, B&) {
+    return ValeurNombre(static_cast<int64_t>(a.Place) + a.Duree);
+  });
   return &f;
 }
 

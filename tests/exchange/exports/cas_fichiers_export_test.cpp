@@ -127,7 +127,7 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   std::vector<std::string> lus;
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
-  EXPECT_EQ(lus.size(), 42u);
+  EXPECT_EQ(lus.size(), 43u);
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {

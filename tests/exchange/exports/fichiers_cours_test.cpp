@@ -3,11 +3,11 @@
 // normal course outside the domain, a father of 4 places and its child 2 places in (the child's relation
 // of another subject), a council course at place 65535 without its council record, a cancelled course of
 // the second establishment's class outside the domain; the simple course substituted on weeks 3 and 4 by
-// the cancelled one, and tagged in week 12. Without and with the establishment filter, each
-// file read back by python3-dbf and compared with the lines written by hand from the fields' tables
-// (fixtures/fichiers_cours.txt): the normal course outside the domain absent with its relation, the
-// cancelled one written with the export status of the course it substitutes, the council course's place
-// and duration blank beside its president and weeks.
+// the cancelled one, and tagged in week 12 by a tag of origin 12 (its first digit kept in its 1-wide
+// field). Without and with the establishment filter, each file read back by python3-dbf and compared with
+// the lines written by hand from the fields' tables (fixtures/fichiers_cours.txt): the normal course
+// outside the domain absent with its relation, the cancelled one written with the export status of the
+// course it substitutes, the council course's place and duration blank beside its president and weeks.
 // Also the cases it does not hold: replaced courses, a found council at 65535, a deleted course.
 #include <gtest/gtest.h>
 
@@ -149,7 +149,14 @@ class FichiersCours : public ::testing::Test {
       r.NumeroCoursSubstitut = annule;
       r.Domaine = test::SemainesEssai(3, 4);
     });
-    const uint32_t etiquette = base.B.Article(*b.FEtiquetteCours, [](TypeEtiquetteCours& e) { e.Ident = 945; });
+    const uint32_t etiquette = base.B.Article(*b.FEtiquetteCours, [](TypeEtiquetteCours& e) {
+      e.Ident = 945;
+      e.OrigineCreation = TypeOrigineCreationEtiquetteCours::OCEC_Pre_Remplacement;
+      e.Code = "RP";
+      e.Raison = "Remplacement";
+      e.Libelles[G::Professeur] = "Prof remplacé";
+      e.Libelles[G::Classe] = "Classe";
+    });
     base.B.Article(*b.FRelationCoursEtiquette, [&](TypeRelationCoursEtiquette& r) {
       r.Ident = 940;
       r.NumeroCours = simple;
@@ -163,7 +170,7 @@ class FichiersCours : public ::testing::Test {
     std::string erreur;
     ASSERT_TRUE(ExporterBaseVersDBase(AFiltre, collection, EncoderDate(2025, 1, 15), &erreur)) << erreur;
     const std::map<std::string, std::string> attendus = Attendus()[APartie];
-    ASSERT_EQ(attendus.size(), 5u);
+    ASSERT_EQ(attendus.size(), 6u);
     for (const auto& [nom, texte] : attendus) {
       IPtr<IFluxImportExport> flux = collection->FluxDuNom(nom);
       ASSERT_TRUE(flux) << nom;
