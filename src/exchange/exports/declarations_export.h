@@ -130,9 +130,9 @@ const TDeclarationsExport& DeclarationsFichiersRessources();
 const TDeclarationsExport& DeclarationsFichiersCadre();
 // Council presidents, courses and their relations, substitutions of courses, course tags and their
 // relations with courses (6 files); councils, holidays, absences, MEF, forecast services, pupils,
-// responsibles, cancellations and the sessions of parents' meetings: not declared yet.
+// responsibles and cancellations: not declared yet.
 const TDeclarationsExport& DeclarationsFichiersCoursConseils();
-// The parents' meetings (1 file).
+// The sessions of parents' meetings and the meetings (2 files).
 const TDeclarationsExport& DeclarationsFichiersRencontres();
 
 }  // namespace nv

@@ -1,5 +1,6 @@
-// The file of the parents' meetings (declarations_export.h): each meeting with its session, pupil, class,
-// teacher and subject, and its start and end in minutes, in ident order.
+// The files of the parents' meetings (declarations_export.h): the sessions with their day and their start
+// and end in minutes, and each meeting with its session, pupil, class, teacher and subject, and its start
+// and end in minutes, both in ident order.
 #include "exchange/exports/internal/fichier_table_export.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_rencontres.h"
@@ -10,6 +11,26 @@ namespace export_rencontres {
 
 using X = TSansExtrasExport;
 using B = TBaseXiZYV;
+
+// JOUR is the export's only 10-wide date field: the day's 8 characters, then two blanks.
+const TDeclarationFichierExport* FichierSessionsRencontre() {
+  using A = TypeSessionRencontre;
+  constexpr TypeChampDBase N = DBNUM, C = DBCHAINE, D = DBDATE;
+  static TFichierTableExport<TXiSessionRencontre> f(
+      "ZYV_SESSIONSRENCONTRE.DBF", [](B& b) { return b.FSessionRencontre; }, IndexIdentExport<TXiSessionRencontre>);
+  f("IDENT", N, 10, "Identifiant de la session des rencontres parents/professeurs", [](const A& a, const X&, B&) {
+    return ValeurNombre(a.Ident);
+  })("LIBELLE", C, 25, "Libellé de la session des rencontres parents/professeurs", [](const A& a, const X&, B&) {
+    return ValeurChaine(a.Libelle);
+  })("JOUR", D, 10, "Jour de la session des rencontres parents/professeurs", [](const A& a, const X&, B&) {
+    return ValeurDate(a.Jour);
+  })("DEBUT", N, 10, "Début en minute de la session des rencontres parents/professeurs", [](const A& a, const X&, B&) {
+    return ValeurNombre(a.DebutSession);
+  })("FIN", N, 10, "Fin en minute de la session des rencontres parents/professeurs", [](const A& a, const X&, B&) {
+    return ValeurNombre(static_cast<int64_t>(a.DebutSession) + a.Duree);
+  });
+  return &f;
+}
 
 const TDeclarationFichierExport* FichierRencontres() {
   using A = TypeRencontre;
@@ -38,7 +59,8 @@ const TDeclarationFichierExport* FichierRencontres() {
 }  // namespace export_rencontres
 
 const TDeclarationsExport& DeclarationsFichiersRencontres() {
-  static const TDeclarationsExport declarations{export_rencontres::FichierRencontres()};
+  static const TDeclarationsExport declarations{export_rencontres::FichierSessionsRencontre(),
+                                                export_rencontres::FichierRencontres()};
   return declarations;
 }
 

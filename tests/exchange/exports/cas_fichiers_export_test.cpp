@@ -127,7 +127,7 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   std::vector<std::string> lus;
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
-  EXPECT_EQ(lus.size(), 43u);
+  EXPECT_EQ(lus.size(), 44u);
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {
@@ -162,11 +162,18 @@ TEST(CasFichiersExport, LesJoursOuvresQuelQueSoitLePremierJourDeLaSemaine) {
   EXPECT_EQ(article.rfind("1|20240902|20250704|1|1|1|1|1|0|0|4|6|10|2|120|2160|", 0), 0u) << lu;
 }
 
-// A meeting without pupil nor class: their idents 0, its end its place and duration in minutes.
-TEST(CasFichiersExport, UneRencontreSansEleveNiClasse) {
+// A meeting without pupil nor class: their idents 0, its end its place and duration in minutes; its
+// session's day, start and end.
+TEST(CasFichiersExport, UneRencontreSansEleveNiClasseEtSaSession) {
   test::TBaseExportEssai base;
   TBaseXiZYV& b = *base.B.B;
-  const uint32_t session = base.B.Article(*b.FSessionRencontre, [](TypeSessionRencontre& s) { s.Ident = 971; });
+  const uint32_t session = base.B.Article(*b.FSessionRencontre, [](TypeSessionRencontre& s) {
+    s.Ident = 971;
+    s.Libelle = TypeChaineCourte25(std::string("Trimestre 1"));
+    s.Jour = EncoderDate(2025, 1, 20);
+    s.DebutSession = 1020;
+    s.Duree = 180;
+  });
   base.B.Article(*b.FRencontre, [&](TypeRencontre& r) {
     r.Ident = 970;
     r.NumeroSessionRencontre = session;
@@ -182,6 +189,15 @@ TEST(CasFichiersExport, UneRencontreSansEleveNiClasse) {
   EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_RENCONTRES.DBF")),
             "IDENT:N:10:0;NOSESSION:N:10:0;NOELEVE:N:10:0;NOCLASSE:N:10:0;NOPROF:N:10:0;NOMATIERE:N:10:0;DEBUT:N:10:0;"
             "FIN:N:10:0\n970|971|0|0|36|5|1020|1050\n");
+  // The session's day in its 10-wide date field, its end its start and duration in minutes.
+  EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_SESSIONSRENCONTRE.DBF")),
+            "IDENT:N:10:0;LIBELLE:C:25:0;JOUR:D:10:0;DEBUT:N:10:0;FIN:N:10:0\n971|Trimestre 1|20250120|1020|1200\n");
+  // In the record's bytes: the day, its two blanks, then DEBUT right-aligned in its 10 characters.
+  TStream& flux = *collection->FluxDuNom("ZYV_SESSIONSRENCONTRE.DBF")->GetFlux();
+  std::string octets(static_cast<size_t>(flux.Size()), '\0');
+  flux.SetPosition(0);
+  flux.Read(octets.data(), static_cast<int32_t>(octets.size()));
+  EXPECT_NE(octets.find("Trimestre 1              20250120        1020      1200"), std::string::npos);
 }
 
 }  // namespace NV_FICHIER
