@@ -129,9 +129,11 @@ const TDeclarationsExport& DeclarationsFichiersRessources();
 // The establishment, the constants and the time labels (3 files).
 const TDeclarationsExport& DeclarationsFichiersCadre();
 // Council presidents, courses and their relations, substitutions of courses, course tags and their
-// relations with courses (6 files); councils, holidays, absences, MEF, forecast services, pupils,
-// responsibles and cancellations: not declared yet.
+// relations with courses (6 files); councils, pupils, responsibles and cancellations: not declared yet.
 const TDeclarationsExport& DeclarationsFichiersCoursConseils();
+// The holidays, the MEF and their relations with classes (3 files); the reasons of absence, the
+// absences, the subjects' MEF and the forecast services: not declared yet.
+const TDeclarationsExport& DeclarationsFichiersAbsences();
 // The sessions of parents' meetings and the meetings (2 files).
 const TDeclarationsExport& DeclarationsFichiersRencontres();
 

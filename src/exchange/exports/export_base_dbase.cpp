@@ -37,7 +37,7 @@ TPreparationGroupesSTS& Preparation() {
 const TDeclarationFichierExport* Declaration(const char* ANom) {
   for (const TDeclarationsExport* famille :
        {&DeclarationsFichiersReferences(), &DeclarationsFichiersRessources(), &DeclarationsFichiersCadre(),
-        &DeclarationsFichiersCoursConseils(), &DeclarationsFichiersRencontres()})
+        &DeclarationsFichiersCoursConseils(), &DeclarationsFichiersAbsences(), &DeclarationsFichiersRencontres()})
     for (const TDeclarationFichierExport* d : *famille)
       if (d->Nom() == ANom) return d;
   return nullptr;

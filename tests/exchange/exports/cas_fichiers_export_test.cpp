@@ -2,7 +2,7 @@
 // listing (entity name, kind words), a year without first-fortnight weeks (52 weeks "B"), a calendar index
 // whose first relation has an alternation (no record), the STS-Web names of groups, the logical byte of
 // "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order,
-// a meeting without pupil nor class.
+// a meeting without pupil nor class, a holiday, a MEF and its classes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,9 @@
 #include "exchange/exports/support/base_export_essai.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv {
@@ -127,7 +130,7 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   std::vector<std::string> lus;
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
-  EXPECT_EQ(lus.size(), 44u);
+  EXPECT_EQ(lus.size(), 47u);
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {
@@ -198,6 +201,51 @@ TEST(CasFichiersExport, UneRencontreSansEleveNiClasseEtSaSession) {
   flux.SetPosition(0);
   flux.Read(octets.data(), static_cast<int32_t>(octets.size()));
   EXPECT_NE(octets.find("Trimestre 1              20250120        1020      1200"), std::string::npos);
+}
+
+// A holiday of one day, a MEF and its relations with a class of each establishment: under the filter the
+// relation of the exported establishment's class alone.
+TEST(CasFichiersExport, UnJourFerieUnMEFEtSesClasses) {
+  test::TBaseExportEssai base;
+  TBaseXiZYV& b = *base.B.B;
+  base.B.Article(*b.FJourFerie, [](TypeJourFerie& j) {
+    j.Ident = 980;
+    j.DateDebut = EncoderDate(2025, 5, 1);
+    j.DateFin = EncoderDate(2025, 5, 1);
+  });
+  const uint32_t mef = base.B.Article(*b.FMEF, [](TypeMEF& m) {
+    m.Ident = 981;
+    m.Matricule = TypeChaineCourte11(std::string("10010012110"));
+    m.Code = TypeChaineCourte6(std::string("1001"));
+    m.Code2 = TypeChaineCourte5(std::string("21"));
+    m.Libelle = TypeChaineCourte6(std::string("3EME"));
+    m.LibelleLong = TypeChaineCourte40(std::string("Troisieme"));
+    m.NumeroNiveau = 0;
+  });
+  uint32_t ident = 982;
+  for (uint32_t classe : {base.Classe1, base.Classe2})
+    base.B.Article(*b.FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+      r.Ident = ident++;
+      r.NumeroClasse = classe;
+      r.NumeroMEF = mef;
+    });
+  struct Cas {
+    bool Filtre;
+    const char* Relations;
+  };
+  for (const Cas& c : {Cas{false, "982|24|981\n983|25|981\n"}, Cas{true, "982|24|981\n"}}) {
+    SCOPED_TRACE(c.Filtre);
+    IPtr<ICollectionFluxImportExport> collection;
+    bool filtre = c.Filtre;
+    ASSERT_TRUE(ExporterBaseVersDBase(filtre, collection, EncoderDate(2025, 1, 15)));
+    EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_JOURFERIE.DBF")),
+              "IDENT:N:10:0;DEBUT:D:8:0;FIN:D:8:0\n980|20250501|20250501\n");
+    EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_MEF.DBF")),
+              "IDENT:N:10:0;NUMERO:C:11:0;CODE:C:6:0;CODE2:C:5:0;LIBELLEC:C:6:0;LIBELLEL:C:40:0;NIVEAU:N:10:0\n"
+              "981|10010012110|1001|21|3EME|Troisieme|0\n");
+    EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_RELATIONCLASSEMEF.DBF")),
+              std::string("IDENT:N:10:0;CLASSE:N:10:0;MEF:N:10:0\n") + c.Relations);
+  }
 }
 
 }  // namespace NV_FICHIER

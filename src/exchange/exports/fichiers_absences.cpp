@@ -1,0 +1,67 @@
+// The files of the holidays and the MEF (declarations_export.h): the holidays in their start order, the
+// MEF in ident order and their relations with classes, those of a class of the exported establishment
+// only under the establishment filter.
+#include "exchange/exports/internal/fichier_table_export.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+
+namespace nv {
+
+namespace export_absences {
+
+constexpr TypeChampDBase N = DBNUM, C = DBCHAINE, D = DBDATE;
+using X = TSansExtrasExport;
+using B = TBaseXiZYV;
+
+const TDeclarationFichierExport* FichierJourFerie() {
+  using A = TypeJourFerie;
+  static TFichierTableExport<TXiJourFerie> f("ZYV_JOURFERIE.DBF", [](B& b) { return b.FJourFerie; },
+                                             [](TXiJourFerie& t) -> TIndexXi* { return t.FIndexParDateDebut; });
+  f("IDENT", N, 10, "Identifiant du jour férié", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+      "DEBUT", D, 8, "Début du jour férié", [](const A& a, const X&, B&) { return ValeurDate(a.DateDebut); })(
+      "FIN", D, 8, "Fin du jour férié", [](const A& a, const X&, B&) { return ValeurDate(a.DateFin); });
+  return &f;
+}
+
+const TDeclarationFichierExport* FichierMEF() {
+  using A = TypeMEF;
+  static TFichierTableExport<TXiMEF> f("ZYV_MEF.DBF", [](B& b) { return b.FMEF; }, IndexIdentExport<TXiMEF>);
+  f("IDENT", N, 10, "Identifiant du MEF", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+      "NUMERO", C, 11, "Numéro du MEF", [](const A& a, const X&, B&) { return ValeurChaine(a.Matricule); })(
+      "CODE", C, 6, "Code1 du MEF", [](const A& a, const X&, B&) { return ValeurChaine(a.Code); })(
+      "CODE2", C, 5, "Code2 du MEF", [](const A& a, const X&, B&) { return ValeurChaine(a.Code2); })(
+      "LIBELLEC", C, 6, "Libellé Court du MEF", [](const A& a, const X&, B&) { return ValeurChaine(a.Libelle); })(
+      "LIBELLEL", C, 40, "Libellé Long du MEF", [](const A& a, const X&, B&) { return ValeurChaine(a.LibelleLong); })(
+      "NIVEAU", N, 10, "Niveau du MEF",
+      [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeNiveau(b, a.NumeroNiveau)); });
+  return &f;
+}
+
+const TDeclarationFichierExport* FichierRelationClasseMEF() {
+  using A = TypeRelationClasseMEF;
+  static TFichierTableExport<TXiRelationClasseMEF> f(
+      "ZYV_RELATIONCLASSEMEF.DBF", [](B& b) { return b.FRelationClasseMEF; }, IndexCreationExport<TXiRelationClasseMEF>,
+      [](B& b, uint32_t n) {
+        TypeClasse classe;
+        return b.FClasse && b.FClasse->TryGet(b.FRelationClasseMEF->Get(n).NumeroClasse, classe) &&
+               classe.NumeroEtablissement == ContexteExportDBase().EtablissementExporte;
+      });
+  f("IDENT", N, 10, "Identifiant de la relation classe et MEF",
+    [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+      "CLASSE", N, 10, "Numéro de Classe",
+      [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeClasse(b, a.NumeroClasse)); })(
+      "MEF", N, 10, "Numéro du MEF", [](const A& a, const X&, B& b) { return ValeurNombre(IdentDe(b.FMEF, a.NumeroMEF)); });
+  return &f;
+}
+
+}  // namespace export_absences
+
+const TDeclarationsExport& DeclarationsFichiersAbsences() {
+  static const TDeclarationsExport declarations{export_absences::FichierJourFerie(), export_absences::FichierMEF(),
+                                                export_absences::FichierRelationClasseMEF()};
+  return declarations;
+}
+
+}  // namespace nv
