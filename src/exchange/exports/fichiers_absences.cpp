@@ -1,7 +1,10 @@
-// The files of the holidays and the MEF (declarations_export.h): the holidays in their start order, the
-// MEF in ident order and their relations with classes, those of a class of the exported establishment
-// only under the establishment filter.
+// The files of the holidays, the reasons of absence, the absences and the MEF (declarations_export.h): the
+// holidays in their start order, the reasons (a status word per resource genre) and the absences (their
+// places as durations in minutes) in creation order, the MEF in ident order and their relations with classes, those of
+// a class of the exported establishment only under the establishment filter.
 #include "exchange/exports/internal/fichier_table_export.h"
+#include "model/params/parametres_grille.h"
+#include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_mef.h"
@@ -17,17 +20,65 @@ using B = TBaseXiZYV;
 
 const TDeclarationFichierExport* FichierJourFerie() {
   using A = TypeJourFerie;
-  static TFichierTableExport<TXiJourFerie> f("ZYV_JOURFERIE.DBF", [](B& b) { return b.FJourFerie; },
-                                             [](TXiJourFerie& t) -> TIndexXi* { return t.FIndexParDateDebut; });
+  static TFichierTableExport<TXiJourFerie> f(
+      "ZYV_JOURFERIE.DBF", [](B& b) { return b.FJourFerie; },
+      [](TXiJourFerie& t) -> TIndexXi* { return t.FIndexParDateDebut; });
   f("IDENT", N, 10, "Identifiant du jour férié", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
       "DEBUT", D, 8, "Début du jour férié", [](const A& a, const X&, B&) { return ValeurDate(a.DateDebut); })(
       "FIN", D, 8, "Fin du jour férié", [](const A& a, const X&, B&) { return ValeurDate(a.DateFin); });
   return &f;
 }
 
+const TDeclarationFichierExport* FichierMotifAbsence() {
+  using A = TypeMotifAbsenceRessource;
+  using G = TypeGenreRessource;
+  static TFichierTableExport<TXiMotifAbsenceRessource> f(
+      "ZYV_MOTIFDABSENCE.DBF", [](B& b) { return b.FMotifAbsenceRessource; },
+      IndexCreationExport<TXiMotifAbsenceRessource>);
+  const auto statut = [](G AGenre) {
+    return [AGenre](const A& a, const X&, B&) { return ValeurTexte(MotStatutMotif(a.StatutMotif[AGenre])); };
+  };
+  f("IDENT", N, 10, "Identifiant des motifs d'absences",
+    [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })("MOTIF", C, 15, "Motif d'absences des professeurs",
+                                                                    statut(G::Professeur))(
+      "MOTIFCL", C, 15, "Motifs d'absences des classes", statut(G::Classe))(
+      "MOTIFGR", C, 15, "Motifs d'absences des groupes", statut(G::Groupe))(
+      "MOTIFPA", C, 15, "Motifs d' absences des parties", statut(G::PartieDivision))(
+      "MOTIFSA", C, 15, "Motifs d' absences des salles", statut(G::Salle))(
+      "LIBELLE", C, 25, "Libellé des motifs d'absences", [](const A& a, const X&, B&) {
+        return ValeurChaine(a.Libelle);
+      })("COULEUR", N, 10, "Couleur des motifs d'absences", [](const A& a, const X&, B&) {
+    return ValeurNombre(static_cast<int64_t>(a.CouleurMotif));
+  });
+  return &f;
+}
+
+// A place without value gives 0.
+TValeurChampExport PlacesEnMinutes(B& ABase, uint32_t APlace) {
+  return ABase.FParametresGrille ? ValeurNombre(DureePlacesEnMinutes(*ABase.FParametresGrille, APlace)) : ValeurRien();
+}
+
+const TDeclarationFichierExport* FichierAbsence() {
+  using A = TypeAbsenceRessource;
+  static TFichierTableExport<TXiAbsenceRessource> f(
+      "ZYV_ABSENCE.DBF", [](B& b) { return b.FAbsenceRessource; }, IndexCreationExport<TXiAbsenceRessource>);
+  f("IDENT", N, 10, "Identifiants des Absences", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+      "RESSOURCE", N, 10, "Ressource des Absences", [](const A& a, const X&, B& b) {
+        return ValeurNombre(IdentDeRessource(b, static_cast<uint8_t>(a.GenreRessource), a.NumeroRessource));
+      })("GENRE", C, 15, "Genre des Absences", [](const A& a, const X&, B&) {
+    return ValeurTexte(MotGenreRessourceExport(a.GenreRessource));
+  })("MOTIF", N, 10, "Motif des Absences", [](const A& a, const X&, B& b) {
+    return ValeurNombre(IdentDe(b.FMotifAbsenceRessource, a.NumeroMotif));
+  })("DEBUT", N, 10, "Début des Absences", [](const A& a, const X&, B& b) {
+    return PlacesEnMinutes(b, a.PlaceDebut);
+  })("FIN", N, 10, "Fin des Absences", [](const A& a, const X&, B& b) { return PlacesEnMinutes(b, a.PlaceFin); });
+  return &f;
+}
+
 const TDeclarationFichierExport* FichierMEF() {
   using A = TypeMEF;
-  static TFichierTableExport<TXiMEF> f("ZYV_MEF.DBF", [](B& b) { return b.FMEF; }, IndexIdentExport<TXiMEF>);
+  static TFichierTableExport<TXiMEF> f(
+      "ZYV_MEF.DBF", [](B& b) { return b.FMEF; }, IndexIdentExport<TXiMEF>);
   f("IDENT", N, 10, "Identifiant du MEF", [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
       "NUMERO", C, 11, "Numéro du MEF", [](const A& a, const X&, B&) { return ValeurChaine(a.Matricule); })(
       "CODE", C, 6, "Code1 du MEF", [](const A& a, const X&, B&) { return ValeurChaine(a.Code); })(
@@ -48,19 +99,22 @@ const TDeclarationFichierExport* FichierRelationClasseMEF() {
         return b.FClasse && b.FClasse->TryGet(b.FRelationClasseMEF->Get(n).NumeroClasse, classe) &&
                classe.NumeroEtablissement == ContexteExportDBase().EtablissementExporte;
       });
-  f("IDENT", N, 10, "Identifiant de la relation classe et MEF",
-    [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
-      "CLASSE", N, 10, "Numéro de Classe",
-      [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeClasse(b, a.NumeroClasse)); })(
-      "MEF", N, 10, "Numéro du MEF", [](const A& a, const X&, B& b) { return ValeurNombre(IdentDe(b.FMEF, a.NumeroMEF)); });
+  f("IDENT", N, 10, "Identifiant de la relation classe et MEF", [](const A& a, const X&, B&) {
+    return ValeurNombre(a.Ident);
+  })("CLASSE", N, 10, "Numéro de Classe", [](const A& a, const X&, B& b) {
+    return ValeurNombre(IdentDeClasse(b, a.NumeroClasse));
+  })("MEF", N, 10, "Numéro du MEF", [](const A& a, const X&, B& b) {
+    return ValeurNombre(IdentDe(b.FMEF, a.NumeroMEF));
+  });
   return &f;
 }
 
 }  // namespace export_absences
 
 const TDeclarationsExport& DeclarationsFichiersAbsences() {
-  static const TDeclarationsExport declarations{export_absences::FichierJourFerie(), export_absences::FichierMEF(),
-                                                export_absences::FichierRelationClasseMEF()};
+  static const TDeclarationsExport declarations{
+      export_absences::FichierJourFerie(), export_absences::FichierMotifAbsence(), export_absences::FichierAbsence(),
+      export_absences::FichierMEF(), export_absences::FichierRelationClasseMEF()};
   return declarations;
 }
 

@@ -2,17 +2,19 @@
 // listing (entity name, kind words), a year without first-fortnight weeks (52 weeks "B"), a calendar index
 // whose first relation has an alternation (no record), the STS-Web names of groups, the logical byte of
 // "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order,
-// a meeting without pupil nor class, a holiday, a MEF and its classes.
+// a meeting without pupil nor class, a holiday, a MEF and its classes, a reason of absence and absences.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "exchange/exports/conversions_export.h"
 #include "exchange/exports/declarations_export.h"
 #include "exchange/exports/export_base_dbase.h"
 #include "exchange/exports/support/base_export_essai.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
@@ -130,7 +132,7 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   std::vector<std::string> lus;
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
-  EXPECT_EQ(lus.size(), 47u);
+  EXPECT_EQ(lus.size(), 49u);
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {
@@ -246,6 +248,46 @@ TEST(CasFichiersExport, UnJourFerieUnMEFEtSesClasses) {
     EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_RELATIONCLASSEMEF.DBF")),
               std::string("IDENT:N:10:0;CLASSE:N:10:0;MEF:N:10:0\n") + c.Relations);
   }
+}
+
+// A reason of absence with its status words by genre, a teacher's absence from place 12 to 15 (720 and 900
+// minutes of 60-minute places) and a class's absence whose places have no value (0).
+TEST(CasFichiersExport, UnMotifEtDesAbsences) {
+  test::TBaseExportEssai base;
+  TBaseXiZYV& b = *base.B.B;
+  using G = TypeGenreRessource;
+  const uint32_t motif = base.B.Article(*b.FMotifAbsenceRessource, [](TypeMotifAbsenceRessource& m) {
+    m.Ident = 985;
+    for (G g : {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle})
+      m.StatutMotif[g] = TypeStatutMotif::SMAucun;
+    m.StatutMotif[G::Professeur] = TypeStatutMotif::Administratif;
+    m.StatutMotif[G::Salle] = TypeStatutMotif::Personnel;
+    m.Libelle = TypeChaineCourte25(std::string("Stage"));
+    m.CouleurMotif = 255;
+  });
+  struct Ligne {
+    uint32_t Ident;
+    G Genre;
+    uint32_t Ressource, Debut, Fin;
+  };
+  for (const Ligne& l : {Ligne{986, G::Professeur, base.Prof1, 12, 15},
+                         Ligne{987, G::Classe, base.Classe1, PlacesSansValeur, PlacesSansValeur}})
+    base.B.Article(*b.FAbsenceRessource, [&](TypeAbsenceRessource& a) {
+      a.Ident = l.Ident;
+      a.GenreRessource = l.Genre;
+      a.NumeroRessource = l.Ressource;
+      a.NumeroMotif = motif;
+      a.PlaceDebut = l.Debut;
+      a.PlaceFin = l.Fin;
+    });
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_MOTIFDABSENCE.DBF")),
+            "IDENT:N:10:0;MOTIF:C:15:0;MOTIFCL:C:15:0;MOTIFGR:C:15:0;MOTIFPA:C:15:0;MOTIFSA:C:15:0;LIBELLE:C:25:0;"
+            "COULEUR:N:10:0\n985|Administratif|Aucun|Aucun|Aucun|Personnel|Stage|255\n");
+  EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_ABSENCE.DBF")),
+            "IDENT:N:10:0;RESSOURCE:N:10:0;GENRE:C:15:0;MOTIF:N:10:0;DEBUT:N:10:0;FIN:N:10:0\n"
+            "986|36|Professeur|985|720|900\n987|24|Classe|985|0|0\n");
 }
 
 }  // namespace NV_FICHIER
