@@ -118,7 +118,7 @@ int64_t DureePlacesEnMinutes(const TParametresGrille& AGrille, uint32_t ANombre)
   return static_cast<int64_t>(ANombre) * AGrille.DureePlaceEnMinutes();
 }
 
-int64_t DureeEnMinutes(const TypeDuree& ADuree) { return ADuree.EnEntier(1440); }
+int64_t DureeEnMinutes(const TypeDuree& ADuree) { return ADuree.EstNulle() ? 0 : ADuree.EnEntier(1440); }
 
 int32_t NombreJoursPourJoursOuvres(const TParametresGrille& AGrille, int32_t ANombre, TDateTime ADate) {
   const double debut = std::floor(ADate);

@@ -63,7 +63,7 @@ int64_t PlaceEnMinutes(TBaseXiZYV& ABase, uint32_t APlace);
 int64_t NombrePlacesEnMinutes(const TParametresGrille& AGrille, uint32_t ANombre);
 // 0 for PlacesSansValeur; else n times the place's duration in minutes.
 int64_t DureePlacesEnMinutes(const TParametresGrille& AGrille, uint32_t ANombre);
-// Whole minutes of a duration.
+// Whole minutes of a duration; 0 for a duration without value.
 int64_t DureeEnMinutes(const TypeDuree& ADuree);
 // The whole days from ADate to the date reached by moving n working days forward.
 int32_t NombreJoursPourJoursOuvres(const TParametresGrille& AGrille, int32_t ANombre, TDateTime ADate);

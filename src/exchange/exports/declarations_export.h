@@ -131,8 +131,8 @@ const TDeclarationsExport& DeclarationsFichiersCadre();
 // Council presidents, courses and their relations, substitutions of courses, course tags and their
 // relations with courses (6 files); councils, pupils, responsibles and cancellations: not declared yet.
 const TDeclarationsExport& DeclarationsFichiersCoursConseils();
-// The holidays, the reasons of absence, the absences, the MEF and their relations with classes (5 files);
-// the subjects' MEF and the forecast services: not declared yet.
+// The holidays, the reasons of absence, the absences, the MEF and their relations with classes and with
+// subjects (6 files); the forecast services: not declared yet.
 const TDeclarationsExport& DeclarationsFichiersAbsences();
 // The sessions of parents' meetings and the meetings (2 files).
 const TDeclarationsExport& DeclarationsFichiersRencontres();

@@ -1,7 +1,8 @@
 // The files of the holidays, the reasons of absence, the absences and the MEF (declarations_export.h): the
 // holidays in their start order, the reasons (a status word per resource genre) and the absences (their
-// places as durations in minutes) in creation order, the MEF in ident order and their relations with classes, those of
-// a class of the exported establishment only under the establishment filter.
+// places as durations in minutes) in creation order, the MEF in ident order, their relations with classes
+// (those of a class of the exported establishment only under the establishment filter) and with subjects
+// (durations in minutes) in creation order.
 #include "exchange/exports/internal/fichier_table_export.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/table_zyv_absences.h"
@@ -109,12 +110,42 @@ const TDeclarationFichierExport* FichierRelationClasseMEF() {
   return &f;
 }
 
+const TDeclarationFichierExport* FichierRelationMatiereMEF() {
+  using A = TypeRelationMatiereMEF;
+  static TFichierTableExport<TXiRelationMatiereMEF> f(
+      "ZYV_RELATIONMATIEREMEF.DBF", [](B& b) { return b.FRelationMatiereMEF; },
+      IndexCreationExport<TXiRelationMatiereMEF>);
+  const auto minutes = [](TypeDuree A::*ADuree) {
+    return [ADuree](const A& a, const X&, B&) { return ValeurNombre(DureeEnMinutes(a.*ADuree)); };
+  };
+  f("IDENT", N, 10, "Identifiant de la relation matière et MEF",
+    [](const A& a, const X&, B&) { return ValeurNombre(a.Ident); })(
+      "MATIERE", N, 10, "Numéro de la matière",
+      [](const A& a, const X&, B& b) { return ValeurNombre(IdentDeMatiere(b, a.NumeroMatiere)); })(
+      "MEF", N, 10, "Numéro du MEF",
+      [](const A& a, const X&, B& b) { return ValeurNombre(IdentDe(b.FMEF, a.NumeroMEF)); })(
+      "DUREEMIN", N, 10, "Durée minimal en minute du nombres d'heures en classe entière", minutes(&A::DureeMinimum))(
+      "DUREEMAX", N, 10, "Durée maximal en minute du nombres d'heures en classe entière", minutes(&A::DureeMaximum))(
+      "DURDEDOUB", N, 10, "Durée doublée en minute des matières du MEF", minutes(&A::DureeDedoublee))(
+      "DURCLASET", N, 6, "Nombres d'heures en classe entière d'une matière dans l'établissement",
+      minutes(&A::DureeClasseEtablissement))("DURDEDET", N, 6,
+                                             "Nombres d'heures dédoublée d'une matière dans l'établissement",
+                                             minutes(&A::DureeDedoubleeEtablissement))(
+      "MODELECT", C, 2, "Modalité d'élection au sein de MEF", [](const A& a, const X&, B&) {
+        return ValeurTexte(LettreModaliteDElection(a.ModaliteDElection));
+      })("DESACTIVE", N, 1, "Désactivavation ou activation d'une matière au sein du MEF", [](const A& a, const X&, B&) {
+    return ValeurBooleen(a.Desactivee);
+  });
+  return &f;
+}
+
 }  // namespace export_absences
 
 const TDeclarationsExport& DeclarationsFichiersAbsences() {
   static const TDeclarationsExport declarations{
-      export_absences::FichierJourFerie(), export_absences::FichierMotifAbsence(), export_absences::FichierAbsence(),
-      export_absences::FichierMEF(), export_absences::FichierRelationClasseMEF()};
+      export_absences::FichierJourFerie(),         export_absences::FichierMotifAbsence(),
+      export_absences::FichierAbsence(),           export_absences::FichierMEF(),
+      export_absences::FichierRelationClasseMEF(), export_absences::FichierRelationMatiereMEF()};
   return declarations;
 }
 

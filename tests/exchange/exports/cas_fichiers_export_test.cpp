@@ -132,7 +132,7 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   std::vector<std::string> lus;
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
-  EXPECT_EQ(lus.size(), 49u);
+  EXPECT_EQ(lus.size(), 50u);
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {
@@ -205,9 +205,9 @@ TEST(CasFichiersExport, UneRencontreSansEleveNiClasseEtSaSession) {
   EXPECT_NE(octets.find("Trimestre 1              20250120        1020      1200"), std::string::npos);
 }
 
-// A holiday of one day, a MEF and its relations with a class of each establishment: under the filter the
-// relation of the exported establishment's class alone.
-TEST(CasFichiersExport, UnJourFerieUnMEFEtSesClasses) {
+// A holiday of one day, a MEF, its subject and its relations with a class of each establishment: under
+// the filter the relation of the exported establishment's class alone.
+TEST(CasFichiersExport, UnJourFerieUnMEFSaMatiereEtSesClasses) {
   test::TBaseExportEssai base;
   TBaseXiZYV& b = *base.B.B;
   base.B.Article(*b.FJourFerie, [](TypeJourFerie& j) {
@@ -231,6 +231,20 @@ TEST(CasFichiersExport, UnJourFerieUnMEFEtSesClasses) {
       r.NumeroClasse = classe;
       r.NumeroMEF = mef;
     });
+  // Its subject, with durations in minutes.
+  base.B.Article(*b.FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    r.Ident = 990;
+    r.NumeroMatiere = base.Matiere1;
+    r.NumeroMEF = mef;
+    r.DureeMinimum = TypeDuree::CreerDepuisEntier(90, 1440);
+    r.DureeMaximum = TypeDuree::CreerDepuisEntier(120, 1440);
+    r.DureeDedoublee = TypeDuree::CreerDepuisEntier(60, 1440);
+    r.DureeClasseEtablissement = TypeDuree::CreerDepuisEntier(30, 1440);
+    // A duration without value gives 0.
+    r.DureeDedoubleeEtablissement = TypeDuree::Nulle();
+    r.ModaliteDElection = TypeModaliteDElection::Facultative;
+    r.Desactivee = true;
+  });
   struct Cas {
     bool Filtre;
     const char* Relations;
@@ -247,6 +261,9 @@ TEST(CasFichiersExport, UnJourFerieUnMEFEtSesClasses) {
               "981|10010012110|1001|21|3EME|Troisieme|0\n");
     EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_RELATIONCLASSEMEF.DBF")),
               std::string("IDENT:N:10:0;CLASSE:N:10:0;MEF:N:10:0\n") + c.Relations);
+    EXPECT_EQ(test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_RELATIONMATIEREMEF.DBF")),
+              "IDENT:N:10:0;MATIERE:N:10:0;MEF:N:10:0;DUREEMIN:N:10:0;DUREEMAX:N:10:0;DURDEDOUB:N:10:0;DURCLASET:N:6:0;"
+              "DURDEDET:N:6:0;MODELECT:C:2:0;DESACTIVE:N:1:0\n990|5|981|90|120|60|30|0|F|1\n");
   }
 }
 

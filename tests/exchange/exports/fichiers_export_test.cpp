@@ -49,7 +49,7 @@ std::map<std::string, std::string> Exporter(bool AFiltre) {
 void Comparer(bool AFiltre, const char* AFixture) {
   test::TBaseExportEssai base;
   const std::map<std::string, std::string> attendus = Sections(AFixture), lus = Exporter(AFiltre);
-  EXPECT_EQ(lus.size(), 49u);
+  EXPECT_EQ(lus.size(), 50u);
   for (const auto& [nom, texte] : lus) {
     const auto it = attendus.find(nom);
     if (it == attendus.end()) {
