@@ -163,7 +163,7 @@ std::string TApplicationServeurZYV::TexteAide() {
          "                             semaine ou des appartenances des élèves, et s'arrête (code 75\n"
          "                             quand il échoue)\n"
          "  --semaines <semaines>      les semaines de l'export par semaine (1..5,8 ; 1..52 sans elle)\n"
-         "  --exporter gep|prosec|charlemagne --vers <cible>\n"
+         "  --exporter gep|prosec|dbase|ent|heberge|charlemagne --vers <cible>\n"
          "                             écrit les fichiers de transfert GEP ou PROSEC dans le dossier cible,\n"
          "                             ou le fichier texte de Charlemagne, pour l'année, et s'arrête (code\n"
          "                             75 quand il échoue)\n"

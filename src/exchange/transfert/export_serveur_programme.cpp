@@ -11,6 +11,7 @@
 #include "exchange/gep/modele_gep.h"
 #include "exchange/transfert/export_charlemagne.h"
 #include "exchange/transfert/fichiers_transfert_gep.h"
+#include "kernel/liste_net_bases.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
@@ -49,8 +50,15 @@ class TExportServeurProgramme : public TObjetInterfacable, public virtual IExpor
 
   bool Exporter(const std::string& AGenre, const std::string& ACible, std::string& ABilan,
                 std::string& AMessage) override {
+    if (AGenre == "dbase" || AGenre == "ent" || AGenre == "heberge") {
+      // The hosted export's check file in the data folder, the base's.
+      TNetBase* servie = NetBaseCourante();
+      const std::string donnees =
+          servie ? std::filesystem::path(servie->GetNomBase()).parent_path().string() : std::string();
+      return ExporterBaseServeurProgramme(AGenre, ACible, donnees, ABilan, AMessage);
+    }
     if (AGenre != "gep" && AGenre != "prosec" && AGenre != "charlemagne")
-      return AMessage = "export inconnu « " + AGenre + " » (gep, prosec ou charlemagne)", false;
+      return AMessage = "export inconnu « " + AGenre + " » (gep, prosec, dbase, ent, heberge ou charlemagne)", false;
     TBaseXiZYV* base = BaseZyvCourante();
     if (!base) return AMessage = "aucune base ouverte", false;
     const uint32_t annee = base->FPeriodeCalendrier ? base->FPeriodeCalendrier->NumeroAnneeComplete() : 0;
