@@ -49,8 +49,9 @@
 // ends the program with CodeSortieExportImpossible, never as a success.
 //
 // The exports to the outside programs (`IExportServeurProgramme`, given the same way): `--exporter
-// gep|prosec|charlemagne --vers <target>` writes the GEP or PROSEC transfer files into the folder given, or
-// the Charlemagne text file, for the whole year, once the base is opened, the program then stopping
+// gep|prosec|dbase|ent|heberge|charlemagne --vers <target>` writes the GEP or PROSEC transfer files into the
+// folder given, the sealed whole-base export there, the upload to the service's address (a web address taken
+// as it stands), or the Charlemagne text file, for the whole year, once the base is opened, the program then stopping
 // without serving the base; a failure likewise ends it with CodeSortieExportImpossible.
 //
 // The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
@@ -214,7 +215,7 @@ struct IExportCLOEEServeurProgramme : virtual IInterface {
 // registered by the transfer files' library (exchange/transfert/export_serveur_programme.h).
 struct IExportServeurProgramme : virtual IInterface {
   static constexpr TGUID IID = Guid("{5E0B7C1A-3D24-4F69-9C0E-8A41B6D27F35}");
-  // Writes the export AGenre ("gep", "prosec", "charlemagne") of the base at the current rank to ACible
+  // Writes the export AGenre ("gep", "prosec", "dbase", "ent", "heberge", "charlemagne") of the base at the current rank to ACible
   // (a folder, or the text file); false with the reason in AMessage; ABilan what was written.
   virtual bool Exporter(const std::string& AGenre, const std::string& ACible, std::string& ABilan,
                         std::string& AMessage) = 0;

@@ -36,8 +36,8 @@ bool TApplicationServeurZYV::LireOptionExportCLOEE(const std::string& AOption,
   if (AOption == "--exporter" || AOption == "--vers") {
     std::string& valeur = AOption == "--exporter" ? FGenreExport : FCibleExport;
     if (!AValeur(valeur))
-      AErreur = "L'option " + AOption + " attend l'export (gep, prosec ou charlemagne), --vers sa cible";
-    else if (AOption == "--vers")
+      AErreur = "L'option " + AOption + " attend l'export (gep, prosec, dbase, ent, heberge, charlemagne), --vers sa cible";
+    else if (AOption == "--vers" && FCibleExport.find("://") == std::string::npos)  // a web address as it stands
       FCibleExport = TPath::GetFullPath(FCibleExport);
     return true;
   }

@@ -20,6 +20,7 @@
 #include "exchange/transfert/export_charlemagne.h"
 #include "exchange/transfert/fichiers_transfert_gep.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/notificateur_reseau.h"
 #include "kernel/transaction_gardee.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
@@ -169,6 +170,16 @@ IPtr<ICollectionFluxImportExport> TEnvironnementExportationBase::GenererCollecti
   std::string erreur;
   bool filtre = AExportation.AvecFiltreEtablissement();
   bool produite = false;
+  // What the undone transaction touched leaves the session as it was: not to be saved when it was not.
+  TNetBase* servie = NetBaseCourante();
+  const bool modifiee = servie && servie->GetEstModifiee();
+  struct TSession {
+    TNetBase* Base;
+    bool Modifiee;
+    ~TSession() {
+      if (Base && !Modifiee && Base->SessionDeTravail()) Base->SessionDeTravail()->ReInitialiserSession();
+    }
+  } session{servie, modifiee};
   {
     TTransactionGardee simulation(base, true);
     TCardinalDynArray cours;

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The whole-base exports end to end, in a fresh data folder whose main establishment gets a hosting number
+# through the client; the server stopped. Then the server's --exporter writes each without serving the base:
+# "dbase" refused while the recipients have no public key (code 75, nothing written), then, with the keys
+# of two recipients made by openssl, "ZYV_TAMBRIX.xml" in the folder with the base's name in its "BaseZyV.ini";
+# "heberge" to the tests' HTTPS stand-in, its "Upload" received with the archive's name and the hosting
+# number in the credentials, "BaseZyV.ini" in the data folder; an http:// address refused; "ent" without a
+# partner chosen refused. The base file unchanged by every export.
+#   export_base_bout_en_bout.sh <source folder> <build folder>
+set -euo pipefail
+racine=$1
+construction=$2
+source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
+
+sorties="$dossier/exports"
+mkdir -p "$sorties/dbase" "$sorties/ent" "$dossier/requetes"
+# The base's print, but for the time of its last writing (the program writes it back as it stops).
+empreinte_base() {
+  /usr/bin/python3 -c 'import hashlib,re,sys; print(hashlib.md5(re.sub(rb"<DATEECRITURE>[^<]*</DATEECRITURE>", b"", open(sys.argv[1], "rb").read())).hexdigest())' "$base"
+}
+exporter() {
+  code=0
+  rapport=$(NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$donnees" \
+    --exporter "$1" --vers "$2" 2>"$dossier/serveur.erreurs") || code=$?
+  erreurs=$(cat "$dossier/serveur.erreurs")
+}
+
+demarrer_avec_modif_et_consult
+lancer "$mdp_spr" --login SPR --appeler IServiceEtablissementBase.ModifierNumeroHebergementEtablissement 1 H0042 >/dev/null
+[ "$code" = 0 ] || echec "le numéro d'hébergement n'a pas été donné (code $code) : $sortie"
+arreter
+base=$(ls "$donnees"/*.zyv 2>/dev/null | head -1)
+[ -n "$base" ] || echec "aucune base dans le dossier de données"
+empreinte=$(empreinte_base)
+
+# No key: refused, nothing written.
+exporter dbase "$sorties/dbase"
+[ "$code" = 75 ] || echec "l'export dbase sans clé aurait dû sortir avec le code 75 (code $code) : $rapport"
+grep -qF "n'a pas de clé publique" <<<"$erreurs" || echec "la raison manque : $erreurs"
+[ ! -e "$sorties/dbase/ZYV_TAMBRIX.xml" ] || echec "l'export refusé a écrit son fichier"
+
+# The keys of the maker's and the marks product's recipients.
+for n in 1 2; do
+  openssl genrsa -out "$dossier/cle$n.pem" 2048 2>/dev/null
+  module=$(openssl rsa -in "$dossier/cle$n.pem" -noout -modulus | sed 's/^Modulus=//')
+  export "NV_ECHANGES_CLE_PARTENAIRE_$n=$module"
+done
+exporter dbase "$sorties/dbase"
+[ "$code" = 0 ] || echec "l'export dbase a échoué (code $code) : $rapport $erreurs"
+[ -s "$sorties/dbase/ZYV_TAMBRIX.xml" ] || echec "ZYV_TAMBRIX.xml manque : $(ls "$sorties/dbase")"
+grep -q "NomCompletBase=$base" "$sorties/dbase/BaseZyV.ini" || echec "BaseZyV.ini n'a pas le nom de la base"
+grep -qF "Export dbase écrit dans $sorties/dbase" <<<"$rapport" || echec "le bilan manque : $rapport"
+[ "$(empreinte_base)" = "$empreinte" ] || echec "l'export dbase a changé la base"
+
+# ENT: no partner chosen for the automatic export.
+exporter ent "$sorties/ent"
+[ "$code" = 75 ] || echec "l'export ent sans socle aurait dû sortir avec le code 75 (code $code) : $rapport"
+grep -qF "aucun socle ENT" <<<"$erreurs" || echec "la raison manque : $erreurs"
+
+# The hosted service: the tests' HTTPS stand-in with a certificate of its own.
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
+  -keyout "$dossier/stub.cle" -out "$dossier/stub.pem" >/dev/null 2>&1
+coproc STUB { exec /usr/bin/python3 "$racine/tests/exchange/transfert/stub_heberge.py" "$dossier/stub.pem" \
+  "$dossier/stub.cle" "$dossier/requetes"; }
+stub=$STUB_PID
+trap 'kill $stub 2>/dev/null || true; nettoyer' EXIT
+read -r port_stub <&"${STUB[0]}" || echec "le service de test n'a pas démarré"
+export NV_ECHANGES_HEBERGE_ESPACE_SERVICE="urn:essai:service/" NV_ECHANGES_HEBERGE_ESPACE_CONTRATS="urn:essai:contrats"
+export NV_ECHANGES_HEBERGE_AUTORITES="$dossier/stub.pem" NV_ECHANGES_HEBERGE_ADRESSE_WEB_EDITEUR="https://editeur.invalid"
+exporter heberge "http://127.0.0.1:$port_stub/actif/SvcWbDBFTransfert.svc"
+[ "$code" = 75 ] || echec "une adresse http:// aurait dû être refusée (code $code) : $rapport"
+[ ! -e "$dossier/requetes/1.txt" ] || echec "une requête est partie vers une adresse http://"
+exporter heberge "https://127.0.0.1:$port_stub/actif/SvcWbDBFTransfert.svc"
+[ "$code" = 0 ] || echec "l'export heberge a échoué (code $code) : $rapport $erreurs"
+upload=$(for f in "$dossier"/requetes/*.txt; do if sed -n 2p "$f" | grep -q "Upload\"*$"; then echo "$f"; fi; done | head -1)
+[ -n "$upload" ] || echec "aucun Upload reçu : $(ls "$dossier/requetes")"
+grep -q "\.zip<" "$upload" || echec "l'Upload n'a pas le nom de l'archive : $(head -c 300 "$upload")"
+autorisation=$(sed -n 3p "$upload" | sed 's/^Basic //')
+base64 -d <<<"$autorisation" 2>/dev/null | grep -qi "\$H0042:" || echec "le numéro d'hébergement manque des identifiants"
+grep -q "NomCompletBase=$base" "$donnees/BaseZyV.ini" || echec "BaseZyV.ini de l'export hébergé manque du dossier de données"
+[ "$(empreinte_base)" = "$empreinte" ] || echec "l'export heberge a changé la base"
+echo "export_base_bout_en_bout : réussi"
