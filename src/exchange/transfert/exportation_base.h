@@ -16,6 +16,7 @@
 // No process-wide state. Threads: the main thread.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "exchange/transfert/export_charlemagne.h"
@@ -41,6 +42,45 @@ class IVueExportation {
   virtual IVueTransfertGEP& VueTransfertGEP() = 0;
   virtual IVueExportCharlemagne& VueCharlemagne() = 0;
   virtual IVueExportHeberge& VueHeberge() = 0;
+};
+
+// The view without an operator: every box gathered in Messages, every question answered No, no dialog.
+class TVueExportationSansOperateur : public IVueExportation,
+                                     public IVueTransfertGEP,
+                                     public IVueExportCharlemagne,
+                                     public IVueExportHeberge {
+ public:
+  void Alerte(const std::string& AMessage) override { Ajouter(AMessage); }
+  void Information(const std::string& AMessage, const std::string& ATitre) override {
+    Ajouter(ATitre.empty() ? AMessage : ATitre + " : " + AMessage);
+  }
+  bool Confirmation(const std::string& AMessage, const std::string&) override { return Ajouter(AMessage), false; }
+  bool ChoisirDestination(TExportation&) override { return false; }
+  IVueTransfertGEP& VueTransfertGEP() override { return *this; }
+  IVueExportCharlemagne& VueCharlemagne() override { return *this; }
+  IVueExportHeberge& VueHeberge() override { return *this; }
+  // The transfer's view.
+  bool ModeAssistant() const override { return false; }
+  void AjouterNonConforme(TypeControleGEP, uint32_t) override {}
+  void AfficherNombreNonConformes(TypeControleGEP) override {}
+  void DeplacerJauge(TypeControleGEP, uint32_t) override {}
+  void Alerte(const std::string& AMessage, const std::string& ATitre) override { Information(AMessage, ATitre); }
+  void TexteAttente(const std::string&) override {}
+  bool AssistantOuvert() const override { return false; }
+  bool RenommerGroupes() const override { return false; }
+  void Information(const std::string& AMessage) override { Ajouter(AMessage); }
+  bool Question(const std::string& AMessage) override { return Ajouter(AMessage), false; }
+  void Patienter(const std::string&, const std::function<void()>& ATraitement) override { ATraitement(); }
+  // The hosted export's view.
+  bool Question(const std::string& AMessage, const std::string&) override { return Ajouter(AMessage), false; }
+  void Confirmation(const std::string& AMessage) override { Ajouter(AMessage); }
+
+  std::string Messages;
+
+ private:
+  void Ajouter(const std::string& AMessage) {
+    if (!AMessage.empty()) Messages += (Messages.empty() ? "" : " ; ") + AMessage;
+  }
 };
 
 // The hosted service's settings as they are installed (empty when not set).

@@ -16,45 +16,6 @@ namespace nv {
 
 namespace {
 
-// Every box gathered; every question answered No; no dialog.
-class TVueExportationSansOperateur : public IVueExportation,
-                                     public IVueTransfertGEP,
-                                     public IVueExportCharlemagne,
-                                     public IVueExportHeberge {
- public:
-  void Alerte(const std::string& AMessage) override { Ajouter(AMessage); }
-  void Information(const std::string& AMessage, const std::string& ATitre) override {
-    Ajouter(ATitre.empty() ? AMessage : ATitre + " : " + AMessage);
-  }
-  bool Confirmation(const std::string& AMessage, const std::string&) override { return Ajouter(AMessage), false; }
-  bool ChoisirDestination(TExportation&) override { return false; }
-  IVueTransfertGEP& VueTransfertGEP() override { return *this; }
-  IVueExportCharlemagne& VueCharlemagne() override { return *this; }
-  IVueExportHeberge& VueHeberge() override { return *this; }
-  // The transfer's view.
-  bool ModeAssistant() const override { return false; }
-  void AjouterNonConforme(TypeControleGEP, uint32_t) override {}
-  void AfficherNombreNonConformes(TypeControleGEP) override {}
-  void DeplacerJauge(TypeControleGEP, uint32_t) override {}
-  void Alerte(const std::string& AMessage, const std::string& ATitre) override { Information(AMessage, ATitre); }
-  void TexteAttente(const std::string&) override {}
-  bool AssistantOuvert() const override { return false; }
-  bool RenommerGroupes() const override { return false; }
-  void Information(const std::string& AMessage) override { Ajouter(AMessage); }
-  bool Question(const std::string& AMessage) override { return Ajouter(AMessage), false; }
-  void Patienter(const std::string&, const std::function<void()>& ATraitement) override { ATraitement(); }
-  // The hosted export's view.
-  bool Question(const std::string& AMessage, const std::string&) override { return Ajouter(AMessage), false; }
-  void Confirmation(const std::string& AMessage) override { Ajouter(AMessage); }
-
-  std::string Messages;
-
- private:
-  void Ajouter(const std::string& AMessage) {
-    if (!AMessage.empty()) Messages += (Messages.empty() ? "" : " ; ") + AMessage;
-  }
-};
-
 // The partners' public keys deployed as settings: the hexadecimal modulus of each (exponent 65537), the
 // exchanges' setting "echanges.clePartenaire.<n>", else the environment variable NV_ECHANGES_CLE_PARTENAIRE_<n>.
 void ChargerClesPartenairesENT() {

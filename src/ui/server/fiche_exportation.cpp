@@ -1,0 +1,247 @@
+// The export dialog (fiche_exportation.h).
+#include "ui/server/fiche_exportation.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/date_heure.h"
+#include "core/textes_traduits.h"
+#include "engine/domain/parcours_articles.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+// --- The behaviour ---
+
+TModeleFicheExportation::TModeleFicheExportation(TExportation& AExportation,
+                                                 std::vector<std::pair<std::string, uint32_t>> APeriodes,
+                                                 uint32_t APeriodeAffichee,
+                                                 std::vector<TypeInfosPartenaireENT> APartenaires)
+    : Partenaires(std::move(APartenaires)), FExportation(AExportation) {
+  Titre = FExportation.GetTitre();
+  Heberge = DBase() && FExportation.FDestinationExport == TypeDestinationExport::DE_Distant;
+  Chemin = Heberge ? FExportation.FNumeroHebergement : FExportation.GetFileOrPathParDefaut();
+  LabelExporterDans =
+      Heberge ? LabelExporterVersHeberge : TexteTraduitOuDefaut("FicExportationLabelExporterDans", "Exporter dans : ");
+  PanelSocleENT = SocleENT();
+  PanelPeriode = FExportation.FTypeExport == TypeModeImportExport::ExportCharlemagne ||
+                 (FExportation.FTypeExport == TypeModeImportExport::ExportPROSEC && APeriodes.size() >= 2);
+  PanelDateValidite = DBase();
+  Periodes.emplace_back(TexteTraduitOuDefaut("FicExportationChoississezPeriode", "Choisissez une période"), 0);
+  for (auto& p : APeriodes) Periodes.push_back(std::move(p));
+  if (PanelPeriode && FExportation.FNumeroPeriodeCalendrierExport != APeriodeAffichee)
+    for (size_t i = 1; i < Periodes.size(); ++i)
+      if (Periodes[i].second == APeriodeAffichee) PeriodeChoisie = static_cast<int>(i);
+  if (PanelSocleENT) {
+    // The remembered partner, else the first that cannot be chosen.
+    const std::string memorise = FExportation.Environnement().LireValeurSession(CleSessionExportSocleENTPartenaire);
+    const int numero = memorise.size() == 1 && memorise[0] >= '0' && memorise[0] <= '9' ? memorise[0] - '0' : 0;
+    for (size_t i = 0; i < Partenaires.size(); ++i)
+      if (static_cast<int>(Partenaires[i].SocleEntPartenaire) == numero) PartenaireChoisi = static_cast<int>(i);
+    if (PartenaireChoisi < 0)
+      for (size_t i = 0; i < Partenaires.size() && PartenaireChoisi < 0; ++i)
+        if (!Partenaires[i].Activable) PartenaireChoisi = static_cast<int>(i);
+    LabelTitre = TitreExportSocleENT;
+  } else if (DBase()) {
+    LabelTitre = TexteTraduitOuDefaut("FicExportationTextTitreTAMBRIXSuite", "Les cours seront exportés vers TAMBRIX");
+    LabelMessage = TexteTraduitOuDefaut("FicExportationTextTitreTAMBRIX", "Date d'application de l'emploi du temps :");
+  } else if (FExportation.FTypeExport == TypeModeImportExport::ExportCharlemagne) {
+    LabelMessage = TexteTraduitOuDefaut("FicExportationTextMessageCharlemagne",
+                                        "Les cours de la période choisie seront exportés vers Charlemagne.");
+  } else {
+    LabelTitre = TexteTraduitOuDefaut("FicExportationTextTitreGEP", "Export de l'emploi du temps");
+  }
+}
+
+void TModeleFicheExportation::ChoisirPartenaire(int AIndex) {
+  PartenaireChoisi = AIndex >= 0 && AIndex < static_cast<int>(Partenaires.size()) ? AIndex : -1;
+}
+
+void TModeleFicheExportation::ChoisirPeriode(int AIndex) {
+  PeriodeChoisie = AIndex > 0 && AIndex < static_cast<int>(Periodes.size()) ? AIndex : 0;
+  if (PeriodeChoisie > 0) FExportation.FNumeroPeriodeCalendrierExport = Periodes[PeriodeChoisie].second;
+}
+
+bool TModeleFicheExportation::ExportPossible() const {
+  if (PanelSocleENT && (PartenaireChoisi < 0 || !Partenaires[PartenaireChoisi].Activable)) return false;
+  if (PanelPeriode && PeriodeChoisie == 0) return false;
+  return true;
+}
+
+bool TModeleFicheExportation::Exporter() {
+  if (!ExportPossible()) return false;
+  IEnvironnementExportation& environnement = FExportation.Environnement();
+  if (PanelSocleENT) {
+    FExportation.FSocleEntPartenaire = Partenaires[PartenaireChoisi].SocleEntPartenaire;
+    if (!TExportation::ExportENTPossible(environnement, FExportation.FSocleEntPartenaire,
+                                         FExportation.GetEtablissementsBaseTraites(), true))
+      return false;
+  }
+  switch (FExportation.FTypeExport) {
+    case TypeModeImportExport::ExportCharlemagne:
+      environnement.EcrireValeurSession(CleSessionExportCharlemagne, Chemin);
+      break;
+    case TypeModeImportExport::ExportGEP:
+      environnement.EcrireValeurSession(CleSessionBaseGEP, Chemin);
+      break;
+    case TypeModeImportExport::ExportDBase:
+      if (PanelSocleENT) {
+        environnement.EcrireValeurSession(CleSessionExportSocleENT, Chemin);
+        environnement.EcrireValeurSession(CleSessionExportSocleENTPartenaire,
+                                          std::to_string(static_cast<int>(FExportation.FSocleEntPartenaire)));
+      } else if (!Heberge) {
+        environnement.EcrireValeurSession(CleSessionExportTamBrix, Chemin);
+      }
+      break;
+    default:
+      break;
+  }
+  if (Heberge)
+    FExportation.FNumeroHebergement = Chemin;
+  else
+    FExportation.FFileOrPathToExport = Chemin;
+  return true;
+}
+
+void TModeleFicheExportation::Fermer() {
+  if (!TExportation::EstUneAdresseHttpDeServiceWeb(Chemin)) return;
+  FExportation.FDestinationExport = TypeDestinationExport::DE_Distant;
+  FExportation.FAdresseServiceWeb = Chemin;
+}
+
+// --- The form ---
+
+TFicheExportation::TFicheExportation(TModeleFicheExportation& AModele, QWidget* AOwner)
+    : TNvSkinFormArrondie(AOwner), FModele(AModele) {
+  setObjectName("FicheExportation");
+  SetCaption(AModele.Titre.empty() ? std::string("Export") : AModele.Titre);
+  auto* colonne = new QVBoxLayout(Client());
+  const auto etiquette = [this](const std::string& ATexte, const char* ANom) {
+    auto* label = new QLabel(QString::fromStdString(ATexte), Client());
+    label->setObjectName(ANom);
+    label->setWordWrap(true);
+    return label;
+  };
+  // The destination line.
+  auto* ligne = new QHBoxLayout();
+  LabelExporterDans = etiquette(AModele.LabelExporterDans, "LabelExporterDans");
+  LabelNumeroHebergement = etiquette(LabelNumeroHebergementTexte, "LabelNumeroHebergement");
+  LabelNumeroHebergement->setVisible(AModele.Heberge);
+  EditPath = new TNvbsSkinEdit(Client());
+  EditPath->setObjectName("EditPath");
+  EditPath->setText(QString::fromStdString(AModele.Chemin));
+  if (AModele.Heberge) EditPath->setFixedWidth(215);
+  QObject::connect(EditPath, &QLineEdit::textChanged,
+                   [this](const QString& ATexte) { FModele.Chemin = ATexte.toStdString(); });
+  BtnParcourir = new TNvbsSkinButton(Client());
+  BtnParcourir->setObjectName("BtnParcourir");
+  BtnParcourir->SetCaption("...");
+  BtnParcourir->setVisible(!AModele.Heberge);
+  colonne->addWidget(LabelExporterDans);
+  ligne->addWidget(LabelNumeroHebergement);
+  ligne->addWidget(EditPath, 1);
+  ligne->addWidget(BtnParcourir);
+  colonne->addLayout(ligne);
+  // The ENT partners.
+  PanelSocleENT = new QWidget(Client());
+  auto* socle = new QVBoxLayout(PanelSocleENT);
+  socle->setContentsMargins(0, 0, 0, 0);
+  LabelChoixSocleENT = new QLabel(QString::fromStdString(LabelChoixSocleENTTexte), PanelSocleENT);
+  ComboBoxSocleENT = new TNvbsSkinComboBox(PanelSocleENT);
+  ComboBoxSocleENT->setObjectName("ComboBoxSocleENT");
+  for (const TypeInfosPartenaireENT& p : AModele.Partenaires)
+    ComboBoxSocleENT->addItem(QString::fromStdString(p.StrNomAffiche));
+  ComboBoxSocleENT->setCurrentIndex(AModele.PartenaireChoisi);
+  QObject::connect(ComboBoxSocleENT, &QComboBox::currentIndexChanged, [this](int AIndex) {
+    FModele.ChoisirPartenaire(AIndex);
+    MettreAJourBoutons();
+  });
+  LabelMessageSocleENT = new QLabel(QString::fromStdString(LabelMessageSocleENTTexte), PanelSocleENT);
+  LabelMessageSocleENT->setWordWrap(true);
+  for (QWidget* w : {static_cast<QWidget*>(LabelChoixSocleENT), static_cast<QWidget*>(ComboBoxSocleENT),
+                     static_cast<QWidget*>(LabelMessageSocleENT)})
+    socle->addWidget(w);
+  PanelSocleENT->setVisible(AModele.PanelSocleENT);
+  colonne->addWidget(PanelSocleENT);
+  // The periods.
+  PanelPeriode = new QWidget(Client());
+  auto* periode = new QHBoxLayout(PanelPeriode);
+  periode->setContentsMargins(0, 0, 0, 0);
+  LabelChoixPeriode = new QLabel(QStringLiteral("Période : "), PanelPeriode);
+  ComboBoxPeriode = new TNvbsSkinComboBox(PanelPeriode);
+  ComboBoxPeriode->setObjectName("ComboBoxPeriode");
+  for (const auto& [nom, numero] : AModele.Periodes) ComboBoxPeriode->addItem(QString::fromStdString(nom));
+  ComboBoxPeriode->setCurrentIndex(AModele.PeriodeChoisie);
+  QObject::connect(ComboBoxPeriode, &QComboBox::currentIndexChanged, [this](int AIndex) {
+    FModele.ChoisirPeriode(AIndex);
+    MettreAJourBoutons();
+  });
+  periode->addWidget(LabelChoixPeriode);
+  periode->addWidget(ComboBoxPeriode, 1);
+  PanelPeriode->setVisible(AModele.PanelPeriode);
+  colonne->addWidget(PanelPeriode);
+  // The texts and the validity date.
+  LabelTitre = etiquette(AModele.LabelTitre, "LabelTitre");
+  LabelTitre->setVisible(!AModele.LabelTitre.empty());
+  colonne->addWidget(LabelTitre);
+  PanelTitre2 = new QWidget(Client());
+  auto* date = new QHBoxLayout(PanelTitre2);
+  date->setContentsMargins(0, 0, 0, 0);
+  LabelTitre2 = new QLabel(QString::fromStdString(AModele.LabelMessage), PanelTitre2);
+  EditDateValidite = new TNvbsSkinDateEdit(PanelTitre2);
+  EditDateValidite->setObjectName("NvbsSkinPanelEditDate");
+  EditDateValidite->SetMinDate(AModele.PremiereDate());
+  EditDateValidite->SetMaxDate(AModele.DerniereDate());
+  EditDateValidite->InitDate(AModele.DateValidite());
+  EditDateValidite->OnDateChange = [this](QObject*) {
+    if (EditDateValidite->Date() != 0) FModele.SetDateValidite(EditDateValidite->Date());
+  };
+  date->addWidget(LabelTitre2);
+  date->addWidget(EditDateValidite);
+  PanelTitre2->setVisible(AModele.PanelDateValidite);
+  colonne->addWidget(PanelTitre2);
+  LabelMessage = etiquette(AModele.PanelDateValidite ? std::string() : AModele.LabelMessage, "LabelMessage");
+  LabelMessage->setVisible(!AModele.PanelDateValidite && !AModele.LabelMessage.empty());
+  colonne->addWidget(LabelMessage);
+  // The buttons.
+  auto* boutons = new QHBoxLayout();
+  boutons->addStretch();
+  BtnExporter = new TNvbsSkinButton(Client());
+  BtnExporter->setObjectName("BtnExporter");
+  BtnExporter->SetCaption(TexteTraduitOuDefaut("FicExportationExporter", "&Exporter"));
+  BtnExporter->OnClick = [this](QObject*) { BtnExporterClick(); };
+  BtnAnnuler = new TNvbsSkinButton(Client());
+  BtnAnnuler->setObjectName("BtnAnnuler");
+  BtnAnnuler->SetCaption(TexteTraduitOuDefaut("FicExportationAnnuler", "&Annuler"));
+  BtnAnnuler->OnClick = [this](QObject*) { done(QDialog::Rejected); };
+  for (TNvbsSkinButton* b : {BtnExporter, BtnAnnuler}) {
+    b->setMinimumSize(90, 24);
+    boutons->addWidget(b);
+  }
+  colonne->addLayout(boutons);
+  SetClientWidth(460);
+  SetClientHeight(colonne->sizeHint().height() + 10);
+  MettreAJourBoutons();
+}
+
+void TFicheExportation::MettreAJourBoutons() { BtnExporter->setEnabled(FModele.ExportPossible()); }
+
+void TFicheExportation::BtnExporterClick() {
+  if (!FModele.Exporter()) return;
+  FModele.Fermer();
+  done(QDialog::Accepted);
+}
+
+bool ChoisirDestinationExportation(TExportation& AExportation) {
+  std::vector<std::pair<std::string, uint32_t>> periodes;
+  if (TBaseXiZYV* base = BaseZyvCourante(); base && base->FPeriodeCalendrier)
+    for (uint32_t n : base->FPeriodeCalendrier->NumerosArticles())
+      periodes.emplace_back(std::string(base->FPeriodeCalendrier->Get(n).Libelle), n);
+  TModeleFicheExportation modele(AExportation, std::move(periodes),
+                                 AExportation.Environnement().PeriodeExportApplication(), ListePartenairesENT());
+  TFicheExportation fiche(modele);
+  return fiche.exec() == QDialog::Accepted;
+}
+
+}  // namespace nv

@@ -1,0 +1,97 @@
+// The export dialog (`TFicheExportation`, caption the export's title): where an export goes, and for the
+// dBase export from which date its timetable applies. `TModeleFicheExportation` is its behaviour without
+// widgets, over the export engine (exchange/transfert/exportation.h): the panels of each kind, the target
+// shown (the hosting number for the hosted export, else the default target), the ENT partners and the
+// calendar periods offered, "Exporter" enabled accordingly, the validity date kept in the school year, and
+// on "Exporter" the ENT check and the target remembered in the session values; on closing, a web address
+// typed as the target makes the export a hosted one at that address.
+//
+// Ownership: the form's controls are its children; the engine is borrowed. Threads: the GUI thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QLabel>
+#include <QWidget>
+
+#include "engine/domain/etablissements.h"
+#include "exchange/transfert/exportation.h"
+#include "ui/controls/dialogs/form_arrondie.h"
+#include "ui/controls/skinned/nv_bs_saisies.h"
+#include "ui/controls/skinned/nv_calendrier.h"
+#include "ui/controls/skinned/nv_skin_button.h"
+
+namespace nv {
+
+inline constexpr const char* LabelExporterVersHeberge = "Exporter vers un serveur hébergé par Norvane";
+inline constexpr const char* LabelNumeroHebergementTexte = "N° hébergement : ";
+inline constexpr const char* LabelChoixSocleENTTexte = "Choisissez votre socle ENT : ";
+inline constexpr const char* LabelMessageSocleENTTexte =
+    "Seuls les socles ayant signé un accord garantissant la confidentialité des données sont présents dans cette "
+    "liste ";
+
+class TModeleFicheExportation {
+ public:
+  // APeriodes: every period of every calendar in order (name, number); APeriodeAffichee the displayed one.
+  TModeleFicheExportation(TExportation& AExportation, std::vector<std::pair<std::string, uint32_t>> APeriodes,
+                          uint32_t APeriodeAffichee, std::vector<TypeInfosPartenaireENT> APartenaires);
+
+  std::string Titre;
+  bool Heberge = false;  // the destination line in its hosted form
+  bool PanelSocleENT = false, PanelPeriode = false, PanelDateValidite = false;
+  std::string LabelExporterDans, Chemin;
+  std::string LabelTitre, LabelMessage;
+  std::vector<TypeInfosPartenaireENT> Partenaires;
+  int PartenaireChoisi = -1;
+  // The first line is the invitation to choose.
+  std::vector<std::pair<std::string, uint32_t>> Periodes;
+  int PeriodeChoisie = 0;
+
+  void ChoisirPartenaire(int AIndex);
+  void ChoisirPeriode(int AIndex);
+  TDateTime DateValidite() const { return FExportation.DateValiditeExportationTamBrix(); }
+  void SetDateValidite(TDateTime ADate) { FExportation.SetDateValiditeExportationTamBrix(ADate); }
+  TDateTime PremiereDate() const { return FExportation.Environnement().PremiereDateAnnee(); }
+  TDateTime DerniereDate() const { return FExportation.Environnement().DerniereDateAnnee(); }
+  bool ExportPossible() const;
+  // "Exporter": false when the ENT check refuses; else the target remembered and the engine given it.
+  bool Exporter();
+  // The closing: a web address as the target makes the export a hosted one.
+  void Fermer();
+
+ private:
+  bool DBase() const { return FExportation.FTypeExport == TypeModeImportExport::ExportDBase; }
+  bool SocleENT() const { return DBase() && FExportation.FDestinationExport == TypeDestinationExport::DE_SocleENT; }
+
+  TExportation& FExportation;
+};
+
+class TFicheExportation : public TNvSkinFormArrondie {
+ public:
+  explicit TFicheExportation(TModeleFicheExportation& AModele, QWidget* AOwner = nullptr);
+
+  std::string GetFichierOrPathChoisi() const { return EditPath->text().toStdString(); }
+  void SetFichierOrPathChoisi(const std::string& AValeur) { EditPath->setText(QString::fromStdString(AValeur)); }
+  void BtnExporterClick();
+
+  QLabel *LabelExporterDans, *LabelNumeroHebergement, *LabelChoixSocleENT, *LabelMessageSocleENT, *LabelChoixPeriode,
+      *LabelTitre, *LabelMessage, *LabelTitre2;
+  TNvbsSkinEdit* EditPath;
+  TNvbsSkinButton *BtnParcourir, *BtnExporter, *BtnAnnuler;
+  TNvbsSkinComboBox *ComboBoxSocleENT, *ComboBoxPeriode;
+  QWidget *PanelSocleENT, *PanelPeriode, *PanelTitre2;
+  TNvbsSkinDateEdit* EditDateValidite;
+
+ private:
+  void MettreAJourBoutons();
+
+  TModeleFicheExportation& FModele;
+};
+
+// The dialog over the engine, shown modally; false when cancelled.
+bool ChoisirDestinationExportation(TExportation& AExportation);
+
+}  // namespace nv

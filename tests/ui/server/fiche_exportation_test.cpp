@@ -1,0 +1,143 @@
+// The export dialog offscreen, over the engine's environment on a test base (its session values kept by
+// the test): the panels of each kind, the default target, "Exporter" enabled by the period and partner
+// chosen, the validity date kept in the school year, the target remembered and given to the engine on
+// "Exporter", a web address making the export a hosted one, "Annuler" leaving the engine as it was.
+#include "ui/server/fiche_exportation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/transfert/exportation_base.h"
+#include "ui/controls/support/application_qt.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+class TEnvironnementFiche : public TEnvironnementExportationBase {
+ public:
+  using TEnvironnementExportationBase::TEnvironnementExportationBase;
+  std::string LireValeurSession(const std::string& ANom) override {
+    const auto valeur = Session.find(ANom);
+    return valeur == Session.end() ? std::string() : valeur->second;
+  }
+  void EcrireValeurSession(const std::string& ANom, const std::string& AValeur) override { Session[ANom] = AValeur; }
+  std::map<std::string, std::string> Session;
+};
+
+class FicheExportation : public ::testing::Test {
+ protected:
+  FicheExportation() {
+    AssurerApplicationQt();
+    DefinirSemaineEtAnneeEssai(B);
+  }
+  TBaseZyvCourante B;
+  TVueExportationSansOperateur Vue;
+  TEnvironnementFiche Env{Vue, "/programme"};
+};
+
+TEST_F(FicheExportation, LesPanneauxDeChaqueGenre) {
+  struct TCas {
+    TypeModeImportExport Type;
+    TypeDestinationExport Destination;
+    bool SocleENT, Periode, Date, Heberge;
+  };
+  const TCas cas[] = {
+      {TypeModeImportExport::ExportDBase, TypeDestinationExport::DE_Local, false, false, true, false},
+      {TypeModeImportExport::ExportDBase, TypeDestinationExport::DE_SocleENT, true, false, true, false},
+      {TypeModeImportExport::ExportDBase, TypeDestinationExport::DE_Distant, false, false, true, true},
+      {TypeModeImportExport::ExportCharlemagne, TypeDestinationExport::DE_Local, false, true, false, false},
+      {TypeModeImportExport::ExportGEP, TypeDestinationExport::DE_Local, false, false, false, false},
+  };
+  for (const TCas& c : cas) {
+    TExportation e(Env, c.Type);
+    e.FDestinationExport = c.Destination;
+    e.FNumeroHebergement = "H0042";
+    TModeleFicheExportation modele(e, {{"Trimestre 1", 11}, {"Trimestre 2", 12}}, 11, ListePartenairesENT());
+    TFicheExportation fiche(modele);
+    EXPECT_EQ(fiche.PanelSocleENT->isVisibleTo(&fiche), c.SocleENT);
+    EXPECT_EQ(fiche.PanelPeriode->isVisibleTo(&fiche), c.Periode);
+    EXPECT_EQ(fiche.PanelTitre2->isVisibleTo(&fiche), c.Date);
+    EXPECT_EQ(fiche.LabelNumeroHebergement->isVisibleTo(&fiche), c.Heberge);
+    EXPECT_EQ(fiche.BtnParcourir->isVisibleTo(&fiche), !c.Heberge);
+    if (c.Heberge) {
+      EXPECT_EQ(fiche.GetFichierOrPathChoisi(), "H0042");
+      EXPECT_EQ(fiche.LabelExporterDans->text().toStdString(), LabelExporterVersHeberge);
+      EXPECT_EQ(fiche.EditPath->width(), 215);
+    }
+  }
+}
+
+TEST_F(FicheExportation, LaPeriodeChoisieActiveExporter) {
+  TExportation e(Env, TypeModeImportExport::ExportCharlemagne);
+  TModeleFicheExportation modele(e, {{"Trimestre 1", 11}, {"Trimestre 2", 12}}, e.FNumeroPeriodeCalendrierExport,
+                                 ListePartenairesENT());
+  TFicheExportation fiche(modele);
+  EXPECT_EQ(fiche.ComboBoxPeriode->count(), 3);
+  EXPECT_EQ(fiche.ComboBoxPeriode->currentIndex(), 0);
+  EXPECT_FALSE(fiche.BtnExporter->isEnabled());
+  fiche.ComboBoxPeriode->setCurrentIndex(2);
+  EXPECT_TRUE(fiche.BtnExporter->isEnabled());
+  EXPECT_EQ(e.FNumeroPeriodeCalendrierExport, 12u);
+  fiche.ComboBoxPeriode->setCurrentIndex(0);
+  EXPECT_FALSE(fiche.BtnExporter->isEnabled());
+  // Another displayed period than the export's: it is preselected.
+  TModeleFicheExportation autre(e, {{"Trimestre 1", 11}, {"Trimestre 2", 12}}, 11, ListePartenairesENT());
+  EXPECT_EQ(autre.PeriodeChoisie, 1);
+}
+
+TEST_F(FicheExportation, ExporterRetientLaCibleEtLaDonneAuMoteur) {
+  TExportation e(Env, TypeModeImportExport::ExportDBase);
+  TModeleFicheExportation modele(e, {}, 0, ListePartenairesENT());
+  TFicheExportation fiche(modele);
+  ASSERT_TRUE(fiche.BtnExporter->isEnabled());
+  // The validity date stays in the school year.
+  modele.SetDateValidite(modele.PremiereDate() - 30);
+  EXPECT_EQ(e.DateValiditeExportationTamBrix(), modele.PremiereDate());
+  fiche.SetFichierOrPathChoisi("/exports/tambrix/");
+  fiche.BtnExporterClick();
+  EXPECT_EQ(fiche.result(), QDialog::Accepted);
+  EXPECT_EQ(e.FFileOrPathToExport, "/exports/tambrix/");
+  EXPECT_EQ(Env.Session[CleSessionExportTamBrix], "/exports/tambrix/");
+  EXPECT_EQ(e.FDestinationExport, TypeDestinationExport::DE_Local);
+  // A web address: a hosted export at that address.
+  TExportation web(Env, TypeModeImportExport::ExportDBase);
+  TModeleFicheExportation modeleWeb(web, {}, 0, ListePartenairesENT());
+  TFicheExportation ficheWeb(modeleWeb);
+  ficheWeb.SetFichierOrPathChoisi("HTTPS://service.test/svc");
+  ficheWeb.BtnExporterClick();
+  EXPECT_EQ(web.FDestinationExport, TypeDestinationExport::DE_Distant);
+  EXPECT_EQ(web.FAdresseServiceWeb, "HTTPS://service.test/svc");
+}
+
+TEST_F(FicheExportation, LePartenaireENTNonActivableBloqueExporter) {
+  std::vector<TypeInfosPartenaireENT> partenaires = {
+      {TypeSocleEntPartenaire::TSEP_RENNES, "Inactif", false}, {TypeSocleEntPartenaire::TSEP_KOSMOS, "Actif", true}};
+  TExportation e(Env, TypeModeImportExport::ExportDBase);
+  e.FDestinationExport = TypeDestinationExport::DE_SocleENT;
+  TModeleFicheExportation modele(e, {}, 0, partenaires);
+  TFicheExportation fiche(modele);
+  EXPECT_EQ(fiche.ComboBoxSocleENT->currentIndex(), 0) << "the first that cannot be chosen, none remembered";
+  EXPECT_FALSE(fiche.BtnExporter->isEnabled());
+  fiche.ComboBoxSocleENT->setCurrentIndex(1);
+  EXPECT_TRUE(fiche.BtnExporter->isEnabled());
+  // The remembered partner is preselected.
+  Env.Session[CleSessionExportSocleENTPartenaire] = std::to_string(static_cast<int>(TypeSocleEntPartenaire::TSEP_KOSMOS));
+  TModeleFicheExportation memorise(e, {}, 0, partenaires);
+  EXPECT_EQ(memorise.PartenaireChoisi, 1);
+}
+
+TEST_F(FicheExportation, AnnulerLaisseLeMoteurCommeIlEtait) {
+  TExportation e(Env, TypeModeImportExport::ExportDBase);
+  TModeleFicheExportation modele(e, {}, 0, ListePartenairesENT());
+  TFicheExportation fiche(modele);
+  fiche.SetFichierOrPathChoisi("/ailleurs/");
+  fiche.BtnAnnuler->OnClick(fiche.BtnAnnuler);
+  EXPECT_EQ(fiche.result(), QDialog::Rejected);
+  EXPECT_TRUE(e.FFileOrPathToExport.empty());
+  EXPECT_TRUE(Env.Session.empty());
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
