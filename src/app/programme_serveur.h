@@ -215,8 +215,8 @@ struct IExportCLOEEServeurProgramme : virtual IInterface {
 // registered by the transfer files' library (exchange/transfert/export_serveur_programme.h).
 struct IExportServeurProgramme : virtual IInterface {
   static constexpr TGUID IID = Guid("{5E0B7C1A-3D24-4F69-9C0E-8A41B6D27F35}");
-  // Writes the export AGenre ("gep", "prosec", "dbase", "ent", "heberge", "charlemagne") of the base at the current rank to ACible
-  // (a folder, or the text file); false with the reason in AMessage; ABilan what was written.
+  // Writes the export AGenre ("gep", "prosec", "dbase", "ent", "heberge", "charlemagne") of the base at the current
+  // rank to ACible (a folder, or the text file); false with the reason in AMessage; ABilan what was written.
   virtual bool Exporter(const std::string& AGenre, const std::string& ACible, std::string& ABilan,
                         std::string& AMessage) = 0;
 };

@@ -36,7 +36,7 @@ bool TApplicationServeurZYV::LireOptionExportCLOEE(const std::string& AOption,
   if (AOption == "--exporter" || AOption == "--vers") {
     std::string& valeur = AOption == "--exporter" ? FGenreExport : FCibleExport;
     if (!AValeur(valeur))
-      AErreur = "L'option " + AOption + " attend l'export (gep, prosec, dbase, ent, heberge, charlemagne), --vers sa cible";
+      AErreur = "L'option " + AOption + " attend le genre d'export (voir --help), --vers sa cible";
     else if (AOption == "--vers" && FCibleExport.find("://") == std::string::npos)  // a web address as it stands
       FCibleExport = TPath::GetFullPath(FCibleExport);
     return true;

@@ -27,6 +27,10 @@ exporter() {
     --exporter "$1" --vers "$2" 2>"$dossier/serveur.erreurs") || code=$?
   erreurs=$(cat "$dossier/serveur.erreurs")
 }
+# The base's print, but for the time of its last writing (the program writes it back as it stops).
+empreinte_base() {
+  /usr/bin/python3 -c 'import hashlib,re,sys; print(hashlib.md5(re.sub(rb"<DATEECRITURE>[^<]*</DATEECRITURE>", b"", open(sys.argv[1], "rb").read())).hexdigest())' "$base"
+}
 lire_dbf() { /usr/bin/python3 "$racine/tests/exchange/gep/lire_dbf.py" "$1"; }
 
 demarrer_avec_modif_et_consult
@@ -47,7 +51,7 @@ grep -q "^Result = \[\]$" <<<"$sortie" || echec "le cours n'a pas pu être plac�
 arreter
 base=$(ls "$donnees"/*.zyv 2>/dev/null | head -1)
 [ -n "$base" ] || echec "aucune base dans le dossier de données"
-empreinte=$(md5sum <"$base")
+empreinte=$(empreinte_base)
 
 # Charlemagne: the sections, the teacher, the class, the course's line.
 exporter charlemagne "$sorties/charlemagne.txt"
@@ -59,7 +63,7 @@ for ligne in $'PROFESSEUR\t1' $'CLASSE\t1' $'MATIERE\t1' $'COURS\t1'; do
 done
 grep -q $'\tDURAND\tClaire$' <<<"$texte" || echec "le professeur manque : $texte"
 grep -q $'\tLu\t' <<<"$texte" || echec "le cours du lundi manque : $texte"
-[ "$(md5sum <"$base")" = "$empreinte" ] || echec "l'export charlemagne a changé la base"
+[ "$(empreinte_base)" = "$empreinte" ] || echec "l'export charlemagne a changé la base"
 
 # GEP: the subject has no GEP counterpart; nothing written.
 mkdir -p "$sorties/gep"
@@ -73,7 +77,7 @@ journal | grep -qF "n'a pas de correspondant dans GEP" || echec "le refus n'est 
 demarrer "$dossier/serveur2.sortie"
 modif "supprimer le cours" IServiceCoursDirect.Supprimer "[$cours]" []
 arreter
-empreinte=$(md5sum <"$base")
+empreinte=$(empreinte_base)
 mkdir -p "$sorties/prosec"
 exporter prosec "$sorties/prosec"
 [ "$code" = 0 ] || echec "l'export prosec a échoué (code $code) : $rapport $erreurs"
@@ -88,7 +92,7 @@ for cas in "Y_GRO.DBF:GROCOD:C:8:0;GROEFF:N:2:0;GROANFF:C:4:0" \
   [ "$(lire_dbf "$sorties/prosec/$fichier" | head -1)" = "$champs" ] ||
     echec "$fichier n'a pas ses champs : $(lire_dbf "$sorties/prosec/$fichier" 2>&1 | head -3)"
 done
-[ "$(md5sum <"$base")" = "$empreinte" ] || echec "l'export prosec a changé la base"
+[ "$(empreinte_base)" = "$empreinte" ] || echec "l'export prosec a changé la base"
 
 # Failures: the reason and the code 75.
 for cas in "inconnu:$sorties/x:export inconnu" "gep:$dossier/absent:n'existe pas"; do

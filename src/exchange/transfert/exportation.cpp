@@ -38,8 +38,7 @@ std::string DossierDe(const std::string& AFichier) {
 }
 
 std::string Rogner(std::string ATexte) {
-  while (!ATexte.empty() && (ATexte.back() == '\r' || ATexte.back() == ' ' || ATexte.back() == '\t'))
-    ATexte.pop_back();
+  while (!ATexte.empty() && (ATexte.back() == '\r' || ATexte.back() == ' ' || ATexte.back() == '\t')) ATexte.pop_back();
   const size_t debut = ATexte.find_first_not_of(" \t");
   return debut == std::string::npos ? std::string() : ATexte.substr(debut);
 }
@@ -156,8 +155,7 @@ void TExportation::SetDateValiditeExportationTamBrix(TDateTime AValeur) {
 
 std::string TExportation::GetTitre() const {
   switch (FTypeExport) {
-    case TypeModeImportExport::ExportGEP:
-      return TexteTraduitOuDefaut("WinExportationTitreGEP", "Export vers GEP");
+    case TypeModeImportExport::ExportGEP: return TexteTraduitOuDefaut("WinExportationTitreGEP", "Export vers GEP");
     case TypeModeImportExport::ExportPROSEC:
       return TexteTraduitOuDefaut("WinExportationTitrePROSEC", "Export vers PROSEC");
     case TypeModeImportExport::ExportDBase:
@@ -166,8 +164,7 @@ std::string TExportation::GetTitre() const {
                  : TexteTraduitOuDefaut("WinExportationTitreTamBrix", "Export vers TAMBRIX");
     case TypeModeImportExport::ExportCharlemagne:
       return TexteTraduitOuDefaut("WinExportationTitreCharlemagne", "Export vers Charlemagne");
-    default:
-      return std::string();
+    default: return std::string();
   }
 }
 
@@ -188,14 +185,15 @@ std::string TExportation::GetFileOrPathParDefaut() {
   const std::string dossierBase = DossierDe(FEnvironnement.FichierBase());
   switch (FTypeExport) {
     case TypeModeImportExport::ExportGEP: {
-      const std::string gep = FEnvironnement.CheminBaseGEP(
-          FNumeroEtablissement == TousEtablissementsExport ? FEnvironnement.EtablissementPrincipal()
-                                                           : FNumeroEtablissement);
+      const std::string gep = FEnvironnement.CheminBaseGEP(FNumeroEtablissement == TousEtablissementsExport
+                                                               ? FEnvironnement.EtablissementPrincipal()
+                                                               : FNumeroEtablissement);
       return DossierExiste(gep) ? gep : dossierBase;
     }
     case TypeModeImportExport::ExportDBase: {
       const std::string valeur = FEnvironnement.LireValeurSession(
-          FDestinationExport == TypeDestinationExport::DE_SocleENT ? CleSessionExportSocleENT : CleSessionExportTamBrix);
+          FDestinationExport == TypeDestinationExport::DE_SocleENT ? CleSessionExportSocleENT
+                                                                   : CleSessionExportTamBrix);
       if (EstUneAdresseHttpDeServiceWeb(valeur) || DossierExiste(valeur)) return valeur;
       return dossierBase;
     }
@@ -206,8 +204,7 @@ std::string TExportation::GetFileOrPathParDefaut() {
       fichier.replace_extension(".TXT");
       return (std::filesystem::path(FEnvironnement.DossierProgramme()) / fichier).string();
     }
-    default:
-      return dossierBase;
+    default: return dossierBase;
   }
 }
 
@@ -237,11 +234,13 @@ bool TExportation::VerifierCoherenceDepartementPourSocleEntPartenaire(IEnvironne
     if (std::find(departements.begin(), departements.end(), rne.substr(0, 3)) == departements.end()) tous = false;
   }
   const bool possible = testes > 0 && tous;
-  if (!possible && AAvecMessage) AEnvironnement.Information(MsgEtablissementNonAutoriseSocleENT, TitreExportSocleENTImpossible);
+  if (!possible && AAvecMessage)
+    AEnvironnement.Information(MsgEtablissementNonAutoriseSocleENT, TitreExportSocleENTImpossible);
   return possible;
 }
 
-bool TExportation::ExportENTPossible(IEnvironnementExportation& AEnvironnement, TypeSocleEntPartenaire ASocleEntPartenaire,
+bool TExportation::ExportENTPossible(IEnvironnementExportation& AEnvironnement,
+                                     TypeSocleEntPartenaire ASocleEntPartenaire,
                                      const TCardinalDynArray& AListeEtablissement, bool AAvecMessage) {
   return VerifierCoherenceDepartementPourSocleEntPartenaire(AEnvironnement, ASocleEntPartenaire, AListeEtablissement,
                                                             AAvecMessage);
@@ -316,8 +315,7 @@ bool TExportation::Exporter(bool AExportManuel, bool AAvecMessageServeurSucces) 
       return FDestinationExport == TypeDestinationExport::DE_Distant
                  ? ExporterBaseVersServeurHeberge(AExportManuel, AAvecMessageServeurSucces)
                  : ExporterBaseDansDossier(AExportManuel);
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -393,7 +391,8 @@ bool LancerExportation(IEnvironnementExportation& AEnvironnement, TypeModeImport
       for (const TypeEtablissementExportation& e : AEnvironnement.Etablissements())
         if (e.Numero == exportation.NumeroEtablissement()) exportation.FNumeroHebergement = e.NumeroHebergement;
   } else {
-    exportation.FDestinationExport = AVersSocleENT ? TypeDestinationExport::DE_SocleENT : TypeDestinationExport::DE_Local;
+    exportation.FDestinationExport =
+        AVersSocleENT ? TypeDestinationExport::DE_SocleENT : TypeDestinationExport::DE_Local;
   }
   AEnvironnement.MettreEnAttenteTachesAuto(true);
   struct TLiberation {

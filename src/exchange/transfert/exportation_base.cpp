@@ -66,7 +66,9 @@ TEnvironnementExportationBase::TEnvironnementExportationBase(IVueExportation& AV
     : FVue(AVue), FDossierProgramme(std::move(ADossierProgramme)) {}
 
 TDateTime TEnvironnementExportationBase::Maintenant() { return MaintenantLocal(); }
-bool TEnvironnementExportationBase::DebloquerTamBrixPourSortie() { return OptionsExpertCourantes.DebloquerSortieExterne; }
+bool TEnvironnementExportationBase::DebloquerTamBrixPourSortie() {
+  return OptionsExpertCourantes.DebloquerSortieExterne;
+}
 TDateTime TEnvironnementExportationBase::PremiereDateAnnee() { return Base().FParametresAnnee->PremiereDate(); }
 TDateTime TEnvironnementExportationBase::DerniereDateAnnee() { return Base().FParametresAnnee->DerniereDate(); }
 
@@ -90,7 +92,9 @@ std::vector<TypeEtablissementExportation> TEnvironnementExportationBase::Etablis
   return liste;
 }
 
-uint32_t TEnvironnementExportationBase::EtablissementPrincipal() { return Base().FEtablissementBase->NumeroPrincipal(); }
+uint32_t TEnvironnementExportationBase::EtablissementPrincipal() {
+  return Base().FEtablissementBase->NumeroPrincipal();
+}
 uint32_t TEnvironnementExportationBase::SequencesParJour() {
   return static_cast<uint32_t>(std::max(0, Base().FParametresGrille->NombreSequencesMaxDansUnJour()));
 }
@@ -113,11 +117,14 @@ std::string TEnvironnementExportationBase::FichierBase() {
 
 std::string TEnvironnementExportationBase::CheminBaseGEP(uint32_t AEtablissement) {
   for (const TypeEtablissementExportation& e : Etablissements())
-    if (e.Numero == AEtablissement) return LireCheminBaseGEP(e.NumeroRNESconet.empty() ? e.NumeroRNE : e.NumeroRNESconet);
+    if (e.Numero == AEtablissement)
+      return LireCheminBaseGEP(e.NumeroRNESconet.empty() ? e.NumeroRNE : e.NumeroRNESconet);
   return LireCheminBaseGEP(std::string());
 }
 
-std::string TEnvironnementExportationBase::LireValeurSession(const std::string& ANom) { return nv::LireValeurSession(ANom); }
+std::string TEnvironnementExportationBase::LireValeurSession(const std::string& ANom) {
+  return nv::LireValeurSession(ANom);
+}
 void TEnvironnementExportationBase::EcrireValeurSession(const std::string& ANom, const std::string& AValeur) {
   nv::EcrireValeurSession(ANom, AValeur);
 }
@@ -136,9 +143,7 @@ bool TEnvironnementExportationBase::ChangeModeExclusif(bool AOn) {
   return ApplicationCommuneCourante().ChangeModeExclusif(AOn, MsgModeExclusifExport, false);
 }
 
-bool TEnvironnementExportationBase::ServeurReseauActif() {
-  return GetModeExclusifOperateur() != nullptr;
-}
+bool TEnvironnementExportationBase::ServeurReseauActif() { return GetModeExclusifOperateur() != nullptr; }
 
 bool TEnvironnementExportationBase::ExportAutoTamBrixActif() {
   TBaseXiZYV& base = Base();
@@ -153,7 +158,8 @@ void TEnvironnementExportationBase::DesactiverExportAutoTamBrix() {
   base.FParametresTachesAuto->SetExportationTamBrix(true, valeur);
 }
 
-bool TEnvironnementExportationBase::EcrireFichiersGEP(uint32_t APeriode, const std::string& ADossier, uint32_t AEtablissement) {
+bool TEnvironnementExportationBase::EcrireFichiersGEP(uint32_t APeriode, const std::string& ADossier,
+                                                      uint32_t AEtablissement) {
   ChoisirEtablissementCourant(Base(), AEtablissement);
   return EcrireFichiersTransfertGEP(APeriode, ADossier, FVue.VueTransfertGEP());
 }
@@ -196,7 +202,8 @@ IPtr<ICollectionFluxImportExport> TEnvironnementExportationBase::GenererCollecti
   return collection;
 }
 
-bool TEnvironnementExportationBase::EcrireEnveloppe(ICollectionFluxImportExport& ACollection, const std::string& AFichier,
+bool TEnvironnementExportationBase::EcrireEnveloppe(ICollectionFluxImportExport& ACollection,
+                                                    const std::string& AFichier,
                                                     const std::vector<uint32_t>& AEtablissements,
                                                     const std::vector<TypeInfosDestinataireExport>& ADestinataires) {
   if (ADestinataires.empty()) return FVue.Alerte(MsgAucunDestinataireExport), false;

@@ -21,8 +21,8 @@
 
 #include "exchange/transfert/export_charlemagne.h"
 #include "exchange/transfert/export_dbf.h"
-#include "exchange/transfert/fichiers_transfert_gep.h"
 #include "exchange/transfert/exportation.h"
+#include "exchange/transfert/fichiers_transfert_gep.h"
 
 namespace nv {
 

@@ -35,8 +35,8 @@ void ChargerClesPartenairesENT() {
 
 }  // namespace
 
-bool ExporterBaseServeurProgramme(const std::string& AGenre, const std::string& ACible, const std::string& ADossierDonnees,
-                                  std::string& ABilan, std::string& AMessage) {
+bool ExporterBaseServeurProgramme(const std::string& AGenre, const std::string& ACible,
+                                  const std::string& ADossierDonnees, std::string& ABilan, std::string& AMessage) {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return AMessage = "aucune base ouverte", false;
   ChargerClesPartenairesENT();
@@ -60,9 +60,9 @@ bool ExporterBaseServeurProgramme(const std::string& AGenre, const std::string& 
       return AMessage = "le dossier " + ACible + " n'existe pas", false;
     if (AGenre == "ent") {
       exportation.FDestinationExport = TypeDestinationExport::DE_SocleENT;
-      exportation.FSocleEntPartenaire =
-          base->FParametresTachesAuto ? base->FParametresTachesAuto->ExportAutoSocleEnt(true).SocleEntPartenaire
-                                      : TypeSocleEntPartenaire::TSEP_Aucun;
+      exportation.FSocleEntPartenaire = base->FParametresTachesAuto
+                                            ? base->FParametresTachesAuto->ExportAutoSocleEnt(true).SocleEntPartenaire
+                                            : TypeSocleEntPartenaire::TSEP_Aucun;
       if (exportation.FSocleEntPartenaire == TypeSocleEntPartenaire::TSEP_Aucun)
         return AMessage = "aucun socle ENT n'est choisi pour l'export automatique", false;
     }

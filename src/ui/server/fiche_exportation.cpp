@@ -82,9 +82,7 @@ bool TModeleFicheExportation::Exporter() {
     case TypeModeImportExport::ExportCharlemagne:
       environnement.EcrireValeurSession(CleSessionExportCharlemagne, Chemin);
       break;
-    case TypeModeImportExport::ExportGEP:
-      environnement.EcrireValeurSession(CleSessionBaseGEP, Chemin);
-      break;
+    case TypeModeImportExport::ExportGEP: environnement.EcrireValeurSession(CleSessionBaseGEP, Chemin); break;
     case TypeModeImportExport::ExportDBase:
       if (PanelSocleENT) {
         environnement.EcrireValeurSession(CleSessionExportSocleENT, Chemin);
@@ -94,8 +92,7 @@ bool TModeleFicheExportation::Exporter() {
         environnement.EcrireValeurSession(CleSessionExportTamBrix, Chemin);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (Heberge)
     FExportation.FNumeroHebergement = Chemin;
@@ -143,44 +140,7 @@ TFicheExportation::TFicheExportation(TModeleFicheExportation& AModele, QWidget* 
   ligne->addWidget(EditPath, 1);
   ligne->addWidget(BtnParcourir);
   colonne->addLayout(ligne);
-  // The ENT partners.
-  PanelSocleENT = new QWidget(Client());
-  auto* socle = new QVBoxLayout(PanelSocleENT);
-  socle->setContentsMargins(0, 0, 0, 0);
-  LabelChoixSocleENT = new QLabel(QString::fromStdString(LabelChoixSocleENTTexte), PanelSocleENT);
-  ComboBoxSocleENT = new TNvbsSkinComboBox(PanelSocleENT);
-  ComboBoxSocleENT->setObjectName("ComboBoxSocleENT");
-  for (const TypeInfosPartenaireENT& p : AModele.Partenaires)
-    ComboBoxSocleENT->addItem(QString::fromStdString(p.StrNomAffiche));
-  ComboBoxSocleENT->setCurrentIndex(AModele.PartenaireChoisi);
-  QObject::connect(ComboBoxSocleENT, &QComboBox::currentIndexChanged, [this](int AIndex) {
-    FModele.ChoisirPartenaire(AIndex);
-    MettreAJourBoutons();
-  });
-  LabelMessageSocleENT = new QLabel(QString::fromStdString(LabelMessageSocleENTTexte), PanelSocleENT);
-  LabelMessageSocleENT->setWordWrap(true);
-  for (QWidget* w : {static_cast<QWidget*>(LabelChoixSocleENT), static_cast<QWidget*>(ComboBoxSocleENT),
-                     static_cast<QWidget*>(LabelMessageSocleENT)})
-    socle->addWidget(w);
-  PanelSocleENT->setVisible(AModele.PanelSocleENT);
-  colonne->addWidget(PanelSocleENT);
-  // The periods.
-  PanelPeriode = new QWidget(Client());
-  auto* periode = new QHBoxLayout(PanelPeriode);
-  periode->setContentsMargins(0, 0, 0, 0);
-  LabelChoixPeriode = new QLabel(QStringLiteral("Période : "), PanelPeriode);
-  ComboBoxPeriode = new TNvbsSkinComboBox(PanelPeriode);
-  ComboBoxPeriode->setObjectName("ComboBoxPeriode");
-  for (const auto& [nom, numero] : AModele.Periodes) ComboBoxPeriode->addItem(QString::fromStdString(nom));
-  ComboBoxPeriode->setCurrentIndex(AModele.PeriodeChoisie);
-  QObject::connect(ComboBoxPeriode, &QComboBox::currentIndexChanged, [this](int AIndex) {
-    FModele.ChoisirPeriode(AIndex);
-    MettreAJourBoutons();
-  });
-  periode->addWidget(LabelChoixPeriode);
-  periode->addWidget(ComboBoxPeriode, 1);
-  PanelPeriode->setVisible(AModele.PanelPeriode);
-  colonne->addWidget(PanelPeriode);
+  ConstruirePanelsChoix(*colonne);
   // The texts and the validity date.
   LabelTitre = etiquette(AModele.LabelTitre, "LabelTitre");
   LabelTitre->setVisible(!AModele.LabelTitre.empty());
@@ -223,6 +183,48 @@ TFicheExportation::TFicheExportation(TModeleFicheExportation& AModele, QWidget* 
   SetClientWidth(460);
   SetClientHeight(colonne->sizeHint().height() + 10);
   MettreAJourBoutons();
+}
+
+// The ENT partners and the periods offered.
+void TFicheExportation::ConstruirePanelsChoix(QVBoxLayout& AColonne) {
+  // The ENT partners.
+  PanelSocleENT = new QWidget(Client());
+  auto* socle = new QVBoxLayout(PanelSocleENT);
+  socle->setContentsMargins(0, 0, 0, 0);
+  LabelChoixSocleENT = new QLabel(QString::fromStdString(LabelChoixSocleENTTexte), PanelSocleENT);
+  ComboBoxSocleENT = new TNvbsSkinComboBox(PanelSocleENT);
+  ComboBoxSocleENT->setObjectName("ComboBoxSocleENT");
+  for (const TypeInfosPartenaireENT& p : FModele.Partenaires)
+    ComboBoxSocleENT->addItem(QString::fromStdString(p.StrNomAffiche));
+  ComboBoxSocleENT->setCurrentIndex(FModele.PartenaireChoisi);
+  QObject::connect(ComboBoxSocleENT, &QComboBox::currentIndexChanged, [this](int AIndex) {
+    FModele.ChoisirPartenaire(AIndex);
+    MettreAJourBoutons();
+  });
+  LabelMessageSocleENT = new QLabel(QString::fromStdString(LabelMessageSocleENTTexte), PanelSocleENT);
+  LabelMessageSocleENT->setWordWrap(true);
+  for (QWidget* w : {static_cast<QWidget*>(LabelChoixSocleENT), static_cast<QWidget*>(ComboBoxSocleENT),
+                     static_cast<QWidget*>(LabelMessageSocleENT)})
+    socle->addWidget(w);
+  PanelSocleENT->setVisible(FModele.PanelSocleENT);
+  AColonne.addWidget(PanelSocleENT);
+  // The periods.
+  PanelPeriode = new QWidget(Client());
+  auto* periode = new QHBoxLayout(PanelPeriode);
+  periode->setContentsMargins(0, 0, 0, 0);
+  LabelChoixPeriode = new QLabel(QStringLiteral("Période : "), PanelPeriode);
+  ComboBoxPeriode = new TNvbsSkinComboBox(PanelPeriode);
+  ComboBoxPeriode->setObjectName("ComboBoxPeriode");
+  for (const auto& [nom, numero] : FModele.Periodes) ComboBoxPeriode->addItem(QString::fromStdString(nom));
+  ComboBoxPeriode->setCurrentIndex(FModele.PeriodeChoisie);
+  QObject::connect(ComboBoxPeriode, &QComboBox::currentIndexChanged, [this](int AIndex) {
+    FModele.ChoisirPeriode(AIndex);
+    MettreAJourBoutons();
+  });
+  periode->addWidget(LabelChoixPeriode);
+  periode->addWidget(ComboBoxPeriode, 1);
+  PanelPeriode->setVisible(FModele.PanelPeriode);
+  AColonne.addWidget(PanelPeriode);
 }
 
 void TFicheExportation::MettreAJourBoutons() { BtnExporter->setEnabled(FModele.ExportPossible()); }

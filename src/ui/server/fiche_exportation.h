@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "engine/domain/etablissements.h"
@@ -86,6 +87,7 @@ class TFicheExportation : public TNvSkinFormArrondie {
   TNvbsSkinDateEdit* EditDateValidite;
 
  private:
+  void ConstruirePanelsChoix(QVBoxLayout& AColonne);
   void MettreAJourBoutons();
 
   TModeleFicheExportation& FModele;

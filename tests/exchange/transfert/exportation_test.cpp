@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/support/dossier_temporaire.h"
 #include "core/objet_interfacable.h"
+#include "core/support/dossier_temporaire.h"
 #include "engine/domain/etablissements.h"
 
 namespace nv {
@@ -79,7 +79,8 @@ class TEnvironnementEssai : public IEnvironnementExportation {
 
   TDateTime FMaintenant = EncoderDate(2025, 1, 15) + 0.5;
   bool FDebloquer = false, FReponse = true, FExportAuto = false, FExclusifAccorde = true, FCharlemagneEcrit = true;
-  std::vector<TypeEtablissementExportation> FEtablissements{{1, "LYCEE", "0350001A", "", EncoderDate(2024, 9, 1), "H1"}};
+  std::vector<TypeEtablissementExportation> FEtablissements{
+      {1, "LYCEE", "0350001A", "", EncoderDate(2024, 9, 1), "H1"}};
   uint32_t FSequences = 10, FDureePlace = 60;
   TypeVersionImportGEP FVersion = VersionImportGEPParDefaut;
   std::string FFichierBase = "/bases/ecole.zyv", FDossierProgramme = "/programme", FCheminGEP, FCibleDialogue;
@@ -136,7 +137,7 @@ TEST(Exportation, LesVerificationsAvantExport) {
       {TypeModeImportExport::ExportGEP, 10, 30, TypeVersionImportGEP::GEP9, 1, true, 0},
       {TypeModeImportExport::ExportGEP, 13, 60, TypeVersionImportGEP::GEP13, 1, true, 1},  // a warning only
       {TypeModeImportExport::ExportGEP, 10, 45, TypeVersionImportGEP::GEP13, 1, false, 1},
-      {TypeModeImportExport::ExportGEP, 10, 60, TypeVersionImportGEP::GEP7, 1, false, 1},   // not conform
+      {TypeModeImportExport::ExportGEP, 10, 60, TypeVersionImportGEP::GEP7, 1, false, 1},      // not conform
       {TypeModeImportExport::ExportPROSEC, 10, 45, TypeVersionImportGEP::GEP13, 0, false, 1},  // no file date
       {TypeModeImportExport::ExportPROSEC, 13, 45, TypeVersionImportGEP::GEP13, 1, true, 0},
       {TypeModeImportExport::ExportCharlemagne, 13, 45, TypeVersionImportGEP::GEP5, 0, true, 0},
@@ -183,11 +184,12 @@ TEST(Exportation, LExportTamBrixOuvreLe7Juillet2010) {
   TEnvironnementEssai env;
   env.FMaintenant = EncoderDate(2010, 3, 1);
   EXPECT_FALSE(ExportTamBrixDisponible(env, true));
-  EXPECT_EQ(env.FMessages, std::vector<std::string>{"info::L'export vers TAMBRIX sera disponible à partir du 7 juillet 2010."});
+  EXPECT_EQ(env.FMessages,
+            std::vector<std::string>{"info::L'export vers TAMBRIX sera disponible à partir du 7 juillet 2010."});
   // From a menu, before the date: nothing exported, silently refused by the engine.
   env.FMessages.clear();
-  EXPECT_FALSE(LancerExportation(env, TypeModeImportExport::ExportDBase, 0, TypeSousModeExport::TSME_Aucun, true,
-                                 false, false));
+  EXPECT_FALSE(
+      LancerExportation(env, TypeModeImportExport::ExportDBase, 0, TypeSousModeExport::TSME_Aucun, true, false, false));
   EXPECT_EQ(env.FAppels, (std::vector<std::string>{"retenir", "exclusif", "partage", "relacher"}));
 }
 
@@ -255,16 +257,16 @@ TEST(Exportation, LesCiblesParDefaut) {
 TEST(Exportation, LeModeExclusifRefuseNExporteRienEtRelacheLesTaches) {
   TEnvironnementEssai env;
   env.FExclusifAccorde = false;
-  EXPECT_FALSE(LancerExportation(env, TypeModeImportExport::ExportGEP, 0, TypeSousModeExport::TSME_Aucun, true, false,
-                                 false));
+  EXPECT_FALSE(
+      LancerExportation(env, TypeModeImportExport::ExportGEP, 0, TypeSousModeExport::TSME_Aucun, true, false, false));
   EXPECT_EQ(env.FAppels, (std::vector<std::string>{"retenir", "exclusif", "relacher"}));
   EXPECT_EQ(env.FDialogues, 0);
   // Granted: the export runs between the hold and the release, the period the base's.
   env.FExclusifAccorde = true;
   env.FAppels.clear();
   env.FCibleDialogue = "/gep/";
-  EXPECT_TRUE(LancerExportation(env, TypeModeImportExport::ExportGEP, 0, TypeSousModeExport::TSME_Aucun, true, false,
-                                false));
+  EXPECT_TRUE(
+      LancerExportation(env, TypeModeImportExport::ExportGEP, 0, TypeSousModeExport::TSME_Aucun, true, false, false));
   EXPECT_EQ(env.FAppels, (std::vector<std::string>{"retenir", "exclusif", "gep 7 /gep/", "partage", "relacher"}));
 }
 
@@ -334,8 +336,9 @@ TEST(Exportation, UneQuestionDeNomDeBaseDeclineeCoupeLExportAutomatique) {
   env.FAppels.clear();
   EXPECT_TRUE(e.Exporter(false, false));
   EXPECT_EQ(env.FAppels, (std::vector<std::string>{"heberge", "generer TAMBRIX"}));
-  EXPECT_EQ(LireValeurIni(env.FDossierProgramme + "/" + NomFichierVerificationBase, "SectionTAMBRIX", CleNomCompletBase, "?"),
-            "/bases/autre.zyv");
+  EXPECT_EQ(
+      LireValeurIni(env.FDossierProgramme + "/" + NomFichierVerificationBase, "SectionTAMBRIX", CleNomCompletBase, "?"),
+      "/bases/autre.zyv");
 }
 
 TEST(Exportation, LeFichierIniGardeSesAutresLignes) {

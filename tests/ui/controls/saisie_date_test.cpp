@@ -60,7 +60,8 @@ TEST(SaisieDate, LesTouchesQuiTerminentLaSaisie) {
   EXPECT_FALSE(echap.Valide);
   EXPECT_EQ(echap.Date, depart);
 
-  const TResultatSaisie efface = Saisir(false, depart, [](TChampsSkinSaisieDate& c) { QTest::keyClick(&c, Qt::Key_Delete); });
+  const TResultatSaisie efface =
+      Saisir(false, depart, [](TChampsSkinSaisieDate& c) { QTest::keyClick(&c, Qt::Key_Delete); });
   EXPECT_TRUE(efface.Valide);
   EXPECT_EQ(efface.Date, 0);
   EXPECT_EQ(efface.Touche, TypeToucheDeValidation::tvRetour);

@@ -112,8 +112,8 @@ TEST_F(FicheExportation, ExporterRetientLaCibleEtLaDonneAuMoteur) {
 }
 
 TEST_F(FicheExportation, LePartenaireENTNonActivableBloqueExporter) {
-  std::vector<TypeInfosPartenaireENT> partenaires = {
-      {TypeSocleEntPartenaire::TSEP_RENNES, "Inactif", false}, {TypeSocleEntPartenaire::TSEP_KOSMOS, "Actif", true}};
+  std::vector<TypeInfosPartenaireENT> partenaires = {{TypeSocleEntPartenaire::TSEP_RENNES, "Inactif", false},
+                                                     {TypeSocleEntPartenaire::TSEP_KOSMOS, "Actif", true}};
   TExportation e(Env, TypeModeImportExport::ExportDBase);
   e.FDestinationExport = TypeDestinationExport::DE_SocleENT;
   TModeleFicheExportation modele(e, {}, 0, partenaires);
@@ -123,7 +123,8 @@ TEST_F(FicheExportation, LePartenaireENTNonActivableBloqueExporter) {
   fiche.ComboBoxSocleENT->setCurrentIndex(1);
   EXPECT_TRUE(fiche.BtnExporter->isEnabled());
   // The remembered partner is preselected.
-  Env.Session[CleSessionExportSocleENTPartenaire] = std::to_string(static_cast<int>(TypeSocleEntPartenaire::TSEP_KOSMOS));
+  Env.Session[CleSessionExportSocleENTPartenaire] =
+      std::to_string(static_cast<int>(TypeSocleEntPartenaire::TSEP_KOSMOS));
   TModeleFicheExportation memorise(e, {}, 0, partenaires);
   EXPECT_EQ(memorise.PartenaireChoisi, 1);
 }
