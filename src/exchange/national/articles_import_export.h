@@ -93,6 +93,13 @@ class TArticleImportExport : public TArticle {
   class Classe : public TArticleImportExport {            \
     NV_ARTICLE(Classe, TArticleImportExport, __VA_ARGS__) \
   };
+// A record the import hands to the current base (transfert_*_sts.h).
+#define NV_ARTICLE_STS_TRANSFERT(Classe, ...)                 \
+  class Classe : public TArticleImportExport {                \
+    NV_ARTICLE(Classe, TArticleImportExport, __VA_ARGS__)     \
+   public:                                                    \
+    IPtr<IErreurStatut> TransfererVersPointeurGEP() override; \
+  };
 
 NV_ARTICLE_STS(TArticleUAJ, (0, Code, String), (1, Sigle, String), (2, DenomPrinc, String), (3, DenomCompl, String),
                (4, CodeNature, String), (5, CodeCategorie, String), (6, MentionDistribution, String),
@@ -104,28 +111,38 @@ NV_ARTICLE_STS(TArticleTypeAHE, (0, Code, String), (1, LibelleCourt, String), (2
 NV_ARTICLE_STS(TArticleCivilite, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
 NV_ARTICLE_STS(TArticleMEFSTAT4, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String),
                (3, IndemnitePP, Boolean))
-NV_ARTICLE_STS(TArticleTauxPonderation, (0, Taux, Real), (1, CpgeBts, String))
+NV_ARTICLE_STS_TRANSFERT(TArticleTauxPonderation, (0, Taux, Real), (1, CpgeBts, String))
 NV_ARTICLE_STS(TArticleModCours, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String),
                (3, CoEnseignement, Boolean))
-NV_ARTICLE_STS(TArticleContrat, (0, Code, String), (1, CodeGestion, String), (2, LibelleCourt, String),
-               (3, LibelleLong, String))
+NV_ARTICLE_STS_TRANSFERT(TArticleContrat, (0, Code, String), (1, CodeGestion, String), (2, LibelleCourt, String),
+                         (3, LibelleLong, String))
 NV_ARTICLE_STS(TArticleMatiere, (0, Code, String), (1, CodeGestion, String), (2, LibelleCourt, String),
                (3, LibelleLong, String), (4, LibelleEdition, String))
 NV_ARTICLE_STS(TArticleMEF, (0, Code, String), (1, Formation, String), (2, Specialite, String),
                (3, LibelleLong, String), (4, LibelleEdition, String), (5, Mefstat11, String),
                (6, NumeroMefstat4, Cardinal))
 NV_ARTICLE_STS(TArticleProgramme, (0, NumeroMEF, Cardinal), (1, NumeroMatiere, Cardinal), (2, Horaire, Real))
-NV_ARTICLE_STS(TArticleIndividu, (0, TypeRessource, String), (1, Id, Integer), (2, Sexe, String),
-               (3, NumeroCivilite, Cardinal), (4, NomUsage, String), (5, NomPatronimique, String), (6, Prenom, String),
-               (7, DateNaissance, DateTime), (8, NumeroGrade, Cardinal), (9, NumeroFonction, Cardinal))
+class TArticleIndividu : public TArticleImportExport {
+  NV_ARTICLE(TArticleIndividu, TArticleImportExport, (0, TypeRessource, String), (1, Id, Integer), (2, Sexe, String),
+             (3, NumeroCivilite, Cardinal), (4, NomUsage, String), (5, NomPatronimique, String), (6, Prenom, String),
+             (7, DateNaissance, DateTime), (8, NumeroGrade, Cardinal), (9, NumeroFonction, Cardinal))
+ public:
+  IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
+  // The teacher-services import of this individual with the individuals table's options.
+  IPtr<IErreurStatut> TransfererVS(uint8_t AOptionsImport);
+};
 NV_ARTICLE_STS(TArticleProfesseurPrincipal, (0, NumeroIndividu, Cardinal), (1, CodeStructure, String),
                (2, DateDebut, DateTime), (3, DateFin, DateTime))
-NV_ARTICLE_STS(TArticleDisciplineProfesseur, (0, NumeroIndividu, Cardinal), (1, CodeDiscipline, String),
-               (2, Heures, Duree), (3, Libelle, String))
-NV_ARTICLE_STS(TArticleDivision, (0, Code, String), (1, LibelleLong, String), (2, EffectifPrevu, Cardinal),
-               (3, EffectifCalcule, Cardinal), (4, NumeroContrat, Cardinal), (5, Taux, Real))
-NV_ARTICLE_STS(TArticleGroupe, (0, Code, String), (1, LibelleLong, String), (2, EffectifPrevu, Cardinal),
-               (3, EffectifCalcule, Cardinal), (4, EffectifMax, Cardinal), (5, NumeroContrat, Cardinal))
+class TArticleDisciplineProfesseur : public TArticleImportExport {
+  NV_ARTICLE(TArticleDisciplineProfesseur, TArticleImportExport, (0, NumeroIndividu, Cardinal),
+             (1, CodeDiscipline, String), (2, Heures, Duree), (3, Libelle, String))
+ public:
+  IPtr<IErreurStatut> TransfererVS();
+};
+NV_ARTICLE_STS_TRANSFERT(TArticleDivision, (0, Code, String), (1, LibelleLong, String), (2, EffectifPrevu, Cardinal),
+                         (3, EffectifCalcule, Cardinal), (4, NumeroContrat, Cardinal), (5, Taux, Real))
+NV_ARTICLE_STS_TRANSFERT(TArticleGroupe, (0, Code, String), (1, LibelleLong, String), (2, EffectifPrevu, Cardinal),
+                         (3, EffectifCalcule, Cardinal), (4, EffectifMax, Cardinal), (5, NumeroContrat, Cardinal))
 NV_ARTICLE_STS(TArticleDivisionAppartenance, (0, NumeroDivision, Cardinal), (1, NumeroGroupe, Cardinal),
                (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal))
 NV_ARTICLE_STS(TArticleMEFAppartenance, (0, NumeroMEF, Cardinal), (1, NumeroStructure, Cardinal),
@@ -142,6 +159,7 @@ NV_ARTICLE_STS(TArticleFonction, (0, Code, String))
 NV_ARTICLE_STS(TArticleGrade, (0, Code, String))
 NV_ARTICLE_STS(TArticleAlternance, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
 #undef NV_ARTICLE_STS
+#undef NV_ARTICLE_STS_TRANSFERT
 
 // How a teacher's weighting was obtained, kept in field 5 of a teacher record.
 enum class TypeFlagPonderation : uint8_t { fpAucune, fpConstante, fpCalculee, fpAlteree };
@@ -162,6 +180,7 @@ class TArticleService : public TArticleImportExport {
              (2, NumeroStructure, Cardinal), (3, EstGroupe, Boolean), (4, Heure, Duree), (5, CoEnseignement, Boolean),
              (6, CodeMatiere, String), (7, CodeModCours, String))
  public:
+  IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
   // The teacher records of this service, appended; false when the engine has no teachers' table.
   bool GetEnseignants(std::vector<TypeNumeroArticle>& AListeEnseignants);
 };

@@ -344,4 +344,12 @@ IPtr<IErreurStatut> TransfererDisciplineVS(TArticleDisciplineProfesseur& ADiscip
   }
 }
 
+IPtr<IErreurStatut> TArticleIndividu::TransfererVersPointeurGEP() { return TransfererIndividuVersPointeurGEP(*this); }
+
+IPtr<IErreurStatut> TArticleIndividu::TransfererVS(uint8_t AOptionsImport) {
+  return TransfererIndividuVS(*this, AOptionsImport);
+}
+
+IPtr<IErreurStatut> TArticleDisciplineProfesseur::TransfererVS() { return TransfererDisciplineVS(*this); }
+
 }  // namespace nv

@@ -113,4 +113,6 @@ IPtr<IErreurStatut> TransfererServiceVersPointeurGEP(TArticleService& AService) 
   }
 }
 
+IPtr<IErreurStatut> TArticleService::TransfererVersPointeurGEP() { return TransfererServiceVersPointeurGEP(*this); }
+
 }  // namespace nv

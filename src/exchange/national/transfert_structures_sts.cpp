@@ -118,4 +118,14 @@ IPtr<IErreurStatut> TransfererGroupeVersPointeurGEP(TArticleGroupe& AGroupe) {
   }
 }
 
+IPtr<IErreurStatut> TArticleTauxPonderation::TransfererVersPointeurGEP() {
+  return TransfererTauxPonderationVersPointeurGEP(*this);
+}
+
+IPtr<IErreurStatut> TArticleContrat::TransfererVersPointeurGEP() { return TransfererContratVersPointeurGEP(*this); }
+
+IPtr<IErreurStatut> TArticleDivision::TransfererVersPointeurGEP() { return TransfererDivisionVersPointeurGEP(*this); }
+
+IPtr<IErreurStatut> TArticleGroupe::TransfererVersPointeurGEP() { return TransfererGroupeVersPointeurGEP(*this); }
+
 }  // namespace nv

@@ -147,5 +147,25 @@ TEST(TransfertStructuresSTS, DivisionsEtGroupesDevenusGEP) {
   }
 }
 
+// The tables' walk hands each record to its own transfer: the contract read first, then the division that
+// names it, both in the base after the engine's pass over its tables.
+TEST(TransfertStructuresSTS, PassageDesTablesParLeursArticles) {
+  TStructuresEssai e;
+  const uint32_t contrat = e.M.Lire(A::AR_CONTRAT, {{"CODE", "20"}, {"LIBELLE_COURT", "AGRICOLE"}});
+  const uint32_t division =
+      e.M.Lire(A::AR_DIVISION, {{"CODE", "3C"}, {"EFFECTIF_PREVU", "24"}, {"CODE_CONTRAT", "20"}});
+  const uint32_t taux = e.M.Lire(A::AR_TAUX_POND, {{"TAUX", "1.25"}});
+  ASSERT_NE(taux, AucunArticle);
+  for (A type : {A::AR_TAUX_POND, A::AR_CONTRAT, A::AR_DIVISION})
+    EXPECT_EQ(e.M.T(type)->TransfererVersPointeurGEP(&e.M.E), nullptr) << static_cast<int>(type);
+  const uint32_t contratBase = e.Traduction(A::AR_CONTRAT, contrat);
+  const uint32_t d = e.Traduction(A::AR_DIVISION, division);
+  ASSERT_NE(contratBase, 0u);
+  ASSERT_NE(d, 0u);
+  EXPECT_EQ(e.B().FDivisionGEP->Get(d).Nom.VersChaine(), "3C");
+  EXPECT_EQ(e.B().FDivisionGEP->Get(d).NumeroContrat, contratBase);
+  EXPECT_EQ(PonderationsDe(e.B(), 1.25).size(), 1u);
+}
+
 }  // namespace NV_FICHIER
 }  // namespace nv::test
