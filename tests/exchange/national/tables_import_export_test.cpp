@@ -213,9 +213,10 @@ TEST(TablesImportExport, LesDrapeauxEffacesAvantLeTransfert) {
   }
 }
 
+// A record whose kind has no transfer of its own (a civility) leaves every table's pass without status.
 TEST(TablesImportExport, LeTransfertDUneTableSansTransfertDeSesArticles) {
   TMoteurSTSEssai M;
-  M.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
+  ASSERT_NE(M.Lire(A::AR_CIVILITE, {{"CODE", "1"}}), AucunArticle);
   for (const auto& t : M.E.ListeDesTables()) {
     EXPECT_EQ(t->PreTraitementTransfertVersPointeurGEP(&M.E), nullptr);
     EXPECT_EQ(t->TransfererVersPointeurGEP(&M.E), nullptr);
