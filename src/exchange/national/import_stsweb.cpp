@@ -1,0 +1,238 @@
+// One run of an STS-Web import: the questions, the reading, the tables' pass and the kind's processing.
+#include "exchange/national/import_stsweb.h"
+
+#include <string>
+#include <vector>
+
+#include "core/formatter.h"
+#include "core/textes_traduits.h"
+#include "exchange/national/lecteur_xml_sts.h"
+#include "exchange/national/tables_import_export.h"
+#include "exchange/objectdb/transitoires.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "exchange/gep/modele_gep.h"
+#include "net/services/appels_services_declares.h"
+
+namespace nv {
+
+namespace {
+
+using enum TypeTraitementGEP;
+using enum TypeArticle;
+
+constexpr const char* DefautTraitementEnEchec = "Le traitement a échoué";
+constexpr const char* DefautTraitementOK = "Traitement terminé";
+
+// Each record of the table in the order of its index of rank ARangIndex, handed as its transient copy
+// with the engine set.
+template <class C, class F>
+void ParcourirDansOrdre(TTableImportExport* ATable, sts::TImportExport& AMoteur, F AFaire) {
+  if (!ATable) return;
+  const int32_t index = TArticleImportExport::NumeroIndex(ATable->ClasseArticle(), 0);
+  std::vector<TypeNumeroArticle> numeros;
+  for (TypeRangArticle rang = 1; rang <= ATable->NombreArticles(); ++rang)
+    numeros.push_back(index == AucunArticle ? ATable->NumeroDuRang(rang, 0) : ATable->NumeroDuRang(rang, index));
+  for (TypeNumeroArticle n : numeros) {
+    // exact: each table of the engine holds records of its kind's class.
+    auto* article = static_cast<C*>(ATable->AccederParNumero(n, maTransitoire));
+    if (!article) continue;
+    article->SetImportExport(&AMoteur);
+    const bool continuer = AFaire(*article);
+    article->LibererTransitoire();
+    if (!continuer) break;
+  }
+}
+
+TBaseXiZYV* BaseOuNul() {
+  try {
+    return &BaseXiZYVCourante();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+// The model with its "%d" the number.
+std::string AvecNombre(const char* AModele, size_t AN) {
+  std::string texte = AModele;
+  if (const size_t d = texte.find("%d"); d != std::string::npos) texte.replace(d, 2, std::to_string(AN));
+  return texte;
+}
+
+std::string Compte(size_t AN, const char* AAucun, const char* AUn, const char* APlusieurs) {
+  if (AN == 0) return AAucun;
+  return AvecNombre(AN == 1 ? AUn : APlusieurs, AN);
+}
+
+}  // namespace
+
+std::string MessageImportVSEnseignants(uint8_t AOptionsImport, size_t ANbImportes, size_t ANbMisAJour) {
+  std::string message;
+  if (ANbImportes + ANbMisAJour > 0)
+    message = AvecNombre("%d professeurs extraits.", ANbImportes + ANbMisAJour) + "\r\n";
+  const auto ligne = [&message](const std::string& ATexte) {
+    if (!message.empty()) message += "\r\n";
+    message += ATexte;
+  };
+  if (AOptionsImport & TTableImportExportIndividu::TOI_ImporterNouveaux)
+    ligne(Compte(ANbImportes, "Aucun professeur n'a été importé.", "%d professeur a été importé.",
+                 "%d professeurs ont été importés."));
+  if (AOptionsImport & TTableImportExportIndividu::TOI_MettreAJour)
+    ligne(Compte(ANbMisAJour, "Aucun professeur n'a été mis à jour.", "%d professeur a été mis à jour.",
+                 "%d professeurs ont été mis à jour."));
+  return message;
+}
+
+bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementGEP ATypeTraitement) {
+  FMoteur = std::make_unique<sts::TImportExport>(ATypeTraitement);
+  FMessageVS.clear();
+  FOptionsImport = 0;
+  if (!Preparer()) return true;
+  FMoteur->ConstruireLesTables();
+  IPtr<IErreurStatut> statut;
+  bool annule = false;
+  if (ATypeImportExport == TypeImportExport::IE_STSWEB)
+    annule = !Lire(statut);
+  else
+    statut = IPtr<IErreurStatut>(Creer<TErreurStatut>("Non Implémenté !", TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG}));
+  if (!annule && !statut) {
+    if (ATypeTraitement != TG_ImporterVSEnseignants) statut = TransfererTables();
+    if (!statut) {
+      if (ATypeTraitement == TG_ImporterVSEnseignants)
+        TraiterVSEnseignants();
+      else if (ATypeTraitement == TG_ConstruireBase || ATypeTraitement == TG_ImporterBaseGEPSupplementaire)
+        FMoteur->AddTrace(TraiterProfPrincipaux());
+    }
+  }
+  if (annule) return true;
+  if (statut) {
+    FMoteur->AddTrace(statut);
+    FDialogues.Message(TexteTraduitOuDefaut("ImportExportTraitementEnEchec", DefautTraitementEnEchec),
+                       statut->GetMessage());
+    return false;
+  }
+  FMoteur->AddTraceBlank();
+  FMoteur->AddTrace(ST_OK, TexteTraduitOuDefaut("ImportExportTraitementOK", DefautTraitementOK), true);
+  return true;
+}
+
+bool TImportSTSWEB::Preparer() {
+  const TypeTraitementGEP type = FMoteur->TypeTraitement();
+  if (type == TG_ConstruireBase || type == TG_ImporterBaseGEPSupplementaire) {
+    TModeleChoixImportSTSWEB choix;
+    if (!FDialogues.ChoixDonnees(choix)) return false;
+    FMoteur->ListTableAFiltrer() = TablesNonLuesSTSWEB(choix.GetChoix());
+  } else if (type == TG_ImporterVSEnseignants) {
+    FMoteur->SetListTableALire(std::make_unique<std::vector<const TClasse*>>(std::vector<const TClasse*>{
+        &TTableImportExportIndividu::ClasseStatique(), &TTableImportExportDisciplineProfesseur::ClasseStatique(),
+        &TTableImportExportCivilite::ClasseStatique()}));
+  }
+  return true;
+}
+
+bool TImportSTSWEB::ChoisirFichierProfesseurs(std::string& AFichier) {
+  TBaseXiZYV* base = BaseOuNul();
+  // A base's teachers table holding exactly its two fixed articles has nobody to update.
+  const bool mettreAJourActif = !base || base->FProfesseur->NombreArticles() != 2;
+  AFichier = FDernierFichier;
+  for (;;) {
+    bool nouveaux = true, miseAJour = mettreAJourActif;
+    if (!FDialogues.OptionsProfesseurs(AFichier, nouveaux, miseAJour, mettreAJourActif)) return false;
+    if (!mettreAJourActif) miseAJour = false;
+    FOptionsImport = static_cast<uint8_t>((nouveaux ? TTableImportExportIndividu::TOI_ImporterNouveaux : 0) |
+                                          (miseAJour ? TTableImportExportIndividu::TOI_MettreAJour : 0));
+    if (FOptionsImport != 0) break;
+    FDialogues.Message(std::string(), MsgSelectionnezTypeRecuperation);
+  }
+  // exact: the engine made the individuals' table of its own class.
+  if (auto* individus = static_cast<TTableImportExportIndividu*>(FMoteur->TrouverTableDeTypeArticle(AR_INDIVIDU)))
+    individus->SetOptionsImport(FOptionsImport);
+  return true;
+}
+
+bool TImportSTSWEB::Lire(IPtr<IErreurStatut>& AStatut) {
+  std::string fichier;
+  const bool choisi = FMoteur->TypeTraitement() == TG_ImporterVSEnseignants
+                          ? ChoisirFichierProfesseurs(fichier)
+                          : FDialogues.ChoisirFichier(FDernierFichier, fichier);
+  if (!choisi || fichier.empty()) return false;
+  TXMLReader lecteur(FMoteur.get(), nullptr, AR_AUCUN, nullptr);
+  const TypeTraitementGEP type = FMoteur->TypeTraitement();
+  lecteur.SetQueryMessageErreurMauvaisFichier(
+      [type](const std::string& ARacine) { return GetMessageErreurMauvaisFichier(type, ARacine); });
+  FMoteur->AddTrace(ST_OK, FormaterMessage(MsgImportationFichierSTSWEB, {fichier}), true);
+  AStatut = lecteur.Lire(fichier);
+  FDernierFichier = fichier;
+  if (AStatut && AStatut->GetEstStop()) {
+    AStatut = nullptr;
+    return false;
+  }
+  return true;
+}
+
+IPtr<IErreurStatut> TImportSTSWEB::TransfererTables() {
+  for (const auto& table : FMoteur->ListeDesTables()) {
+    IPtr<IErreurStatut> statut = table->PreTraitementTransfertVersPointeurGEP(FMoteur.get());
+    if (!statut || !statut->GetEstErreur()) {
+      FMoteur->AddTrace(statut);
+      statut = table->TransfererVersPointeurGEP(FMoteur.get());
+    }
+    if (statut && statut->GetEstErreur()) return statut;
+    FMoteur->AddTrace(statut);
+    table->CompteArticlesZYVCrees();
+  }
+  return nullptr;
+}
+
+void TImportSTSWEB::TraiterVSEnseignants() {
+  sts::TImportExport& moteur = *FMoteur;
+  ParcourirDansOrdre<TArticleIndividu>(moteur.TrouverTableDeTypeArticle(AR_INDIVIDU), moteur,
+                                       [&](TArticleIndividu& AIndividu) {
+                                         moteur.AddTrace(AIndividu.TransfererVS(FOptionsImport));
+                                         return true;
+                                       });
+  TTableImportExport* disciplines = moteur.TrouverTableDeTypeArticle(AR_PROF_DISC);
+  if (disciplines) moteur.AddTrace(disciplines->PreTraitementTransfertVersPointeurGEP(&moteur));
+  ParcourirDansOrdre<TArticleDisciplineProfesseur>(disciplines, moteur, [&](TArticleDisciplineProfesseur& ADisc) {
+    moteur.AddTrace(ADisc.TransfererVS());
+    return true;
+  });
+  FMessageVS = MessageImportVSEnseignants(FOptionsImport, moteur.ProfsImportes().size(), moteur.ProfMAJ().size());
+  FDialogues.Message(TitreRecuperationProfesseurs, FMessageVS);
+}
+
+IPtr<IErreurStatut> TImportSTSWEB::TraiterProfPrincipaux() {
+  TBaseXiZYV* base = BaseOuNul();
+  IPtr<IErreurStatut> erreur;
+  sts::TImportExport& moteur = *FMoteur;
+  const auto echec = [&erreur]() {
+    if (!erreur)
+      erreur =
+          IPtr<IErreurStatut>(Creer<TErreurStatut>(MsgErreurProfesseursPrincipaux, TypeErreurStatuts{TS_WARNING, TS_TRACEDEBUG}));
+    return false;
+  };
+  ParcourirDansOrdre<TArticleProfesseurPrincipal>(
+      moteur.TrouverTableDeTypeArticle(AR_PROF_PRINC), moteur, [&](TArticleProfesseurPrincipal& APrincipal) {
+        uint32_t professeurGEP = 0, divisionGEP = 0;
+        const uint32_t division =
+            moteur.GetNumeroArticle(APrincipal.GetCodeStructure(), AR_DIVISION, false, nullptr, false);
+        if (!base || !moteur.Translater(AR_INDIVIDU, APrincipal.GetNumeroIndividu(), professeurGEP) ||
+            !moteur.Translater(AR_DIVISION, division, divisionGEP))
+          return echec();
+        const uint32_t professeur = ProfesseurDeProfesseurGEP(professeurGEP);
+        const TCardinalDynArray classes = base->FClasse->NumerosArticlesDeDivisionGEPNumero(divisionGEP);
+        if (professeur == 0 || professeur == base->FProfesseur->NumeroArticleVide() || classes.empty())
+          return echec();
+        const uint32_t classe = classes.front();
+        const TypeClasse stockee = base->FClasse->Get(classe);
+        if (stockee.NumeroProfPrincipal == professeur || stockee.NumeroProfPrincipal2 == professeur) return true;
+        const bool fait = stockee.NumeroProfPrincipal == base->FProfesseur->NumeroArticleVide()
+                              ? ModifierProfPrincipalViaServiceClasse(classe, professeur)
+                              : ModifierProfPrincipal2ViaServiceClasse(classe, professeur);
+        return fait || echec();
+      });
+  return erreur;
+}
+
+}  // namespace nv

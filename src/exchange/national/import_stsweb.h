@@ -1,0 +1,88 @@
+// One run of an STS-Web import into the current base (`TImportSTSWEB::Importer`): the questions asked
+// first (the data to take for a build or an additional base, the file and, for the teachers' services,
+// what to do with the teachers), the file read into the engine's tables, the tables handed to the base,
+// then what the processing kind does after: the teachers created and updated with their disciplines and
+// the summary message, or the principal teachers of the classes.
+//
+// The questions and messages go through `IDialoguesImportSTSWEB`, which the windowed program answers
+// with its dialogs and the headless one from its command line. A cancelled question ends the run at once
+// with the result true and nothing changed; a status of the reading or of the tables' pass is shown
+// under the title of "ImportExportTraitementEnEchec" and gives false; the statuses of one teacher, one
+// discipline or one principal teacher reach the trace only.
+//
+// Threads: the main thread, on the current base.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/erreur_statut.h"
+#include "exchange/national/choix_import_stsweb.h"
+#include "exchange/national/import_export.h"
+
+namespace nv {
+
+inline constexpr const char* TitreChoixFichierSTSWEB = "Choisir un fichier de données STS à importer :";
+inline constexpr const char* MsgSelectionnezTypeRecuperation = "Sélectionnez le type de récuperation de données.";
+inline constexpr const char* TitreRecuperationProfesseurs = "Récupération des données des professeurs";
+inline constexpr const char* MsgImportationFichierSTSWEB = "Importation du fichier %s";
+inline constexpr const char* MsgErreurProfesseursPrincipaux =
+    "Erreur lors du traitement d'affectation des professeurs principaux";
+inline constexpr const char* LibelleImporterNouveauxProfesseurs = "Importer les nouveaux professeurs";
+inline constexpr const char* LibelleMettreAJourProfesseurs = "Mettre à jour les données des professeurs";
+
+class IDialoguesImportSTSWEB {
+ public:
+  virtual ~IDialoguesImportSTSWEB() = default;
+  // The file to read, the last one imported offered; false: cancelled.
+  virtual bool ChoisirFichier(const std::string& ADernierFichier, std::string& AFichier) = 0;
+  // The teachers' options dialog over AFichier (the last file, or the one chosen before): the two boxes
+  // as given, the second available only with AMettreAJourActif; false: cancelled.
+  virtual bool OptionsProfesseurs(std::string& AFichier, bool& AImporterNouveaux, bool& AMettreAJour,
+                                  bool AMettreAJourActif) = 0;
+  // The data of the file to take; false: cancelled.
+  virtual bool ChoixDonnees(TModeleChoixImportSTSWEB& AChoix) = 0;
+  virtual void Message(const std::string& ATitre, const std::string& ATexte) = 0;
+};
+
+class TImportSTSWEB {
+ public:
+  explicit TImportSTSWEB(IDialoguesImportSTSWEB& ADialogues) : FDialogues(ADialogues) {}
+
+  // True when the run ended without a status or was cancelled before any change.
+  bool Importer(TypeImportExport ATypeImportExport, TypeTraitementGEP ATypeTraitement);
+
+  // The last file imported, offered by the next choice.
+  const std::string& DernierFichier() const { return FDernierFichier; }
+  void SetDernierFichier(const std::string& AValeur) { FDernierFichier = AValeur; }
+  // The engine of the last run (its trace and counts), nullptr before one.
+  const sts::TImportExport* Moteur() const { return FMoteur.get(); }
+  // The summary of the last teachers' services run, as shown.
+  const std::string& MessageVS() const { return FMessageVS; }
+
+  // The steps of the run, each on the current engine.
+  IPtr<IErreurStatut> TransfererTables();
+  // The teachers' services of the individuals then of the disciplines, and the summary message.
+  void TraiterVSEnseignants();
+  // The principal teachers of the classes of the imported divisions: a warning on the first failure.
+  IPtr<IErreurStatut> TraiterProfPrincipaux();
+
+ private:
+  bool Preparer();
+  // False: cancelled.
+  bool Lire(IPtr<IErreurStatut>& AStatut);
+  bool ChoisirFichierProfesseurs(std::string& AFichier);
+
+  IDialoguesImportSTSWEB& FDialogues;
+  std::unique_ptr<sts::TImportExport> FMoteur;
+  std::string FDernierFichier;
+  std::string FMessageVS;
+  uint8_t FOptionsImport = 0;
+};
+
+// The summary of a teachers' services import: the count of the teachers extracted when any, then the
+// created and the updated ones for the options asked, singular and plural as counted.
+std::string MessageImportVSEnseignants(uint8_t AOptionsImport, size_t ANbImportes, size_t ANbMisAJour);
+
+}  // namespace nv
