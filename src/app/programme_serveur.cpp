@@ -175,7 +175,7 @@ std::string TApplicationServeurZYV::TexteAide() {
          "                             quand elle échoue : la base reste telle qu'elle était) ; ses\n"
          "                             réponses à la fenêtre des options (une question sans sa réponse\n"
          "                             arrête la fusion, code 76) :\n" +
-         AideFusion() +
+         AideFusion() + AideImportSTSWEB() +
          "  --convertir-base <fichier> convertit cette base à la grille de --grille dans une nouvelle base\n"
          "                             qui remplace celle du dossier une fois écrite, et s'arrête (code 77\n"
          "                             quand elle échoue : la base reste telle qu'elle était)\n"
@@ -247,7 +247,7 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCommande = commande;
     } else if (std::string message; LireOptionFichierImport(a, valeur, message)) {
       if (!message.empty()) return erreur(message);
-    } else if (std::string refus; LireOptionChangementAnnee(args, i, refus) || LireReponseFusion(args, i, refus)) {
+    } else if (std::string refus; LireOptionsDesCotes(args, i, refus)) {
       if (!refus.empty()) return erreur(refus);
     } else if (a == "--installer-service") {
       action = Action::Installer;
@@ -601,7 +601,7 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
   else if (FReponsesAssistance)
     EnvoyerAssistance();
   else
-    return false;
+    return ImporterSTSWEBSiDemande();
   return true;
 }
 

@@ -75,6 +75,11 @@
 // existing file refused). Either without --grille leaves the grid's question unanswered: the command
 // line is refused, nothing written.
 //
+// The STS-Web import without a window (`IImportSTSWEBServeurProgramme`, given the same way):
+// `--importer-stsweb <file> --traitement <kind>` runs the import of the file into the opened base, its
+// questions answered as its windows open, prints its messages, and the stop saves the base; a failure
+// ends the program with CodeSortieImportSTSWEBImpossible, the base as the failed run left it.
+//
 // The change of school year without a window (`IChangementAnneeServeurProgramme`) is given by the layers
 // above the same way: `--changer-annee <first date> <last date>`, followed by its own switches, runs it
 // once the base is opened, the program then stopping without serving the base (saved at the stop); a
@@ -142,6 +147,9 @@ inline constexpr int CodeSortieRechercheImpossible = 79;
 // --envoyer-assistance sent nothing (parameters incomplete or refused, the form's answers refused, a
 // failed archive or send; the reason is on the error output and in the journal).
 inline constexpr int CodeSortieAssistanceNonEnvoyee = 80;
+// --importer-stsweb failed (a file that does not read or is refused, a failed transfer; the reason is on
+// the error output and in the journal).
+inline constexpr int CodeSortieImportSTSWEBImpossible = 81;
 
 // The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
 // each written whole before it is used, and deleted by the next start of the server on that base.
@@ -236,6 +244,21 @@ struct IAssistanceServeurProgramme : virtual IInterface {
   static constexpr TGUID IID = Guid("{6E2B8D14-9A3C-4F07-B5E1-C48D2F7A9B60}");
   // The whole exchange with the form registered (its answers); true when the mail was sent.
   virtual bool EnvoyerAssistance() = 0;
+};
+
+// The STS-Web import into the opened base without a window, for the program's headless form
+// --importer-stsweb <file> --traitement <kind>: registered by the national exchanges' library
+// (exchange/national/import_stsweb_serveur.h).
+struct IImportSTSWEBServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{0B09E36E-1E63-49D1-91FD-15E1241B7D65}");
+  // Whether the processing kind is one the run knows, by its name on the command line.
+  virtual bool TraitementConnu(const std::string& ATraitement) = 0;
+  // The help of the switches, one line each as --help shows them.
+  virtual std::string AideOptions() = 0;
+  // Runs the import of AFichier of that kind, its questions answered as the help says; each message and
+  // line of the trace to ALigne. False with the reason in AMessage.
+  virtual bool Importer(const std::string& AFichier, const std::string& ATraitement,
+                        const std::function<void(const std::string&)>& ALigne, std::string& AMessage) = 0;
 };
 
 // The merge of a base file into the served base without a window, for the program's headless form
@@ -451,6 +474,16 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // One of the answers' switches with its value; false for another switch. ARefus the reason of a
   // switch refused.
   bool LireReponseFusion(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);
+  // --importer-stsweb <file> --traitement <kind> (programme_serveur_stsweb.cpp), run once the base is
+  // opened, the program then stopping.
+  std::string FFichierSTSWEB;
+  std::string FTraitementSTSWEB;
+  // The switches of the sides given by the layers above (the change of school year, the merge's answers,
+  // the STS-Web import), each with its values; false for another switch.
+  bool LireOptionsDesCotes(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);
+  static std::string AideImportSTSWEB();
+  // The STS-Web import of the command line when one was asked; false when none.
+  bool ImporterSTSWEBSiDemande();
   void FusionnerOuConvertir();
   // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,

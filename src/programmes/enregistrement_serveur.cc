@@ -10,6 +10,7 @@
 #include "exchange/merge/courrier_assistance_zyv.h"
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/national/export_sts_serveur_programme.h"
+#include "exchange/national/import_stsweb_serveur.h"
 #include "exchange/transfert/export_serveur_programme.h"
 #include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
@@ -54,6 +55,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerExportSTSWebServeurProgramme();
   // The merge of a base file into the base without a window (--fusionner-base).
   EnregistrerFusionServeurProgramme();
+  // The STS-Web import into the base without a window (--importer-stsweb <file> --traitement <kind>).
+  EnregistrerImportSTSWEBServeurProgramme();
   // The GEP, PROSEC and Charlemagne exports without a window (--exporter <kind> --vers <target>).
   EnregistrerExportServeurProgramme();
   // The assistance mail with the served base, its form answered by the command line (--envoyer-assistance).

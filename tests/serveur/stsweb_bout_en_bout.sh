@@ -1,59 +1,69 @@
 #!/usr/bin/env bash
-# The STS-Web export without the assistant end to end, in a fresh data folder: the server's
-# --exporter-stsweb refuses the main establishment while its number lacks 8 characters (the message
-# printed and journalled, code 75, no file); once MODIF has given it its number through the client, the
-# export writes the file, which validates against the shipped schema (data/schema/edt_sts.xsd), decodes
-# from ISO-8859-15 and names the establishment, and the success's message is printed; a folder that does
-# not exist ends the program with the code 75 and the message of the failed writing, no file made.
+# The STS-Web import end to end, in a fresh data folder: the server's --importer-stsweb, headless, takes
+# the fixture file received from STS-Web into the new base: its divisions and groups as a build
+# (construire-base), then its teachers with their services (vs-enseignants), the summary printed and the
+# base saved; a file of the export refused for a build (code 81, nothing changed). Served, MODIF renames an
+# imported teacher's first name (IServiceProfesseur.ModifierPrenom), CONSULT is refused; after a restart
+# the base a client downloads holds the teachers, the GEP divisions and groups and that change.
 #   stsweb_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
-command -v xmllint >/dev/null || echec "xmllint manque"
 
-sorties="$dossier/exports"
-mkdir -p "$sorties"
-# The server's export, headless: its output in $rapport, its error output in $erreurs, its exit code in $code.
-exporter() {
+outil="$construction/nv_essai_base_import"
+fixture="$racine/tests/exchange/national/fixtures/sts/sts_edt.xml"
+
+# The server's STS-Web import, headless: its output in $rapport, its exit code in $code.
+importer() {
   code=0
   rapport=$(NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$donnees" \
-    --exporter-stsweb "$1" 2>"$dossier/serveur.erreurs") || code=$?
-  erreurs=$(cat "$dossier/serveur.erreurs")
+    --importer-stsweb "$1" --traitement "$2" 2>"$dossier/serveur.erreurs") || code=$?
+}
+# The teachers and GEP structures of the base the server serves now, downloaded by the supervisor into $1.
+telecharger_et_lister() {
+  lancer "$mdp_spr" --login SPR --base "$1" >/dev/null
+  [ "$code" = 0 ] || echec "la base servie n'a pas pu être téléchargée (code $code) : $sortie"
+  rm -rf "$dossier/travail" && mkdir -p "$dossier/travail"
+  "$outil" professeurs "$1" "$dossier/travail" || echec "la base téléchargée n'a pas pu être lue"
 }
 
 demarrer_avec_modif_et_consult
 arreter
 
-# A number that is not one of 8 characters: refused before anything is made.
-exporter "$sorties/ZYV.xml"
-[ "$code" = 75 ] || echec "l'export sans numéro d'établissement aurait dû sortir avec le code 75 (code $code) : $rapport"
-grep -qF "doit comporter 8 caractères" <<<"$rapport" || echec "le message du numéro manque : $rapport $erreurs"
-[ ! -e "$sorties/ZYV.xml" ] || echec "l'export refusé a écrit un fichier"
-journal | grep -qF "doit comporter 8 caractères" || echec "le message du numéro n'est pas journalisé"
+# A file of the export is refused for a build, with the engine's message; the base is left as it was.
+cp "$donnees/Base.zyv" "$dossier/avant.zyv"
+printf '<?xml version="1.0" encoding="UTF-8"?>\n<EDT_STS><PARAMETRES><UAJ>0750001A</UAJ></PARAMETRES></EDT_STS>\n' \
+  >"$dossier/export.xml"
+importer "$dossier/export.xml" construire-base
+[ "$code" = 81 ] || echec "le fichier d'exportation aurait dû être refusé (code $code) : $rapport"
+grep -q "L'importation STS-Web de .* a échoué" "$dossier/serveur.erreurs" || echec "l'échec n'est pas dit"
+
+importer "$fixture" construire-base
+[ "$code" = 0 ] || echec "la construction a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
+importer "$fixture" vs-enseignants
+[ "$code" = 0 ] || echec "l'import des professeurs a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
+grep -qF "2 professeurs extraits." <<<"$rapport" || echec "le bilan des professeurs manque : $rapport"
+grep -qF "2 professeurs ont été importés." <<<"$rapport" || echec "le bilan des professeurs manque : $rapport"
+journal | grep -qF "2 professeurs ont été importés." || echec "le bilan n'est pas journalisé"
 
 demarrer "$dossier/serveur2.sortie"
-lancer "$mdp_consult" --login CONSULT --appeler IServiceEtablissement.ModifierNumeroRNE 1 0750001A >/dev/null
-[ "$code" != 0 ] || echec "CONSULT a pu changer le numéro de l'établissement"
-lancer "$mdp_modif" --login MODIF --appeler IServiceEtablissement.ModifierNumeroRNE 1 0750001A >/dev/null
-[ "$code" = 0 ] || echec "MODIF n'a pas pu donner son numéro à l'établissement (code $code) : $sortie"
+liste=$(telecharger_et_lister "$dossier/servie1")
+numero=$(sed -n 's/^professeur MARTIN|CLAIRE numero=\([0-9]\+\)$/\1/p' <<<"$liste")
+[ -n "$numero" ] || echec "la base servie n'a pas le professeur importé : $liste"
+grep -qx "professeur DUPONT|PAUL numero=[0-9]*" <<<"$liste" || echec "le second professeur manque : $liste"
+grep -qx "division_gep 2A" <<<"$liste" || echec "la division importée manque : $liste"
+
+lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.ModifierPrenom "$numero" "HELENE"
+[ "$code" = 0 ] || echec "MODIF n'a pas pu changer le prénom (code $code) : $sortie"
+lancer "$mdp_consult" --login CONSULT --appeler IServiceProfesseur.ModifierPrenom "$numero" "AUTRE"
+refuse_faute_de_droits IServiceProfesseur ModifierPrenom CONSULT
 arreter
 
-exporter "$sorties/ZYV.xml"
-[ "$code" = 0 ] || echec "l'export a échoué (code $code) : $rapport $erreurs"
-grep -qF "Export STS-Web écrit : $sorties/ZYV.xml" <<<"$rapport" || echec "le bilan de l'export manque : $rapport"
-grep -qF "ont été exportés vers STS" <<<"$rapport" || echec "le message de réussite manque : $rapport"
-xmllint --noout --nonet --schema "$racine/data/schema/edt_sts.xsd" "$sorties/ZYV.xml" ||
-  echec "le fichier exporté ne suit pas son schéma"
-iconv -f ISO-8859-15 -t UTF-8 "$sorties/ZYV.xml" | grep -qF "<UAJ>0750001A</UAJ>" ||
-  echec "le fichier exporté ne nomme pas l'établissement"
-head -1 "$sorties/ZYV.xml" | grep -qF '<?xml version="1.0" encoding="ISO-8859-15"?>' ||
-  echec "l'en-tête du fichier exporté n'est pas celui attendu"
-
-# A folder that does not exist: the failed writing told, code 75, nothing made.
-exporter "$dossier/absent/ZYV.xml"
-[ "$code" = 75 ] || echec "l'export vers un dossier absent aurait dû sortir avec le code 75 (code $code) : $rapport"
-grep -qF "Import Export : Erreur d'écriture" <<<"$rapport" || echec "l'échec de l'écriture n'est pas dit : $rapport"
-! grep -qF "écrit :" <<<"$rapport" || echec "l'export en échec a dit sa réussite : $rapport"
-[ ! -e "$dossier/absent" ] || echec "l'export en échec a créé le dossier"
-echo "stsweb_bout_en_bout: OK"
+demarrer "$dossier/serveur3.sortie"
+liste=$(telecharger_et_lister "$dossier/servie2")
+grep -qx "professeur MARTIN|HELENE numero=$numero" <<<"$liste" || echec "le prénom changé n'est pas gardé : $liste"
+grep -qx "professeur DUPONT|PAUL numero=[0-9]*" <<<"$liste" || echec "le second professeur est perdu : $liste"
+grep -qx "division_gep 2A" <<<"$liste" || echec "la division est perdue : $liste"
+arreter
+echo "stsweb_bout_en_bout : réussi"

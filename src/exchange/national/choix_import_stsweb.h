@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/type_info.h"
 #include "core/objet.h"
+#include "core/type_info.h"
 
 namespace nv {
 

@@ -6,13 +6,13 @@
 
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
+#include "exchange/gep/modele_gep.h"
 #include "exchange/national/lecteur_xml_sts.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/objectdb/transitoires.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
-#include "exchange/gep/modele_gep.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {
@@ -208,8 +208,8 @@ IPtr<IErreurStatut> TImportSTSWEB::TraiterProfPrincipaux() {
   sts::TImportExport& moteur = *FMoteur;
   const auto echec = [&erreur]() {
     if (!erreur)
-      erreur =
-          IPtr<IErreurStatut>(Creer<TErreurStatut>(MsgErreurProfesseursPrincipaux, TypeErreurStatuts{TS_WARNING, TS_TRACEDEBUG}));
+      erreur = IPtr<IErreurStatut>(
+          Creer<TErreurStatut>(MsgErreurProfesseursPrincipaux, TypeErreurStatuts{TS_WARNING, TS_TRACEDEBUG}));
     return false;
   };
   ParcourirDansOrdre<TArticleProfesseurPrincipal>(
@@ -222,8 +222,7 @@ IPtr<IErreurStatut> TImportSTSWEB::TraiterProfPrincipaux() {
           return echec();
         const uint32_t professeur = ProfesseurDeProfesseurGEP(professeurGEP);
         const TCardinalDynArray classes = base->FClasse->NumerosArticlesDeDivisionGEPNumero(divisionGEP);
-        if (professeur == 0 || professeur == base->FProfesseur->NumeroArticleVide() || classes.empty())
-          return echec();
+        if (professeur == 0 || professeur == base->FProfesseur->NumeroArticleVide() || classes.empty()) return echec();
         const uint32_t classe = classes.front();
         const TypeClasse stockee = base->FClasse->Get(classe);
         if (stockee.NumeroProfPrincipal == professeur || stockee.NumeroProfPrincipal2 == professeur) return true;

@@ -32,7 +32,7 @@ const std::string& Fixture() {
 
 // The questions answered in order; every question and message kept.
 struct TDialoguesEssai : IDialoguesImportSTSWEB {
-  std::string Fichier;  // empty: the file choice cancelled
+  std::string Fichier;                         // empty: the file choice cancelled
   std::vector<std::pair<bool, bool>> Options;  // one answer per opening; none left: cancelled
   bool DonneesValidees = true;
   std::vector<std::string> Questions;
@@ -54,9 +54,7 @@ struct TDialoguesEssai : IDialoguesImportSTSWEB {
     Questions.push_back("donnees");
     return DonneesValidees;
   }
-  void Message(const std::string& ATitre, const std::string& ATexte) override {
-    Messages.emplace_back(ATitre, ATexte);
-  }
+  void Message(const std::string& ATitre, const std::string& ATexte) override { Messages.emplace_back(ATitre, ATexte); }
 };
 
 struct TBaseVS {
@@ -168,10 +166,9 @@ TEST(ChoixImportSTSWEB, LesCasesRestentCoherentes) {
     EXPECT_FALSE(choix.Services().Actif);
     EXPECT_EQ(choix.GetChoix(), (EnsChoixImportSTSWEB{C::CISTS_MEF, C::CISTS_ENS}));
     EXPECT_EQ(TablesNonLuesSTSWEB(choix.GetChoix()),
-              (std::vector<const TClasse*>{&TTableImportExportDivision::ClasseStatique(),
-                                           &TTableImportExportGroupe::ClasseStatique(),
-                                           &TTableImportExportService::ClasseStatique(),
-                                           &TTableImportExportEnseignant::ClasseStatique()}));
+              (std::vector<const TClasse*>{
+                  &TTableImportExportDivision::ClasseStatique(), &TTableImportExportGroupe::ClasseStatique(),
+                  &TTableImportExportService::ClasseStatique(), &TTableImportExportEnseignant::ClasseStatique()}));
   }
   {
     // Teachers unchecked: keeping them unchecked and unavailable, the services still chosen.
@@ -180,7 +177,8 @@ TEST(ChoixImportSTSWEB, LesCasesRestentCoherentes) {
     choix.CocherEnseignant(false);
     EXPECT_FALSE(choix.AvecEnseignants().Coche);
     EXPECT_FALSE(choix.AvecEnseignants().Actif);
-    EXPECT_EQ(choix.GetChoix(), (EnsChoixImportSTSWEB{C::CISTS_MEF, C::CISTS_CLASSE, C::CISTS_GROUPE, C::CISTS_SERVICE}));
+    EXPECT_EQ(choix.GetChoix(),
+              (EnsChoixImportSTSWEB{C::CISTS_MEF, C::CISTS_CLASSE, C::CISTS_GROUPE, C::CISTS_SERVICE}));
   }
 }
 

@@ -7,6 +7,9 @@
 //       "matiere <libellé>|<code> couleur=<colour>", "classe <nom> effectif=<n>", "partie <classe>|<nom>",
 //       "salle <nom> capacite=<n> occurrences=<n> infos=<text>", "groupe_salles <groupe>|<salle>"; with
 //       pupils, "eleves <n> responsables <n> liens <n> en_classe <n> gestion_par_eleves <0|1>".
+//   nv_essai_base_import professeurs <base téléchargée> <dossier de travail>
+//       the same reading, then one line per named teacher, "professeur <nom>|<prénom> numero=<n>", and per
+//       GEP division and GEP group, "division_gep <nom>", "groupe_gep <nom>", sorted.
 //
 // Exit status: 0 done, 1 wrong usage or a base that cannot be read (the reason on the error output).
 #include <QCoreApplication>
@@ -20,7 +23,10 @@
 #include "core/flux.h"
 #include "core/support/textes_erreurs.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
@@ -81,11 +87,31 @@ void Lister(TNetBase& ANetBase) {
   for (const std::string& l : lignes) std::cout << l << "\n";
 }
 
+void ListerProfesseurs(TNetBase& ANetBase) {
+  // varies: a downloaded base is of the class its stream names.
+  auto* b = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!b) throw std::runtime_error("la base n'est pas une base du produit");
+  std::set<std::string> lignes;
+  for (uint32_t n : b->FProfesseur->NumerosArticles()) {
+    const TypeProfesseur p = b->FProfesseur->Get(n);
+    if (std::string(p.Nom).empty()) continue;
+    lignes.insert("professeur " + std::string(p.Nom) + "|" + std::string(p.Prenom) + " numero=" + std::to_string(n));
+  }
+  for (uint32_t n : b->FDivisionGEP->NumerosArticles())
+    if (const std::string nom = b->FDivisionGEP->Get(n).Nom.VersChaine(); !nom.empty())
+      lignes.insert("division_gep " + nom);
+  for (uint32_t n : b->FGroupeGEP->NumerosArticles())
+    if (const std::string nom = b->FGroupeGEP->Get(n).Nom.VersChaine(); !nom.empty())
+      lignes.insert("groupe_gep " + nom);
+  for (const std::string& l : lignes) std::cout << l << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 || std::string(argv[1]) != "lister") {
-    std::cerr << "Usage : nv_essai_base_import lister <base téléchargée> <dossier de travail>\n";
+  const std::string commande = argc == 4 ? argv[1] : "";
+  if (commande != "lister" && commande != "professeurs") {
+    std::cerr << "Usage : nv_essai_base_import lister|professeurs <base téléchargée> <dossier de travail>\n";
     return 1;
   }
   // The base's backup task arms a timer: the thread needs its application object.
@@ -96,7 +122,10 @@ int main(int argc, char** argv) {
     base->Ouvrir(test::DossierDonneesOutil(argv[3]));
     UniqueObjet<TFileStream> flux(Creer<TFileStream>(argv[2], fmOpenRead));
     if (!LireBaseDepuisFlux(*base->NetBase(), *flux)) throw std::runtime_error("la base téléchargée est illisible");
-    Lister(*base->NetBase());
+    if (commande == "lister")
+      Lister(*base->NetBase());
+    else
+      ListerProfesseurs(*base->NetBase());
     base->Fermer();
   } catch (const std::exception& e) {
     std::cerr << "nv_essai_base_import : " << test::TexteException(e) << "\n";
