@@ -102,7 +102,7 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
       if (ATypeTraitement == TG_ImporterVSEnseignants)
         TraiterVSEnseignants();
       else if (ATypeTraitement == TG_ConstruireBase || ATypeTraitement == TG_ImporterBaseGEPSupplementaire)
-        FMoteur->AddTrace(TraiterProfPrincipaux());
+        FMoteur->AddTrace(TraiterProfPrincipauxSTSWEB(*FMoteur));
     }
   }
   if (annule) return true;
@@ -202,10 +202,10 @@ void TImportSTSWEB::TraiterVSEnseignants() {
   FDialogues.Message(TitreRecuperationProfesseurs, FMessageVS);
 }
 
-IPtr<IErreurStatut> TImportSTSWEB::TraiterProfPrincipaux() {
+IPtr<IErreurStatut> TraiterProfPrincipauxSTSWEB(sts::TImportExport& AMoteur) {
   TBaseXiZYV* base = BaseOuNul();
   IPtr<IErreurStatut> erreur;
-  sts::TImportExport& moteur = *FMoteur;
+  sts::TImportExport& moteur = AMoteur;
   const auto echec = [&erreur]() {
     if (!erreur)
       erreur = IPtr<IErreurStatut>(

@@ -65,8 +65,6 @@ class TImportSTSWEB {
   IPtr<IErreurStatut> TransfererTables();
   // The teachers' services of the individuals then of the disciplines, and the summary message.
   void TraiterVSEnseignants();
-  // The principal teachers of the classes of the imported divisions: a warning on the first failure.
-  IPtr<IErreurStatut> TraiterProfPrincipaux();
 
  private:
   bool Preparer();
@@ -80,6 +78,13 @@ class TImportSTSWEB {
   std::string FMessageVS;
   uint8_t FOptionsImport = 0;
 };
+
+// The principal teachers read, each given to the class linked to its division's GEP division when the
+// teacher related to its individual's GEP teacher is neither of the class's: as its first principal
+// teacher when it has none, else as its second (replacing it); the warning
+// "Erreur lors du traitement d'affectation des professeurs principaux" at the first failure, which
+// stops the walk.
+IPtr<IErreurStatut> TraiterProfPrincipauxSTSWEB(sts::TImportExport& AMoteur);
 
 // The summary of a teachers' services import: the count of the teachers extracted when any, then the
 // created and the updated ones for the options asked, singular and plural as counted.

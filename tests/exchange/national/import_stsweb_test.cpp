@@ -15,8 +15,12 @@
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/national/lecteur_xml_sts.h"
 #include "exchange/national/support/base_essai_xml.h"
+#include "exchange/national/support/moteur_sts_essai.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -144,6 +148,65 @@ TEST(ImportSTSWEB, QuestionAnnuleeSansRienChanger) {
     EXPECT_TRUE(dialogues.Messages.empty());
   }
   EXPECT_EQ(base.Essai.Images(), images);
+}
+
+// The principal teacher of the fixture's first individual for division 2A, given to the class of its GEP
+// division: as its first when it has none, as its second in place of another when both are set, nothing
+// when it is already one of them; a class missing stops the walk with the warning.
+TEST(ImportSTSWEB, ProfesseursPrincipaux) {
+  struct TCas {
+    bool AvecClasse;
+    int PP1, PP2;  // 0 the empty teacher, 1 another teacher, 2 the imported one, 3 a third
+    int AttenduPP1, AttenduPP2;
+    bool Erreur;
+  } const cas[] = {{true, 0, 0, 2, 0, false},
+                   {true, 1, 3, 1, 2, false},
+                   {true, 1, 2, 1, 2, false},
+                   {true, 2, 3, 2, 3, false},
+                   {false, 0, 0, 0, 0, true}};
+  for (const TCas& c : cas) {
+    TBaseVS base;
+    TBaseXiZYV& b = base.Essai.B();
+    // The empty contract a new base holds, which a GEP division without contract takes.
+    if (b.FContrat->NumeroArticleVide() == 0)
+      b.FContrat->SetNumeroArticleVide(base.Essai.Base.Article(*b.FContrat, [](TypeContrat&) {}));
+    TMoteurSTSEssai m(G::TG_ConstruireBase);
+    const uint32_t individu =
+        m.Lire(TypeArticle::AR_INDIVIDU, {{"TYPE", "EPP"}, {"ID", "1001"}, {"NOM_USAGE", "MARTIN"}});
+    ASSERT_NE(m.Lire(TypeArticle::AR_PROF_PRINC, {{"CODE_STRUCTURE", "2A"}}, individu, TypeArticle::AR_INDIVIDU),
+              AucunArticle);
+    m.Lire(TypeArticle::AR_DIVISION, {{"CODE", "2A"}, {"EFFECTIF_PREVU", "30"}});
+    for (TypeArticle t : {TypeArticle::AR_INDIVIDU, TypeArticle::AR_DIVISION}) {
+      const IPtr<IErreurStatut> transfert = m.T(t)->TransfererVersPointeurGEP(&m.E);
+      ASSERT_EQ(transfert, nullptr) << transfert->GetMessage();
+    }
+    uint32_t professeurGEP = 0, divisionGEP = 0;
+    ASSERT_TRUE(m.E.Translater(TypeArticle::AR_INDIVIDU, individu, professeurGEP));
+    ASSERT_TRUE(m.E.Translater(TypeArticle::AR_DIVISION, 1, divisionGEP));
+    const auto professeur = [&](const char* ANom) {
+      return base.Essai.Base.Article(*b.FProfesseur, [&](TypeProfesseur& p) { p.Nom = ANom; });
+    };
+    const uint32_t vide = b.FProfesseur->NumeroArticleVide();
+    const uint32_t profs[] = {vide, professeur("AUTRE"), professeur("MARTIN"), professeur("TIERS")};
+    base.Essai.Base.Article(*b.FRelationProfesseurProfesseurGEP, [&](TypeRelationProfesseurProfesseurGEP& r) {
+      r.NumeroProfesseur = profs[2];
+      r.NumeroProfesseurGEP = professeurGEP;
+    });
+    const uint32_t classe = base.Essai.Base.Article(*b.FClasse, [&](TypeClasse& k) {
+      k.Nom = "2A";
+      k.NumeroDivisionGEP = c.AvecClasse ? divisionGEP : 0;
+      k.NumeroProfPrincipal = profs[c.PP1];
+      k.NumeroProfPrincipal2 = profs[c.PP2];
+    });
+    const IPtr<IErreurStatut> statut = TraiterProfPrincipauxSTSWEB(m.E);
+    EXPECT_EQ(statut != nullptr, c.Erreur) << c.PP1 << c.PP2;
+    if (statut) {
+      EXPECT_TRUE(statut->GetEstWarning());
+      EXPECT_EQ(statut->GetMessage(), MsgErreurProfesseursPrincipaux);
+    }
+    EXPECT_EQ(b.FClasse->Get(classe).NumeroProfPrincipal, profs[c.AttenduPP1]) << c.PP1 << c.PP2;
+    EXPECT_EQ(b.FClasse->Get(classe).NumeroProfPrincipal2, profs[c.AttenduPP2]) << c.PP1 << c.PP2;
+  }
 }
 
 TEST(ChoixImportSTSWEB, LesCasesRestentCoherentes) {
