@@ -103,6 +103,7 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
         TraiterVSEnseignants();
       else if (ATypeTraitement == TG_ConstruireBase || ATypeTraitement == TG_ImporterBaseGEPSupplementaire)
         FMoteur->AddTrace(TraiterProfPrincipauxSTSWEB(*FMoteur));
+      if (ATypeTraitement == TG_ConstruireBase) FDialogues.Rapport(LignesRapportSTSWEB(*FMoteur));
     }
   }
   if (annule) return true;

@@ -2,7 +2,7 @@
 // first (the data to take for a build or an additional base, the file and, for the teachers' services,
 // what to do with the teachers), the file read into the engine's tables, the tables handed to the base,
 // then what the processing kind does after: the teachers created and updated with their disciplines and
-// the summary message, or the principal teachers of the classes.
+// the summary message, or the principal teachers of the classes and, for a build, its report.
 //
 // The questions and messages go through `IDialoguesImportSTSWEB`, which the windowed program answers
 // with its dialogs and the headless one from its command line. A cancelled question ends the run at once
@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/erreur_statut.h"
 #include "exchange/national/choix_import_stsweb.h"
 #include "exchange/national/import_export.h"
+#include "exchange/national/rapport_stsweb.h"
 
 namespace nv {
 
@@ -44,6 +46,8 @@ class IDialoguesImportSTSWEB {
   // The data of the file to take; false: cancelled.
   virtual bool ChoixDonnees(TModeleChoixImportSTSWEB& AChoix) = 0;
   virtual void Message(const std::string& ATitre, const std::string& ATexte) = 0;
+  // The construction report of a build, shown modally.
+  virtual void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) = 0;
 };
 
 class TImportSTSWEB {

@@ -48,6 +48,10 @@ class TDialoguesSansFenetre : public IDialoguesImportSTSWEB {
     FDernierMessage = ATexte;
     FLigne(ATitre.empty() ? ATexte : ATitre + " : " + ATexte);
   }
+  void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) override {
+    FLigne(std::string(TitreRapportSTSWEB) + " : " + EnteteRapportSTSWEB);
+    for (const TLigneRapportSTSWEB& ligne : ALignes) FLigne(ligne.Texte);
+  }
   const std::string& DernierMessage() const { return FDernierMessage; }
 
  private:

@@ -59,6 +59,12 @@ struct TDialoguesEssai : IDialoguesImportSTSWEB {
     return DonneesValidees;
   }
   void Message(const std::string& ATitre, const std::string& ATexte) override { Messages.emplace_back(ATitre, ATexte); }
+  std::vector<TLigneRapportSTSWEB> LignesRapport;
+  bool RapportMontre = false;
+  void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) override {
+    RapportMontre = true;
+    LignesRapport = ALignes;
+  }
 };
 
 struct TBaseVS {
@@ -207,6 +213,31 @@ TEST(ImportSTSWEB, ProfesseursPrincipaux) {
     EXPECT_EQ(b.FClasse->Get(classe).NumeroProfPrincipal, profs[c.AttenduPP1]) << c.PP1 << c.PP2;
     EXPECT_EQ(b.FClasse->Get(classe).NumeroProfPrincipal2, profs[c.AttenduPP2]) << c.PP1 << c.PP2;
   }
+}
+
+// A build of the fixture: no establishment nor class created in the base (the GEP structures only), so no
+// establishment line and a classes line of the services' text alone; the complementary data read listed.
+TEST(ImportSTSWEB, RapportDeConstruction) {
+  TBaseVS base;
+  TBaseXiZYV& b = base.Essai.B();
+  if (b.FContrat->NumeroArticleVide() == 0)
+    b.FContrat->SetNumeroArticleVide(base.Essai.Base.Article(*b.FContrat, [](TypeContrat&) {}));
+  TDialoguesEssai dialogues;
+  dialogues.Fichier = Fixture();
+  TImportSTSWEB run(dialogues);
+  EXPECT_TRUE(run.Importer(TypeImportExport::IE_STSWEB, G::TG_ConstruireBase));
+  ASSERT_TRUE(dialogues.RapportMontre);
+  const auto texte = [](const char* ACle, const char* ADefaut) { return TexteTraduitOuDefaut(ACle, ADefaut); };
+  const std::vector<TLigneRapportSTSWEB> attendu = {
+      {" " + texte("FicRapportSTSWEBServices", "et leurs services"), true, true},
+      {texte("FicRapportSTSWEBDonneesComplementaire", "Les données complémentaires :"), true, false},
+      {"  - " + texte("FicRapportSTSWEBAHE", "les types d'heures"), false, false},
+      {"  - " + texte("FicRapportSTSWEBCivilite", "les civilités"), false, false},
+      {"  - " + texte("FicRapportSTSWEBIndemnite", "les indemnités"), false, false},
+      {"  - " + texte("FicRapportSTSWEBTauxPonderation", "les taux de pondération"), false, false},
+      {"  - " + texte("FicRapportSTSWEBModaliteCours", "les modalités de cours"), false, false},
+      {"  - " + texte("FicRapportSTSWEBContrat", "les contrats"), false, true}};
+  EXPECT_EQ(dialogues.LignesRapport, attendu);
 }
 
 TEST(ChoixImportSTSWEB, LesCasesRestentCoherentes) {
