@@ -36,7 +36,8 @@ bool ServiceDonneAUneClasse(const sts::TImportExport& AMoteur) {
   if (!services) return false;
   for (TypeRangArticle rang = 1; rang <= services->NombreArticles(); ++rang) {
     // exact: the services' table holds services.
-    auto* service = static_cast<TArticleService*>(services->AccederParNumero(services->NumeroDuRang(rang, 0), maTransitoire));
+    auto* service =
+        static_cast<TArticleService*>(services->AccederParNumero(services->NumeroDuRang(rang, 0), maTransitoire));
     if (!service) continue;
     const bool classe = !service->GetEstGroupe();
     service->LibererTransitoire();
@@ -58,7 +59,8 @@ std::vector<TLigneRapportSTSWEB> LignesRapportSTSWEB(const sts::TImportExport& A
       {Compte, "FicRapportSTSWEBClasse", "classes", &TTableImportExportDivision::ClasseStatique(), true, true},
       {SR_Principal, "FicRapportSTSWEBDonneesComplementaire", "Les données complémentaires :", nullptr, false},
       {SR_Secondaire, "FicRapportSTSWEBAHE", "les types d'heures", &TTableImportExportTypeAHE::ClasseStatique(), false},
-      {SR_Secondaire, "FicRapportSTSWEBCivilite", "les civilités", &TTableImportExportCivilite::ClasseStatique(), false},
+      {SR_Secondaire, "FicRapportSTSWEBCivilite", "les civilités", &TTableImportExportCivilite::ClasseStatique(),
+       false},
       {SR_Secondaire, "FicRapportSTSWEBIndemnite", "les indemnités", &TTableImportExportMEFStat4::ClasseStatique(),
        false},
       {SR_Secondaire, "FicRapportSTSWEBTauxPonderation", "les taux de pondération",
