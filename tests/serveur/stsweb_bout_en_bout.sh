@@ -28,6 +28,17 @@ telecharger_et_lister() {
   "$outil" professeurs "$1" "$dossier/travail" || echec "la base téléchargée n'a pas pu être lue"
 }
 
+aide=$("$construction/nv_serveur" --help)
+for option in "--importer-stsweb <fichier>" "--traitement <traitement>"; do
+  grep -qF -- "  $option" <<<"$aide" || echec "l'aide ne donne pas l'option $option"
+done
+# An unknown processing kind is refused with the command line.
+code=0
+"$construction/nv_serveur" --dossier "$dossier/autre" --importer-stsweb "$fixture" --traitement inconnu \
+  >/dev/null 2>&1 || code=$?
+[ "$code" = 64 ] || echec "un traitement inconnu aurait dû être refusé (code $code)"
+[ ! -e "$dossier/autre/Base.zyv" ] || echec "un traitement inconnu a créé une base"
+
 demarrer_avec_modif_et_consult
 arreter
 

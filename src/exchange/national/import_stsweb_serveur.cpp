@@ -15,16 +15,6 @@ namespace {
 
 using enum TypeTraitementGEP;
 
-const std::vector<std::pair<const char*, TypeTraitementGEP>>& Traitements() {
-  static const std::vector<std::pair<const char*, TypeTraitementGEP>> traitements = {
-      {"construire-base", TG_ConstruireBase},
-      {"base-supplementaire", TG_ImporterBaseGEPSupplementaire},
-      {"correspondances", TG_EtablirCorrespondances},
-      {"vs-enseignants", TG_ImporterVSEnseignants},
-      {"fichier-sts-edt", TG_ImporterFichier_STS_EDT}};
-  return traitements;
-}
-
 // The windows' answers as they open.
 class TDialoguesSansFenetre : public IDialoguesImportSTSWEB {
  public:
@@ -97,8 +87,11 @@ class TImportSTSWEBServeurProgramme : public TObjetInterfacable, public virtual 
 }  // namespace
 
 std::optional<TypeTraitementGEP> TraitementSTSWEBDeNom(const std::string& ANom) {
-  for (const auto& [nom, traitement] : Traitements())
-    if (ANom == nom) return traitement;
+  if (ANom == "construire-base") return TG_ConstruireBase;
+  if (ANom == "base-supplementaire") return TG_ImporterBaseGEPSupplementaire;
+  if (ANom == "correspondances") return TG_EtablirCorrespondances;
+  if (ANom == "vs-enseignants") return TG_ImporterVSEnseignants;
+  if (ANom == "fichier-sts-edt") return TG_ImporterFichier_STS_EDT;
   return std::nullopt;
 }
 

@@ -36,8 +36,7 @@ TEST(CaptureEcran, RapportDeConstructionSTSWEB) {
     const QRect r(ligne->mapTo(&fiche, QPoint(0, 0)), ligne->size());
     bool sombre = false;
     for (int y = r.top(); y <= r.bottom() && !sombre; ++y)
-      for (int x = r.left(); x <= r.right() && !sombre; ++x)
-        sombre = qGray(capture.pixel(x, y)) < 100;
+      for (int x = r.left(); x <= r.right() && !sombre; ++x) sombre = qGray(capture.pixel(x, y)) < 100;
     EXPECT_TRUE(sombre) << ligne->text().toStdString();
   }
   EXPECT_TRUE(fiche.Lignes[0]->font().bold());
