@@ -116,14 +116,20 @@ void TCorrespondanceImport::ChangerChampSource(std::string_view AOldChampSource,
 
 bool TCorrespondanceImport::NotifierDonneeImport(std::string_view AChampSource,
                                                  const TOptionsFormatImportExport* AFormat, const std::string& AData) {
-  TChampImport* champ = GetAssocie(AChampSource);
+  const int32_t position = Chercher(AChampSource);
+  return position >= 0 && NotifierDonneeImport(position, AFormat, AData);
+}
+
+bool TCorrespondanceImport::NotifierDonneeImport(int32_t AIndex, const TOptionsFormatImportExport* AFormat,
+                                                 const std::string& AData) {
+  TChampImport* champ = GetAssocie(AIndex);
   if (!champ) return false;
   try {
     champ->SetFrom(AData, AFormat, FAutoCorrection);
   } catch (const EExceptionImportExport&) {
     throw;
   } catch (const std::exception& e) {
-    throw EWrappeurExceptionChampImportExport(std::string(AChampSource), e);
+    throw EWrappeurExceptionChampImportExport(GetChampSource(AIndex), e);
   }
   return true;
 }

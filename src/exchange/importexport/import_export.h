@@ -84,6 +84,8 @@ class TCorrespondanceImport : public TCorrespondanceImportExport {
   // comes back as `EWrappeurExceptionChampImportExport` with the column name.
   bool NotifierDonneeImport(std::string_view AChampSource, const TOptionsFormatImportExport* AFormat,
                             const std::string& AData);
+  // The same for the column at that position of the list.
+  bool NotifierDonneeImport(int32_t AIndex, const TOptionsFormatImportExport* AFormat, const std::string& AData);
   // The position of the name in the sorted list, or -(insertion point + 1).
   int32_t Chercher(std::string_view AChampSource) const;
 

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <atomic>
@@ -111,6 +112,29 @@ std::string ValeurEnTexte(const QVariant& AValeur) {
     return texte;
   }
   return EnTexte(AValeur.toString());
+}
+
+// The UTF-8 form of a text into ADestin, its storage kept from one value to the next.
+void EnTexte(QStringView ATexte, std::string& ADestin) {
+  ADestin.clear();
+  const char16_t* c = ATexte.utf16();
+  const char16_t* const fin = c + ATexte.size();
+  while (c != fin && *c < 0x80) ADestin.push_back(static_cast<char>(*c++));
+  if (c != fin) ADestin += QStringView(c, fin).toUtf8().toStdString();
+}
+
+// The same into ADestin, a text read in place (toString() would copy it) and an integer written directly.
+void ValeurEnTexteDans(const QVariant& AValeur, std::string& ADestin) {
+  const int type = AValeur.typeId();
+  if (type == QMetaType::QString && !AValeur.isNull()) {
+    EnTexte(*static_cast<const QString*>(AValeur.constData()), ADestin);
+    return;
+  }
+  if (type == QMetaType::LongLong && !AValeur.isNull()) {
+    ADestin = std::to_string(AValeur.toLongLong());
+    return;
+  }
+  ADestin = ValeurEnTexte(AValeur);
 }
 
 std::atomic<uint32_t> GNumeroConnexion{0};
@@ -322,7 +346,8 @@ void TSourceImportSQL::ImporterTuple(TCorrespondanceImport* ACorresp) {
     const std::string& nom = FNomsIndexes[i];
     if (indexes[i] < 0) throw EChampSQLInconnu(FormaterMessage(ChargerChaineRessource(GMsgChampSQLInconnu), {nom}));
     if (!ACorresp->GetAssocie(static_cast<int32_t>(i))) continue;
-    ACorresp->NotifierDonneeImport(nom, FOptionsFormat, ValeurEnTexte(requete.value(indexes[i])));
+    ValeurEnTexteDans(requete.value(indexes[i]), FValeur);
+    ACorresp->NotifierDonneeImport(static_cast<int32_t>(i), FOptionsFormat, FValeur);
   }
   if (FProgression) FProgression->SetValeur(static_cast<uint32_t>(FCompteur));
 }

@@ -80,6 +80,7 @@ class TSourceImportSQL : public TSourceImport {
   int32_t FCompteur = 0;
   std::vector<std::string> FNomsIndexes;
   std::vector<int32_t> FIndexes;
+  std::string FValeur;  // the cell being given to its field
 };
 
 // The user's settings for an SQL source.
