@@ -4,19 +4,29 @@
 #include <utility>
 
 #include "app/affichages_listes.h"
+#include "app/proprietes.h"
 #include "core/flux.h"
 #include "core/valeurs_session.h"
 #include "exchange/import_produit/import_zyv.h"
+#include "exchange/importexport/source_ldap.h"
+#include "exchange/importexport/source_sql.h"
 #include "exchange/importexport/sources_texte.h"
 
 namespace nv {
 
 TModeleImportDonnees::TModeleImportDonnees(bool ASourceClipboard, std::string ADossierBase,
                                            TAfficheurErreurFormat AAfficherErreur)
-    : FSourceClipboard(ASourceClipboard),
+    : TModeleImportDonnees(ASourceClipboard ? tsiClipboard : tsiTexteAvecSeparateur, std::move(ADossierBase),
+                           std::move(AAfficherErreur)) {}
+
+TModeleImportDonnees::TModeleImportDonnees(TypeSourceImport AGenre, std::string ADossierBase,
+                                           TAfficheurErreurFormat AAfficherErreur)
+    : FGenre(AGenre),
+      FSourceClipboard(AGenre == tsiClipboard),
       FDossierBase(std::move(ADossierBase)),
-      FViewBase(Creer<TViewImportBaseZYV>(tsiTexteAvecSeparateur)),
-      FViewSimul(Creer<TViewImportSimulationZYV>(tsiTexteAvecSeparateur)),
+      // The clipboard offers the text file's tables; its view takes its kind when the window shows.
+      FViewBase(Creer<TViewImportBaseZYV>(FSourceClipboard ? tsiTexteAvecSeparateur : AGenre)),
+      FViewSimul(Creer<TViewImportSimulationZYV>(FSourceClipboard ? tsiTexteAvecSeparateur : AGenre)),
       FSauvegardeProps(Creer<TImportExportSauvegardeFormat>(std::move(AAfficherErreur))),
       FCorrespSauvee(Creer<TCorrespondanceImport>(false)) {
   if (FViewBase->GetNombreTables() > 0) FViewBase->SetTableActive(0);
@@ -47,6 +57,7 @@ void TModeleImportDonnees::AdapterCadre() {
   } else if (!planning && !FColonnes) {
     FPlanning.reset();
     FColonnes = std::make_unique<TModeleSelectionChamps>();
+    if (SourceBase()) FColonnes->SetListeAvecSupression();
     FColonnes->SetSurListeChange([this] { SurModificationChamp(); });
   }
 }
@@ -82,6 +93,10 @@ void TModeleImportDonnees::Afficher() {
 
 void TModeleImportDonnees::Rafraichir(bool ARelire) {
   TImport* table = TableCourante();
+  if (table && SourceBase()) {
+    RafraichirBase(table, ARelire);
+    return;
+  }
   if (!table || (!FStream && !FSourceClipboard)) return;
   if (FStream) FViewSimul->SetFichier(FStream.get(), FNomFichierSource);
   table->PreparerImport(FViewSimul->FOptionsFormat.get());
@@ -90,6 +105,124 @@ void TModeleImportDonnees::Rafraichir(bool ARelire) {
     FPlanning->Init(FViewSimul.get(), vue, table, FCorrespSauvee.get(), ARelire);
   else
     FColonnes->Init(FViewSimul.get(), vue, table, FCorrespSauvee.get(), ARelire);
+}
+
+UniqueObjet<TSourceImport> TModeleImportDonnees::CreerSourceBase(bool EnSimulation,
+                                                                 const std::vector<std::string>* AColonnes) const {
+  const TViewImportSimulationZYV& vue = *FViewSimul;
+  const int32_t lignes = EnSimulation ? vue.FViewSource->FNombreLignesASimuler : -1;
+  if (FGenre == tsiSQL) {
+    UniqueObjet<TSourceImportSQL> sql(Creer<TSourceImportSQL>(vue.FConnexion, vue.FRequete, vue.FOptionsFormat.get()));
+    sql->InitialiserListeChamps();
+    if (AColonnes) {
+      // The columns chosen before that the result still has.
+      std::vector<std::string> gardees;
+      for (const std::string& nom : *AColonnes)
+        for (const std::string& colonne : sql->TousLesChampsSource())
+          if (ComparerNomsChamps(nom, colonne) == 0) gardees.push_back(colonne);
+      sql->SetListeChamps(gardees);
+    }
+    sql->FNombreLignes = lignes;
+    return UniqueObjet<TSourceImport>(sql.release());
+  }
+  UniqueObjet<TSourceImportLDAP> ldap(
+      Creer<TSourceImportLDAP>(vue.FLogin, vue.FMotDePasse, vue.FUrl, vue.FRacine, vue.FFiltre));
+  ldap->FConnexionAnonyme = vue.FAnonyme;
+  const TProprietes* general =
+      FSauvegardeProps->FProprietes
+          ? FSauvegardeProps->FProprietes->Get(NoeudGeneralFormat, static_cast<TProprietes*>(nullptr))
+          : nullptr;
+  ldap->FLiaisonEnClairAutorisee = general && general->Get("LIAISONENCLAIR", false);
+  ldap->FNombreLignes = lignes;
+  ldap->SetObjet(vue.FObjet);
+  // The class's attributes, mandatory first; without a class, the columns chosen before.
+  if (!vue.FObjet.empty()) ldap->InitialiserListeChamps(vue.FObjet);
+  if (AColonnes) ldap->SetListeChamps(*AColonnes);
+  return UniqueObjet<TSourceImport>(ldap.release());
+}
+
+void TModeleImportDonnees::RafraichirBase(TImport* ATable, bool ARelire) {
+  ATable->PreparerImport(FViewSimul->FOptionsFormat.get());
+  TViewImportExportTable* vue = FViewBase->FViewTable.get();
+  if (!FColonnes) return;
+  if (!ARelire && FSourceApercu) {
+    FColonnes->Init(FViewSimul.get(), vue, FSourceApercu.get(), ATable, FCorrespApercu.get(), FCorrespSauvee.get());
+    return;
+  }
+  const TViewImportSimulationZYV& reglages = *FViewSimul;
+  const std::string signature =
+      FGenre == tsiSQL ? reglages.FConnexion + '\n' + reglages.FRequete
+                       : reglages.FUrl + '\n' + reglages.FRacine + '\n' + reglages.FObjet + '\n' + reglages.FFiltre;
+  // The columns kept for the same connection and query, or directory, class and filter; any change of
+  // those lists them all again.
+  const bool garder = FSourceApercu != nullptr && signature == FSignatureApercu;
+  const std::vector<std::string> colonnes = ColonnesApercu();
+  UniqueObjet<TSourceImport> source;
+  FErreurSource.clear();
+  const bool renseignee =
+      FGenre == tsiSQL ? !reglages.FConnexion.empty() && !reglages.FRequete.empty() : !reglages.FUrl.empty();
+  if (renseignee) try {
+      source = CreerSourceBase(true, garder ? &colonnes : nullptr);
+    } catch (const EExceptionImportExport& e) {
+      FErreurSource = e.what();
+    }
+  FSignatureApercu = source ? signature : std::string();
+  UniqueObjet<TCorrespondanceImport> correspondance(source ? Creer<TCorrespondanceImport>(false) : nullptr);
+  // The frame leaves the previous source before it goes.
+  FColonnes->Init(FViewSimul.get(), vue, source.get(), ATable, correspondance.get(), FCorrespSauvee.get());
+  FSourceApercu = std::move(source);
+  FCorrespApercu = std::move(correspondance);
+}
+
+std::vector<std::string> TModeleImportDonnees::ColonnesApercu() const {
+  if (!FSourceApercu) return {};
+  if (FSourceApercu->InheritsFrom(TSourceImportSQL::ClasseStatique()))
+    return static_cast<TSourceImportSQL*>(FSourceApercu.get())->GetListeChamps();
+  return static_cast<TSourceImportLDAP*>(FSourceApercu.get())->GetListeChamps();
+}
+
+bool TModeleImportDonnees::InitChoixColonnes(TModeleChoixColonnes& AChoix) const {
+  if (!FSourceApercu) return false;
+  AChoix.InitChamps(FSourceApercu.get());
+  return true;
+}
+
+void TModeleImportDonnees::ColonnesChoisies() {
+  if (FColonnes && FSourceApercu) FColonnes->ColonnesChoisies();
+  FParametresModifies = true;
+}
+
+void TModeleImportDonnees::SetConnexion(const std::string& AConnexion) {
+  FViewSimul->FConnexion = AConnexion;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetRequete(const std::string& ARequete) {
+  FViewSimul->FRequete = ARequete;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetAnnuaire(const std::string& AUrl, const std::string& ARacine) {
+  FViewSimul->FUrl = AUrl;
+  FViewSimul->FRacine = ARacine;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetLiaison(bool AAnonyme, const std::string& ALogin, const std::string& AMotDePasse) {
+  FViewSimul->FAnonyme = AAnonyme;
+  FViewSimul->FLogin = ALogin;
+  FViewSimul->FMotDePasse = AMotDePasse;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetObjet(const std::string& AObjet) {
+  FViewSimul->FObjet = AObjet;
+  Modifier(true);
+}
+
+void TModeleImportDonnees::SetFiltre(const std::string& AFiltre) {
+  FViewSimul->FFiltre = AFiltre;
+  Modifier(true);
 }
 
 bool TModeleImportDonnees::ChoisirFichier(const std::string& AFichier, std::string& AErreur) {
@@ -201,7 +334,13 @@ std::string TModeleImportDonnees::Importer(IPtr<IProgression> AProgression) {
   // The preview's source stays the view's once the import's own is freed.
   TSourceImport* const apercu = FViewSimul->FViewSource->FSource;
   try {
-    source.reset(FViewSimul->InitSourceImport(false));
+    if (SourceBase()) {
+      // Every row of the columns the preview keeps.
+      const std::vector<std::string> colonnes = ColonnesApercu();
+      if (FSourceApercu) source = CreerSourceBase(false, &colonnes);
+    } else {
+      source.reset(FViewSimul->InitSourceImport(false));
+    }
     if (source) {
       TCorrespondanceImport* fraiche = nullptr;
       source->InitialiserCorrespondance(fraiche);

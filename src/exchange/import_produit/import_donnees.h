@@ -15,13 +15,20 @@
 // table's run, its report answered; whatever happens the source and its mapping are freed and the lists
 // of the current display refreshed before the import's own error leaves.
 //
-// Ownership: the model owns its views, format reader, saved mapping, stream and frame model. Threads: the
-// main thread.
+// An SQL or LDAP source (`tsiSQL`, `tsiLDAP`): the connection's or the directory's settings in place of
+// the file, read from the format and changed by their panel; the preview reads its lines from a source of
+// the model's, through the columns' frame in deletion mode with its column choice; a source that cannot
+// be read leaves the preview empty with its message (`ErreurSource`). The import reads every row of a new
+// source with the preview's chosen columns.
+//
+// Ownership: the model owns its views, format reader, saved mapping, stream, preview source and frame
+// model. Threads: the main thread.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/objet.h"
 #include "exchange/import_produit/selection_planning.h"
@@ -40,6 +47,8 @@ class TModeleImportDonnees {
  public:
   // AAfficherErreur shows a format that cannot be read (loaded by the operator).
   TModeleImportDonnees(bool ASourceClipboard, std::string ADossierBase, TAfficheurErreurFormat AAfficherErreur = {});
+  // Any kind of source.
+  TModeleImportDonnees(TypeSourceImport AGenre, std::string ADossierBase, TAfficheurErreurFormat AAfficherErreur = {});
   ~TModeleImportDonnees();
   TModeleImportDonnees(const TModeleImportDonnees&) = delete;
   TModeleImportDonnees& operator=(const TModeleImportDonnees&) = delete;
@@ -53,6 +62,18 @@ class TModeleImportDonnees {
 
   // The file the operator confirmed, opened read-only; false, with the reason, when it cannot be.
   bool ChoisirFichier(const std::string& AFichier, std::string& AErreur);
+
+  // The connection's panel (SQL): its text of key=value pairs and the table's query.
+  void SetConnexion(const std::string& AConnexion);
+  void SetRequete(const std::string& ARequete);
+  // The directory's panel (LDAP): the server's URL, the root, the bind, the object class and the filter.
+  void SetAnnuaire(const std::string& AUrl, const std::string& ARacine);
+  void SetLiaison(bool AAnonyme, const std::string& ALogin, const std::string& AMotDePasse);
+  void SetObjet(const std::string& AObjet);
+  void SetFiltre(const std::string& AFiltre);
+  // The column choice over the preview's source (false without one), then the columns it keeps.
+  bool InitChoixColonnes(TModeleChoixColonnes& AChoix) const;
+  void ColonnesChoisies();
 
   // The option handlers.
   void ChoisirSeparateur(char ACode, const std::string& AAutre);
@@ -73,7 +94,13 @@ class TModeleImportDonnees {
   bool FermerApresImport() const;
   bool DureeEnSequence() const;
   char SeparateurListe() const;
-  bool PanneauSourceVisible() const { return !FSourceClipboard; }
+  TypeSourceImport Genre() const { return FGenre; }
+  bool PanneauSourceVisible() const { return FGenre == tsiTexteAvecSeparateur; }
+  bool PanneauConnexionVisible() const { return FGenre == tsiSQL; }
+  bool PanneauAnnuaireVisible() const { return FGenre == tsiLDAP; }
+  bool SourceBase() const { return FGenre == tsiSQL || FGenre == tsiLDAP; }
+  // Why the SQL or LDAP source cannot be read now, or empty.
+  const std::string& ErreurSource() const { return FErreurSource; }
   bool SeparateurListeVisible() const;
   bool DureeEnSequenceVisible() const;
   std::string NomFormat() const;
@@ -99,7 +126,13 @@ class TModeleImportDonnees {
  private:
   void AdapterCadre();
   void Modifier(bool ARafraichir);
+  void RafraichirBase(TImport* ATable, bool ARelire);
+  // A new SQL or LDAP source over the settings: the preview's lines or every row, the chosen columns.
+  UniqueObjet<TSourceImport> CreerSourceBase(bool EnSimulation, const std::vector<std::string>* AColonnes) const;
+  // The columns the preview's source keeps, or none.
+  std::vector<std::string> ColonnesApercu() const;
 
+  TypeSourceImport FGenre;
   bool FSourceClipboard;
   std::string FDossierBase;
   UniqueObjet<TFileStream> FStream;
@@ -109,6 +142,10 @@ class TModeleImportDonnees {
   UniqueObjet<TViewImportSimulationZYV> FViewSimul;
   UniqueObjet<TImportExportSauvegardeFormat> FSauvegardeProps;
   UniqueObjet<TCorrespondanceImport> FCorrespSauvee;
+  UniqueObjet<TSourceImport> FSourceApercu;
+  UniqueObjet<TCorrespondanceImport> FCorrespApercu;
+  std::string FErreurSource;
+  std::string FSignatureApercu;  // the settings the preview's source was made over
   std::unique_ptr<TModeleSelectionChamps> FColonnes;
   std::unique_ptr<TModeleSelectionPlanning> FPlanning;
   bool FParametresModifies = false;

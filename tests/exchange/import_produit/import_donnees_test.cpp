@@ -1,11 +1,16 @@
 // The import window's model on the test base: a file and the clipboard (the tab, no file panel) imported
 // with their report, the format saved under the session value and read back by the next window, a skip
 // count outside 1 to 5 shown as "2" and kept, the planning table swapping frames, the save prompt on hide,
-// and bad input (binary bytes, a line of 10 MB, a format with an external entity): a clear message,
-// nothing imported, every table's dump identical, the lists refreshed before the error leaves.
+// an SQL source through its connection panel (the frame in deletion mode, its column choice, a refused
+// connection or query with its message), and bad input (binary bytes, a line of 10 MB, a format with an
+// external entity): a clear message, nothing imported, every table's dump identical, the lists refreshed
+// before the error leaves.
 #include "exchange/import_produit/import_donnees.h"
 
 #include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "core/support/versions.h"
 #include "core/valeurs_session.h"
 #include "exchange/import_produit/support/base_import_essai.h"
+#include "exchange/importexport/selection_champs.h"
 #include "exchange/importexport/sources_texte.h"
 
 namespace nv::test {
@@ -182,6 +188,113 @@ TEST_F(ImportDonnees, UneEntreeIllisibleNImporteRienEtNeChangeAucuneTable) {
   ASSERT_EQ(Erreurs.size(), 1u);
   EXPECT_EQ(modele->ViewSimul().FConnexion.find("CONFIDENTIEL"), std::string::npos);
   EXPECT_EQ(E.Images(), images);
+}
+
+// A SQLite file of subjects, with a third column nothing maps.
+std::string BaseMatieres(const std::string& AChemin) {
+  {
+    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("essai_fenetre"));
+    base.setDatabaseName(QString::fromStdString(AChemin));
+    EXPECT_TRUE(base.open());
+    QSqlQuery q(base);
+    EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE m (libelle TEXT, code TEXT, note TEXT)")));
+    EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO m VALUES ('HISTOIRE', 'HG', 'x'), ('PHYSIQUE', 'PC', 'y')")));
+    base.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("essai_fenetre"));
+  return "PILOTE=SQLITE;BASE=" + AChemin;
+}
+
+// The window on an SQL source: the connection's panel, the frame in deletion mode with its column choice,
+// the chosen columns kept while the query stays, the rows imported, the format read back by the next window.
+TEST_F(ImportDonnees, UneSourceSQLParLePanneauDeConnexion) {
+  const std::string connexion = BaseMatieres(D.Chemin() + "/matieres.sqlite");
+  auto modele = std::make_unique<TModeleImportDonnees>(tsiSQL, D.Chemin());
+  modele->ChoisirTableSelonMode();
+  modele->Afficher();
+  EXPECT_TRUE(modele->PanneauConnexionVisible());
+  EXPECT_FALSE(modele->PanneauSourceVisible());
+  EXPECT_FALSE(modele->PanneauAnnuaireVisible());
+  EXPECT_EQ(modele->Colonnes()->NbColonnes(), 0);
+  EXPECT_EQ(modele->ErreurSource(), "");
+  modele->SetConnexion(connexion);
+  modele->SetRequete("SELECT libelle, code, note FROM m ORDER BY code");
+  ASSERT_EQ(modele->ErreurSource(), "");
+  ASSERT_TRUE(modele->Colonnes()->ModeSuppression());
+  ASSERT_EQ(modele->Colonnes()->NbColonnes(), 3);
+  EXPECT_EQ(modele->Colonnes()->Entetes(0).front(), "libelle");
+  EXPECT_EQ(modele->Colonnes()->Cellule(0, 0).Texte, "HISTOIRE");
+  Associer(*modele, 0, "LIBELLE");
+  Associer(*modele, 1, "CODE");
+  modele->Colonnes()->SupprimerColonne(2);
+  // Another option reads the source again with the same columns.
+  modele->SetToutVisualiser(true);
+  ASSERT_EQ(modele->Colonnes()->NbColonnes(), 2);
+  EXPECT_EQ(modele->Colonnes()->MessageManquants(), "");
+  TModeleChoixColonnes choix;
+  ASSERT_TRUE(modele->InitChoixColonnes(choix));
+  EXPECT_EQ(choix.Champs(), (std::vector<std::string>{"libelle", "code", "note"}));
+  EXPECT_EQ(choix.CocheEntete(), TModeleChoixColonnes::tceCertaines);
+  choix.Basculer(2);
+  choix.Valider();
+  modele->ColonnesChoisies();
+  EXPECT_EQ(modele->Colonnes()->NbColonnes(), 3);
+  choix.Basculer(2);
+  choix.Valider();
+  modele->ColonnesChoisies();
+  ASSERT_EQ(modele->Colonnes()->NbColonnes(), 2);
+
+  std::vector<std::string> attendues = Matieres();
+  const std::string rapport = modele->Importer(IPtr<IProgression>());
+  EXPECT_NE(rapport.find("- 2 matières ont été ajoutées"), std::string::npos) << rapport;
+  attendues.insert(attendues.end(), {"HISTOIRE", "PHYSIQUE"});
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(Matieres(), attendues);
+
+  // The connection and the query saved with the mapping; the next window previews them again.
+  modele->EnregistrerFormat(D.Chemin() + "/Matieres SQL.XML");
+  modele.reset();
+  auto relu = std::make_unique<TModeleImportDonnees>(tsiSQL, D.Chemin());
+  relu->ChoisirTableSelonMode();
+  relu->Afficher();
+  EXPECT_EQ(relu->ViewSimul().FConnexion, connexion);
+  EXPECT_EQ(relu->ViewSimul().FRequete, "SELECT libelle, code, note FROM m ORDER BY code");
+  ASSERT_EQ(relu->Colonnes()->NbColonnes(), 3);
+  EXPECT_EQ(relu->Colonnes()->Entetes(0).back(),
+            "* " + relu->ViewBase().FViewTable->GetLibelleChampParNom("LIBELLE", false));
+  EXPECT_FALSE(relu->DoitProposerEnregistrement(false));
+}
+
+// A connection or a query the source refuses: its message, an empty preview, nothing imported.
+TEST_F(ImportDonnees, UneSourceSQLRefuseeDonneSonMessage) {
+  const std::string connexion = BaseMatieres(D.Chemin() + "/matieres.sqlite");
+  struct Cas {
+    std::string Connexion, Requete, Message;
+  };
+  const std::vector<Cas> cas = {
+      {"PILOTE=SQLITE;BASE=" + D.Chemin() + "/absente.sqlite", "SELECT libelle FROM m",
+       "Erreur durant la connection à la base de données."},
+      {connexion, "INSERT INTO m VALUES ('CHIMIE', 'CH', 'z')", "Erreur pendant la requete SQL."},
+      {connexion, "SELECT libelle FROM m; DROP TABLE m", "Erreur pendant la requete SQL."},
+  };
+  const std::vector<std::string> avant = Matieres();
+  for (const Cas& c : cas) {
+    auto modele = std::make_unique<TModeleImportDonnees>(tsiSQL, D.Chemin());
+    modele->ChoisirTableSelonMode();
+    modele->SetConnexion(c.Connexion);
+    modele->SetRequete(c.Requete);
+    EXPECT_EQ(modele->ErreurSource(), c.Message) << c.Requete;
+    EXPECT_EQ(modele->Colonnes()->NbColonnes(), 0);
+    EXPECT_EQ(modele->Importer(IPtr<IProgression>()), "");
+    EXPECT_EQ(Matieres(), avant);
+  }
+  // The file is unchanged: the next read finds the two rows.
+  auto modele = std::make_unique<TModeleImportDonnees>(tsiSQL, D.Chemin());
+  modele->ChoisirTableSelonMode();
+  modele->SetConnexion(connexion);
+  modele->SetRequete("SELECT libelle, code FROM m");
+  EXPECT_EQ(modele->ErreurSource(), "");
+  EXPECT_EQ(modele->Colonnes()->NbLignes(), 2);
 }
 
 }  // namespace NV_FICHIER
