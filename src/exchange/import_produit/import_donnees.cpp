@@ -146,7 +146,9 @@ void TModeleImportDonnees::RafraichirBase(TImport* ATable, bool ARelire) {
   TViewImportExportTable* vue = FViewBase->FViewTable.get();
   if (!FColonnes) return;
   if (!ARelire && FSourceApercu) {
-    FColonnes->Init(FViewSimul.get(), vue, FSourceApercu.get(), ATable, FCorrespApercu.get(), FCorrespSauvee.get());
+    ApercuProtege([&] {
+      FColonnes->Init(FViewSimul.get(), vue, FSourceApercu.get(), ATable, FCorrespApercu.get(), FCorrespSauvee.get());
+    });
     return;
   }
   const TViewImportSimulationZYV& reglages = *FViewSimul;
@@ -157,21 +159,46 @@ void TModeleImportDonnees::RafraichirBase(TImport* ATable, bool ARelire) {
   // those lists them all again.
   const bool garder = FSourceApercu != nullptr && signature == FSignatureApercu;
   const std::vector<std::string> colonnes = ColonnesApercu();
-  UniqueObjet<TSourceImport> source;
   FErreurSource.clear();
   const bool renseignee =
       FGenre == tsiSQL ? !reglages.FConnexion.empty() && !reglages.FRequete.empty() : !reglages.FUrl.empty();
-  if (renseignee) try {
+  UniqueObjet<TSourceImport> source;
+  UniqueObjet<TCorrespondanceImport> correspondance;
+  try {
+    if (renseignee) {
       source = CreerSourceBase(true, garder ? &colonnes : nullptr);
-    } catch (const EExceptionImportExport& e) {
-      FErreurSource = e.what();
+      correspondance.reset(Creer<TCorrespondanceImport>(false));
     }
+    // The frame leaves the previous source before it goes.
+    FColonnes->Init(FViewSimul.get(), vue, source.get(), ATable, correspondance.get(), FCorrespSauvee.get());
+  } catch (const EExceptionImportExport& e) {
+    FErreurSource = e.what();
+    FColonnes->Init(FViewSimul.get(), vue, nullptr, ATable, nullptr, FCorrespSauvee.get());
+    source.reset();
+    correspondance.reset();
+  }
   FSignatureApercu = source ? signature : std::string();
-  UniqueObjet<TCorrespondanceImport> correspondance(source ? Creer<TCorrespondanceImport>(false) : nullptr);
-  // The frame leaves the previous source before it goes.
-  FColonnes->Init(FViewSimul.get(), vue, source.get(), ATable, correspondance.get(), FCorrespSauvee.get());
   FSourceApercu = std::move(source);
   FCorrespApercu = std::move(correspondance);
+}
+
+void TModeleImportDonnees::ApercuProtege(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const EExceptionImportExport& e) {
+    // The source read no more (a server gone, a query refused now): the preview empty with the reason.
+    FErreurSource = e.what();
+    FColonnes->Init(FViewSimul.get(), FViewBase->FViewTable.get(), nullptr, TableCourante(), nullptr,
+                    FCorrespSauvee.get());
+    FSourceApercu.reset();
+    FCorrespApercu.reset();
+    FSignatureApercu.clear();
+  }
+}
+
+void TModeleImportDonnees::SupprimerColonne(int32_t ACol) {
+  if (!FColonnes || !FSourceApercu || !FColonnes->ModeSuppression()) return;
+  ApercuProtege([&] { FColonnes->SupprimerColonne(ACol); });
 }
 
 std::vector<std::string> TModeleImportDonnees::ColonnesApercu() const {
@@ -188,7 +215,7 @@ bool TModeleImportDonnees::InitChoixColonnes(TModeleChoixColonnes& AChoix) const
 }
 
 void TModeleImportDonnees::ColonnesChoisies() {
-  if (FColonnes && FSourceApercu) FColonnes->ColonnesChoisies();
+  if (FColonnes && FSourceApercu) ApercuProtege([this] { FColonnes->ColonnesChoisies(); });
   FParametresModifies = true;
 }
 

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ class TModeleImportDonnees {
   // The column choice over the preview's source (false without one), then the columns it keeps.
   bool InitChoixColonnes(TModeleChoixColonnes& AChoix) const;
   void ColonnesChoisies();
+  // The frame's column left out of the preview's source (deletion mode).
+  void SupprimerColonne(int32_t ACol);
 
   // The option handlers.
   void ChoisirSeparateur(char ACode, const std::string& AAutre);
@@ -129,6 +132,8 @@ class TModeleImportDonnees {
   void RafraichirBase(TImport* ATable, bool ARelire);
   // A new SQL or LDAP source over the settings: the preview's lines or every row, the chosen columns.
   UniqueObjet<TSourceImport> CreerSourceBase(bool EnSimulation, const std::vector<std::string>* AColonnes) const;
+  // The preview's action; a source that fails in it is dropped, its message kept.
+  void ApercuProtege(const std::function<void()>& AAction);
   // The columns the preview's source keeps, or none.
   std::vector<std::string> ColonnesApercu() const;
 

@@ -226,7 +226,7 @@ TEST_F(ImportDonnees, UneSourceSQLParLePanneauDeConnexion) {
   EXPECT_EQ(modele->Colonnes()->Cellule(0, 0).Texte, "HISTOIRE");
   Associer(*modele, 0, "LIBELLE");
   Associer(*modele, 1, "CODE");
-  modele->Colonnes()->SupprimerColonne(2);
+  modele->SupprimerColonne(2);
   // Another option reads the source again with the same columns.
   modele->SetToutVisualiser(true);
   ASSERT_EQ(modele->Colonnes()->NbColonnes(), 2);
@@ -295,6 +295,21 @@ TEST_F(ImportDonnees, UneSourceSQLRefuseeDonneSonMessage) {
   modele->SetRequete("SELECT libelle, code FROM m");
   EXPECT_EQ(modele->ErreurSource(), "");
   EXPECT_EQ(modele->Colonnes()->NbLignes(), 2);
+}
+
+// A directory that does not answer, with or without the object class: its message, an empty preview.
+TEST_F(ImportDonnees, UnAnnuaireInjoignableDonneSonMessage) {
+  for (const char* objet : {"", "person"}) {
+    auto modele = std::make_unique<TModeleImportDonnees>(tsiLDAP, D.Chemin());
+    modele->ChoisirTableSelonMode();
+    EXPECT_TRUE(modele->PanneauAnnuaireVisible());
+    EXPECT_FALSE(modele->PanneauConnexionVisible());
+    modele->SetObjet(objet);
+    modele->SetAnnuaire("ldap://127.0.0.1:1/", "dc=essai");
+    EXPECT_EQ(modele->ErreurSource(), "Erreur durant la connexion à l'annuaire.") << objet;
+    EXPECT_EQ(modele->Colonnes()->NbColonnes(), 0);
+    EXPECT_TRUE(modele->Colonnes()->ModeSuppression());
+  }
 }
 
 }  // namespace NV_FICHIER
