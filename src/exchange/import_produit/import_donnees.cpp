@@ -134,10 +134,17 @@ UniqueObjet<TSourceImport> TModeleImportDonnees::CreerSourceBase(bool EnSimulati
           : nullptr;
   ldap->FLiaisonEnClairAutorisee = general && general->Get("LIAISONENCLAIR", false);
   ldap->FNombreLignes = lignes;
-  ldap->SetObjet(vue.FObjet);
-  // The class's attributes, mandatory first; without a class, the columns chosen before.
+  // The columns chosen before; else the class's attributes, mandatory first; else those the saved
+  // mapping gives a field.
   if (!vue.FObjet.empty()) ldap->InitialiserListeChamps(vue.FObjet);
-  if (AColonnes) ldap->SetListeChamps(*AColonnes);
+  if (AColonnes) {
+    ldap->SetListeChamps(*AColonnes);
+  } else if (vue.FObjet.empty()) {
+    std::vector<std::string> associees;
+    for (const TCorrespondanceImportExport::TypeEntree& entree : FCorrespSauvee->Entrees())
+      if (entree.Champ) associees.push_back(entree.Nom);
+    ldap->SetListeChamps(associees);
+  }
   return UniqueObjet<TSourceImport>(ldap.release());
 }
 
@@ -283,6 +290,7 @@ void TModeleImportDonnees::Modifier(bool ARafraichir) {
 }
 
 void TModeleImportDonnees::ChoisirSeparateur(char ACode, const std::string& AAutre) {
+  if (!FViewSimul->GetViewSourceTxt()) return;
   if (ACode != 0)
     FViewSimul->GetViewSourceTxt()->FSeparateurChamps = ACode;
   else if (!AAutre.empty())
@@ -291,16 +299,19 @@ void TModeleImportDonnees::ChoisirSeparateur(char ACode, const std::string& AAut
 }
 
 void TModeleImportDonnees::SetAutre(const std::string& AAutre) {
+  if (!FViewSimul->GetViewSourceTxt()) return;
   FViewSimul->GetViewSourceTxt()->FSeparateurChamps = AAutre.empty() ? '\0' : AAutre[0];
   Modifier(true);
 }
 
 void TModeleImportDonnees::SetLignesIgnorees(int32_t ANombre) {
+  if (!FViewSimul->GetViewSourceTxt()) return;
   FViewSimul->GetViewSourceTxt()->FNePasImporterXPremieresLignes = ANombre;
   Modifier(true);
 }
 
 void TModeleImportDonnees::SetSauterLignes(bool ASauter) {
+  if (!FViewSimul->GetViewSourceTxt()) return;
   FViewSimul->GetViewSourceTxt()->FAvecEntete = ASauter;
   Modifier(true);
 }
@@ -325,14 +336,22 @@ void TModeleImportDonnees::SetSeparateurListe(const std::string& ASeparateur) {
   Modifier(false);
 }
 
-char TModeleImportDonnees::Separateur() const { return FViewSimul->GetViewSourceTxt()->FSeparateurChamps; }
+char TModeleImportDonnees::Separateur() const {
+  // An SQL or LDAP source has no separator, nor lines to skip.
+  const TViewSourceImportTxt* vue = FViewSimul->GetViewSourceTxt();
+  return vue ? vue->FSeparateurChamps : '\0';
+}
 
 int32_t TModeleImportDonnees::ElementLignesIgnorees() const {
-  const int32_t nombre = FViewSimul->GetViewSourceTxt()->FNePasImporterXPremieresLignes;
+  const TViewSourceImportTxt* vue = FViewSimul->GetViewSourceTxt();
+  const int32_t nombre = vue ? vue->FNePasImporterXPremieresLignes : 1;
   return nombre >= 1 && nombre <= 5 ? nombre - 1 : 1;
 }
 
-bool TModeleImportDonnees::SauterLignes() const { return FViewSimul->GetViewSourceTxt()->FAvecEntete; }
+bool TModeleImportDonnees::SauterLignes() const {
+  const TViewSourceImportTxt* vue = FViewSimul->GetViewSourceTxt();
+  return vue && vue->FAvecEntete;
+}
 bool TModeleImportDonnees::ToutVisualiser() const { return FViewSimul->FViewSource->FNombreLignesASimuler == -1; }
 bool TModeleImportDonnees::FermerApresImport() const { return FViewSimul->OptionsFormatZYV()->FFermerApresAction; }
 bool TModeleImportDonnees::DureeEnSequence() const { return FViewSimul->OptionsFormatZYV()->FDureeEnSequence; }

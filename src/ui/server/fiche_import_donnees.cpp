@@ -3,12 +3,17 @@
 
 #include <filesystem>
 
+#include <QAction>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/chaines.h"
@@ -63,6 +68,43 @@ void RemplirMenuChampsImport(QMenu* AMenu, const std::vector<TypeElementMenuCham
   }
 }
 
+// The column choice: a checked line per column, the header's box checking all or none.
+bool DialogueChoixColonnes(TModeleChoixColonnes& AChoix, QWidget* AParent) {
+  QDialog dialogue(AParent);
+  dialogue.setWindowTitle(TexteImportQ("Choix des colonnes"));
+  auto* colonne = new QVBoxLayout(&dialogue);
+  auto* tout = new QCheckBox(TexteImportQ("Toutes les colonnes"), &dialogue);
+  auto* liste = new QListWidget(&dialogue);
+  const auto remplir = [&AChoix, tout, liste] {
+    const QSignalBlocker garde(liste);
+    liste->clear();
+    for (size_t i = 0; i < AChoix.Champs().size(); ++i) {
+      auto* item = new QListWidgetItem(TexteImportQ(AChoix.Champs()[i]), liste);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      item->setCheckState(AChoix.EstCoche(static_cast<int32_t>(i)) ? Qt::Checked : Qt::Unchecked);
+    }
+    tout->setCheckState(AChoix.CocheEntete() == TModeleChoixColonnes::tceToutes   ? Qt::Checked
+                        : AChoix.CocheEntete() == TModeleChoixColonnes::tceAucune ? Qt::Unchecked
+                                                                                  : Qt::PartiallyChecked);
+  };
+  remplir();
+  QObject::connect(liste, &QListWidget::itemChanged, &dialogue, [&AChoix, liste, &remplir](QListWidgetItem* AItem) {
+    AChoix.Basculer(liste->row(AItem));
+    remplir();
+  });
+  QObject::connect(tout, &QCheckBox::clicked, &dialogue, [&AChoix, &remplir] {
+    AChoix.BasculerTout();
+    remplir();
+  });
+  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogue);
+  QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, &QDialog::accept);
+  QObject::connect(boutons, &QDialogButtonBox::rejected, &dialogue, &QDialog::reject);
+  colonne->addWidget(tout);
+  colonne->addWidget(liste);
+  colonne->addWidget(boutons);
+  return dialogue.exec() == QDialog::Accepted;
+}
+
 void PeindreCelluleImport(QTableWidgetItem* AItem, const TypeCelluleSelection& ACellule) {
   AItem->setText(TexteImportQ(ACellule.Texte));
   AItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -77,11 +119,13 @@ void PeindreCelluleImport(QTableWidgetItem* AItem, const TypeCelluleSelection& A
 }  // namespace
 
 TFicheNewImport::TFicheNewImport(bool ASourceClipboard, const std::string& ADossierBase, QWidget* AOwner)
+    : TFicheNewImport(ASourceClipboard ? tsiClipboard : tsiTexteAvecSeparateur, ADossierBase, AOwner) {}
+
+TFicheNewImport::TFicheNewImport(TypeSourceImport AGenre, const std::string& ADossierBase, QWidget* AOwner)
     : TNvSkinFormArrondie(AOwner),
-      FModele(
-          std::make_unique<TModeleImportDonnees>(ASourceClipboard, ADossierBase, [this](const std::string& AErreur) {
-            if (Message) Message(Caption(), AErreur);
-          })) {
+      FModele(std::make_unique<TModeleImportDonnees>(AGenre, ADossierBase, [this](const std::string& AErreur) {
+        if (Message) Message(Caption(), AErreur);
+      })) {
   setObjectName("FicheNewImport");
   SetCaption("Import des données");
   ChoisirFichierSource = [this](std::string& AFichier) {
@@ -107,6 +151,7 @@ TFicheNewImport::TFicheNewImport(bool ASourceClipboard, const std::string& ADoss
     return AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTConfirmation,
                                  TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBYes, TZyVMsgDlgBtn::MDBNo}) == mrYes;
   };
+  ChoisirColonnes = [this](TModeleChoixColonnes& AChoix) { return DialogueChoixColonnes(AChoix, this); };
   Construire();
 }
 
@@ -115,6 +160,7 @@ TFicheNewImport::~TFicheNewImport() = default;
 void TFicheNewImport::Construire() {
   auto* colonne = new QVBoxLayout(Client());
   ConstruireSource(colonne);
+  ConstruireSourceBase(colonne);
   ConstruireOptions(colonne);
   ConstruireApercu(colonne);
   Connecter();
@@ -152,9 +198,41 @@ void TFicheNewImport::ConstruireSource(QVBoxLayout* AColonne) {
   AColonne->addWidget(PanelChoixSource);
 }
 
+void TFicheNewImport::ConstruireSourceBase(QVBoxLayout* AColonne) {
+  const auto champ = [](QWidget* AParent, QGridLayout* AGrille, int ALigne, int ACol, const char* ALibelle,
+                        const char* ANom) {
+    AGrille->addWidget(new QLabel(TexteImportQ(ALibelle), AParent), ALigne, ACol);
+    auto* edit = new QLineEdit(AParent);
+    edit->setObjectName(ANom);
+    AGrille->addWidget(edit, ALigne, ACol + 1);
+    return edit;
+  };
+  PanelConnexion = new QWidget(Client());
+  PanelConnexion->setObjectName("PanelConnexion");
+  auto* sql = new QGridLayout(PanelConnexion);
+  EditConnexion = champ(PanelConnexion, sql, 0, 0, "Connexion :", "EditConnexion");
+  EditRequete = champ(PanelConnexion, sql, 1, 0, "Requête :", "EditRequete");
+  AColonne->addWidget(PanelConnexion);
+
+  PanelAnnuaire = new QWidget(Client());
+  PanelAnnuaire->setObjectName("PanelAnnuaire");
+  auto* ldap = new QGridLayout(PanelAnnuaire);
+  EditUrl = champ(PanelAnnuaire, ldap, 0, 0, "Serveur :", "EditUrl");
+  EditRacine = champ(PanelAnnuaire, ldap, 0, 2, "Racine :", "EditRacine");
+  CBAnonyme = new QCheckBox(TexteImportQ("Connexion anonyme"), PanelAnnuaire);
+  ldap->addWidget(CBAnonyme, 1, 0);
+  EditLogin = champ(PanelAnnuaire, ldap, 1, 1, "Utilisateur :", "EditLogin");
+  EditMotDePasse = champ(PanelAnnuaire, ldap, 1, 3, "Mot de passe :", "EditMotDePasse");
+  EditMotDePasse->setEchoMode(QLineEdit::Password);
+  EditObjet = champ(PanelAnnuaire, ldap, 2, 0, "Objet :", "EditObjet");
+  EditFiltre = champ(PanelAnnuaire, ldap, 2, 2, "Filtre :", "EditFiltre");
+  AColonne->addWidget(PanelAnnuaire);
+}
+
 void TFicheNewImport::ConstruireOptions(QVBoxLayout* AColonne) {
   auto* options = new QGridLayout();
-  options->addWidget(new QLabel(TexteImportQ("Séparateur de champs :"), Client()), 0, 0);
+  auto* titreSeparateur = new QLabel(TexteImportQ("Séparateur de champs :"), Client());
+  options->addWidget(titreSeparateur, 0, 0);
   SelTab = new QRadioButton(TexteImportQ("Tabulation"), Client());
   SelPointVirgule = new QRadioButton(TexteImportQ("Point virgule"), Client());
   SelEspace = new QRadioButton(TexteImportQ("Espace"), Client());
@@ -172,7 +250,10 @@ void TFicheNewImport::ConstruireOptions(QVBoxLayout* AColonne) {
   for (int32_t i = 1; i <= 5; ++i) ComboLignesIgnorees->addItem(QString::number(i));
   options->addWidget(CBChampsPremiereLigne, 1, 0);
   options->addWidget(ComboLignesIgnorees, 1, 1);
-  options->addWidget(new QLabel(TexteImportQ(" premières lignes"), Client()), 1, 2);
+  auto* titreLignes = new QLabel(TexteImportQ(" premières lignes"), Client());
+  options->addWidget(titreLignes, 1, 2);
+  FOptionsTexte = {titreSeparateur, SelTab,    SelPointVirgule,       SelEspace,           SelVirgule,
+                   SelAutre,        EditAutre, CBChampsPremiereLigne, ComboLignesIgnorees, titreLignes};
   PanelOptionsSeparateurListe = new QWidget(Client());
   auto* liste = new QHBoxLayout(PanelOptionsSeparateurListe);
   liste->addWidget(new QLabel(TexteImportQ("Séparateur de ressources multiples"), PanelOptionsSeparateurListe));
@@ -193,6 +274,9 @@ void TFicheNewImport::ConstruireApercu(QVBoxLayout* AColonne) {
   LabelMessageErreur = new QLabel(Client());
   LabelMessageErreur->setObjectName("LabelMessageErreur");
   titre->addWidget(LabelMessageErreur, 1);
+  BtnColonnes = new TNvbsSkinButton(Client());
+  BtnColonnes->SetCaption("Colonnes ...");
+  titre->addWidget(BtnColonnes);
   AColonne->addLayout(titre);
   AffListe = new QTableWidget(Client());
   AffListe->setObjectName("AffListe");
@@ -257,6 +341,16 @@ void TFicheNewImport::Connecter() {
     FModele->Rafraichir(true);
     RafraichirApercu();
   });
+  for (QLineEdit* edit :
+       {EditConnexion, EditRequete, EditUrl, EditRacine, EditLogin, EditMotDePasse, EditObjet, EditFiltre})
+    connect(edit, &QLineEdit::editingFinished, this, [this] { ValiderReglagesSource(); });
+  connect(CBAnonyme, &QCheckBox::clicked, this, [this] { ValiderReglagesSource(); });
+  connect(BtnColonnes, &QPushButton::clicked, this, [this] { BtnColonnesClick(); });
+  auto* supprimer = new QAction(AffListe);
+  supprimer->setShortcut(QKeySequence::Delete);
+  supprimer->setShortcutContext(Qt::WidgetShortcut);
+  AffListe->addAction(supprimer);
+  connect(supprimer, &QAction::triggered, this, [this] { SupprimerColonneSelectionnee(); });
   connect(BtnImporter, &QPushButton::clicked, this, [this] { BtnImporterClick(); });
   connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { BtnSaveFormatClick(); });
   connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { BtnLoadFormatClick(); });
@@ -317,6 +411,22 @@ void TFicheNewImport::RafraichirControles() {
   CBDureeEnSequence->setVisible(m.DureeEnSequenceVisible());
   PanelOptionsSeparateurListe->setVisible(m.SeparateurListeVisible());
   PanelChoixSource->setVisible(m.PanneauSourceVisible());
+  for (QWidget* option : FOptionsTexte) option->setVisible(!m.SourceBase());
+  PanelConnexion->setVisible(m.PanneauConnexionVisible());
+  PanelAnnuaire->setVisible(m.PanneauAnnuaireVisible());
+  BtnColonnes->setVisible(m.SourceBase());
+  const TViewImportSimulationZYV& reglages = m.ViewSimul();
+  EditConnexion->setText(TexteImportQ(reglages.FConnexion));
+  EditRequete->setText(TexteImportQ(reglages.FRequete));
+  EditUrl->setText(TexteImportQ(reglages.FUrl));
+  EditRacine->setText(TexteImportQ(reglages.FRacine));
+  CBAnonyme->setChecked(reglages.FAnonyme);
+  EditLogin->setText(TexteImportQ(reglages.FLogin));
+  EditLogin->setEnabled(!reglages.FAnonyme);
+  EditMotDePasse->setText(TexteImportQ(reglages.FMotDePasse));
+  EditMotDePasse->setEnabled(!reglages.FAnonyme);
+  EditObjet->setText(TexteImportQ(reglages.FObjet));
+  EditFiltre->setText(TexteImportQ(reglages.FFiltre));
   LabelNomFichier->setText(TexteImportQ(m.FichierSource()));
   FRafraichissement = false;
 }
@@ -350,7 +460,8 @@ void TFicheNewImport::RemplirApercuColonnes() {
     }
     AffListe->setColumnWidth(col, cadre.Largeur(col, std::max(AffListe->width(), 200), largeur));
   }
-  LabelMessageErreur->setText(TexteImportQ(cadre.MessageManquants()));
+  LabelMessageErreur->setText(
+      TexteImportQ(FModele->ErreurSource().empty() ? cadre.MessageManquants() : FModele->ErreurSource()));
 }
 
 void TFicheNewImport::RemplirApercuPlanning() {
@@ -409,6 +520,46 @@ void TFicheNewImport::OuvrirMenuChamps(int32_t ACol) {
   const QPoint coin(AffListe->horizontalHeader()->sectionViewportPosition(ACol),
                     AffListe->horizontalHeader()->height());
   menu.exec(AffListe->mapToGlobal(coin));
+}
+
+void TFicheNewImport::ValiderReglagesSource() {
+  if (FRafraichissement) return;
+  TModeleImportDonnees& m = *FModele;
+  const TViewImportSimulationZYV& reglages = m.ViewSimul();
+  const auto texte = [](const QLineEdit* AEdit) { return AEdit->text().toStdString(); };
+  // Only a setting that changed reads the source again.
+  if (m.PanneauConnexionVisible()) {
+    if (texte(EditConnexion) != reglages.FConnexion) m.SetConnexion(texte(EditConnexion));
+    if (texte(EditRequete) != reglages.FRequete) m.SetRequete(texte(EditRequete));
+  } else if (m.PanneauAnnuaireVisible()) {
+    if (texte(EditUrl) != reglages.FUrl || texte(EditRacine) != reglages.FRacine)
+      m.SetAnnuaire(texte(EditUrl), texte(EditRacine));
+    if (CBAnonyme->isChecked() != reglages.FAnonyme || texte(EditLogin) != reglages.FLogin ||
+        texte(EditMotDePasse) != reglages.FMotDePasse)
+      m.SetLiaison(CBAnonyme->isChecked(), texte(EditLogin), texte(EditMotDePasse));
+    if (texte(EditObjet) != reglages.FObjet) m.SetObjet(texte(EditObjet));
+    if (texte(EditFiltre) != reglages.FFiltre) m.SetFiltre(texte(EditFiltre));
+  } else {
+    return;
+  }
+  RafraichirControles();
+  RafraichirApercu();
+}
+
+void TFicheNewImport::SupprimerColonneSelectionnee() {
+  TModeleSelectionChamps* cadre = FModele->Colonnes();
+  if (!cadre || !cadre->ModeSuppression() || AffListe->currentColumn() < 0) return;
+  cadre->FSelectCol = AffListe->currentColumn();
+  FModele->SupprimerColonne(AffListe->currentColumn());
+  RafraichirApercu();
+}
+
+void TFicheNewImport::BtnColonnesClick() {
+  TModeleChoixColonnes choix;
+  if (!FModele->InitChoixColonnes(choix) || !ChoisirColonnes || !ChoisirColonnes(choix)) return;
+  choix.Valider();
+  FModele->ColonnesChoisies();
+  RafraichirApercu();
 }
 
 void TFicheNewImport::BtnImporterClick() {

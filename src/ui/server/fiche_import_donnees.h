@@ -6,6 +6,11 @@
 // (its headers the fields, a click on one the field menu by categories, its cells red, italic or bold by
 // what the import would do, the missing-field count), "Importer" with its report and "Fermer".
 //
+// On an SQL or LDAP source the file panel gives way to the connection's (its text of pairs, the query) or
+// the directory's (URL, root, bind, object class, filter); each edit finished previews the source again,
+// its failure in the message label; the preview's headers show the column's name above its field, Delete
+// leaves the selected column out and "Colonnes ..." opens the column choice.
+//
 // `ImporterDonnees` opens it from the main window's menu: for a file, only once the operator confirmed a
 // file in the dialog. Hiding it other than by cancelling with settings modified asks whether to save them.
 // The dialogs and message boxes go through replaceable members, so that tests answer them.
@@ -16,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +40,7 @@ namespace nv {
 class TFicheNewImport : public TNvSkinFormArrondie {
  public:
   TFicheNewImport(bool ASourceClipboard, const std::string& ADossierBase, QWidget* AOwner = nullptr);
+  TFicheNewImport(TypeSourceImport AGenre, const std::string& ADossierBase, QWidget* AOwner = nullptr);
   ~TFicheNewImport() override;
 
   // The main window's two commands; ADossierBase the folder of the open base.
@@ -52,6 +59,11 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   void BtnLoadFormatClick();
   // The field menu of a preview column (the header's click).
   void OuvrirMenuChamps(int32_t ACol);
+  // The SQL or LDAP source: its panel's settings given to the model; the selected column left out; the
+  // column choice.
+  void ValiderReglagesSource();
+  void SupprimerColonneSelectionnee();
+  void BtnColonnesClick();
 
   QComboBox* CBChoixDonnees;
   QLabel *LabelNomFormat, *LabelNomFichier, *LabelMessageErreur;
@@ -62,12 +74,18 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   QCheckBox *CBChampsPremiereLigne, *CBDureeEnSequence, *CBToutVisualiser, *CheckBoxFermerImport;
   QComboBox* ComboLignesIgnorees;
   QTableWidget* AffListe;
+  QWidget *PanelConnexion, *PanelAnnuaire;
+  QLineEdit *EditConnexion, *EditRequete, *EditUrl, *EditRacine, *EditLogin, *EditMotDePasse, *EditObjet, *EditFiltre;
+  QCheckBox* CBAnonyme;
+  TNvbsSkinButton* BtnColonnes;
 
   // The dialogs: a file to open (source or format) and a format's file to save; true when confirmed.
   std::function<bool(std::string&AFichier)> ChoisirFichierSource, ChoisirFormatAOuvrir, ChoisirFormatAEnregistrer;
   // A message box (title, text); a question answered yes.
   std::function<void(const std::string& ATitre, const std::string& ATexte)> Message;
   std::function<bool(const std::string& ATexte)> Confirmer;
+  // The column choice's dialog over its model; true when confirmed.
+  std::function<bool(TModeleChoixColonnes& AChoix)> ChoisirColonnes;
   // Set when the window closes by cancelling (no save prompt then).
   bool FAnnule = false;
 
@@ -77,6 +95,7 @@ class TFicheNewImport : public TNvSkinFormArrondie {
  private:
   void Construire();
   void ConstruireSource(QVBoxLayout* AColonne);
+  void ConstruireSourceBase(QVBoxLayout* AColonne);
   void ConstruireOptions(QVBoxLayout* AColonne);
   void ConstruireApercu(QVBoxLayout* AColonne);
   void Connecter();
@@ -85,6 +104,7 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   void RemplirApercuPlanning();
 
   std::unique_ptr<TModeleImportDonnees> FModele;
+  std::vector<QWidget*> FOptionsTexte;  // the separator and the lines skipped, a text's only
   bool FRafraichissement = false;
 };
 

@@ -1,10 +1,14 @@
 // The import window offscreen on the product imports' test base: a file imported through its controls
 // and its report shown, the format saved under the session value and read back by the next window, the
 // clipboard with the tab and no file panel, a skip count outside 1 to 5 showing "2", the planning table
-// swapping frames, the save prompt when the window hides, a failing import leaving the window usable.
+// swapping frames, the save prompt when the window hides, a failing import leaving the window usable, an
+// SQL source through its connection panel.
 #include "ui/server/fiche_import_donnees.h"
 
 #include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "core/support/versions.h"
 #include "core/valeurs_session.h"
 #include "exchange/import_produit/support/base_import_essai.h"
+#include "exchange/importexport/selection_champs.h"
 #include "exchange/importexport/sources_texte.h"
 #include "ui/controls/support/application_qt.h"
 
@@ -165,6 +170,53 @@ TEST_F(FicheImportDonnees, UnImportEnEchecLaisseLaFenetreUtilisable) {
   fiche->BtnImporterClick();
   ASSERT_EQ(Messages.size(), 2u);
   EXPECT_NE(Messages[1].find("Aucune nouvelle donnée n'a été importée"), std::string::npos) << Messages[1];
+}
+
+// On an SQL source: the connection's panel in place of the file's, the column's name above its field,
+// Delete leaving the selected column out, the column choice bringing it back, a refused connection's
+// message in the preview's label.
+TEST_F(FicheImportDonnees, UneSourceSQLParSonPanneauDeConnexion) {
+  const std::string chemin = D.Chemin() + "/matieres.sqlite";
+  {
+    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("essai_fiche"));
+    base.setDatabaseName(QString::fromStdString(chemin));
+    ASSERT_TRUE(base.open());
+    QSqlQuery q(base);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE m (libelle TEXT, code TEXT, note TEXT)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO m VALUES ('HISTOIRE', 'HG', 'x')")));
+    base.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("essai_fiche"));
+  TFicheNewImport fiche(tsiSQL, D.Chemin());
+  int32_t choix = 0;
+  fiche.ChoisirColonnes = [&choix](TModeleChoixColonnes& AChoix) {
+    ++choix;
+    AChoix.BasculerTout();
+    return true;
+  };
+  fiche.ChoisirTableSelonMode();
+  fiche.Preparer();
+  EXPECT_TRUE(fiche.PanelChoixSource->isHidden());
+  EXPECT_FALSE(fiche.PanelConnexion->isHidden());
+  EXPECT_TRUE(fiche.PanelAnnuaire->isHidden());
+  EXPECT_TRUE(fiche.SelTab->isHidden());
+  fiche.EditConnexion->setText(QString::fromStdString("PILOTE=SQLITE;BASE=" + chemin));
+  fiche.EditRequete->setText("SELECT libelle, code, note FROM m");
+  fiche.ValiderReglagesSource();
+  ASSERT_EQ(fiche.AffListe->columnCount(), 3);
+  EXPECT_EQ(fiche.AffListe->horizontalHeaderItem(0)->text().toStdString().rfind("libelle\n", 0), 0u);
+  EXPECT_EQ(fiche.AffListe->item(0, 1)->text().toStdString(), "HG");
+  fiche.AffListe->setCurrentCell(0, 2);
+  fiche.SupprimerColonneSelectionnee();
+  ASSERT_EQ(fiche.AffListe->columnCount(), 2);
+  fiche.BtnColonnes->click();
+  EXPECT_EQ(choix, 1);
+  EXPECT_EQ(fiche.AffListe->columnCount(), 3);
+
+  fiche.EditConnexion->setText(QString::fromStdString("PILOTE=SQLITE;BASE=" + D.Chemin() + "/absente.sqlite"));
+  fiche.ValiderReglagesSource();
+  EXPECT_EQ(fiche.AffListe->columnCount(), 0);
+  EXPECT_EQ(fiche.LabelMessageErreur->text().toStdString(), "Erreur durant la connection à la base de données.");
 }
 
 }  // namespace NV_FICHIER
