@@ -40,6 +40,9 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        "<table>"},
       // The import window on the clipboard's text; "Importer" opens it on a file.
       {C::ImporterPressePapiers, "ImporterPressePapiers", "Importer le presse-papiers", M::Base, nullptr, nullptr},
+      // The import window on an SQL query or a directory search, their settings in its panel.
+      {C::ImporterBaseSQL, "ImporterBaseSQL", "Importer d'une base SQL", M::Base, nullptr, nullptr},
+      {C::ImporterAnnuaire, "ImporterAnnuaire", "Importer d'un annuaire LDAP", M::Base, nullptr, nullptr},
       {C::ModeExclusif, "ModeExclusif", "Prendre ou quitter le mode exclusif", M::Base, nullptr, nullptr},
       {C::ChangementAnneeScolaire, "ChangementAnneeScolaire", "Changement d'année scolaire", M::Base, nullptr, nullptr},
       // The headless forms of these two (--archiver-base, --restaurer-archive) take their names after

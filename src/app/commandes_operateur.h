@@ -39,7 +39,9 @@ enum class TypeCommandeOperateur : uint8_t {
   FusionnerBase,
   ConvertirBase,
   ImporterPressePapiers,
-  EnvoyerAssistance
+  EnvoyerAssistance,
+  ImporterBaseSQL,
+  ImporterAnnuaire
 };
 
 // The menus of the commands, in the order of the menu bar.

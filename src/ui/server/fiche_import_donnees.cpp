@@ -597,15 +597,19 @@ void TFicheNewImport::hideEvent(QHideEvent* AEvent) {
 }
 
 void TFicheNewImport::ImporterDonnees(bool AVersClipBoard, const std::string& ADossierBase, QWidget* AOwner) {
+  ImporterDonnees(AVersClipBoard ? tsiClipboard : tsiTexteAvecSeparateur, ADossierBase, AOwner);
+}
+
+void TFicheNewImport::ImporterDonnees(TypeSourceImport AGenre, const std::string& ADossierBase, QWidget* AOwner) {
   // The clipboard's text, read once by the source the window makes.
   const TLecteurPressePapiers precedent = DefinirLecteurPressePapiers([] {
     const QClipboard* pressePapiers = QGuiApplication::clipboard();
     return pressePapiers ? pressePapiers->text().toStdString() : std::string();
   });
   try {
-    TFicheNewImport fiche(AVersClipBoard, ADossierBase, AOwner);
+    TFicheNewImport fiche(AGenre, ADossierBase, AOwner);
     fiche.ChoisirTableSelonMode();
-    if (AVersClipBoard || fiche.ChoisirSource()) {
+    if (AGenre != tsiTexteAvecSeparateur || fiche.ChoisirSource()) {
       fiche.Preparer();
       fiche.Afficher();
     }

@@ -45,6 +45,8 @@ class TFicheNewImport : public TNvSkinFormArrondie {
 
   // The main window's two commands; ADossierBase the folder of the open base.
   static void ImporterDonnees(bool AVersClipBoard, const std::string& ADossierBase, QWidget* AOwner = nullptr);
+  // On any kind of source: an SQL or LDAP one asks no file.
+  static void ImporterDonnees(TypeSourceImport AGenre, const std::string& ADossierBase, QWidget* AOwner = nullptr);
 
   TModeleImportDonnees& Modele() { return *FModele; }
   // The table of the list shown and its format; the controls and the preview.

@@ -182,11 +182,15 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
         RestaurerArchiveFenetre(dialogues);
       };
     case C::Importer:
-    case C::ImporterPressePapiers: {
-      const bool pressePapiers = ACommande == C::ImporterPressePapiers;
-      return [this, pressePapiers] {
-        TFicheNewImport::ImporterDonnees(pressePapiers, std::filesystem::path(NomFichierBase()).parent_path().string(),
-                                         this);
+    case C::ImporterPressePapiers:
+    case C::ImporterBaseSQL:
+    case C::ImporterAnnuaire: {
+      const TypeSourceImport genre = ACommande == C::ImporterPressePapiers ? tsiClipboard
+                                     : ACommande == C::ImporterBaseSQL     ? tsiSQL
+                                     : ACommande == C::ImporterAnnuaire    ? tsiLDAP
+                                                                           : tsiTexteAvecSeparateur;
+      return [this, genre] {
+        TFicheNewImport::ImporterDonnees(genre, std::filesystem::path(NomFichierBase()).parent_path().string(), this);
       };
     }
     case C::ExportCLOEECours: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Cours); };
