@@ -30,11 +30,14 @@ en_postgres() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
-# A port nobody listens on, on the loopback.
+# A port nobody listens on, on the loopback, below the kernel's range of local ports: a port of that range
+# may be bound by an outgoing connection that nothing answers on, and refused to the server.
 port_libre() {
-  local p
+  local p bas
+  read -r bas _ < /proc/sys/net/ipv4/ip_local_port_range || bas=32768
+  [ "$bas" -gt 11000 ] || bas=32768
   for _ in $(seq 1 50); do
-    p=$((20000 + RANDOM % 40000))
+    p=$((10000 + RANDOM % (bas - 10000)))
     if ! (exec 3<> "/dev/tcp/127.0.0.1/$p") 2> /dev/null; then echo "$p"; return 0; fi
   done
   return 1
