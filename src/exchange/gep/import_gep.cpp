@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <string>
 
 #include "core/domaine.h"
@@ -10,6 +12,12 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/correspondances_gep.h"
+#include "engine/domain/entites_gep.h"
+#include "engine/domain/etablissements.h"
+#include "engine/domain/extraction.h"
+#include "engine/domain/occupation.h"
+#include "engine/domain/professeurs.h"
+#include "engine/placement/marques_modification_ressources.h"
 #include "kernel/net_donnees.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
@@ -17,11 +25,19 @@
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv {
 namespace {
@@ -29,6 +45,9 @@ namespace import_gep_detail {
 
 using O = TypeOrigineCreationAlternance;
 using F = TypeFrequencePlace;
+
+// A teacher's name, as the table holds it.
+constexpr size_t LongueurNomProfesseur = 30;
 
 uint32_t NombreSemainesAnnee(TBaseXiZYV& ABase) {
   const TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
@@ -57,6 +76,57 @@ void ModifierSurLaTable(T& ATable, uint32_t ANumero, R& ARecord) {
     persistance->NetModifierArticle(ANumero, &ARecord);
   else
     ATable.ModifierArticle(ANumero, ARecord);
+}
+
+// A teacher of the record's fields through the service: its number, 0 when refused.
+uint32_t CreerProfesseur(TBaseXiZYV& ABase, const TypeProfesseur& AProfesseur) {
+  return AppelGardeCreation<IServiceProfesseur>(ABase, *ABase.FProfesseur, [&](IServiceProfesseur& S, uint32_t& ACree) {
+    ACree = CreerProfesseurViaService(S, AProfesseur);
+  });
+}
+
+// Whether a teacher of this name and first name exists under another individual number than the GEP
+// teacher's (a homonym, which a numbered name sets apart).
+bool HomonymeAutreIndividu(TBaseXiZYV& ABase, const TypeProfesseur& AProfesseur) {
+  uint32_t existant = 0;
+  if (AProfesseur.NumeroIndividu.VersChaine().empty() ||
+      !TProfesseur::ProfesseurDeNomPrenomExiste(ABase, AProfesseur.Nom, AProfesseur.Prenom, existant))
+    return false;
+  return !ABase.FProfesseur->Get(existant).NumeroIndividu.EgalChaine(AProfesseur.NumeroIndividu.VersChaine());
+}
+
+// The teacher created under the GEP name, else, for a homonym of another individual, under the next
+// numbered name: a cut name (30 characters) takes the number on its last three characters, the digits
+// that the number needs, up to 999; another name takes the number after it, as long as it fits. The
+// numbering stops at a refusal that is not the homonym's.
+uint32_t CreerProfesseurNomUnique(TBaseXiZYV& ABase, TypeProfesseur& AProfesseur) {
+  if (const uint32_t cree = CreerProfesseur(ABase, AProfesseur)) return cree;
+  const std::string lu = AProfesseur.Nom.VersChaine();
+  const bool coupe = lu.size() >= LongueurNomProfesseur;  // the GEP name fills the field
+  for (uint32_t i = 1; i <= 999 && HomonymeAutreIndividu(ABase, AProfesseur); ++i) {
+    std::string nom = lu;
+    if (coupe) {
+      char chiffres[4];
+      std::snprintf(chiffres, sizeof chiffres, "%03u", static_cast<unsigned>(i));
+      nom[LongueurNomProfesseur - 1] = chiffres[2];
+      if (i > 9) nom[LongueurNomProfesseur - 2] = chiffres[1];
+      if (i > 99) nom[LongueurNomProfesseur - 3] = chiffres[0];
+    } else {
+      nom += std::to_string(i);
+      if (nom.size() > LongueurNomProfesseur) break;
+    }
+    AProfesseur.Nom = nom;
+    if (const uint32_t cree = CreerProfesseur(ABase, AProfesseur)) return cree;
+  }
+  return 0;
+}
+
+// The teacher linked to a GEP teacher, 0 when none.
+uint32_t ProfesseurLie(TBaseXiZYV& ABase, uint32_t AProfesseurGEP) {
+  if (!AProfesseurGEP || !ABase.FRelationProfesseurProfesseurGEP) return 0;
+  const TCardinalDynArray profs =
+      ABase.FRelationProfesseurProfesseurGEP->NumerosProfesseursDeProfesseurGEPNumero(AProfesseurGEP);
+  return profs.empty() ? 0 : profs.front();
 }
 
 }  // namespace import_gep_detail
@@ -128,6 +198,8 @@ std::vector<std::string> ImporterSallesGEP(TBaseXiZYV& ABase) {
   TXiSalleGEP* sallesGEP = ABase.FSalleGEP;
   if (!salles || !sallesGEP) return nonImportees;
   for (uint32_t n : sallesGEP->NumerosArticles()) {
+    // A GEP room imported already keeps its room.
+    if (!salles->NumerosArticlesDeSalleGEPNumero(n).empty()) continue;
     const std::string nomGEP = sallesGEP->Get(n).Nom.VersChaine();
     TypeSalle salle;
     salles->InitialiserArticle(salle);
@@ -165,6 +237,106 @@ std::vector<std::string> ImporterSallesGEP(TBaseXiZYV& ABase) {
     AppelGarde<IServiceSalleGEP>(ABase, [&](IServiceSalleGEP& S) { S.ModifierTraite(n, true); });
   }
   return nonImportees;
+}
+
+std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase) {
+  std::vector<std::string> nonImportes;
+  TXiProfesseur* professeurs = ABase.FProfesseur;
+  TXiProfesseurGEP* professeursGEP = ABase.FProfesseurGEP;
+  if (!professeurs || !professeursGEP) return nonImportes;
+  TCardinalDynArray traites;
+  for (uint32_t n : professeursGEP->NumerosArticlesDEtablissementBaseNumero(NumeroEtablissementCourant(ABase))) {
+    // A GEP teacher imported already keeps its teacher.
+    if (ig::ProfesseurLie(ABase, n)) continue;
+    const TypeProfesseurGEP gep = professeursGEP->Get(n);
+    TypeProfesseur p{};
+    professeurs->InitialiserArticle(p);
+    p.Nom = gep.Nom.VersChaine();
+    p.Prenom = gep.Prenom.VersChaine();
+    p.AbreviationNom = gep.Abreviation.VersChaine();
+    p.NumeroIndividu = gep.NumeroIndividu.VersChaine();
+    p.NumeroDiscipline = 0;
+    if (gep.NumeroDiscipline && ABase.FDiscipline)
+      if (const TCardinalDynArray d = ABase.FDiscipline->NumerosArticlesDeDisciplineGEPNumero(gep.NumeroDiscipline);
+          !d.empty())
+        p.NumeroDiscipline = d.front();
+    professeursGEP->SauverCourant();
+    if (professeursGEP->AccederParNumero(n)) p.NumeroCivilite = AccederCiviliteDuProfesseurGEPCourant(ABase);
+    professeursGEP->RestaurerCourant();
+    const uint32_t cree = ig::CreerProfesseurNomUnique(ABase, p);
+    if (!cree) {
+      nonImportes.push_back(gep.Nom.VersChaine() + " " + gep.Prenom.VersChaine());
+      continue;
+    }
+    AppelGarde<IServiceRelationProfesseurProfesseurGEP>(ABase, [&](IServiceRelationProfesseurProfesseurGEP& S) {
+      uint32_t relation = 0;
+      S.Creer(cree, n, gep.NumeroIndividu.VersChaine(), relation);
+    });
+    if (professeurs->AccederParNumero(cree)) ModifierEstExtraitProfesseurCourant(&ABase, true);
+    traites.push_back(n);
+  }
+  AppelGardeTableau<IServiceProfesseurGEP>(ABase, traites, [&](IServiceProfesseurGEP& S) {
+    return S.ModifierTraiteTableau(traites, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  });
+  return nonImportes;
+}
+
+void ImporterClassesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorrespondances) {
+  TXiClasse* classes = ABase.FClasse;
+  TXiDivisionGEP* divisions = ABase.FDivisionGEP;
+  if (!classes || !divisions) return;
+  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  TCardinalDynArray traitees;
+  for (uint32_t n : divisions->NumerosArticles()) {
+    const TypeDivisionGEP d = divisions->Get(n);
+    if (d.Partie || d.NumeroEtablissementBase != etablissement) continue;
+    // A division imported already keeps its class.
+    if (const TCardinalDynArray deja = classes->NumerosArticlesDeDivisionGEPNumero(n); !deja.empty()) {
+      ACorrespondances[n] = deja.front();
+      continue;
+    }
+    std::string nom = d.Nom.VersChaine();
+    nom.erase(0, nom.find_first_not_of(' ') == std::string::npos ? nom.size() : nom.find_first_not_of(' '));
+    TypeClasse c{};
+    classes->InitialiserArticle(c);
+    TypeContraintesClasse contraintes{};
+    if (ABase.FContraintesClasse) ABase.FContraintesClasse->InitialiserArticle(contraintes);
+    if (const uint32_t principal = ig::ProfesseurLie(ABase, d.NumeroProfPrincipal)) c.NumeroProfPrincipal = principal;
+    const uint32_t niveau = ABase.FNiveau ? ABase.FNiveau->GetNiveauPourNom(nom) : c.NumeroNiveau;
+    uint32_t classe = AppelGardeCreation<IServiceClasse>(ABase, *classes, [&](IServiceClasse& S, uint32_t& ACree) {
+      S.CreerInfosCompletAvecContraintes(nom, c.Infos.VersChaine(), d.Effectif, c.NumeroCalendrier, niveau,
+                                         c.NumeroProfPrincipal, c.NumeroProfPrincipal2, n, d.Nom.VersChaine(), true,
+                                         d.NumeroEtablissementBase, c.Couleur, contraintes, ACree);
+    });
+    if (!classe) {
+      classe = classes->NumeroArticleDeNom(TypeChaineCourte16(nom));
+      if (!classe) continue;
+      AppelGarde<IServiceClasse>(ABase, [&](IServiceClasse& S) {
+        S.ModifierEtablissement(classe, d.NumeroEtablissementBase);
+        S.ModifierDivisionGEP(classe, n);
+      });
+    }
+    ACorrespondances[n] = classe;
+    traitees.push_back(n);
+  }
+  AppelGardeTableau<IServiceDivisionGEP>(ABase, traitees, [&](IServiceDivisionGEP& S) {
+    return S.ModifierTraiteTableau(traitees, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  });
+}
+
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase) {
+  TBilanImportGEP bilan;
+  const bool lot = DebuterLotModificationsRessources(ABase);
+  ImporterConstantesGEP(ABase);
+  ImporterAlternancesGEP(ABase);
+  AppelGarde<IServiceModaliteGEP>(ABase, [](IServiceModaliteGEP& S) { S.TransfererVersZyV(); });
+  bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase);
+  std::map<uint32_t, uint32_t> correspondances;
+  ImporterClassesGEP(ABase, correspondances);
+  bilan.SallesNonImportees = ImporterSallesGEP(ABase);
+  MarquerToutesRessourcesAMettreAJour();
+  TerminerLotModificationsRessources(ABase, lot);
+  return bilan;
 }
 
 }  // namespace nv

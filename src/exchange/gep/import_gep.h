@@ -1,10 +1,12 @@
-// The first steps of the GEP import into the timetable, over the GEP tables the reading filled: the year's
-// weeks from the GEP constants, and the timetable's alternations from the GEP ones. Every change goes
+// The GEP import into the timetable, over the GEP tables the reading filled: the year's weeks from the
+// GEP constants, the timetable's alternations, teachers, classes and rooms from the GEP ones. Every change goes
 // through the base's services (a refused one is passed over without message).
 //
 // Threads: the main thread, on the current base.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,34 @@ void ImporterAlternancesGEP(TBaseXiZYV& ABase);
 // A room of the GEP name for each GEP room, linked to it, marked extracted and the GEP room processed: a
 // name of 14 characters or more cut to 14; while the name is taken (or the creation refused), its
 // character at min(length, 13) becomes "2", "3" and so on up to "~". A room for which every name is
-// taken is not imported: its GEP name is journalled (MsgSalleGEPNonImportee) and answered.
+// taken is not imported: its GEP name is journalled (MsgSalleGEPNonImportee) and answered. A GEP room
+// that has its room already is left as it is.
 std::vector<std::string> ImporterSallesGEP(TBaseXiZYV& ABase);
+
+// A teacher of each GEP teacher of the current establishment, created through the service with the GEP
+// names, abbreviation, individual number, discipline and civility, linked to its GEP teacher and marked
+// extracted; the GEP teachers so imported then processed. A homonym of another individual number gets a
+// numbered name: after the name, or over the last characters of a name that fills its 30 characters
+// (1 to 999); the numbering stops where no number fits or the refusal is not the homonym's. Answers the
+// names and first names of the GEP teachers not imported. A GEP teacher linked to a teacher already is
+// left as it is.
+std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase);
+// A class of each GEP division of the current establishment that is not a class part: its name without
+// its leading blanks, the level of its name, its size, its principal teacher (the one linked to the GEP
+// one), its division and establishment, extracted; a class refused whose name exists takes the division
+// and its establishment. ACorrespondances maps each GEP division to its class; the divisions so
+// imported are then processed. A division that has its class already keeps it.
+void ImporterClassesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorrespondances);
+
+// What the whole import could not bring in.
+struct TBilanImportGEP {
+  std::vector<std::string> ProfesseursNonImportes;
+  std::vector<std::string> SallesNonImportees;
+};
+// The whole import of the GEP tables into the timetable, inside one batch of resource changes: the
+// constants, the alternations, the modalities transferred by their service, the teachers, the classes,
+// the rooms; every resource then marked to be brought up to date.
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase);
 
 inline constexpr const char* MsgSalleGEPNonImportee = "Salle GEP non importée : aucun nom libre pour %s";
 

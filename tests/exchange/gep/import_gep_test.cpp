@@ -11,13 +11,21 @@
 #include <vector>
 
 #include "core/textes_traduits.h"
+#include "engine/domain/etablissements.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -123,6 +131,202 @@ TEST(ImportGEP, UneSalleSansNomLibreNEstPasImporteeEtLaBoucleSArrete) {
   const size_t avant = base.FSalle->NombreArticles();
   EXPECT_EQ(ImporterSallesGEP(base), std::vector<std::string>{"X"});
   EXPECT_EQ(base.FSalle->NombreArticles(), avant);
+}
+
+// The main establishment made current, with the empty contract the GEP divisions name.
+uint32_t Etablissement(TBaseImportEssai& AEssai) {
+  TBaseXiZYV& base = AEssai.B();
+  if (base.FEtablissementBase->NombreArticles() == 0)
+    AEssai.Base.Article(*base.FEtablissementBase,
+                        [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
+  base.FContrat->SetNumeroArticleVide(AEssai.Base.Article(*base.FContrat, [](TypeContrat&) {}));
+  const uint32_t etablissement = base.FEtablissementBase->NumerosArticles()[0];
+  EXPECT_TRUE(ChoisirEtablissementCourant(base, etablissement));
+  return etablissement;
+}
+
+uint32_t ProfesseurGEP(TBaseImportEssai& AEssai, const std::string& ANom, const std::string& APrenom,
+                       const std::string& AIndividu) {
+  return AEssai.Base.Article(*AEssai.B().FProfesseurGEP, [&](TypeProfesseurGEP& p) {
+    p.Nom = ANom;
+    p.Prenom = APrenom;
+    p.NumeroIndividu = AIndividu;
+    p.Sexe = 1;
+  });
+}
+
+// The teachers of the base linked to a GEP teacher, "name first-name individual".
+std::set<std::string> ProfesseursImportes(TBaseXiZYV& ABase) {
+  std::set<std::string> texte;
+  for (uint32_t n : ABase.FRelationProfesseurProfesseurGEP->NumerosArticles()) {
+    const TypeProfesseur p = ABase.FProfesseur->Get(ABase.FRelationProfesseurProfesseurGEP->Get(n).NumeroProfesseur);
+    texte.insert(p.Nom.VersChaine() + " " + p.Prenom.VersChaine() + " " + p.NumeroIndividu.VersChaine() +
+                 (p.EstExtrait ? "" : " non extrait"));
+  }
+  return texte;
+}
+
+TEST(ImportGEP, LesProfesseursHomonymesDUnAutreIndividuPrennentUnNomNumerote) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  Etablissement(essai);
+  const std::string long30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+  for (const std::pair<std::string, std::string>& existant :
+       {std::pair<std::string, std::string>{"MARTIN", "111"}, {long30, "444"}, {"DURAND", "555"}, {"DURAND1", "556"}})
+    essai.Base.Article(*base.FProfesseur, [&](TypeProfesseur& p) {
+      p.Nom = existant.first;
+      p.Prenom = "Anne";
+      p.NumeroIndividu = existant.second;
+    });
+  ProfesseurGEP(essai, "MARTIN", "Anne", "222");  // another individual: numbered
+  ProfesseurGEP(essai, "MARTIN", "Anne", "111");  // the same individual: not imported
+  ProfesseurGEP(essai, long30, "Anne", "333");    // a name that fills its field: its 30th character
+  ProfesseurGEP(essai, "DURAND", "Anne", "557");  // "DURAND1" taken: "DURAND2"
+  ProfesseurGEP(essai, "MARTIN", "Anne", "");     // no individual number: not numbered
+  ProfesseurGEP(essai, "DUPONT", "Jean", "666");
+  const std::vector<std::string> refuses = ImporterProfesseursGEP(base);
+  EXPECT_EQ(refuses, (std::vector<std::string>{"MARTIN Anne", "MARTIN Anne"}));
+  EXPECT_EQ(ProfesseursImportes(base),
+            (std::set<std::string>{"MARTIN1 Anne 222", "ABCDEFGHIJKLMNOPQRSTUVWXYZABC1 Anne 333", "DURAND2 Anne 557",
+                                   "DUPONT Jean 666"}));
+  for (uint32_t n : base.FProfesseurGEP->NumerosArticles()) {
+    const TypeProfesseurGEP gep = base.FProfesseurGEP->Get(n);
+    EXPECT_EQ(gep.Traite, !base.FRelationProfesseurProfesseurGEP->NumerosProfesseursDeProfesseurGEPNumero(n).empty())
+        << gep.Nom.VersChaine() << " " << gep.NumeroIndividu.VersChaine();
+  }
+  // Run again, nothing more is made.
+  const std::vector<std::string> avant = essai.Images();
+  ImporterProfesseursGEP(base);
+  EXPECT_EQ(essai.Images(), avant);
+}
+
+TEST(ImportGEP, UnNomCoupeSeNumeroteSurSesTroisDerniersCaracteres) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  Etablissement(essai);
+  const std::string long30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+  const auto avec = [&](const std::string& ANom, const std::string& AIndividu) {
+    essai.Base.Article(*base.FProfesseur, [&](TypeProfesseur& p) {
+      p.Nom = ANom;
+      p.Prenom = "Anne";
+      p.NumeroIndividu = AIndividu;
+    });
+  };
+  avec(long30, "1");
+  for (int i = 1; i <= 9; ++i) avec(long30.substr(0, 29) + std::to_string(i), "1" + std::to_string(i));
+  ProfesseurGEP(essai, long30, "Anne", "2");
+  EXPECT_TRUE(ImporterProfesseursGEP(base).empty());
+  EXPECT_EQ(ProfesseursImportes(base), (std::set<std::string>{long30.substr(0, 28) + "10 Anne 2"}));
+}
+
+TEST(ImportGEP, LesClassesDesDivisionsGEPDeLEtablissement) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  const uint32_t etablissement = Etablissement(essai);
+  const uint32_t autre = essai.Base.Article(*base.FEtablissementBase, [](TypeEtablissementBase&) {});
+  const uint32_t principalGEP = ProfesseurGEP(essai, "MARTIN", "Anne", "222");
+  ASSERT_TRUE(ImporterProfesseursGEP(base).empty());
+  const uint32_t principal =
+      base.FRelationProfesseurProfesseurGEP->Get(base.FRelationProfesseurProfesseurGEP->NumerosArticles()[0])
+          .NumeroProfesseur;
+  const uint32_t existante = essai.Base.Article(*base.FClasse, [](TypeClasse& c) { c.Nom = "5B"; });
+  const auto division = [&](const std::string& ANom, bool APartie, uint32_t AEtablissement) {
+    return essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
+      d.Nom = ANom;
+      d.Partie = APartie;
+      d.NumeroEtablissementBase = AEtablissement;
+      d.Effectif = 27;
+      d.NumeroProfPrincipal = ANom == " 6A" ? principalGEP : 0;
+    });
+  };
+  const uint32_t d6A = division(" 6A", false, etablissement);
+  const uint32_t d5B = division("5B", false, etablissement);
+  division("6A G1", true, etablissement);
+  division("4C", false, autre);
+  std::map<uint32_t, uint32_t> correspondances;
+  ImporterClassesGEP(base, correspondances);
+  ASSERT_EQ(correspondances.size(), 2u);
+  EXPECT_EQ(correspondances.at(d5B), existante);
+  const TypeClasse c6A = base.FClasse->Get(correspondances.at(d6A));
+  EXPECT_EQ(c6A.Nom.VersChaine(), "6A");
+  EXPECT_EQ(c6A.NomDivisionGEP.VersChaine(), " 6A");
+  EXPECT_EQ(c6A.NumeroDivisionGEP, d6A);
+  EXPECT_EQ(c6A.NumeroProfPrincipal, principal);
+  EXPECT_EQ(c6A.Effectif, 27u);
+  EXPECT_TRUE(c6A.EstExtraite);
+  EXPECT_EQ(base.FClasse->Get(existante).NumeroDivisionGEP, d5B);
+  EXPECT_EQ(base.FClasse->NumeroArticleDeNom(TypeChaineCourte16("4C")), 0u);
+  for (uint32_t n : base.FDivisionGEP->NumerosArticles())
+    EXPECT_EQ(base.FDivisionGEP->Get(n).Traite, correspondances.count(n) == 1) << n;
+  // Run again, the same classes.
+  std::map<uint32_t, uint32_t> encore;
+  const size_t classes = base.FClasse->NombreArticles();
+  ImporterClassesGEP(base, encore);
+  EXPECT_EQ(encore, correspondances);
+  EXPECT_EQ(base.FClasse->NombreArticles(), classes);
+}
+
+// The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.
+void TablesGEP(TBaseImportEssai& AEssai) {
+  TBaseXiZYV& base = AEssai.B();
+  const uint32_t etablissement = Etablissement(AEssai);
+  AEssai.Base.Article(*base.FConstanteGEP, [](TypeConstanteGEP& k) { k.NombreSemainesAnnuelles = 36; });
+  AEssai.Base.Article(*base.FAlternanceGEP, [](TypeAlternanceGEP& a) {
+    a.Code = "H";
+    a.Numerateur = 36;
+  });
+  const uint32_t principal = ProfesseurGEP(AEssai, "MARTIN", "Anne", "222");
+  ProfesseurGEP(AEssai, "DUPONT", "Jean", "333");
+  for (const char* nom : {"6A", "5B"})
+    AEssai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
+      d.Nom = nom;
+      d.NumeroEtablissementBase = etablissement;
+      d.NumeroProfPrincipal = principal;
+    });
+  for (const char* nom : {"S1", "LABO"}) AEssai.Base.Article(*base.FSalleGEP, [&](TypeSalleGEP& s) { s.Nom = nom; });
+}
+
+TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
+  TTraductions traductions;
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  TablesGEP(essai);
+  const size_t profs = base.FProfesseur->NombreArticles(), classes = base.FClasse->NombreArticles(),
+               salles = base.FSalle->NombreArticles();
+  TBilanImportGEP bilan = ImporterBaseGEP(base);
+  EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
+  EXPECT_TRUE(bilan.SallesNonImportees.empty());
+  EXPECT_EQ(base.FProfesseur->NombreArticles(), profs + 2);
+  EXPECT_EQ(base.FClasse->NombreArticles(), classes + 2);
+  EXPECT_EQ(base.FSalle->NombreArticles(), salles + 2);
+  EXPECT_EQ(Semaines(base), 36u);
+  const std::vector<std::string> apres = essai.Images();
+  bilan = ImporterBaseGEP(base);
+  EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
+  EXPECT_EQ(essai.Images(), apres);
+}
+
+// Every service refused, as a base whose services all fail.
+class TProxiesRefusantTout : public TProxiesServicesLocauxZYV {
+  NV_SERIALIZABLE(TProxiesRefusantTout, TProxiesServicesLocauxZYV)
+ public:
+  using TProxiesServicesLocauxZYV::TProxiesServicesLocauxZYV;
+  void ServiceDuProxy(const TGUID&, IPtr<IInterface>&) override { throw EServiceInvocable("Service refusé"); }
+};
+
+TEST(ImportGEP, DesServicesQuiRefusentToutLaissentLaBaseTelleQuelle) {
+  TTraductions traductions;
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  TablesGEP(essai);
+  const std::vector<std::string> avant = essai.Images();
+  TProxiesRefusantTout* refus = Creer<TProxiesRefusantTout>(static_cast<TBaseXi*>(essai.Base.operator->()), essai.Net);
+  essai.Net->SetProxiesServicesLocaux(refus);  // the spy freed, the base's until the end
+  essai.Espion = nullptr;
+  const TBilanImportGEP bilan = ImporterBaseGEP(base);
+  EXPECT_EQ(bilan.ProfesseursNonImportes, (std::vector<std::string>{"MARTIN Anne", "DUPONT Jean"}));
+  EXPECT_EQ(bilan.SallesNonImportees, (std::vector<std::string>{"S1", "LABO"}));
+  EXPECT_EQ(essai.Images(), avant);
 }
 
 }  // namespace NV_FICHIER
