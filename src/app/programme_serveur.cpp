@@ -421,7 +421,7 @@ void TApplicationServeurZYV::LancerApplication() {
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
-  if (ExecuterCommandeSansServir()) {
+  if (ImporterGEPSansServir() || ExecuterCommandeSansServir()) {
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }

@@ -151,6 +151,10 @@ inline constexpr int CodeSortieAssistanceNonEnvoyee = 80;
 // the error output and in the journal).
 inline constexpr int CodeSortieImportSTSWEBImpossible = 81;
 
+// --importer-gep could not read the folder or run the import (the reason is on the error output and in
+// the journal); a run whose rows were not all imported ends with CodeSortieBaseAvecConstats.
+inline constexpr int CodeSortieImportGEPImpossible = 82;
+
 // The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
 // each written whole before it is used, and deleted by the next start of the server on that base.
 inline constexpr const char* SuffixesCopiesCachees[] = {".fusion~", ".conversion~", ".source~"};
@@ -316,6 +320,18 @@ struct IImportServeurProgramme : virtual IInterface {
   // nothing changed. Answers whether every line was imported correctly.
   virtual bool Importer(const std::string& ATable, const std::string& AFormat, const std::string& AFichier,
                         const std::function<void(const std::string&)>& ALigne) = 0;
+};
+
+// The import of a GEP folder into the served base, without a window: given by the GEP exchanges,
+// registered by the program's main() as the other sides.
+struct IImportGEPServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{9E2B4C71-5A3D-4F86-B0C9-2D7E41A86F35}");
+  // Reads the GEP folder ADossier for the processing ATraitement (the GEP window's flags) into the base
+  // at the current rank and imports it; each line of the report goes to ALigne. False with the reason in
+  // AMessage when the processing has no headless form, the folder holds no GEP file or the reading was
+  // abandoned; otherwise ATous tells whether every row was imported.
+  virtual bool Importer(const std::string& ADossier, uint16_t ATraitement,
+                        const std::function<void(const std::string&)>& ALigne, bool& ATous, std::string& AMessage) = 0;
 };
 
 // The change of school year run from the command line.
@@ -485,6 +501,15 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // The STS-Web import of the command line when one was asked; false when none.
   bool ImporterSTSWEBSiDemande();
   void FusionnerOuConvertir();
+  // --importer-gep <folder> --traitement <n>: the GEP import, run once the base is opened, the program
+  // then stopping (programme_serveur_import_gep.cpp).
+  std::string FDossierImportGEP;
+  std::string FTraitementGEP;
+  // The merge's answers (LireReponseFusion) or the GEP import's two switches with their values; false
+  // for another switch. ARefus the reason of a switch refused.
+  bool LireOptionAnnexe(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);
+  // The GEP import of the command line on the opened base; false when none was asked.
+  bool ImporterGEPSansServir();
   // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                              std::string& AErreur);

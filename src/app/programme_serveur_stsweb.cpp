@@ -29,6 +29,9 @@ bool TApplicationServeurZYV::LireOptionsDesCotes(const std::vector<std::string>&
                                                  std::string& ARefus) {
   if (LireOptionChangementAnnee(AArgs, AI, ARefus) || LireReponseFusion(AArgs, AI, ARefus)) return true;
   const std::string& a = AArgs[AI];
+  // --traitement after --importer-gep is the GEP import's processing number.
+  if (a == "--importer-gep" || (a == "--traitement" && !FDossierImportGEP.empty()))
+    return LireOptionAnnexe(AArgs, AI, ARefus);
   if (a != "--importer-stsweb" && a != "--traitement") return false;
   if (AI + 1 >= AArgs.size() || AArgs[AI + 1].empty())
     return ARefus = "L'option " + a + (a == "--traitement" ? " attend un traitement" : " attend un fichier"), true;

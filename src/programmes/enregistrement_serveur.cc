@@ -2,6 +2,7 @@
 #include "enregistrement_serveur.h"
 
 #include "app/positions_courantes.h"
+#include "exchange/gep/import_gep_serveur_programme.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/gep/utilitaire_zip.h"
@@ -42,6 +43,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerEchangesGEPModele();
   // The outside changes of a GEP folder's reading, over the base's services.
   EnregistrerActionsLectureGEP();
+  // The import of a GEP folder into the base without a window (--importer-gep).
+  EnregistrerImportGEPServeurProgramme();
   // The load's steps of the verifiers, in front of the forecast's conversion.
   EnregistrerVerificationsApresChargement();
   // The placement repairs of version 16 bases, in front of them.

@@ -14,7 +14,6 @@
 #include "engine/domain/correspondances_gep.h"
 #include "engine/domain/entites_gep.h"
 #include "engine/domain/etablissements.h"
-#include "engine/domain/extraction.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/professeurs.h"
 #include "engine/placement/marques_modification_ressources.h"
@@ -255,6 +254,7 @@ std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase) {
     p.Prenom = gep.Prenom.VersChaine();
     p.AbreviationNom = gep.Abreviation.VersChaine();
     p.NumeroIndividu = gep.NumeroIndividu.VersChaine();
+    p.EstExtrait = true;
     p.NumeroDiscipline = 0;
     if (gep.NumeroDiscipline && ABase.FDiscipline)
       if (const TCardinalDynArray d = ABase.FDiscipline->NumerosArticlesDeDisciplineGEPNumero(gep.NumeroDiscipline);
@@ -272,7 +272,6 @@ std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase) {
       uint32_t relation = 0;
       S.Creer(cree, n, gep.NumeroIndividu.VersChaine(), relation);
     });
-    if (professeurs->AccederParNumero(cree)) ModifierEstExtraitProfesseurCourant(&ABase, true);
     traites.push_back(n);
   }
   AppelGardeTableau<IServiceProfesseurGEP>(ABase, traites, [&](IServiceProfesseurGEP& S) {
@@ -326,6 +325,10 @@ void ImporterClassesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorres
 
 TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase) {
   TBilanImportGEP bilan;
+  const auto nombre = [](TXiCourant* ATable) {
+    return ATable ? static_cast<size_t>(ATable->NombreArticles()) : size_t{0};
+  };
+  const size_t professeurs = nombre(ABase.FProfesseur), classes = nombre(ABase.FClasse), salles = nombre(ABase.FSalle);
   const bool lot = DebuterLotModificationsRessources(ABase);
   ImporterConstantesGEP(ABase);
   ImporterAlternancesGEP(ABase);
@@ -336,6 +339,9 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase) {
   bilan.SallesNonImportees = ImporterSallesGEP(ABase);
   MarquerToutesRessourcesAMettreAJour();
   TerminerLotModificationsRessources(ABase, lot);
+  bilan.Professeurs = nombre(ABase.FProfesseur) - professeurs;
+  bilan.Classes = nombre(ABase.FClasse) - classes;
+  bilan.Salles = nombre(ABase.FSalle) - salles;
   return bilan;
 }
 

@@ -5,6 +5,7 @@
 // Threads: the main thread, on the current base.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,8 +47,10 @@ std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase);
 // imported are then processed. A division that has its class already keeps it.
 void ImporterClassesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorrespondances);
 
-// What the whole import could not bring in.
+// What the whole import made, and what it could not bring in.
 struct TBilanImportGEP {
+  // The teachers, classes and rooms the run created.
+  size_t Professeurs = 0, Classes = 0, Salles = 0;
   std::vector<std::string> ProfesseursNonImportes;
   std::vector<std::string> SallesNonImportees;
 };

@@ -296,6 +296,7 @@ TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
   TBilanImportGEP bilan = ImporterBaseGEP(base);
   EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
   EXPECT_TRUE(bilan.SallesNonImportees.empty());
+  EXPECT_EQ(std::vector<size_t>({bilan.Professeurs, bilan.Classes, bilan.Salles}), std::vector<size_t>({2, 2, 2}));
   EXPECT_EQ(base.FProfesseur->NombreArticles(), profs + 2);
   EXPECT_EQ(base.FClasse->NombreArticles(), classes + 2);
   EXPECT_EQ(base.FSalle->NombreArticles(), salles + 2);
@@ -303,6 +304,7 @@ TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
   const std::vector<std::string> apres = essai.Images();
   bilan = ImporterBaseGEP(base);
   EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
+  EXPECT_EQ(std::vector<size_t>({bilan.Professeurs, bilan.Classes, bilan.Salles}), std::vector<size_t>({0, 0, 0}));
   EXPECT_EQ(essai.Images(), apres);
 }
 

@@ -1,11 +1,12 @@
-// For the end-to-end run of the imports: the subjects, classes, class parts, rooms and groups of rooms a
+// For the end-to-end run of the imports: the subjects, classes, class parts, rooms, groups of rooms and teachers a
 // base a client downloaded holds, listed.
 //
 //   nv_essai_base_import lister <base téléchargée> <dossier de travail>
 //       reads a base a client downloaded (its stream, as nv_client --base writes it) into a base made in the
 //       empty work folder, and prints one line per record, sorted:
 //       "matiere <libellé>|<code> couleur=<colour>", "classe <nom> effectif=<n>", "partie <classe>|<nom>",
-//       "salle <nom> capacite=<n> occurrences=<n> infos=<text>", "groupe_salles <groupe>|<salle>"; with
+//       "salle <nom> capacite=<n> occurrences=<n> infos=<text>", "groupe_salles <groupe>|<salle>",
+//       "professeur <nom>|<prénom> individu=<n>" (the teachers of an individual number); with
 //       pupils, "eleves <n> responsables <n> liens <n> en_classe <n> gestion_par_eleves <0|1>".
 //   nv_essai_base_import professeurs <base téléchargée> <dossier de travail>
 //       the same reading, then one line per named teacher, "professeur <nom>|<prénom> numero=<n>", and per
@@ -61,6 +62,13 @@ void Lister(TNetBase& ANetBase) {
     const TypePartieDeClasse p = b->FPartieDeClasse->Get(n);
     if (std::string(p.Nom).empty() || !b->FClasse->Existe(p.NumeroClasse)) continue;
     lignes.insert("partie " + std::string(b->FClasse->Get(p.NumeroClasse).Nom) + "|" + std::string(p.Nom));
+  }
+  // The teachers of an individual number (a GEP import's).
+  for (uint32_t n : b->FProfesseur->NumerosArticles()) {
+    const TypeProfesseur p = b->FProfesseur->Get(n);
+    if (p.NumeroIndividu.VersChaine().empty()) continue;
+    lignes.insert("professeur " + p.Nom.VersChaine() + "|" + p.Prenom.VersChaine() +
+                  " individu=" + p.NumeroIndividu.VersChaine());
   }
   for (uint32_t n : b->FSalle->NumerosArticles()) {
     const TypeSalle s = b->FSalle->Get(n);

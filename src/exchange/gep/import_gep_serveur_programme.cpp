@@ -1,0 +1,90 @@
+// The import of a GEP folder into the served base without a window.
+#include "exchange/gep/import_gep_serveur_programme.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/programme_serveur.h"
+#include "core/extensions.h"
+#include "core/objet_interfacable.h"
+#include "exchange/gep/import_gep.h"
+#include "exchange/gep/lecture_dossier_gep.h"
+#include "exchange/gep/modele_gep.h"
+#include "net/services/appels_services.h"
+
+namespace nv {
+namespace {
+
+// The model's "%s" and "%d" replaced by the values in order.
+template <class... T>
+std::string Formate(const char* AModele, const T&... AValeurs) {
+  std::string texte = AModele;
+  size_t depuis = 0;
+  for (const std::string& valeur : {std::string(AValeurs)...})
+    if (const size_t p = texte.find('%', depuis); p != std::string::npos) {
+      texte.replace(p, 2, valeur);
+      depuis = p + valeur.size();
+    }
+  return texte;
+}
+
+// The processing under way for the time of the run, none after it.
+struct TTraitementEnCours {
+  explicit TTraitementEnCours(uint16_t ATraitement) { SetModesTraitementGEP(ATraitement); }
+  ~TTraitementEnCours() { SetModesTraitementGEP(0); }
+  TTraitementEnCours(const TTraitementEnCours&) = delete;
+  TTraitementEnCours& operator=(const TTraitementEnCours&) = delete;
+};
+
+class TImportGEPServeurProgramme : public TObjetInterfacable, public virtual IImportGEPServeurProgramme {
+  NV_CLASSE(TImportGEPServeurProgramme, TObjetInterfacable)
+ public:
+  TImportGEPServeurProgramme() : TObjetInterfacable(true) {}
+  bool Importer(const std::string& ADossier, uint16_t ATraitement,
+                const std::function<void(const std::string&)>& ALigne, bool& ATous, std::string& AMessage) override {
+    return ImporterDossierGEP(ADossier, ATraitement, ALigne, ATous, AMessage);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IImportGEPServeurProgramme>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+}  // namespace
+
+bool TraitementGEPSansFenetre(uint16_t ATraitement) {
+  return ATraitement == ModeGEPConstruireBasePROECO || ATraitement == ModeGEPEtablirCorrespondances ||
+         ATraitement == ModeGEPConstruireBase;
+}
+
+bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
+                        const std::function<void(const std::string&)>& ALigne, bool& ATous, std::string& AMessage) {
+  ATous = false;
+  if (!TraitementGEPSansFenetre(ATraitement))
+    return AMessage = Formate(MsgTraitementGEPSansFenetre, std::to_string(ATraitement)), false;
+  TTraitementEnCours traitement(ATraitement);
+  TLectureDossierGEP lecture(ATraitement, TypeModeImportExport::ImportGEP);
+  int32_t trouves = 0;
+  if (!lecture.Decrire(ADossier, ATraitement == ModeGEPEtablirCorrespondances, trouves) || trouves == 0)
+    return AMessage = Formate(MsgAucunFichierGEP, ADossier), false;
+  if (!lecture.Lire(0)) return AMessage = MsgLectureGEPAbandonnee, false;
+  const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante());
+  lecture.Terminer();
+  ALigne(Formate(MsgBilanImportGEP, std::to_string(bilan.Professeurs), std::to_string(bilan.Classes),
+                 std::to_string(bilan.Salles)));
+  for (const std::string& p : bilan.ProfesseursNonImportes) ALigne(Formate(MsgProfesseurGEPNonImporte, p));
+  for (const std::string& s : bilan.SallesNonImportees) ALigne(Formate(MsgSalleGEPNonImportee, s));
+  ATous = bilan.ProfesseursNonImportes.empty() && bilan.SallesNonImportees.empty();
+  return true;
+}
+
+void EnregistrerImportGEPServeurProgramme() {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IImportGEPServeurProgramme::IID, static_cast<IImportGEPServeurProgramme*>(Creer<TImportGEPServeurProgramme>()));
+}
+
+}  // namespace nv
