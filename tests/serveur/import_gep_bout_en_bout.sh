@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The GEP import end to end, in a fresh data folder: the server's --importer-gep reads a GEP folder written
 # by python3-dbf (a homonym teacher of another individual among its teachers) for a build and imports its
-# teachers, classes and rooms into the base, prints and journals its report and saves the base; run again
+# subjects, teachers, classes and rooms into the base, prints and journals its report and saves the base; run again
 # it creates nothing. A folder without GEP files, a processing without a headless form and --importer-gep
 # without --traitement end with code 82, nothing more imported. Served, the base a client downloads holds the
 # imported records (listed by nv_essai_base_import), the same after a restart; while a server holds the base
@@ -49,6 +49,7 @@ journal | grep -qF "Créés : 3 professeur(s), 2 classe(s), 2 salle(s)" || echec
 
 attendu="classe 3A effectif=20
 classe 3B effectif=24
+matiere Maths|MATH couleur=12632256
 professeur DUPONT1|Anne individu=103
 professeur DUPONT|Anne individu=101
 professeur MARTIN|Paul individu=102

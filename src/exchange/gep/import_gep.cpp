@@ -14,6 +14,7 @@
 #include "engine/domain/correspondances_gep.h"
 #include "engine/domain/entites_gep.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/professeurs.h"
 #include "engine/placement/marques_modification_ressources.h"
@@ -22,13 +23,20 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/service_drv_discipline.h"
+#include "model/shared/service_drv_matiere.h"
+#include "model/shared/service_drv_matiere_gep.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -37,6 +45,7 @@
 #include "model/timetable/service_zyv_services_gep.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv {
 namespace {
@@ -116,6 +125,19 @@ uint32_t CreerProfesseurNomUnique(TBaseXiZYV& ABase, TypeProfesseur& AProfesseur
     }
     AProfesseur.Nom = nom;
     if (const uint32_t cree = CreerProfesseur(ABase, AProfesseur)) return cree;
+  }
+  return 0;
+}
+
+// The discipline of the GEP discipline of the first GEP service of the GEP subject that has one; 0 when
+// none.
+uint32_t DisciplineDesServicesGEP(TBaseXiZYV& ABase, uint32_t AMatiereGEP) {
+  if (!ABase.FServiceGEP || !ABase.FDiscipline) return 0;
+  for (uint32_t s : ABase.FServiceGEP->NumerosArticles()) {
+    const TypeServiceGEP service = ABase.FServiceGEP->Get(s);
+    if (service.NumeroMatiere != AMatiereGEP || !service.NumeroDiscipline) continue;
+    const TCardinalDynArray d = ABase.FDiscipline->NumerosArticlesDeDisciplineGEPNumero(service.NumeroDiscipline);
+    return d.empty() ? 0 : d.front();
   }
   return 0;
 }
@@ -238,6 +260,66 @@ std::vector<std::string> ImporterSallesGEP(TBaseXiZYV& ABase) {
   return nonImportees;
 }
 
+void ImporterDisciplinesGEP(TBaseXiZYV& ABase) {
+  TXiDiscipline* disciplines = ABase.FDiscipline;
+  TXiDisciplineGEP* disciplinesGEP = ABase.FDisciplineGEP;
+  if (!disciplines || !disciplinesGEP) return;
+  for (uint32_t n : disciplinesGEP->NumerosArticles()) {
+    if (!disciplines->NumerosArticlesDeDisciplineGEPNumero(n).empty()) continue;
+    if (!ABase.FProfesseurGEP || ABase.FProfesseurGEP->NumerosArticlesDeDisciplineNumero(n).empty()) continue;
+    const TypeDisciplineGEP gep = disciplinesGEP->Get(n);
+    TypeDiscipline d{};
+    d.NumeroDisciplineGEP = n;
+    d.Nom = gep.Nom.VersChaine();
+    d.Libelle = gep.Libelle.VersChaine();
+    AppelGarde<IServiceDiscipline>(ABase, [&](IServiceDiscipline& S) {
+      uint32_t cree = 0;
+      return S.CreerSurModele(d, cree);
+    });
+  }
+}
+
+void ImporterMatieresGEP(TBaseXiZYV& ABase) {
+  TXiMatiere* matieres = ABase.FMatiere;
+  TXiMatiereGEP* matieresGEP = ABase.FMatiereGEP;
+  TXiRelationMatiereMatiereGEP* relations = ABase.FRelationMatiereMatiereGEP;
+  if (!matieres || !matieresGEP || !relations) return;
+  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  using R = IServiceRelationMatiereMatiereGEP;
+  for (uint32_t n : matieresGEP->NumerosArticles()) {
+    const TypeMatiereGEP gep = matieresGEP->Get(n);
+    if (gep.NumeroEtablissementBase != etablissement) continue;
+    TypeMatiere m{};
+    matieres->InitialiserArticle(m);
+    m.Libelle = gep.Libelle.VersChaine().empty() ? gep.LibelleLong.VersChaine() : gep.Libelle.VersChaine();
+    m.Code = gep.Code.VersChaine();
+    m.CouleurMatiere = 0xC0C0C0;
+    m.EstExtraite = true;
+    m.NumeroDiscipline = ig::DisciplineDesServicesGEP(ABase, n);
+    uint32_t matiere = 0;
+    matieres->SauverCourant();
+    if (AccederMatiereParCodeEtLibelle(ABase, m.Code, m.Libelle)) matiere = matieres->NumArticleCourant();
+    matieres->RestaurerCourant();
+    if (!matiere)
+      matiere = AppelGardeCreation<IServiceMatiere>(
+          ABase, *matieres, [&](IServiceMatiere& S, uint32_t& ACree) { S.CreerSurModele(m, ACree); });
+    if (!matiere) continue;
+    if (!relations->NumeroArticleDeMatiereEtMatiereGEP(matiere, n)) {
+      // The subject's link to another GEP subject of the establishment gives way.
+      for (uint32_t r : relations->NumerosArticlesDeMatiereNumero(matiere))
+        if (const uint32_t autre = relations->Get(r).NumeroMatiereGEP;
+            autre != n && matieresGEP->Existe(autre) &&
+            matieresGEP->Get(autre).NumeroEtablissementBase == etablissement)
+          AppelGarde<R>(ABase, [&](R& S) { S.Supprimer(r); });
+      AppelGarde<R>(ABase, [&](R& S) {
+        uint32_t cree = 0;
+        S.Creer(matiere, n, gep.Code.VersChaine(), gep.Matricule.VersChaine(), cree);
+      });
+    }
+    AppelGarde<IServiceMatiereGEP>(ABase, [&](IServiceMatiereGEP& S) { S.ModifierTraite(n, true); });
+  }
+}
+
 std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase) {
   std::vector<std::string> nonImportes;
   TXiProfesseur* professeurs = ABase.FProfesseur;
@@ -331,6 +413,8 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase) {
   const size_t professeurs = nombre(ABase.FProfesseur), classes = nombre(ABase.FClasse), salles = nombre(ABase.FSalle);
   const bool lot = DebuterLotModificationsRessources(ABase);
   ImporterConstantesGEP(ABase);
+  ImporterDisciplinesGEP(ABase);
+  ImporterMatieresGEP(ABase);
   ImporterAlternancesGEP(ABase);
   AppelGarde<IServiceModaliteGEP>(ABase, [](IServiceModaliteGEP& S) { S.TransfererVersZyV(); });
   bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase);

@@ -32,6 +32,14 @@ void ImporterAlternancesGEP(TBaseXiZYV& ABase);
 // that has its room already is left as it is.
 std::vector<std::string> ImporterSallesGEP(TBaseXiZYV& ABase);
 
+// A discipline of each GEP discipline some GEP teacher has, of its name and label, unless one of the GEP
+// discipline exists.
+void ImporterDisciplinesGEP(TBaseXiZYV& ABase);
+// Each GEP subject of the current establishment linked to the subject of its code and label (its label,
+// else its long label), created extracted in grey with the discipline of its first GEP service that has
+// one when missing; the subject's link to another GEP subject of the establishment replaced; the GEP
+// subject then processed.
+void ImporterMatieresGEP(TBaseXiZYV& ABase);
 // A teacher of each GEP teacher of the current establishment, created through the service with the GEP
 // names, abbreviation, individual number, discipline and civility, linked to its GEP teacher and marked
 // extracted; the GEP teachers so imported then processed. A homonym of another individual number gets a
@@ -55,7 +63,8 @@ struct TBilanImportGEP {
   std::vector<std::string> SallesNonImportees;
 };
 // The whole import of the GEP tables into the timetable, inside one batch of resource changes: the
-// constants, the alternations, the modalities transferred by their service, the teachers, the classes,
+// constants, the disciplines, the subjects, the alternations, the modalities transferred by their
+// service, the teachers, the classes,
 // the rooms; every resource then marked to be brought up to date.
 TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase);
 

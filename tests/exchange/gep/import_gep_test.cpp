@@ -17,11 +17,16 @@
 #include "model/params/parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -266,6 +271,63 @@ TEST(ImportGEP, LesClassesDesDivisionsGEPDeLEtablissement) {
   EXPECT_EQ(base.FClasse->NombreArticles(), classes);
 }
 
+TEST(ImportGEP, LesDisciplinesEtLesMatieresGEP) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  const uint32_t etablissement = Etablissement(essai);
+  const auto disciplineGEP = [&](const std::string& ANom) {
+    return essai.Base.Article(*base.FDisciplineGEP, [&](TypeDisciplineGEP& d) {
+      d.Nom = ANom;
+      d.Libelle = ANom + " lib";
+    });
+  };
+  const uint32_t utilisee = disciplineGEP("L0100");
+  disciplineGEP("L0200");  // no teacher has it
+  essai.Base.Article(*base.FProfesseurGEP, [&](TypeProfesseurGEP& p) {
+    p.Nom = "MARTIN";
+    p.NumeroIndividu = "1";
+    p.NumeroDiscipline = utilisee;
+  });
+  ImporterDisciplinesGEP(base);
+  ImporterDisciplinesGEP(base);
+  std::vector<std::string> disciplines;
+  for (uint32_t n : base.FDiscipline->NumerosArticles())
+    if (const TypeDiscipline d = base.FDiscipline->Get(n); d.NumeroDisciplineGEP)
+      disciplines.push_back(d.Nom.VersChaine() + " " + d.Libelle.VersChaine());
+  EXPECT_EQ(disciplines, std::vector<std::string>{"L0100 L0100 lib"});
+
+  const uint32_t existante = essai.Matiere("HISTOIRE", "HG", 0xFF);
+  const auto matiereGEP = [&](const std::string& ACode, const std::string& ALibelle, const std::string& ALong) {
+    return essai.Base.Article(*base.FMatiereGEP, [&](TypeMatiereGEP& m) {
+      m.Code = ACode;
+      m.Matricule = ACode + "1";
+      m.Libelle = ALibelle;
+      m.LibelleLong = ALong;
+      m.NumeroEtablissementBase = etablissement;
+    });
+  };
+  const uint32_t hg = matiereGEP("HG", "HISTOIRE", "HISTOIRE GEO");
+  const uint32_t ma = matiereGEP("MA", "", "MATHEMATIQUES");
+  ImporterMatieresGEP(base);
+  const size_t matieres = base.FMatiere->NombreArticles();
+  ImporterMatieresGEP(base);
+  EXPECT_EQ(base.FMatiere->NombreArticles(), matieres);
+  std::set<std::string> liens;
+  for (uint32_t r : base.FRelationMatiereMatiereGEP->NumerosArticles()) {
+    const TypeRelationMatiereMatiereGEP l = base.FRelationMatiereMatiereGEP->Get(r);
+    const TypeMatiere m = base.FMatiere->Get(l.NumeroMatiere);
+    liens.insert(m.Libelle + "|" + m.Code + " " + std::to_string(m.CouleurMatiere) + " " +
+                 (l.NumeroMatiereGEP == hg   ? "hg"
+                  : l.NumeroMatiereGEP == ma ? "ma"
+                                             : "?") +
+                 (l.NumeroMatiere == existante ? " existante" : "") + " " + l.MatriculeMatiereGEP.VersChaine());
+  }
+  // The existing subject keeps its colour; the new one takes the long label and grey.
+  EXPECT_EQ(liens, (std::set<std::string>{"HISTOIRE|HG 255 hg existante HG1", "MATHEMATIQUES|MA 12632256 ma MA1"}));
+  EXPECT_TRUE(base.FMatiereGEP->Get(hg).Traite);
+  EXPECT_TRUE(base.FMatiereGEP->Get(ma).Traite);
+}
+
 // The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.
 void TablesGEP(TBaseImportEssai& AEssai) {
   TBaseXiZYV& base = AEssai.B();
@@ -284,6 +346,12 @@ void TablesGEP(TBaseImportEssai& AEssai) {
       d.NumeroProfPrincipal = principal;
     });
   for (const char* nom : {"S1", "LABO"}) AEssai.Base.Article(*base.FSalleGEP, [&](TypeSalleGEP& s) { s.Nom = nom; });
+  AEssai.Base.Article(*base.FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Code = "MA";
+    m.Matricule = "MA1";
+    m.Libelle = "MATHS";
+    m.NumeroEtablissementBase = etablissement;
+  });
 }
 
 TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
