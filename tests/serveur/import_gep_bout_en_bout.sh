@@ -44,8 +44,8 @@ arreter
 
 importer --importer-gep "$gep" --traitement 4
 [ "$code" = 0 ] || echec "l'import GEP a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
-grep -qxF "Créés : 3 professeur(s), 2 classe(s), 2 salle(s)" <<<"$rapport" || echec "le bilan manque : $rapport"
-journal | grep -qF "Créés : 3 professeur(s), 2 classe(s), 2 salle(s)" || echec "le bilan n'est pas journalisé"
+grep -qxF "Créés : 3 professeur(s), 2 classe(s), 2 salle(s), 0 cours" <<<"$rapport" || echec "le bilan manque : $rapport"
+journal | grep -qF "Créés : 3 professeur(s), 2 classe(s), 2 salle(s), 0 cours" || echec "le bilan n'est pas journalisé"
 
 attendu="classe 3A effectif=20
 classe 3B effectif=24
@@ -59,7 +59,7 @@ salle S1 capacite=0 occurrences=1 infos="
 # Run again, nothing more is made.
 importer --importer-gep "$gep" --traitement 4
 [ "$code" = 0 ] || echec "le second import GEP a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
-grep -qxF "Créés : 0 professeur(s), 0 classe(s), 0 salle(s)" <<<"$rapport" ||
+grep -qxF "Créés : 0 professeur(s), 0 classe(s), 0 salle(s), 0 cours" <<<"$rapport" ||
   echec "le second import a créé des données : $rapport"
 
 # Refused, code 82: the listing below shows the base as the imports left it.

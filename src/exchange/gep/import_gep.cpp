@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/domaine.h"
 #include "core/journaux_evenements.h"
@@ -21,13 +23,16 @@
 #include "kernel/net_donnees.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_discipline.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_matiere_gep.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
@@ -42,10 +47,16 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_services_gep.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 namespace {
@@ -405,7 +416,88 @@ void ImporterClassesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorres
   });
 }
 
-TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase) {
+size_t ImporterCoursGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& ACorrespondances) {
+  TXiServiceGEP* services = ABase.FServiceGEP;
+  if (!services || !ABase.FCours || !ABase.FParametresGrille || !ABase.FRelationMatiereMatiereGEP) return 0;
+  const TParametresGrille& grille = *ABase.FParametresGrille;
+  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  const uint32_t calendrier =
+      ABase.FCalendrier && ABase.FCalendrier->NombreArticles() ? ABase.FCalendrier->NumeroDuCalendrierDeRang(1) : 0;
+  // The neutral weighting, the weekly alternation and the empty modality.
+  const uint32_t ponderation = ABase.FPonderation ? ABase.FPonderation->NumeroPonderationNeutre() : 0;
+  const uint32_t hebdomadaire =
+      ABase.FAlternance ? ABase.FAlternance->NumeroParOrigineCreation(TypeOrigineCreationAlternance::OCA_Pre_H) : 0;
+  const uint32_t sansModalite = ABase.FModalite ? ABase.FModalite->NumeroArticleVide() : 0;
+  size_t crees = 0;
+  for (uint32_t n : services->NumerosArticles()) {
+    const TypeServiceGEP service = services->Get(n);
+    if (service.NumeroEtablissement != etablissement || service.Traite || service.DureeEnseignee == 0) continue;
+    const TCardinalDynArray matieres =
+        ABase.FRelationMatiereMatiereGEP->NumerosArticlesDeMatiereGEPNumero(service.NumeroMatiere);
+    const uint32_t matiere =
+        matieres.empty() ? 0 : ABase.FRelationMatiereMatiereGEP->Get(matieres.front()).NumeroMatiere;
+    // The resources of the service: its teacher, its division's class.
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
+    if (const uint32_t professeur = ig::ProfesseurLie(ABase, service.NumeroProfesseur))
+      ressources.emplace_back(TypeGenreRessource::Professeur, professeur);
+    if (service.GenreGroupe == TypeGenreGroupeServiceGEP::EstUneDivisionGEP)
+      if (const auto c = ACorrespondances.find(service.NumeroGroupe); c != ACorrespondances.end())
+        ressources.emplace_back(TypeGenreRessource::Classe, c->second);
+    for (uint32_t reste = service.DureeEnseignee; reste >= 2;) {
+      TypeCours cours{};
+      ABase.FCours->InitialiserArticle(cours);
+      if (matiere) cours.NumeroMatiere = matiere;
+      if (ponderation) cours.NumeroPonderation = ponderation;
+      if (hebdomadaire) cours.NumeroAlternance = hebdomadaire;
+      if (sansModalite) cours.NumeroModalite = sansModalite;
+      cours.ModaliteDElection = service.ModaliteDElection;
+      cours.Place = grille.PlacesParSemaine();
+      cours.Duree = std::min<uint32_t>(reste / 2, grille.PlacesParJour());
+      if (cours.Duree == 0) break;
+      cours.Etat = TypeEtatCours::APoser;
+      cours.Periode = TypeGenrePeriode::SemaineAB;
+      cours.ChoixSemaine = {TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
+      cours.DomaineCours = TypeDomaine::DepuisDomaineHebdomadaire(TypeDomaineHebdomadaire{});
+      cours.DomainePotentiel = TypeDomaine::DomainePlein();
+      cours.NumeroCalendrier = calendrier;
+      cours.EstExtrait = true;
+      uint32_t numero = 0;
+      AppelGarde<IServiceCours_DirectBasNiveau>(
+          ABase, [&](IServiceCours_DirectBasNiveau& S) { numero = S.DoCreerCours(cours); });
+      reste -= 2 * cours.Duree;
+      if (!numero) continue;
+      size_t ajoutees = 0;
+      for (const auto& [genre, ressource] : ressources) {
+        TypeRelationCoursRessource relation{};
+        ABase.FRelationCoursRessource->InitialiserArticle(relation);
+        relation.NumeroCours = numero;
+        relation.GenreRessource = genre;
+        relation.NumeroRessource = ressource;
+        relation.DomaineRelation = TypeDomaine::DomainePlein();
+        relation.NumeroMatiere = cours.NumeroMatiere;
+        relation.NumeroAlternance = cours.NumeroAlternance;
+        AppelGarde<IServiceCours_DirectBasNiveau>(ABase, [&](IServiceCours_DirectBasNiveau& S) {
+          if (S.DoCreerRelationCoursRessource(relation)) ++ajoutees;
+        });
+      }
+      if (!ajoutees) {
+        // A course without resource is not kept.
+        AppelGarde<IServiceCours_DirectBasNiveau>(
+            ABase, [&](IServiceCours_DirectBasNiveau& S) { S.DoSupprimerCours(numero); });
+        continue;
+      }
+      AppelGarde<IServiceRelationCoursServiceGEP>(ABase, [&](IServiceRelationCoursServiceGEP& S) {
+        uint32_t cree = 0;
+        S.Creer(numero, n, cree);
+      });
+      ++crees;
+    }
+    AppelGarde<IServiceServiceGEP>(ABase, [&](IServiceServiceGEP& S) { S.ModifierTraite(n, true); });
+  }
+  return crees;
+}
+
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
   TBilanImportGEP bilan;
   const auto nombre = [](TXiCourant* ATable) {
     return ATable ? static_cast<size_t>(ATable->NombreArticles()) : size_t{0};
@@ -421,6 +513,7 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase) {
   std::map<uint32_t, uint32_t> correspondances;
   ImporterClassesGEP(ABase, correspondances);
   bilan.SallesNonImportees = ImporterSallesGEP(ABase);
+  if (AAvecCours) bilan.Cours = ImporterCoursGEP(ABase, correspondances);
   MarquerToutesRessourcesAMettreAJour();
   TerminerLotModificationsRessources(ABase, lot);
   bilan.Professeurs = nombre(ABase.FProfesseur) - professeurs;

@@ -55,18 +55,26 @@ std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase);
 // imported are then processed. A division that has its class already keeps it.
 void ImporterClassesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorrespondances);
 
+// The courses of the GEP services of the current establishment not processed yet that teach some time
+// (in half places): each a course to place of the time left halved, at most a day's places, until less
+// than a place is left, of the subject of the service's GEP subject, with the teacher linked to its GEP
+// teacher and the class of its division (ACorrespondances); a course that gets no resource deleted, the
+// others linked to their service. Each service is then processed. Answers the courses kept.
+size_t ImporterCoursGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& ACorrespondances);
+
 // What the whole import made, and what it could not bring in.
 struct TBilanImportGEP {
-  // The teachers, classes and rooms the run created.
-  size_t Professeurs = 0, Classes = 0, Salles = 0;
+  // The teachers, classes, rooms and courses the run created.
+  size_t Professeurs = 0, Classes = 0, Salles = 0, Cours = 0;
   std::vector<std::string> ProfesseursNonImportes;
   std::vector<std::string> SallesNonImportees;
 };
 // The whole import of the GEP tables into the timetable, inside one batch of resource changes: the
 // constants, the disciplines, the subjects, the alternations, the modalities transferred by their
 // service, the teachers, the classes,
-// the rooms; every resource then marked to be brought up to date.
-TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase);
+// the rooms, with AAvecCours the courses of the GEP services; every resource then marked to be brought up
+// to date.
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours);
 
 inline constexpr const char* MsgSalleGEPNonImportee = "Salle GEP non importée : aucun nom libre pour %s";
 

@@ -72,10 +72,10 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
   if (!lecture.Decrire(ADossier, ATraitement == ModeGEPEtablirCorrespondances, trouves) || trouves == 0)
     return AMessage = Formate(MsgAucunFichierGEP, ADossier), false;
   if (!lecture.Lire(0)) return AMessage = MsgLectureGEPAbandonnee, false;
-  const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante());
+  const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante(), true);
   lecture.Terminer();
   ALigne(Formate(MsgBilanImportGEP, std::to_string(bilan.Professeurs), std::to_string(bilan.Classes),
-                 std::to_string(bilan.Salles)));
+                 std::to_string(bilan.Salles), std::to_string(bilan.Cours)));
   for (const std::string& p : bilan.ProfesseursNonImportes) ALigne(Formate(MsgProfesseurGEPNonImporte, p));
   for (const std::string& s : bilan.SallesNonImportees) ALigne(Formate(MsgSalleGEPNonImportee, s));
   ATous = bilan.ProfesseursNonImportes.empty() && bilan.SallesNonImportees.empty();

@@ -1,9 +1,9 @@
 // The import of a GEP folder into the served base without a window (`IImportGEPServeurProgramme`, the
 // program's --importer-gep <folder> --traitement <n>, app/programme_serveur.h): the folder read as the GEP
 // window reads it (lecture_dossier_gep.h) for the processing given, then the whole import into the
-// timetable (`ImporterBaseGEP`), the rows it could not import reported line by line. The processings with
-// a headless form are the builds of a base (1 and 4) and the correspondences (2); the others are refused,
-// nothing read.
+// timetable (`ImporterBaseGEP`, with the courses of the GEP services), the rows it could not import reported line by
+// line. The processings with a headless form are the builds of a base (1 and 4) and the correspondences (2); the others
+// are refused, nothing read.
 //
 // Threads: the main thread, on the current base.
 #pragma once
@@ -17,7 +17,7 @@ namespace nv {
 inline constexpr const char* MsgTraitementGEPSansFenetre = "le traitement GEP %d ne se fait pas sans fenêtre";
 inline constexpr const char* MsgAucunFichierGEP = "aucun fichier GEP dans le dossier %s";
 inline constexpr const char* MsgLectureGEPAbandonnee = "la lecture des fichiers GEP a été abandonnée";
-inline constexpr const char* MsgBilanImportGEP = "Créés : %d professeur(s), %d classe(s), %d salle(s)";
+inline constexpr const char* MsgBilanImportGEP = "Créés : %d professeur(s), %d classe(s), %d salle(s), %d cours";
 inline constexpr const char* MsgProfesseurGEPNonImporte = "Professeur GEP non importé : %s";
 
 // The processings --traitement takes.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_discipline.h"
@@ -30,7 +33,12 @@
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -328,6 +336,83 @@ TEST(ImportGEP, LesDisciplinesEtLesMatieresGEP) {
   EXPECT_TRUE(base.FMatiereGEP->Get(ma).Traite);
 }
 
+TEST(ImportGEP, LesCoursDesServicesGEPParLeursDureesEnseignees) {
+  TTraductions traductions;
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  const uint32_t etablissement = Etablissement(essai);
+  ImporterAlternancesGEP(base);
+  if (!base.FPonderation->NumeroPonderationNeutre())
+    base.FPonderation->SetNumeroPonderationNeutre(essai.Base.Article(*base.FPonderation, [](TypePonderation&) {}));
+  if (!base.FModalite->NumeroArticleVide())
+    base.FModalite->SetNumeroArticleVide(essai.Base.Article(*base.FModalite, [](TypeModalite&) {}));
+  const uint32_t professeurGEP = ProfesseurGEP(essai, "MARTIN", "Anne", "222");
+  ASSERT_TRUE(ImporterProfesseursGEP(base).empty());
+  const uint32_t division = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
+    d.Nom = "6A";
+    d.NumeroEtablissementBase = etablissement;
+  });
+  // A class part: no class of its own.
+  const uint32_t sansClasse = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
+    d.Nom = "6A G1";
+    d.Partie = true;
+    d.NumeroEtablissementBase = etablissement;
+  });
+  std::map<uint32_t, uint32_t> correspondances;
+  ImporterClassesGEP(base, correspondances);
+  const uint32_t parJour = base.FParametresGrille->PlacesParJour();
+  ASSERT_GE(parJour, 4u);
+  struct Cas {
+    uint32_t DureeEnseignee;
+    bool AvecProfesseur, AvecClasse;
+    std::vector<uint32_t> Durees;  // of the courses kept, in places
+  };
+  const Cas cas[] = {{5, true, true, {2}},
+                     {1, true, true, {}},
+                     {12, true, false, {parJour >= 6 ? 6u : parJour, parJour >= 6 ? 0u : 6 - parJour}},
+                     {4, false, false, {}}};  // no resource: the course is deleted
+  int rang = 0;
+  for (const Cas& c : cas) {
+    // A subject of its own for each service, that the services' keys differ.
+    const std::string code = "M" + std::to_string(++rang);
+    const uint32_t matiereGEP = essai.Base.Article(*base.FMatiereGEP, [&](TypeMatiereGEP& m) {
+      m.Code = code;
+      m.Matricule = code;
+      m.Libelle = code;
+      m.NumeroEtablissementBase = etablissement;
+    });
+    ImporterMatieresGEP(base);
+    const uint32_t service = essai.Base.Article(*base.FServiceGEP, [&](TypeServiceGEP& s) {
+      s.NumeroEtablissement = etablissement;
+      s.Matricule = code;
+      s.NumeroMatiere = matiereGEP;
+      s.DureeEnseignee = c.DureeEnseignee;
+      s.NumeroProfesseur = c.AvecProfesseur ? professeurGEP : 0;
+      s.GenreGroupe = TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
+      s.NumeroGroupe = c.AvecClasse ? division : sansClasse;
+    });
+    const size_t cours = base.FCours->NombreArticles(), relations = base.FRelationCoursRessource->NombreArticles();
+    const TCardinalDynArray avant = base.FCours->NumerosArticles();
+    std::vector<uint32_t> attendues = c.Durees;
+    attendues.erase(std::remove(attendues.begin(), attendues.end(), 0u), attendues.end());
+    EXPECT_EQ(ImporterCoursGEP(base, correspondances), attendues.size()) << c.DureeEnseignee;
+    std::vector<uint32_t> durees;
+    for (uint32_t n : base.FCours->NumerosArticles())
+      if (std::find(avant.begin(), avant.end(), n) == avant.end()) durees.push_back(base.FCours->Get(n).Duree);
+    EXPECT_EQ(durees, attendues) << c.DureeEnseignee;
+    EXPECT_EQ(base.FCours->NombreArticles(), cours + attendues.size()) << c.DureeEnseignee;
+    EXPECT_EQ(base.FRelationCoursRessource->NombreArticles(),
+              relations + attendues.size() * (c.AvecProfesseur + c.AvecClasse))
+        << c.DureeEnseignee;
+    EXPECT_NE(service, 0u);
+  }
+  for (uint32_t n : base.FServiceGEP->NumerosArticles()) EXPECT_TRUE(base.FServiceGEP->Get(n).Traite) << n;
+  // Run again: the services are processed, nothing more is made.
+  const size_t cours = base.FCours->NombreArticles();
+  EXPECT_EQ(ImporterCoursGEP(base, correspondances), 0u);
+  EXPECT_EQ(base.FCours->NombreArticles(), cours);
+}
+
 // The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.
 void TablesGEP(TBaseImportEssai& AEssai) {
   TBaseXiZYV& base = AEssai.B();
@@ -361,7 +446,7 @@ TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
   TablesGEP(essai);
   const size_t profs = base.FProfesseur->NombreArticles(), classes = base.FClasse->NombreArticles(),
                salles = base.FSalle->NombreArticles();
-  TBilanImportGEP bilan = ImporterBaseGEP(base);
+  TBilanImportGEP bilan = ImporterBaseGEP(base, true);
   EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
   EXPECT_TRUE(bilan.SallesNonImportees.empty());
   EXPECT_EQ(std::vector<size_t>({bilan.Professeurs, bilan.Classes, bilan.Salles}), std::vector<size_t>({2, 2, 2}));
@@ -370,7 +455,7 @@ TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
   EXPECT_EQ(base.FSalle->NombreArticles(), salles + 2);
   EXPECT_EQ(Semaines(base), 36u);
   const std::vector<std::string> apres = essai.Images();
-  bilan = ImporterBaseGEP(base);
+  bilan = ImporterBaseGEP(base, true);
   EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
   EXPECT_EQ(std::vector<size_t>({bilan.Professeurs, bilan.Classes, bilan.Salles}), std::vector<size_t>({0, 0, 0}));
   EXPECT_EQ(essai.Images(), apres);
@@ -393,7 +478,7 @@ TEST(ImportGEP, DesServicesQuiRefusentToutLaissentLaBaseTelleQuelle) {
   TProxiesRefusantTout* refus = Creer<TProxiesRefusantTout>(static_cast<TBaseXi*>(essai.Base.operator->()), essai.Net);
   essai.Net->SetProxiesServicesLocaux(refus);  // the spy freed, the base's until the end
   essai.Espion = nullptr;
-  const TBilanImportGEP bilan = ImporterBaseGEP(base);
+  const TBilanImportGEP bilan = ImporterBaseGEP(base, true);
   EXPECT_EQ(bilan.ProfesseursNonImportes, (std::vector<std::string>{"MARTIN Anne", "DUPONT Jean"}));
   EXPECT_EQ(bilan.SallesNonImportees, (std::vector<std::string>{"S1", "LABO"}));
   EXPECT_EQ(essai.Images(), avant);
