@@ -2,7 +2,8 @@
 // folder) while a scripted client is logged into the server component (serveur/support/serveur_essai.h):
 // the readers' changes, the clearing before a second reading included, and a pupils' reading after them,
 // reach the client as notifications naming the GEP tables; the base closed without being saved holds
-// what the readings left from its journal alone, and saved, closed and reopened it holds the same. A file
+// what the readings left from its journal alone, and saved, closed and reopened it holds the same; so do
+// the import's teachers, classes and subjects, whose changes reach the client too. A file
 // another process holds is skipped with the message of a file that cannot be opened, the others read.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "core/support/processus.h"
 #include "core/support/versions.h"
 #include "exchange/gep/fichier_dbase.h"
+#include "exchange/gep/import_gep.h"
 #include "exchange/gep/lecture_dossier_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/gep/support/dossiers_gep.h"
@@ -29,9 +31,12 @@
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/ordres_tcp.h"
@@ -202,6 +207,44 @@ TEST_F(LectureDossierGEPServeur, LesChangementsDesLecteursSontNotifiesJournalise
   Programme.Base->Fermer();
   ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
   EXPECT_EQ(TablesGEP(Servie()), lues);
+}
+
+// The timetable's records an import makes: teachers, classes and subjects with their GEP links.
+std::vector<std::string> Importes(TBaseXiZYV& ABase) {
+  std::vector<std::string> lignes;
+  for (uint32_t n : ABase.FProfesseur->NumerosArticles())
+    if (const TypeProfesseur p = ABase.FProfesseur->Get(n); !p.NumeroIndividu.VersChaine().empty())
+      lignes.push_back("professeur " + p.Nom.VersChaine() + " " + p.NumeroIndividu.VersChaine());
+  for (uint32_t n : ABase.FClasse->NumerosArticles())
+    if (const TypeClasse c = ABase.FClasse->Get(n); c.NumeroDivisionGEP)
+      lignes.push_back("classe " + c.Nom.VersChaine() + " " + std::to_string(c.NumeroDivisionGEP));
+  for (uint32_t n : ABase.FMatiere->NumerosArticles())
+    if (const TypeMatiere m = ABase.FMatiere->Get(n); !m.Code.empty()) lignes.push_back("matiere " + m.Code);
+  return lignes;
+}
+
+TEST_F(LectureDossierGEPServeur, LImportDansLaBaseServieEstNotifieJournaliseEtEnregistre) {
+  DossierTemporaire gep;
+  ASSERT_TRUE(EcrireDossierGEP(gep.Chemin(), Fichiers("3A|20;3B|24", "0001|DURAND|Lea|20100305|3A|5")));
+  ASSERT_TRUE(Lire(gep.Chemin()));
+  Notifie();
+  const TBilanImportGEP bilan = ImporterBaseGEP(Servie(), true);
+  EXPECT_EQ(bilan.Professeurs, 1u);
+  EXPECT_EQ(bilan.Classes, 2u);
+  const std::string octets = Notifie();
+  for (const char* table : {"PROFESSEUR", "CLASSE", "MATIERE", "RELATIONPROFESSEURPROFESSEURGEP"})
+    EXPECT_GT(Changements(octets, table), 0u) << table;
+  const std::vector<std::string> importes = Importes(Servie());
+  EXPECT_EQ(importes, (std::vector<std::string>{"professeur DUPONT 101", "classe 3A 1", "classe 3B 2", "matiere MATH"}))
+      << testing::PrintToString(importes);
+
+  // Closed without being saved: the journal alone gives the import back; saved and reopened, the same.
+  Programme.Base = nullptr;
+  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  EXPECT_EQ(Importes(Servie()), importes);
+  Programme.Base->Fermer();
+  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  EXPECT_EQ(Importes(Servie()), importes);
 }
 
 TEST_F(LectureDossierGEPServeur, UnFichierQuUnAutreProcessusTientEstPasseAvecSonMessage) {
