@@ -512,6 +512,8 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
   bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase);
   std::map<uint32_t, uint32_t> correspondances;
   ImporterClassesGEP(ABase, correspondances);
+  ImporterMEFGEP(ABase);
+  ImporterRelationsMatiereMEFGEP(ABase);
   bilan.SallesNonImportees = ImporterSallesGEP(ABase);
   if (AAvecCours) bilan.Cours = ImporterCoursGEP(ABase, correspondances);
   MarquerToutesRessourcesAMettreAJour();

@@ -14,6 +14,9 @@
 namespace nv {
 
 class TBaseXiZYV;
+struct TypeDuree;
+struct TypeRelationMatiereMEF;
+struct TypeRelationMatiereMEFGEP;
 
 // The year takes the annual weeks of the first GEP constant when it gives some; a year of 37 weeks then
 // takes 36.
@@ -62,6 +65,21 @@ void ImporterClassesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorres
 // others linked to their service. Each service is then processed. Answers the courses kept.
 size_t ImporterCoursGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& ACorrespondances);
 
+// A GEP duration (in half places) as a duration: the grid's place halved, times the value.
+TypeDuree DureeGEP(TBaseXiZYV& ABase, uint32_t AValeur);
+// The durations and election modality of a subject-MEF relation from its GEP one: with a service time s,
+// the minimum and maximum s and the class's s less the split time (none when the split time is the
+// larger); without one, the maximum and, for the minimum and the class's, the smaller of the minimum
+// and the maximum; the split time for both split durations.
+void DureesRelationMatiereMEFGEP(TBaseXiZYV& ABase, const TypeRelationMatiereMEFGEP& AGEP,
+                                 TypeRelationMatiereMEF& ARelation);
+// A MEF of each GEP MEF whose codes no MEF has, with its matricule, codes, labels, the level of its long
+// label and its size; answers the MEF made.
+size_t ImporterMEFGEP(TBaseXiZYV& ABase);
+// A subject-MEF relation of each GEP one of a GEP subject of the current establishment whose subject and
+// MEF exist, unless they have one, with the GEP durations; answers the relations made.
+size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase);
+
 // What the whole import made, and what it could not bring in.
 struct TBilanImportGEP {
   // The teachers, classes, rooms and courses the run created.
@@ -71,7 +89,7 @@ struct TBilanImportGEP {
 };
 // The whole import of the GEP tables into the timetable, inside one batch of resource changes: the
 // constants, the disciplines, the subjects, the alternations, the modalities transferred by their
-// service, the teachers, the classes,
+// service, the teachers, the classes, the MEF and their subjects' relations,
 // the rooms, with AAvecCours the courses of the GEP services; every resource then marked to be brought up
 // to date.
 TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours);

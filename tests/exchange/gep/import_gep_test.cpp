@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/duree.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/etablissements.h"
 #include "exchange/import_produit/support/base_import_essai.h"
@@ -34,6 +35,7 @@
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -336,16 +338,22 @@ TEST(ImportGEP, LesDisciplinesEtLesMatieresGEP) {
   EXPECT_TRUE(base.FMatiereGEP->Get(ma).Traite);
 }
 
+// The neutral weighting and the empty modality a new base has.
+void ArticlesReserves(TBaseImportEssai& AEssai) {
+  TBaseXiZYV& base = AEssai.B();
+  if (!base.FPonderation->NumeroPonderationNeutre())
+    base.FPonderation->SetNumeroPonderationNeutre(AEssai.Base.Article(*base.FPonderation, [](TypePonderation&) {}));
+  if (!base.FModalite->NumeroArticleVide())
+    base.FModalite->SetNumeroArticleVide(AEssai.Base.Article(*base.FModalite, [](TypeModalite&) {}));
+}
+
 TEST(ImportGEP, LesCoursDesServicesGEPParLeursDureesEnseignees) {
   TTraductions traductions;
   TBaseImportEssai essai;
   TBaseXiZYV& base = essai.B();
   const uint32_t etablissement = Etablissement(essai);
   ImporterAlternancesGEP(base);
-  if (!base.FPonderation->NumeroPonderationNeutre())
-    base.FPonderation->SetNumeroPonderationNeutre(essai.Base.Article(*base.FPonderation, [](TypePonderation&) {}));
-  if (!base.FModalite->NumeroArticleVide())
-    base.FModalite->SetNumeroArticleVide(essai.Base.Article(*base.FModalite, [](TypeModalite&) {}));
+  ArticlesReserves(essai);
   const uint32_t professeurGEP = ProfesseurGEP(essai, "MARTIN", "Anne", "222");
   ASSERT_TRUE(ImporterProfesseursGEP(base).empty());
   const uint32_t division = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
@@ -411,6 +419,77 @@ TEST(ImportGEP, LesCoursDesServicesGEPParLeursDureesEnseignees) {
   const size_t cours = base.FCours->NombreArticles();
   EXPECT_EQ(ImporterCoursGEP(base, correspondances), 0u);
   EXPECT_EQ(base.FCours->NombreArticles(), cours);
+}
+
+TEST(ImportGEP, LesDureesDesRelationsMatiereMEFGEP) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  const TypeDuree demiPlace = DureeGEP(base, 1);
+  ASSERT_GT(demiPlace.EnEntier(1440), 0);
+  const auto d = [&](uint32_t AValeur) { return DureeGEP(base, AValeur).EnEntier(1440); };
+  struct Cas {
+    uint32_t S, Mn, Mx, D;
+    uint32_t Max, Min, Classe, Dedoublee;  // in half places
+  };
+  for (const Cas& c : {Cas{6, 0, 0, 2, 6, 6, 4, 2}, Cas{2, 0, 0, 4, 2, 2, 0, 4}, Cas{0, 4, 8, 2, 8, 4, 4, 2},
+                       Cas{0, 8, 4, 0, 4, 4, 4, 0}}) {
+    TypeRelationMatiereMEFGEP gep{};
+    gep.DureeService = c.S;
+    gep.DureeMinimum = c.Mn;
+    gep.DureeMaximum = c.Mx;
+    gep.DureeDedoublee = c.D;
+    TypeRelationMatiereMEF r{};
+    DureesRelationMatiereMEFGEP(base, gep, r);
+    const std::string cas =
+        std::to_string(c.S) + " " + std::to_string(c.Mn) + " " + std::to_string(c.Mx) + " " + std::to_string(c.D);
+    EXPECT_EQ(r.DureeMaximum.EnEntier(1440), d(c.Max)) << cas;
+    EXPECT_EQ(r.DureeMinimum.EnEntier(1440), d(c.Min)) << cas;
+    EXPECT_EQ(r.DureeClasseEtablissement.EnEntier(1440), d(c.Classe)) << cas;
+    EXPECT_EQ(r.DureeDedoublee.EnEntier(1440), d(c.Dedoublee)) << cas;
+    EXPECT_EQ(r.DureeDedoubleeEtablissement.EnEntier(1440), d(c.Dedoublee)) << cas;
+  }
+}
+
+TEST(ImportGEP, LesMEFEtLeursRelationsAuxMatieres) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  const uint32_t etablissement = Etablissement(essai);
+  ArticlesReserves(essai);
+  const uint32_t matiereGEP = essai.Base.Article(*base.FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Code = "MA";
+    m.Matricule = "MA1";
+    m.Libelle = "MATHS";
+    m.NumeroEtablissementBase = etablissement;
+  });
+  ImporterMatieresGEP(base);
+  const uint32_t mefGEP = essai.Base.Article(*base.FMEFGEP, [](TypeMEFGEP& m) {
+    m.Code = "100";
+    m.Code2 = "10";
+    m.LibelleLong = "6EME";
+    m.Effectif = 50;
+  });
+  essai.Base.Article(*base.FRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) {
+    r.NumeroMatiere = matiereGEP;
+    r.NumeroMEF = mefGEP;
+    r.DureeService = 8;
+    r.DureeDedoublee = 2;
+  });
+  EXPECT_EQ(ImporterMEFGEP(base), 1u);
+  EXPECT_EQ(ImporterRelationsMatiereMEFGEP(base), 1u);
+  const TCardinalDynArray mefs = base.FMEF->NumerosArticlesDeMEFGEPNumero(mefGEP);
+  ASSERT_EQ(mefs.size(), 1u);
+  EXPECT_EQ(base.FMEF->Get(mefs[0]).EffectifMEF, 50u);
+  bool trouvee = false;
+  for (uint32_t n : base.FRelationMatiereMEF->NumerosArticles())
+    if (const TypeRelationMatiereMEF r = base.FRelationMatiereMEF->Get(n); r.NumeroMEF == mefs[0]) {
+      trouvee = true;
+      EXPECT_EQ(r.DureeClasseEtablissement.EnEntier(1440), DureeGEP(base, 6).EnEntier(1440));
+      EXPECT_EQ(r.DureeMinimum.EnEntier(1440), DureeGEP(base, 8).EnEntier(1440));
+    }
+  EXPECT_TRUE(trouvee);
+  // Run again, nothing more is made.
+  EXPECT_EQ(ImporterMEFGEP(base), 0u);
+  EXPECT_EQ(ImporterRelationsMatiereMEFGEP(base), 0u);
 }
 
 // The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.

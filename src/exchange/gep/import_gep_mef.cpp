@@ -1,0 +1,97 @@
+// The GEP import's MEF and subject-MEF relations (declared in import_gep.h).
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/duree.h"
+#include "engine/domain/appels_gardes.h"
+#include "engine/domain/etablissements.h"
+#include "exchange/gep/import_gep.h"
+#include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_service_gep.h"
+
+namespace nv {
+
+TypeDuree DureeGEP(TBaseXiZYV& ABase, uint32_t AValeur) {
+  const int64_t place = ABase.FParametresGrille ? ABase.FParametresGrille->DureePlace().EnEntier(1440) : 0;
+  return TypeDuree::CreerDepuisEntier(static_cast<int64_t>(AValeur) * place / 2, 1440);
+}
+
+void DureesRelationMatiereMEFGEP(TBaseXiZYV& ABase, const TypeRelationMatiereMEFGEP& AGEP,
+                                 TypeRelationMatiereMEF& ARelation) {
+  const uint32_t s = AGEP.DureeService, mn = AGEP.DureeMinimum, mx = AGEP.DureeMaximum, d = AGEP.DureeDedoublee;
+  if (s > 0) {
+    ARelation.DureeMaximum = ARelation.DureeMinimum = DureeGEP(ABase, s);
+    ARelation.DureeClasseEtablissement = DureeGEP(ABase, s > d ? s - d : 0);
+  } else {
+    ARelation.DureeMaximum = DureeGEP(ABase, mx);
+    ARelation.DureeMinimum = ARelation.DureeClasseEtablissement = DureeGEP(ABase, std::min(mn, mx));
+  }
+  ARelation.DureeDedoublee = ARelation.DureeDedoubleeEtablissement = DureeGEP(ABase, d);
+  ARelation.ModaliteDElection = AGEP.ModaliteDElection;
+}
+
+size_t ImporterMEFGEP(TBaseXiZYV& ABase) {
+  TXiMEF* mefs = ABase.FMEF;
+  TXiMEFGEP* mefsGEP = ABase.FMEFGEP;
+  if (!mefs || !mefsGEP) return 0;
+  size_t crees = 0;
+  for (uint32_t n : mefsGEP->NumerosArticles()) {
+    const TypeMEFGEP gep = mefsGEP->Get(n);
+    if (mefs->NumeroArticleDesParCodes(gep.Code, gep.Code2)) continue;
+    TypeMEF m{};
+    mefs->InitialiserArticle(m);
+    m.Matricule = gep.Matricule.VersChaine();
+    m.Code = gep.Code.VersChaine();
+    m.Code2 = gep.Code2.VersChaine();
+    m.Libelle = gep.Libelle.VersChaine();
+    m.LibelleLong = gep.LibelleLong.VersChaine();
+    if (ABase.FNiveau) m.NumeroNiveau = ABase.FNiveau->GetNiveauPourNom(gep.LibelleLong.VersChaine());
+    m.NumeroMEFGEP = n;
+    m.EffectifMEF = gep.Effectif;
+    if (AppelGardeCreation<IServiceMEF>(ABase, *mefs,
+                                        [&](IServiceMEF& S, uint32_t& ACree) { S.CreerSurModele(m, ACree); }))
+      ++crees;
+  }
+  return crees;
+}
+
+size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase) {
+  TXiRelationMatiereMEFGEP* relationsGEP = ABase.FRelationMatiereMEFGEP;
+  TXiRelationMatiereMEF* relations = ABase.FRelationMatiereMEF;
+  if (!relationsGEP || !relations || !ABase.FMEF || !ABase.FMatiereGEP || !ABase.FRelationMatiereMatiereGEP) return 0;
+  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  using R = IServiceRelationMatiereMEF;
+  size_t crees = 0;
+  for (uint32_t n : relationsGEP->NumerosArticles()) {
+    const TypeRelationMatiereMEFGEP gep = relationsGEP->Get(n);
+    if (!ABase.FMatiereGEP->Existe(gep.NumeroMatiere) ||
+        ABase.FMatiereGEP->Get(gep.NumeroMatiere).NumeroEtablissementBase != etablissement)
+      continue;
+    const TCardinalDynArray liens = ABase.FRelationMatiereMatiereGEP->NumerosArticlesDeMatiereGEPNumero(gep.NumeroMatiere);
+    const TCardinalDynArray mefs = ABase.FMEF->NumerosArticlesDeMEFGEPNumero(gep.NumeroMEF);
+    if (liens.empty() || mefs.empty()) continue;
+    const uint32_t matiere = ABase.FRelationMatiereMatiereGEP->Get(liens.front()).NumeroMatiere, mef = mefs.front();
+    // A relation of the subject and the MEF made already stays as it is.
+    const TCardinalDynArray deja = relations->NumerosArticlesDeMatiereNumero(matiere);
+    if (std::any_of(deja.begin(), deja.end(), [&](uint32_t r) { return relations->Get(r).NumeroMEF == mef; })) continue;
+    uint32_t cree = 0;
+    AppelGarde<R>(ABase, [&](R& S) { S.Creer(0, matiere, mef, true, etablissement, cree); });
+    if (!cree || !relations->Existe(cree)) continue;
+    TypeRelationMatiereMEF relation = relations->Get(cree);
+    DureesRelationMatiereMEFGEP(ABase, gep, relation);
+    AppelGarde<R>(ABase, [&](R& S) { S.ModifierSurModele(cree, relation); });
+    ++crees;
+  }
+  return crees;
+}
+
+}  // namespace nv
