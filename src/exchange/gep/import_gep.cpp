@@ -513,6 +513,7 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
   std::map<uint32_t, uint32_t> correspondances;
   ImporterClassesGEP(ABase, correspondances);
   ImporterMEFGEP(ABase);
+  ImporterRelationsClasseMEFGEP(ABase);
   ImporterRelationsMatiereMEFGEP(ABase);
   bilan.SallesNonImportees = ImporterSallesGEP(ABase);
   if (AAvecCours) bilan.Cours = ImporterCoursGEP(ABase, correspondances);

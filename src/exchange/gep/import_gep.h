@@ -80,6 +80,10 @@ size_t ImporterMEFGEP(TBaseXiZYV& ABase);
 // MEF exist, unless they have one, with the GEP durations; answers the relations made.
 size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase);
 
+// A class-MEF relation of each GEP division-MEF one of the current establishment whose division has its
+// class and whose GEP MEF its MEF, unless they have one; answers the relations made.
+size_t ImporterRelationsClasseMEFGEP(TBaseXiZYV& ABase);
+
 // What the whole import made, and what it could not bring in.
 struct TBilanImportGEP {
   // The teachers, classes, rooms and courses the run created.

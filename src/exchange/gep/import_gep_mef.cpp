@@ -8,6 +8,7 @@
 #include "engine/domain/etablissements.h"
 #include "exchange/gep/import_gep.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -15,8 +16,11 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv {
 
@@ -76,7 +80,8 @@ size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase) {
     if (!ABase.FMatiereGEP->Existe(gep.NumeroMatiere) ||
         ABase.FMatiereGEP->Get(gep.NumeroMatiere).NumeroEtablissementBase != etablissement)
       continue;
-    const TCardinalDynArray liens = ABase.FRelationMatiereMatiereGEP->NumerosArticlesDeMatiereGEPNumero(gep.NumeroMatiere);
+    const TCardinalDynArray liens =
+        ABase.FRelationMatiereMatiereGEP->NumerosArticlesDeMatiereGEPNumero(gep.NumeroMatiere);
     const TCardinalDynArray mefs = ABase.FMEF->NumerosArticlesDeMEFGEPNumero(gep.NumeroMEF);
     if (liens.empty() || mefs.empty()) continue;
     const uint32_t matiere = ABase.FRelationMatiereMatiereGEP->Get(liens.front()).NumeroMatiere, mef = mefs.front();
@@ -90,6 +95,29 @@ size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase) {
     DureesRelationMatiereMEFGEP(ABase, gep, relation);
     AppelGarde<R>(ABase, [&](R& S) { S.ModifierSurModele(cree, relation); });
     ++crees;
+  }
+  return crees;
+}
+
+size_t ImporterRelationsClasseMEFGEP(TBaseXiZYV& ABase) {
+  TXiRelationDivisionMEFGEP* relationsGEP = ABase.FRelationDivisionMEFGEP;
+  TXiRelationClasseMEF* relations = ABase.FRelationClasseMEF;
+  if (!relationsGEP || !relations || !ABase.FMEF || !ABase.FClasse || !ABase.FDivisionGEP) return 0;
+  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  size_t crees = 0;
+  for (uint32_t n : relationsGEP->NumerosArticles()) {
+    const TypeRelationDivisionMEFGEP gep = relationsGEP->Get(n);
+    if (!ABase.FDivisionGEP->Existe(gep.NumeroDivision) ||
+        ABase.FDivisionGEP->Get(gep.NumeroDivision).NumeroEtablissementBase != etablissement)
+      continue;
+    const TCardinalDynArray mefs = ABase.FMEF->NumerosArticlesDeMEFGEPNumero(gep.NumeroMEF);
+    const TCardinalDynArray classes = ABase.FClasse->NumerosArticlesDeDivisionGEPNumero(gep.NumeroDivision);
+    if (mefs.empty() || classes.empty() || relations->NumeroArticleDeClasseEtMEF(classes.front(), mefs.front()))
+      continue;
+    uint32_t cree = 0;
+    AppelGarde<IServiceRelationClasseMEF>(
+        ABase, [&](IServiceRelationClasseMEF& S) { S.Creer(classes.front(), mefs.front(), cree); });
+    if (cree) ++crees;
   }
   return crees;
 }

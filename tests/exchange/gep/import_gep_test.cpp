@@ -38,9 +38,11 @@
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -487,9 +489,23 @@ TEST(ImportGEP, LesMEFEtLeursRelationsAuxMatieres) {
       EXPECT_EQ(r.DureeMinimum.EnEntier(1440), DureeGEP(base, 8).EnEntier(1440));
     }
   EXPECT_TRUE(trouvee);
+  // The class of a division of the MEF gets the MEF.
+  const uint32_t division = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& v) {
+    v.Nom = "6A";
+    v.NumeroEtablissementBase = etablissement;
+  });
+  essai.Base.Article(*base.FRelationDivisionMEFGEP, [&](TypeRelationDivisionMEFGEP& r) {
+    r.NumeroDivision = division;
+    r.NumeroMEF = mefGEP;
+  });
+  std::map<uint32_t, uint32_t> correspondances;
+  ImporterClassesGEP(base, correspondances);
+  EXPECT_EQ(ImporterRelationsClasseMEFGEP(base), 1u);
+  EXPECT_NE(base.FRelationClasseMEF->NumeroArticleDeClasseEtMEF(correspondances.at(division), mefs[0]), 0u);
   // Run again, nothing more is made.
   EXPECT_EQ(ImporterMEFGEP(base), 0u);
   EXPECT_EQ(ImporterRelationsMatiereMEFGEP(base), 0u);
+  EXPECT_EQ(ImporterRelationsClasseMEFGEP(base), 0u);
 }
 
 // The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.
