@@ -3,15 +3,16 @@
 //
 // Ours is the import as the program runs it (`TImportEleve::LancerImport` over the text of the file) on the
 // server program's own base (`TBaseServeurProgramme`: "Base.zyv" created in a fresh data folder, with the
-// program's local services, switched to management by pupils through its service): each line's pupil
-// searched and created, placed in its class, its two responsibles searched, created and linked through
-// the services, each change journalled into the base's file as the services commit it. The base is then
-// saved and closed, untimed, and its file must have grown by the journal. SQLite's side, on a file in WAL mode with
-// synchronous NORMAL, runs one transaction per line: the class looked up by name, the pupil, its class membership, its
-// two responsibles and their links inserted. Each run starts from an empty base on both sides; both run in one process,
-// interleaved (ours, then SQLite's, in each run), each timed on this thread's CPU time; three runs, each line giving
-// minimum / median / maximum. Both sides must hold 2,000 pupils. Goal: ours within 2 times SQLite's time
-// (SQLite / ours at least 0.5). Built and run by scripts/bench (Release); no test checks the figures.
+// program's local services and its own enciphering of the logins, switched to management by pupils through
+// its service): each line's pupil searched and created, placed in its class, its two responsibles searched,
+// created and linked through the services, each change journalled into the base's file as the services
+// commit it. The base is then saved and closed, untimed, and its file must have grown by the journal.
+// SQLite's side, on a file in WAL mode with synchronous NORMAL, runs one transaction per line: the class
+// looked up by name, the pupil, its class membership, its two responsibles and their links inserted. Each
+// run starts from an empty base on both sides; both run in one process, interleaved (ours, then SQLite's,
+// in each run), each timed on this thread's CPU time; three runs, each line giving minimum / median /
+// maximum. Both sides must hold 2,000 pupils. Goal: ours within 2 times SQLite's time (SQLite / ours at
+// least 0.5). Built and run by scripts/bench (Release); no test checks the figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -28,9 +29,9 @@
 #include "exchange/import_produit/import_eleve.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "exchange/importexport/sources_texte.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
-#include "kernel/support/identifiants_doubles.h"
 #include "mesures_bench.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/services_parametres_zyv.h"
@@ -38,6 +39,7 @@
 #include "model/timetable/table_zyv_eleve.h"
 #include "serveur/base_programme.h"
 #include "sqlite_bench.h"
+#include "users/chiffrement_identifiants.h"
 
 namespace {
 
@@ -169,10 +171,13 @@ size_t ImporterSqlite(const std::string& ADossier, int ARun, double& ATemps) {
 }
 
 void BM_ImportEleves(benchmark::State& AEtat) {
-  // What opening the program's base needs in this process: the product's version and an enciphering of
-  // the credentials a new base's parameters hold.
+  // What opening the program's base needs in this process: the product's version and the program's own
+  // enciphering of the credentials (the one its start installs), which the login indexes' images read.
   const nv::test::ApplicationEnregistree application(nv::test::Version("ZYV", 16, 0, 3, 1));
-  const nv::test::TChiffrementTestInstalle chiffrement;
+  struct TChiffrementProgramme {
+    nv::IPtr<nv::IChiffrementIdentifiants> Precedent = nv::InstallerChiffrementReel();
+    ~TChiffrementProgramme() { nv::InstallerChiffrementIdentifiants(Precedent.get()); }
+  } chiffrement;
   const std::string texte = Fichier();
   bench::TDossierTemporaire dossier("nv_bench_eleves_");
   bench::Serie tempsNous, tempsSqlite;
