@@ -2,6 +2,7 @@
 #include "enregistrement_serveur.h"
 
 #include "app/positions_courantes.h"
+#include "exchange/exports/preparation_groupes_sts.h"
 #include "exchange/gep/import_gep_serveur_programme.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
@@ -56,6 +57,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerExportCLOEEServeurProgramme();
   // The STS-Web export without the assistant and without a window (--exporter-stsweb).
   EnregistrerExportSTSWebServeurProgramme();
+  // The STS-Web names of the groups that the whole base's dBase export writes.
+  InstallerPreparationGroupesSTS();
   // The merge of a base file into the base without a window (--fusionner-base).
   EnregistrerFusionServeurProgramme();
   // The STS-Web import into the base without a window (--importer-stsweb <file> --traitement <kind>).

@@ -1,5 +1,6 @@
 // The driver of the base export and the sealed file (export_base_dbase.h).
 #include "exchange/exports/export_base_dbase.h"
+#include "exchange/exports/preparation_groupes_sts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -148,6 +149,14 @@ TPreparationGroupesSTS SetPreparationGroupesSTS(TPreparationGroupesSTS APreparat
   TPreparationGroupesSTS precedente = std::move(export_base_detail::Preparation());
   export_base_detail::Preparation() = std::move(APreparation);
   return precedente;
+}
+
+void InstallerPreparationGroupesSTS() {
+  SetPreparationGroupesSTS([](sts::TImportExport& AImportExport, uint32_t AEtablissement, bool AFiltreEtablissement,
+                              std::map<uint32_t, std::string>& ANoms) {
+    AImportExport.PreparerLesGroupes(AEtablissement, AFiltreEtablissement);
+    ANoms = AImportExport.ExportGroupes();
+  });
 }
 
 bool ExporterBaseVersDBase(bool& AFiltreEtablissement, IPtr<ICollectionFluxImportExport>& ACollection,

@@ -4,12 +4,18 @@
 
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/correspondances_gep.h"
+#include "engine/domain/effectifs.h"
 #include "engine/domain/etablissements.h"
+#include "exchange/gep/ajout_groupes_cours.h"
+#include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/writer_sts.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -42,6 +48,31 @@ namespace sts {
 void TImportExport::PatienceStepIt() {
   IEcranPatienceImport& ecran = EcranPatience();
   ecran.SetNumeroOperation(ecran.NumeroOperation() + 1);
+}
+
+void TImportExport::PreTraitementExportationSTSWEB(bool AUniquementPourGroupe) {
+  TBaseXiZYV& base = BaseXiZYVCourante();
+  if (!FCompactagesVerrouilles)
+    if (IPtr<IServiceCours> service = base.GetService<IServiceCours>()) {
+      service->VerrouillerTousCompactages();
+      FCompactagesVerrouilles = true;
+    }
+  const TCardinalDynArray fils = ListeCoursFilsExportes(false);
+  if (!fils.empty()) AjouterGroupesAuxCoursListe(fils, static_cast<int32_t>(fils.size()) - 1, true, true);
+  AjouterGroupesAuxCoursDeLaBase(true, false, FPlusieursEtablissements);
+  if (!AUniquementPourGroupe) RecalculerEffectifs();
+  CorrespondancesDivisions(base);
+  CorrespondancesGroupes(base);
+}
+
+void TImportExport::LibererCompactagesCours() {
+  // Unlocked only as often as locked: the lock is counted.
+  if (!FCompactagesVerrouilles) return;
+  FCompactagesVerrouilles = false;
+  if (IPtr<IServiceCours> service = BaseXiZYVCourante().GetService<IServiceCours>()) {
+    service->DeverrouillerTousCompactages();
+    service->ToutCompacter();
+  }
 }
 
 IPtr<IErreurStatut> TImportExport::PasseDePreparation() {

@@ -182,6 +182,21 @@ class TImportExport {
   // names recorded already (0 given out). True when the name kept is the group's own in upper case;
   // otherwise the warning WDIS_NomDeGroupeModifie.
   bool VerifierNomGroupe(uint32_t ANumeroGroupe, uint32_t* ANumeroGroupeGEP);
+  // Whether a course the export sends (normal teaching, not kept from the export by hand, of a weighting
+  // above 0) has the group; with several establishments, whether one of its classes is of the export
+  // establishment instead.
+  bool LeGroupeNumeroEstUtiliseDansUnCoursExportePourSTS(uint32_t ANumeroGroupe);
+  // The STS-Web names of the establishment's groups alone (those the dBase export writes): the base
+  // prepared for the groups, then each group of an exported course with a component named (ExportGroupes),
+  // the compactions released.
+  void PreparerLesGroupes(uint32_t ANumeroEtablissement, bool APlusieursEtablissement);
+  // The base prepared for an export, the course compactions locked: the groups added to the courses, then,
+  // unless for the groups alone, the sizes computed again; the classes and groups linked again to their
+  // national divisions and groups.
+  void PreTraitementExportationSTSWEB(bool AUniquementPourGroupe);
+  // The course compactions unlocked and everything compacted again.
+  void LibererCompactagesCours();
+  bool PlusieursEtablissements() const { return FPlusieursEtablissements; }
 
   // --- the export's checks (controles_export_sts.cpp) ---
   // The base's school year against the imported STS-Web data's, the establishment's RNE (8 characters,
@@ -209,6 +224,8 @@ class TImportExport {
   IPtr<IErreurStatut> PasseDePostTraitement();
 
   uint32_t FNumeroEtablissementBase = 0;
+  bool FPlusieursEtablissements = false;
+  bool FCompactagesVerrouilles = false;
   std::map<uint32_t, std::string> FExportGroupes;
   bool FTablesConstruites = false;
   bool FTestConformiteAuxMEF = false;

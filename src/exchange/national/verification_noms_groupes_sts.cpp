@@ -1,13 +1,18 @@
 // The STS-Web names of the timetable groups: a national group's name, or the group's own made free
 // against the export establishment's national groups and whole classes.
 #include "core/chaines.h"
+#include "engine/domain/etablissements.h"
+#include "engine/domain/relation_cours_ressource.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/noms_groupes_sts.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -55,6 +60,50 @@ bool TImportExport::VerifierNomGroupe(uint32_t ANumeroGroupe, uint32_t* ANumeroG
   if (nom == MajusculesLocale(nomGroupe)) return true;
   AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_NomDeGroupeModifie);
   return false;
+}
+
+bool TImportExport::LeGroupeNumeroEstUtiliseDansUnCoursExportePourSTS(uint32_t ANumeroGroupe) {
+  TBaseXiZYV& base = BaseXiZYVCourante();
+  bool utilise = false;
+  for (uint32_t numero : TRelationCoursRessource::ListeCoursDeRessource(TypeGenreRessource::Groupe, ANumeroGroupe)) {
+    if (!base.FCours->Existe(numero)) continue;
+    const TypeCours& cours = base.FCours->Get(numero);
+    if (cours.StatutCours == TypeStatutCours::EnseignementNormal &&
+        cours.StatutExportationSTSWEB != TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter &&
+        base.FPonderation->Valeur(cours.NumeroPonderation) > 0) {
+      utilise = true;
+      break;
+    }
+  }
+  if (!utilise || !FPlusieursEtablissements) return utilise;
+  // With several establishments, the group must also be one of the export establishment's classes.
+  EnsembleCardinal classes;
+  base.FRelationGroupeComposante->EnsembleClassesDeComposantesDeGroupeNumero(ANumeroGroupe, classes);
+  for (uint32_t classe : classes)
+    if (base.FClasse->NumeroEtablissementDeClasseNumero(classe) == FNumeroEtablissementBase) return true;
+  return false;
+}
+
+void TImportExport::PreparerLesGroupes(uint32_t ANumeroEtablissement, bool APlusieursEtablissement) {
+  FPlusieursEtablissements = APlusieursEtablissement;
+  FNumeroEtablissementBase = ANumeroEtablissement;
+  FExportGroupes.clear();
+  TBaseXiZYV& base = BaseXiZYVCourante();
+  ChoisirEtablissementCourant(base, ANumeroEtablissement);
+  try {
+    PreTraitementExportationSTSWEB(true);
+    if (base.FGroupe && base.FRelationGroupeComposante)
+      for (uint32_t groupe : base.FGroupe->NumerosArticles()) {
+        ListeGenreRessourceEtNumero composantes;
+        base.FRelationGroupeComposante->ListeComposantesDuGroupe(groupe, composantes);
+        if (composantes.Count() > 0 && LeGroupeNumeroEstUtiliseDansUnCoursExportePourSTS(groupe))
+          VerifierNomGroupe(groupe, nullptr);
+      }
+  } catch (...) {
+    LibererCompactagesCours();
+    throw;
+  }
+  LibererCompactagesCours();
 }
 
 }  // namespace sts

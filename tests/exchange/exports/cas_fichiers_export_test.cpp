@@ -1,6 +1,7 @@
 // The cases of the export's files that the small base of the golden files does not hold: the field
 // listing (entity name, kind words), a year without first-fortnight weeks (52 weeks "B"), a calendar index
-// whose first relation has an alternation (no record), the STS-Web names of groups, the logical byte of
+// whose first relation has an alternation (no record), the STS-Web names of groups (given, then those the
+// STS-Web export's installed preparation gives the groups of exported courses), the logical byte of
 // "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order,
 // a meeting without pupil nor class, a holiday, a MEF and its classes, a reason of absence and absences.
 #include <gtest/gtest.h>
@@ -11,12 +12,17 @@
 #include "exchange/exports/conversions_export.h"
 #include "exchange/exports/declarations_export.h"
 #include "exchange/exports/export_base_dbase.h"
+#include "exchange/exports/preparation_groupes_sts.h"
 #include "exchange/exports/support/base_export_essai.h"
+#include "exchange/national/import_export.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_rencontres.h"
 
@@ -116,6 +122,48 @@ TEST(CasFichiersExport, NomsSTSDesGroupesPrepares) {
   EXPECT_TRUE(filtre);
   const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_GROUPE.DBF"));
   EXPECT_NE(lu.find("|6A_GR1|"), std::string::npos) << lu;
+}
+
+TEST(CasFichiersExport, LaPreparationDeLExportSTSNommeLesGroupesDesCoursExportes) {
+  test::TBaseExportEssai base;
+  TBaseXiZYV& b = *base.B.B;
+  TypeGroupe g = b.FGroupe->Get(base.Groupe1);
+  g.Nom = TypeChaineCourte16(std::string("3ème Latin"));
+  b.FGroupe->ModifierArticle(base.Groupe1, g);
+  const auto ponderation = [&](uint32_t ANumerateur) {
+    return base.B.Article(*b.FPonderation, [&](TypePonderation& p) {
+      p.Numerateur = ANumerateur;
+      p.Denominateur = 1;
+    });
+  };
+  const auto cours = [&](uint32_t AGroupe, uint32_t APonderation) {
+    const uint32_t c = base.B.Article(*b.FCours, [&](TypeCours& k) {
+      k.StatutCours = TypeStatutCours::EnseignementNormal;
+      k.DomaineCours = test::SemainesEssai(1, 44);
+      k.DomainePotentiel = test::SemainesEssai(1, 44);
+      k.NumeroPonderation = APonderation;
+    });
+    base.B.Relation(c, TypeGenreRessource::Groupe, AGroupe, test::SemainesEssai(1, 44));
+  };
+  // The second group's only course weighs nothing: it is not exported, nor named.
+  cours(base.Groupe1, ponderation(1));
+  cours(base.Groupe2, ponderation(0));
+  {
+    sts::TImportExport engin(TypeTraitementGEP::TG_ExporterSansAssistant);
+    engin.PreparerLesGroupes(base.Etab1, false);
+    const std::map<uint32_t, std::string> attendus{{base.Groupe1, "3EME LAT"}};
+    EXPECT_EQ(engin.ExportGroupes(), attendus);
+    EXPECT_TRUE(engin.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_NomDeGroupeModifie));
+  }
+  TPreparationGroupesSTS precedente = SetPreparationGroupesSTS(nullptr);
+  InstallerPreparationGroupesSTS();
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  SetPreparationGroupesSTS(std::move(precedente));
+  ASSERT_TRUE(collection);
+  const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_GROUPE.DBF"));
+  EXPECT_NE(lu.find("|3EME LAT|"), std::string::npos) << lu;
+  // The group keeps its own name in the base: the renaming is the STS-Web export's, under its switch.
+  EXPECT_EQ(std::string(b.FGroupe->Get(base.Groupe1).Nom), "3ème Latin");
 }
 
 TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
