@@ -17,6 +17,7 @@
 #include "model/params/parametres_libelle.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -269,6 +270,37 @@ IPtr<IErreurStatut> TTableImportExportINDEMNITE::PostTraitement(sts::TImportExpo
     AImportExport->AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ExcesProfPrincParClasse);
   if (AImportExport && excesIndividu)
     AImportExport->AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ExcesIndemniteProfPPParProf);
+  return nullptr;
+}
+
+IPtr<IErreurStatut> TTableImportExportAlternances::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
+  TBaseXiDrv* base = BaseDrvRemplie();
+  if (!base || !base->FAlternance || !base->FParametresAnnee) return nullptr;
+  const TypeDomainesFrequences& frequences = base->FParametresAnnee->DomainesFrequences();
+  for (const uint32_t numero : base->FAlternance->NumerosArticles()) {
+    if (AImportExport) AImportExport->PatienceStepIt();
+    TypeAlternance alternance;
+    if (!base->FAlternance->TryGet(numero, alternance) || alternance.DomaineAlternance.EstVide()) continue;
+    // A rhythm of exactly one frequency.
+    int32_t nombre = 0;
+    size_t frequence = 0;
+    for (size_t f = 0; f < frequences.size(); ++f)
+      if (alternance.ChoixFrequence.Contient(static_cast<TypeFrequencePlace>(f))) {
+        ++nombre;
+        frequence = f;
+      }
+    if (nombre != 1 || (alternance.DomaineAlternance * frequences[frequence]).EstVide()) continue;
+    IPtr<IErreurStatut> erreur;
+    CreerEnregistrementSTS(
+        *this, AImportExport, numero,
+        [&](TArticle& a) {
+          a.SetChampString(0, alternance.Code);
+          a.SetChampString(1, alternance.Code);
+          a.SetChampString(2, std::string());
+        },
+        erreur);
+    if (erreur) return erreur;
+  }
   return nullptr;
 }
 

@@ -161,12 +161,14 @@ class TTableImportExportTypeAHE : public TTableImportExport {
   IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;
 };
 
-// The week rhythms: after an export's filling, their codes lose their apostrophes ("Q'1" is written "Q1").
+// The week rhythms: the base's alternations of one frequency whose weeks meet that frequency's, their code
+// as is; after an export's filling, their codes lose their apostrophes ("Q'1" is written "Q1").
 class TTableImportExportAlternances : public TTableImportExport {
   NV_CLASSE(TTableImportExportAlternances, TTableImportExport)
  public:
   TTableImportExportAlternances()
       : TTableImportExport(&TArticleAlternance::ClasseStatique(), TypeArticle::AR_ALTERNANCE) {}
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;
   IPtr<IErreurStatut> PostTraitement(sts::TImportExport* AImportExport) override;
 };
 

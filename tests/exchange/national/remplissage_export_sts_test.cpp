@@ -11,6 +11,8 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/support/moteur_sts_essai.h"
 #include "exchange/national/writer_sts.h"
+#include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
@@ -254,6 +256,37 @@ TEST_F(ExportSansAssistant, SansModaliteCGUneModaliteSansNationaleNEstPasExporte
   EXPECT_EQ(E.TrouverTableDeTypeArticle(A::AR_MOD_COURS)->NombreArticles(), 0);
   uint32_t a = 0;
   EXPECT_FALSE(E.Translater(A::AR_MOD_COURS, sans, a));
+}
+
+TEST_F(ExportSansAssistant, LesRythmesDUneSeuleFrequence) {
+  using F = TypeFrequencePlace;
+  const TypeDomaine semaines = SemainesEssai(1, 30);
+  Base->FParametresAnnee->InitialiserFrequences({semaines, SemainesEssai(1, 15), SemainesEssai(16, 30)}, {}, true);
+  const struct {
+    const char* Code;
+    TypeChoixFrequencePlace Frequences;
+    TypeDomaine Domaine;
+  } alternances[] = {{"Q'1", {F::H}, semaines},
+                     {"AB", {F::QZ1, F::QZ2}, semaines},  // two frequencies
+                     {"V", {F::H}, TypeDomaine()},        // no week
+                     {"N", {}, semaines}};                // no frequency
+  for (const auto& a : alternances) {
+    TypeAlternance t;
+    Base->FAlternance->InitialiserArticle(t);
+    t.Code = a.Code;
+    t.ChoixFrequence = a.Frequences;
+    t.DomaineAlternance = a.Domaine;
+    Base->FAlternance->CreerCS(t);
+  }
+  E.SetTypeTraitement(G::TG_ExporterSansAssistant);
+  ASSERT_EQ(E.ConstruireTablesSTSWEB(), nullptr);
+  TTableImportExport* rythmes = E.TrouverTableDeTypeArticle(A::AR_ALTERNANCE);
+  ASSERT_EQ(rythmes->NombreArticles(), 1);
+  TArticle* r = rythmes->AccederParNumero(1, maTable);
+  // Its apostrophe gone after the filling.
+  EXPECT_EQ(r->GetChampString(0), "Q1");
+  EXPECT_EQ(r->GetChampString(1), "Q1");
+  EXPECT_EQ(r->GetChampString(2), "");
 }
 
 TEST_F(ExportSansAssistant, LesHorairesDesJoursOuvres) {
