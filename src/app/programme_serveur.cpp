@@ -569,8 +569,7 @@ void TApplicationServeurZYV::ChangerAnneeScolaire() {
 bool TApplicationServeurZYV::LireOptionFichierImport(const std::string& AOption,
                                                      const std::function<bool(std::string&)>& AValeur,
                                                      std::string& AErreur) {
-  if (AOption != "--format" && AOption != "--fichier")
-    return LireOptionAssistance(AOption, AValeur, FReponsesAssistance, AErreur);
+  if (AOption != "--format" && AOption != "--fichier") return LireOptionTransfert(AOption, AValeur, AErreur);
   std::string& fichier = AOption == "--format" ? FFormatImport : FFichierImport;
   if (!AValeur(fichier))
     AErreur = "L'option " + AOption + " attend un fichier";
@@ -582,6 +581,7 @@ bool TApplicationServeurZYV::LireOptionFichierImport(const std::string& AOption,
 // The command of the command line that runs on the opened base instead of serving it (a command of the
 // registry, the change of school year, the archive or the restore); false when there is none.
 bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
+  if (TransfererEtablissementSiDemande()) return true;
   if (FCommande && FCommande->Commande == TypeCommandeOperateur::Importer)
     ImporterDansBaseServie();
   else if (FCommande)

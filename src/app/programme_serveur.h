@@ -155,6 +155,11 @@ inline constexpr int CodeSortieImportSTSWEBImpossible = 81;
 // the journal); a run whose rows were not all imported ends with CodeSortieBaseAvecConstats.
 inline constexpr int CodeSortieImportGEPImpossible = 82;
 
+// --transferer-etablissement moved nothing (no such establishment, a base of one establishment) or not
+// all (a class or a pupil kept its establishment, which stays; the refusals are on the error output and
+// in the journal).
+inline constexpr int CodeSortieTransfertIncomplet = 83;
+
 // The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
 // each written whole before it is used, and deleted by the next start of the server on that base.
 inline constexpr const char* SuffixesCopiesCachees[] = {".fusion~", ".conversion~", ".source~"};
@@ -263,6 +268,16 @@ struct IImportSTSWEBServeurProgramme : virtual IInterface {
   // line of the trace to ALigne. False with the reason in AMessage.
   virtual bool Importer(const std::string& AFichier, const std::string& ATraitement,
                         const std::function<void(const std::string&)>& ALigne, std::string& AMessage) = 0;
+};
+
+// The transfer of one establishment into the other without a window, for the program's headless form
+// --transferer-etablissement --conserver <RNE>: registered by the merge's library
+// (exchange/merge/transfert_etablissement_programme.h).
+struct ITransfertEtablissementServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{9D4C2A7E-51B3-4E86-A0F9-3C7B18E2D645}");
+  // Keeps the establishment of national code ARNE of the base at the current rank and transfers the other
+  // into it; the refusals in ALignes; false with the reason in AMessage when nothing or not all was moved.
+  virtual bool Transferer(const std::string& ARNE, std::vector<std::string>& ALignes, std::string& AMessage) = 0;
 };
 
 // The merge of a base file into the served base without a window, for the program's headless form
@@ -486,6 +501,9 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // --envoyer-assistance and the answers of its form: run once the base is opened, the program then
   // stopping.
   std::shared_ptr<TypeReponsesFicheAssistance> FReponsesAssistance;
+  // --transferer-etablissement and the national code of --conserver (app/programme_serveur_transfert.cpp).
+  bool FTransfererEtablissement = false;
+  std::string FRNEConserve;
   void EnvoyerAssistance();
   // One of the answers' switches with its value; false for another switch. ARefus the reason of a
   // switch refused.
@@ -514,6 +532,11 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                              std::string& AErreur);
   // --format and --fichier of --importer: as LireOptionArchivage for their two switches.
+  // --transferer-etablissement and --conserver <RNE>, then the assistance's switches.
+  bool LireOptionTransfert(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
+                           std::string& AErreur);
+  // The transfer of the command line when asked (true), on the opened base instead of serving it.
+  bool TransfererEtablissementSiDemande();
   bool LireOptionFichierImport(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                                std::string& AErreur);
   // Runs the command of the command line that replaces serving the opened base; false when there is none.

@@ -11,6 +11,7 @@
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "exchange/merge/courrier_assistance_zyv.h"
 #include "exchange/merge/fusion_serveur_programme.h"
+#include "exchange/merge/transfert_etablissement_programme.h"
 #include "exchange/national/export_sts_serveur_programme.h"
 #include "exchange/national/import_stsweb_serveur.h"
 #include "exchange/transfert/export_serveur_programme.h"
@@ -67,6 +68,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerExportServeurProgramme();
   // The assistance mail with the served base, its form answered by the command line (--envoyer-assistance).
   EnregistrerAssistanceServeurProgramme();
+  // The transfer of one establishment into the other (--transferer-etablissement --conserver <RNE>).
+  EnregistrerTransfertEtablissementServeurProgramme();
   EnregistrerObjetsServeurUtilisateurs();
   EnregistrerUtilisateursBasesServeur();
   // The shift of week domains that the calendar periods take when the school year's dates move.

@@ -132,8 +132,7 @@ struct TTransfert {
         Appel([&] { service->ModifierMatricule(n, std::to_string(compteur)); });
       }
       if (Appel([&] { service->ModifierEtablissementBase(n, Cible); })) continue;
-      const uint32_t jumelle =
-          B.FMatiereGEP->NumeroArticleDEtablissementBaseEtCode(Cible, B.FMatiereGEP->Get(n).Code);
+      const uint32_t jumelle = B.FMatiereGEP->NumeroArticleDEtablissementBaseEtCode(Cible, B.FMatiereGEP->Get(n).Code);
       if (jumelle != 0 && jumelle != n) {
         const TCardinalDynArray eleves = B.FRelationMatiereEleveGEP->NumerosArticlesDeMatiereGEPNumero(n);
         if (!eleves.empty())
@@ -156,16 +155,16 @@ struct TTransfert {
       }
       supprimees.push_back(n);
     }
-    if (!supprimees.empty()) Appel([&] { return service->SupprimerTableau(supprimees, true, O::OOT_ContinuerSiErreur); });
+    if (!supprimees.empty())
+      Appel([&] { return service->SupprimerTableau(supprimees, true, O::OOT_ContinuerSiErreur); });
   }
   void Professeurs() {
     IPtr<IServiceProfesseurGEP> service = Service<IServiceProfesseurGEP>(L);
     TCardinalDynArray supprimes;
-    for (uint32_t n :
-         DesSources(*B.FProfesseurGEP, Sources, [](const auto& a) { return a.NumeroEtablissementBase; })) {
+    for (uint32_t n : DesSources(*B.FProfesseurGEP, Sources, [](const auto& a) { return a.NumeroEtablissementBase; })) {
       if (Appel([&] { service->ModifierEtablissementBase(n, Cible); })) continue;
-      const uint32_t jumeau = B.FProfesseurGEP->NumeroArticleDEtablissementEtNumeroIndividu(
-          Cible, B.FProfesseurGEP->Get(n).NumeroIndividu);
+      const uint32_t jumeau =
+          B.FProfesseurGEP->NumeroArticleDEtablissementEtNumeroIndividu(Cible, B.FProfesseurGEP->Get(n).NumeroIndividu);
       if (jumeau != 0 && jumeau != n) {
         const TCardinalDynArray divisions = B.FDivisionGEP->NumerosArticlesDeProfPrincipalNumero(n);
         if (!divisions.empty())

@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/programme_serveur.h"
+#include "core/extensions.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "exchange/merge/transfert_etablissement_programme.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/service_drv_etablissement.h"
@@ -64,7 +67,8 @@ class TransfertEtablissement : public ::testing::Test {
     B->SetListeProxies(Liste.get());
     IPtr<IServiceEtablissementBase> etablissements = ServiceDeListe<IServiceEtablissementBase>(Liste.get());
     Principal = B->FEtablissementBase->NumeroArticleDeRangEtablissement(R::Et_Principal);
-    if (Principal == 0) ASSERT_TRUE(SansErreur(etablissements->Creer(R::Et_Principal, "Lycée Nord", "0350001A", Principal)));
+    if (Principal == 0)
+      ASSERT_TRUE(SansErreur(etablissements->Creer(R::Et_Principal, "Lycée Nord", "0350001A", Principal)));
     ASSERT_TRUE(SansErreur(etablissements->Creer(R::Et_Secondaire, "Lycée Sud", "0350002B", Secondaire)));
     ASSERT_NE(Principal, 0u);
     ASSERT_NE(Secondaire, 0u);
@@ -258,6 +262,30 @@ TEST_F(TransfertEtablissement, NoChoiceWithoutASecondaryEstablishment) {
   std::vector<uint32_t> sources;
   EXPECT_FALSE(ChoisirEtablissementConserve(*B.operator->(), questions, cible, sources));
   EXPECT_FALSE(demande);
+}
+
+// The program's headless transfer: the establishment of that national code kept, the other moved into it.
+TEST_F(TransfertEtablissement, TheProgramKeepsTheEstablishmentOfTheNationalCodeGiven) {
+  EnregistrerTransfertEtablissementServeurProgramme();
+  IPtr<IInterface> extension =
+      TSingletonDictionnaireExtensions::GetExtension(ITransfertEtablissementServeurProgramme::IID);
+  ASSERT_TRUE(extension);
+  IPtr<ITransfertEtablissementServeurProgramme> programme =
+      As<ITransfertEtablissementServeurProgramme>(extension.get());
+  const uint32_t classe = Classe("3EME", Principal);
+  std::vector<std::string> lignes;
+  std::string message;
+  EXPECT_FALSE(programme->Transferer("0359999Z", lignes, message));
+  EXPECT_NE(message.find("0359999Z"), std::string::npos);
+  EXPECT_TRUE(B->FEtablissementBase->Existe(Principal));
+
+  EXPECT_TRUE(programme->Transferer("0350002B", lignes, message)) << message;
+  EXPECT_TRUE(lignes.empty());
+  EXPECT_FALSE(B->FEtablissementBase->Existe(Principal));
+  EXPECT_EQ(Etablissement(Secondaire).Rang, R::Et_Principal);
+  EXPECT_EQ(B->FClasse->Get(classe).NumeroEtablissement, Secondaire);
+  EXPECT_FALSE(programme->Transferer("0350002B", lignes, message));
+  TSingletonDictionnaireExtensions::SupprimerExtension(ITransfertEtablissementServeurProgramme::IID);
 }
 
 }  // namespace NV_FICHIER
