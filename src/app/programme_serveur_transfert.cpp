@@ -37,8 +37,8 @@ bool TApplicationServeurZYV::TransfererEtablissementSiDemande() {
   if (!extension) return echec("Aucun transfert d'établissement dans ce programme");
   std::vector<std::string> lignes;
   std::string message;
-  const bool fait = As<ITransfertEtablissementServeurProgramme>(extension.get())->Transferer(FRNEConserve, lignes,
-                                                                                            message);
+  const bool fait =
+      As<ITransfertEtablissementServeurProgramme>(extension.get())->Transferer(FRNEConserve, lignes, message);
   for (const std::string& ligne : lignes) {
     std::cerr << ligne << "\n";
     Tracer(1, ligne);
