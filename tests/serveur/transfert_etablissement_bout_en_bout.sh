@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The transfer of one establishment into the other end to end, through the server program's headless form
 # --transferer-etablissement --conserver <RNE>: MODIF gives the served base a secondary establishment and a
-# class of the main one; after the stop, a national code neither has is refused (exit 81, the base as it
+# class of the main one; after the stop, a national code neither has is refused (exit 83, the base as it
 # was), then the secondary is kept: the server starts on the base, the class is there in the base it serves
 # with the kept establishment, MODIF changes the class and CONSULT is refused a change.
 #   transfert_etablissement_bout_en_bout.sh <source folder> <build folder>
@@ -27,14 +27,14 @@ arreter
 
 avant=$(md5sum <"$donnees/Base.zyv")
 serveur_seul --transferer-etablissement --conserver 0359999Z
-[ "$code" = 81 ] || echec "un code qu'aucun établissement n'a aurait dû finir avec le code 81 (code $code) : $sortie"
+[ "$code" = 83 ] || echec "un code qu'aucun établissement n'a aurait dû finir avec le code 83 (code $code) : $sortie"
 [ "$(md5sum <"$donnees/Base.zyv")" = "$avant" ] || echec "le transfert refusé a changé la base"
 serveur_seul --transferer-etablissement --conserver 0350002B
 [ "$code" = 0 ] || echec "le transfert a échoué (code $code) : $sortie $(cat "$dossier/serveur.erreurs")"
 grep -qxF "Établissement conservé : 0350002B" <<<"$sortie" || echec "le bilan du transfert manque : $sortie"
 [ "$(md5sum <"$donnees/Base.zyv")" != "$avant" ] || echec "le transfert n'a pas été enregistré dans la base"
 serveur_seul --transferer-etablissement --conserver 0350002B
-[ "$code" = 81 ] || echec "une base d'un seul établissement aurait dû finir avec le code 81 (code $code) : $sortie"
+[ "$code" = 83 ] || echec "une base d'un seul établissement aurait dû finir avec le code 83 (code $code) : $sortie"
 
 demarrer "$dossier/serveur2.sortie"
 lancer "$mdp_spr" --login SPR --base "$dossier/servie"
