@@ -25,14 +25,18 @@ numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero" ] || echec "le numéro de la classe n'est pas donné"
 arreter
 
-avant=$(md5sum <"$donnees/Base.zyv")
+# The base's print, but for the time of its last writing (the program writes it back as it stops).
+empreinte_base() {
+  /usr/bin/python3 -c 'import hashlib,re,sys; print(hashlib.md5(re.sub(rb"<DATEECRITURE>[^<]*</DATEECRITURE>", b"", open(sys.argv[1], "rb").read())).hexdigest())' "$donnees/Base.zyv"
+}
+avant=$(empreinte_base)
 serveur_seul --transferer-etablissement --conserver 0359999Z
 [ "$code" = 83 ] || echec "un code qu'aucun établissement n'a aurait dû finir avec le code 83 (code $code) : $sortie"
-[ "$(md5sum <"$donnees/Base.zyv")" = "$avant" ] || echec "le transfert refusé a changé la base"
+[ "$(empreinte_base)" = "$avant" ] || echec "le transfert refusé a changé la base"
 serveur_seul --transferer-etablissement --conserver 0350002B
 [ "$code" = 0 ] || echec "le transfert a échoué (code $code) : $sortie $(cat "$dossier/serveur.erreurs")"
 grep -qxF "Établissement conservé : 0350002B" <<<"$sortie" || echec "le bilan du transfert manque : $sortie"
-[ "$(md5sum <"$donnees/Base.zyv")" != "$avant" ] || echec "le transfert n'a pas été enregistré dans la base"
+[ "$(empreinte_base)" != "$avant" ] || echec "le transfert n'a pas été enregistré dans la base"
 serveur_seul --transferer-etablissement --conserver 0350002B
 [ "$code" = 83 ] || echec "une base d'un seul établissement aurait dû finir avec le code 83 (code $code) : $sortie"
 
