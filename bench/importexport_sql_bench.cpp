@@ -1,8 +1,8 @@
 // The SQL source against SQLite's own reading of the same rows.
 //   100,000 rows of 5 columns in a SQLite file made here; ours: `TSourceImportSQL` (Qt Sql, the file opened
-//   read-only) run by `LancerImport` into five string fields, each tuple kept by the table (a checksum);
-//   SQLite's: the same query through a prepared statement, each row's five values read as text into the
-//   same checksum.
+//   read-only, its rows read through a statement on the driver's connection) run by `LancerImport` into five string
+//   fields, each tuple kept by the table (a checksum); SQLite's: the same query through a prepared statement, each
+//   row's five values read as text into the same checksum.
 // Both sides run in the same process, interleaved, three times each, measured in the thread's CPU time;
 // the lines give the minimum, median and maximum in seconds, then the ratio of each run (ours over
 // SQLite's). Goal: at most 3 times SQLite. Run by hand on a Release build; no test checks the figures.

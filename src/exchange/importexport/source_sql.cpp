@@ -1,8 +1,10 @@
 #include "exchange/importexport/source_sql.h"
 
+#include <sqlite3.h>
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,10 +13,12 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 #include "core/chaines.h"
 #include "core/date_heure.h"
+#include "core/encodage.h"
 #include "core/formatter.h"
 #include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
@@ -137,6 +141,25 @@ void ValeurEnTexteDans(const QVariant& AValeur, std::string& ADestin) {
   ADestin = ValeurEnTexte(AValeur);
 }
 
+// A cell of SQLite's row as the Qt driver would give it as text: NULL empty, an integer in decimal, a real
+// as Qt writes a double, text and blobs as UTF-8 (ill-formed bytes replaced).
+void ValeurSQLiteDans(sqlite3_stmt* AInstruction, int AColonne, std::string& ADestin) {
+  switch (sqlite3_column_type(AInstruction, AColonne)) {
+    case SQLITE_NULL: ADestin.clear(); return;
+    case SQLITE_INTEGER: ADestin = std::to_string(sqlite3_column_int64(AInstruction, AColonne)); return;
+    case SQLITE_FLOAT: ADestin = ValeurEnTexte(QVariant(sqlite3_column_double(AInstruction, AColonne))); return;
+    default: {
+      const unsigned char* texte = sqlite3_column_text(AInstruction, AColonne);
+      const auto taille = static_cast<size_t>(sqlite3_column_bytes(AInstruction, AColonne));
+      const std::string_view octets(texte ? reinterpret_cast<const char*>(texte) : "", texte ? taille : 0);
+      if (EstUtf8Valide(octets))
+        ADestin.assign(octets);
+      else
+        ADestin = ReparerUtf8(octets);
+    }
+  }
+}
+
 std::atomic<uint32_t> GNumeroConnexion{0};
 
 }  // namespace
@@ -157,6 +180,7 @@ std::string ConnexionSansMotDePasse(std::string_view AConnexion) {
 struct TSourceImportSQL::TConnexionSQL {
   TConnexionSQL() : Nom(QStringLiteral("nv_import_sql_%1").arg(++GNumeroConnexion)) {}
   ~TConnexionSQL() {
+    Liberer();
     Requete.reset();
     if (Base.isOpen()) {
       if (EnTransaction) Base.rollback();
@@ -172,6 +196,33 @@ struct TSourceImportSQL::TConnexionSQL {
   bool EnTransaction = false;
   std::unique_ptr<QSqlQuery> Requete;
   bool Parcourue = false;  // the query's cursor has moved
+  // A SQLite file is read through its own statement on the driver's connection, without Qt's values.
+  sqlite3* Sqlite = nullptr;
+  sqlite3_stmt* Instruction = nullptr;
+  int EtatPas = SQLITE_DONE;  // the last step's answer
+  std::vector<QString> NomsColonnes;
+
+  bool EnCours() const { return Instruction || Requete; }
+  void Liberer() {
+    if (Instruction) sqlite3_finalize(Instruction);
+    Instruction = nullptr;
+  }
+  // The next row: false at the end; a failing step is an error of the query.
+  bool Suivant() {
+    if (!Instruction) return Requete->next();
+    if (EtatPas == SQLITE_ROW && Parcourue) EtatPas = sqlite3_step(Instruction);
+    Parcourue = true;
+    if (EtatPas == SQLITE_ROW) return true;
+    if (EtatPas != SQLITE_DONE) LeverRequete(sqlite3_errmsg(Sqlite));
+    return false;
+  }
+  int IndexColonne(const std::string& ANom) const {
+    if (!Instruction) return Requete->record().indexOf(QString::fromStdString(ANom));
+    const QString nom = QString::fromStdString(ANom);
+    for (size_t i = 0; i < NomsColonnes.size(); ++i)
+      if (NomsColonnes[i].compare(nom, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+  }
 };
 
 TSourceImportSQL::TSourceImportSQL(std::string AConnectionString, std::string ARequeteSQL,
@@ -233,6 +284,7 @@ void TSourceImportSQL::Connexion() {
 
 void TSourceImportSQL::FermerRequete() {
   if (!FConnexion) return;
+  FConnexion->Liberer();
   if (FConnexion->Requete) {
     FConnexion->Requete->finish();
     FConnexion->Requete.reset();
@@ -257,6 +309,9 @@ void TSourceImportSQL::EffectuerRequete() {
     if (!preparation.exec(QStringLiteral("SET TRANSACTION READ ONLY")) || !preparation.exec(QStringLiteral("SELECT 1")))
       LeverRequete(EnTexte(preparation.lastError().text()));
   }
+  FNomsIndexes.clear();
+  FIndexes.clear();
+  if (!cnx.Postgres && PreparerSQLite(instruction)) return;
   auto requete = std::make_unique<QSqlQuery>(cnx.Base);
   requete->setForwardOnly(true);
   std::string echec;
@@ -272,16 +327,49 @@ void TSourceImportSQL::EffectuerRequete() {
   }
   cnx.Requete = std::move(requete);
   cnx.Parcourue = false;
-  FNomsIndexes.clear();
-  FIndexes.clear();
+}
+
+bool TSourceImportSQL::PreparerSQLite(const std::string& AInstruction) {
+  TConnexionSQL& cnx = *FConnexion;
+  const QVariant poignee = cnx.Base.driver()->handle();
+  if (!poignee.isValid() || std::strcmp(poignee.typeName(), "sqlite3*") != 0) return false;
+  cnx.Sqlite = *static_cast<sqlite3* const*>(poignee.constData());
+  if (!cnx.Sqlite) return false;
+  const char* reste = nullptr;
+  if (sqlite3_prepare_v2(cnx.Sqlite, AInstruction.c_str(), static_cast<int>(AInstruction.size()) + 1, &cnx.Instruction,
+                         &reste) != SQLITE_OK) {
+    const std::string echec = sqlite3_errmsg(cnx.Sqlite);
+    cnx.Liberer();
+    LeverRequete(echec);
+  }
+  if (!cnx.Instruction || sqlite3_column_count(cnx.Instruction) == 0 || !sqlite3_stmt_readonly(cnx.Instruction)) {
+    cnx.Liberer();
+    LeverRequete("the statement gives no rows, or writes: " + AInstruction);
+  }
+  // The first step runs the query, so that its failure is the query's, as with the driver.
+  cnx.EtatPas = sqlite3_step(cnx.Instruction);
+  if (cnx.EtatPas != SQLITE_ROW && cnx.EtatPas != SQLITE_DONE) {
+    const std::string echec = sqlite3_errmsg(cnx.Sqlite);
+    cnx.Liberer();
+    LeverRequete(echec);
+  }
+  cnx.NomsColonnes.clear();
+  for (int i = 0; i < sqlite3_column_count(cnx.Instruction); ++i)
+    cnx.NomsColonnes.push_back(QString::fromUtf8(sqlite3_column_name(cnx.Instruction, i)).remove(QLatin1Char('"')));
+  cnx.Parcourue = false;
+  return true;
 }
 
 void TSourceImportSQL::InitialiserListeChamps() {
   FTousChampSource.clear();
   FChampSource.clear();
   EffectuerRequete();
-  const QSqlRecord colonnes = FConnexion->Requete->record();
-  for (int i = 0; i < colonnes.count(); ++i) FTousChampSource.push_back(EnTexte(colonnes.fieldName(i)));
+  if (FConnexion->Instruction) {
+    for (const QString& nom : FConnexion->NomsColonnes) FTousChampSource.push_back(EnTexte(nom));
+  } else {
+    const QSqlRecord colonnes = FConnexion->Requete->record();
+    for (int i = 0; i < colonnes.count(); ++i) FTousChampSource.push_back(EnTexte(colonnes.fieldName(i)));
+  }
   FChampSource = FTousChampSource;
 }
 
@@ -297,12 +385,12 @@ void TSourceImportSQL::InitialiserSource() {
   FDonneesEnCours = false;
   FEnFin = false;
   // A forward cursor starts again by running the query again.
-  if (!FConnexion || !FConnexion->Requete || FConnexion->Parcourue) EffectuerRequete();
+  if (!FConnexion || !FConnexion->EnCours() || FConnexion->Parcourue) EffectuerRequete();
   if (!FProgression) return;
-  int32_t nombre = FConnexion->Requete->size();
+  int32_t nombre = FConnexion->Requete ? FConnexion->Requete->size() : -1;
   if (nombre < 0) {
     nombre = 0;
-    while (FConnexion->Requete->next()) ++nombre;
+    while (FConnexion->Suivant()) ++nombre;
     EffectuerRequete();
   }
   FProgression->SetValeurMax(static_cast<uint32_t>(nombre));
@@ -310,16 +398,16 @@ void TSourceImportSQL::InitialiserSource() {
 }
 
 bool TSourceImportSQL::ProchainTupleImport() {
-  if (!FConnexion || !FConnexion->Requete) EffectuerRequete();
-  QSqlQuery& requete = *FConnexion->Requete;
+  if (!FConnexion || !FConnexion->EnCours()) EffectuerRequete();
+  TConnexionSQL& cnx = *FConnexion;
   if (!FDonneesEnCours) {
-    FConnexion->Parcourue = true;
-    FEnFin = !requete.next();
+    FEnFin = !cnx.Suivant();
+    cnx.Parcourue = true;
     FDonneesEnCours = true;
     FCompteur = 1;
   } else {
     ++FCompteur;
-    if (FNombreLignes == -1 || FNombreLignes >= FCompteur) FEnFin = !requete.next();
+    if (FNombreLignes == -1 || FNombreLignes >= FCompteur) FEnFin = !cnx.Suivant();
   }
   return !((FNombreLignes != -1 && FNombreLignes < FCompteur) || FEnFin);
 }
@@ -331,22 +419,24 @@ const std::vector<int32_t>& TSourceImportSQL::IndexColonnes(const TCorrespondanc
   if (memes) return FIndexes;
   FNomsIndexes.clear();
   FIndexes.clear();
-  const QSqlRecord colonnes = FConnexion->Requete->record();
   for (int32_t i = 0; i < n; ++i) {
     FNomsIndexes.push_back(ACorresp->Entrees()[static_cast<size_t>(i)].Nom);
-    FIndexes.push_back(colonnes.indexOf(QString::fromStdString(FNomsIndexes.back())));
+    FIndexes.push_back(FConnexion->IndexColonne(FNomsIndexes.back()));
   }
   return FIndexes;
 }
 
 void TSourceImportSQL::ImporterTuple(TCorrespondanceImport* ACorresp) {
   const std::vector<int32_t>& indexes = IndexColonnes(ACorresp);
-  QSqlQuery& requete = *FConnexion->Requete;
+  TConnexionSQL& cnx = *FConnexion;
   for (size_t i = 0; i < indexes.size(); ++i) {
     const std::string& nom = FNomsIndexes[i];
     if (indexes[i] < 0) throw EChampSQLInconnu(FormaterMessage(ChargerChaineRessource(GMsgChampSQLInconnu), {nom}));
     if (!ACorresp->GetAssocie(static_cast<int32_t>(i))) continue;
-    ValeurEnTexteDans(requete.value(indexes[i]), FValeur);
+    if (cnx.Instruction)
+      ValeurSQLiteDans(cnx.Instruction, indexes[i], FValeur);
+    else
+      ValeurEnTexteDans(cnx.Requete->value(indexes[i]), FValeur);
     ACorresp->NotifierDonneeImport(static_cast<int32_t>(i), FOptionsFormat, FValeur);
   }
   if (FProgression) FProgression->SetValeur(static_cast<uint32_t>(FCompteur));

@@ -1,5 +1,6 @@
 // The source of an SQL query's rows (`TSourceImportSQL`): each column of the result is a source field,
-// each row a tuple, read through Qt Sql (the SQLite and PostgreSQL drivers).
+// each row a tuple, read through Qt Sql (the SQLite and PostgreSQL drivers; a SQLite file's rows through a
+// statement of our own on the driver's connection, each cell given as the driver would give it as text).
 //
 // Connection: "CONNEXION", a text of "KEY=value" pairs separated by ";" (keys without regard to case,
 // spaces around keys and values dropped, a value cannot hold ";"):
@@ -16,7 +17,8 @@
 // is opened read-only; a PostgreSQL session reads in a read-only transaction that has already taken its
 // snapshot (so it cannot be turned read-write), each run in a new one. The text is one statement, never
 // joined to any other text: a ";" anywhere but at its end is refused before the driver sees it. Any
-// refusal or failure: "Erreur pendant la requete SQL.", the driver's text to the journal.
+// refusal or failure: "Erreur pendant la requete SQL.", the driver's text to the journal; so is a row the
+// database fails to compute in the middle of a run (the rows before it are not the whole result).
 //
 // Rows: `NombreLignes` -1 all, N > 0 at most N, 0 (after construction) none. Values are given as text
 // (NULL as the empty text). A selected column that the result lacks ends the run with `EChampSQLInconnu`,
@@ -70,6 +72,8 @@ class TSourceImportSQL : public TSourceImport {
   struct TConnexionSQL;
   // The result's column of each of the correspondence's names, found again when the names change.
   const std::vector<int32_t>& IndexColonnes(const TCorrespondanceImport* ACorresp);
+  // The query run on a SQLite connection through its own statement; false when the driver gives no handle.
+  bool PreparerSQLite(const std::string& AInstruction);
 
   std::string FConnectionString;
   std::string FRequeteSQL;
