@@ -128,13 +128,19 @@ const TDeclarationsExport& DeclarationsFichiersReferences();
 const TDeclarationsExport& DeclarationsFichiersRessources();
 // The establishment, the constants and the time labels (3 files).
 const TDeclarationsExport& DeclarationsFichiersCadre();
-// Council presidents, courses and their relations, substitutions of courses, course tags and their
-// relations with courses (6 files); councils, pupils, responsibles and cancellations: not declared yet.
+// Council presidents, courses and their relations, the cancellations and the substitutions of courses,
+// course tags and their relations with courses (7 files).
 const TDeclarationsExport& DeclarationsFichiersCoursConseils();
 // The holidays, the reasons of absence, the absences, the MEF and their relations with classes and with
-// subjects (6 files); the forecast services: not declared yet.
+// subjects, the forecast services (7 files).
 const TDeclarationsExport& DeclarationsFichiersAbsences();
 // The sessions of parents' meetings and the meetings (2 files).
 const TDeclarationsExport& DeclarationsFichiersRencontres();
+// The class councils: marking periods, sessions and their slots, councils, unavailabilities, other
+// participants, convocations and hindering courses (9 files).
+const TDeclarationsExport& DeclarationsFichiersConseils();
+// The links of pupils and responsibles, the responsibles, the pupils, their subjects and the two regime
+// tables (6 files).
+const TDeclarationsExport& DeclarationsFichiersEleves();
 
 }  // namespace nv

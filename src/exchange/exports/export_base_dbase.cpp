@@ -38,7 +38,8 @@ TPreparationGroupesSTS& Preparation() {
 const TDeclarationFichierExport* Declaration(const char* ANom) {
   for (const TDeclarationsExport* famille :
        {&DeclarationsFichiersReferences(), &DeclarationsFichiersRessources(), &DeclarationsFichiersCadre(),
-        &DeclarationsFichiersCoursConseils(), &DeclarationsFichiersAbsences(), &DeclarationsFichiersRencontres()})
+        &DeclarationsFichiersCoursConseils(), &DeclarationsFichiersAbsences(), &DeclarationsFichiersRencontres(),
+        &DeclarationsFichiersConseils(), &DeclarationsFichiersEleves()})
     for (const TDeclarationFichierExport* d : *famille)
       if (d->Nom() == ANom) return d;
   return nullptr;

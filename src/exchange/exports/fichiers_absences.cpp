@@ -5,11 +5,15 @@
 // (durations in minutes) in creation order.
 #include "exchange/exports/internal/fichier_table_export.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
 
@@ -139,13 +143,73 @@ const TDeclarationFichierExport* FichierRelationMatiereMEF() {
   return &f;
 }
 
+// The MEF of the last of the service's subject-MEF relations in the order of their numbers; 0 when it
+// has none, the record then written with its own fields.
+struct TExtrasServicePrev {
+  uint32_t MEF = 0;
+};
+
+const TDeclarationFichierExport* FichierServicePrev() {
+  using A = TypeServicePrevisionnel;
+  using E = TExtrasServicePrev;
+  static TFichierTableExport<TXiServicePrevisionnel, E> f(
+      "ZYV_SERVICEPREV.DBF", [](B& b) { return b.FServicePrevisionnel; },
+      [](TXiServicePrevisionnel& t) -> TIndexXi* { return t.FIndexParPereClasseMatiereEtModalite; });
+  f.Extras([](const A&, uint32_t n, B& b) {
+    E e;
+    if (!b.FRelationServicePrevisionnelMatiereMEF || !b.FRelationMatiereMEF) return e;
+    const TCardinalDynArray relations =
+        b.FRelationServicePrevisionnelMatiereMEF->NumerosRelationsMatiereMEFDeServicePrevNumero(n);
+    TypeRelationMatiereMEF relation;
+    if (!relations.empty() && b.FRelationMatiereMEF->TryGet(relations.back(), relation)) e.MEF = relation.NumeroMEF;
+    return e;
+  });
+  const auto minutes = [](TypeDuree A::*ADuree) {
+    return [ADuree](const A& a, const E&, B&) { return ValeurNombre(DureeEnMinutes(a.*ADuree)); };
+  };
+  f("IDENT", N, 10, "Identifiant du service prévisionnel",
+    [](const A& a, const E&, B&) { return ValeurNombre(a.Ident); })(
+      "PERE", N, 1, "Elément père du service prévisionnel",
+      [](const A& a, const E&, B&) { return ValeurBooleen(a.EstPere); })(
+      "DESACTIVE", N, 1, "Désactivation du service prévisionnel",
+      [](const A& a, const E&, B&) { return ValeurBooleen(a.Desactive); })(
+      "NBFILS", N, 5, "Nombre de fils du service prévisionnel",
+      [](const A& a, const E&, B&) { return ValeurNombre(a.NombreDeFils); })(
+      "IDENTPERE", N, 10, "Identifiant père du service prévisionnel",
+      [](const A& a, const E&, B& b) {
+        // A root names itself, or no service, as its father.
+        const uint32_t pere =
+            a.NumeroServicePere == b.FServicePrevisionnel->NumArticleCourant() ? 0 : a.NumeroServicePere;
+        return ValeurNombre(IdentDe(b.FServicePrevisionnel, pere));
+      })("DISCIPLINE", N, 10, "Discipline du service prévisionnel",
+         [](const A& a, const E&, B& b) { return ValeurNombre(IdentDeDiscipline(b, a.NumeroDiscipline)); })(
+      "CLASSEPREV", N, 10, "Classes prévisionnelles",
+      [](const A& a, const E&, B& b) { return ValeurNombre(IdentDe(b.FClassePrev, a.NumeroClassePrev)); })(
+      "MEF", N, 10, "Numéro MEF du service prévisionnel",
+      [](const A&, const E& e, B& b) { return e.MEF == 0 ? ValeurRien() : ValeurNombre(IdentDe(b.FMEF, e.MEF)); })(
+      "MATIERE", N, 10, "Numéro matière du service prévisionnel",
+      [](const A& a, const E&, B& b) { return ValeurNombre(IdentDeMatiere(b, a.NumeroMatiere)); })(
+      "EFFECTIF", N, 5, "Effectif du service prévisionnel",
+      [](const A& a, const E&, B&) { return ValeurNombre(a.Effectif); })(
+      "DUREESERV", N, 10, "Durée du service prévisionnel",
+      [](const A& a, const E&, B&) { return ValeurNombre(DureeEnMinutes(TXiServicePrevisionnel::Duree(a))); })(
+      "DUREEDED", N, 10, "Durée en effectif dédoublé du service prévisionnel", minutes(&A::DureeDedoublee))(
+      "PONDERAT", N, 10, "Pondération du service prévisionnel", [](const A& a, const E&, B& b) {
+        return ValeurNombre(IdentDe(b.FPonderation, a.NumeroPonderation));
+      })("MODELECT", C, 2, "Modalité D'élection du service prévisionnel", [](const A& a, const E&, B&) {
+    return ValeurTexte(LettreModaliteDElection(a.ModaliteDElection));
+  });
+  return &f;
+}
+
 }  // namespace export_absences
 
 const TDeclarationsExport& DeclarationsFichiersAbsences() {
   static const TDeclarationsExport declarations{
       export_absences::FichierJourFerie(),         export_absences::FichierMotifAbsence(),
       export_absences::FichierAbsence(),           export_absences::FichierMEF(),
-      export_absences::FichierRelationClasseMEF(), export_absences::FichierRelationMatiereMEF()};
+      export_absences::FichierRelationClasseMEF(), export_absences::FichierRelationMatiereMEF(),
+      export_absences::FichierServicePrev()};
   return declarations;
 }
 

@@ -9,9 +9,12 @@
 #include "engine/domain/relation_cours_ressource.h"
 #include "exchange/exports/internal/fichier_table_export.h"
 #include "model/params/requetes_cours.h"
+#include "model/params/requetes_substituts.h"
 #include "model/params/requetes_visu_cours.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_etiquette_cours.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_etiquettes_services_cours.h"
@@ -288,13 +291,102 @@ const TDeclarationFichierExport* FichierRelationCoursEtiquette() {
   return &f;
 }
 
+// The cancellations of courses, built by the file itself: one record per cancellation in the order of
+// course and cause, then one per course other than a council course cancelled by council sessions or
+// class councils in weeks 1 to 52, its cause -3; IDENT is the record's rank in the file. A cancellation
+// due to an absence carries the absence's ident, 0 once the absence is deleted.
+class TFichierAnnulationCours : public TDeclarationFichierExport {
+ public:
+  TFichierAnnulationCours() : TDeclarationFichierExport("ZYV_ANNULATIONCOURS.DBF") {
+    AjouterChamp({"IDENT", N, 10, "Identifiant de L'annulation d'un cours"});
+    AjouterChamp({"COURS", N, 10, "Identifiant du cours qui a été annulé"});
+    AjouterChamp({"CAUSE", N, 10, "Cause de l'annulation d'un cours"});
+    for (int semaine = 1; semaine <= 52; ++semaine)
+      AjouterChamp({"D_" + std::to_string(semaine), N, 3, "Semaine où le cours à été annulé"});
+  }
+  TypeMotifFichierExport Motif() const override { return TypeMotifFichierExport::ClasseFichier; }
+
+  IPtr<IFluxImportExport> Construire(TBaseXiZYV& ABase) const override {
+    const std::vector<TLigne> lignes = Lignes(ABase);
+    size_t rang = 0;
+    return DefinirFichier()->RemplirContenu(
+        {},
+        [&](TFichierDBase& AFichier) {
+          if (rang == lignes.size()) return true;
+          const TLigne& l = lignes[rang++];
+          EcrireValeurExport(AFichier, "IDENT", ValeurNombre(static_cast<int64_t>(rang)));
+          EcrireValeurExport(AFichier, "COURS", ValeurNombre(IdentDeCours(ABase, l.Cours)));
+          EcrireValeurExport(AFichier, "CAUSE", ValeurArrondie(static_cast<double>(l.Cause)));
+          for (int semaine = 1; semaine <= 52; ++semaine)
+            EcrireValeurExport(AFichier, "D_" + std::to_string(semaine), ValeurBooleen(l.Semaines.Contient(semaine)));
+          return false;
+        },
+        {});
+  }
+
+ private:
+  struct TLigne {
+    uint32_t Cours;
+    int64_t Cause;
+    TypeDomaine Semaines;
+  };
+
+  static bool AUneSemaine(const TypeDomaine& ADomaine) {
+    for (int semaine = 1; semaine <= 52; ++semaine)
+      if (ADomaine.Contient(semaine)) return true;
+    return false;
+  }
+
+  static std::vector<TLigne> Lignes(B& ABase) {
+    std::vector<TLigne> lignes;
+    if (ABase.FAnnulationCours) {
+      ListeCardinal annulations;
+      ABase.FAnnulationCours->FIndexParCoursEtCauseAnnulation->ListeArticles(annulations);
+      for (uint32_t n : annulations) {
+        const TypeAnnulationCours a = ABase.FAnnulationCours->Get(n);
+        int64_t cause = 0;
+        switch (a.GenreCauseAnnulation) {
+          case TypeGenreCauseAnnulation::gcaTemporaire: cause = -2; break;
+          case TypeGenreCauseAnnulation::gcaPourFairePlace: cause = -1; break;
+          case TypeGenreCauseAnnulation::gcaManuelle: cause = 0; break;
+          case TypeGenreCauseAnnulation::gcaAbsence:
+            cause = IdentDe(ABase.FAbsenceRessource, a.NumeroCauseAnnulation);
+            break;
+        }
+        lignes.push_back({a.NumeroCours, cause, a.DomaineAnnulation});
+      }
+    }
+    if (ABase.FCours && ABase.FRequetesSubstituts) {
+      TypeCausesAnnulationCours conseils;
+      conseils.Inclure(TypeCauseAnnulationCours::cacSessionConseil);
+      conseils.Inclure(TypeCauseAnnulationCours::cacConseilDeClasse);
+      ListeCardinal cours;
+      ABase.FCours->FIndexParStatutParenteEtPere->ListeArticles(cours);
+      for (uint32_t n : cours) {
+        if (EstConseil(ABase.FCours->Get(n))) continue;
+        const TypeDomaine semaines = ABase.FRequetesSubstituts->DomaineAnnulationCoursNumero(n, conseils);
+        if (AUneSemaine(semaines)) lignes.push_back({n, -3, semaines});
+      }
+    }
+    return lignes;
+  }
+};
+
+const TDeclarationFichierExport* FichierAnnulationCours() {
+  static const TFichierAnnulationCours f;
+  return &f;
+}
+
 }  // namespace export_cours
 
 const TDeclarationsExport& DeclarationsFichiersCoursConseils() {
-  static const TDeclarationsExport declarations{
-      export_cours::FichierPresident(),      export_cours::FichierCours(),
-      export_cours::FichierRelationCours(),  export_cours::FichierRelationCoursSubstitut(),
-      export_cours::FichierEtiquetteCours(), export_cours::FichierRelationCoursEtiquette()};
+  static const TDeclarationsExport declarations{export_cours::FichierPresident(),
+                                                export_cours::FichierCours(),
+                                                export_cours::FichierRelationCours(),
+                                                export_cours::FichierAnnulationCours(),
+                                                export_cours::FichierRelationCoursSubstitut(),
+                                                export_cours::FichierEtiquetteCours(),
+                                                export_cours::FichierRelationCoursEtiquette()};
   return declarations;
 }
 

@@ -180,7 +180,7 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   std::vector<std::string> lus;
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
-  EXPECT_EQ(lus.size(), 50u);
+  EXPECT_EQ(lus.size(), 67u);
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {

@@ -1,7 +1,8 @@
-// The 36 files of the reference tables, the resources and the frame on the small base of the tests,
-// without and with the establishment filter, each read back by python3-dbf and compared with the files
-// written by hand from the fields' tables (fixtures/fichiers_sans_filtre.txt, fichiers_avec_filtre.txt):
-// the fields' line then the records. Also the field listing, and the cases the small base does not hold.
+// The 67 files of the export on the small base of the tests (its councils, cancellations, forecast
+// services, pupils and responsibles: their headers alone), without and with the establishment filter, each read back by
+// python3-dbf and compared with the files written by hand from the fields' tables (fixtures/fichiers_sans_filtre.txt,
+// fichiers_avec_filtre.txt): the fields' line then the records. Also the field listing, and the cases the small base
+// does not hold.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -49,7 +50,7 @@ std::map<std::string, std::string> Exporter(bool AFiltre) {
 void Comparer(bool AFiltre, const char* AFixture) {
   test::TBaseExportEssai base;
   const std::map<std::string, std::string> attendus = Sections(AFixture), lus = Exporter(AFiltre);
-  EXPECT_EQ(lus.size(), 50u);
+  EXPECT_EQ(lus.size(), 67u);
   for (const auto& [nom, texte] : lus) {
     const auto it = attendus.find(nom);
     if (it == attendus.end()) {
