@@ -2,8 +2,9 @@
 // listing (entity name, kind words), a year without first-fortnight weeks (52 weeks "B"), a calendar index
 // whose first relation has an alternation (no record), the STS-Web names of groups (given, then those the
 // STS-Web export's installed preparation gives the groups of exported courses), the logical byte of
-// "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order,
-// a meeting without pupil nor class, a holiday, a MEF and its classes, a reason of absence and absences.
+// "ZYV_NIVEAU.DBF", an empty table (header, descriptors and the end byte only), the files in their order (the 67 also
+// in a base without courses), a meeting without pupil nor class, a holiday, a MEF and its classes, a reason of absence
+// and absences.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -181,6 +182,23 @@ TEST(CasFichiersExport, LesFichiersDansLOrdreDeLExport) {
   for (int32_t i = 0; i < collection->Nombre(); ++i) lus.push_back(collection->FluxDuRang(i)->GetNom());
   EXPECT_EQ(lus, attendus);
   EXPECT_EQ(lus.size(), 67u);
+}
+
+// A base without any course: the 67 files all the same, those of the courses and their relations holding
+// their header alone.
+TEST(CasFichiersExport, UneBaseSansCoursDonneLesSoixanteSeptFichiers) {
+  test::TBaseExportEssai base;
+  TBaseXiZYV& b = *base.B.B;
+  for (uint32_t n = b.FCours->NombreArticles(); n >= 1; --n)
+    if (b.FCours->GetArticle(n)) b.FCours->DetruireArticle(n);
+  IPtr<ICollectionFluxImportExport> collection = Collection();
+  ASSERT_TRUE(collection);
+  ASSERT_EQ(collection->Nombre(), 67);
+  for (int32_t i = 0; i < 67; ++i) EXPECT_EQ(collection->FluxDuRang(i)->GetNom(), FichiersExportDBase()[i].Nom);
+  for (const char* nom : {"ZYV_COURS.DBF", "ZYV_RELATIONCOURS.DBF", "ZYV_ANNULATIONCOURS.DBF"}) {
+    const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom(nom));
+    EXPECT_EQ(lu.find('\n'), lu.size() - 1) << nom << "\n" << lu;
+  }
 }
 
 TEST(CasFichiersExport, UnEtablissementSansFicheDonneDesChampsVides) {

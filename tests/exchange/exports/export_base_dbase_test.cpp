@@ -5,7 +5,8 @@
 // exports it, and the group is gone after the rollback; the sealed file, its predecessor kept as
 // ".BAK", opened as a recipient opens it with the openssl command line: the zip of the streams in their
 // order, and each identity text (RNE numbers "A;B", or B alone when the first establishment has no record,
-// names, postal codes, the customer's and machine's salted digests) in its element.
+// names, postal codes, the customer's and machine's salted digests) in its element; the base of the files
+// written by hand, exported in its simulation and sealed, opened to those 67 files, the base as it was.
 #include "exchange/exports/export_base_dbase.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,71 @@ TEST_F(ExportCrypte, LeFichierScelleRendLesFluxDansLeurOrdreEtLIdentiteDansSesEl
                         (Dossier / "flux.bin") + "'");
   }
   EXPECT_EQ(liste, attendu);
+}
+
+// The sections of a fixture of the files written by hand: each file's name to its lines.
+std::map<std::string, std::string> Sections(const std::string& AFixture) {
+  std::map<std::string, std::string> sections;
+  std::string courant;
+  const std::string texte =
+      test::LireFichier(std::string(NV_RACINE_SOURCES) + "/tests/exchange/exports/fixtures/" + AFixture);
+  size_t debut = 0;
+  for (size_t fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1) {
+    const std::string ligne = texte.substr(debut, fin - debut);
+    if (ligne.rfind("## ", 0) == 0)
+      sections[courant = ligne.substr(3)];
+    else if (!courant.empty())
+      sections[courant] += ligne + "\n";
+  }
+  return sections;
+}
+
+// The base of the files written by hand exported inside its simulation and sealed into "ZYV_TAMBRIX.xml": the
+// recipient's key opens it to the 67 files in their order, each the bytes of its stream and, read back by
+// python3-dbf, the file written by hand; the base as it was.
+TEST_F(ExportCrypte, LaBaseDesFichiersEcritsALaMainSOuvreSurSesSoixanteSeptFichiers) {
+  test::TBaseExportEssai base;
+  TBaseXiZYV* b = base.B.B;
+  const std::vector<std::string> avant = test::Images(*b, nullptr);
+  IPtr<ICollectionFluxImportExport> collection;
+  {
+    TTransactionGardee simulation(*b, true);
+    ASSERT_TRUE(simulation.Active());
+    bool filtre = false;
+    ASSERT_TRUE(ExporterBaseVersDBase(filtre, collection, EncoderDate(2025, 1, 15)));
+    simulation.Annuler();
+  }
+  const std::string fichier = Dossier / "ZYV_TAMBRIX.xml";
+  EcrireExportCrypte(*collection, fichier, {base.Etab1}, {Destinataire});
+  EXPECT_EQ(test::Images(*b, nullptr), avant);
+  const Document d = LireDocument(test::LireFichier(fichier));
+  ASSERT_EQ(d.Cles.size(), 1u);
+  const std::string zip = Dossier / "export.zip", dossier = Dossier / "fichiers";
+  test::EcrireFichier(zip, Dechiffrer(d.Textes.at("CONTENU"), Ouvrir(d.Cles[0].second)));
+  const std::string script = Dossier / "extraire.py";
+  test::EcrireFichier(script,
+                      "import sys, zipfile\n"
+                      "z = zipfile.ZipFile(sys.argv[1])\n"
+                      "z.extractall(sys.argv[2])\n"
+                      "for i in z.infolist():\n"
+                      "    print(i.filename)\n");
+  const std::string noms = Commande("/usr/bin/python3 '" + script + "' '" + zip + "' '" + dossier + "'");
+  std::string attendus;
+  for (const TFichierExportDBase& f : FichiersExportDBase()) attendus += std::string(f.Nom) + "\n";
+  EXPECT_EQ(noms, attendus);
+  ASSERT_EQ(collection->Nombre(), 67);
+  const std::map<std::string, std::string> ecrits = Sections("fichiers_sans_filtre.txt");
+  for (int32_t i = 0; i < collection->Nombre(); ++i) {
+    IPtr<IFluxImportExport> flux = collection->FluxDuRang(i);
+    const std::string nom = flux->GetNom(), chemin = dossier + "/" + nom;
+    EXPECT_EQ(test::LireFichier(chemin), OctetsDe(*flux)) << nom;
+    const auto ecrit = ecrits.find(nom);
+    ASSERT_NE(ecrit, ecrits.end()) << nom;
+    EXPECT_EQ(Commande("/usr/bin/python3 '" + std::string(NV_RACINE_SOURCES) + "/tests/exchange/gep/lire_dbf.py' '" +
+                       chemin + "' cp850"),
+              ecrit->second)
+        << nom;
+  }
 }
 
 TEST_F(ExportCrypte, SansFicheLePremierEtablissementLaisseLeRNEDuSecondSeul) {
