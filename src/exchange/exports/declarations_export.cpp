@@ -2,6 +2,8 @@
 #include "exchange/exports/declarations_export.h"
 
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace nv {
 
@@ -60,6 +62,33 @@ void EcrireValeurExport(TFichierDBase& AFichier, const std::string& ANomChamp, c
     case G::Date: EcrireDateDBase(AFichier, ANomChamp, AValeur.Date); return;
     case G::Octet: EcrireBooleenDBase(AFichier, ANomChamp, AValeur.Nombre != 0 ? 0x01 : 0x00); return;
   }
+}
+
+void EcrireValeurExport(TFichierDBase& AFichier, TInfoChampDBase* AChamp, const std::string& ANomChamp,
+                        const TValeurChampExport& AValeur) {
+  using G = TValeurChampExport::Genre;
+  if (AChamp && AChamp->Genre() == DBCHAINE && (AValeur.G == G::Texte || AValeur.G == G::TexteBrut))
+    return AChamp->EcrireValeur(AValeur.Texte, AValeur.G == G::Texte);
+  if (AChamp && AChamp->Genre() == DBNUM && AChamp->Dont() == 0 && AValeur.G == G::Nombre &&
+      std::fabs(AValeur.Nombre) < 1e15 && std::nearbyint(AValeur.Nombre) == AValeur.Nombre) {
+    // The digits right-aligned in the width, as the writer's text of a whole number gives them.
+    const int64_t entier = static_cast<int64_t>(AValeur.Nombre);
+    uint64_t reste = entier < 0 ? 0 - static_cast<uint64_t>(entier) : static_cast<uint64_t>(entier);
+    char chiffres[24];
+    size_t n = sizeof chiffres;
+    do {
+      chiffres[--n] = static_cast<char>('0' + reste % 10);
+      reste /= 10;
+    } while (reste != 0);
+    if (entier < 0) chiffres[--n] = '-';
+    const size_t longueur = sizeof chiffres - n, largeur = AChamp->TailleChamp();
+    if (longueur >= largeur) return AChamp->EcrireValeur(std::string_view(chiffres + n, longueur), true);
+    char texte[256];
+    std::memset(texte, ' ', largeur - longueur);
+    std::memcpy(texte + largeur - longueur, chiffres + n, longueur);
+    return AChamp->EcrireValeur(std::string_view(texte, largeur), true);
+  }
+  EcrireValeurExport(AFichier, ANomChamp, AValeur);
 }
 
 IPtr<TFichierDBase> TDeclarationFichierExport::DefinirFichier() const {

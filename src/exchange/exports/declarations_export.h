@@ -95,6 +95,10 @@ class TDeclarationFichierExport {
 
 // Writes a value into the record under the field's name (nothing for a value of kind "nothing").
 void EcrireValeurExport(TFichierDBase& AFichier, const std::string& ANomChamp, const TValeurChampExport& AValeur);
+// The same into the file's field found once by its name (none: written by the name): a whole number into a
+// numeric field without decimals and a text into a text field straight into the record, the same bytes.
+void EcrireValeurExport(TFichierDBase& AFichier, TInfoChampDBase* AChamp, const std::string& ANomChamp,
+                        const TValeurChampExport& AValeur);
 
 // A file made of three actions over the base.
 class TFichierActionsExport : public TDeclarationFichierExport {

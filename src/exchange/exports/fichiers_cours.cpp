@@ -43,8 +43,9 @@ bool EstFils(const TypeCours& ACours) { return ACours.Parente == TypeParenteCour
 // Whether the course is written: a normal course inside the domain or a course of another status, of the
 // exported establishment under the filter.
 bool CoursExporte(B& ABase, uint32_t ACours) {
-  TypeCours cours;
-  if (!ABase.FCours || ACours == 0 || !ABase.FCours->TryGet(ACours, cours)) return false;
+  const auto* article = ABase.FCours && ACours != 0 ? ABase.FCours->GetArticle(ACours) : nullptr;
+  if (!article) return false;
+  const TypeCours& cours = article->FContenu;
   if (cours.StatutCours == St::EnseignementNormal && !cours.DansDomaine) return false;
   if (!ContexteExportDBase().FiltreEtablissement) return true;
   return ABase.FRequetesCours && ABase.FRequetesCours->LeCoursNumeroAAuMoinsUneClasseDeLEtablissementNumero(
@@ -183,9 +184,9 @@ const TDeclarationFichierExport* FichierCours() {
   return &f;
 }
 
-// The relation's course, read before its fields.
+// The relation's course, read before its fields (a blank course when it is missing).
 struct TExtrasRelation {
-  TypeCours Cours{};
+  const TypeCours* Cours = nullptr;
 };
 
 const TDeclarationFichierExport* FichierRelationCours() {
@@ -197,12 +198,12 @@ const TDeclarationFichierExport* FichierRelationCours() {
   f.Selection([](B& b, uint32_t n) {
      return CoursExporte(b, b.FRelationCoursRessource->Get(n).NumeroCours);
    }).Extras([](const A& a, uint32_t, B& b) {
-    E e;
-    b.FCours->TryGet(a.NumeroCours, e.Cours);
-    return e;
+    static const TypeCours vide{};
+    const auto* cours = b.FCours->GetArticle(a.NumeroCours);
+    return E{cours ? &cours->FContenu : &vide};
   });
   const auto enseignement = [](auto ALecteur) {
-    return [ALecteur](const A& a, const E& e, B& b) { return EstConseil(e.Cours) ? ValeurRien() : ALecteur(a, e, b); };
+    return [ALecteur](const A& a, const E& e, B& b) { return EstConseil(*e.Cours) ? ValeurRien() : ALecteur(a, e, b); };
   };
   f("IDENT", N, 10, "Identifiant de relationcours", [](const A& a, const E&, B&) { return ValeurNombre(a.Ident); })(
       "RESSOURCE", N, 10, "Ressource de relationcours", [](const A& a, const E&, B& b) {
@@ -214,13 +215,13 @@ const TDeclarationFichierExport* FichierRelationCours() {
   })("NOMGROUPE", C, 16, "Nom du groupe", enseignement([](const A& a, const E&, B&) {
        return ValeurChaine(a.NomGroupe);
      }))("MATIERE", N, 10, "Numéro de la matière", enseignement([](const A& a, const E& e, B& b) {
-           return ValeurNombre(IdentDeMatiere(b, EstFils(e.Cours) ? e.Cours.NumeroMatiere : a.NumeroMatiere));
+           return ValeurNombre(IdentDeMatiere(b, EstFils(*e.Cours) ? e.Cours->NumeroMatiere : a.NumeroMatiere));
          }))("ALTERNANCE", N, 10, "Numéro de l'alternance", enseignement([](const A& a, const E&, B& b) {
                return ValeurNombre(IdentDe(b.FAlternance, a.NumeroAlternance));
              }))("PONDERAT", N, 10, "Numéro de pondération", enseignement([](const A& a, const E&, B& b) {
                    return ValeurNombre(IdentDe(b.FPonderation, a.NumeroPonderation));
                  }))("OBLIGAT", N, 1, "Cours obligatoire ou non d'un service", [](const A& a, const E& e, B&) {
-    return EstConseil(e.Cours) ? ValeurBooleen(a.RessourceObligatoire) : ValeurRien();
+    return EstConseil(*e.Cours) ? ValeurBooleen(a.RessourceObligatoire) : ValeurRien();
   });
   return &f;
 }

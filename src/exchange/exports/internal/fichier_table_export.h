@@ -67,6 +67,10 @@ class TFichierTableExport : public TDeclarationFichierExport {
     TTable* table = FTable(ABase);
     if (!table) return fichier->RemplirContenu({}, {}, {});
     TIndexXi* index = FIndex(*table);
+    // Each getter's field, found once.
+    std::vector<TInfoChampDBase*> champs;
+    champs.reserve(FLecteurs.size());
+    for (const TLecteurNomme& l : FLecteurs) champs.push_back(fichier->GetChampDuNom(l.Nom, false));
     bool present = false;
     table->SauverCourant();
     struct TRestauration {
@@ -84,7 +88,7 @@ class TFichierTableExport : public TDeclarationFichierExport {
             const uint32_t numero = table->NumArticleCourant();
             if (FArret && FArret(ABase, numero)) return true;
             if ((!FSelection || FSelection(ABase, numero)) && (!filtre || FFiltre(ABase, numero))) {
-              Ecrire(AFichier, ABase, numero, table->Get(numero));
+              Ecrire(AFichier, ABase, numero, table->GetArticle(numero)->FContenu, champs);
               // A getter may have moved the table: the walk goes on from the article written.
               if (table->NumArticleCourant() != numero) table->AccederParNumero(numero);
               present = table->Avancer(index);
@@ -102,9 +106,11 @@ class TFichierTableExport : public TDeclarationFichierExport {
     std::string Nom;
     TLecteur Lecteur;
   };
-  void Ecrire(TFichierDBase& AFichier, TBaseXiZYV& ABase, uint32_t ANumero, const TArticle& AArticle) const {
+  void Ecrire(TFichierDBase& AFichier, TBaseXiZYV& ABase, uint32_t ANumero, const TArticle& AArticle,
+              const std::vector<TInfoChampDBase*>& AChamps) const {
     const TExtras extras = FExtras ? FExtras(AArticle, ANumero, ABase) : TExtras{};
-    for (const TLecteurNomme& l : FLecteurs) EcrireValeurExport(AFichier, l.Nom, l.Lecteur(AArticle, extras, ABase));
+    for (size_t i = 0; i < FLecteurs.size(); ++i)
+      EcrireValeurExport(AFichier, AChamps[i], FLecteurs[i].Nom, FLecteurs[i].Lecteur(AArticle, extras, ABase));
   }
 
   TTableDe FTable;
