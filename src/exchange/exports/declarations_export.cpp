@@ -82,11 +82,14 @@ void EcrireValeurExport(TFichierDBase& AFichier, TInfoChampDBase* AChamp, const 
     } while (reste != 0);
     if (entier < 0) chiffres[--n] = '-';
     const size_t longueur = sizeof chiffres - n, largeur = AChamp->TailleChamp();
-    if (longueur >= largeur) return AChamp->EcrireValeur(std::string_view(chiffres + n, longueur), true);
-    char texte[256];
-    std::memset(texte, ' ', largeur - longueur);
-    std::memcpy(texte + largeur - longueur, chiffres + n, longueur);
-    return AChamp->EcrireValeur(std::string_view(texte, largeur), true);
+    char* champ = AFichier.Article().data() + AChamp->OffsetDansArticle();
+    if (longueur >= largeur) {
+      std::memcpy(champ, chiffres + n, largeur);
+    } else {
+      std::memset(champ, ' ', largeur - longueur);
+      std::memcpy(champ + largeur - longueur, chiffres + n, longueur);
+    }
+    return;
   }
   EcrireValeurExport(AFichier, ANomChamp, AValeur);
 }
