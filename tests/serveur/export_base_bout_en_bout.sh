@@ -2,7 +2,8 @@
 # The whole-base exports end to end, in a fresh data folder whose main establishment gets a hosting number
 # through the client; the server stopped. Then the server's --exporter writes each without serving the base:
 # "dbase" refused while the recipients have no public key (code 75, nothing written), then, with the keys
-# of two recipients made by openssl, "ZYV_TAMBRIX.xml" in the folder with the base's name in its "BaseZyV.ini";
+# of two recipients made by openssl, "ZYV_TAMBRIX.xml" in the folder with the base's name in its "BaseZyV.ini",
+# opened by a recipient's key to the 67 files in their order, each read back by python3-dbf;
 # "heberge" to the tests' HTTPS stand-in, its "Upload" received with the archive's name and the hosting
 # number in the credentials, "BaseZyV.ini" in the data folder; an http:// address refused; "ent" without a
 # partner chosen refused. The base file unchanged by every export.
@@ -51,6 +52,40 @@ exporter dbase "$sorties/dbase"
 grep -q "NomCompletBase=$base" "$sorties/dbase/BaseZyV.ini" || echec "BaseZyV.ini n'a pas le nom de la base"
 grep -qF "Export dbase écrit dans $sorties/dbase" <<<"$rapport" || echec "le bilan manque : $rapport"
 [ "$(empreinte_base)" = "$empreinte" ] || echec "l'export dbase a changé la base"
+# Opened as a recipient opens it: its key unwrapped by one of the private keys, the archive deciphered, its
+# 67 files in their order, each read back by python3-dbf.
+ouverture=$(/usr/bin/python3 - "$sorties/dbase/ZYV_TAMBRIX.xml" "$dossier" "$racine/tests/exchange/gep/lire_dbf.py" <<'PY'
+import base64, io, subprocess, sys, xml.etree.ElementTree as ET, zipfile
+racine = ET.parse(sys.argv[1]).getroot()
+dossier = sys.argv[2]
+contenu = base64.b64decode("".join(racine.findtext("CONTENU").split()))
+for cle in racine.find("CLES"):
+    for n in (1, 2):
+        open(dossier + "/cle.bin", "wb").write(base64.b64decode("".join(cle.text.split())))
+        r = subprocess.run(["openssl", "pkeyutl", "-decrypt", "-inkey", dossier + "/cle%d.pem" % n, "-pkeyopt",
+                            "rsa_padding_mode:none", "-in", dossier + "/cle.bin"], capture_output=True)
+        bloc = r.stdout
+        if r.returncode != 0 or len(bloc) != 256:
+            continue
+        open(dossier + "/contenu.bin", "wb").write(contenu)
+        r = subprocess.run(["openssl", "enc", "-d", "-aes-128-cbc", "-K", bloc[208:224].hex(), "-iv",
+                            bloc[224:240].hex(), "-in", dossier + "/contenu.bin"], capture_output=True)
+        if r.returncode != 0 or not r.stdout.startswith(b"PK"):
+            continue
+        z = zipfile.ZipFile(io.BytesIO(r.stdout))
+        noms = [i.filename for i in z.infolist()]
+        for nom in noms:
+            open(dossier + "/" + nom, "wb").write(z.read(nom))
+            lu = subprocess.run(["/usr/bin/python3", sys.argv[3], dossier + "/" + nom, "cp850"], capture_output=True)
+            if lu.returncode != 0 or not lu.stdout:
+                sys.exit("illisible : " + nom)
+        print(len(noms), noms[0], noms[29], noms[53], noms[-1])
+        sys.exit(0)
+sys.exit("aucune des clés n'ouvre le fichier")
+PY
+) || echec "ZYV_TAMBRIX.xml ne s'ouvre pas : $ouverture"
+[ "$ouverture" = "67 ZYV_MATIERE.DBF ZYV_PRESIDENT.DBF ZYV_ELEVE.DBF ZYV_INSPECTEUR.DBF" ] ||
+  echec "ZYV_TAMBRIX.xml n'a pas les 67 fichiers dans leur ordre : $ouverture"
 
 # ENT: no partner chosen for the automatic export.
 exporter ent "$sorties/ent"

@@ -182,11 +182,58 @@ uint32_t NombreColonnesGroupes(B& ABase) {
 
 using TFichierEleves = TFichierTableExport<TXiEleve, TExtrasEleve>;
 
+// The fields after the groups: contact, leaving, and those of the two school years.
+void ChampsApresGroupes(TFichierEleves& d) {
+  using A = TypeEleve;
+  using E = TExtrasEleve;
+  using G = TypeGenreAnnee;
+  const auto adresse = [](TValeurChampExport (*ALecteur)(const TypeCoordonnees&)) {
+    return [ALecteur](const A&, const E& e, B&) { return ALecteur(e.Adresse); };
+  };
+  d("TELEPHON", C, 20, "Téléphone de l'élève", adresse([](const TypeCoordonnees& c) {
+      return ValeurTexte(c.TelephonePortable.Numero);
+    }))("SMSEnvoye", N, 1, "SMS envoyé de l'élève", adresse([](const TypeCoordonnees& c) {
+          return ValeurBooleen(c.SMSAutorise);
+        }))("AUTEMAIL", N, 1, "Autorisation d'envoi de mail de l'élève", adresse([](const TypeCoordonnees& c) {
+              return ValeurBooleen(c.EMailAutorise);
+            }))("AUTCOURRIE", N, 1, "Autorisation d'envoi de courrier de l'élève",
+                adresse([](const TypeCoordonnees& c) { return ValeurBooleen(c.CourrierPapierAutorise); }))(
+      "DATESORT", D, 8, "Date de sortie de l'élève", [](const A& a, const E&, B&) {
+        return ValeurDate(a.DateSortieEtablissement);
+      })("MOTIFSORTI", N, 10, "Motif de sortie de l'élève", [](const A& a, const E&, B& b) {
+    return ValeurNombre(IdentDe(b.FMotifDeSortie, a.NumeroMotifDeSortie));
+  })("PROVENANCE", N, 10, "Provenance de l'élève", [](const A& a, const E&, B& b) {
+    return ValeurNombre(IdentDe(b.FProvenance, a.NumeroProvenance));
+  })("ADHTRANS", N, 1, "Adhésion au moyen de transport de l'élève", [](const A& a, const E&, B&) {
+    return ValeurBooleen(a.AdhesionTransport);
+  })("DELEGUE", N, 1, "Elève Délégué", [](const A& a, const E&, B&) { return ValeurBooleen(a.EstDelegue); });
+  for (G annee : {G::IA_EnCours, G::IA_Precedente}) {
+    const std::string s = "_" + std::to_string(static_cast<int>(annee));
+    const auto info = [annee](const A& a) -> const TypeInfoAnnee& { return a.InfosAnnees[annee]; };
+    d("IMEF" + s, N, 10, "Identifaint du MEF", [info](const A& a, const E&, B& b) {
+      return ValeurNombre(IdentDe(b.FMEF, info(a).NumeroMEF));
+    })("RED" + s, N, 1, "Elève Redoublant", [info](const A& a, const E&, B&) {
+      return ValeurBooleen(info(a).Redoublant);
+    })("REGIME" + s, N, 10, "Régime de l'élève", [info](const A& a, const E&, B& b) {
+      return ValeurNombre(IdentDe(b.FRegimeEleve, info(a).NumeroRegimeEleve));
+    })("REGSORT" + s, N, 10, "Régime de Sortie d'un élève", [info](const A& a, const E&, B& b) {
+      return ValeurNombre(IdentDe(b.FRegimeSortie, info(a).NumeroRegimeSortie));
+    })("STATUT" + s, N, 10, "Statut de l'élève", [info](const A& a, const E&, B& b) {
+      return ValeurNombre(IdentDe(b.FStatutEleve, info(a).NumeroStatutEleve));
+    })("DEBSCO" + s, D, 8, "Début scolarité de l'élève", [info](const A& a, const E&, B&) {
+      return ValeurDate(info(a).DateDebutScolarite);
+    })("FINSCO" + s, D, 8, "Fin de scolarité de l'élève", [info](const A& a, const E&, B&) {
+      return ValeurDate(info(a).DateFinScolarite);
+    })("CLASSE" + s, C, 16, "Classe de l'élève", [info](const A& a, const E&, B&) {
+      return ValeurChaine(info(a).NomClasse);
+    });
+  }
+}
+
 // The declaration of the pupils' file with its group fields.
 std::unique_ptr<TFichierEleves> DeclarationEleves(uint32_t AGroupes) {
   using A = TypeEleve;
   using E = TExtrasEleve;
-  using G = TypeGenreAnnee;
   auto f = std::make_unique<TFichierEleves>(
       "ZYV_ELEVE.DBF", [](B& b) { return b.FEleve; }, IndexCreationExport<TXiEleve>, EleveExporte);
   f->Extras([](const A&, uint32_t n, B& b) {
@@ -252,44 +299,7 @@ std::unique_ptr<TFichierEleves> DeclarationEleves(uint32_t AGroupes) {
       TypeGroupe groupe;
       return b.FGroupe->TryGet(e.Groupes[k - 1], groupe) ? ValeurNombre(groupe.Ident) : ValeurRien();
     });
-  d("TELEPHON", C, 20, "Téléphone de l'élève", adresse([](const TypeCoordonnees& c) {
-      return ValeurTexte(c.TelephonePortable.Numero);
-    }))("SMSEnvoye", N, 1, "SMS envoyé de l'élève", adresse([](const TypeCoordonnees& c) {
-          return ValeurBooleen(c.SMSAutorise);
-        }))("AUTEMAIL", N, 1, "Autorisation d'envoi de mail de l'élève", adresse([](const TypeCoordonnees& c) {
-              return ValeurBooleen(c.EMailAutorise);
-            }))("AUTCOURRIE", N, 1, "Autorisation d'envoi de courrier de l'élève",
-                adresse([](const TypeCoordonnees& c) { return ValeurBooleen(c.CourrierPapierAutorise); }))(
-      "DATESORT", D, 8, "Date de sortie de l'élève", [](const A& a, const E&, B&) {
-        return ValeurDate(a.DateSortieEtablissement);
-      })("MOTIFSORTI", N, 10, "Motif de sortie de l'élève", [](const A& a, const E&, B& b) {
-    return ValeurNombre(IdentDe(b.FMotifDeSortie, a.NumeroMotifDeSortie));
-  })("PROVENANCE", N, 10, "Provenance de l'élève", [](const A& a, const E&, B& b) {
-    return ValeurNombre(IdentDe(b.FProvenance, a.NumeroProvenance));
-  })("ADHTRANS", N, 1, "Adhésion au moyen de transport de l'élève", [](const A& a, const E&, B&) {
-    return ValeurBooleen(a.AdhesionTransport);
-  })("DELEGUE", N, 1, "Elève Délégué", [](const A& a, const E&, B&) { return ValeurBooleen(a.EstDelegue); });
-  for (G annee : {G::IA_EnCours, G::IA_Precedente}) {
-    const std::string s = "_" + std::to_string(static_cast<int>(annee));
-    const auto info = [annee](const A& a) -> const TypeInfoAnnee& { return a.InfosAnnees[annee]; };
-    d("IMEF" + s, N, 10, "Identifaint du MEF", [info](const A& a, const E&, B& b) {
-      return ValeurNombre(IdentDe(b.FMEF, info(a).NumeroMEF));
-    })("RED" + s, N, 1, "Elève Redoublant", [info](const A& a, const E&, B&) {
-      return ValeurBooleen(info(a).Redoublant);
-    })("REGIME" + s, N, 10, "Régime de l'élève", [info](const A& a, const E&, B& b) {
-      return ValeurNombre(IdentDe(b.FRegimeEleve, info(a).NumeroRegimeEleve));
-    })("REGSORT" + s, N, 10, "Régime de Sortie d'un élève", [info](const A& a, const E&, B& b) {
-      return ValeurNombre(IdentDe(b.FRegimeSortie, info(a).NumeroRegimeSortie));
-    })("STATUT" + s, N, 10, "Statut de l'élève", [info](const A& a, const E&, B& b) {
-      return ValeurNombre(IdentDe(b.FStatutEleve, info(a).NumeroStatutEleve));
-    })("DEBSCO" + s, D, 8, "Début scolarité de l'élève", [info](const A& a, const E&, B&) {
-      return ValeurDate(info(a).DateDebutScolarite);
-    })("FINSCO" + s, D, 8, "Fin de scolarité de l'élève", [info](const A& a, const E&, B&) {
-      return ValeurDate(info(a).DateFinScolarite);
-    })("CLASSE" + s, C, 16, "Classe de l'élève", [info](const A& a, const E&, B&) {
-      return ValeurChaine(info(a).NomClasse);
-    });
-  }
+  ChampsApresGroupes(d);
   return f;
 }
 
