@@ -10,7 +10,8 @@
 // of the second's, one without class) with their responsibles and subjects; two regimes and an exit
 // regime. Without and with the establishment filter, each file read back by python3-dbf and compared with
 // the lines written by hand from the fields' tables (fixtures/fichiers_conseils_eleves.txt).
-// Also the cases the base does not hold: 23 groups give 23 IG fields in every record.
+// Also the cases the base does not hold: 23 groups give 23 IG fields in every record; an unavailability
+// whose council was deleted keeps its places blank.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -398,6 +399,29 @@ TEST_F(FichiersConseilsEleves, VingtTroisGroupesDonnentVingtTroisChamps) {
   size_t lignes = 0;
   for (char c : lu) lignes += c == '\n';
   EXPECT_EQ(lignes, 1u + b.FEleve->NombreArticles());
+}
+
+// An unavailability whose council was deleted: no session converts its places, which stay blank.
+TEST_F(FichiersConseilsEleves, UneIndisponibiliteSansSonConseilLaisseSesPlacesVides) {
+  TBaseXiZYV& b = *base.B.B;
+  const uint32_t cours =
+      Article(*b.FCours, 1025, [](TypeCours& c) { c.StatutCours = TypeStatutCours::ConseilDeClasse; });
+  const uint32_t conseil = Article(*b.FConseilDeClasse, 1026, [&](TypeConseilDeClasse& c) {
+    c.NumeroSession = Session1;
+    c.NumeroCours = cours;
+  });
+  Article(*b.FIndisponibiliteConseil, 1032, [&](TypeIndisponibiliteConseil& i) {
+    i.NumeroConseil = conseil;
+    i.PlaceDebut = 1;
+    i.PlaceFin = 2;
+  });
+  b.FConseilDeClasse->DetruireArticle(conseil);
+  IPtr<ICollectionFluxImportExport> collection;
+  bool filtre = false;
+  ASSERT_TRUE(ExporterBaseVersDBase(filtre, collection, EncoderDate(2025, 1, 15)));
+  const std::string lu = test::TBaseExportEssai::Lire(*collection->FluxDuNom("ZYV_INDISPONIBILITECONSEIL.DBF"));
+  EXPECT_NE(lu.find("\n1032|0||\n"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("\n1031|1021|2475|4294967295\n"), std::string::npos) << lu;
 }
 
 }  // namespace NV_FICHIER
