@@ -130,6 +130,10 @@ class TArticleIndividu : public TArticleImportExport {
   IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
   // The teacher-services import of this individual with the individuals table's options.
   IPtr<IErreurStatut> TransfererVS(uint8_t AOptionsImport);
+  // Export: the additional hours of the establishment's national kinds the base's teacher ANumeroProfesseur
+  // has, as records of this individual; the kinds not from the national data and the hours not above 0
+  // left out with their warnings.
+  IPtr<IErreurStatut> TransfererAREZYVVersSTSWEB(uint32_t ANumeroProfesseur);
 };
 NV_ARTICLE_STS(TArticleProfesseurPrincipal, (0, NumeroIndividu, Cardinal), (1, CodeStructure, String),
                (2, DateDebut, DateTime), (3, DateFin, DateTime))
@@ -141,8 +145,16 @@ class TArticleDisciplineProfesseur : public TArticleImportExport {
 };
 NV_ARTICLE_STS_TRANSFERT(TArticleDivision, (0, Code, String), (1, LibelleLong, String), (2, EffectifPrevu, Cardinal),
                          (3, EffectifCalcule, Cardinal), (4, NumeroContrat, Cardinal), (5, Taux, Real))
-NV_ARTICLE_STS_TRANSFERT(TArticleGroupe, (0, Code, String), (1, LibelleLong, String), (2, EffectifPrevu, Cardinal),
-                         (3, EffectifCalcule, Cardinal), (4, EffectifMax, Cardinal), (5, NumeroContrat, Cardinal))
+class TArticleGroupe : public TArticleImportExport {
+  NV_ARTICLE(TArticleGroupe, TArticleImportExport, (0, Code, String), (1, LibelleLong, String),
+             (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal), (4, EffectifMax, Cardinal),
+             (5, NumeroContrat, Cardinal))
+ public:
+  IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
+  // Export: one membership per class of the export establishment that the timetable group ANumeroGroupe
+  // takes (directly or through a part), with the size of that class or part, added up per class.
+  IPtr<IErreurStatut> TransfererDivisionAppartenanceZYVVersSTSWEB(uint32_t ANumeroGroupe);
+};
 NV_ARTICLE_STS(TArticleDivisionAppartenance, (0, NumeroDivision, Cardinal), (1, NumeroGroupe, Cardinal),
                (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal))
 NV_ARTICLE_STS(TArticleMEFAppartenance, (0, NumeroMEF, Cardinal), (1, NumeroStructure, Cardinal),

@@ -62,6 +62,11 @@ NV_ENUM(TypeWarningDonneesInvalideSTSWEB, uint8_t, WDIS_CoursNonConformesAuxMEF,
         WDIS_NomDeGroupeModifie, WDIS_ARENegatif, WDIS_TauxPonderationNulle, WDIS_ARENonConformes,
         WDIS_ExcesProfPrincParClasse, WDIS_ExcesIndemniteProfPPParProf)
 
+// The switch that tells an export to rename the base's groups to the names it sends to STS-Web; off at
+// start, set by the export assistant's page of renamed groups and the GEP export.
+bool RenommerGroupesSelonSTSWEB();
+void SetRenommerGroupesSelonSTSWEB(bool AValeur);
+
 // In its own namespace: the generic import/export engine's table (exchange/importexport) has the name.
 namespace sts {
 

@@ -93,7 +93,6 @@ NV_TABLE_STS(TTableImportExportAcademie, TArticleAcademie, TypeArticle::AR_ACADE
 NV_TABLE_STS(TTableImportExportCivilite, TArticleCivilite, TypeArticle::AR_CIVILITE);
 NV_TABLE_STS(TTableImportExportGrade, TArticleGrade, TypeArticle::AR_GRADE);
 NV_TABLE_STS(TTableImportExportProgramme, TArticleProgramme, TypeArticle::AR_PROGRAMME);
-NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
 NV_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal, TypeArticle::AR_PROF_PRINC);
 NV_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance, TypeArticle::AR_MEF_APPARTENANCE);
 #undef NV_TABLE_STS_SUITE
@@ -110,8 +109,17 @@ NV_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation, TypeArt
   }
 // The tables whose records an import counts in the current base: the establishments, subjects, MEFs and
 // classes.
-NV_TABLE_STS(TTableImportExportMatiere, TArticleMatiere, TypeArticle::AR_MATIERE);
 NV_TABLE_STS(TTableImportExportMEF, TArticleMEF, TypeArticle::AR_MEF);
+#undef NV_TABLE_STS_SUITE
+#define NV_TABLE_STS_SUITE                                                                       \
+  TXi* InitPointeurXi() override;                                                                \
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override; \
+  }
+// And their export fillers (remplissage_export_sts_structures.cpp): the subjects an exported course
+// teaches, by their national subject's matricule, one record per matricule; the export establishment's
+// classes an exported course has, by their national division's name (a class without one stops the
+// export but in the assistant's, which writes an empty code).
+NV_TABLE_STS(TTableImportExportMatiere, TArticleMatiere, TypeArticle::AR_MATIERE);
 NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVISION);
 #undef NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE                                                                                    \
@@ -119,9 +127,16 @@ NV_TABLE_STS(TTableImportExportDivision, TArticleDivision, TypeArticle::AR_DIVIS
       override;                                                                                               \
   }
 // The tables whose records the writer puts under a parent.
-NV_TABLE_STS(TTableImportExportARE, TArticleARE, TypeArticle::AR_ARE);
-NV_TABLE_STS(TTableImportExportSemaines, TArticleSemaine, TypeArticle::AR_SEMAINE);
 NV_TABLE_STS(TTableImportExportCours, TArticleCours, TypeArticle::AR_COURS);
+#undef NV_TABLE_STS_SUITE
+#define NV_TABLE_STS_SUITE                                                                                    \
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) \
+      override;                                                                                               \
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;              \
+  }
+// The weeks of each rhythm (by its base alternation's code, its weeks of its last frequency), dated by
+// their Mondays.
+NV_TABLE_STS(TTableImportExportSemaines, TArticleSemaine, TypeArticle::AR_SEMAINE);
 #undef NV_TABLE_STS_SUITE
 #define NV_TABLE_STS_SUITE                                                                       \
   IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override; \
@@ -135,6 +150,10 @@ NV_TABLE_STS(TTableImportExportContrat, TArticleContrat, TypeArticle::AR_CONTRAT
 NV_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4, TypeArticle::AR_MEFSTAT4);
 NV_TABLE_STS(TTableImportExportFonction, TArticleFonction, TypeArticle::AR_FONCTION);
 NV_TABLE_STS(TTableImportExportModCours, TArticleModCours, TypeArticle::AR_MOD_COURS);
+// The groups an exported course has, with a component: their STS-Web name (the national group's, else
+// the one made free), the long label of a renamed one, size and contract, their classes; renamed in the
+// base under the switch; in a private establishment, a group of classes of different contracts stops it.
+NV_TABLE_STS(TTableImportExportGroupe, TArticleGroupe, TypeArticle::AR_GROUPE);
 // The daily schedules: per working weekday not entirely free, its first and last times from the start
 // and end labels ("0800", or "1200" when the morning is free, for a start without time; the start plus
 // the places for an end without time).
@@ -172,11 +191,26 @@ class TTableImportExportAlternances : public TTableImportExport {
   IPtr<IErreurStatut> PostTraitement(sts::TImportExport* AImportExport) override;
 };
 
+// The additional hours of the individuals, made by the individuals' filler.
+class TTableImportExportARE : public TTableImportExport {
+  NV_CLASSE(TTableImportExportARE, TTableImportExport)
+ public:
+  TTableImportExportARE() : TTableImportExport(&TArticleARE::ClasseStatique(), TypeArticle::AR_ARE) {}
+  bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+  IPtr<IErreurStatut> CreerARE(uint32_t ANumeroIndividu, uint32_t ANumeroTypeAHE, TypeDuree ADuree);
+};
+
+// The services (remplissage_export_sts_services.cpp): each normal course but a parent (with several
+// establishments, of a class of the current one) that the diagnostics do not keep out, on the service of
+// its structure (first group, else first class), subject and modality, its teachers with their hours,
+// rates and placed courses; a co-teaching course of several subjects one service per teacher's subject.
+// A course that cannot be exported is traced and left; the filler never stops.
 class TTableImportExportService : public TTableImportExport {
   NV_CLASSE(TTableImportExportService, TTableImportExport)
  public:
   TTableImportExportService() : TTableImportExport(&TArticleService::ClasseStatique(), TypeArticle::AR_SERVICE) {}
   bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;
   // The rate of a weighting of the current base (1 for the neutral one, which answers true); true when
   // it comes from STS-Web or an STS-Web weighting has its value.
   static bool GetTauxPonderation(uint32_t ANumeroPonderation, double& ATauxPonderation);
@@ -234,6 +268,9 @@ class TTableImportExportIndividu : public TTableImportExport {
   TTableImportExportIndividu() : TTableImportExport(&TArticleIndividu::ClasseStatique(), TypeArticle::AR_INDIVIDU) {}
   // The teachers of the current base.
   TXi* InitPointeurXi() override;
+  // The teachers an exported course has, each by its GEP teacher of the export establishment (one without
+  // stops the export but in the assistant's), with its additional hours.
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;
   uint8_t OptionsImport() const { return FOptionsImport; }
   void SetOptionsImport(uint8_t AValeur) { FOptionsImport = AValeur; }
 
