@@ -134,6 +134,7 @@ IPtr<IErreurStatut> TImportExport::TraitementExportationSTSWEB() {
   }
   LibererLesTables();
   FTablesConstruites = false;
+  LibererCompactagesCours();
   if (ecran.EstVisible()) ecran.Masquer();
   if (erreur) {
     AddTrace(erreur);
@@ -202,6 +203,15 @@ bool TImportExport::Exporter(TypeImportExport ATypeImportExport, TypeTraitementG
     return false;
   }
   if (AFichier.empty()) return false;
+  TBaseXiZYV& base = BaseXiZYVCourante();
+  FPlusieursEtablissements = base.FEtablissementBase && base.FEtablissementBase->NumerosArticles().size() > 1;
+  ChoisirEtablissementCourant(base, FNumeroEtablissementBase);
+  try {
+    PreTraitementExportationSTSWEB(false);
+  } catch (...) {
+    LibererCompactagesCours();
+    throw;
+  }
   if (TraitementExportationSTSWEB() || SaveToFile(AFichier)) return false;
   AfficheWarningExportation(false);
   ecran.AfficherMessage(

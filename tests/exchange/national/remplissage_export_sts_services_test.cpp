@@ -4,6 +4,7 @@
 // courses, the weeks of the rhythms.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "verify/support/images_tables.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -340,6 +342,61 @@ TEST_F(ExportDesCours, LesHeuresSupplementairesDesProfesseurs) {
   EXPECT_DOUBLE_EQ(are->GetChampDuree(2).EnReel(TypeDuree::UnitesHeures), 2.0);
   EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENonConformes));
   EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENegatif));
+}
+
+// The messages the run showed.
+std::vector<std::string> Messages(sts::TImportExport& AMoteur) {
+  // varies: the engine's wait window is the headless one in the tests.
+  auto* ecran = dynamic_cast<TEcranPatienceSansAffichage*>(&AMoteur.EcranPatience());
+  return ecran ? ecran->Messages() : std::vector<std::string>{"?"};
+}
+
+TEST_F(ExportDesCours, LExportDirectEcritLesServices) {
+  Cours(T1, M1, 0);
+  DossierTemporaire dossier;
+  const std::string fichier = dossier / "ZYV.xml";
+  ASSERT_TRUE(E.Exporter(TypeImportExport::IE_STSWEB, G::TG_ExporterSansAssistant, Etablissement, fichier));
+  const std::string texte = LireFichier(fichier);
+  EXPECT_NE(texte.find("<SERVICE CODE_MATIERE=\"030201\" CODE_MOD_COURS=\"CG\">"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<ENSEIGNANT TYPE=\"epp\" ID=\"1001\">"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<HEURE_DEBUT>0800</HEURE_DEBUT>"), std::string::npos) << texte;
+}
+
+TEST_F(ExportDesCours, UnControleEchoueAvantLaPreparationLaBaseResteIdentique) {
+  const uint32_t groupe = Base.Article(*Base->FGroupe, [](TypeGroupe& g) { g.Nom = "G1"; });
+  Base.Composante(groupe, R::Classe, Classe);
+  Base.Relation(Cours(T1, M1, 0), R::Groupe, groupe);
+  Cours(T2, M2, AucunePlace);
+  TypeEtablissement e;
+  const uint32_t numero = Base->FEtablissement->NumerosArticles().front();
+  ASSERT_TRUE(Base->FEtablissement->TryGet(numero, e));
+  e.NumeroRNE = "075001A";
+  Base->FEtablissement->ModifierCS(numero, e);
+  const std::vector<std::string> avant = Images(*Base.B, nullptr);
+  DossierTemporaire dossier;
+  const std::string fichier = dossier / "ZYV.xml";
+  EXPECT_FALSE(E.Exporter(TypeImportExport::IE_STSWEB, G::TG_ExporterSansAssistant, Etablissement, fichier));
+  EXPECT_FALSE(std::filesystem::exists(fichier));
+  const std::vector<std::string> apres = Images(*Base.B, nullptr);
+  ASSERT_EQ(apres.size(), avant.size());
+  for (size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i], avant[i]) << "table " << i;
+  ASSERT_EQ(Messages(E).size(), 1u);
+  EXPECT_NE(Messages(E)[0].find("doit comporter 8 caractères"), std::string::npos) << Messages(E)[0];
+}
+
+TEST_F(ExportDesCours, UnDossierEnLectureSeuleNeRecoitPasLExport) {
+  Cours(T1, M1, 0);
+  DossierTemporaire dossier;
+  const std::string fichier = dossier / "ZYV.xml";
+  {
+    VerrouDossier verrou(dossier.Chemin());
+    if (!verrou.Actif()) GTEST_SKIP() << "the folder cannot be made read-only here";
+    EXPECT_FALSE(E.Exporter(TypeImportExport::IE_STSWEB, G::TG_ExporterSansAssistant, Etablissement, fichier));
+  }
+  EXPECT_FALSE(std::filesystem::exists(fichier));
+  const std::vector<std::string> messages = Messages(E);
+  ASSERT_EQ(messages.size(), 1u) << "no warning, no success";
+  EXPECT_EQ(messages[0].rfind("Import Export : Erreur d'écriture", 0), 0u) << messages[0];
 }
 
 }  // namespace NV_FICHIER
