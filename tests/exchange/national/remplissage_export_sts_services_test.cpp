@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/valeurs_session.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/import_export.h"
+#include "exchange/national/lecteur_xml_sts.h"
 #include "exchange/national/support/moteur_sts_essai.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_libelle.h"
@@ -342,6 +344,103 @@ TEST_F(ExportDesCours, LesHeuresSupplementairesDesProfesseurs) {
   EXPECT_DOUBLE_EQ(are->GetChampDuree(2).EnReel(TypeDuree::UnitesHeures), 2.0);
   EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENonConformes));
   EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENegatif));
+}
+
+const std::string& FichierAttendu() {
+  static const std::string chemin =
+      std::string(NV_RACINE_SOURCES) + "/tests/exchange/national/fixtures/sts/EDT_STS_base_attendu.xml";
+  return chemin;
+}
+
+// The non-reference fields of the records of the kinds the file holds, as texts, in number order.
+std::vector<std::string> Enregistrements(const sts::TImportExport& AMoteur) {
+  const std::vector<std::pair<A, std::vector<int32_t>>> champs{
+      {A::AR_HORAIRE, {0, 1, 2}}, {A::AR_ALTERNANCE, {0, 1, 2}},
+      {A::AR_SEMAINE, {1}},       {A::AR_DIVISION, {0}},
+      {A::AR_GROUPE, {0, 1, 2}},  {A::AR_DIVISION_APPARTENANCE, {2}},
+      {A::AR_SERVICE, {3, 4, 5}}, {A::AR_ENSEIGNANT, {1, 3, 4}},
+      {A::AR_COURS, {2, 3, 4}},   {A::AR_ARE, {2}}};
+  std::vector<std::string> lignes;
+  for (const auto& [type, numeros] : champs) {
+    TTableImportExport* table = AMoteur.TrouverTableDeTypeArticle(type);
+    if (!table) {
+      lignes.push_back("no table");
+      continue;
+    }
+    int32_t vus = 0;
+    for (TypeNumeroArticle n = 1; vus < table->NombreArticles(); ++n) {
+      if (!table->EstNumeroValide(n)) continue;
+      ++vus;
+      TArticle* a = table->AccederParNumero(n, maTable);
+      std::string ligne = table->ClassName() + ":";
+      for (const int32_t champ : numeros) {
+        std::string texte;
+        // exact: the engine's tables hold records of the exchange.
+        static_cast<TArticleImportExport*>(a)->GetValeurAttribut(champ, texte);
+        ligne += texte + ";";
+      }
+      lignes.push_back(ligne);
+    }
+  }
+  return lignes;
+}
+
+// The small school of the file written by hand: two rhythms' weeks, a teacher of additional hours, a local
+// teacher at 1.5, an EPP teacher without additional hours only in his service, a group of 150 pupils,
+// a placed, an unplaced and a parent course.
+TEST_F(ExportDesCours, LeFichierDUneBaseCommeLeFichierAttendu) {
+  const uint32_t hsa = Base.Article(*Base->FAHE, [](TypeAHE& a) {
+    a.Code = "HSA";
+    a.Libelle = "HSA";
+    a.Genre = TypeGenreAHE::Etablissement;
+    a.DepuisGEP = true;
+  });
+  Base.Article(*Base->FRelationProfAHE, [&](TypeRelationProfAHE& r) {
+    r.NumeroProfesseur = T1;
+    r.NumeroAHE = hsa;
+    r.DureeAHE = TypeDuree::CreerDepuisReel(2, TypeDuree::UnitesHeures);
+  });
+  const uint32_t t3 = Professeur("BERNARD", "Luc", "1005", TypeRessourceProfesseur::RP_Epp, "ENS");
+  const uint32_t groupe = Base.Article(*Base->FGroupe, [](TypeGroupe& g) {
+    g.Nom = "Latin 3e";
+    g.Effectif = 150;
+  });
+  Base.Composante(groupe, R::Classe, Classe);
+  const uint32_t places = Base.Grille()->PlacesParJour();
+  Cours(T1, M1, 0);
+  Cours(T1, M2, AucunePlace, [](TypeCours& c) { c.Duree = 2; });
+  Cours(T2, M1, 1, [&](TypeCours& c) { c.NumeroPonderation = UnEtDemi; });
+  Cours(T1, M1, 2, [](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; });
+  Base.Relation(Cours(t3, M2, places), R::Groupe, groupe);
+  E.SetNumeroEtablissementBase(Etablissement);
+  E.SetTypeTraitement(G::TG_ExporterSansAssistant);
+  E.SetExporterLZYV(true);
+  // The tables kept, then written.
+  ASSERT_EQ(E.ConstruireTablesSTSWEB(), nullptr);
+  const std::vector<std::string> ecrits = Enregistrements(E);
+  DossierTemporaire dossier;
+  const std::string fichier = dossier / "ZYV.xml";
+  ASSERT_EQ(E.TraitementExportationSTSWEB(), nullptr);
+  ASSERT_EQ(E.SaveToFile(fichier), nullptr);
+  EXPECT_EQ(LireFichier(fichier), LireFichier(FichierAttendu()));
+
+  // Read back as a file of ours: the same records, as the file writes their fields (the sizes bounded).
+  TMoteurSTSEssai relu(G::TG_ImporterFichier_STS_EDT);
+  relu.E.SetExporterLZYV(true);
+  relu.E.ConstruireLesTables();
+  TXMLReader lecteur(&relu.E, nullptr, A::AR_AUCUN, nullptr);
+  ASSERT_EQ(lecteur.Lire(fichier), nullptr);
+  // Not read back: the weeks and additional hours, which only the export writes, and the teachers of the
+  // individuals the file leaves out (the local one, the one without additional hours) with their courses.
+  const std::set<std::string> absents{"TTableImportExportEnseignant:local;1;1.5;",
+                                      "TTableImportExportEnseignant:epp;1;1;", "TTableImportExportCours:2;0800;0100;"};
+  std::vector<std::string> attendus;
+  for (const std::string& ligne : ecrits)
+    if (ligne.rfind("TTableImportExportSemaines:", 0) != 0 && ligne.rfind("TTableImportExportARE:", 0) != 0 &&
+        !absents.contains(ligne))
+      attendus.push_back(ligne);
+  EXPECT_EQ(ecrits.size(), attendus.size() + 6);
+  EXPECT_EQ(Enregistrements(relu.E), attendus);
 }
 
 // The messages the run showed.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The golden file of the STS-Web export validates against the shipped schema (data/schema/edt_sts.xsd) and
-# decodes from ISO-8859-15; a file with an element the schema does not know, or with a tag out of order,
+# The golden files of the STS-Web export validate against the shipped schema (data/schema/edt_sts.xsd) and
+# decode from ISO-8859-15; a file with an element the schema does not know, or with a tag out of order,
 # is refused, so that the schema is not an empty shell.
 #   valider_fichier_sts.sh <repository root>
 set -euo pipefail
@@ -11,6 +11,10 @@ attendu=$racine/tests/exchange/national/fixtures/sts/EDT_STS_attendu.xml
 schema=$racine/data/schema/edt_sts.xsd
 xmllint --noout --nonet --schema "$schema" "$attendu"
 iconv -f ISO-8859-15 -t UTF-8 "$attendu" | grep -q "Groupe d'élèves œ"
+# The file of a small base exported as the program writes it.
+base=$racine/tests/exchange/national/fixtures/sts/EDT_STS_base_attendu.xml
+xmllint --noout --nonet --schema "$schema" "$base"
+iconv -f ISO-8859-15 -t UTF-8 "$base" | grep -q '<GROUPE CODE="LATIN 3E">'
 mauvais=$(mktemp --suffix=.xml)
 trap 'rm -f "$mauvais"' EXIT
 refuse() {
