@@ -11,6 +11,16 @@
 //   nv_essai_base_import professeurs <base téléchargée> <dossier de travail>
 //       the same reading, then one line per named teacher, "professeur <nom>|<prénom> numero=<n>", and per
 //       GEP division and GEP group, "division_gep <nom>", "groupe_gep <nom>", sorted.
+//   nv_essai_base_import sts <base téléchargée> <dossier de travail>
+//       the same reading, then what an STS-Web export stands on, sorted: "classe <nom> numero=<n>
+//       division=<GEP division>" per class of a GEP division, "matiere <code> numero=<n>" per subject of a
+//       GEP subject, "professeur <nom>|<prénom> numero=<n>" per teacher of a GEP teacher, "division_gep <nom>
+//       numero=<n>" and "matiere_gep <code>|<matricule> numero=<n>" per GEP division and subject.
+//   nv_essai_base_import preparer-sts <dossier de données>
+//       on the stopped server's base after an STS-Web build and teachers' import, what those leave for the
+//       timetable to export: a subject FRANC of a new GEP subject 030201, a class 2A of the GEP division 2A,
+//       the modality CG of the GEP modality CG, and two courses of one place of that subject, class and the
+//       first teacher of a GEP teacher; prints "cours=<ident>,<ident>"; the base saved.
 //
 // Exit status: 0 done, 1 wrong usage or a base that cannot be read (the reason on the error output).
 #include <QCoreApplication>
@@ -24,18 +34,29 @@
 #include "core/flux.h"
 #include "core/support/textes_erreurs.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "serveur/base_programme.h"
 #include "serveur/flux_base.h"
 
@@ -114,12 +135,145 @@ void ListerProfesseurs(TNetBase& ANetBase) {
   for (const std::string& l : lignes) std::cout << l << "\n";
 }
 
+void ListerSTS(TNetBase& ANetBase) {
+  // varies: a downloaded base is of the class its stream names.
+  auto* b = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!b) throw std::runtime_error("la base n'est pas une base du produit");
+  std::set<std::string> lignes;
+  for (uint32_t n : b->FClasse->NumerosArticles()) {
+    const TypeClasse c = b->FClasse->Get(n);
+    if (c.NumeroDivisionGEP == 0 || !b->FDivisionGEP->Existe(c.NumeroDivisionGEP)) continue;
+    lignes.insert("classe " + std::string(c.Nom) + " numero=" + std::to_string(n) +
+                  " division=" + b->FDivisionGEP->Get(c.NumeroDivisionGEP).Nom.VersChaine());
+  }
+  for (uint32_t n : b->FMatiere->NumerosArticles())
+    if (!b->FRelationMatiereMatiereGEP->NumerosMatieresGEPDeMatiereNumero(n).empty())
+      lignes.insert("matiere " + std::string(b->FMatiere->Get(n).Code) + " numero=" + std::to_string(n));
+  for (uint32_t n : b->FProfesseur->NumerosArticles())
+    if (!b->FRelationProfesseurProfesseurGEP->NumerosProfesseursGEPDeProfesseurNumero(n).empty()) {
+      const TypeProfesseur p = b->FProfesseur->Get(n);
+      lignes.insert("professeur " + std::string(p.Nom) + "|" + std::string(p.Prenom) + " numero=" + std::to_string(n));
+    }
+  for (uint32_t n : b->FDivisionGEP->NumerosArticles())
+    lignes.insert("division_gep " + b->FDivisionGEP->Get(n).Nom.VersChaine() + " numero=" + std::to_string(n));
+  for (uint32_t n : b->FMatiereGEP->NumerosArticles()) {
+    const TypeMatiereGEP m = b->FMatiereGEP->Get(n);
+    lignes.insert("matiere_gep " + std::string(m.Code) + "|" + std::string(m.Matricule) +
+                  " numero=" + std::to_string(n));
+  }
+  for (const std::string& l : lignes) std::cout << l << "\n";
+}
+
+// A new article of the table, as AModifier fills it, with the table's next ident.
+template <class X, class F>
+uint32_t Ajouter(X& ATable, F AModifier) {
+  typename X::TypeArticle article;
+  ATable.InitialiserArticle(article);
+  AModifier(article);
+  article.Ident = ATable.CompteurIdent() + 1;
+  const uint32_t numero = ATable.CreerArticle(article);
+  if (numero == 0) throw std::runtime_error("création refusée");
+  ATable.SetCompteurIdent(article.Ident);
+  return numero;
+}
+
+void PreparerSTS(TNetBase& ANetBase) {
+  // varies: the data folder's base is the product's.
+  auto* b = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!b) throw std::runtime_error("la base n'est pas une base du produit");
+  uint32_t professeur = 0, etablissement = 0;
+  for (uint32_t n : b->FProfesseur->NumerosArticles())
+    for (uint32_t gep : b->FRelationProfesseurProfesseurGEP->NumerosProfesseursGEPDeProfesseurNumero(n))
+      if (gep != 0 && professeur == 0) {
+        professeur = n;
+        etablissement = b->FProfesseurGEP->Get(gep).NumeroEtablissementBase;
+      }
+  uint32_t division = 0;
+  for (uint32_t n : b->FDivisionGEP->NumerosArticles())
+    if (b->FDivisionGEP->Get(n).Nom.VersChaine() == "2A") division = n;
+  if (professeur == 0 || division == 0) throw std::runtime_error("ni professeur national ni division 2A");
+  const uint32_t matiereGEP = Ajouter(*b->FMatiereGEP, [&](TypeMatiereGEP& m) {
+    m.Matricule = "030201";
+    m.Code = "FRANC";
+    m.Libelle = "FRANCAIS";
+    m.NumeroEtablissementBase = etablissement;
+  });
+  const uint32_t matiere = Ajouter(*b->FMatiere, [](TypeMatiere& m) {
+    m.Code = "FRANC";
+    m.Libelle = "FRANCAIS";
+  });
+  Ajouter(*b->FRelationMatiereMatiereGEP, [&](TypeRelationMatiereMatiereGEP& r) {
+    r.NumeroMatiere = matiere;
+    r.NumeroMatiereGEP = matiereGEP;
+  });
+  const uint32_t contraintes = Ajouter(*b->FContraintesClasse, [](TypeContraintesClasse&) {});
+  const uint32_t classe = Ajouter(*b->FClasse, [&](TypeClasse& c) {
+    c.Nom = "2A";
+    c.NumeroContraintes = contraintes;
+    c.NumeroProfPrincipal = c.NumeroProfPrincipal2 = b->FProfesseur->NumeroArticleVide();
+    c.NumeroDivisionGEP = division;
+    c.NumeroEtablissement = etablissement;
+  });
+  uint32_t cg = b->FModaliteGEP->NumeroArticleDeCode(TypeChaineCourte2("CG"));
+  if (cg == 0) cg = Ajouter(*b->FModaliteGEP, [](TypeModaliteGEP& m) { m.Code = "CG"; });
+  uint32_t modalite = b->FModalite->GetNumeroParCode(TypeChaineCourte2("CG"));
+  if (modalite == 0) modalite = Ajouter(*b->FModalite, [](TypeModalite& m) { m.Code = "CG"; });
+  TypeModalite m = b->FModalite->Get(modalite);
+  m.NumeroModaliteGEP = cg;
+  b->FModalite->ModifierArticle(modalite, m);
+  uint32_t alternance = 0;
+  for (uint32_t n : b->FAlternance->NumerosArticles())
+    if (alternance == 0 && !b->FAlternance->Get(n).DomaineAlternance.EstVide()) alternance = n;
+  std::string idents;
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t cours = Ajouter(*b->FCours, [&](TypeCours& c) {
+      c.StatutCours = TypeStatutCours::EnseignementNormal;
+      c.Etat = TypeEtatCours::APoser;
+      c.Duree = 1;
+      c.Periode = TypeGenrePeriode::SemaineAB;
+      c.DomaineCours = TypeDomaine::DomainePlein();
+      c.DomainePotentiel = TypeDomaine::DomainePlein();
+      c.DansDomaine = true;
+      c.NumeroModalite = modalite;
+      c.NumeroPonderation = b->FPonderation->NumeroPonderationNeutre();
+      c.NumeroMatiere = matiere;
+      c.NumeroAlternance = alternance;
+    });
+    for (const std::pair<TypeGenreRessource, uint32_t>& ressource :
+         {std::pair{TypeGenreRessource::Classe, classe}, std::pair{TypeGenreRessource::Professeur, professeur}})
+      Ajouter(*b->FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+        r.NumeroCours = cours;
+        r.GenreRessource = ressource.first;
+        r.NumeroRessource = ressource.second;
+        r.DomaineRelation = TypeDomaine::DomainePlein();
+        r.NumeroMatiere = matiere;
+        r.NumeroAlternance = alternance;
+      });
+    idents += (idents.empty() ? "" : ",") + std::to_string(b->FCours->NumeroEnIdent(cours));
+  }
+  std::cout << "cours=" << idents << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "preparer-sts") {
+    QCoreApplication application(argc, argv);
+    test::InstallerCommeServeur();
+    try {
+      IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+      base->Ouvrir(test::DossierDonneesOutil(argv[2]));
+      PreparerSTS(*base->NetBase());
+      base->Fermer();
+    } catch (const std::exception& e) {
+      std::cerr << "nv_essai_base_import : " << test::TexteException(e) << "\n";
+      return 1;
+    }
+    return 0;
+  }
   const std::string commande = argc == 4 ? argv[1] : "";
-  if (commande != "lister" && commande != "professeurs") {
-    std::cerr << "Usage : nv_essai_base_import lister|professeurs <base téléchargée> <dossier de travail>\n";
+  if (commande != "lister" && commande != "professeurs" && commande != "sts") {
+    std::cerr << "Usage : nv_essai_base_import lister|professeurs|sts <base téléchargée> <dossier de travail>\n";
     return 1;
   }
   // The base's backup task arms a timer: the thread needs its application object.
@@ -132,8 +286,10 @@ int main(int argc, char** argv) {
     if (!LireBaseDepuisFlux(*base->NetBase(), *flux)) throw std::runtime_error("la base téléchargée est illisible");
     if (commande == "lister")
       Lister(*base->NetBase());
-    else
+    else if (commande == "professeurs")
       ListerProfesseurs(*base->NetBase());
+    else
+      ListerSTS(*base->NetBase());
     base->Fermer();
   } catch (const std::exception& e) {
     std::cerr << "nv_essai_base_import : " << test::TexteException(e) << "\n";
