@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/formatter.h"
 #include "core/heures.h"
@@ -22,10 +23,12 @@
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
@@ -463,6 +466,55 @@ IPtr<IErreurStatut> TTableImportExportIndividu::TransfererZYVVersTablesSTSWEB(st
     individu->SetImportExport(nullptr);
     individu->LibererTransitoire();
     if (erreur) return erreur;
+  }
+  return nullptr;
+}
+
+IPtr<IErreurStatut> TTableImportExportINDEMNITE::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
+  TBaseXiZYV* base = BaseDesCoursRemplie();
+  if (!base || !AImportExport || !AImportExport->TrouverTableDeTypeArticle(AR_DIVISION) ||
+      !AImportExport->TrouverTableDeTypeArticle(AR_INDIVIDU) || !base->FClasse || !base->FRelationDivisionMEFGEP ||
+      !base->FMEFGEP || !base->FMEFStat4GEP)
+    return nullptr;
+  const uint32_t vide = base->FProfesseur ? base->FProfesseur->NumeroArticleVide() : 0;
+  for (const uint32_t numero : base->FClasse->NumerosArticles()) {
+    TypeClasse classe;
+    uint32_t division = 0;
+    if (!base->FClasse->TryGet(numero, classe) || !AImportExport->Translater(AR_DIVISION, numero, division) ||
+        division == 0)
+      continue;
+    std::vector<uint32_t> principaux;
+    for (const uint32_t p : {classe.NumeroProfPrincipal, classe.NumeroProfPrincipal2})
+      if (p != 0 && p != vide) principaux.push_back(p);
+    if (principaux.empty() || classe.NumeroDivisionGEP == 0) continue;
+    // The first national MEF of the division whose MEF-STAT4 allows the allowance and was exported.
+    uint32_t mefStat4 = 0;
+    for (const uint32_t mef : base->FRelationDivisionMEFGEP->NumerosMEFDeDivisionNumero(classe.NumeroDivisionGEP)) {
+      TypeMEFGEP national;
+      TypeMEFStat4GEP stat4;
+      uint32_t exporte = 0;
+      if (base->FMEFGEP->TryGet(mef, national) && national.NumeroMEFStat4 != 0 &&
+          base->FMEFStat4GEP->TryGet(national.NumeroMEFStat4, stat4) && stat4.IndemnitePP &&
+          AImportExport->Translater(AR_MEFSTAT4, national.NumeroMEFStat4, exporte) && exporte != 0) {
+        mefStat4 = exporte;
+        break;
+      }
+    }
+    if (mefStat4 == 0) continue;
+    for (const uint32_t p : principaux) {
+      uint32_t individu = 0;
+      if (!AImportExport->Translater(AR_INDIVIDU, p, individu) || individu == 0) continue;
+      IPtr<IErreurStatut> erreur;
+      NouvelEnregistrementDesCours(
+          *this, AImportExport,
+          [&](TArticle& a) {
+            a.SetChampCardinal(0, individu);
+            a.SetChampCardinal(1, division);
+            a.SetChampCardinal(2, mefStat4);
+          },
+          erreur);
+      if (erreur) return erreur;
+    }
   }
   return nullptr;
 }

@@ -245,6 +245,9 @@ class TTableImportExportINDEMNITE : public TTableImportExport {
  public:
   TTableImportExportINDEMNITE() : TTableImportExport(&TArticleIndemnite::ClasseStatique(), TypeArticle::AR_INDEMNITE) {}
   bool GetListeArticleParNumeroParent(TArticleImportExport* AArticle, std::vector<TypeNumeroArticle>& AListe) override;
+  // Per exported class, its exported principal teachers, when a national MEF of its division has an
+  // exported MEF-STAT4 that allows the allowance (remplissage_export_sts_services.cpp).
+  IPtr<IErreurStatut> TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) override;
   IPtr<IErreurStatut> PostTraitement(sts::TImportExport* AImportExport) override;
 };
 

@@ -37,6 +37,7 @@
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 #include "verify/support/images_tables.h"
 
 namespace nv::test {
@@ -344,6 +345,41 @@ TEST_F(ExportDesCours, LesHeuresSupplementairesDesProfesseurs) {
   EXPECT_DOUBLE_EQ(are->GetChampDuree(2).EnReel(TypeDuree::UnitesHeures), 2.0);
   EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENonConformes));
   EXPECT_TRUE(E.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENegatif));
+}
+
+TEST_F(ExportDesCours, LIndemniteDuProfesseurPrincipal) {
+  const uint32_t stat4 = Base.Article(*Base->FMEFStat4GEP, [](TypeMEFStat4GEP& m) {
+    m.Code = "2111";
+    m.IndemnitePP = true;
+  });
+  const uint32_t sans = Base.Article(*Base->FMEFStat4GEP, [](TypeMEFStat4GEP& m) { m.Code = "2112"; });
+  TypeClasse c;
+  ASSERT_TRUE(Base->FClasse->TryGet(Classe, c));
+  c.NumeroProfPrincipal = T1;
+  Base->FClasse->ModifierCS(Classe, c);
+  // The division's first national MEF gives no allowance, its second does.
+  for (const uint32_t m : {sans, stat4}) {
+    const uint32_t mef = Base.Article(*Base->FMEFGEP, [&](TypeMEFGEP& x) {
+      x.Code = m == sans ? "SANS" : "AVEC";
+      x.NumeroMEFStat4 = m;
+    });
+    Base.Article(*Base->FRelationDivisionMEFGEP, [&](TypeRelationDivisionMEFGEP& r) {
+      r.NumeroDivision = c.NumeroDivisionGEP;
+      r.NumeroMEF = mef;
+    });
+  }
+  Cours(T1, M1, 0);
+  E.SetNumeroEtablissementBase(Etablissement);
+  ASSERT_EQ(E.ConstruireTablesSTSWEB(), nullptr);
+  ASSERT_EQ(T(A::AR_INDEMNITE)->NombreArticles(), 1);
+  TArticle* indemnite = Enregistrement(A::AR_INDEMNITE, 1);
+  uint32_t individu = 0, division = 0, mef = 0;
+  ASSERT_TRUE(E.Translater(A::AR_INDIVIDU, T1, individu));
+  ASSERT_TRUE(E.Translater(A::AR_DIVISION, Classe, division));
+  ASSERT_TRUE(E.Translater(A::AR_MEFSTAT4, stat4, mef));
+  EXPECT_EQ(indemnite->GetChampCardinal(0), individu);
+  EXPECT_EQ(indemnite->GetChampCardinal(1), division);
+  EXPECT_EQ(indemnite->GetChampCardinal(2), mef);
 }
 
 const std::string& FichierAttendu() {
