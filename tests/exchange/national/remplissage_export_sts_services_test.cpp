@@ -13,11 +13,13 @@
 #include "core/support/versions.h"
 #include "core/valeurs_session.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/services_moteur_essai.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/lecteur_xml_sts.h"
 #include "exchange/national/support/moteur_sts_essai.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_libelle.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
@@ -380,6 +382,63 @@ TEST_F(ExportDesCours, LIndemniteDuProfesseurPrincipal) {
   EXPECT_EQ(indemnite->GetChampCardinal(0), individu);
   EXPECT_EQ(indemnite->GetChampCardinal(1), division);
   EXPECT_EQ(indemnite->GetChampCardinal(2), mef);
+}
+
+// The group service of the renaming: the name written into the table, as the service does.
+class TGroupesRenommes : public TObjetInterfacable,
+                         public TEnregistreurServices,
+                         public virtual TNonAttendu<IServiceGroupe> {
+  NV_CLASSE(TGroupesRenommes, TObjetInterfacable)
+ public:
+  explicit TGroupesRenommes(TBaseXiZYV* ABase) : TObjetInterfacable(false), FBase(ABase) {
+    Inscrire(ABase, {{IServiceGroupe::IID, static_cast<IServiceGroupe*>(this)}});
+  }
+  ~TGroupesRenommes() override { Desinscrire(); }
+  void ModifierNom(uint32_t ANumero, const std::string& ANom) override {
+    Entrer("Groupe.ModifierNom " + N(ANumero) + " " + ANom);
+    TypeGroupe g;
+    FBase->FGroupe->TryGet(ANumero, g);
+    g.Nom = ANom;
+    FBase->FGroupe->ModifierCS(ANumero, g);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceGroupe>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TBaseXiZYV* FBase;
+};
+
+TEST_F(ExportDesCours, LeRenommageDesGroupesSousLInterrupteur) {
+  const auto groupe = [&](const char* ANom) {
+    const uint32_t g = Base.Article(*Base->FGroupe, [&](TypeGroupe& x) { x.Nom = ANom; });
+    Base.Composante(g, R::Classe, Classe);
+    Base.Relation(Cours(T1, M1, AucunePlace), R::Groupe, g);
+    return g;
+  };
+  const uint32_t latin = groupe("3ème Latin"), casse = groupe("grec");
+  TGroupesRenommes service(Base.B);
+  for (const bool renommer : {false, true}) {
+    SetRenommerGroupesSelonSTSWEB(renommer);
+    sts::TImportExport moteur(G::TG_ExporterSansAssistant);
+    moteur.SetNumeroEtablissementBase(Etablissement);
+    const IPtr<IErreurStatut> erreur = moteur.ConstruireTablesSTSWEB();
+    SetRenommerGroupesSelonSTSWEB(false);
+    ASSERT_EQ(erreur, nullptr);
+    TTableImportExport* groupes = moteur.TrouverTableDeTypeArticle(A::AR_GROUPE);
+    ASSERT_EQ(groupes->NombreArticles(), 2);
+    uint32_t l = 0;
+    ASSERT_TRUE(moteur.Translater(A::AR_GROUPE, latin, l));
+    EXPECT_EQ(groupes->AccederParNumero(l, maTable)->GetChampString(0), "3EME LAT");
+    TypeGroupe g;
+    ASSERT_TRUE(Base->FGroupe->TryGet(latin, g));
+    EXPECT_EQ(std::string(g.Nom), renommer ? "3EME LAT" : "3ème Latin") << renommer;
+    ASSERT_TRUE(Base->FGroupe->TryGet(casse, g));
+    EXPECT_EQ(std::string(g.Nom), "grec") << "a name that differs by its case alone is kept";
+  }
+  EXPECT_EQ(service.Appels, std::vector<std::string>{"Groupe.ModifierNom " + std::to_string(latin) + " 3EME LAT"});
 }
 
 const std::string& FichierAttendu() {
