@@ -101,26 +101,33 @@ class TArticleImportExport : public TArticle {
     IPtr<IErreurStatut> TransfererVersPointeurGEP() override; \
   };
 
-NV_ARTICLE_STS(TArticleUAJ, (0, Code, String), (1, Sigle, String), (2, DenomPrinc, String), (3, DenomCompl, String),
-               (4, CodeNature, String), (5, CodeCategorie, String), (6, MentionDistribution, String),
-               (7, Adresse, String), (8, Commune, String), (9, CodePostal, String), (10, BoitePostale, String),
-               (11, Cedex, String), (12, Telephone, String), (13, Statut, String), (14, EtablissementSensible, Boolean))
-NV_ARTICLE_STS(TArticleAcademie, (0, Code, String), (1, Libelle, String), (2, NumeroEtablissement, Cardinal))
-NV_ARTICLE_STS(TArticleAnneeScolaire, (0, Annee, Cardinal), (1, DateDebut, DateTime), (2, DateFin, DateTime))
+class TArticleUAJ : public TArticleImportExport {
+  NV_ARTICLE(TArticleUAJ, TArticleImportExport, (0, Code, String), (1, Sigle, String), (2, DenomPrinc, String),
+             (3, DenomCompl, String), (4, CodeNature, String), (5, CodeCategorie, String),
+             (6, MentionDistribution, String), (7, Adresse, String), (8, Commune, String), (9, CodePostal, String),
+             (10, BoitePostale, String), (11, Cedex, String), (12, Telephone, String), (13, Statut, String),
+             (14, EtablissementSensible, Boolean))
+ public:
+  IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
+  // The establishment of the base the run works on, chosen as soon as the record is read.
+  IPtr<IErreurStatut> TraitementApresLecture() override;
+};
+NV_ARTICLE_STS_TRANSFERT(TArticleAcademie, (0, Code, String), (1, Libelle, String), (2, NumeroEtablissement, Cardinal))
+NV_ARTICLE_STS_TRANSFERT(TArticleAnneeScolaire, (0, Annee, Cardinal), (1, DateDebut, DateTime), (2, DateFin, DateTime))
 NV_ARTICLE_STS(TArticleTypeAHE, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
 NV_ARTICLE_STS(TArticleCivilite, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
-NV_ARTICLE_STS(TArticleMEFSTAT4, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String),
-               (3, IndemnitePP, Boolean))
+NV_ARTICLE_STS_TRANSFERT(TArticleMEFSTAT4, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String),
+                         (3, IndemnitePP, Boolean))
 NV_ARTICLE_STS_TRANSFERT(TArticleTauxPonderation, (0, Taux, Real), (1, CpgeBts, String))
-NV_ARTICLE_STS(TArticleModCours, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String),
-               (3, CoEnseignement, Boolean))
+NV_ARTICLE_STS_TRANSFERT(TArticleModCours, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String),
+                         (3, CoEnseignement, Boolean))
 NV_ARTICLE_STS_TRANSFERT(TArticleContrat, (0, Code, String), (1, CodeGestion, String), (2, LibelleCourt, String),
                          (3, LibelleLong, String))
-NV_ARTICLE_STS(TArticleMatiere, (0, Code, String), (1, CodeGestion, String), (2, LibelleCourt, String),
-               (3, LibelleLong, String), (4, LibelleEdition, String))
-NV_ARTICLE_STS(TArticleMEF, (0, Code, String), (1, Formation, String), (2, Specialite, String),
-               (3, LibelleLong, String), (4, LibelleEdition, String), (5, Mefstat11, String),
-               (6, NumeroMefstat4, Cardinal))
+NV_ARTICLE_STS_TRANSFERT(TArticleMatiere, (0, Code, String), (1, CodeGestion, String), (2, LibelleCourt, String),
+                         (3, LibelleLong, String), (4, LibelleEdition, String))
+NV_ARTICLE_STS_TRANSFERT(TArticleMEF, (0, Code, String), (1, Formation, String), (2, Specialite, String),
+                         (3, LibelleLong, String), (4, LibelleEdition, String), (5, Mefstat11, String),
+                         (6, NumeroMefstat4, Cardinal))
 NV_ARTICLE_STS(TArticleProgramme, (0, NumeroMEF, Cardinal), (1, NumeroMatiere, Cardinal), (2, Horaire, Real))
 class TArticleIndividu : public TArticleImportExport {
   NV_ARTICLE(TArticleIndividu, TArticleImportExport, (0, TypeRessource, String), (1, Id, Integer), (2, Sexe, String),
@@ -155,10 +162,10 @@ class TArticleGroupe : public TArticleImportExport {
   // takes (directly or through a part), with the size of that class or part, added up per class.
   IPtr<IErreurStatut> TransfererDivisionAppartenanceZYVVersSTSWEB(uint32_t ANumeroGroupe);
 };
-NV_ARTICLE_STS(TArticleDivisionAppartenance, (0, NumeroDivision, Cardinal), (1, NumeroGroupe, Cardinal),
-               (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal))
-NV_ARTICLE_STS(TArticleMEFAppartenance, (0, NumeroMEF, Cardinal), (1, NumeroStructure, Cardinal),
-               (2, EstGroupe, Boolean), (3, EffectifPrevu, Cardinal), (4, EffectifCalcule, Cardinal))
+NV_ARTICLE_STS_TRANSFERT(TArticleDivisionAppartenance, (0, NumeroDivision, Cardinal), (1, NumeroGroupe, Cardinal),
+                         (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal))
+NV_ARTICLE_STS_TRANSFERT(TArticleMEFAppartenance, (0, NumeroMEF, Cardinal), (1, NumeroStructure, Cardinal),
+                         (2, EstGroupe, Boolean), (3, EffectifPrevu, Cardinal), (4, EffectifCalcule, Cardinal))
 NV_ARTICLE_STS(TArticleCours, (0, NumeroEnseignant, Cardinal), (1, NumeroAlternance, Cardinal),
                (2, JourSemaine, Cardinal), (3, HeureDebut, String), (4, Duree, String),
                (5, CodeMatiereEtablissement, String), (6, CodeSalle, String))

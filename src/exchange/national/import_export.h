@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -143,6 +144,16 @@ class TImportExport {
   // The row of the base's establishments exported; 0 until chosen.
   uint32_t NumeroEtablissementBase() const { return FNumeroEtablissementBase; }
   void SetNumeroEtablissementBase(uint32_t AValeur) { FNumeroEtablissementBase = AValeur; }
+  // The creation time of the file an import read; 0 before.
+  TDateTime DateFichier() const { return FDateFichier; }
+  void SetDateFichier(TDateTime AValeur) { FDateFichier = AValeur; }
+  // The operator's entry of the establishment an import without national number adds (its number, name
+  // and kind of establishment); false: cancelled, as it is without a way to ask.
+  using TypeSaisieEtablissement = std::function<bool(std::string&, std::string&, uint32_t&)>;
+  bool SaisirEtablissement(std::string& ANumeroRNE, std::string& ANom, uint32_t& AGenre) const {
+    return FSaisieEtablissement && FSaisieEtablissement(ANumeroRNE, ANom, AGenre);
+  }
+  void SetSaisieEtablissement(TypeSaisieEtablissement AValeur) { FSaisieEtablissement = std::move(AValeur); }
   // The document the last export built; nullptr before.
   TDocumentXml* XMLDoc() const { return FXMLDocument.get(); }
   void SetXMLDoc(std::unique_ptr<TDocumentXml> ADocument) { FXMLDocument = std::move(ADocument); }
@@ -229,6 +240,8 @@ class TImportExport {
   IPtr<IErreurStatut> PasseDePostTraitement();
 
   uint32_t FNumeroEtablissementBase = 0;
+  TDateTime FDateFichier = 0;
+  TypeSaisieEtablissement FSaisieEtablissement;
   bool FPlusieursEtablissements = false;
   bool FCompactagesVerrouilles = false;
   std::map<uint32_t, std::string> FExportGroupes;

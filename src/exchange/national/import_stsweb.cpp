@@ -1,15 +1,27 @@
 // One run of an STS-Web import: the questions, the reading, the tables' pass and the kind's processing.
 #include "exchange/national/import_stsweb.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "app/application_commune.h"
+#include "app/programme_serveur.h"
+#include "core/extensions.h"
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/appels_gardes.h"
+#include "engine/domain/correspondances_gep.h"
+#include "engine/domain/etablissements.h"
+#include "exchange/gep/import_gep.h"
 #include "exchange/gep/modele_gep.h"
+#include "exchange/gep/preparation_lecture_gep.h"
+#include "exchange/national/generation_cours_sts.h"
 #include "exchange/national/lecteur_xml_sts.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/objectdb/transitoires.h"
+#include "model/params/services_parametres_zyv.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -65,7 +77,101 @@ std::string Compte(size_t AN, const char* AAucun, const char* AUn, const char* A
   return AvecNombre(AN == 1 ? AUn : APlusieurs, AN);
 }
 
+// The server's automatic tasks held for its lifetime, when the server program registered their hold.
+class TRetenueTachesSTSWEB {
+ public:
+  TRetenueTachesSTSWEB()
+      : FRetenue(Supports<IRetenueTachesAutoServeur>(
+            TSingletonDictionnaireExtensions::GetExtension(IRetenueTachesAutoServeur::IID))) {
+    if (FRetenue) FRetenue->Retenir();
+  }
+  ~TRetenueTachesSTSWEB() {
+    if (FRetenue) FRetenue->Relacher();
+  }
+  TRetenueTachesSTSWEB(const TRetenueTachesSTSWEB&) = delete;
+  TRetenueTachesSTSWEB& operator=(const TRetenueTachesSTSWEB&) = delete;
+
+ private:
+  IPtr<IRetenueTachesAutoServeur> FRetenue;
+};
+
+// Exclusive mode asked of the application; granted where no application runs (nobody to keep out).
+bool ModeExclusifAccorde() {
+  TApplicationCommuneNorvane* application = nullptr;
+  try {
+    application = &ApplicationCommuneCourante();
+  } catch (const std::exception&) {
+    return true;
+  }
+  return application->ChangeModeExclusif(true, MsgModeExclusifImportSTSWEB, false);
+}
+
+// The GEP processing and exchange kind of the run for its lifetime, the former ones put back after.
+class TModeGEPSTSWEB {
+ public:
+  explicit TModeGEPSTSWEB(uint16_t AModes) : FModes(ModesTraitementGEP()), FMode(ModeImportExport()) {
+    SetModesTraitementGEP(AModes);
+    SetModeImportExport(TypeModeImportExport::ImportGEP);
+  }
+  ~TModeGEPSTSWEB() {
+    SetModesTraitementGEP(FModes);
+    SetModeImportExport(FMode);
+  }
+  TModeGEPSTSWEB(const TModeGEPSTSWEB&) = delete;
+  TModeGEPSTSWEB& operator=(const TModeGEPSTSWEB&) = delete;
+
+ private:
+  uint16_t FModes;
+  TypeModeImportExport FMode;
+};
+
+// An additional import into a base whose main establishment has no national number: the operator
+// enters it (with its name and kind) first; false when the entry is cancelled.
+bool SaisirEtablissementPrincipalSansRNE(IDialoguesImportSTSWEB& ADialogues) {
+  TBaseXiZYV* base = BaseOuNul();
+  if (!base || !base->FEtablissementBase || !base->FRequetesEtablissementBase) return true;
+  const uint32_t principal = base->FEtablissementBase->NumeroPrincipal();
+  TypeEtablissement etablissement{};
+  uint32_t numero = 0;
+  if (!base->FRequetesEtablissementBase->TryGetEtablissement(principal, numero, etablissement) ||
+      !etablissement.NumeroRNE.empty())
+    return true;
+  std::string rne, nom = etablissement.Nom;
+  uint32_t genre = etablissement.NumeroGenreEtablissement;
+  if (!ADialogues.SaisirEtablissement(rne, nom, genre)) return false;
+  AppelServiceEtablissement_ModifierNumeroRNE(*base, numero, rne);
+  AppelServiceEtablissement_ModifierNom(*base, numero, nom);
+  AppelServiceEtablissement_ModifierGenreEtablissement(*base, numero, genre);
+  return true;
+}
+
 }  // namespace
+
+void TImportSTSWEB::TraiterConstruction() {
+  TBaseXiZYV* base = BaseOuNul();
+  if (!base) return;
+  const bool construction = FMoteur->TypeTraitement() == TG_ConstruireBase;
+  TModeGEPSTSWEB mode(construction ? 4 : 64);
+  FMoteur->AddTrace(
+      ST_OK,
+      TexteTraduitOuDefaut("FicBaseGep1StrTraductionFichiers", "Traduction des fichiers") + " " + ChaineImportExport(0),
+      false);
+  const TBilanImportGEP bilan = ImporterBaseGEP(*base, false);
+  for (const std::string& nom : bilan.ProfesseursNonImportes) FMoteur->AddTrace(ST_WARNING, nom, true);
+  for (const std::string& nom : bilan.SallesNonImportees) FMoteur->AddTrace(ST_WARNING, nom, true);
+  FMoteur->AddTrace(ST_OK, MsgGenerationDesCours, false);
+  FMoteur->AddTrace(GenererCoursZYV(*FMoteur));
+  FMoteur->AddTrace(TraiterProfPrincipauxSTSWEB(*FMoteur));
+  AppelGarde<IServiceParametresGEP>(*base, [](IServiceParametresGEP& S) { S.ModifierConformiteMEFSDepuisGEP(true); });
+}
+
+void TImportSTSWEB::TraiterCorrespondances() {
+  TBaseXiZYV* base = BaseOuNul();
+  if (!base) return;
+  TModeGEPSTSWEB mode(2);
+  EtablirCorrespondances(*base, false, false);
+  AppelGarde<IServiceParametresGEP>(*base, [](IServiceParametresGEP& S) { S.ModifierConformiteMEFSDepuisGEP(true); });
+}
 
 std::string MessageImportVSEnseignants(uint8_t AOptionsImport, size_t ANbImportes, size_t ANbMisAJour) {
   std::string message;
@@ -89,6 +195,9 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
   FMessageVS.clear();
   FOptionsImport = 0;
   if (!Preparer()) return true;
+  FMoteur->SetSaisieEtablissement([this](std::string& ANumero, std::string& ANom, uint32_t& AGenre) {
+    return FDialogues.SaisirEtablissement(ANumero, ANom, AGenre);
+  });
   FMoteur->ConstruireLesTables();
   IPtr<IErreurStatut> statut;
   bool annule = false;
@@ -97,14 +206,9 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
   else
     statut = IPtr<IErreurStatut>(Creer<TErreurStatut>("Non Implémenté !", TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG}));
   if (!annule && !statut) {
-    if (ATypeTraitement != TG_ImporterVSEnseignants) statut = TransfererTables();
-    if (!statut) {
-      if (ATypeTraitement == TG_ImporterVSEnseignants)
-        TraiterVSEnseignants();
-      else if (ATypeTraitement == TG_ConstruireBase || ATypeTraitement == TG_ImporterBaseGEPSupplementaire)
-        FMoteur->AddTrace(TraiterProfPrincipauxSTSWEB(*FMoteur));
-      if (ATypeTraitement == TG_ConstruireBase) FDialogues.Rapport(LignesRapportSTSWEB(*FMoteur));
-    }
+    // The tasks wait from the end of the reading to the end of the run; exclusive mode stays on.
+    TRetenueTachesSTSWEB retenue;
+    Traiter(statut);
   }
   if (annule) return true;
   if (statut) {
@@ -118,8 +222,37 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
   return true;
 }
 
+bool TImportSTSWEB::Traiter(IPtr<IErreurStatut>& AStatut) {
+  if (!ModeExclusifAccorde()) return false;
+  const TypeTraitementGEP type = FMoteur->TypeTraitement();
+  if (TBaseXiZYV* base = BaseOuNul()) {
+    if (FMoteur->NumeroEtablissementBase() == 0 && base->FEtablissementBase)
+      FMoteur->SetNumeroEtablissementBase(base->FEtablissementBase->NumeroPrincipal());
+    ChoisirEtablissementCourant(*base, FMoteur->NumeroEtablissementBase());
+    if (type == TG_EtablirCorrespondances) ViderTablesGEP(*base, 2);
+  }
+  if (type != TG_ImporterVSEnseignants) AStatut = TransfererTables();
+  if (AStatut) return true;
+  const auto compter = [this]() {
+    for (const auto& table : FMoteur->ListeDesTables()) table->CompteArticlesZYVCrees();
+  };
+  if (type == TG_ImporterVSEnseignants) {
+    TraiterVSEnseignants();
+  } else if (type == TG_ConstruireBase || type == TG_ImporterBaseGEPSupplementaire) {
+    TraiterConstruction();
+    compter();
+    if (type == TG_ConstruireBase) FDialogues.Rapport(LignesRapportSTSWEB(*FMoteur));
+    return true;
+  } else if (type == TG_EtablirCorrespondances) {
+    TraiterCorrespondances();
+  }
+  compter();
+  return true;
+}
+
 bool TImportSTSWEB::Preparer() {
   const TypeTraitementGEP type = FMoteur->TypeTraitement();
+  if (type == TG_ImporterBaseGEPSupplementaire && !SaisirEtablissementPrincipalSansRNE(FDialogues)) return false;
   if (type == TG_ConstruireBase || type == TG_ImporterBaseGEPSupplementaire) {
     TModeleChoixImportSTSWEB choix;
     if (!FDialogues.ChoixDonnees(choix)) return false;
@@ -164,6 +297,7 @@ bool TImportSTSWEB::Lire(IPtr<IErreurStatut>& AStatut) {
       [type](const std::string& ARacine) { return GetMessageErreurMauvaisFichier(type, ARacine); });
   FMoteur->AddTrace(ST_OK, FormaterMessage(MsgImportationFichierSTSWEB, {fichier}), true);
   AStatut = lecteur.Lire(fichier);
+  FMoteur->SetDateFichier(lecteur.DateFichier());
   FDernierFichier = fichier;
   if (AStatut && AStatut->GetEstStop()) {
     AStatut = nullptr;
@@ -181,7 +315,6 @@ IPtr<IErreurStatut> TImportSTSWEB::TransfererTables() {
     }
     if (statut && statut->GetEstErreur()) return statut;
     FMoteur->AddTrace(statut);
-    table->CompteArticlesZYVCrees();
   }
   return nullptr;
 }

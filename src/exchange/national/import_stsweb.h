@@ -2,7 +2,11 @@
 // first (the data to take for a build or an additional base, the file and, for the teachers' services,
 // what to do with the teachers), the file read into the engine's tables, the tables handed to the base,
 // then what the processing kind does after: the teachers created and updated with their disciplines and
-// the summary message, or the principal teachers of the classes and, for a build, its report.
+// the summary message; for a build or an additional import, the GEP import of the records the tables gave
+// (subjects, modalities, teachers, classes, MEF, rooms), the courses of the services, the principal
+// teachers of the classes and, for a build, its report; for the correspondences, the base's data linked
+// to the GEP records. From the end of the reading to the end of the run the server's automatic tasks are
+// held and exclusive mode is asked (and left on, as the operator's other imports leave it).
 //
 // The questions and messages go through `IDialoguesImportSTSWEB`, which the windowed program answers
 // with its dialogs and the headless one from its command line. A cancelled question ends the run at once
@@ -33,6 +37,8 @@ inline constexpr const char* MsgErreurProfesseursPrincipaux =
     "Erreur lors du traitement d'affectation des professeurs principaux";
 inline constexpr const char* LibelleImporterNouveauxProfesseurs = "Importer les nouveaux professeurs";
 inline constexpr const char* LibelleMettreAJourProfesseurs = "Mettre à jour les données des professeurs";
+inline constexpr const char* MsgGenerationDesCours = "Génération des cours";
+inline constexpr const char* MsgModeExclusifImportSTSWEB = "Import STSWEB";
 
 class IDialoguesImportSTSWEB {
  public:
@@ -48,6 +54,12 @@ class IDialoguesImportSTSWEB {
   virtual void Message(const std::string& ATitre, const std::string& ATexte) = 0;
   // The construction report of a build, shown modally.
   virtual void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) = 0;
+  // The establishment entry form ("Deuxième établissement"): its national number, name and kind of
+  // establishment as entered, starting from those given; false: cancelled, as it is where nobody can enter.
+  virtual bool SaisirEtablissement(std::string& ANumeroRNE, std::string& ANom, uint32_t& AGenre) {
+    (void)ANumeroRNE, (void)ANom, (void)AGenre;
+    return false;
+  }
 };
 
 class TImportSTSWEB {
@@ -69,12 +81,21 @@ class TImportSTSWEB {
   IPtr<IErreurStatut> TransfererTables();
   // The teachers' services of the individuals then of the disciplines, and the summary message.
   void TraiterVSEnseignants();
+  // A build's or an additional import's GEP import (the subjects, modalities, teachers, classes, MEF and
+  // rooms of the GEP records the transfer made), then the courses of the services and the principal
+  // teachers; the correspondences' link of the base's data to the GEP records.
+  void TraiterConstruction();
+  void TraiterCorrespondances();
 
  private:
   bool Preparer();
   // False: cancelled.
   bool Lire(IPtr<IErreurStatut>& AStatut);
   bool ChoisirFichierProfesseurs(std::string& AFichier);
+  // The reading done: the automatic tasks held, exclusive mode, the run's establishment made current, the
+  // correspondences' GEP tables emptied, the tables' pass and the kind's processing. False: exclusive
+  // mode refused, nothing done.
+  bool Traiter(IPtr<IErreurStatut>& AStatut);
 
   IDialoguesImportSTSWEB& FDialogues;
   std::unique_ptr<sts::TImportExport> FMoteur;

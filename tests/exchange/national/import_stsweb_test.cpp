@@ -59,6 +59,13 @@ struct TDialoguesEssai : IDialoguesImportSTSWEB {
     return DonneesValidees;
   }
   void Message(const std::string& ATitre, const std::string& ATexte) override { Messages.emplace_back(ATitre, ATexte); }
+  // The establishment entry: cancelled unless a number is given.
+  std::string EtablissementSaisi;
+  bool SaisirEtablissement(std::string& ANumeroRNE, std::string&, uint32_t&) override {
+    Questions.push_back("etablissement");
+    ANumeroRNE = EtablissementSaisi;
+    return !EtablissementSaisi.empty();
+  }
   std::vector<TLigneRapportSTSWEB> LignesRapport;
   bool RapportMontre = false;
   void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) override {
@@ -142,7 +149,8 @@ TEST(ImportSTSWEB, QuestionAnnuleeSansRienChanger) {
     bool DonneesValidees;
     std::vector<std::string> Questions;
   } const cas[] = {{G::TG_ConstruireBase, false, {"donnees"}},
-                   {G::TG_ImporterBaseGEPSupplementaire, true, {"donnees", "fichier"}},
+                   // The main establishment has no national number: its entry first.
+                   {G::TG_ImporterBaseGEPSupplementaire, true, {"etablissement"}},
                    {G::TG_EtablirCorrespondances, true, {"fichier"}},
                    {G::TG_ImporterVSEnseignants, true, {"options "}}};
   for (const TCas& c : cas) {
@@ -215,8 +223,9 @@ TEST(ImportSTSWEB, ProfesseursPrincipaux) {
   }
 }
 
-// A build of the fixture: no establishment nor class created in the base (the GEP structures only), so no
-// establishment line and a classes line of the services' text alone; the complementary data read listed.
+// A build of the fixture: the MEF, subjects, teachers and classes the GEP import made of its records counted
+// (its second division 2A skipped, no establishment created, so no establishment line); the complementary
+// data read listed.
 TEST(ImportSTSWEB, RapportDeConstruction) {
   TBaseVS base;
   TBaseXiZYV& b = base.Essai.B();
@@ -229,7 +238,11 @@ TEST(ImportSTSWEB, RapportDeConstruction) {
   ASSERT_TRUE(dialogues.RapportMontre);
   const auto texte = [](const char* ACle, const char* ADefaut) { return TexteTraduitOuDefaut(ACle, ADefaut); };
   const std::vector<TLigneRapportSTSWEB> attendu = {
-      {" " + texte("FicRapportSTSWEBServices", "et leurs services"), true, true},
+      {"1 " + texte("FicRapportSTSWEBMEF", "MEF"), true, true},
+      {"2 " + texte("FicRapportSTSWEBMatiere", "matières"), true, true},
+      {"2 " + texte("FicRapportSTSWEBProfesseur", "professeurs"), true, true},
+      {"2 " + texte("FicRapportSTSWEBClasse", "classes") + " " + texte("FicRapportSTSWEBServices", "et leurs services"),
+       true, true},
       {texte("FicRapportSTSWEBDonneesComplementaire", "Les données complémentaires :"), true, false},
       {"  - " + texte("FicRapportSTSWEBAHE", "les types d'heures"), false, false},
       {"  - " + texte("FicRapportSTSWEBCivilite", "les civilités"), false, false},
