@@ -12,12 +12,14 @@
 #include "exchange/national/import_export.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/national/transfert_services_sts.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 #include "net/services/appels_services_declares.h"
 
@@ -82,7 +84,11 @@ bool GetModaliteServiceSTS(TArticleService& AService, uint32_t& AModalite) {
   TBaseXiZYV& base = BaseXiZYVCourante();
   uint32_t modaliteGEP = 0;
   if (!base.FModalite || !AService.Translater(AR_MOD_COURS, AService.GetNumeroModCours(), modaliteGEP)) return false;
-  const TCardinalDynArray modalites = base.FModalite->NumerosArticlesDeModaliteGEPNumero(modaliteGEP);
+  // The base's "no modality" (its empty record, of no code) is no modality of a GEP one.
+  TCardinalDynArray modalites;
+  for (uint32_t n : base.FModalite->NumerosArticlesDeModaliteGEPNumero(modaliteGEP))
+    if (n != base.FModalite->NumeroArticleVide() && !base.FModalite->Get(n).Code.VersChaine().empty())
+      modalites.push_back(n);
   if (modalites.size() != 1) return false;
   AModalite = modalites.front();
   return true;
@@ -207,8 +213,8 @@ IPtr<IErreurStatut> GenererCoursCoEnseignement(const std::vector<uint32_t>& ASer
     if (AServices.size() == 1) matieres.clear();
     TCardinalDynArray cours;
     AppelGarde<IServiceCours>(base, [&](IServiceCours& S) {
-      cours = S.CreerCoursImportCoenseignement(duree / 2, principale, classes, professeurs, matieres, modalite,
-                                               nomGroupe);
+      cours =
+          S.CreerCoursImportCoenseignement(duree / 2, principale, classes, professeurs, matieres, modalite, nomGroupe);
     });
     // exact: as above.
     if (auto* premier = static_cast<TArticleService*>(table->AccederParNumero(AServices.front(), maTransitoire))) {
@@ -225,6 +231,12 @@ IPtr<IErreurStatut> GenererCoursCoEnseignement(const std::vector<uint32_t>& ASer
 IPtr<IErreurStatut> GenererCoursZYV(sts::TImportExport& AMoteur) {
   TTableImportExport* table = AMoteur.TrouverTableDeTypeArticle(AR_SERVICE);
   if (!table) return nullptr;
+  // The courses are made on the neutral weighting and the weekly alternation, the current ones.
+  TBaseXiZYV& base = BaseXiZYVCourante();
+  if (base.FPonderation) base.FPonderation->AccederParNumero(base.FPonderation->NumeroPonderationNeutre());
+  if (base.FAlternance)
+    base.FAlternance->AccederParNumero(
+        base.FAlternance->NumeroParOrigineCreation(TypeOrigineCreationAlternance::OCA_Pre_H));
   const int32_t index = TArticleImportExport::NumeroIndex(table->ClasseArticle(), 1);
   std::vector<TypeNumeroArticle> numeros;
   for (TypeRangArticle rang = 1; rang <= table->NombreArticles(); ++rang)

@@ -27,7 +27,8 @@ namespace sts {
 class TImportExport;
 }
 
-inline constexpr const char* MsgErreurCreationCoursSTSWEB = "Erreur lors de la création de cours pour le services STSWEB %u";
+inline constexpr const char* MsgErreurCreationCoursSTSWEB =
+    "Erreur lors de la création de cours pour le services STSWEB %u";
 inline constexpr const char* MsgErreurCreationCoursCoEnsSTSWEB =
     "Erreur lors de la création de cours de co-enseignement pour les services STSWEB %s";
 

@@ -56,9 +56,9 @@ IPtr<IErreurStatut> TArticleDivisionAppartenance::TransfererVersPointeurGEP() {
     if (CreerSurModeleViaServiceDivisionGEP(partie)) {
       numeroPartie = base.FDivisionGEP->NumArticleCourant();
     } else {
-      const uint32_t rang =
-          ImportExport() && ImportExport()->NumeroEtablissementBase() != 0 ? ImportExport()->NumeroEtablissementBase()
-                                                                            : EtablissementImport(base);
+      const uint32_t rang = ImportExport() && ImportExport()->NumeroEtablissementBase() != 0
+                                ? ImportExport()->NumeroEtablissementBase()
+                                : EtablissementImport(base);
       numeroPartie = base.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(rang, nom, true);
     }
     if (numeroPartie == 0) return CreateWarningTransfertGEP();
@@ -87,8 +87,8 @@ IPtr<IErreurStatut> TArticleMEFAppartenance::TransfererVersPointeurGEP() {
     relation.NumeroMEF = mef;
     if (!CreerSurModeleViaServiceRelationDivisionMEFGEP(relation)) return CreateWarningTransfertGEP();
     if (base.FMEFGEP && base.FMEFGEP->Existe(mef))
-      ModifierEffectifViaServiceMEFGEP(mef, base.FMEFGEP->Get(mef).Effectif +
-                                                Effectif(GetEffectifCalcule(), GetEffectifPrevu()));
+      ModifierEffectifViaServiceMEFGEP(
+          mef, base.FMEFGEP->Get(mef).Effectif + Effectif(GetEffectifCalcule(), GetEffectifPrevu()));
     return nullptr;
   } catch (const std::exception&) {
     return CreateWarningTransfertGEP();

@@ -78,8 +78,8 @@ bool AnneeDeNouvelleBase(TBaseXiZYV& ABase) {
 
 }  // namespace
 
-IPtr<IErreurStatut> ChoisirEtablissementSTSWEB(const std::string& ACode, TypeTraitementGEP AType,
-                                               uint32_t ARangMoteur, sts::TImportExport* AMoteur, uint32_t& ARang) {
+IPtr<IErreurStatut> ChoisirEtablissementSTSWEB(const std::string& ACode, TypeTraitementGEP AType, uint32_t ARangMoteur,
+                                               sts::TImportExport* AMoteur, uint32_t& ARang) {
   ARang = 0;
   if (AType == TG_ConstruireBase) return nullptr;
   TBaseXiZYV& base = BaseXiZYVCourante();
@@ -91,8 +91,8 @@ IPtr<IErreurStatut> ChoisirEtablissementSTSWEB(const std::string& ACode, TypeTra
   const auto controler = [&](const std::string& ANumero) -> IPtr<IErreurStatut> {
     std::string message;
     uint32_t choisi = 0;
-    if (!ControlerEtablissementImporte(base, std::string(TypeChaineCourte8(ANumero)), traitement, &message,
-                                       ARangMoteur, choisi))
+    if (!ControlerEtablissementImporte(base, std::string(TypeChaineCourte8(ANumero)), traitement, &message, ARangMoteur,
+                                       choisi))
       return refus(message);
     if (!RangExiste(base, choisi)) return refus(message.empty() ? MsgEtablissementPrincipalInaccessible : message);
     ARang = choisi;
@@ -130,7 +130,8 @@ IPtr<IErreurStatut> TArticleUAJ::TraitementApresLecture() {
     if (IPtr<IErreurStatut> statut =
             ChoisirEtablissementSTSWEB(GetCode(), type, moteur->NumeroEtablissementBase(), moteur, rang))
       return statut;
-    if ((type == TG_ImporterBaseGEPSupplementaire || type == TG_EtablirCorrespondances) && BaseXiZYVCourante().FEtablissementBase) {
+    if ((type == TG_ImporterBaseGEPSupplementaire || type == TG_EtablirCorrespondances) &&
+        BaseXiZYVCourante().FEtablissementBase) {
       TBaseXiZYV& base = BaseXiZYVCourante();
       AppelServiceEtablissementBase_ModifierOrigineConstructionTableauEtablissements(
           base, base.FEtablissementBase->NumerosArticles(), TypeOrigineConstruction::OC_STSWEB);
@@ -167,8 +168,8 @@ IPtr<IErreurStatut> TArticleUAJ::TransfererVersPointeurGEP() {
       TConvertisseurVilleDepartement(&base).ConvertirDepuisLibelles(std::string(), GetCommune(), departement, ville);
       if (ville != 0) coordonnees.NumeroVille = ville;
       coordonnees.TelSecretariat = GetTelephone();
-      etablissement.Statut = GetStatut() == "prive" ? TypeStatutEtablissement::SE_Prive
-                                                    : TypeStatutEtablissement::SE_Public;
+      etablissement.Statut =
+          GetStatut() == "prive" ? TypeStatutEtablissement::SE_Prive : TypeStatutEtablissement::SE_Public;
       if (sts::TImportExport* moteur = ImportExport()) ligne.DateFichiersSconet = moteur->DateFichier();
       ligne.Sensible = GetEtablissementSensible();
       ligne.OrigineConstruction = TypeOrigineConstruction::OC_STSWEB;

@@ -32,7 +32,7 @@ inline constexpr const char* CaptionDeuxiemeEtablissement = "Deuxième établiss
 // The base's establishment row chosen for the record's code under processing kind AType, the engine's
 // row ARangMoteur kept when the code is empty in a base of several rows: nil and ARang, or the status of a
 // refusal ({TS_WARNING, TS_STOP, TS_TRACEUSER} and the message) or of a cancelled entry (TS_ANNULATION).
-IPtr<IErreurStatut> ChoisirEtablissementSTSWEB(const std::string& ACode, TypeTraitementGEP AType,
-                                               uint32_t ARangMoteur, sts::TImportExport* AMoteur, uint32_t& ARang);
+IPtr<IErreurStatut> ChoisirEtablissementSTSWEB(const std::string& ACode, TypeTraitementGEP AType, uint32_t ARangMoteur,
+                                               sts::TImportExport* AMoteur, uint32_t& ARang);
 
 }  // namespace nv

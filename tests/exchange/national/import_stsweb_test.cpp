@@ -253,6 +253,22 @@ TEST(ImportSTSWEB, RapportDeConstruction) {
   EXPECT_EQ(dialogues.LignesRapport, attendu);
 }
 
+// A build of the fixture gives the base its classes of its divisions (2A and 2B, the second 2A skipped).
+TEST(ImportSTSWEB, ConstructionDesClasses) {
+  TBaseVS base;
+  TBaseXiZYV& b = base.Essai.B();
+  if (b.FContrat->NumeroArticleVide() == 0)
+    b.FContrat->SetNumeroArticleVide(base.Essai.Base.Article(*b.FContrat, [](TypeContrat&) {}));
+  TDialoguesEssai dialogues;
+  dialogues.Fichier = Fixture();
+  TImportSTSWEB run(dialogues);
+  ASSERT_TRUE(run.Importer(TypeImportExport::IE_STSWEB, G::TG_ConstruireBase));
+  std::vector<std::string> classes;
+  for (uint32_t n : b.FClasse->NumerosArticles())
+    if (b.FClasse->Get(n).NumeroDivisionGEP != 0) classes.push_back(b.FClasse->Get(n).Nom.VersChaine());
+  EXPECT_EQ(classes, (std::vector<std::string>{"2A", "2B"}));
+}
+
 TEST(ChoixImportSTSWEB, LesCasesRestentCoherentes) {
   const EnsChoixImportSTSWEB initial{C::CISTS_MEF, C::CISTS_ENS, C::CISTS_CLASSE, C::CISTS_GROUPE, C::CISTS_SERVICE};
   {

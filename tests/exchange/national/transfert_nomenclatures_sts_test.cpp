@@ -88,7 +88,8 @@ TEST(TransfertNomenclaturesSTS, EtablissementChoisiALaLecture) {
   m.E.SetNumeroEtablissementBase(7);
   m.E.SetSaisieEtablissement([](std::string&, std::string&, uint32_t&) { return false; });
   // exact: a transient copy of the establishment's class.
-  auto* uaj = static_cast<TArticleUAJ*>(TArticle::CreerTransitoire(&TArticleUAJ::ClasseStatique(), nullptr, AucunArticle));
+  auto* uaj =
+      static_cast<TArticleUAJ*>(TArticle::CreerTransitoire(&TArticleUAJ::ClasseStatique(), nullptr, AucunArticle));
   uaj->SetImportExport(&m.E);
   const IPtr<IErreurStatut> statut = uaj->TraitementApresLecture();
   uaj->LibererTransitoire();
@@ -116,14 +117,12 @@ TEST(TransfertNomenclaturesSTS, EtablissementMisAJour) {
     TNomenclaturesEssai e;
     TMoteurSTSEssai m(c.Type);
     m.E.SetNumeroEtablissementBase(e.Rang);
-    ASSERT_NE(m.Lire(A::AR_UAJ, {{"CODE", c.Code},
-                                 {"DENOM_PRINC", "LYCEE"},
-                                 {"DENOM_COMPL", "DES ESSAIS"},
-                                 {"STATUT", c.Statut}}),
+    ASSERT_NE(m.Lire(A::AR_UAJ,
+                     {{"CODE", c.Code}, {"DENOM_PRINC", "LYCEE"}, {"DENOM_COMPL", "DES ESSAIS"}, {"STATUT", c.Statut}}),
               AucunArticle);
     m.E.SetNumeroEtablissementBase(e.Rang);
     EXPECT_EQ(e.Transferer(m, A::AR_UAJ), nullptr);
-      const TypeEtablissement etablissement = e.B().FEtablissement->Get(e.Etablissement);
+    const TypeEtablissement etablissement = e.B().FEtablissement->Get(e.Etablissement);
     EXPECT_EQ(etablissement.Nom, c.Nom) << c.Statut;
     EXPECT_EQ(etablissement.Statut, c.Attendu) << c.Statut;
     EXPECT_EQ(e.B().FEtablissementBase->Get(e.Rang).NumeroRNESconet, c.Code);
@@ -141,8 +140,8 @@ TEST(TransfertNomenclaturesSTS, MEFReutiliseParSesCodes) {
   });
   TMoteurSTSEssai m(G::TG_ConstruireBase);
   const uint32_t stat4 = m.Lire(A::AR_MEFSTAT4, {{"CODE", "2111"}, {"INDEMNITE_PP_AUTORISEE", "true"}});
-  const uint32_t reutilise =
-      m.Lire(A::AR_MEF, {{"CODE", "20010018110"}, {"FORMATION", "2NDE"}, {"SPECIALITE", "GENER"}, {"MEFSTAT4", "2111"}});
+  const uint32_t reutilise = m.Lire(
+      A::AR_MEF, {{"CODE", "20010018110"}, {"FORMATION", "2NDE"}, {"SPECIALITE", "GENER"}, {"MEFSTAT4", "2111"}});
   const uint32_t nouveau =
       m.Lire(A::AR_MEF, {{"CODE", "20010018111"}, {"FORMATION", "1ERE"}, {"SPECIALITE", "S"}, {"MEFSTAT4", "2111"}});
   ASSERT_NE(stat4, AucunArticle);
@@ -172,8 +171,8 @@ TEST(TransfertNomenclaturesSTS, EffectifsDuMEFAdditionnes) {
   const uint32_t d2 = m.Lire(A::AR_DIVISION, {{"CODE", "2B"}, {"EFFECTIF_PREVU", "30"}});
   ASSERT_NE(m.Lire(A::AR_MEF_APPARTENANCE, {{"CODE", "20010018110"}, {"EFFECTIF_PREVU", "24"}}, d1, A::AR_DIVISION),
             AucunArticle);
-  ASSERT_NE(m.Lire(A::AR_MEF_APPARTENANCE, {{"CODE", "20010018110"}, {"EFFECTIF_PREVU", "30"}, {"EFFECTIF_CALCULE", "26"}},
-                   d2, A::AR_DIVISION),
+  ASSERT_NE(m.Lire(A::AR_MEF_APPARTENANCE,
+                   {{"CODE", "20010018110"}, {"EFFECTIF_PREVU", "30"}, {"EFFECTIF_CALCULE", "26"}}, d2, A::AR_DIVISION),
             AucunArticle);
   for (A type : {A::AR_MEF, A::AR_DIVISION, A::AR_MEF_APPARTENANCE}) {
     const IPtr<IErreurStatut> statut = e.Transferer(m, type);
