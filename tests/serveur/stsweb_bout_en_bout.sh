@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The STS-Web import end to end, in a fresh data folder: the server's --importer-stsweb, headless, takes
-# the fixture file received from STS-Web into the new base: its divisions and groups as a build
-# (construire-base), then its teachers with their services (vs-enseignants), the summary printed and the
-# base saved; a file of the export refused for a build (code 81, nothing changed). Served, MODIF renames an
-# imported teacher's first name (IServiceProfesseur.ModifierPrenom), CONSULT is refused; after a restart
-# the base a client downloads holds the teachers, the GEP divisions and groups and that change.
+# the fixture file received from STS-Web into the new base: a build (construire-base) makes its GEP
+# divisions and groups, its classes, teachers and the courses of its services, then its teachers'
+# services (vs-enseignants) update those teachers, the summary printed and the base saved; a file of the
+# export refused for a build (code 81, nothing changed). Served, MODIF renames an imported teacher's first
+# name (IServiceProfesseur.ModifierPrenom), CONSULT is refused; after a restart the base a client
+# downloads holds the teachers, classes, GEP divisions and groups, the generated courses and that change.
 #   stsweb_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -52,11 +53,13 @@ grep -q "L'importation STS-Web de .* a échoué" "$dossier/serveur.erreurs" || e
 
 importer "$fixture" construire-base
 [ "$code" = 0 ] || echec "la construction a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
+# The build made the teachers of the file: its teachers' services update them, none created.
 importer "$fixture" vs-enseignants
 [ "$code" = 0 ] || echec "l'import des professeurs a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
 grep -qF "2 professeurs extraits." <<<"$rapport" || echec "le bilan des professeurs manque : $rapport"
-grep -qF "2 professeurs ont été importés." <<<"$rapport" || echec "le bilan des professeurs manque : $rapport"
-journal | grep -qF "2 professeurs ont été importés." || echec "le bilan n'est pas journalisé"
+grep -qF "2 professeurs ont été mis à jour." <<<"$rapport" || echec "le bilan des professeurs manque : $rapport"
+grep -qF "Aucun professeur n'a été importé." <<<"$rapport" || echec "un professeur a été créé deux fois : $rapport"
+journal | grep -qF "2 professeurs ont été mis à jour." || echec "le bilan n'est pas journalisé"
 
 demarrer "$dossier/serveur2.sortie"
 liste=$(telecharger_et_lister "$dossier/servie1")
@@ -64,6 +67,14 @@ numero=$(sed -n 's/^professeur MARTIN|CLAIRE numero=\([0-9]\+\)$/\1/p' <<<"$list
 [ -n "$numero" ] || echec "la base servie n'a pas le professeur importé : $liste"
 grep -qx "professeur DUPONT|PAUL numero=[0-9]*" <<<"$liste" || echec "le second professeur manque : $liste"
 grep -qx "division_gep 2A" <<<"$liste" || echec "la division importée manque : $liste"
+# The structures and courses the build made of the file.
+structures_et_cours() {
+  for ligne in "classe 2A" "classe 2B" "groupe_gep 2AB_MATHS" "division_gep 2A 2AB_MATHS" "cours ANGLAIS LV1" \
+    "cours MATHEMATIQUES"; do
+    grep -qxF "$ligne" <<<"$1" || echec "la base servie n'a pas « $ligne » : $1"
+  done
+}
+structures_et_cours "$liste"
 
 lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.ModifierPrenom "$numero" "HELENE"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu changer le prénom (code $code) : $sortie"
@@ -76,5 +87,6 @@ liste=$(telecharger_et_lister "$dossier/servie2")
 grep -qx "professeur MARTIN|HELENE numero=$numero" <<<"$liste" || echec "le prénom changé n'est pas gardé : $liste"
 grep -qx "professeur DUPONT|PAUL numero=[0-9]*" <<<"$liste" || echec "le second professeur est perdu : $liste"
 grep -qx "division_gep 2A" <<<"$liste" || echec "la division est perdue : $liste"
+structures_et_cours "$liste"
 arreter
 echo "stsweb_bout_en_bout : réussi"

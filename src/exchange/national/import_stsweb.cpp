@@ -20,7 +20,9 @@
 #include "exchange/national/lecteur_xml_sts.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/objectdb/transitoires.h"
+#include "model/params/parametres_annee.h"
 #include "model/params/services_parametres_zyv.h"
+#include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -160,6 +162,12 @@ void TImportSTSWEB::TraiterConstruction() {
   for (const std::string& nom : bilan.ProfesseursNonImportes) FMoteur->AddTrace(ST_WARNING, nom, true);
   for (const std::string& nom : bilan.SallesNonImportees) FMoteur->AddTrace(ST_WARNING, nom, true);
   FMoteur->AddTrace(ST_OK, MsgGenerationDesCours, false);
+  // A new base whose weekly frequency has no week yet takes every week for it: its courses are made weekly.
+  if (construction && base->FParametresAnnee &&
+      base->FParametresAnnee->DomainesFrequences()[static_cast<size_t>(TypeFrequencePlace::H)].EstVide())
+    AppelGarde<IServiceParametresAnnee>(*base, [](IServiceParametresAnnee& S) {
+      S.ModifierDomainesFrequences(TypeFrequencePlace::H, TypeDomaine::DomainePlein(), false);
+    });
   FMoteur->AddTrace(GenererCoursZYV(*FMoteur));
   FMoteur->AddTrace(TraiterProfPrincipauxSTSWEB(*FMoteur));
   AppelGarde<IServiceParametresGEP>(*base, [](IServiceParametresGEP& S) { S.ModifierConformiteMEFSDepuisGEP(true); });

@@ -10,7 +10,8 @@
 //       pupils, "eleves <n> responsables <n> liens <n> en_classe <n> gestion_par_eleves <0|1>".
 //   nv_essai_base_import professeurs <base téléchargée> <dossier de travail>
 //       the same reading, then one line per named teacher, "professeur <nom>|<prénom> numero=<n>", and per
-//       GEP division and GEP group, "division_gep <nom>", "groupe_gep <nom>", sorted.
+//       GEP division and GEP group, "division_gep <nom>", "groupe_gep <nom>", each class of a GEP division,
+//       group and course's subject, "classe <nom>", "groupe <nom>", "cours <matière>", sorted.
 //   nv_essai_base_import sts <base téléchargée> <dossier de travail>
 //       the same reading, then what an STS-Web export stands on, sorted: "classe <nom> numero=<n>
 //       division=<GEP division>" per class of a GEP division, "matiere <code> numero=<n>" per subject of a
@@ -52,6 +53,7 @@
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -132,6 +134,15 @@ void ListerProfesseurs(TNetBase& ANetBase) {
   for (uint32_t n : b->FGroupeGEP->NumerosArticles())
     if (const std::string nom = b->FGroupeGEP->Get(n).Nom.VersChaine(); !nom.empty())
       lignes.insert("groupe_gep " + nom);
+  // The classes of a national division, the groups, and the courses by their subject.
+  for (uint32_t n : b->FClasse->NumerosArticles())
+    if (const TypeClasse c = b->FClasse->Get(n); c.NumeroDivisionGEP != 0)
+      lignes.insert("classe " + std::string(c.Nom));
+  for (uint32_t n : b->FGroupe->NumerosArticles())
+    if (const std::string nom = std::string(b->FGroupe->Get(n).Nom); !nom.empty()) lignes.insert("groupe " + nom);
+  for (uint32_t n : b->FCours->NumerosArticles())
+    if (const uint32_t m = b->FCours->Get(n).NumeroMatiere; m != 0 && b->FMatiere->Existe(m))
+      lignes.insert("cours " + b->FMatiere->Get(m).Libelle);
   for (const std::string& l : lignes) std::cout << l << "\n";
 }
 
