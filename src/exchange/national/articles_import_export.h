@@ -114,8 +114,8 @@ class TArticleUAJ : public TArticleImportExport {
 };
 NV_ARTICLE_STS_TRANSFERT(TArticleAcademie, (0, Code, String), (1, Libelle, String), (2, NumeroEtablissement, Cardinal))
 NV_ARTICLE_STS_TRANSFERT(TArticleAnneeScolaire, (0, Annee, Cardinal), (1, DateDebut, DateTime), (2, DateFin, DateTime))
-NV_ARTICLE_STS(TArticleTypeAHE, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
-NV_ARTICLE_STS(TArticleCivilite, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
+NV_ARTICLE_STS_TRANSFERT(TArticleTypeAHE, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
+NV_ARTICLE_STS_TRANSFERT(TArticleCivilite, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String))
 NV_ARTICLE_STS_TRANSFERT(TArticleMEFSTAT4, (0, Code, String), (1, LibelleCourt, String), (2, LibelleLong, String),
                          (3, IndemnitePP, Boolean))
 NV_ARTICLE_STS_TRANSFERT(TArticleTauxPonderation, (0, Taux, Real), (1, CpgeBts, String))
@@ -128,7 +128,7 @@ NV_ARTICLE_STS_TRANSFERT(TArticleMatiere, (0, Code, String), (1, CodeGestion, St
 NV_ARTICLE_STS_TRANSFERT(TArticleMEF, (0, Code, String), (1, Formation, String), (2, Specialite, String),
                          (3, LibelleLong, String), (4, LibelleEdition, String), (5, Mefstat11, String),
                          (6, NumeroMefstat4, Cardinal))
-NV_ARTICLE_STS(TArticleProgramme, (0, NumeroMEF, Cardinal), (1, NumeroMatiere, Cardinal), (2, Horaire, Real))
+NV_ARTICLE_STS_TRANSFERT(TArticleProgramme, (0, NumeroMEF, Cardinal), (1, NumeroMatiere, Cardinal), (2, Horaire, Real))
 class TArticleIndividu : public TArticleImportExport {
   NV_ARTICLE(TArticleIndividu, TArticleImportExport, (0, TypeRessource, String), (1, Id, Integer), (2, Sexe, String),
              (3, NumeroCivilite, Cardinal), (4, NomUsage, String), (5, NomPatronimique, String), (6, Prenom, String),

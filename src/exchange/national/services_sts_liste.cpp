@@ -33,8 +33,9 @@ std::string NomProfesseurGEP(TBaseXiZYV& ABase, uint32_t AProfesseurGEP) {
 }
 
 std::string NomDivisionGEP(TBaseXiZYV& ABase, uint32_t ADivision) {
-  return ABase.FDivisionGEP && ABase.FDivisionGEP->Existe(ADivision) ? ABase.FDivisionGEP->Get(ADivision).Nom.VersChaine()
-                                                                      : std::string();
+  return ABase.FDivisionGEP && ABase.FDivisionGEP->Existe(ADivision)
+             ? ABase.FDivisionGEP->Get(ADivision).Nom.VersChaine()
+             : std::string();
 }
 
 std::string Taux(double AValeur) {
@@ -79,8 +80,9 @@ void TAffZYVServicesSTS::RemplirTable() {
   TBaseXiZYV& base = BaseXiZYVCourante();
   const uint32_t etablissement = moteur.NumeroEtablissementBase();
   const auto division = [&](const std::string& ANom) {
-    return base.FDivisionGEP ? base.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(etablissement, ANom, false)
-                             : 0;
+    return base.FDivisionGEP
+               ? base.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(etablissement, ANom, false)
+               : 0;
   };
   const int32_t index = TArticleImportExport::NumeroIndex(services->ClasseArticle(), 0);
   std::vector<TypeNumeroArticle> numeros;
@@ -226,7 +228,8 @@ std::vector<std::pair<std::string, uint32_t>> TAffZYVServicesSTS::RemplirListeCl
   return items;
 }
 
-std::string TAffZYVServicesSTS::TexteCellule(TypeColonneServicesSTS AColonne, const TypeArticleServiceSTS& ALigne) const {
+std::string TAffZYVServicesSTS::TexteCellule(TypeColonneServicesSTS AColonne,
+                                             const TypeArticleServiceSTS& ALigne) const {
   switch (AColonne) {
     case TypeColonneServicesSTS::Prof: return ALigne.NomProf;
     case TypeColonneServicesSTS::Classe: return ALigne.NomStructure;

@@ -11,6 +11,7 @@
 #include "core/horloge.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/outil_duree.h"
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/tables_import_export.h"
@@ -19,11 +20,13 @@
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/service_drv_parametres_annee.h"
+#include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "net/services/appels_services_declares.h"
 #include "storage/shared/net_table_drv_geographie.h"
 
@@ -315,6 +318,80 @@ IPtr<IErreurStatut> TArticleModCours::TransfererVersPointeurGEP() {
       ModifierCoEnsViaServiceModaliteGEP(numero, GetCoEnseignement());
     }
     Traduire(*this, AR_MOD_COURS, numero);
+    return nullptr;
+  } catch (const std::exception&) {
+    return CreateWarningTransfertGEP();
+  }
+}
+
+IPtr<IErreurStatut> TArticleCivilite::TransfererVersPointeurGEP() {
+  try {
+    TBaseXiZYV& base = BaseXiZYVCourante();
+    if (!base.FCivilite) return CreateWarningTransfertGEP();
+    using O = TypeOrigineCreationCivilite;
+    const O origine = TXiCivilite::RechercherOrigineCreationCiviliteSelonNomsInitiaux(GetLibelleCourt());
+    uint32_t numero = 0;
+    if (origine == O::OCC_Pre_Monsieur || origine == O::OCC_Pre_Mademoiselle || origine == O::OCC_Pre_Madame ||
+        origine == O::OCC_Pre_MonsieurMadame)
+      numero = base.FCivilite->NumeroArticleDOrigineCreationSaufUtilisateur(origine);
+    if (numero == 0) numero = base.FCivilite->NumeroArticleDeNom(GetLibelleCourt());
+    if (numero == 0) return CreateWarningTransfertGEP();
+    Traduire(*this, AR_CIVILITE, numero);
+    return nullptr;
+  } catch (const std::exception&) {
+    return CreateWarningTransfertGEP();
+  }
+}
+
+IPtr<IErreurStatut> TArticleTypeAHE::TransfererVersPointeurGEP() {
+  try {
+    TBaseXiZYV& base = BaseXiZYVCourante();
+    if (!base.FAHE) return CreateWarningTransfertGEP();
+    TypeAHE ahe{};
+    base.FAHE->InitialiserArticle(ahe);
+    ahe.Code = GetCode();
+    ahe.Libelle = GetLibelleCourt();
+    ahe.LibelleLong = GetLibelleLong();
+    ahe.Genre = TypeGenreAHE::Etablissement;
+    ahe.DepuisGEP = true;
+    uint32_t numero = 0;
+    if (CreerSurModeleViaServiceAHE(ahe)) {
+      numero = base.FAHE->NumArticleCourant();
+    } else {
+      numero = base.FAHE->NumeroArticleDeCodeEtLibelle(ahe.Code, ahe.Libelle);
+      if (numero == 0) return CreateWarningTransfertGEP();
+      const TypeAHE existant = base.FAHE->Get(numero);
+      if (!existant.DepuisGEP) ModifierDepuisGEPViaServiceAHE(numero, true);
+      if (existant.Genre != TypeGenreAHE::Etablissement)
+        ModifierGenreViaServiceAHE(numero, TypeGenreAHE::Etablissement);
+    }
+    Traduire(*this, AR_TYPE_AHE, numero);
+    return nullptr;
+  } catch (const std::exception&) {
+    return CreateWarningTransfertGEP();
+  }
+}
+
+IPtr<IErreurStatut> TArticleProgramme::TransfererVersPointeurGEP() {
+  try {
+    TBaseXiZYV& base = BaseXiZYVCourante();
+    uint32_t matiere = 0, mef = 0;
+    if (!base.FRelationMatiereMEFGEP || !Translater(AR_MATIERE, GetNumeroMatiere(), matiere) ||
+        !Translater(AR_MEF, GetNumeroMEF(), mef))
+      return CreateWarningTransfertGEP();
+    TypeRelationMatiereMEFGEP relation{};
+    base.FRelationMatiereMEFGEP->InitialiserArticle(relation);
+    relation.NumeroMatiere = matiere;
+    relation.NumeroMEF = mef;
+    const int32_t places = TOutilDuree::HeuresEnDoubleNombrePlaces(base.RangBase(), GetHoraire());
+    relation.DureeService = places > 0 ? static_cast<uint32_t>(places) : 0;
+    uint32_t numero = 0;
+    if (CreerSurModeleViaServiceRelationMatiereMEFGEP(relation))
+      numero = base.FRelationMatiereMEFGEP->NumArticleCourant();
+    else if (ChercherRelationMatiereMEFGEP(matiere, mef, TypeModaliteDElection::SansModalite))
+      numero = base.FRelationMatiereMEFGEP->NumArticleCourant();
+    if (numero == 0) return CreateWarningTransfertGEP();
+    Traduire(*this, AR_PROGRAMME, numero);
     return nullptr;
   } catch (const std::exception&) {
     return CreateWarningTransfertGEP();

@@ -7,9 +7,12 @@
 //   number and the run neither builds nor adds a base; the row's national number is the file's always;
 // - the academy of the establishment, and the school year: a build's year takes the file's dates only
 //   while the base keeps the year a new base has (from the grid's week start of today, 364 days);
-// - the GEP subjects (created), MEF-STAT4 (created, else found by code and its allowance flag set), MEF
-//   (found by their training and speciality codes, else created, with their MEF-STAT4) and course
-//   modalities (created, else found by code and their co-teaching flag set).
+// - the civilities (the one of an initial title's origin, though renamed, else the one of that name), the
+//   kinds of additional hours (created, else found by code and label and marked national and of the
+//   establishment), the GEP subjects (created), MEF-STAT4 (created, else found by code and its allowance
+//   flag set), MEF (found by their training and speciality codes, else created, with their MEF-STAT4),
+//   course modalities (created, else found by code and their co-teaching flag set) and the programmes (the
+//   subject-MEF relation created with the grid's duration of its hours, else the one there).
 // Each record found or created is recorded as its record's translation; a record that cannot be
 // transferred gives the transfer warning, but the school year, which reports nothing.
 // Threads: the main thread, like the base.

@@ -59,8 +59,9 @@ struct TServicesEssai {
     const uint32_t a = M.Lire(A::AR_DIVISION, {{"CODE", "3A"}});
     M.Lire(A::AR_DIVISION, {{"CODE", "3B"}});
     // 3A: English 4 hours, a teacher at 3.
-    const uint32_t service = M.Lire(
-        A::AR_SERVICE, {{"CODE_MATIERE", "030201"}, {"CODE_MOD_COURS", "CG"}, {"HEURES_STRUCTURE", "4"}}, a, A::AR_DIVISION);
+    const uint32_t service =
+        M.Lire(A::AR_SERVICE, {{"CODE_MATIERE", "030201"}, {"CODE_MOD_COURS", "CG"}, {"HEURES_STRUCTURE", "4"}}, a,
+               A::AR_DIVISION);
     const uint32_t enseignant =
         M.Lire(A::AR_ENSEIGNANT, {{"TYPE", "epp"}, {"ID", "1001"}, {"HEURES_AGENT", "3"}}, service, A::AR_SERVICE);
     EXPECT_NE(enseignant, AucunArticle);

@@ -213,10 +213,11 @@ TEST(TablesImportExport, LesDrapeauxEffacesAvantLeTransfert) {
   }
 }
 
-// A record whose kind has no transfer of its own (a civility) leaves every table's pass without status.
+// A record whose kind has no transfer of its own (a principal teacher, which the run gives the classes
+// after the pass) leaves every table's pass without status.
 TEST(TablesImportExport, LeTransfertDUneTableSansTransfertDeSesArticles) {
   TMoteurSTSEssai M;
-  ASSERT_NE(M.Lire(A::AR_CIVILITE, {{"CODE", "1"}}), AucunArticle);
+  ASSERT_NE(M.Lire(A::AR_PROF_PRINC, {{"CODE_STRUCTURE", "2A"}}), AucunArticle);
   for (const auto& t : M.E.ListeDesTables()) {
     EXPECT_EQ(t->PreTraitementTransfertVersPointeurGEP(&M.E), nullptr);
     EXPECT_EQ(t->TransfererVersPointeurGEP(&M.E), nullptr);

@@ -15,11 +15,13 @@
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/national/support/moteur_sts_essai.h"
 #include "exchange/national/transfert_appartenances_sts.h"
+#include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv::test {
@@ -206,6 +208,54 @@ TEST(TransfertNomenclaturesSTS, PartieDeDivisionPourLeGroupe) {
       g, TypeGenreRelationRessourceGEP::tgr_GroupeComposante);
   ASSERT_EQ(composantes.size(), 1u);
   EXPECT_EQ(e.B().FRelationGroupeDivisionGEP->Get(composantes.front()).NumeroDivision, partie);
+}
+
+// A civility whose short label is an initial title maps to the civility of that origin though renamed; any
+// other label is matched by name; a label matching none gives the warning.
+TEST(TransfertNomenclaturesSTS, CivilitesParOrigineOuParNom) {
+  TNomenclaturesEssai e;
+  using O = TypeOrigineCreationCivilite;
+  const uint32_t madame = e.Essai.Base.Article(*e.B().FCivilite, [](TypeCivilite& c) {
+    c.OrigineCreation = O::OCC_Pre_Madame;
+    c.Nom = "Mme (renommée)";
+  });
+  const uint32_t docteur = e.Essai.Base.Article(*e.B().FCivilite, [](TypeCivilite& c) { c.Nom = "DR"; });
+  TMoteurSTSEssai m(G::TG_ConstruireBase);
+  const uint32_t lue1 =
+      m.Lire(A::AR_CIVILITE, {{"CODE", "2"}, {"LIBELLE_COURT", NomInitialCivilite(O::OCC_Pre_Madame)}});
+  const uint32_t lue2 = m.Lire(A::AR_CIVILITE, {{"CODE", "5"}, {"LIBELLE_COURT", "DR"}});
+  const uint32_t lue3 = m.Lire(A::AR_CIVILITE, {{"CODE", "6"}, {"LIBELLE_COURT", "SIRE"}});
+  m.E.SetAvecTrace(true);
+  e.Transferer(m, A::AR_CIVILITE);
+  EXPECT_EQ(e.Traduction(m, A::AR_CIVILITE, lue1), madame);
+  EXPECT_EQ(e.Traduction(m, A::AR_CIVILITE, lue2), docteur);
+  EXPECT_EQ(e.Traduction(m, A::AR_CIVILITE, lue3), 0u);
+  ASSERT_EQ(m.E.LignesTrace().size(), 1u);
+  EXPECT_NE(m.E.LignesTrace().front().find("TArticleCivilite - Erreur lors du transfert vers PointeurGEP"),
+            std::string::npos);
+}
+
+// A programme relates the GEP subject and MEF its records translate to, once; a subject unknown gives the
+// warning.
+TEST(TransfertNomenclaturesSTS, ProgrammeDuMEF) {
+  TNomenclaturesEssai e;
+  TMoteurSTSEssai m(G::TG_ConstruireBase);
+  m.Lire(A::AR_MATIERE, {{"CODE", "030201"}, {"CODE_GESTION", "AGL1"}, {"LIBELLE_COURT", "ANGLAIS"}});
+  m.Lire(A::AR_MEF, {{"CODE", "20010018110"}, {"FORMATION", "2NDE"}, {"SPECIALITE", "GENER"}});
+  const uint32_t programme =
+      m.Lire(A::AR_PROGRAMME, {{"CODE_MEF", "20010018110"}, {"CODE_MATIERE", "030201"}, {"HORAIRE", "3"}});
+  ASSERT_NE(programme, AucunArticle);
+  for (A type : {A::AR_MATIERE, A::AR_MEF, A::AR_PROGRAMME}) EXPECT_EQ(e.Transferer(m, type), nullptr);
+  const uint32_t relation = e.Traduction(m, A::AR_PROGRAMME, programme);
+  ASSERT_NE(relation, 0u);
+  const TypeRelationMatiereMEFGEP r = e.B().FRelationMatiereMEFGEP->Get(relation);
+  EXPECT_EQ(r.NumeroMatiere, e.Traduction(m, A::AR_MATIERE, 1));
+  EXPECT_EQ(r.NumeroMEF, e.Traduction(m, A::AR_MEF, 1));
+  EXPECT_GT(r.DureeService, 0u);
+  // The same programme again: the relation there, not a second one.
+  const size_t avant = e.B().FRelationMatiereMEFGEP->NombreArticles();
+  EXPECT_EQ(e.Transferer(m, A::AR_PROGRAMME), nullptr);
+  EXPECT_EQ(e.B().FRelationMatiereMEFGEP->NombreArticles(), avant);
 }
 
 }  // namespace NV_FICHIER
