@@ -307,7 +307,8 @@ bool TImportSTSWEB::Lire(IPtr<IErreurStatut>& AStatut) {
   AStatut = lecteur.Lire(fichier);
   FMoteur->SetDateFichier(lecteur.DateFichier());
   FDernierFichier = fichier;
-  if (AStatut && AStatut->GetEstStop()) {
+  // A cancel (an entry cancelled, or a stop without message) ends the run as cancelled; a refusal is shown.
+  if (AStatut && (AStatut->GetEstAnnulation() || (AStatut->GetEstStop() && AStatut->GetMessage().empty()))) {
     AStatut = nullptr;
     return false;
   }

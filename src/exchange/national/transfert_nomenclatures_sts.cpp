@@ -94,7 +94,9 @@ IPtr<IErreurStatut> ChoisirEtablissementSTSWEB(const std::string& ACode, TypeTra
   const auto controler = [&](const std::string& ANumero) -> IPtr<IErreurStatut> {
     std::string message;
     uint32_t choisi = 0;
-    if (!ControlerEtablissementImporte(base, std::string(TypeChaineCourte8(ANumero)), traitement, &message, ARangMoteur,
+    // Before the run has chosen one, the establishment the import works on is the current one, else the main.
+    const uint32_t attendu = ARangMoteur != 0 ? ARangMoteur : EtablissementImport(base);
+    if (!ControlerEtablissementImporte(base, std::string(TypeChaineCourte8(ANumero)), traitement, &message, attendu,
                                        choisi))
       return refus(message);
     if (!RangExiste(base, choisi)) return refus(message.empty() ? MsgEtablissementPrincipalInaccessible : message);
