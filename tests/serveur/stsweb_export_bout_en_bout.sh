@@ -63,22 +63,25 @@ grep -qF "Import Export : Erreur d'écriture" <<<"$rapport" || echec "l'échec d
 ! grep -qF "écrit :" <<<"$rapport" || echec "l'export en échec a dit sa réussite : $rapport"
 [ ! -e "$dossier/absent" ] || echec "l'export en échec a créé le dossier"
 
-# The courses' base: the STS-Web import's divisions and teachers, then what it does not make yet.
-fixture="$racine/tests/exchange/national/fixtures/sts/sts_edt.xml"
+# The courses' base: the STS-Web import's divisions and teachers, then what it does not make yet. The file
+# received is of the base's school year (the export refuses data of another year).
+annee_base=$("$construction/nv_essai_base_import" annee "$donnees" 2>/dev/null) || echec "l'année de la base n'est pas lue"
+fixture="$dossier/sts_edt.xml"
+sed "s|<ANNEE>2010</ANNEE>|<ANNEE>$annee_base</ANNEE>|" "$racine/tests/exchange/national/fixtures/sts/sts_edt.xml" >"$fixture"
 for traitement in construire-base vs-enseignants; do
   code=0
   NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$donnees" \
     --importer-stsweb "$fixture" --traitement "$traitement" >"$dossier/import.sortie" 2>&1 || code=$?
   [ "$code" = 0 ] || echec "l'import STS-Web ($traitement) a échoué (code $code) : $(cat "$dossier/import.sortie")"
 done
-preparation=$("$construction/nv_essai_base_import" preparer-sts "$donnees" 2>/dev/null) ||
-  echec "la base des cours n'a pas pu être préparée"
+preparation=$("$construction/nv_essai_base_import" preparer-sts "$donnees" 2>"$dossier/preparation.erreurs") ||
+  echec "la base des cours n'a pas pu être préparée : $(cat "$dossier/preparation.erreurs")"
 cours=$(sed -n 's/^cours=\([0-9]\+,[0-9]\+\)$/\1/p' <<<"$preparation")
 [ -n "$cours" ] || echec "les cours préparés ne sont pas donnés : $preparation"
 garde=${cours#*,}
 # The hours of the service of the two courses' subject in the file $1.
 heures_service() {
-  sed -n '/<SERVICE CODE_MATIERE="030201"/,/<\/SERVICE>/s|.*<HEURES_STRUCTURE>\(.*\)</HEURES_STRUCTURE>.*|\1|p' "$1"
+  sed -n '/<SERVICE CODE_MATIERE="020100"/,/<\/SERVICE>/s|.*<HEURES_STRUCTURE>\(.*\)</HEURES_STRUCTURE>.*|\1|p' "$1"
 }
 exporter "$sorties/cours.xml"
 [ "$code" = 0 ] || echec "l'export des cours a échoué (code $code) : $rapport $erreurs"

@@ -17,11 +17,14 @@
 //       division=<GEP division>" per class of a GEP division, "matiere <code> numero=<n>" per subject of a
 //       GEP subject, "professeur <nom>|<prénom> numero=<n>" per teacher of a GEP teacher, "division_gep <nom>
 //       numero=<n>" and "matiere_gep <code>|<matricule> numero=<n>" per GEP division and subject.
+//   nv_essai_base_import annee <dossier de données>
+//       the year of the stopped server's base's first day of the school year.
 //   nv_essai_base_import preparer-sts <dossier de données>
 //       on the stopped server's base after an STS-Web build and teachers' import, what those leave for the
-//       timetable to export: a subject FRANC of a new GEP subject 030201, a class 2A of the GEP division 2A,
-//       the modality CG of the GEP modality CG, and two courses of one place of that subject, class and the
-//       first teacher of a GEP teacher; prints "cours=<ident>,<ident>"; the base saved.
+//       timetable to export: a subject FRANC of a new GEP subject 020100 (one the received file does not name), the
+//       class 2A of the GEP division 2A (made when the build did not), the modality CG of the GEP modality CG, and two
+//       courses of one place of that subject, class and the first teacher of a GEP teacher; prints
+//       "cours=<ident>,<ident>"; the base saved.
 //
 // Exit status: 0 done, 1 wrong usage or a base that cannot be read (the reason on the error output).
 #include <QCoreApplication>
@@ -32,8 +35,10 @@
 #include <string>
 
 #include "base_serveur_outil.h"
+#include "core/date_heure.h"
 #include "core/flux.h"
 #include "core/support/textes_erreurs.h"
+#include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_contraintes.h"
@@ -52,8 +57,8 @@
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_eleve.h"
-#include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -204,7 +209,7 @@ void PreparerSTS(TNetBase& ANetBase) {
     if (b->FDivisionGEP->Get(n).Nom.VersChaine() == "2A") division = n;
   if (professeur == 0 || division == 0) throw std::runtime_error("ni professeur national ni division 2A");
   const uint32_t matiereGEP = Ajouter(*b->FMatiereGEP, [&](TypeMatiereGEP& m) {
-    m.Matricule = "030201";
+    m.Matricule = "020100";
     m.Code = "FRANC";
     m.Libelle = "FRANCAIS";
     m.NumeroEtablissementBase = etablissement;
@@ -217,14 +222,18 @@ void PreparerSTS(TNetBase& ANetBase) {
     r.NumeroMatiere = matiere;
     r.NumeroMatiereGEP = matiereGEP;
   });
-  const uint32_t contraintes = Ajouter(*b->FContraintesClasse, [](TypeContraintesClasse&) {});
-  const uint32_t classe = Ajouter(*b->FClasse, [&](TypeClasse& c) {
-    c.Nom = "2A";
-    c.NumeroContraintes = contraintes;
-    c.NumeroProfPrincipal = c.NumeroProfPrincipal2 = b->FProfesseur->NumeroArticleVide();
-    c.NumeroDivisionGEP = division;
-    c.NumeroEtablissement = etablissement;
-  });
+  // The build makes the classes of the national divisions; a base without them gets its own.
+  uint32_t classe = b->FClasse->NumeroArticleDeNom(TypeChaineCourte16("2A"));
+  if (classe == 0) {
+    const uint32_t contraintes = Ajouter(*b->FContraintesClasse, [](TypeContraintesClasse&) {});
+    classe = Ajouter(*b->FClasse, [&](TypeClasse& c) {
+      c.Nom = "2A";
+      c.NumeroContraintes = contraintes;
+      c.NumeroProfPrincipal = c.NumeroProfPrincipal2 = b->FProfesseur->NumeroArticleVide();
+      c.NumeroDivisionGEP = division;
+      c.NumeroEtablissement = etablissement;
+    });
+  }
   uint32_t cg = b->FModaliteGEP->NumeroArticleDeCode(TypeChaineCourte2("CG"));
   if (cg == 0) cg = Ajouter(*b->FModaliteGEP, [](TypeModaliteGEP& m) { m.Code = "CG"; });
   uint32_t modalite = b->FModalite->GetNumeroParCode(TypeChaineCourte2("CG"));
@@ -265,16 +274,28 @@ void PreparerSTS(TNetBase& ANetBase) {
   std::cout << "cours=" << idents << "\n";
 }
 
+// The year of the base's first day of the school year, as the exchanges compare it.
+int AnneeScolaire(TNetBase& ANetBase) {
+  auto* b = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!b || !b->FParametresAnnee) throw std::runtime_error("la base n'a pas d'année scolaire");
+  int annee = 0, mois = 0, jour = 0;
+  DecoderDate(b->FParametresAnnee->PremiereDate(), annee, mois, jour);
+  return annee;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "preparer-sts") {
+  if (argc == 3 && (std::string(argv[1]) == "preparer-sts" || std::string(argv[1]) == "annee")) {
     QCoreApplication application(argc, argv);
     test::InstallerCommeServeur();
     try {
       IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
       base->Ouvrir(test::DossierDonneesOutil(argv[2]));
-      PreparerSTS(*base->NetBase());
+      if (std::string(argv[1]) == "annee")
+        std::cout << AnneeScolaire(*base->NetBase()) << "\n";
+      else
+        PreparerSTS(*base->NetBase());
       base->Fermer();
     } catch (const std::exception& e) {
       std::cerr << "nv_essai_base_import : " << test::TexteException(e) << "\n";
