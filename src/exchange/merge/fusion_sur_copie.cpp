@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/programme_serveur.h"
+#include "app/taches_retenues.h"
 #include "core/erreur.h"
 #include "core/extensions.h"
 #include "core/formatter.h"
@@ -104,24 +105,6 @@ class TBaseOuverteFusion {
   uint32_t FRang = 0;
 };
 
-// The server's automatic tasks held for the run, released on every way out; nothing without them.
-class TTachesRetenues {
- public:
-  TTachesRetenues()
-      : FRetenue(Supports<IRetenueTachesAutoServeur>(
-            TSingletonDictionnaireExtensions::GetExtension(IRetenueTachesAutoServeur::IID))) {
-    if (FRetenue) FRetenue->Retenir();
-  }
-  ~TTachesRetenues() {
-    if (FRetenue) FRetenue->Relacher();
-  }
-  TTachesRetenues(const TTachesRetenues&) = delete;
-  TTachesRetenues& operator=(const TTachesRetenues&) = delete;
-
- private:
-  IPtr<IRetenueTachesAutoServeur> FRetenue;
-};
-
 // The written copy made the served base: the caller's change, or the registered one.
 bool ChangerPourCopie(const TypeFenetresFusion& AFenetres, const std::string& ACopie, const std::string& AServi) {
   if (AFenetres.Changement) return AFenetres.Changement(ACopie, AServi);
@@ -161,7 +144,7 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
   auto suivre = [&AFenetres](const char* AEtape, bool AFin) {
     if (AFenetres.SuiviEtapes) AFenetres.SuiviEtapes(AEtape, AFin);
   };
-  TTachesRetenues retenue;
+  TTachesAutoRetenues retenue;
   IPtr<IErreur> erreur;
   suivre(EtapeEnregistrementServieFusion, false);
   ABaseServie.EcrireBase(nullptr, nullptr, nullptr, erreur);
@@ -229,7 +212,7 @@ IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
   const std::string servi = ABaseServie.GetNomBase();
   const std::string copie = NomCopieConversion(servi);
   const std::string copieSource = NomCopieSourceConversion(servi);
-  TTachesRetenues retenue;
+  TTachesAutoRetenues retenue;
   IPtr<IErreur> erreur;
   bool ecrite = false;
   {

@@ -2,6 +2,7 @@
 // the warnings.
 #include <filesystem>
 
+#include "app/taches_retenues.h"
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/correspondances_gep.h"
@@ -186,6 +187,9 @@ bool TImportExport::Exporter(TypeImportExport ATypeImportExport, TypeTraitementG
   FNumeroEtablissementBase = ANumeroEtablissement;
   FExportGroupes.clear();
   if (ATypeImportExport != TypeImportExport::IE_STSWEB) return false;
+  // The automatic tasks wait for the whole run; exclusive mode, once granted, stays on.
+  const TTachesAutoRetenues taches;
+  if (!ModeExclusifEchangeAccorde(MsgModeExclusifExportSTSWEB)) return false;
   FExporterLZYV = true;
   // The assistant's kinds show their pages; they are not run here.
   if (ATypeTraitement == TypeTraitementGEP::TG_ExporterAvecAssistant ||

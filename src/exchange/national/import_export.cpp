@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 
+#include "app/application_commune.h"
 #include "core/formatter.h"
 #include "exchange/objectdb/transitoires.h"
 
@@ -172,6 +174,16 @@ void TImportExport::AddTrace(const IPtr<IErreurStatut>& AErreur) {
   if (!AErreur || !AErreur->GetEstTrace()) return;
   const TypeStatutTrace type = AErreur->GetEstErreur() ? ST_ERROR : AErreur->GetEstWarning() ? ST_WARNING : ST_OK;
   AddTrace(type, AErreur->GetMessage(), AErreur->GetEstTraceUser(), 0);
+}
+
+bool ModeExclusifEchangeAccorde(const char* ACommande) {
+  TApplicationCommuneNorvane* application = nullptr;
+  try {
+    application = &ApplicationCommuneCourante();
+  } catch (const std::exception&) {
+    return true;
+  }
+  return application->ChangeModeExclusif(true, ACommande, false);
 }
 
 }  // namespace sts

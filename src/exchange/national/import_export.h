@@ -252,6 +252,13 @@ class TImportExport {
   IPtr<IEcranPatienceImport> FEcranPatience;
 };
 
+// Exclusive mode asked of the application for an import or export run (ACommande names it); granted where
+// no application runs (nobody to keep out). A grant is left on at the run's end.
+bool ModeExclusifEchangeAccorde(const char* ACommande);
+
+// The name the export asks exclusive mode under.
+inline constexpr const char* MsgModeExclusifExportSTSWEB = "Export STSWEB";
+
 }  // namespace sts
 
 }  // namespace nv

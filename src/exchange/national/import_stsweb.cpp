@@ -7,6 +7,7 @@
 
 #include "app/application_commune.h"
 #include "app/programme_serveur.h"
+#include "app/taches_retenues.h"
 #include "core/extensions.h"
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
@@ -77,35 +78,6 @@ std::string AvecNombre(const char* AModele, size_t AN) {
 std::string Compte(size_t AN, const char* AAucun, const char* AUn, const char* APlusieurs) {
   if (AN == 0) return AAucun;
   return AvecNombre(AN == 1 ? AUn : APlusieurs, AN);
-}
-
-// The server's automatic tasks held for its lifetime, when the server program registered their hold.
-class TRetenueTachesSTSWEB {
- public:
-  TRetenueTachesSTSWEB()
-      : FRetenue(Supports<IRetenueTachesAutoServeur>(
-            TSingletonDictionnaireExtensions::GetExtension(IRetenueTachesAutoServeur::IID))) {
-    if (FRetenue) FRetenue->Retenir();
-  }
-  ~TRetenueTachesSTSWEB() {
-    if (FRetenue) FRetenue->Relacher();
-  }
-  TRetenueTachesSTSWEB(const TRetenueTachesSTSWEB&) = delete;
-  TRetenueTachesSTSWEB& operator=(const TRetenueTachesSTSWEB&) = delete;
-
- private:
-  IPtr<IRetenueTachesAutoServeur> FRetenue;
-};
-
-// Exclusive mode asked of the application; granted where no application runs (nobody to keep out).
-bool ModeExclusifAccorde() {
-  TApplicationCommuneNorvane* application = nullptr;
-  try {
-    application = &ApplicationCommuneCourante();
-  } catch (const std::exception&) {
-    return true;
-  }
-  return application->ChangeModeExclusif(true, MsgModeExclusifImportSTSWEB, false);
 }
 
 // The GEP processing and exchange kind of the run for its lifetime, the former ones put back after.
@@ -215,7 +187,7 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
     statut = IPtr<IErreurStatut>(Creer<TErreurStatut>("Non Implémenté !", TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG}));
   if (!annule && !statut) {
     // The tasks wait from the end of the reading to the end of the run; exclusive mode stays on.
-    TRetenueTachesSTSWEB retenue;
+    TTachesAutoRetenues retenue;
     Traiter(statut);
   }
   if (annule) return true;
@@ -231,7 +203,7 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
 }
 
 bool TImportSTSWEB::Traiter(IPtr<IErreurStatut>& AStatut) {
-  if (!ModeExclusifAccorde()) return false;
+  if (!sts::ModeExclusifEchangeAccorde(MsgModeExclusifImportSTSWEB)) return false;
   const TypeTraitementGEP type = FMoteur->TypeTraitement();
   if (TBaseXiZYV* base = BaseOuNul()) {
     if (FMoteur->NumeroEtablissementBase() == 0 && base->FEtablissementBase)

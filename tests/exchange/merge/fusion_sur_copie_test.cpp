@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/programme_serveur.h"
+#include "app/support/retenue_taches_essai.h"
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
@@ -132,22 +133,6 @@ class TChangementBaseEssai : public TObjetInterfacable, public virtual IChangeme
   }
 };
 
-// The hold of the server's tasks, its holds and releases counted.
-class TRetenueEssai : public TObjetInterfacable, public virtual IRetenueTachesAutoServeur {
-  NV_CLASSE(TRetenueEssai, TObjetInterfacable)
- public:
-  TRetenueEssai() : TObjetInterfacable(true) {}
-  void Retenir() override { ++Retenues; }
-  void Relacher() override { ++Relachees; }
-  int Retenues = 0, Relachees = 0;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IRetenueTachesAutoServeur>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
 uint32_t RangLibre(uint32_t ADepuis) {
   while (ListeNetBasesGlobale()->NetBaseAssignee(ADepuis)) ++ADepuis;
   return ADepuis;
@@ -174,8 +159,6 @@ class FusionSurCopie : public ::testing::Test {
     ListeNetBasesGlobale()->SetInstanciateurBase(FInstanciateur.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IChangementBaseServeur::IID,
                                                        static_cast<IChangementBaseServeur*>(FChangement.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IRetenueTachesAutoServeur::IID,
-                                                       static_cast<IRetenueTachesAutoServeur*>(FRetenue.get()));
     // The source, written and closed.
     {
       const uint32_t rang = RangLibre(40);
@@ -202,7 +185,6 @@ class FusionSurCopie : public ::testing::Test {
     }
     LibererNetBaseDeRang(FRangServi);
     TSingletonDictionnaireExtensions::SupprimerExtension(IChangementBaseServeur::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IRetenueTachesAutoServeur::IID);
     ListeNetBasesGlobale()->SetInstanciateurBase(FInstanciateurPrecedent.get());
     TCarteIdentiteBaseZYV::InstallerHorloge(FHorloge);
   }
@@ -229,7 +211,7 @@ class FusionSurCopie : public ::testing::Test {
   IPtr<TInstanciateurFusionEssai> FInstanciateur{nv::Creer<TInstanciateurFusionEssai>()};
   IPtr<IInstanciateurBase> FInstanciateurPrecedent;
   IPtr<TChangementBaseEssai> FChangement{nv::Creer<TChangementBaseEssai>()};
-  IPtr<TRetenueEssai> FRetenue{nv::Creer<TRetenueEssai>()};
+  TRetenueTachesInstallee FRetenue;
   THorlogeCarteIdentite FHorloge;
   uint32_t FRangServi = 0;
   TNetBase* FServie = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/support/retenue_taches_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/versions.h"
 #include "core/valeurs_session.h"
@@ -576,6 +577,25 @@ TEST_F(ExportDesCours, UnControleEchoueAvantLaPreparationLaBaseResteIdentique) {
   for (size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i], avant[i]) << "table " << i;
   ASSERT_EQ(Messages(E).size(), 1u);
   EXPECT_NE(Messages(E)[0].find("doit comporter 8 caractères"), std::string::npos) << Messages(E)[0];
+}
+
+// The server's automatic tasks wait for the whole run, and are given back whether the export is written
+// or refused by its checks.
+TEST_F(ExportDesCours, LesTachesAutomatiquesAttendentLaFinDeLExport) {
+  TRetenueTachesInstallee retenue;
+  Cours(T1, M1, 0);
+  DossierTemporaire dossier;
+  ASSERT_TRUE(E.Exporter(TypeImportExport::IE_STSWEB, G::TG_ExporterSansAssistant, Etablissement, dossier / "ZYV.xml"));
+  EXPECT_EQ(retenue->Retenues, 1);
+  EXPECT_EQ(retenue->Relachees, 1);
+  TypeEtablissement e;
+  const uint32_t numero = Base->FEtablissement->NumerosArticles().front();
+  ASSERT_TRUE(Base->FEtablissement->TryGet(numero, e));
+  e.NumeroRNE = "075001A";
+  Base->FEtablissement->ModifierCS(numero, e);
+  EXPECT_FALSE(E.Exporter(TypeImportExport::IE_STSWEB, G::TG_ExporterSansAssistant, Etablissement, dossier / "Z2.xml"));
+  EXPECT_EQ(retenue->Retenues, 2);
+  EXPECT_EQ(retenue->Relachees, 2);
 }
 
 TEST_F(ExportDesCours, UnDossierEnLectureSeuleNeRecoitPasLExport) {

@@ -276,6 +276,7 @@ void PreparerSTS(TNetBase& ANetBase) {
 
 // The year of the base's first day of the school year, as the exchanges compare it.
 int AnneeScolaire(TNetBase& ANetBase) {
+  // varies: the data folder's base is the product's.
   auto* b = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
   if (!b || !b->FParametresAnnee) throw std::runtime_error("la base n'a pas d'année scolaire");
   int annee = 0, mois = 0, jour = 0;
