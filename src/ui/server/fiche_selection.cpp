@@ -38,6 +38,7 @@
 #include "ui/controls/skins/utilitaires_affichage.h"
 #include "ui/display/etat_affichage.h"
 #include "ui/display/moteur_affichage.h"
+#include "ui/server/selection_correspondance.h"
 
 namespace nv {
 
@@ -160,6 +161,7 @@ TFicheSelection::TFicheSelection(QWidget* AOwner, TMulticastEventsManager* AEven
   };
   BoutonNouveau = bouton("BoutonNouveau", "FicSelecPanelNouveau", "Nouveau");
   BoutonNouveau->hide();
+  BoutonNouveau->OnClick = [this](QObject*) { BoutonNouveauClick(*this); };
   BoutonAnnuler = bouton("BoutonAnnuler", "FicSelecBtnAnnuler", "Annuler");
   BoutonAnnuler->SetCancel(true);
   BoutonAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
@@ -311,6 +313,12 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
   CheckBoxExtrait->InitialiserChecked(options.UniquementExtraits);
   cbClassesSansConseil->setVisible(AGenre == GS::SelectionClasses && contexte.EstOngletCourant("CONS", "CONS"));
   cbClassesSansConseil->InitialiserChecked(contexte.UniquementClassesSansConseil);
+  if (PanelCorrespondance1 && AGenre != GS::SelectionClassePourCorrespondance) {
+    PanelCorrespondance1->hide();
+    PanelCorrespondance2->hide();
+    ListeSelection->setEnabled(true);
+  }
+  if (LabelExportTambrix) LabelExportTambrix->setVisible(AGenre == GS::SelectionExportTambrix);
   if (AGenre != GS::SelectionSimple) RemplirSousPatience();
   DisposerControles();
   ListeSelection->DeselectionnerLignes();
@@ -439,6 +447,10 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
     for (TNvSkinCheckBox* c : {CheckBoxExtrait, cbClassesSansConseil})
       if (c->isVisibleTo(this)) hauteur += c->height();
     if (PanelCheckBoxAffectation->isVisibleTo(this)) hauteur += HauteurPanelAffectation();
+    for (QWidget* w : {PanelCorrespondance1, PanelCorrespondance2})
+      if (w && w->isVisibleTo(this)) hauteur += w->height();
+    if (LabelExportTambrix && LabelExportTambrix->isVisibleTo(this))
+      hauteur += LabelExportTambrix->heightForWidth(std::max(ListeSelection->LargeurTotale(), 100));
     hauteur += HauteurPanelBoutons + 4;
     QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* ecran = principale ? principale->screen() : screen();
@@ -478,8 +490,23 @@ void TFicheSelection::DisposerControles() {
     RBSelection->move(RBTout->width() + 8, ligne);
     y += hauteur;
   }
+  if (PanelCorrespondance1 && PanelCorrespondance1->isVisibleTo(this)) {
+    PanelCorrespondance1->setGeometry(0, y, l, PanelCorrespondance1->height());
+    y += PanelCorrespondance1->height();
+  }
   PanelBoutons->setGeometry(0, std::max(y, h - HauteurPanelBoutons), l, HauteurPanelBoutons);
-  PanelListe->setGeometry(0, y, l, std::max(0, PanelBoutons->y() - y - 4));
+  // Under the list: the kept name's panel, the export label word-wrapped to the list's width.
+  int32_t bas = PanelBoutons->y();
+  if (LabelExportTambrix && LabelExportTambrix->isVisibleTo(this)) {
+    const int32_t hauteur = LabelExportTambrix->heightForWidth(l);
+    bas -= hauteur;
+    LabelExportTambrix->setGeometry(0, bas, l, hauteur);
+  }
+  if (PanelCorrespondance2 && PanelCorrespondance2->isVisibleTo(this)) {
+    bas -= PanelCorrespondance2->height();
+    PanelCorrespondance2->setGeometry(0, bas, l, PanelCorrespondance2->height());
+  }
+  PanelListe->setGeometry(0, y, l, std::max(0, bas - y - 4));
   // The sort panel at the top of the list's panel, the list under it filling the rest.
   int32_t haut = 0;
   if (PanelTri->isVisibleTo(this)) {

@@ -160,6 +160,11 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   TNvSkinRadioButton *RBTout, *RBSelection;
   QWidget* PanelBoutons;
   TNvbsSkinButton *BoutonValider, *BoutonAnnuler, *BoutonNouveau;
+  // The correspondence mode's panels above and under the list, and the export label under it
+  // (selection_correspondance.h); nil until made, shown only for their kinds.
+  QWidget* PanelCorrespondance1 = nullptr;
+  QWidget* PanelCorrespondance2 = nullptr;
+  QWidget* LabelExportTambrix = nullptr;
 
   // The form holding that list (the list or one of its parts); nil when none.
   static TFicheSelection* GetFicheSelectionFromListe(QObject* ASender);
