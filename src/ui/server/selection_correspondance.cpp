@@ -260,6 +260,16 @@ TPanneauxCorrespondance::TPanneauxCorrespondance(TFicheSelection& AFiche) : FFic
   AFiche.PanelCorrespondance2 = PanelCorrespondance2;
 }
 
+TPanneauxCorrespondance::~TPanneauxCorrespondance() {
+  if (FFiche.PanelCorrespondance1 == PanelCorrespondance1) FFiche.PanelCorrespondance1 = nullptr;
+  if (FFiche.PanelCorrespondance2 == PanelCorrespondance2) FFiche.PanelCorrespondance2 = nullptr;
+  delete PanelCorrespondance1;
+  delete PanelCorrespondance2;
+  FFiche.ListeSelection->setEnabled(true);
+  FFiche.SurReactualiserSelection = nullptr;
+  FFiche.FaireSurSelection = nullptr;
+}
+
 void TPanneauxCorrespondance::Preparer(TBaseXiZYV& ABase, const std::set<uint32_t>& AEnCorrespondance,
                                        bool ASansCorrespondance) {
   FBase = &ABase;

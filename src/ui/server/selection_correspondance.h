@@ -104,6 +104,10 @@ void RemplirClassesPourCorrespondance(TContexteSelection& AContexte, TBaseXiZYV&
 class TPanneauxCorrespondance {
  public:
   explicit TPanneauxCorrespondance(TFicheSelection& AFiche);
+  // The panels taken off the form, its list and routines given back.
+  ~TPanneauxCorrespondance();
+  TPanneauxCorrespondance(const TPanneauxCorrespondance&) = delete;
+  TPanneauxCorrespondance& operator=(const TPanneauxCorrespondance&) = delete;
 
   // Prepares the form for kind 11 over ABase (its list's columns are the caller's).
   void Preparer(TBaseXiZYV& ABase, const std::set<uint32_t>& AEnCorrespondance, bool ASansCorrespondance);
