@@ -85,7 +85,7 @@ TFicheCorrespondanceClasse::TFicheCorrespondanceClasse(TBaseXiZYV& ABase, QWidge
       const bool paire = ligne % 2 == 0;
       const bool nonCorrespondance = l->Correspondance != TypeCorrespondance::CORR_Correspondance;
       if (paire && (c.Gep || (std::string(c.Nom) == "ColNomChoisi" && nonCorrespondance)))
-        canvas->fillRect(ARect, CouleurQt(CouleurLignesPaires));
+        canvas->setBrush(CouleurQt(CouleurLignesPaires));
       DessinerTexteAvecMarges(*canvas, ARect, 2, 2, FTable->TexteCellule(ligne, c.Nom), c.ADroite ? DT_RIGHT : DT_LEFT);
     };
     auto edition = [this, c](TZyVStringList*, int32_t, int32_t ARow, TypeToucheDeValidation&, bool& AContinuer) {

@@ -87,7 +87,7 @@ void TFicheListeEdition::DefinirColonnesListe() {
       const TColonneEdition& col = Modele.Colonnes[c];
       const uint32_t ligne = LigneDeRangee(ARow);
       if (col.NonEditable && col.NonEditable(ligne))
-        canvas->fillRect(ARect, CouleurQt(TNvSkinListe::GetCouleurNonEditable(&ListeEdition->Liste())));
+        canvas->setBrush(CouleurQt(TNvSkinListe::GetCouleurNonEditable(&ListeEdition->Liste())));
       if (col.Texte)
         DessinerTexteAvecMarges(*canvas, ARect, c == 1 && Modele.AvecLigneTitre ? 10 : 2, 2, col.Texte(ligne), DT_LEFT);
     };

@@ -31,10 +31,10 @@ class FicheListeEditionEssai : public ::testing::Test {
   // EditerListe on the grades, AAction run on the open form inside its loop.
   int32_t Editer(const std::function<void(TFicheListeEdition&)>& AAction, uint32_t& ANombre) {
     QTimer::singleShot(0, [AAction] {
-      auto* fiche = dynamic_cast<TFicheListeEdition*>(QApplication::activeModalWidget());
-      if (!fiche)
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* f = dynamic_cast<TFicheListeEdition*>(w); f && f->isVisible()) fiche = f;
+      TFicheListeEdition* fiche = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        // varies: the editor among the application's other windows
+        if (auto* f = dynamic_cast<TFicheListeEdition*>(w); f && f->isVisible()) fiche = f;
       ASSERT_NE(fiche, nullptr);
       AAction(*fiche);
       if (fiche->isVisible()) fiche->done(2);
