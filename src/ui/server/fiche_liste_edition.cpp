@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "app/graphiques.h"
+#include "engine/domain/etablissements.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
 #include "ui/controls/entry/dessin_texte.h"
@@ -210,6 +212,11 @@ int32_t EditerListe(QPoint ACoinHG, const std::string& ATitre, const TProcDefini
   fiche.Modele.GenreEdition = AGenre;
   fiche.Modele.DepuisListe = ADepuisListe;
   fiche.Modele.TamponSaisie.clear();
+  // The activities held by the current teacher (the display list's selection is the caller's to give).
+  if (base.FProfesseur && fiche.Modele.ProfesseursReference.empty())
+    fiche.Modele.ProfesseursReference = {base.FProfesseur->NumArticleCourant()};
+  fiche.Modele.OrigineConstructionEtablissementPrincipal =
+      static_cast<int32_t>(OrigineConstructionEtablissementPrincipal(&base));
   fiche.ListeTotalite->setVisible(fiche.Modele.AvecListeTotalite(0));
   fiche.PreparerPanelHaut();
   fiche.Modele.Remplir(base);
