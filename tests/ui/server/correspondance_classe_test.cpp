@@ -220,10 +220,10 @@ TEST_F(CorrespondanceEssai, LaValidationAppliqueChaqueLigneParLeService) {
                                        "Calendrier 2NDE " + T(calendrier),
                                        "Creer REFUS 0",
                                        "Division TERM-OLD 0"};
-  std::vector<std::string> appels = Service.Appels;
-  // The display reset: asked when the kind is not yet the personal one.
-  if (!appels.empty() && appels.back().rfind("Affichage ", 0) == 0) appels.pop_back();
-  EXPECT_EQ(appels, attendus);
+  // Then the pupils' display reset, unconditionally (mode 3), to the personal resource.
+  attendus.push_back("Affichage " + T(static_cast<uint32_t>(TypeGenreAffichageRessourceEleve::grePersonnalise)) +
+                     " -1");
+  EXPECT_EQ(Service.Appels, attendus);
   TypeClasse c;
   ASSERT_TRUE(B->FClasse->TryGet(autre, c));
   EXPECT_EQ(c.Effectif, 12u);
