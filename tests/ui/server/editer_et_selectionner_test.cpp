@@ -5,7 +5,9 @@
 // label the service refuses showing the failure box, the function's cell keeping the text); a new status
 // starting definitive and back to definitive after three steps of its second column, the pre-created
 // statuses not typed on; an exit regime needing its code and its description, an abandoned description
-// creating nothing; a selected row making the record current; the rights removing the creation line.
+// creating nothing; a selected row making the record current; the other members' deletions (a pre-existing
+// or used function, an establishment type pre-existing or given, an establishment a teacher names, the
+// empty exit regime, an unused board regime).
 #include "ui/server/editer_et_selectionner.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,61 @@ TEST_F(EditionEssai, LaSuppressionParTable) {
     EXPECT_TRUE(table->AccederParNumero(pre));
     Boites.clear();
   }
+}
+
+// The other members' deletions: each refusal or question, and what it leaves.
+TEST_F(EditionEssai, LaSuppressionDesAutresMembres) {
+  const std::string impossible = "FicLstSelectionSuppressionImpossible|";
+  // Functions: a pre-existing one refused; one a teacher holds asked with the teachers said.
+  const uint32_t direction = Libelle(*B->FFonctionProf, "Direction", true);
+  B->FFonctionProf->AjouterPreExistants(direction);
+  const uint32_t cpe = Libelle(*B->FFonctionProf, "CPE");
+  Professeur([](TypeProfesseur& p, uint32_t n) { p.NumeroFonctionProf = n; }, cpe);
+  Ouvrir(G::EditionFonctionProf);
+  Oui = false;
+  Supprimer(Ligne(direction));
+  Supprimer(Ligne(cpe));
+  EXPECT_EQ(Boites, (std::vector<std::string>{
+                        impossible + "FicLstSelectionRefFonctionProfParDefaut",
+                        "?|FicLstSelectionRefFonctionProfParInfosProfesseur\nFicLstSelectionSupprimerFonction"}));
+  EXPECT_TRUE(B->FFonctionProf->AccederParNumero(cpe));
+  Boites.clear();
+  // Establishment types: pre-existing, or given to an establishment.
+  const uint32_t lycee = Libelle(*B->FGenreEtablissement, "Lycée", true);
+  const uint32_t college = Libelle(*B->FGenreEtablissement, "Collège");
+  const uint32_t etab = B.Article(*B->FEtablissement, [&](TypeEtablissement& e) {
+    e.Nom = "Collège Jean Moulin";
+    e.NumeroGenreEtablissement = college;
+  });
+  Ouvrir(G::EditionGenreEtablissement);
+  Supprimer(Ligne(lycee));
+  Supprimer(Ligne(college));
+  EXPECT_EQ(Boites, (std::vector<std::string>{impossible + "FicLstSelectionRefGenreEtablissementParDefaut",
+                                              impossible + "FicLstSelectionSuppressionImpossibleTypeEtab"}));
+  Boites.clear();
+  // Establishments: one a teacher names refused; another asked.
+  const uint32_t libre = B.Article(*B->FEtablissement, [](TypeEtablissement& e) { e.Nom = "Lycée Hugo"; });
+  Professeur([](TypeProfesseur& p, uint32_t n) { p.NumeroEtablissementVS = n; }, etab);
+  Ouvrir(G::EditionEtablissementVS);
+  Supprimer(Ligne(etab));
+  Supprimer(Ligne(libre));
+  EXPECT_EQ(Boites, (std::vector<std::string>{impossible + "FicLstSelectionRefEtablissementVSParProfesseur",
+                                              "?|FicLstSelectionSupprimerEtablissementVS"}));
+  Boites.clear();
+  // Exit regimes: the table's empty record refused by its box alone.
+  const uint32_t vide = B.Article(*B->FRegimeSortie, [](TypeRegimeSortie& r) { r.Code = "-"; });
+  B->FRegimeSortie->SetNumeroArticleVide(vide);
+  Ouvrir(G::EditionRegimeSortie);
+  Supprimer(Ligne(vide));
+  EXPECT_EQ(Boites, (std::vector<std::string>{"|FicLstSelectionSuppressionImpossible"}));
+  Boites.clear();
+  // Board regimes no pupil uses: the confirmation alone, deleted on Yes.
+  const uint32_t interne = B.Article(*B->FRegimeEleve, [](TypeRegimeEleve& r) { r.LibelleLong = "Interne"; });
+  Ouvrir(G::EditionRegime);
+  Oui = true;
+  Supprimer(Ligne(interne));
+  EXPECT_EQ(Boites, (std::vector<std::string>{"?|WinAffInfosEleveIdentRegimeConfirmerSuppressionRegime"}));
+  EXPECT_FALSE(B->FRegimeEleve->AccederParNumero(interne));
 }
 
 TEST_F(EditionEssai, LaSaisieSurLaLigneDeCreationEtSurUneRangee) {
