@@ -16,6 +16,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/entry/zyv_panel.h"
+#include "ui/controls/grids/nv_grille.h"
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/server/editer_et_selectionner.h"
@@ -149,10 +150,12 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(TBaseXiZYV& ABase, uint32_t
   EditNomEtab = new TPanelSaisieEtablissement(Client(), *this, 1);
   EditNomEtab->setObjectName("EditNomEtab");
   EditNomEtab->setMinimumSize(220, 20);
+  EditNomEtab->setFocusPolicy(Qt::TabFocus);
   grille->addWidget(EditNomEtab, 1, 1, 1, 2);
   EditNumero = new TPanelSaisieEtablissement(Client(), *this, 2);
   EditNumero->setObjectName("EditNumero");
   EditNumero->setMinimumSize(100, 20);
+  EditNumero->setFocusPolicy(Qt::TabFocus);
   grille->addWidget(EditNumero, 2, 1, 1, 2);
   CBTypeEtablissement = new QComboBox(Client());
   CBTypeEtablissement->setObjectName("CBTypeEtablissement");
@@ -212,13 +215,21 @@ void TFicheSaisieEtablissement::EditIdentiteEtablissementMouseUp(int32_t ATag) {
   const auto longueur = static_cast<int32_t>(ATag == 1 ? TVueSaisieEtablissement::LongueurNom
                                                        : TVueSaisieEtablissement::LongueurNumeroRNE);
   if (!SaisieTexteDansRectangle(*Client(), TypeDonneeSimple::sftString, panel->geometry(), longueur, true, false, true,
-                                nullptr, touche, texte))
+                                TestValidationParRetourOuTabulation, touche, texte))
     return;
   if (ATag == 1)
     Vue.SetNom(texte);
   else
     Vue.SetNumeroRNE(texte);
   Actualiser();
+  // Left with the keys that move on: the next control in the tab order, the other identity edit's entry
+  // opening as a click on it would open it.
+  if (touche != TypeToucheDeValidation::tvRetour && touche != TypeToucheDeValidation::tvTabulationAvant) return;
+  QWidget* suivant = ControleSuivant(Client(), panel, true, true, false);
+  if (suivant == EditNomEtab || suivant == EditNumero)
+    EditIdentiteEtablissementMouseUp(suivant == EditNomEtab ? 1 : 2);
+  else if (suivant)
+    suivant->setFocus(Qt::TabFocusReason);
 }
 
 void TFicheSaisieEtablissement::CBTypeEtablissementChange(int32_t AItem) { Vue.ChoisirItemType(AItem); }

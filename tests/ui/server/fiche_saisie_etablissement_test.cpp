@@ -4,8 +4,13 @@
 // closes; modification mode loads the establishment's name and type and makes the three guarded calls.
 #include "ui/server/fiche_saisie_etablissement.h"
 
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_genre_etablissement.h"
 #include "net/services/proxies_services_locaux.h"
+#include "ui/controls/entry/saisies.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/support/application_qt.h"
 
@@ -107,6 +113,55 @@ TEST_F(SaisieEtablissementEssai, EnCreationValiderSuitLeNomEtLeNumeroEtNAppelleR
   fiche.BtnValiderClick();
   EXPECT_EQ(fiche.result(), 1);
   EXPECT_TRUE(Service.Appels.empty());
+}
+
+// The name's entry left with Tab opens the number's, as a click on it would; the number's left with
+// Return gives the focus to the next control, the type's box; Escape moves nothing.
+TEST_F(SaisieEtablissementEssai, LesTouchesQuiAvancentOuvrentLaSaisieSuivante) {
+  TFicheSaisieEtablissement fiche(*B.operator->(), 0);
+  fiche.show();
+  std::vector<std::string> saisies;
+  // The number's entry, once the name's has given way to it (its field empty).
+  std::function<void()> numero = [&] {
+    TChampsSaisieSimple* champ = ChampSaisieSimpleEnCours();
+    if (!champ || !champ->isVisible() || !champ->text().isEmpty()) {
+      QTimer::singleShot(0, numero);
+      return;
+    }
+    QTest::keyClicks(champ, "0750001A");
+    saisies.push_back("numero");
+    QTest::keyClick(champ, Qt::Key_Return);
+  };
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(ChampSaisieSimpleEnCours(), nullptr);
+    TChampsSaisieSimple& nom = *ChampSaisieSimpleEnCours();
+    QTest::keyClicks(&nom, "Lycee A");
+    saisies.push_back("nom");
+    QTimer::singleShot(0, numero);
+    QTest::keyClick(&nom, Qt::Key_Tab);
+  });
+  fiche.EditIdentiteEtablissementMouseUp(1);
+  EXPECT_EQ(saisies, (std::vector<std::string>{"nom", "numero"}));
+  EXPECT_EQ(fiche.Vue.Nom(), "Lycee A");
+  EXPECT_EQ(fiche.Vue.NumeroRNE(), "0750001A");
+  EXPECT_FALSE(EstSaisieEnCours());
+  EXPECT_TRUE(fiche.BtnValider->isEnabled());
+
+  bool numeroOuvert = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(ChampSaisieSimpleEnCours(), nullptr);
+    // Were the number's entry opened after Escape, this closes it.
+    QTimer::singleShot(0, [&] {
+      if (!ChampSaisieSimpleEnCours()) return;
+      numeroOuvert = true;
+      QTest::keyClick(ChampSaisieSimpleEnCours(), Qt::Key_Escape);
+    });
+    QTest::keyClick(ChampSaisieSimpleEnCours(), Qt::Key_Escape);
+  });
+  fiche.EditIdentiteEtablissementMouseUp(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(numeroOuvert);
+  EXPECT_EQ(fiche.Vue.Nom(), "Lycee A");
 }
 
 TEST_F(SaisieEtablissementEssai, EnModificationLesTroisAppelsGardes) {
