@@ -7,6 +7,7 @@
 
 #include "core/chaine_courte.h"
 #include "engine/domain/arbres_selection.h"
+#include "engine/domain/candidats_fiche_cours.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/supports_selection.h"
 #include "kernel/index_xi.h"
@@ -607,10 +608,19 @@ void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* A
   switch (genre) {
     case GS::SelectionPonderation: return RemplirPonderations(*this, ABase);
     case GS::SelectionModalite: return RemplirModalites(*this, ABase);
+    case GS::SelectionProfesseurs:
+    case GS::SelectionGroupes:
+    case GS::SelectionClasses:
+    case GS::SelectionParties:
+    case GS::SelectionSalles:
+      if (FicheCours) return RemplirCandidatsFicheCours(*this, ABase, *FicheCours);
+      break;
     // Listed by their own routines, or by the caller (0, 10).
+    case GS::SelectionComposantes:
+      if (FicheCours) RemplirCandidatsFicheCours(*this, ABase, *FicheCours);
+      return;
     case GS::SelectionSimple:
     case GS::SelectionMatieres:
-    case GS::SelectionComposantes:
     case GS::SelectionRempAbs: return;
     default: break;
   }

@@ -41,6 +41,7 @@ namespace nv {
 
 class TAffichageOptionsTri;
 class TBaseXiZYV;
+struct IFicheCoursSelection;
 class TIndexXi;
 
 enum class TypeConformiteMEF : uint8_t { cfIndefinie, cfConforme, cfNonConforme };
@@ -163,6 +164,9 @@ class TContexteSelection {
       EstAffichageCourant;
   // The planning display is open (the windows give it): the classes are then those of the planning.
   bool PlanningOuvert = false;
+  // The form serves a course sheet: what the sheet and the engine answer for its candidates (borrowed;
+  // nil: the form serves no sheet).
+  IFicheCoursSelection* FicheCours = nullptr;
   // True while the classes of the planning are listed: every class counts as free.
   bool IgnorerDiagRessourceLibre() const { return FIgnorerDiagRessourceLibre; }
   // Whether a (work group, tab) is shown (nil: none is).
@@ -235,7 +239,8 @@ class TContexteSelection {
   void RemplirProfesseursDeRencontre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
   // The table recreated and filled for the current kind, in this order: the weightings (14) and the
-  // modalities (15); nothing for the kinds whose lists come with their own routines (subjects,
+  // modalities (15); for a course sheet (`FicheCours`), the candidates of the kinds 2 to 7
+  // (`RemplirCandidatsFicheCours`); nothing for the kinds whose lists come with their own routines (subjects,
   // components) nor for 0 and 10, which their callers fill; with the planning open, for a kind of
   // classes other than the correspondence (11), the classes of the planning; the teachers of the parents'
   // meeting on its responsibles' or pupils' tab; in the class-councils work mode the classes (every one

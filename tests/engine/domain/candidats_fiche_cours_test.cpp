@@ -1,0 +1,369 @@
+// The candidates of a course sheet in the selection table, over a sheet and an engine of fixed answers: a
+// wish not listed until a choice tolerates it, "free for every course" against "for some", a rubric of the
+// one course refusing a candidate, the consultation of a course holding it, the rooms (none too small when
+// another room of the course has no capacity, a room without free occurrence left out, a room on a site
+// out of reach in red), a class part shown inside its class, the extracted resources only, the council
+// work mode with diagnostic 46, the line for no item last; the clicks on the sheet's period lists. Then one
+// run on the test school with the real course-constraint set: a teacher busy at the course's place is not
+// listed, the free ones are.
+#include "engine/domain/candidats_fiche_cours.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/editions_cours.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "engine/placement/contraintes_cours.h"
+#include "engine/placement/etat_moteur.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+using G = TypeGenreRessource;
+using GS = TypeGenreSelection;
+
+TypeDiagnostics Diags(std::initializer_list<int> ANumeros) {
+  TypeDiagnostics d;
+  for (int n : ANumeros) d.Inclure(static_cast<TypeDiagnostic>(n));
+  return d;
+}
+
+class LiensFixes : public ILiensRessources {
+ public:
+  bool EstLiee(G, uint32_t, G, uint32_t) override { return false; }
+  bool EstComposante(uint32_t, G, uint32_t) override { return false; }
+  bool PartagentUneComposante(uint32_t, uint32_t) override { return false; }
+  uint32_t ClasseDePartie(uint32_t APartie) override { return APartie / 10; }
+  bool PartiesLiees(uint32_t, uint32_t) override { return false; }
+  uint32_t NombreOccurrences(G, uint32_t) override { return 1; }
+};
+
+// Resources numbered 1, 2 ... of every kind; answers per (resource, course) set by the test.
+class FicheFixe : public IFicheCoursSelection {
+ public:
+  int32_t Mode = ModeEditionCoursListe;
+  std::vector<uint32_t> Cours = {100};
+  std::vector<uint32_t> Numeros = {1, 2, 3};
+  std::map<std::pair<uint32_t, uint32_t>, TypeReponseCours> Reponses;  // (resource, course)
+  std::vector<TypeRubriqueRessource> LesRubriques;
+  std::set<uint32_t> Contenues, NonExtraites, SitesImpossibles, OccupesConseil, OccupesEnseignement, Multiples;
+  std::map<uint32_t, uint32_t> Capacites, LibresSalle;
+  std::vector<TypeBesoinSalleCours> Besoins;
+  LiensFixes LesLiens;
+
+  int32_t ModeEdition() override { return Mode; }
+  std::vector<uint32_t> CoursEdites() override { return Cours; }
+  TypeGenreRessourceEtNumero RessourceRemplacee() override { return {}; }
+  std::vector<TypeRubriqueRessource> Rubriques() override { return LesRubriques; }
+  ILiensRessources& Liens() override { return LesLiens; }
+  bool CoursContientRessource(G, uint32_t ANumero) override { return Contenues.contains(ANumero); }
+  TypeDomaine DomaineRessource(G, uint32_t) override { return TypeDomaine::DomainePlein(); }
+  std::vector<uint32_t> CoursATester(G, uint32_t, const TypeDomaine&) override { return Cours; }
+  std::vector<uint32_t> CoursDuGroupe() override { return Cours; }
+  TypeReponseCours TesterCours(uint32_t ACours, G, uint32_t ANumero, const TypeDomaine&) override {
+    const auto it = Reponses.find({ANumero, ACours});
+    return it != Reponses.end() ? it->second : TypeReponseCours{true, {}};
+  }
+  bool EstExtrait(G, uint32_t ANumero) override { return !NonExtraites.contains(ANumero); }
+  std::vector<uint32_t> Ressources(G) override { return Numeros; }
+  uint32_t NumeroVide(G) override { return 0; }
+  uint32_t NombreComposantes(uint32_t) override { return 1; }
+  uint32_t NombreOccurrences(G, uint32_t ANumero) override { return Multiples.contains(ANumero) ? 2 : 1; }
+  uint32_t RangNom(G, uint32_t ANumero) override { return ANumero; }
+  uint32_t RangCalendrier(G, uint32_t ANumero) override {
+    return RangsCalendrier.contains(ANumero) ? RangsCalendrier[ANumero] : 0;
+  }
+  bool CalendrierAccepte(G, uint32_t) override { return true; }
+  bool SiteImpossible(uint32_t ASalle) override { return SitesImpossibles.contains(ASalle); }
+  uint32_t Capacite(uint32_t ASalle) override { return Capacites[ASalle]; }
+  std::vector<TypeBesoinSalleCours> BesoinsSalle() override { return Besoins; }
+  uint32_t OccurrencesLibresSalle(uint32_t ASalle) override {
+    return LibresSalle.contains(ASalle) ? LibresSalle[ASalle] : 1;
+  }
+  uint32_t ClasseDePartie(uint32_t APartie) override { return APartie / 10; }
+  uint32_t PartitionDePartie(uint32_t APartie) override { return 500 + APartie / 10; }
+  uint32_t RangPartition(uint32_t) override { return 1; }
+  // The components: class c has partition 500 + c of parts 10c + 1 and 10c + 2.
+  std::vector<uint32_t> ClassesPrises, PartiesPrises;
+  uint32_t RangGroupe = 0;
+  std::map<uint32_t, uint32_t> RangsCalendrier;
+  void RessourcesPrises(std::vector<uint32_t>& AClasses, std::vector<uint32_t>& AParties) override {
+    AClasses = ClassesPrises;
+    AParties = PartiesPrises;
+  }
+  std::vector<uint32_t> PartitionsDeClasse(uint32_t AClasse) override { return {500 + AClasse}; }
+  std::vector<uint32_t> PartiesDePartition(uint32_t APartition) override {
+    const uint32_t classe = APartition - 500;
+    return {10 * classe + 1, 10 * classe + 2};
+  }
+  uint32_t RangCalendrierGroupe() override { return RangGroupe; }
+
+  bool AdmisDansSessionConseil(G, uint32_t) override { return true; }
+  bool OccupeParConseil(G, uint32_t ANumero) override { return OccupesConseil.contains(ANumero); }
+  bool OccupeParEnseignement(G, uint32_t ANumero) override { return OccupesEnseignement.contains(ANumero); }
+};
+
+class CandidatsFicheCours : public ::testing::Test {
+ protected:
+  CandidatsFicheCours() {
+    ReinitialiserChoixContraintes();
+    C.FicheCours = &F;
+  }
+  ~CandidatsFicheCours() override {
+    ReinitialiserChoixContraintes();
+    for (GS g : {GS::SelectionProfesseurs, GS::SelectionSalles, GS::SelectionParties})
+      OptionsGenreSelection(g) = OptionsGenreSelectionInitiales(g);
+  }
+
+  // The lines of the table, by resource number (title and partition lines aside).
+  std::map<uint32_t, TypeSelection> Remplir(GS AGenre) {
+    C.GenreSelectionCourant = AGenre;
+    C.RemplirTableSelection(*B.B, nullptr);
+    std::map<uint32_t, TypeSelection> lignes;
+    for (uint32_t numero : C.Table().NumerosArticles()) {
+      const TypeSelection ligne = C.Table().Get(numero);
+      if (!ligne.EstPartition && !ligne.EstCategorie) lignes[ligne.NumeroPointeur] = ligne;
+    }
+    return lignes;
+  }
+  static std::set<uint32_t> Cles(const std::map<uint32_t, TypeSelection>& ALignes) {
+    std::set<uint32_t> cles;
+    for (const auto& [numero, ligne] : ALignes) cles.insert(numero);
+    return cles;
+  }
+
+  TBaseZyvCourante B;
+  TContexteSelection C;
+  FicheFixe F;
+};
+
+TEST_F(CandidatsFicheCours, UnVoeuNEstListeQuApresUnChoix) {
+  F.Reponses[{2, 100}] = {true, Diags({2})};
+  F.Reponses[{3, 100}] = {false, {}};
+  EXPECT_EQ(Cles(Remplir(GS::SelectionProfesseurs)), (std::set<uint32_t>{1})) << "nothing tolerated at start-up";
+  ChoisirUniquementLibres(GS::SelectionProfesseurs);
+  const auto lignes = Remplir(GS::SelectionProfesseurs);
+  EXPECT_EQ(Cles(lignes), (std::set<uint32_t>{1, 2}));
+  EXPECT_TRUE(lignes.at(2).Diagnostics.test(2));
+  EXPECT_TRUE(lignes.at(2).EstLibre && lignes.at(2).EstDispo && lignes.at(2).EstExtrait);
+  EXPECT_EQ(lignes.at(2).ValeurTriRessource, 200);
+}
+
+TEST_F(CandidatsFicheCours, LibrePourTousLesCoursOuCertains) {
+  F.Cours = {100, 101};
+  F.Reponses[{2, 101}] = {false, {}};
+  OptionsGenreSelection(GS::SelectionProfesseurs).TotalementLibre = true;
+  EXPECT_EQ(Cles(Remplir(GS::SelectionProfesseurs)), (std::set<uint32_t>{1, 3}));
+  OptionsGenreSelection(GS::SelectionProfesseurs).TotalementLibre = false;
+  EXPECT_EQ(Cles(Remplir(GS::SelectionProfesseurs)), (std::set<uint32_t>{1, 2, 3}));
+}
+
+TEST_F(CandidatsFicheCours, LesModesDeLaFiche) {
+  struct Cas {
+    const char* Nom;
+    int32_t Mode;
+    std::set<uint32_t> Attendus;
+  };
+  F.Contenues = {1};
+  F.LesRubriques = {{false, G::Professeur, 3, 1}};  // teacher 3 of one occurrence in the course already
+  F.Reponses[{2, 100}] = {false, {}};
+  const Cas cas[] = {
+      {"a list of courses: the per-course test", ModeEditionCoursListe, {1, 3}},
+      {"one course: a rubric of teacher 3", ModeEditionCoursFiche, {1, 2}},
+      {"the sheet's other mode alike", ModeEditionCoursFicheAutre, {1, 2}},
+      {"consultation: the course holds 1", ModeEditionCoursConsultation, {2, 3}},
+      {"another mode: every one", 2, {1, 2, 3}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    F.Mode = c.Mode;
+    EXPECT_EQ(Cles(Remplir(GS::SelectionProfesseurs)), c.Attendus);
+  }
+  OptionsGenreSelection(GS::SelectionProfesseurs).UniquementExtraits = true;
+  F.Mode = 2;
+  F.NonExtraites = {2};
+  EXPECT_EQ(Cles(Remplir(GS::SelectionProfesseurs)), (std::set<uint32_t>{1, 3})) << "the extracted only";
+}
+
+TEST_F(CandidatsFicheCours, LesSalles) {
+  F.Capacites = {{1, 10}, {2, 40}, {3, 10}};
+  F.LibresSalle = {{3, 0}};
+  F.SitesImpossibles = {2};
+  F.Besoins = {{{30}, {}}};
+  auto lignes = Remplir(GS::SelectionSalles);
+  EXPECT_EQ(Cles(lignes), (std::set<uint32_t>{1, 2})) << "a room of no free occurrence has no line";
+  EXPECT_EQ(lignes.at(1).ChampInteger, -1) << "too small for 30";
+  EXPECT_EQ(lignes.at(2).ChampInteger, 1);
+  EXPECT_EQ(lignes.at(2).CouleurPourSite, 255u);
+  EXPECT_EQ(lignes.at(1).CouleurPourSite, 0u);
+  F.Besoins = {{{30}, {0}}};
+  lignes = Remplir(GS::SelectionSalles);
+  EXPECT_EQ(lignes.at(1).ChampInteger, 1) << "another room of the course has no capacity";
+  F.Mode = ModeEditionCoursConsultation;
+  EXPECT_EQ(Remplir(GS::SelectionSalles).at(1).ChampInteger, 0) << "not computed in consultation";
+}
+
+TEST_F(CandidatsFicheCours, UnePartieDansSaClasse) {
+  F.Numeros = {31, 32};
+  C.GenreSelectionCourant = GS::SelectionParties;
+  C.RemplirTableSelection(*B.B, nullptr);
+  std::vector<TypeSelection> lignes;
+  for (uint32_t numero : C.Table().NumerosArticles()) lignes.push_back(C.Table().Get(numero));
+  ASSERT_EQ(lignes.size(), 4u) << "one class line, its partition's line once, then each part's own";
+  const TypeSelection& classe = lignes[0];
+  EXPECT_TRUE(classe.EstClasse && classe.EstExtrait && classe.AvecPartition);
+  EXPECT_EQ(classe.GenrePointeur, G::Classe);
+  EXPECT_EQ(classe.NumeroPointeur, 3u);
+  EXPECT_EQ(classe.ValeurTriRessource, 300);
+  const TypeSelection& partition = lignes[1];
+  EXPECT_TRUE(partition.EstPartition);
+  EXPECT_FALSE(partition.EstExtrait);
+  EXPECT_EQ(partition.Niveau, 1u);
+  EXPECT_EQ(lignes[3].NumeroPointeur, 32u);
+  const TypeSelection& partie = lignes[2];
+  EXPECT_EQ(partie.GenrePointeur, G::PartieDivision);
+  EXPECT_EQ(partie.NumeroPointeur, 31u);
+  EXPECT_FALSE(partie.EstExtrait) << "shown when its class opens";
+  EXPECT_EQ(partie.Niveau, 2u);
+  EXPECT_EQ(partie.ValeurTriRessource, 300) << "under its class";
+  EXPECT_EQ(partie.ValeurTriPartie, 31);
+}
+
+TEST_F(CandidatsFicheCours, LesComposantesDUnGroupe) {
+  F.Numeros = {1, 2, 3, 4, 5};
+  F.PartiesPrises = {21, 31};
+  F.ClassesPrises = {4};
+  F.Reponses[{22, 100}] = {false, {}};
+  F.RangGroupe = 1;
+  F.RangsCalendrier = {{1, 1}, {2, 1}, {3, 1}, {5, 2}};
+  C.GenreSelectionCourant = GS::SelectionComposantes;
+  C.RemplirTableSelection(*B.B, nullptr);
+  std::map<uint32_t, TypeSelection> classes, parties;
+  std::set<uint32_t> partitions;
+  for (uint32_t numero : C.Table().NumerosArticles()) {
+    const TypeSelection l = C.Table().Get(numero);
+    if (l.EstPartition)
+      partitions.insert(l.NumeroPointeur);
+    else if (l.GenrePointeur == G::PartieDivision)
+      parties[l.NumeroPointeur] = l;
+    else
+      classes[l.NumeroPointeur] = l;
+  }
+  EXPECT_EQ(Cles(classes), (std::set<uint32_t>{1, 3}))
+      << "2: every partition full with a part taken; 4 taken; 5 of another calendar";
+  EXPECT_TRUE(classes.at(1).EstLibre && classes.at(1).AvecPartition);
+  EXPECT_FALSE(classes.at(3).EstLibre) << "a part of it taken";
+  EXPECT_TRUE(classes.at(3).AvecPartition && classes.at(3).EstExtrait);
+  EXPECT_EQ(partitions, (std::set<uint32_t>{501, 503}));
+  EXPECT_EQ(Cles(parties), (std::set<uint32_t>{11, 12, 32})) << "the parts not taken";
+  EXPECT_FALSE(parties.at(32).EstExtrait) << "hidden until the class opens";
+  EXPECT_EQ(parties.at(32).Niveau, 2u);
+  EXPECT_EQ(parties.at(32).ValeurTriRessource, 300);
+}
+
+TEST_F(CandidatsFicheCours, LeModeConseilEtLeDiagnostic46) {
+  C.ModeTravail = 6;
+  F.Multiples = {3};
+  F.OccupesEnseignement = {2};
+  F.OccupesConseil = {1};
+  const auto profs = Remplir(GS::SelectionProfesseurs);
+  EXPECT_EQ(Cles(profs), (std::set<uint32_t>{1, 2})) << "a teacher of two occurrences has none";
+  EXPECT_FALSE(profs.at(1).EstDispo) << "a council course occupies him";
+  EXPECT_TRUE(profs.at(2).EstDispo);
+  EXPECT_TRUE(profs.at(2).Diagnostics.test(46));
+  EXPECT_FALSE(profs.at(1).Diagnostics.test(46));
+  EXPECT_EQ(Cles(Remplir(GS::SelectionSalles)), (std::set<uint32_t>{2})) << "a room a council occupies has none";
+}
+
+TEST_F(CandidatsFicheCours, LaLigneAucunEnDernier) {
+  C.SelectionAvecAucun = true;
+  F.Numeros = {101, 102, 103};
+  const uint32_t vide = B->FRequetesRessource->NumeroArticleVideDuGenre(G::Professeur);
+  const auto lignes = Remplir(GS::SelectionProfesseurs);
+  ASSERT_TRUE(lignes.contains(vide));
+  EXPECT_EQ(lignes.at(vide).ValeurTriRessource, 0);
+  EXPECT_EQ(lignes.size(), 4u);
+}
+
+TEST(ListesPeriodesFiche, UnClicAjouteOuEnleveLesSemaines) {
+  TypeListesPeriodesFiche listes;
+  listes.DeuxListes = true;
+  listes.Periodes[0] = {SemainesEssai(1, 10), SemainesEssai(11, 20)};
+  listes.Periodes[1] = {SemainesEssai(1, 20)};
+  listes.SemainesExclues = {TypeDomaine(), SemainesEssai(15, 20)};
+  listes.SemainesCalendrier = {SemainesEssai(1, 44), SemainesEssai(1, 30)};
+  const TypeDomaine annee = SemainesEssai(1, 44);
+  std::array<TypeDomaine, 2> travail{SemainesEssai(1, 5), TypeDomaine()};
+  EXPECT_TRUE(AjouterEnleverPeriodeAuCours(0, listes, annee, annee, travail)) << "row 0: period 1 of calendar 1";
+  EXPECT_EQ(travail[0], SemainesEssai(1, 10)) << "not all there: added";
+  EXPECT_TRUE(AjouterEnleverPeriodeAuCours(0, listes, annee, annee, travail));
+  EXPECT_TRUE(travail[0].EstVide()) << "all there: taken out";
+  EXPECT_TRUE(AjouterEnleverPeriodeAuCours(2, listes, annee, annee, travail)) << "calendar 2 as a whole";
+  EXPECT_EQ(travail[1], SemainesEssai(1, 14) + SemainesEssai(21, 30)) << "less its excluded weeks, cut to its own";
+  EXPECT_FALSE(AjouterEnleverPeriodeAuCours(9, listes, annee, annee, travail)) << "past the lists";
+}
+
+// --- the real engine on the test school ---------------------------------------------------------------
+
+TEST(CandidatsFicheCoursMoteur, UnProfesseurOccupeALaPlaceDuCoursNEstPasListe) {
+  ReinitialiserChoixContraintes();
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);
+  const uint32_t occupe = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Occupé"; });
+  const uint32_t libre = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Libre"; });
+  const uint32_t cours = b.Article(*b->FCours, [&](TypeCours& c) {
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    c.Etat = TypeEtatCours::Pose;
+    c.Place = 2 * TEcoleEssai::PlacesParJour;  // the place of the group's course, weeks A
+    c.Duree = 1;
+    c.Periode = TypeGenrePeriode::SemaineA;
+    c.DomaineCours = c.DomainePotentiel = ecole.SemainesA;
+    c.DansDomaine = true;
+    c.NumeroMatiere = ecole.Matieres[0];
+    c.NumeroCalendrier = ecole.Calendrier1;
+  });
+  // The group's course in the calendar of its class, which the engine reads its weeks through.
+  TypeCours groupe = b->FCours->Get(ecole.CoursGroupe);
+  groupe.NumeroCalendrier = ecole.Calendrier1;
+  b->FCours->ModifierArticle(ecole.CoursGroupe, groupe);
+  b.Relation(cours, G::Professeur, occupe, ecole.SemainesA);
+  CalculerSemainesJumelles(*b.B);  // the weeks the engine processes
+  // The engine's objects as the program builds them for its base: stores, values and course sets.
+  EtatMoteur(*b.B).Construire(*b.B, FabriquesObjetsMoteur);
+  TJeuDeContraintesCours* jeu = JeuDeContraintesCoursDeBase(*b.B, false);
+  ASSERT_NE(jeu, nullptr);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(b.B));
+  editions->SetModeEdition(ModeEditionCoursListe);
+  editions->AjouterCoursALEdition(ecole.CoursGroupe);
+  TFicheCoursSelectionBase fiche(*b.B, editions.get(), jeu);
+  TContexteSelection contexte;
+  contexte.FicheCours = &fiche;
+  contexte.GenreSelectionCourant = GS::SelectionProfesseurs;
+  ChoisirAvecContraintes(b.B, GS::SelectionProfesseurs);
+  OptionsGenreSelection(GS::SelectionProfesseurs).UniquementExtraits = false;
+  contexte.RemplirTableSelection(*b.B, nullptr);
+  std::map<uint32_t, TypeSelection> lignes;
+  for (uint32_t numero : contexte.Table().NumerosArticles()) {
+    const TypeSelection ligne = contexte.Table().Get(numero);
+    lignes[ligne.NumeroPointeur] = ligne;
+  }
+  const TypeReponseCours occupation = fiche.TesterCours(ecole.CoursGroupe, G::Professeur, occupe, ecole.SemainesA);
+  EXPECT_FALSE(occupation.Accepte);
+  EXPECT_FALSE(occupation.Diagnostics.EstVide()) << "the engine's reason";
+  EXPECT_TRUE(fiche.TesterCours(ecole.CoursGroupe, G::Professeur, libre, ecole.SemainesA).Accepte);
+  EXPECT_FALSE(lignes.contains(occupe)) << "busy on weeks A at the course's place";
+  EXPECT_TRUE(lignes.contains(libre));
+  EXPECT_TRUE(lignes.contains(ecole.Profs[2])) << "busy on weeks B only";
+  ASSERT_TRUE(lignes.contains(ecole.Profs[0]));
+  EXPECT_EQ(lignes.at(ecole.Profs[0]).ValeurTriRessource, 150) << "two occurrences";
+  ReinitialiserChoixContraintes();
+  OptionsGenreSelection(GS::SelectionProfesseurs) = OptionsGenreSelectionInitiales(GS::SelectionProfesseurs);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
