@@ -15,8 +15,11 @@
 #include "core/jeux_couleurs.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/arbres_selection.h"
+#include "engine/domain/candidats_fiche_cours.h"
+#include "engine/domain/editions_cours.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/table_selection.h"
+#include "engine/placement/contraintes_cours.h"
 #include "model/params/requetes_visu_cours.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_famille.h"
@@ -297,6 +300,15 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
   FaireSurSelection = nullptr;
   SurReactualiserSelection = nullptr;
   SelectionPourFiche = APourFiche;
+  contexte.FicheCours = nullptr;
+  FFicheCours.reset();
+  FEditionsCours = nullptr;
+  if (APourFiche && base) {
+    GetEditionsCours(FEditionsCours);
+    FFicheCours = std::make_unique<TFicheCoursSelectionBase>(*base, FEditionsCours.get(),
+                                                             JeuDeContraintesCoursDeBase(*base, false));
+    contexte.FicheCours = FFicheCours.get();
+  }
   contexte.RecreerTableSelection();
   GenreEdition = AEdition;
   contexte.SelectionAvecAucun = AAvecAucun;

@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "core/couleurs.h"
+#include "core/interface.h"
 #include "engine/domain/regles_fiche_selection.h"
 #include "kernel/utilisateurs_droits.h"
 #include "ui/controls/dialogs/form_arrondie.h"
@@ -71,6 +72,8 @@ class TNvLabel;
 class TNvSkinRadioButton;
 class TNvbsSkinData;
 class TZyVPanel;
+struct IEditionsCours;
+struct IFicheCoursSelection;
 class TAffichageOptionsTri;
 class TBaseXiZYV;
 class TContexteSelection;
@@ -193,6 +196,10 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   std::vector<uint32_t> RangeesSelectionnees() const;
 
   std::unique_ptr<TAffichageOptionsTri> FMenuTri;
+  // Shown for a course sheet: the answers of its candidates over the base, the course editions and the
+  // engine's course-constraint set of the moment.
+  std::unique_ptr<IFicheCoursSelection> FFicheCours;
+  IPtr<IEditionsCours> FEditionsCours;
   TypeResultatModal FResultat = TypeResultatModal::mrAucun;
   QEventLoop* FBoucle = nullptr;
   bool FDesactivationIgnoree = false;

@@ -11,7 +11,7 @@
 // list losing its options but in the latter; the assignment panel shows the kind's stored choice and
 // stores the operator's; the form made by the skin manager's factory colours the sort panel's bevels
 // from its skin and takes the manager's current skin again at the window-colour event, which it leaves
-// when freed.
+// when freed. Shown for a course sheet, the candidates are those the course does not hold.
 #include "ui/server/fiche_selection.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "core/fichiers.h"
 #include "core/jeux_couleurs.h"
 #include "core/support/dossier_temporaire.h"
+#include "engine/domain/editions_cours.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/table_selection.h"
@@ -164,6 +165,23 @@ TEST_F(FicheSelectionEssai, LeGenre4ListeLesClassesEtLaRechercheEstUneBorneInfer
   EXPECT_EQ(resultat, TypeResultatModal::mrCancel);
   EXPECT_EQ(tapee, (std::vector<uint32_t>{3})) << "the typed text selects the row found";
   EXPECT_TRUE(valider) << "a free class";
+}
+
+TEST_F(FicheSelectionEssai, PourLaFicheDUnCoursLesCandidatsSontCeuxQueLeCoursNATPas) {
+  Classe("6A");
+  const uint32_t prise = Classe("5B");
+  Classe("4C");
+  const uint32_t cours = B.Cours();
+  B.Relation(cours, TypeGenreRessource::Classe, prise);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(B.operator->()));
+  editions->SetModeEdition(ModeEditionCoursConsultation);
+  editions->AjouterCoursALEdition(cours);
+  EnregistrerEditionsCours(editions.get());
+  Fiche->ReInitialiserSelection(GS::SelectionClasses, 0, false, true, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"4C", "6A"})) << "the class the course holds is no candidate";
+  Ouvrir(GS::SelectionClasses);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"4C", "5B", "6A"})) << "without the sheet, every class";
+  EnregistrerEditionsCours(nullptr);
 }
 
 TEST_F(FicheSelectionEssai, CliquerUneAutreFenetreAnnuleLaFenetreDAttenteNon) {
