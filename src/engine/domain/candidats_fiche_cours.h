@@ -97,6 +97,10 @@ struct IFicheCoursSelection {
   virtual uint32_t PartitionDePartie(uint32_t APartie) = 0;
   virtual uint32_t RangPartition(uint32_t APartition) = 0;
 
+  // The classes of the course (the subjects' conformity): in modes 1 and 4 those of the class rubrics and
+  // the classes of the part rubrics; otherwise the classes among each edited course's resources.
+  virtual std::vector<uint32_t> ClassesDuCours() = 0;
+
   // --- the components of a group (kind 7) ---
   // The classes and parts taken: the group's components and the sheet's class rubrics; the parts reached
   // from the group's components and from the part rubrics through their linked resources.
@@ -173,6 +177,7 @@ class TFicheCoursSelectionBase : public IFicheCoursSelection {
   std::vector<uint32_t> PartitionsDeClasse(uint32_t AClasse) override;
   std::vector<uint32_t> PartiesDePartition(uint32_t APartition) override;
   uint32_t RangCalendrierGroupe() override;
+  std::vector<uint32_t> ClassesDuCours() override;
 
   bool AdmisDansSessionConseil(TypeGenreRessource, uint32_t) override { return true; }
   bool OccupeParConseil(TypeGenreRessource AGenre, uint32_t ANumero) override;

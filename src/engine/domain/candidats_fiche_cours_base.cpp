@@ -412,6 +412,29 @@ uint32_t TFicheCoursSelectionBase::RangCalendrierGroupe() {
   return FGroupe != 0 ? RangCalendrier(G::Groupe, FGroupe) : 0;
 }
 
+std::vector<uint32_t> TFicheCoursSelectionBase::ClassesDuCours() {
+  std::vector<uint32_t> classes;
+  auto ajouter = [&](uint32_t AClasse) {
+    if (AClasse != 0 && std::ranges::find(classes, AClasse) == classes.end()) classes.push_back(AClasse);
+  };
+  if (ModeEditionCoursUnSeulDansLaFiche(ModeEdition())) {
+    for (const TypeRubriqueRessource& rubrique : Rubriques()) {
+      if (rubrique.EstMatiere) continue;
+      if (rubrique.Genre == G::Classe) ajouter(rubrique.Numero);
+      if (rubrique.Genre == G::PartieDivision) ajouter(ClasseDePartie(rubrique.Numero));
+    }
+    return classes;
+  }
+  if (!FBase.FRelationCoursRessource) return classes;
+  for (uint32_t cours : CoursEdites())
+    FBase.FRelationCoursRessource->ParcourirRelationsDuCours(
+        cours, G::Classe, 0, 2, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+          ajouter(ARelation.NumeroRessource);
+          return false;
+        });
+  return classes;
+}
+
 bool TFicheCoursSelectionBase::PositionnerEtDemander(G AGenre, uint32_t ANumero, uint8_t AStatuts) {
   TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
   if (!table) return false;

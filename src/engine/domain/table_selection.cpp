@@ -8,6 +8,7 @@
 #include "core/chaine_courte.h"
 #include "engine/domain/arbres_selection.h"
 #include "engine/domain/candidats_fiche_cours.h"
+#include "engine/domain/matieres_selection.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/supports_selection.h"
 #include "kernel/index_xi.h"
@@ -608,6 +609,7 @@ void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* A
   switch (genre) {
     case GS::SelectionPonderation: return RemplirPonderations(*this, ABase);
     case GS::SelectionModalite: return RemplirModalites(*this, ABase);
+    case GS::SelectionMatieres: return RemplirMatieres(*this, ABase, FicheCours, DonneesConformiteMEF);
     case GS::SelectionProfesseurs:
     case GS::SelectionGroupes:
     case GS::SelectionClasses:
@@ -615,12 +617,11 @@ void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* A
     case GS::SelectionSalles:
       if (FicheCours) return RemplirCandidatsFicheCours(*this, ABase, *FicheCours);
       break;
-    // Listed by their own routines, or by the caller (0, 10).
+    // The components of a sheet's group; kinds 0 and 10 listed by their callers.
     case GS::SelectionComposantes:
       if (FicheCours) RemplirCandidatsFicheCours(*this, ABase, *FicheCours);
       return;
     case GS::SelectionSimple:
-    case GS::SelectionMatieres:
     case GS::SelectionRempAbs: return;
     default: break;
   }

@@ -41,6 +41,7 @@ namespace nv {
 
 class TAffichageOptionsTri;
 class TBaseXiZYV;
+struct IDonneesConformiteMEF;
 struct IFicheCoursSelection;
 class TIndexXi;
 
@@ -167,6 +168,10 @@ class TContexteSelection {
   // The form serves a course sheet: what the sheet and the engine answer for its candidates (borrowed;
   // nil: the form serves no sheet).
   IFicheCoursSelection* FicheCours = nullptr;
+  // The subjects' MEF data (borrowed; nil: the base's product data) and "Conformes aux MEF", which keeps
+  // only the conforming subject lines.
+  IDonneesConformiteMEF* DonneesConformiteMEF = nullptr;
+  bool ConformesMEFSeulement = false;
   // True while the classes of the planning are listed: every class counts as free.
   bool IgnorerDiagRessourceLibre() const { return FIgnorerDiagRessourceLibre; }
   // Whether a (work group, tab) is shown (nil: none is).
@@ -239,14 +244,13 @@ class TContexteSelection {
   void RemplirProfesseursDeRencontre(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
   // The table recreated and filled for the current kind, in this order: the weightings (14) and the
-  // modalities (15); for a course sheet (`FicheCours`), the candidates of the kinds 2 to 7
-  // (`RemplirCandidatsFicheCours`); nothing for the kinds whose lists come with their own routines (subjects,
-  // components) nor for 0 and 10, which their callers fill; with the planning open, for a kind of
-  // classes other than the correspondence (11), the classes of the planning; the teachers of the parents'
-  // meeting on its responsibles' or pupils' tab; in the class-councils work mode the classes (every one
-  // on the councils' pupils lists) or the teachers of the council session; otherwise the pole teachers
-  // (12, 13), nothing yet for the class parts (5) and the correspondence, every item of the kind's table
-  // for the others.
+  // modalities (15); the subjects (1, `RemplirMatieres`); for a course sheet (`FicheCours`), the
+  // candidates of the kinds 2 to 7 (`RemplirCandidatsFicheCours`, the components as a class tree); nothing
+  // for the components without a sheet nor for 0 and 10, which their callers fill; with the planning open, for a kind
+  // of classes other than the correspondence (11), the classes of the planning; the teachers of the parents' meeting on
+  // its responsibles' or pupils' tab; in the class-councils work mode the classes (every one on the councils' pupils
+  // lists) or the teachers of the council session; otherwise the pole teachers (12, 13), nothing yet for the class
+  // parts (5) and the correspondence, every item of the kind's table for the others.
   void RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
  private:

@@ -3,16 +3,20 @@
 // one course refusing a candidate, the consultation of a course holding it, the rooms (none too small when
 // another room of the course has no capacity, a room without free occurrence left out, a room on a site
 // out of reach in red), a class part shown inside its class, the extracted resources only, the council
-// work mode with diagnostic 46, the line for no item last; the clicks on the sheet's period lists. Then one
+// work mode with diagnostic 46, the line for no item last; the clicks on the sheet's period lists; the
+// subjects against the MEF of the course's classes (every class without MEF: undefined, none kept with
+// "Conformes aux MEF"; a sheet of one course: a line per election mode, one plain line without). Then one
 // run on the test school with the real course-constraint set: a teacher busy at the course's place is not
 // listed, the free ones are.
 #include "engine/domain/candidats_fiche_cours.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/domain/domaines_evaluation.h"
@@ -20,6 +24,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/etat_moteur.h"
+#include "model/timetable/table_zyv_mef.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -102,6 +107,8 @@ class FicheFixe : public IFicheCoursSelection {
     return {10 * classe + 1, 10 * classe + 2};
   }
   uint32_t RangCalendrierGroupe() override { return RangGroupe; }
+  std::vector<uint32_t> Classes;
+  std::vector<uint32_t> ClassesDuCours() override { return Classes; }
 
   bool AdmisDansSessionConseil(G, uint32_t) override { return true; }
   bool OccupeParConseil(G, uint32_t ANumero) override { return OccupesConseil.contains(ANumero); }
@@ -288,6 +295,66 @@ TEST_F(CandidatsFicheCours, LaLigneAucunEnDernier) {
   ASSERT_TRUE(lignes.contains(vide));
   EXPECT_EQ(lignes.at(vide).ValeurTriRessource, 0);
   EXPECT_EQ(lignes.size(), 4u);
+}
+
+class DonneesFixes : public IDonneesConformiteMEF {
+ public:
+  std::map<uint32_t, std::vector<uint32_t>> MEFs;                    // class -> its MEF
+  std::set<std::tuple<uint32_t, uint32_t, int>> Relations;           // subject, MEF, election mode
+  std::map<uint32_t, std::vector<TypeModaliteDElection>> Modalites;  // subject -> its relations' modes
+  uint32_t MatiereDeClasse(uint32_t AMatiere, uint32_t) override { return AMatiere; }
+  std::vector<uint32_t> MEFsDeClasse(uint32_t AClasse) override { return MEFs[AClasse]; }
+  bool RelationExiste(uint32_t AMatiere, uint32_t AMEF, TypeModaliteDElection AModalite) override {
+    return Relations.contains({AMatiere, AMEF, static_cast<int>(AModalite)});
+  }
+  std::vector<TypeModaliteDElection> ModalitesDeMatiere(uint32_t AMatiere) override { return Modalites[AMatiere]; }
+};
+
+TEST_F(CandidatsFicheCours, LesMatieresEtLeursMEF) {
+  using M = TypeModaliteDElection;
+  using CF = TypeConformiteMEF;
+  auto matiere = [&](const char* ACode) {
+    return B.Article(*B->FMatiere, [&](TypeMatiere& m) {
+      m.Code = ACode;
+      m.Libelle = ACode;
+      m.EstExtraite = true;
+    });
+  };
+  const uint32_t francais = matiere("FR"), maths = matiere("MA");
+  DonneesFixes donnees;
+  C.DonneesConformiteMEF = &donnees;
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(GS::SelectionMatieres);
+  auto lignes = [&] {
+    C.GenreSelectionCourant = GS::SelectionMatieres;
+    C.RemplirTableSelection(*B.B, nullptr);
+    std::vector<std::tuple<uint32_t, CF, uint32_t>> r;
+    for (uint32_t numero : C.Table().NumerosArticles()) {
+      const TypeSelection l = C.Table().Get(numero);
+      r.emplace_back(l.NumeroPointeur, l.ConformeMEF, l.InfoComplementaire1);
+    }
+    std::ranges::sort(r);
+    return r;
+  };
+  options.AvecConformiteMEF = true;
+  F.Classes = {7, 8};
+  donnees.MEFs = {{7, {70}}};
+  donnees.Relations = {{francais, 70, static_cast<int>(M::Obligatoire)}};
+  using L = std::vector<std::tuple<uint32_t, CF, uint32_t>>;
+  EXPECT_EQ(lignes(), (L{{francais, CF::cfIndefinie, 0}, {maths, CF::cfIndefinie, 0}}))
+      << "class 8 has no MEF: nothing conforms, the lines undefined";
+  donnees.MEFs[8] = {70};
+  EXPECT_EQ(lignes(), (L{{francais, CF::cfConforme, 2}, {maths, CF::cfNonConforme, 0}}));
+  C.ConformesMEFSeulement = true;
+  EXPECT_EQ(lignes(), (L{{francais, CF::cfConforme, 2}})) << "only the conforming";
+  C.ConformesMEFSeulement = false;
+
+  options.AvecConformiteMEF = false;
+  F.Mode = ModeEditionCoursFiche;
+  B.Article(*B->FMEF, [](TypeMEF&) {});
+  donnees.Modalites = {{francais, {M::Facultative, M::Obligatoire, M::Facultative}}};
+  EXPECT_EQ(lignes(), (L{{francais, CF::cfIndefinie, 2}, {francais, CF::cfIndefinie, 3}, {maths, CF::cfIndefinie, 0}}))
+      << "a line per election mode of the relations; a subject without one plain line";
+  options = OptionsGenreSelectionInitiales(GS::SelectionMatieres);
 }
 
 TEST(ListesPeriodesFiche, UnClicAjouteOuEnleveLesSemaines) {
