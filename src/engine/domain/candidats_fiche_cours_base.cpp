@@ -11,6 +11,7 @@
 #include "engine/placement/contraintes_cours.h"
 #include "kernel/index_xi.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/params/requetes_cours.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_professeur.h"
@@ -129,12 +130,10 @@ bool TFicheCoursSelectionBase::CoursContientRessource(G AGenre, uint32_t ANumero
 }
 
 TypeDomaine TFicheCoursSelectionBase::DomaineRessource(G, uint32_t) {
-  // The edited courses' weeks: those of the only one, else every week.
+  // The treatment weeks of the only edited course, else every week.
   const std::vector<uint32_t> cours = CoursEdites();
-  if (cours.size() == 1 && FBase.FCours) {
-    const TypeCours* fiche = FBase.FCours->Contenu(cours.front());
-    if (fiche) return fiche->DomainePotentiel.EstVide() ? fiche->DomaineCours : fiche->DomainePotentiel;
-  }
+  if (cours.size() == 1 && FBase.FRequetesCours)
+    return FBase.FRequetesCours->DomaineTraitementCoursNumero(cours.front(), TypeDomaine::DomainePlein(), false, false);
   return TypeDomaine::DomainePlein();
 }
 

@@ -42,6 +42,7 @@
 #include "ui/display/etat_affichage.h"
 #include "ui/display/moteur_affichage.h"
 #include "ui/server/selection_correspondance.h"
+#include "ui/server/panneau_choix_contraintes.h"
 
 namespace nv {
 
@@ -54,6 +55,7 @@ constexpr int32_t HauteurPanelTri = 17;
 constexpr int32_t HauteurPanelBoutons = 26;
 constexpr int32_t LargeurColonneSelection = 200;
 constexpr int32_t LargeurPanelAffectation = 170;
+constexpr int32_t LargeurChoixContraintes = 220;
 
 // The process's form.
 QPointer<TFicheSelection> GFicheSelection;
@@ -99,21 +101,7 @@ TFicheSelection::TFicheSelection(QWidget* AOwner, TMulticastEventsManager* AEven
   SetFermer(true);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   QWidget* client = Client();
-  CheckBoxExtrait = new TNvSkinCheckBox(client);
-  CheckBoxExtrait->setObjectName("CheckBoxExtrait");
-  CheckBoxExtrait->hide();
-  CheckBoxExtrait->OnClick = [this](QObject*) {
-    OptionsGenreSelection(Contexte().GenreSelectionCourant).UniquementExtraits = CheckBoxExtrait->Checked();
-    ReAfficherSelection();
-  };
-  cbClassesSansConseil = new TNvSkinCheckBox(client);
-  cbClassesSansConseil->setObjectName("cbClassesSansConseil");
-  cbClassesSansConseil->SetCaption("Uniquement les classes sans conseil");
-  cbClassesSansConseil->hide();
-  cbClassesSansConseil->OnClick = [this](QObject*) {
-    Contexte().UniquementClassesSansConseil = cbClassesSansConseil->Checked();
-    ReAfficherSelection();
-  };
+  CreerControlesDuHaut(client);
   PanelListe = new QWidget(client);
   PanelListe->setObjectName("PanelListe");
   PanelTri = new TZyVPanel(PanelListe);
@@ -255,6 +243,29 @@ void TFicheSelection::RBSelectionMouseUp() {
   options.AffecterSelection = true;
 }
 
+void TFicheSelection::CreerControlesDuHaut(QWidget* AClient) {
+  CheckBoxExtrait = new TNvSkinCheckBox(AClient);
+  CheckBoxExtrait->setObjectName("CheckBoxExtrait");
+  CheckBoxExtrait->hide();
+  CheckBoxExtrait->OnClick = [this](QObject*) {
+    OptionsGenreSelection(Contexte().GenreSelectionCourant).UniquementExtraits = CheckBoxExtrait->Checked();
+    ReAfficherSelection();
+  };
+  cbClassesSansConseil = new TNvSkinCheckBox(AClient);
+  cbClassesSansConseil->setObjectName("cbClassesSansConseil");
+  cbClassesSansConseil->SetCaption("Uniquement les classes sans conseil");
+  cbClassesSansConseil->hide();
+  cbClassesSansConseil->OnClick = [this](QObject*) {
+    Contexte().UniquementClassesSansConseil = cbClassesSansConseil->Checked();
+    ReAfficherSelection();
+  };
+  PanelChoixContraintes = new TPanneauChoixContraintes(AClient);
+  PanelChoixContraintes->SurChangement = [this] {
+    ReAfficherSelection();
+    CalculTailleFenetre(false);
+  };
+}
+
 TFicheSelection* TFicheSelection::GetFicheSelectionFromListe(QObject* ASender) {
   for (QObject* o = ASender; o; o = o->parent())
     // varies: the list's callbacks hand any of its parts, among the forms' other widgets.
@@ -331,6 +342,10 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
     ListeSelection->setEnabled(true);
   }
   if (LabelExportTambrix) LabelExportTambrix->setVisible(AGenre == GS::SelectionExportTambrix);
+  if (FFicheCours)
+    PanelChoixContraintes->Preparer(base, AGenre);
+  else
+    PanelChoixContraintes->hide();
   if (AGenre != GS::SelectionSimple) RemplirSousPatience();
   DisposerControles();
   ListeSelection->DeselectionnerLignes();
@@ -463,6 +478,7 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
       if (w && w->isVisibleTo(this)) hauteur += w->height();
     if (LabelExportTambrix && LabelExportTambrix->isVisibleTo(this))
       hauteur += LabelExportTambrix->heightForWidth(std::max(ListeSelection->LargeurTotale(), 100));
+    hauteur += PanelChoixContraintes->Hauteur();
     hauteur += HauteurPanelBoutons + 4;
     QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* ecran = principale ? principale->screen() : screen();
@@ -479,6 +495,7 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
   if (CheckBoxExtrait->isVisibleTo(this)) largeur = std::max(largeur, 130);
   if (PanelCheckBoxAffectation->isVisibleTo(this)) largeur = std::max(largeur, LargeurPanelAffectation);
   if (cbClassesSansConseil->isVisibleTo(this)) largeur = std::max(largeur, cbClassesSansConseil->sizeHint().width());
+  if (PanelChoixContraintes->isVisibleTo(this)) largeur = std::max(largeur, LargeurChoixContraintes);
   SetClientWidth(largeur);
   DisposerControles();
 }
@@ -491,6 +508,10 @@ void TFicheSelection::DisposerControles() {
     if (!c->isVisibleTo(this)) continue;
     c->setGeometry(0, y, l, c->height());
     y += c->height();
+  }
+  if (PanelChoixContraintes->isVisibleTo(this)) {
+    PanelChoixContraintes->setGeometry(0, y, l, PanelChoixContraintes->Hauteur());
+    y += PanelChoixContraintes->Hauteur();
   }
   if (PanelCheckBoxAffectation->isVisibleTo(this)) {
     // The title on its line, the two choices side by side under it.
@@ -566,7 +587,20 @@ void TFicheSelection::DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat)
   } else {
     texte = contexte.LibelleDeLigne(BaseSelection(), ligne);
   }
-  DessinerTexte(*canvas, ARect.adjusted(3 + 10 * static_cast<int32_t>(ligne.Niveau), 0, -2, 0), texte,
+  // A candidate's diagnostics: a mark of each row's legend colour at the cell's right.
+  int32_t marques = 0;
+  if (ligne.Diagnostics.any())
+    for (const TypeDescriptionLigneContrainte& d : LignesContraintes()) {
+      const TypeDiagnostics groupe = GroupeDeLigne(d.Ligne, d.Ligne == TypeLigneContrainte::Voeux ? -1 : d.Tag);
+      bool touche = d.Ligne == TypeLigneContrainte::Voeux && ligne.Diagnostics.test(2);
+      for (size_t n = 0; n < ligne.Diagnostics.size() && !touche; ++n)
+        touche = ligne.Diagnostics.test(n) && groupe.Contient(static_cast<TypeDiagnostic>(n));
+      if (!touche) continue;
+      ++marques;
+      const QRect marque(ARect.right() - 2 - 9 * marques, ARect.center().y() - 3, 7, 7);
+      canvas->fillRect(marque, CouleurQt(CouleurLegende(d.Ligne)));
+    }
+  DessinerTexte(*canvas, ARect.adjusted(3 + 10 * static_cast<int32_t>(ligne.Niveau), 0, -2 - 9 * marques, 0), texte,
                 DT_LEFT | DT_VCENTER);
 }
 

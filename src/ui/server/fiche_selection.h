@@ -72,6 +72,7 @@ class TNvLabel;
 class TNvSkinRadioButton;
 class TNvbsSkinData;
 class TZyVPanel;
+class TPanneauChoixContraintes;
 struct IEditionsCours;
 struct IFicheCoursSelection;
 class TAffichageOptionsTri;
@@ -158,6 +159,8 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   TNvSkinCheckBox* CheckBoxExtrait;
   // "Uniquement les classes sans conseil": kind 4 on the councils' tab, under the extract check box.
   TNvSkinCheckBox* cbClassesSansConseil;
+  // The constraint choice, shown for a course sheet's candidates (kinds 2 to 7).
+  TPanneauChoixContraintes* PanelChoixContraintes;
   QWidget* PanelCheckBoxAffectation;
   TNvLabel* LabelTitreAffectation;
   TNvSkinRadioButton *RBTout, *RBSelection;
@@ -178,6 +181,8 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   void resizeEvent(QResizeEvent* AEvenement) override;
 
  private:
+  // The extract check box, the classes' council filter and the constraint choice, above the list.
+  void CreerControlesDuHaut(QWidget* AClient);
   TContexteSelection& Contexte() const;
   TBaseXiZYV& BaseSelection() const;
   bool DroitDuGenreAccorde() const;

@@ -11,7 +11,9 @@
 // list losing its options but in the latter; the assignment panel shows the kind's stored choice and
 // stores the operator's; the form made by the skin manager's factory colours the sort panel's bevels
 // from its skin and takes the manager's current skin again at the window-colour event, which it leaves
-// when freed. Shown for a course sheet, the candidates are those the course does not hold.
+// when freed. Shown for a course sheet, the candidates are those the course does not hold, and the
+// constraint choice shows, its rows unfolding with "Avec les contraintes ci-dessous :", a row unticked
+// taking its diagnostics out of the tolerated set.
 #include "ui/server/fiche_selection.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include "core/fichiers.h"
 #include "core/jeux_couleurs.h"
 #include "core/support/dossier_temporaire.h"
+#include "engine/domain/choix_contraintes.h"
 #include "engine/domain/editions_cours.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/support/base_zyv_courante.h"
@@ -47,6 +50,7 @@
 #include "ui/controls/support/application_qt.h"
 #include "ui/controls/support/skin_essai.h"
 #include "ui/display/etat_affichage.h"
+#include "ui/server/panneau_choix_contraintes.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -182,6 +186,49 @@ TEST_F(FicheSelectionEssai, PourLaFicheDUnCoursLesCandidatsSontCeuxQueLeCoursNAT
   Ouvrir(GS::SelectionClasses);
   EXPECT_EQ(Noms(), (std::vector<std::string>{"4C", "5B", "6A"})) << "without the sheet, every class";
   EnregistrerEditionsCours(nullptr);
+}
+
+TEST_F(FicheSelectionEssai, LeChoixDesContraintesPourLaFicheDUnCours) {
+  ReinitialiserChoixContraintes();
+  TEcoleEssai ecole(B);
+  // A course to place in the first calendar, of none of the school's teachers.
+  const uint32_t cours = B.Cours();
+  TypeCours semaines = B->FCours->Get(cours);
+  semaines.StatutCours = TypeStatutCours::EnseignementNormal;
+  semaines.DomaineCours = semaines.DomainePotentiel = ecole.SemainesAnnee;
+  semaines.NumeroCalendrier = ecole.Calendrier1;
+  B->FCours->ModifierArticle(cours, semaines);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(B.operator->()));
+  editions->AjouterCoursALEdition(cours);
+  EnregistrerEditionsCours(editions.get());
+  OptionsGenreSelection(GS::SelectionProfesseurs).UniquementExtraits = false;
+  Fiche->ReInitialiserSelection(GS::SelectionProfesseurs, 0, false, true, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  TPanneauChoixContraintes& panneau = *Fiche->PanelChoixContraintes;
+  ASSERT_TRUE(panneau.isVisibleTo(Fiche.get())) << "shown for a course sheet";
+  EXPECT_TRUE(panneau.RBSansContraintes->Checked()) << "nothing tolerated at start-up";
+  EXPECT_FALSE(panneau.PanelContraintesDetaillees->isVisibleTo(&panneau));
+  EXPECT_EQ(panneau.Hauteur(), 36);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"Prof 1", "Prof 2", "Prof 3"})) << "candidates without diagnostic";
+
+  panneau.RBAvecContraintes->SetChecked(true);
+  EXPECT_EQ(ContraintesAcceptees(GS::SelectionProfesseurs), DiagnosticsSignificatifs(B.B, GS::SelectionProfesseurs));
+  const TypeDispositionContraintes disposition = DisposerLignesContraintes(B.B, GS::SelectionProfesseurs);
+  EXPECT_TRUE(panneau.PanelContraintesDetaillees->isVisibleTo(&panneau));
+  EXPECT_EQ(panneau.Hauteur(), 36 + disposition.HauteurPanel);
+  int32_t montrees = 0;
+  for (TNvSkinCheckBox* c : panneau.CheckBoxes) montrees += c->isVisibleTo(&panneau) ? 1 : 0;
+  EXPECT_EQ(montrees, static_cast<int32_t>(disposition.Lignes.size()));
+  TNvSkinCheckBox* mh = panneau.CheckBoxes[static_cast<size_t>(TypeLigneContrainte::MaximumHoraire)];
+  EXPECT_TRUE(mh->Checked());
+  mh->SetChecked(false);
+  EXPECT_FALSE(ContraintesAcceptees(GS::SelectionProfesseurs).Contient(static_cast<TypeDiagnostic>(4)))
+      << "the row's group left the tolerated set";
+
+  Ouvrir(GS::SelectionProfesseurs);
+  EXPECT_FALSE(panneau.isVisibleTo(Fiche.get())) << "not for a plain list";
+  EnregistrerEditionsCours(nullptr);
+  OptionsGenreSelection(GS::SelectionProfesseurs) = OptionsGenreSelectionInitiales(GS::SelectionProfesseurs);
+  ReinitialiserChoixContraintes();
 }
 
 TEST_F(FicheSelectionEssai, CliquerUneAutreFenetreAnnuleLaFenetreDAttenteNon) {
