@@ -383,6 +383,14 @@ TEST(CandidatsFicheCoursMoteur, UnProfesseurOccupeALaPlaceDuCoursNEstPasListe) {
   TEcoleEssai ecole(b);
   const uint32_t occupe = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Occupé"; });
   const uint32_t libre = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Libre"; });
+  const uint32_t souple = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Souple"; });
+  b.Article(*b->FDisponibilite, [&](TypeDisponibilite& d) {
+    d.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+    d.NumeroArticle = souple;
+    d.GenreDisponibilite = TypeGenreDisponibilite::GD_IndisponibiliteSouple;
+    d.PlaceDebut = d.PlaceFin = 2 * TEcoleEssai::PlacesParJour;
+    d.DomaineDisponibilite = ecole.SemainesAnnee;
+  });
   const uint32_t cours = b.Article(*b->FCours, [&](TypeCours& c) {
     c.StatutCours = TypeStatutCours::EnseignementNormal;
     c.Etat = TypeEtatCours::Pose;
@@ -428,6 +436,14 @@ TEST(CandidatsFicheCoursMoteur, UnProfesseurOccupeALaPlaceDuCoursNEstPasListe) {
   EXPECT_TRUE(lignes.contains(ecole.Profs[2])) << "busy on weeks B only";
   ASSERT_TRUE(lignes.contains(ecole.Profs[0]));
   EXPECT_EQ(lignes.at(ecole.Profs[0]).ValeurTriRessource, 150) << "two occurrences";
+  ASSERT_TRUE(lignes.contains(souple)) << "its optional unavailability tolerated";
+  EXPECT_TRUE(lignes.at(souple).Diagnostics.test(static_cast<size_t>(TypeDiagnostic::DiagIndisponibiliteSoupleProf)));
+  ChoisirUniquementLibres(GS::SelectionProfesseurs);
+  contexte.RemplirTableSelection(*b.B, nullptr);
+  bool listee = false;
+  for (uint32_t numero : contexte.Table().NumerosArticles())
+    listee |= contexte.Table().Get(numero).NumeroPointeur == souple;
+  EXPECT_FALSE(listee) << "only the free ones";
   ReinitialiserChoixContraintes();
   OptionsGenreSelection(GS::SelectionProfesseurs) = OptionsGenreSelectionInitiales(GS::SelectionProfesseurs);
 }

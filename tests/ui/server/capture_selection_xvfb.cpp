@@ -3,7 +3,10 @@
 // the first calendar selected from inside the form's loop, its picture taken as the screen shows it and
 // kept beside the test program (selection.png): both title rows in the list's title colour, the
 // selected row in its palette's selection colour and the other class's row not, the form at the right of
-// the rectangle it was shown for, 12 pixels above its top, on that rectangle's screen.
+// the rectangle it was shown for, 12 pixels above its top, on that rectangle's screen. Then the form shown
+// for the course sheet of the school's group course, for teachers, with the real course-constraint set
+// and "Avec les contraintes ci-dessous :": its constraint rows above the list and the mark of an optional
+// unavailability on the row of the teacher who has one at the course's place (selection_fiche_cours.png).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,11 +14,17 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "engine/domain/choix_contraintes.h"
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/editions_cours.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/table_selection.h"
+#include "engine/placement/etat_moteur.h"
+#include "ui/controls/skinned/nv_check_box.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/server/fiche_selection.h"
+#include "ui/server/panneau_choix_contraintes.h"
 
 using namespace nv;
 
@@ -75,6 +84,69 @@ TEST(CaptureEcran, FicheSelectionDeuxCalendriers) {
   QScreen* ecran = QGuiApplication::screenAt(QPoint(rect.Gauche, rect.Haut));
   ASSERT_NE(ecran, nullptr);
   EXPECT_TRUE(ecran->geometry().contains(cadre)) << "on the rectangle's screen";
+}
+
+TEST(CaptureEcran, FicheSelectionPourLaFicheDUnCours) {
+  test::AssurerApplicationQt();
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by capture_ecran.sh on its Xvfb display";
+  ReinitialiserChoixContraintes();
+  test::TBaseZyvCourante base;
+  test::TEcoleEssai ecole(base);
+  const uint32_t souple = base.Article(*base->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Souple"; });
+  base.Article(*base->FDisponibilite, [&](TypeDisponibilite& d) {
+    d.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+    d.NumeroArticle = souple;
+    d.GenreDisponibilite = TypeGenreDisponibilite::GD_IndisponibiliteSouple;
+    d.PlaceDebut = d.PlaceFin = 2 * test::TEcoleEssai::PlacesParJour;  // the group course's place
+    d.DomaineDisponibilite = ecole.SemainesAnnee;
+  });
+  TypeCours groupe = base->FCours->Get(ecole.CoursGroupe);
+  groupe.NumeroCalendrier = ecole.Calendrier1;
+  base->FCours->ModifierArticle(ecole.CoursGroupe, groupe);
+  CalculerSemainesJumelles(*base.B);
+  EtatMoteur(*base.B).Construire(*base.B, FabriquesObjetsMoteur);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(base.B));
+  editions->AjouterCoursALEdition(ecole.CoursGroupe);
+  EnregistrerEditionsCours(editions.get());
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(TypeGenreSelection::SelectionProfesseurs);
+  options.UniquementExtraits = false;
+  OublierPremierAffichageSelection();
+  TFicheSelection fiche;
+  fiche.Base = base.operator->();
+  fiche.ReInitialiserSelection(TypeGenreSelection::SelectionProfesseurs, 0, false, true, false, TypeDroitDe::DE_Voir,
+                               TypeDroitQuoi{});
+  fiche.PanelChoixContraintes->RBAvecContraintes->SetChecked(true);
+  uint32_t rangeeSouple = 0;
+  for (uint32_t r = 1; r <= ContexteSelection().NombreLignesAffichees(); ++r)
+    if (ContexteSelection().AllerALigne(r) && ContexteSelection().Table().ArticleCourant().NumeroPointeur == souple)
+      rangeeSouple = r;
+  ASSERT_NE(rangeeSouple, 0u) << "the optional unavailability tolerated";
+  QImage capture;
+  QRect panneau;
+  QTimer::singleShot(0, [&] {
+    capture = test::CaptureFenetreMontree(fiche);
+    panneau = QRect(fiche.PanelChoixContraintes->PanelContraintesDetaillees->mapTo(&fiche, QPoint(0, 0)),
+                    fiche.PanelChoixContraintes->PanelContraintesDetaillees->size());
+    fiche.BoutonAnnulerClick();
+  });
+  fiche.Afficher({60, 100, 180, 124}, ContexteSelection().NombreLignesAffichees());
+  EnregistrerEditionsCours(nullptr);
+  options = OptionsGenreSelectionInitiales(TypeGenreSelection::SelectionProfesseurs);
+  ReinitialiserChoixContraintes();
+  ASSERT_FALSE(capture.isNull());
+  EXPECT_TRUE(capture.save(QCoreApplication::applicationDirPath() + "/selection_fiche_cours.png", "PNG"));
+  EXPECT_GT(panneau.height(), 0) << "the detailed rows shown";
+  EXPECT_TRUE(capture.rect().contains(panneau));
+  // The rows' captions written in the panel.
+  int ecrits = 0;
+  const TColor fond = test::CouleurAu(capture, panneau.right() - 2, panneau.bottom() - 2);
+  for (int y = panneau.top() + 1; y < panneau.bottom(); ++y)
+    for (int x = panneau.left() + 1; x < panneau.left() + 120; ++x) ecrits += test::CouleurAu(capture, x, y) != fond;
+  EXPECT_GT(ecrits, 100) << "the constraint rows";
+  const QRect r = fiche.RectangleRangee(rangeeSouple);
+  EXPECT_EQ(test::CouleurAu(capture, r.right() - 8, r.center().y()),
+            ColorToRGB(CouleurLegende(TypeLigneContrainte::IndisponibiliteSouple)))
+      << "the mark of the optional unavailability";
 }
 
 }  // namespace
