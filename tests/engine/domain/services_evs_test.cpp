@@ -3,8 +3,9 @@
 // without alternation (rows only in the PROSEC export, or the alternation their namesakes give, which
 // then count as processed); one row per distinct service (two courses of one service share it, a
 // course differing in one key field gets its own: a table of cases); fathers, councils, courses of two
-// teachers or without class or group left out; each course's row number afterwards; the establishment
-// filter; the durations a row and its group add up; the table freed and made again.
+// teachers or without class or group left out; a subject of no national subject giving subject 0; each course's row
+// number afterwards; the establishment filter; the durations a row and its group add up; the table freed and made
+// again.
 #include "engine/domain/services_evs.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,20 @@ TEST_F(ServicesEVS, FathersAndOtherStatusesAreLeftAndCoursesWithoutAServiceClear
   EXPECT_EQ(Ligne(fils).NumeroProfesseur, prof);
   EXPECT_EQ(Ligne(sansProf).NumeroProfesseur, 0u);
   EXPECT_EQ(Lignes(), 2u);
+}
+
+TEST_F(ServicesEVS, ASubjectOfNoNationalSubjectGivesARowOfSubjectZero) {
+  uint32_t matiereGEP = 0;
+  const uint32_t liee = MatiereLiee(matiereGEP);
+  const uint32_t seule = Matiere();
+  const uint32_t prof = Prof();
+  const uint32_t classe = Classe();
+  const uint32_t nationale = Cours(prof, G::Classe, classe, [&](TypeCours& c) { c.NumeroMatiere = liee; });
+  const uint32_t sans = Cours(prof, G::Classe, classe, [&](TypeCours& c) { c.NumeroMatiere = seule; });
+  Remplir();
+  EXPECT_EQ(Ligne(nationale).NumeroMatiere, matiereGEP);
+  ASSERT_NE(Service(sans), 0u);
+  EXPECT_EQ(Ligne(sans).NumeroMatiere, 0u);
 }
 
 TEST_F(ServicesEVS, AMultiEstablishmentBaseTakesOnlyTheCoursesOfTheCurrentEstablishment) {
