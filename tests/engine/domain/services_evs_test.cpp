@@ -3,9 +3,9 @@
 // without alternation (rows only in the PROSEC export, or the alternation their namesakes give, which
 // then count as processed); one row per distinct service (two courses of one service share it, a
 // course differing in one key field gets its own: a table of cases); fathers, councils, courses of two
-// teachers or without class or group left out; a subject of no national subject giving subject 0; each course's row
-// number afterwards; the establishment filter; the durations a row and its group add up; the table freed and made
-// again.
+// teachers or without class or group left out; a subject of no national subject giving subject 0; each
+// course's row number afterwards; the establishment filter; the durations a row and its group add up;
+// the table freed and made again.
 #include "engine/domain/services_evs.h"
 
 #include <gtest/gtest.h>
