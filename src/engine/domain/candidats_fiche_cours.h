@@ -164,7 +164,9 @@ class TFicheCoursSelectionBase : public IFicheCoursSelection {
   uint32_t RangNom(TypeGenreRessource AGenre, uint32_t ANumero) override;
   uint32_t RangCalendrier(TypeGenreRessource AGenre, uint32_t ANumero) override;
   bool CalendrierAccepte(TypeGenreRessource AGenre, uint32_t ANumero) override;
-  bool SiteImpossible(uint32_t) override { return false; }
+  // With sites active: in mode 0, a site the engine's set finds impossible for an edited course; in modes
+  // 1 and 4, a room rubric of the course on another site.
+  bool SiteImpossible(uint32_t ASalle) override;
   uint32_t Capacite(uint32_t ASalle) override;
   std::vector<TypeBesoinSalleCours> BesoinsSalle() override;
   uint32_t OccurrencesLibresSalle(uint32_t ASalle) override;

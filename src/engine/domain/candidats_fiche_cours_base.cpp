@@ -11,6 +11,7 @@
 #include "engine/placement/contraintes_cours.h"
 #include "kernel/index_xi.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/params/parametres_configuration.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
@@ -291,6 +292,31 @@ bool TFicheCoursSelectionBase::CalendrierAccepte(G AGenre, uint32_t ANumero) {
   if (!fiche || fiche->NumeroCalendrier == 0 || !FBase.FRequetesRessource) return true;
   const uint32_t calendrier = FBase.FRequetesRessource->NumeroCalendrier(AGenre, ANumero);
   return calendrier == 0 || calendrier == fiche->NumeroCalendrier;
+}
+
+bool TFicheCoursSelectionBase::SiteImpossible(uint32_t ASalle) {
+  if (!FBase.FParametresSite || FBase.FParametresSite->GenreActivation() == TypeGenreActivation::Aucune) return false;
+  auto site = [&](uint32_t ANumero) {
+    const auto* salle = FBase.FSalle ? FBase.FSalle->Contenu(ANumero) : nullptr;
+    return salle ? salle->NumeroSite : 0u;
+  };
+  const uint32_t sien = site(ASalle);
+  if (sien == 0) return false;
+  if (ModeEditionCoursUnSeulDansLaFiche(ModeEdition())) {
+    for (const TypeRubriqueRessource& rubrique : Rubriques())
+      if (!rubrique.EstMatiere && rubrique.Genre == G::Salle && rubrique.Numero != 0 &&
+          !(FRemplacee.Genre == G::Salle && FRemplacee.Numero == rubrique.Numero) && site(rubrique.Numero) != 0 &&
+          site(rubrique.Numero) != sien)
+        return true;
+    return false;
+  }
+  if (ModeEdition() != ModeEditionCoursListe || !FJeu || !FBase.FCours) return false;
+  for (uint32_t cours : CoursEdites()) {
+    TSauvegardeCourants courants{FBase.FCours};
+    if (!FBase.FCours->AccederParNumero(cours)) continue;
+    if (!FJeu->SitesImpossiblesPourCoursCourant({sien}, true, true, TypeDomaine::DomainePlein()).empty()) return true;
+  }
+  return false;
 }
 
 uint32_t TFicheCoursSelectionBase::Capacite(uint32_t ASalle) {

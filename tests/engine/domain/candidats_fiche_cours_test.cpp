@@ -24,6 +24,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/etat_moteur.h"
+#include "model/params/parametres_configuration.h"
 #include "model/timetable/table_zyv_mef.h"
 
 namespace nv::test {
@@ -446,6 +447,41 @@ TEST(CandidatsFicheCoursMoteur, UnProfesseurOccupeALaPlaceDuCoursNEstPasListe) {
   EXPECT_FALSE(listee) << "only the free ones";
   ReinitialiserChoixContraintes();
   OptionsGenreSelection(GS::SelectionProfesseurs) = OptionsGenreSelectionInitiales(GS::SelectionProfesseurs);
+}
+
+TEST(CandidatsFicheCoursMoteur, UneSalleDUnSiteQueLeCoursNePeutAtteindreEstEnRouge) {
+  ReinitialiserChoixContraintes();
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);
+  b->FParametresSite->SetGenreActivation(TypeGenreActivation::ToutMoment);
+  TypeCours groupe = b->FCours->Get(ecole.CoursGroupe);
+  groupe.NumeroCalendrier = ecole.Calendrier1;
+  b->FCours->ModifierArticle(ecole.CoursGroupe, groupe);
+  CalculerSemainesJumelles(*b.B);
+  EtatMoteur(*b.B).Construire(*b.B, FabriquesObjetsMoteur);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(b.B));
+  editions->AjouterCoursALEdition(ecole.CoursGroupe);
+  TFicheCoursSelectionBase fiche(*b.B, editions.get(), JeuDeContraintesCoursDeBase(*b.B, false));
+  // The group course holds a room of the main site: the annex is out of its reach.
+  EXPECT_TRUE(fiche.SiteImpossible(ecole.SallesSimples[4]));
+  EXPECT_FALSE(fiche.SiteImpossible(ecole.SallesSimples[1]));
+  TContexteSelection contexte;
+  contexte.FicheCours = &fiche;
+  contexte.GenreSelectionCourant = GS::SelectionSalles;
+  ChoisirAvecContraintes(b.B, GS::SelectionSalles);
+  OptionsGenreSelection(GS::SelectionSalles).UniquementExtraits = false;
+  contexte.RemplirTableSelection(*b.B, nullptr);
+  std::map<uint32_t, TypeSelection> lignes;
+  for (uint32_t numero : contexte.Table().NumerosArticles()) {
+    const TypeSelection ligne = contexte.Table().Get(numero);
+    lignes[ligne.NumeroPointeur] = ligne;
+  }
+  ASSERT_TRUE(lignes.contains(ecole.SallesSimples[4]));
+  EXPECT_EQ(lignes.at(ecole.SallesSimples[4]).CouleurPourSite, 255u);
+  ASSERT_TRUE(lignes.contains(ecole.SallesSimples[1])) << "busy on weeks B only";
+  EXPECT_EQ(lignes.at(ecole.SallesSimples[1]).CouleurPourSite, 0u);
+  OptionsGenreSelection(GS::SelectionSalles) = OptionsGenreSelectionInitiales(GS::SelectionSalles);
+  ReinitialiserChoixContraintes();
 }
 
 }  // namespace NV_FICHIER
