@@ -8,6 +8,7 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/predicats_cours_ressource.h"
 #include "engine/domain/supports_selection.h"
+#include "engine/placement/analyseur_superposition.h"
 #include "engine/placement/contraintes_cours.h"
 #include "kernel/index_xi.h"
 #include "kernel/xi_client_serveur.h"
@@ -360,19 +361,37 @@ std::vector<TypeBesoinSalleCours> TFicheCoursSelectionBase::BesoinsSalle() {
 
 uint32_t TFicheCoursSelectionBase::OccurrencesLibresSalle(uint32_t ASalle) {
   const uint32_t occurrences = NombreOccurrences(G::Salle, ASalle);
-  if (occurrences < 2 || ModeEdition() != ModeEditionCoursListe || !FBase.FRequetesRessource || !FBase.FCours)
-    return occurrences < 2 ? 1 : occurrences;
+  if (occurrences < 2 || !FBase.FRequetesRessource || !FBase.FCours) return 1;
+  const bool remplaceeDansLeGroupe =
+      FRemplacee.Genre == G::Salle && FRemplacee.Numero != 0 &&
+      Contient(FBase.FRequetesRessource->ListeRessourcesLiees(G::Salle, ASalle, false, false, false, true), G::Salle,
+               FRemplacee.Numero);
+  const int32_t mode = ModeEdition();
+  if (ModeEditionCoursUnSeulDansLaFiche(mode)) {
+    uint32_t dansRubriques = 0;
+    for (const TypeRubriqueRessource& rubrique : Rubriques())
+      if (!rubrique.EstMatiere && rubrique.Genre == G::Salle && rubrique.Numero == ASalle)
+        dansRubriques = std::max(dansRubriques, rubrique.NombreCoursAssocies);
+    return OccurrencesLibresSalleFiche(occurrences, dansRubriques,
+                                       FRemplacee.Genre == G::Salle && FRemplacee.Numero == ASalle, 0);
+  }
+  if (mode != ModeEditionCoursListe) return occurrences;
+  TypeEnsembleStatut normaux{TypeStatutCours::EnseignementNormal};
+  TAnalyseurSuperposition analyseur(FBase, normaux);
   std::vector<TypeOccurrencesCours> cours;
   for (uint32_t numero : CoursEdites()) {
     const TypeCours* fiche = FBase.FCours->Contenu(numero);
     if (!fiche) continue;
     TypeOccurrencesCours c;
-    c.Place = false;  // the overlap analyser's count of placed courses is the engine's, not asked here
-    c.Necessaires = FBase.FRequetesRessource->NombreDOccurencesNecessairesPourCoursNumero(
-        G::Salle, ASalle, numero, TypeDomaine::DomainePlein(), false);
+    c.Place = EstPlace(fiche->Etat);
+    if (c.Place)
+      c.LibresAnalyseur = analyseur.GetNbOccurrencesLibres(numero, ASalle, fiche->DomaineCours, false);
+    else
+      c.Necessaires = FBase.FRequetesRessource->NombreDOccurencesNecessairesPourCoursNumero(
+          G::Salle, ASalle, numero, TypeDomaine::DomainePlein(), false);
     cours.push_back(c);
   }
-  return OccurrencesLibresSalleMode0(occurrences, cours, false);
+  return OccurrencesLibresSalleMode0(occurrences, cours, remplaceeDansLeGroupe);
 }
 
 uint32_t TFicheCoursSelectionBase::ClasseDePartie(uint32_t APartie) { return Liens().ClasseDePartie(APartie); }

@@ -449,7 +449,7 @@ TEST(CandidatsFicheCoursMoteur, UnProfesseurOccupeALaPlaceDuCoursNEstPasListe) {
   OptionsGenreSelection(GS::SelectionProfesseurs) = OptionsGenreSelectionInitiales(GS::SelectionProfesseurs);
 }
 
-TEST(CandidatsFicheCoursMoteur, UneSalleDUnSiteQueLeCoursNePeutAtteindreEstEnRouge) {
+TEST(CandidatsFicheCoursMoteur, LesSallesLeurSiteEtLeursOccurrencesLibres) {
   ReinitialiserChoixContraintes();
   TBaseZyvCourante b;
   TEcoleEssai ecole(b);
@@ -480,6 +480,9 @@ TEST(CandidatsFicheCoursMoteur, UneSalleDUnSiteQueLeCoursNePeutAtteindreEstEnRou
   EXPECT_EQ(lignes.at(ecole.SallesSimples[4]).CouleurPourSite, 255u);
   ASSERT_TRUE(lignes.contains(ecole.SallesSimples[1])) << "busy on weeks B only";
   EXPECT_EQ(lignes.at(ecole.SallesSimples[1]).CouleurPourSite, 0u);
+  ASSERT_TRUE(lignes.contains(ecole.Salle3));
+  EXPECT_EQ(lignes.at(ecole.Salle3).NbOccurencesLibres, 2u)
+      << "the overlap analyser: of its three, the one the course's own room inside it takes";
   OptionsGenreSelection(GS::SelectionSalles) = OptionsGenreSelectionInitiales(GS::SelectionSalles);
   ReinitialiserChoixContraintes();
 }
