@@ -619,6 +619,41 @@ void LireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double
   if (!texte.empty()) AValeur = ReelOuErreur(texte);
 }
 
+std::string ChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp) {
+  std::string valeur;
+  LireChaineDBase(AFichier, ANomChamp, valeur, true);
+  return valeur;
+}
+
+double NombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp) {
+  double valeur = 0;
+  LireNombreDBase(AFichier, ANomChamp, valeur);
+  return valeur;
+}
+
+TDateTime DateDBase(TFichierDBase& AFichier, std::string_view ANomChamp) {
+  TDateTime valeur = 0;
+  LireDateDBase(AFichier, ANomChamp, valeur);
+  return valeur;
+}
+
+uint32_t EntierDBase(TFichierDBase& AFichier, std::string_view ANomChamp) {
+  const std::string texte = RogneDBase(ChaineDBase(AFichier, ANomChamp));
+  uint32_t valeur = 0;
+  for (char c : texte) {
+    if (c < '0' || c > '9' || valeur > 429496728u)
+      throw EConvertError("'" + texte + "' n'est pas une valeur entière correcte");
+    valeur = valeur * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return valeur;
+}
+
+std::string RogneDBase(const std::string& ATexte) {
+  const size_t debut = ATexte.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
+}
+
 void EcrireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::string_view AValeur,
                        bool AAConversion) {
   if (TInfoChampDBase* champ = AFichier.GetChampDuNomDeType(ANomChamp, DBCHAINE))

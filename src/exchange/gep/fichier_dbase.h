@@ -255,6 +255,14 @@ void LireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::s
 // EConvertError for a text that is not a date "yyyymmdd" or not a number with '.'.
 void LireDateDBase(TFichierDBase& AFichier, std::string_view ANomChamp, TDateTime& AValeur);
 void LireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double& AValeur);
+// The same, as values: the text (converted), the number and the date of a field, "" / 0 when it does not exist.
+std::string ChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp);
+double NombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp);
+TDateTime DateDBase(TFichierDBase& AFichier, std::string_view ANomChamp);
+// The whole number a text field holds, blanks trimmed (0 when empty); EConvertError for anything else.
+uint32_t EntierDBase(TFichierDBase& AFichier, std::string_view ANomChamp);
+// A field's text without its leading and trailing blanks (spaces only).
+std::string RogneDBase(const std::string& ATexte);
 void EcrireChaineDBase(TFichierDBase& AFichier, std::string_view ANomChamp, std::string_view AValeur,
                        bool AAConversion);
 void EcrireNombreDBase(TFichierDBase& AFichier, std::string_view ANomChamp, double AValeur);

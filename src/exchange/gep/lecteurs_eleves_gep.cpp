@@ -42,28 +42,13 @@ using A = TypeGenreAnnee;
 
 TBaseXiZYV& Base() { return BaseXiZYVCourante(); }
 
-std::string Chaine(TFichierDBase& F, std::string_view AChamp) {
-  std::string valeur;
-  LireChaineDBase(F, AChamp, valeur, true);
-  return valeur;
-}
-TDateTime Date(TFichierDBase& F, std::string_view AChamp) {
-  TDateTime valeur = 0;
-  LireDateDBase(F, AChamp, valeur);
-  return valeur;
-}
-std::string Rogne(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
-}
 std::string RogneADroite(const std::string& ATexte) {
   const size_t fin = ATexte.find_last_not_of(' ');
   return fin == std::string::npos ? std::string() : ATexte.substr(0, fin + 1);
 }
 // The whole number a text holds; false for an empty text or anything else.
 bool EntierDe(const std::string& ATexte, uint32_t& AValeur) {
-  const std::string texte = Rogne(ATexte);
+  const std::string texte = RogneDBase(ATexte);
   AValeur = 0;
   if (texte.empty()) return false;
   for (char c : texte) {
@@ -87,16 +72,16 @@ TResponsableLu LireResponsable(TFichierDBase& F, const char* ANom, const char* A
                                const char* AAdresse2, const char* ACodePostal, const char* AVille) {
   TResponsableLu r;
   Base().FResponsableGEP->InitialiserArticle(r.Article);
-  const std::string nom = Chaine(F, ANom);
+  const std::string nom = ChaineDBase(F, ANom);
   if (nom.empty()) return r;
   TypeResponsableGEP& a = r.Article;
-  a.Nom = TypeChaineCourte20(Rogne(nom));
-  a.Prenoms = TypeChaineCourte25(Rogne(Chaine(F, APrenom)));
+  a.Nom = TypeChaineCourte20(RogneDBase(nom));
+  a.Prenoms = TypeChaineCourte25(RogneDBase(ChaineDBase(F, APrenom)));
   r.NomComplet = std::string(a.Nom) + " " + std::string(a.Prenoms);
-  a.Adresse1 = TypeChaineCourte32(Rogne(Chaine(F, AAdresse).substr(0, 32)));
-  if (AAdresse2) a.Adresse2 = TypeChaineCourte32(RogneADroite(Chaine(F, AAdresse2).substr(0, 32)));
-  a.CodePostal = TypeChaineCourte5(Chaine(F, ACodePostal));
-  a.Ville = TypeChaineCourte50(Chaine(F, AVille));
+  a.Adresse1 = TypeChaineCourte32(RogneDBase(ChaineDBase(F, AAdresse).substr(0, 32)));
+  if (AAdresse2) a.Adresse2 = TypeChaineCourte32(RogneADroite(ChaineDBase(F, AAdresse2).substr(0, 32)));
+  a.CodePostal = TypeChaineCourte5(ChaineDBase(F, ACodePostal));
+  a.Ville = TypeChaineCourte50(ChaineDBase(F, AVille));
   return r;
 }
 
@@ -178,7 +163,7 @@ void LierResponsables(TFichierDBase& F, uint32_t AFamille) {
   const uint32_t responsables[2] = {famille.NumeroResponsableGEP1, famille.NumeroResponsableGEP2};
   for (int i = 0; i < 2; ++i) {
     if (!responsables[i]) continue;
-    const uint32_t civilite = CiviliteDeCode(Chaine(F, ChampsLienResponsables[i]));
+    const uint32_t civilite = CiviliteDeCode(ChaineDBase(F, ChampsLienResponsables[i]));
     AppelGarde<IServiceResponsableGEP>(
         base, [&](IServiceResponsableGEP& S) { S.ModifierCivilite(responsables[i], civilite); });
   }
@@ -226,7 +211,7 @@ void ConvertirOptionsEleve(TFichierDBase& F, uint32_t AEleve) {
   AppelGardeTableau<S>(base, anciennes, [&](S& s) { return s.SupprimerTableau(anciennes, O::OOT_ContinuerSiErreur); });
   const uint32_t etablissement = NumeroEtablissementCourant(base);
   for (uint32_t i = 1; i <= 12; ++i) {
-    const std::string code = Chaine(F, "ELEOPT" + std::to_string(i)).substr(0, 6);
+    const std::string code = ChaineDBase(F, "ELEOPT" + std::to_string(i)).substr(0, 6);
     if (code.empty()) break;
     if (!ChercherMatiereGEPParEtablissementEtCode(etablissement, code)) continue;
     const uint32_t matiere = base.FMatiereGEP->NumArticleCourant();
@@ -275,7 +260,7 @@ uint32_t CiviliteDeCode(const std::string& ACode) {
   TXiCivilite* civilites = leg::Base().FCivilite;
   if (!civilites) return 0;
   using C = TypeOrigineCreationCivilite;
-  const std::string code = leg::Rogne(ACode);
+  const std::string code = RogneDBase(ACode);
   if (code == "0") return civilites->NumeroArticleDOrigineCreationSaufUtilisateur(C::OCC_Pre_MonsieurMadame);
   if (code == "1") return civilites->NumeroArticleDOrigineCreationSaufUtilisateur(C::OCC_Pre_Monsieur);
   if (code == "2") return civilites->NumeroArticleDOrigineCreationSaufUtilisateur(C::OCC_Pre_Madame);
@@ -336,16 +321,16 @@ bool ConvertirF_ERE(TContexteLecteurGEP&, TFichierDBase& F) {
   leg::TResponsableLu r1 = leg::LireResponsable(F, "ERENOM", "EREPRE", "EREADR", "EREADRS", "ERECLD", "ERELCOM");
   leg::TResponsableLu r2 = leg::LireResponsable(F, "EREANOM", "EREAPRE", "EREAADR", nullptr, "EREACLD", "EREALCOM");
   for (int k = 1; k <= 3; ++k) {
-    const std::string nom = leg::Chaine(F, "ERENP" + std::to_string(k));
+    const std::string nom = ChaineDBase(F, "ERENP" + std::to_string(k));
     leg::TResponsableLu* r = r1.AUnNom() && leg::EgauxLocale(nom, r1.NomComplet)   ? &r1
                              : r2.AUnNom() && leg::EgauxLocale(nom, r2.NomComplet) ? &r2
                                                                                    : nullptr;
     if (!r) continue;
-    r->Article.Telephone = TypeChaineCourte20(leg::Chaine(F, "EREPP" + std::to_string(k)));
-    r->Article.TelephonePortable = TypeChaineCourte20(leg::Chaine(F, "EREEP" + std::to_string(k)));
+    r->Article.Telephone = TypeChaineCourte20(ChaineDBase(F, "EREPP" + std::to_string(k)));
+    r->Article.TelephonePortable = TypeChaineCourte20(ChaineDBase(F, "EREEP" + std::to_string(k)));
   }
   uint32_t famille = 0;
-  if (!leg::EntierDe(leg::Chaine(F, "ERENO"), famille) || famille == 0) return false;
+  if (!leg::EntierDe(ChaineDBase(F, "ERENO"), famille) || famille == 0) return false;
   using S = IServiceResponsablesEleveGEP;
   const uint32_t creee =
       AppelGardeCreation<S>(base, *base.FResponsablesEleveGEP, [&](S& s, uint32_t& ACree) { s.Creer(famille, ACree); });
@@ -370,41 +355,41 @@ bool ConvertirF_ERE(TContexteLecteurGEP&, TFichierDBase& F) {
 
 bool ConvertirF_ELE(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = leg::Base();
-  if (!base.FEleveGEP || leg::Date(F, "ELEDSE") != 0) return false;
+  if (!base.FEleveGEP || DateDBase(F, "ELEDSE") != 0) return false;
   TypeEleveGEP e;
   base.FEleveGEP->InitialiserArticle(e);
-  const std::string numero = leg::Chaine(F, "ELENOET");
+  const std::string numero = ChaineDBase(F, "ELENOET");
   if (numero.empty()) return false;
   e.NumeroDansEtablissement = TypeChaineCourte11(numero);
-  const std::string nom = leg::Rogne(leg::Chaine(F, "ELENOM"));
-  const std::string prenom = leg::Rogne(leg::Chaine(F, "ELEPRE"));
+  const std::string nom = RogneDBase(ChaineDBase(F, "ELENOM"));
+  const std::string prenom = RogneDBase(ChaineDBase(F, "ELEPRE"));
   if (nom.empty() || prenom.empty()) return false;
   e.Nom = TypeChaineCourte25(nom);
   e.Prenom = TypeChaineCourte25(prenom);
-  e.NumeroNational = TypeChaineCourte16(leg::Chaine(F, "ELENONAT"));
-  e.InfoNaissance.Date = leg::Date(F, "ELEDATNAIS");
+  e.NumeroNational = TypeChaineCourte16(ChaineDBase(F, "ELENONAT"));
+  e.InfoNaissance.Date = DateDBase(F, "ELEDATNAIS");
   if (e.InfoNaissance.Date == 0) return false;
-  e.InfoNaissance.Sexe = leg::Chaine(F, "ELESEXE") == "F";
-  if (TrouverOuCreerVille(TypeChaineCourte30(leg::Chaine(F, "ELELNAIS")),
-                          TypeChaineCourte3(leg::Chaine(F, "ELEDEPNAIS"))) &&
+  e.InfoNaissance.Sexe = ChaineDBase(F, "ELESEXE") == "F";
+  if (TrouverOuCreerVille(TypeChaineCourte30(ChaineDBase(F, "ELELNAIS")),
+                          TypeChaineCourte3(ChaineDBase(F, "ELEDEPNAIS"))) &&
       base.FVille)
     e.InfoNaissance.NumeroVilleNaissance = base.FVille->NumArticleCourant();
-  const std::string nationalite = leg::Chaine(F, "ELENAT").substr(0, 3);
+  const std::string nationalite = ChaineDBase(F, "ELENAT").substr(0, 3);
   if (!nationalite.empty())
     if (const uint32_t pays = leg::PaysDeCode(nationalite)) {
       e.InfoNaissance.NumeroPaysNat = pays;
       e.InfoNaissance.NumeroPaysNaissance = pays;
     }
   TypeInfoAnnee& annee = e.InfosAnnees[TypeGenreAnnee::IA_EnCours];
-  annee.Redoublant = leg::Chaine(F, "ELEDOUBL") == "O";
-  const std::string division = leg::RogneADroite(leg::Chaine(F, "DIVCOD"));
+  annee.Redoublant = ChaineDBase(F, "ELEDOUBL") == "O";
+  const std::string division = leg::RogneADroite(ChaineDBase(F, "DIVCOD"));
   if (!division.empty()) e.NumeroDivision = leg::DivisionDeCode(division);
-  const std::string mef = leg::Chaine(F, "MEFLCF").substr(0, 6);
+  const std::string mef = ChaineDBase(F, "MEFLCF").substr(0, 6);
   if (!mef.empty() && base.FMEFGEP)
     annee.NumeroMEF = base.FMEFGEP->NumeroArticleDeMEFsGEPParCodeEtCode2(
-        TypeChaineCourte6(mef), TypeChaineCourte5(leg::Chaine(F, "MEFLCM").substr(0, 5)));
-  annee.NumeroRegimeEleve = leg::RegimeDeCode(leg::Chaine(F, "ELEREG"));
-  const std::string famille = leg::Rogne(leg::Chaine(F, "ERENO"));
+        TypeChaineCourte6(mef), TypeChaineCourte5(ChaineDBase(F, "MEFLCM").substr(0, 5)));
+  annee.NumeroRegimeEleve = leg::RegimeDeCode(ChaineDBase(F, "ELEREG"));
+  const std::string famille = RogneDBase(ChaineDBase(F, "ERENO"));
   uint32_t numeroFamille = 0;
   if (!famille.empty() && famille != "0" && leg::EntierDe(famille, numeroFamille) && base.FResponsablesEleveGEP) {
     TXiResponsablesEleveGEP& familles = *base.FResponsablesEleveGEP;
@@ -438,16 +423,16 @@ bool ConvertirF_ELE(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirF_EAG(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = leg::Base();
-  const std::string texte = leg::Rogne(leg::Chaine(F, "ELENOET"));
+  const std::string texte = RogneDBase(ChaineDBase(F, "ELENOET"));
   uint32_t numero = 0;
   if (!texte.empty() && !leg::EntierDe(texte, numero))
     throw EConvertError("'" + texte + "' n'est pas une valeur entière correcte");
-  const std::string groupe = leg::RogneADroite(leg::Chaine(F, "GROCOD"));
+  const std::string groupe = leg::RogneADroite(ChaineDBase(F, "GROCOD"));
   if (numero == 0 || groupe.empty() || !base.FEleveGEP || !base.FRelationGroupeEleveGEP) return false;
   TXiEleveGEP& eleves = *base.FEleveGEP;
   uint32_t eleve = 0;
   for (uint32_t n : eleves.NumerosArticles())
-    if (leg::Rogne(std::string(eleves.Get(n).NumeroDansEtablissement)) == texte) {
+    if (RogneDBase(std::string(eleves.Get(n).NumeroDansEtablissement)) == texte) {
       eleve = n;
       break;
     }

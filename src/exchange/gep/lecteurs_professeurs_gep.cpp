@@ -34,37 +34,6 @@ namespace lecteurs_professeurs_gep_detail {
 
 TBaseXiZYV& Base() { return BaseXiZYVCourante(); }
 
-std::string Chaine(TFichierDBase& F, std::string_view AChamp) {
-  std::string valeur;
-  LireChaineDBase(F, AChamp, valeur, true);
-  return valeur;
-}
-TDateTime Date(TFichierDBase& F, std::string_view AChamp) {
-  TDateTime valeur = 0;
-  LireDateDBase(F, AChamp, valeur);
-  return valeur;
-}
-double Nombre(TFichierDBase& F, std::string_view AChamp) {
-  double valeur = 0;
-  LireNombreDBase(F, AChamp, valeur);
-  return valeur;
-}
-std::string Rogne(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
-}
-// The whole number a text field holds (0 when empty); EConvertError for anything else.
-uint32_t Entier(TFichierDBase& F, std::string_view AChamp) {
-  const std::string texte = Rogne(Chaine(F, AChamp));
-  uint32_t valeur = 0;
-  for (char c : texte) {
-    if (c < '0' || c > '9' || valeur > 429496728u)
-      throw EConvertError("'" + texte + "' n'est pas une valeur entière correcte");
-    valeur = valeur * 10 + static_cast<uint32_t>(c - '0');
-  }
-  return valeur;
-}
 std::string MajusculesAsciiDe(const std::string& ATexte) {
   return MajusculesAscii(ConvertirSelonEncodage(ATexte, *EncodageDepuisPageDeCode(20127)));
 }
@@ -105,7 +74,7 @@ uint32_t ProfesseurGEP(TFichierDBase& F) {
   TBaseXiZYV& base = Base();
   if (!base.FProfesseurGEP) return 0;
   return base.FProfesseurGEP->NumeroArticleDEtablissementEtNumeroIndividu(NumeroEtablissementCourant(base),
-                                                                          TypeChaineCourte10(Chaine(F, "NUMIND")));
+                                                                          TypeChaineCourte10(ChaineDBase(F, "NUMIND")));
 }
 
 }  // namespace lecteurs_professeurs_gep_detail
@@ -118,10 +87,10 @@ bool ConvertirF_TSA(TContexteLecteurGEP&, TFichierDBase& F) {
   if (!base.FAHE) return false;
   TypeAHE ahe;
   base.FAHE->InitialiserArticle(ahe);
-  ahe.Code = TypeChaineCourte4(lpg::Chaine(F, "VSERCO"));
-  ahe.Libelle = TypeChaineCourte10(lpg::MajusculesAsciiDe(lpg::Chaine(F, "VSERLC")));
-  ahe.LibelleLong = TypeChaineCourte40(lpg::MajusculesAsciiDe(lpg::Chaine(F, "VSERLL")));
-  if (lpg::Chaine(F, "VSETYP").empty()) ahe.Genre = TypeGenreAHE::Academie;
+  ahe.Code = TypeChaineCourte4(ChaineDBase(F, "VSERCO"));
+  ahe.Libelle = TypeChaineCourte10(lpg::MajusculesAsciiDe(ChaineDBase(F, "VSERLC")));
+  ahe.LibelleLong = TypeChaineCourte40(lpg::MajusculesAsciiDe(ChaineDBase(F, "VSERLL")));
+  if (ChaineDBase(F, "VSETYP").empty()) ahe.Genre = TypeGenreAHE::Academie;
   ahe.DepuisGEP = true;
   if (base.FAHE->NumeroArticleDeCodeEtLibelle(ahe.Code, ahe.Libelle)) return false;
   AppelGardeCreation<IServiceAHE>(base, *base.FAHE,
@@ -131,10 +100,10 @@ bool ConvertirF_TSA(TContexteLecteurGEP&, TFichierDBase& F) {
 
 bool ConvertirF_TGR(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
-  if (!t || lpg::Rogne(lpg::Chaine(F, "GRADCO")).empty()) return false;
+  if (!t || RogneDBase(ChaineDBase(F, "GRADCO")).empty()) return false;
   TypeGradeProfTemp grade;
-  grade.Code = lpg::Entier(F, "GRADCO");
-  const std::string libelle = lpg::Chaine(F, "GRADLC");
+  grade.Code = EntierDBase(F, "GRADCO");
+  const std::string libelle = ChaineDBase(F, "GRADLC");
   grade.Libelle = TChaineCourte<25>(libelle);
   lpg::Stocker(t->GradeProfTemp, grade);
   lpg::LibelleOuCree<IServiceGrade>(lpg::Base().FGrade, libelle);
@@ -144,11 +113,11 @@ bool ConvertirF_TGR(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirF_TMO(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
   if (!t) return false;
-  const std::string libelle = lpg::Chaine(F, "MOSELC");
+  const std::string libelle = ChaineDBase(F, "MOSELC");
   lpg::LibelleOuCree<IServiceModaliteService>(lpg::Base().FModaliteService, libelle);
   TypeModaliteServiceTemp modalite;
   modalite.Libelle = TChaineCourte<25>(libelle);
-  modalite.Code = TChaineCourte<2>(lpg::Chaine(F, "MOSECO"));
+  modalite.Code = TChaineCourte<2>(ChaineDBase(F, "MOSECO"));
   lpg::Stocker(t->ModaliteServiceTemp, modalite);
   return false;
 }
@@ -156,11 +125,11 @@ bool ConvertirF_TMO(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirF_TMA(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
   if (!t) return false;
-  const std::string libelle = lpg::Chaine(F, "AFMILC");
+  const std::string libelle = ChaineDBase(F, "AFMILC");
   lpg::LibelleOuCree<IServiceModaliteAffectation>(lpg::Base().FModaliteAffectation, libelle);
   TypeModaliteAffectationTemp modalite;
   modalite.Libelle = TChaineCourte<25>(libelle);
-  modalite.Code = TChaineCourte<6>(lpg::Chaine(F, "AFMICO"));
+  modalite.Code = TChaineCourte<6>(ChaineDBase(F, "AFMICO"));
   lpg::Stocker(t->ModaliteAffectationTemp, modalite);
   return false;
 }
@@ -169,13 +138,13 @@ bool ConvertirF_TFC(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
   if (!t) return false;
   TBaseXiZYV& base = lpg::Base();
-  const std::string libelle = lpg::Chaine(F, "FONCLC");
+  const std::string libelle = ChaineDBase(F, "FONCLC");
   if (base.FFonctionProf && !lpg::DeLibelle(base.FFonctionProf, libelle))
     AppelGardeCreation<IServiceFonctionProf>(base, *base.FFonctionProf, [&](IServiceFonctionProf& S, uint32_t& ACree) {
       S.Creer(TypeOrigineCreationFonctionProf::OCFP_Utilisateur, libelle, ACree);
     });
   TypeFonctionTemp fonction;
-  fonction.Code = TChaineCourte<4>(lpg::Chaine(F, "FONCCO"));
+  fonction.Code = TChaineCourte<4>(ChaineDBase(F, "FONCCO"));
   fonction.Libelle = TChaineCourte<16>(libelle);
   lpg::Stocker(t->FonctionTemp, fonction);
   return false;
@@ -184,12 +153,12 @@ bool ConvertirF_TFC(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirF_SAF(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
   if (!t) return false;
-  const std::string nature = lpg::Chaine(F, "NSAFCO");
+  const std::string nature = ChaineDBase(F, "NSAFCO");
   lpg::LibelleOuCree<IServiceNatureSupport>(lpg::Base().FNatureSupport, nature);
   TypeSupportTemp support;
   support.Libelle = 3;  // no occupation known yet
   support.Nature = TChaineCourte<25>(nature);
-  support.Numero = lpg::Entier(F, "SAFNUM");
+  support.Numero = EntierDBase(F, "SAFNUM");
   lpg::Stocker(t->SupportTemp, support);
   return false;
 }
@@ -197,10 +166,10 @@ bool ConvertirF_SAF(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirF_OCC(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
   if (!t) return false;
-  const uint32_t numero = lpg::Entier(F, "SAFNUM");
-  const std::string genre = lpg::Chaine(F, "OCCTYP");
-  const TypeDuree apport = lpg::Heures(lpg::Nombre(F, "OCCQS"));
-  const TDateTime date = lpg::Date(F, "OCCDF");
+  const uint32_t numero = EntierDBase(F, "SAFNUM");
+  const std::string genre = ChaineDBase(F, "OCCTYP");
+  const TypeDuree apport = lpg::Heures(NombreDBase(F, "OCCQS"));
+  const TDateTime date = DateDBase(F, "OCCDF");
   const auto libelle = static_cast<uint8_t>(TypeSupportDeChaine(genre));
   if (const uint32_t n = lpg::Premier(
           t->SupportTemp, [&](const TypeSupportTemp& s) { return s.Numero == numero && s.DateSupport < date; })) {
@@ -224,14 +193,14 @@ bool ConvertirF_OCC(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirF_ECH(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
   if (!t) return false;
-  const uint32_t agent = lpg::Entier(F, "NUMAGT");
-  const TDateTime date = lpg::Date(F, "ECAIDD");
+  const uint32_t agent = EntierDBase(F, "NUMAGT");
+  const TDateTime date = DateDBase(F, "ECAIDD");
   if (const uint32_t n =
           lpg::Premier(t->EchelonTemp, [&](const TypeEchelonTemp& e) { return e.NumAgent == agent && e.Date < date; }))
     t->EchelonTemp->DetruireArticle(n);
   TypeEchelonTemp echelon;
   echelon.NumAgent = agent;
-  echelon.Libelle = lpg::Entier(F, "ECHENR");
+  echelon.Libelle = EntierDBase(F, "ECHENR");
   echelon.Date = date;
   lpg::Stocker(t->EchelonTemp, echelon);
   return false;
@@ -239,9 +208,9 @@ bool ConvertirF_ECH(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirF_NTE(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
-  if (!t || lpg::Rogne(lpg::Chaine(F, "NOTECO")) != "9") return false;
-  const uint32_t agent = lpg::Entier(F, "NUMAGT");
-  const TDateTime date = lpg::Date(F, "NOTDAT");
+  if (!t || RogneDBase(ChaineDBase(F, "NOTECO")) != "9") return false;
+  const uint32_t agent = EntierDBase(F, "NUMAGT");
+  const TDateTime date = DateDBase(F, "NOTDAT");
   if (const uint32_t n = lpg::Premier(t->DateInspectionTemp, [&](const TypeDateInspectionTemp& d) {
         return d.NumAgent == agent && d.Date < date;
       })) {
@@ -260,13 +229,13 @@ bool ConvertirF_NTE(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirF_MSE(TContexteLecteurGEP& C, TFichierDBase& F) {
   TTablesTemporairesGEP* t = lpg::Tables(C);
   if (!t) return false;
-  const uint32_t agent = lpg::Entier(F, "NUMAGT");
-  const TDateTime date = lpg::Date(F, "MSERDF");
+  const uint32_t agent = EntierDBase(F, "NUMAGT");
+  const TDateTime date = DateDBase(F, "MSERDF");
   if (const uint32_t n = lpg::Premier(
           t->RelatModaliteServiceAgentTemp,
           [&](const TypeRelatModaliteServiceAgentTemp& r) { return r.NumAgent == agent && r.Date < date; }))
     t->RelatModaliteServiceAgentTemp->DetruireArticle(n);
-  const std::string code = lpg::Chaine(F, "MOSECO");
+  const std::string code = ChaineDBase(F, "MOSECO");
   TypeRelatModaliteServiceAgentTemp relation;
   relation.Date = date;
   relation.NumAgent = agent;
@@ -286,19 +255,19 @@ bool ConvertirF_WIND(TContexteLecteurGEP& C, TFichierDBase& F) {
   if (!professeur) return false;
   TypeInfosProfTemp infos;
   infos.NumeroProfGEP = professeur;
-  infos.NomJeuneFille = TChaineCourte<30>(lpg::Chaine(F, "AINOMN"));
+  infos.NomJeuneFille = TChaineCourte<30>(ChaineDBase(F, "AINOMN"));
   infos.Adresse1 =
-      TChaineCourte<32>(lpg::Chaine(F, "AIADNO") + " " + lpg::Chaine(F, "AIADNV") + " " + lpg::Chaine(F, "AIADDV"));
-  infos.CodePostal = TChaineCourte<5>(lpg::Chaine(F, "AIADCP"));
-  if (TrouverOuCreerVille(TypeChaineCourte30(lpg::Chaine(F, "AIADBD")), TypeChaineCourte3(std::string())) &&
+      TChaineCourte<32>(ChaineDBase(F, "AIADNO") + " " + ChaineDBase(F, "AIADNV") + " " + ChaineDBase(F, "AIADDV"));
+  infos.CodePostal = TChaineCourte<5>(ChaineDBase(F, "AIADCP"));
+  if (TrouverOuCreerVille(TypeChaineCourte30(ChaineDBase(F, "AIADBD")), TypeChaineCourte3(std::string())) &&
       base.FVille)
     infos.Numeroville = base.FVille->NumArticleCourant();
-  infos.Tel1 = TChaineCourte<20>(lpg::Chaine(F, "AITELE"));
-  const std::string fonction = lpg::Chaine(F, "FONCCO");
+  infos.Tel1 = TChaineCourte<20>(ChaineDBase(F, "AITELE"));
+  const std::string fonction = ChaineDBase(F, "FONCCO");
   if (const uint32_t n =
           lpg::Premier(t->FonctionTemp, [&](const TypeFonctionTemp& f) { return f.Code.VersChaine() == fonction; }))
     infos.NumeroFonction = lpg::DeLibelle(base.FFonctionProf, t->FonctionTemp->Get(n).Libelle.VersChaine());
-  const std::string discipline = lpg::Chaine(F, "DISCCO").substr(0, 5);
+  const std::string discipline = ChaineDBase(F, "DISCCO").substr(0, 5);
   if (!discipline.empty() && base.FDisciplineGEP) {
     uint32_t n = base.FDisciplineGEP->NumeroArticleDeNom(TypeChaineCourte5(discipline));
     if (!n)
@@ -306,9 +275,9 @@ bool ConvertirF_WIND(TContexteLecteurGEP& C, TFichierDBase& F) {
           base, *base.FDisciplineGEP, [&](IServiceDisciplineGEP& S, uint32_t& ACree) { S.Creer(discipline, ACree); });
     if (n) infos.NomDisciplineGEP = TChaineCourte<8>(std::string(base.FDisciplineGEP->Get(n).Nom));
   }
-  if (!lpg::Rogne(lpg::Chaine(F, "GRADCO")).empty()) infos.CodeGrade = lpg::Entier(F, "GRADCO");
-  if (!lpg::Rogne(lpg::Chaine(F, "NUMAGT")).empty()) {
-    const uint32_t agent = lpg::Entier(F, "NUMAGT");
+  if (!RogneDBase(ChaineDBase(F, "GRADCO")).empty()) infos.CodeGrade = EntierDBase(F, "GRADCO");
+  if (!RogneDBase(ChaineDBase(F, "NUMAGT")).empty()) {
+    const uint32_t agent = EntierDBase(F, "NUMAGT");
     if (const uint32_t n = lpg::Premier(t->EchelonTemp, [&](const TypeEchelonTemp& e) { return e.NumAgent == agent; }))
       infos.NumeroEchelon = t->EchelonTemp->Get(n).Libelle;
     if (const uint32_t n =
@@ -321,8 +290,8 @@ bool ConvertirF_WIND(TContexteLecteurGEP& C, TFichierDBase& F) {
           lpg::DeLibelle(base.FModaliteService, t->RelatModaliteServiceAgentTemp->Get(n).Libelle.VersChaine());
   }
   bool support = false;
-  if (!lpg::Rogne(lpg::Chaine(F, "SAFNUM")).empty()) {
-    const uint32_t numero = lpg::Entier(F, "SAFNUM");
+  if (!RogneDBase(ChaineDBase(F, "SAFNUM")).empty()) {
+    const uint32_t numero = EntierDBase(F, "SAFNUM");
     if (const uint32_t n = lpg::Premier(t->SupportTemp, [&](const TypeSupportTemp& s) { return s.Numero == numero; })) {
       const TypeSupportTemp s = t->SupportTemp->Get(n);
       infos.NumeroNatureSupport = lpg::DeLibelle(base.FNatureSupport, s.Nature.VersChaine());
@@ -334,7 +303,7 @@ bool ConvertirF_WIND(TContexteLecteurGEP& C, TFichierDBase& F) {
   if (!support)
     if (auto* ressources = BlocParametresDeClasse<TParametresRessources>(&base))
       infos.Apport = ressources->GetQuotiteProfesseurParDefaut();
-  infos.DateNaissance = lpg::Date(F, "AINADD");
+  infos.DateNaissance = DateDBase(F, "AINADD");
   lpg::Stocker(t->InfosProfTemp, infos);
   return false;
 }
@@ -345,9 +314,9 @@ bool ConvertirF_WVSD(TContexteLecteurGEP& C, TFichierDBase& F) {
   if (!t || !base.FAHE) return false;
   const uint32_t professeur = lpg::ProfesseurGEP(F);
   if (!professeur) return false;
-  const std::string code = lpg::Chaine(F, "VSERCO");
+  const std::string code = ChaineDBase(F, "VSERCO");
   const uint32_t ahe = lpg::Premier(base.FAHE, [&](const TypeAHE& a) { return std::string(a.Code) == code; });
-  const double heures = lpg::Nombre(F, "VSDNBU");
+  const double heures = NombreDBase(F, "VSDNBU");
   if (!ahe || heures <= 0) return false;
   TypeRelProfAHETemp relation;
   relation.NumeroProfGEP = professeur;
@@ -366,14 +335,14 @@ bool ConvertirF_AFF(TContexteLecteurGEP& C, TFichierDBase& F) {
           ? lpg::Premier(t->InfosProfTemp, [&](const TypeInfosProfTemp& i) { return i.NumeroProfGEP == professeur; })
           : 0;
   if (!infos) return false;
-  const std::string code = lpg::Chaine(F, "AFMICO").substr(0, 6);
+  const std::string code = ChaineDBase(F, "AFMICO").substr(0, 6);
   const uint32_t temp = lpg::Premier(t->ModaliteAffectationTemp,
                                      [&](const TypeModaliteAffectationTemp& m) { return m.Code.VersChaine() == code; });
   if (!temp) return false;
   const uint32_t modalite =
       lpg::DeLibelle(lpg::Base().FModaliteAffectation, t->ModaliteAffectationTemp->Get(temp).Libelle.VersChaine());
   if (!modalite) return false;
-  const TDateTime date = lpg::Date(F, "AFFDD");
+  const TDateTime date = DateDBase(F, "AFFDD");
   TypeInfosProfTemp i = t->InfosProfTemp->Get(infos);
   if (date <= i.DateAffectation) return false;
   i.DateAffectation = date;
@@ -391,7 +360,7 @@ bool ConvertirF_AGT(TContexteLecteurGEP& C, TFichierDBase& F) {
           ? lpg::Premier(t->InfosProfTemp, [&](const TypeInfosProfTemp& i) { return i.NumeroProfGEP == professeur; })
           : 0;
   if (!infos) return false;
-  const TDateTime date = lpg::Date(F, "GRSTDD");
+  const TDateTime date = DateDBase(F, "GRSTDD");
   TypeInfosProfTemp i = t->InfosProfTemp->Get(infos);
   if (date <= i.DateGrade) return false;
   i.DateGrade = date;

@@ -49,27 +49,12 @@ namespace lecteurs_structure_gep_detail {
 using O = TypeOptionOperationTableau;
 using V = TypeVersionImportGEP;
 
-std::string Chaine(TFichierDBase& F, std::string_view AChamp) {
-  std::string valeur;
-  LireChaineDBase(F, AChamp, valeur, true);
-  return valeur;
-}
-double Nombre(TFichierDBase& F, std::string_view AChamp) {
-  double valeur = 0;
-  LireNombreDBase(F, AChamp, valeur);
-  return valeur;
-}
 uint32_t Tronque(double AValeur) { return AValeur > 0 && AValeur < 4294967295.0 ? static_cast<uint32_t>(AValeur) : 0; }
 // The first of the fields whose truncated value is not 0; 0 when all are.
 uint32_t PremierNonNul(TFichierDBase& F, std::initializer_list<std::string_view> AChamps) {
   for (std::string_view champ : AChamps)
-    if (const uint32_t v = Tronque(Nombre(F, champ))) return v;
+    if (const uint32_t v = Tronque(NombreDBase(F, champ))) return v;
   return 0;
-}
-std::string Rogne(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
 }
 bool EstAncienne(V AVersion) { return AVersion <= V::GEP8; }
 bool SansMatriculeMEF(V AVersion) { return AVersion == V::GEP8NGM || AVersion == V::GEP9 || AVersion == V::GEP13; }
@@ -122,34 +107,21 @@ uint32_t ModaliteGEPOuCreee(const std::string& ACode) {
       base, *base.FModaliteGEP, [&](IServiceModaliteGEP& S, uint32_t& ACree) { S.CreerSurModele(modalite, ACree); });
 }
 
-// The integer a text field holds (0 when empty); EConvertError for anything else.
-uint32_t Entier(TFichierDBase& F, std::string_view AChamp) {
-  const std::string texte = Rogne(Chaine(F, AChamp));
-  if (texte.empty()) return 0;
-  uint32_t valeur = 0;
-  for (char c : texte) {
-    if (c < '0' || c > '9' || valeur > 429496728u)
-      throw EConvertError("'" + texte + "' n'est pas une valeur entière correcte");
-    valeur = valeur * 10 + static_cast<uint32_t>(c - '0');
-  }
-  return valeur;
-}
-
 // The service a record of F_MEN names: by its code, else by the keys X_MEN gives it; 0 when none.
 uint32_t ServiceDeDiscipline(TContexteLecteurGEP& C, TFichierDBase& F, uint32_t AMatiere) {
   TBaseXiZYV& base = Base();
   const uint32_t etablissement = Etablissement();
-  if (ChercherServiceGEPParEtablissement(etablissement, Chaine(F, "MENNUM")))
+  if (ChercherServiceGEPParEtablissement(etablissement, ChaineDBase(F, "MENNUM")))
     return base.FServiceGEP->NumArticleCourant();
-  const TypeModaliteDElection election = ModaliteDElectionGEP(Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
-  const std::string code(TypeChaineCourte2(Chaine(F, "MOCOCO")));
+  const TypeModaliteDElection election = ModaliteDElectionGEP(ChaineDBase(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  const std::string code(TypeChaineCourte2(ChaineDBase(F, "MOCOCO")));
   const uint32_t modalite = code.empty() ? 0 : ModaliteGEPOuCreee(code);
-  const uint32_t professeur = ProfesseurGEPDIndividu(Chaine(F, "NUMIND"));
+  const uint32_t professeur = ProfesseurGEPDIndividu(ChaineDBase(F, "NUMIND"));
   bool groupe = false;
   uint32_t numero = 0;
-  const std::string genre = Chaine(F, "ELSTTY");
+  const std::string genre = ChaineDBase(F, "ELSTTY");
   if (!genre.empty() && genre.front() != ' ') {
-    const std::string nom = Chaine(F, "ELSTCO");
+    const std::string nom = ChaineDBase(F, "ELSTCO");
     groupe = genre.front() == 'G';
     if (groupe ? AccederGroupeGEPParNomSouple(nom) : AccederDivisionGEPParNomSouple(nom))
       numero = groupe ? base.FGroupeGEP->NumArticleCourant() : base.FDivisionGEP->NumArticleCourant();
@@ -183,10 +155,10 @@ bool ConvertirX_TMT(TContexteLecteurGEP& C, TFichierDBase& F) {
   TypeMatiereGEP matiere;
   base.FMatiereGEP->InitialiserArticle(matiere);
   const bool ancienne = lsg::EstAncienne(C.Lecture.VersionImportGEP);
-  matiere.Matricule = TypeChaineCourte6(ancienne ? lsg::Chaine(F, "MATICO") : std::to_string(NombreMatieresGEP() + 1));
-  matiere.Code = TypeChaineCourte6(lsg::Rogne(lsg::Chaine(F, "MATIMN")));
-  matiere.Libelle = TypeChaineCourte25(lsg::Rogne(lsg::Chaine(F, "MATILC")));
-  matiere.LibelleLong = TypeChaineCourte40(lsg::Chaine(F, "MATILL"));
+  matiere.Matricule = TypeChaineCourte6(ancienne ? ChaineDBase(F, "MATICO") : std::to_string(NombreMatieresGEP() + 1));
+  matiere.Code = TypeChaineCourte6(RogneDBase(ChaineDBase(F, "MATIMN")));
+  matiere.Libelle = TypeChaineCourte25(RogneDBase(ChaineDBase(F, "MATILC")));
+  matiere.LibelleLong = TypeChaineCourte40(ChaineDBase(F, "MATILL"));
   matiere.NumeroEtablissementBase = etablissement;
   const std::string code(matiere.Code);
   if (ChercherMatiereGEPParEtablissementEtCode(etablissement, code)) {
@@ -210,11 +182,11 @@ bool ConvertirF_TMT(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
   const uint32_t etablissement = lsg::Etablissement();
   bool trouvee = lsg::EstAncienne(C.Lecture.VersionImportGEP) &&
-                 ChercherMatiereGEPParEtablissementEtMatricule(etablissement, lsg::Chaine(F, "MATICO"));
-  if (!trouvee) trouvee = ChercherMatiereGEPParEtablissementEtCode(etablissement, lsg::Chaine(F, "MATIMN"));
+                 ChercherMatiereGEPParEtablissementEtMatricule(etablissement, ChaineDBase(F, "MATICO"));
+  if (!trouvee) trouvee = ChercherMatiereGEPParEtablissementEtCode(etablissement, ChaineDBase(F, "MATIMN"));
   if (!trouvee) return false;
   const uint32_t n = base.FMatiereGEP->NumArticleCourant();
-  std::string etp = lsg::Chaine(F, "MATETP");
+  std::string etp = ChaineDBase(F, "MATETP");
   const bool oui = etp == "O" || etp == "o";
   AppelGarde<IServiceMatiereGEP>(base, [&](IServiceMatiereGEP& S) { S.ModifierETP(n, oui); });
   return false;
@@ -223,12 +195,12 @@ bool ConvertirF_TMT(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirX_ALT(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
   TypeAlternanceGEP alternance{};
-  alternance.Code = TypeChaineCourte3(lsg::Chaine(F, "ALTCOD"));
-  alternance.Numerateur = lsg::Tronque(lsg::Nombre(F, "ALTNUM"));
+  alternance.Code = TypeChaineCourte3(ChaineDBase(F, "ALTCOD"));
+  alternance.Numerateur = lsg::Tronque(NombreDBase(F, "ALTNUM"));
   if (!lsg::SansMatriculeMEF(C.Lecture.VersionImportGEP))
-    alternance.CodeOfficiel = TypeChaineCourte1(lsg::Chaine(F, "ALTCOF"));
-  alternance.LibelleCourt = TypeChaineCourte10(lsg::Chaine(F, "ALTLIC"));
-  alternance.LibelleLong = TypeChaineCourte40(lsg::Chaine(F, "ALTLIL"));
+    alternance.CodeOfficiel = TypeChaineCourte1(ChaineDBase(F, "ALTCOF"));
+  alternance.LibelleCourt = TypeChaineCourte10(ChaineDBase(F, "ALTLIC"));
+  alternance.LibelleLong = TypeChaineCourte40(ChaineDBase(F, "ALTLIL"));
   if (ChercherAlternanceGEPParCode(std::string(alternance.Code))) return false;
   AppelGardeCreation<IServiceAlternanceGEP>(base, *base.FAlternanceGEP, [&](IServiceAlternanceGEP& S, uint32_t& ACree) {
     S.CreerSurModele(alternance, ACree);
@@ -238,7 +210,7 @@ bool ConvertirX_ALT(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirX_TMC(TContexteLecteurGEP&, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  const std::string code(TypeChaineCourte2(lsg::Chaine(F, "MOCOCO")));
+  const std::string code(TypeChaineCourte2(ChaineDBase(F, "MOCOCO")));
   if (ChercherModaliteGEPParCode(code)) return false;
   AppelGardeCreation<IServiceModaliteGEP>(base, *base.FModaliteGEP,
                                           [&](IServiceModaliteGEP& S, uint32_t& ACree) { S.Creer(code, ACree); });
@@ -250,11 +222,11 @@ bool ConvertirX_IND(TContexteLecteurGEP& C, TFichierDBase& F) {
   TypeProfesseurGEP professeur;
   base.FProfesseurGEP->InitialiserArticle(professeur);
   professeur.NumeroEtablissementBase = lsg::Etablissement();
-  professeur.NumeroIndividu = TypeChaineCourte10(lsg::Chaine(F, "NUMIND"));
-  professeur.Nom = TypeChaineCourte30(lsg::Rogne(lsg::Chaine(F, "AINOMU")));
-  professeur.Prenom = TypeChaineCourte16(lsg::Rogne(lsg::Chaine(F, "AIPREN")));
-  if (lsg::EnPROSEC(C)) professeur.Abreviation = TypeChaineCourte5(lsg::Chaine(F, "AIABRE"));
-  const std::string civilite = lsg::Chaine(F, "AICIVI");
+  professeur.NumeroIndividu = TypeChaineCourte10(ChaineDBase(F, "NUMIND"));
+  professeur.Nom = TypeChaineCourte30(RogneDBase(ChaineDBase(F, "AINOMU")));
+  professeur.Prenom = TypeChaineCourte16(RogneDBase(ChaineDBase(F, "AIPREN")));
+  if (lsg::EnPROSEC(C)) professeur.Abreviation = TypeChaineCourte5(ChaineDBase(F, "AIABRE"));
+  const std::string civilite = ChaineDBase(F, "AICIVI");
   professeur.Sexe = civilite.size() < 2 ? 0 : civilite[1] == 'L' ? 3 : civilite[1] == 'M' ? 2 : 1;
   AppelGardeCreation<IServiceProfesseurGEP>(base, *base.FProfesseurGEP, [&](IServiceProfesseurGEP& S, uint32_t& ACree) {
     S.CreerSurModele(professeur, ACree);
@@ -268,10 +240,10 @@ bool ConvertirX_GRO(TContexteLecteurGEP& C, TFichierDBase& F) {
   TypeGroupeGEP groupe;
   base.FGroupeGEP->InitialiserArticle(groupe);
   groupe.NumeroEtablissementBase = etablissement;
-  groupe.Nom = TypeChaineCourte16(lsg::Rogne(lsg::Chaine(F, "GROCOD")));
+  groupe.Nom = TypeChaineCourte16(RogneDBase(ChaineDBase(F, "GROCOD")));
   if (lsg::EnPROSEC(C)) {
-    groupe.Effectif = lsg::Tronque(lsg::Nombre(F, "GROEFF"));
-    groupe.ANFF = TypeChaineCourte4(lsg::Chaine(F, "GROANFF"));
+    groupe.Effectif = lsg::Tronque(NombreDBase(F, "GROEFF"));
+    groupe.ANFF = TypeChaineCourte4(ChaineDBase(F, "GROANFF"));
   } else {
     groupe.Effectif = lsg::PremierNonNul(F, {"GROEFCO", "GROEFDC", "GROEFPR"});
   }
@@ -309,11 +281,11 @@ bool ConvertirX_DIV(TContexteLecteurGEP& C, TFichierDBase& F) {
   TypeDivisionGEP division;
   base.FDivisionGEP->InitialiserArticle(division);
   division.NumeroEtablissementBase = etablissement;
-  division.Nom = TypeChaineCourte16(lsg::Rogne(lsg::Chaine(F, "DIVCOD")));
+  division.Nom = TypeChaineCourte16(RogneDBase(ChaineDBase(F, "DIVCOD")));
   division.Effectif = lsg::PremierNonNul(F, {"DIVEFCO", "DIVEFDC", "DIVEFPR"});
-  if (lsg::EnPROSEC(C)) division.ANFF = TypeChaineCourte4(lsg::Chaine(F, "DIVANFF"));
+  if (lsg::EnPROSEC(C)) division.ANFF = TypeChaineCourte4(ChaineDBase(F, "DIVANFF"));
   if (lsg::EstAncienne(C.Lecture.VersionImportGEP))
-    division.NumeroProfPrincipal = lsg::ProfesseurGEPDIndividu(lsg::Chaine(F, "NUMIND"));
+    division.NumeroProfPrincipal = lsg::ProfesseurGEPDIndividu(ChaineDBase(F, "NUMIND"));
   if (AppelGardeCreation<IServiceDivisionGEP>(base, *base.FDivisionGEP, [&](IServiceDivisionGEP& S, uint32_t& ACree) {
         S.CreerSurModele(division, ACree);
       }))
@@ -351,10 +323,10 @@ bool ConvertirX_DIV(TContexteLecteurGEP& C, TFichierDBase& F) {
 bool ConvertirX_GPD(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
   const uint32_t etablissement = lsg::Etablissement();
-  const uint32_t effectif = lsg::EnPROSEC(C) ? lsg::Tronque(lsg::Nombre(F, "DIVEFF"))
+  const uint32_t effectif = lsg::EnPROSEC(C) ? lsg::Tronque(NombreDBase(F, "DIVEFF"))
                                              : lsg::PremierNonNul(F, {"GPDEFCO", "GPDEFDC", "GPDEFPR"});
-  const std::string nomGroupe = lsg::Chaine(F, "GROCOD");
-  const std::string nomDivision = lsg::Chaine(F, "DIVCOD");
+  const std::string nomGroupe = ChaineDBase(F, "GROCOD");
+  const std::string nomDivision = ChaineDBase(F, "DIVCOD");
   // A link naming no GEP division would give a class part of no division: it is left out, and said.
   if (!AccederDivisionGEPParNomSouple(nomDivision)) {
     lsg::Journaliser("Lien groupe/classe GEP ignoré",
@@ -393,7 +365,7 @@ bool ConvertirX_GPD(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirX_TIH(TContexteLecteurGEP&, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  const std::string code(TypeChaineCourte4(lsg::Chaine(F, "MEFST4")));
+  const std::string code(TypeChaineCourte4(ChaineDBase(F, "MEFST4")));
   if (ChercherMEFStat4GEPParCode(code)) return false;
   AppelGardeCreation<IServiceMEFStat4GEP>(base, *base.FMEFStat4GEP,
                                           [&](IServiceMEFStat4GEP& S, uint32_t& ACree) { S.Creer(code, ACree); });
@@ -405,16 +377,16 @@ bool ConvertirX_MEF(TContexteLecteurGEP& C, TFichierDBase& F) {
   TypeMEFGEP mef;
   base.FMEFGEP->InitialiserArticle(mef);
   if (!lsg::SansMatriculeMEF(C.Lecture.VersionImportGEP)) {
-    mef.Matricule = TypeChaineCourte11(lsg::Rogne(lsg::Chaine(F, "MEFCOD")));
-    mef.Libelle = TypeChaineCourte6(lsg::Rogne(lsg::Chaine(F, "MEFLCF_RAT")));
+    mef.Matricule = TypeChaineCourte11(RogneDBase(ChaineDBase(F, "MEFCOD")));
+    mef.Libelle = TypeChaineCourte6(RogneDBase(ChaineDBase(F, "MEFLCF_RAT")));
   }
-  mef.Code = TypeChaineCourte6(lsg::Rogne(lsg::Chaine(F, "MEFLCF")));
-  mef.Code2 = TypeChaineCourte5(lsg::Rogne(lsg::Chaine(F, "MEFLCM")));
-  mef.LibelleLong = TypeChaineCourte40(lsg::Rogne(lsg::Chaine(F, "MEFLLF")));
+  mef.Code = TypeChaineCourte6(RogneDBase(ChaineDBase(F, "MEFLCF")));
+  mef.Code2 = TypeChaineCourte5(RogneDBase(ChaineDBase(F, "MEFLCM")));
+  mef.LibelleLong = TypeChaineCourte40(RogneDBase(ChaineDBase(F, "MEFLLF")));
   const bool eleves = lsg::EstTraitementEleves(C.Lecture.ModesTraitementGEP);
   if (!eleves && base.FMEFStat4GEP)
     mef.NumeroMEFStat4 =
-        base.FMEFStat4GEP->NumeroArticleDeMEFsStat4GEPParCode(TypeChaineCourte4(lsg::Chaine(F, "MEFSTAT4")));
+        base.FMEFStat4GEP->NumeroArticleDeMEFsStat4GEPParCode(TypeChaineCourte4(ChaineDBase(F, "MEFSTAT4")));
   const uint32_t n = lsg::MEFGEPDeCodes(std::string(mef.Code), std::string(mef.Code2));
   if (!n) {
     AppelGardeCreation<IServiceMEFGEP>(base, *base.FMEFGEP,
@@ -437,9 +409,9 @@ bool ConvertirX_MEF(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirX_DAF(TContexteLecteurGEP&, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  if (!AccederDivisionGEPParNomSouple(lsg::Chaine(F, "DIVCOD"))) return false;
+  if (!AccederDivisionGEPParNomSouple(ChaineDBase(F, "DIVCOD"))) return false;
   const uint32_t division = base.FDivisionGEP->NumArticleCourant();
-  const uint32_t mef = lsg::MEFGEPDeCodes(lsg::Chaine(F, "MEFLCF"), lsg::Chaine(F, "MEFLCM"));
+  const uint32_t mef = lsg::MEFGEPDeCodes(ChaineDBase(F, "MEFLCF"), ChaineDBase(F, "MEFLCM"));
   if (!mef) return false;
   if (!base.FRelationDivisionMEFGEP->NumeroArticleDeDivisionGEPEtMEFGEP(division, mef))
     AppelGardeCreation<IServiceRelationDivisionMEFGEP>(
@@ -455,11 +427,11 @@ bool ConvertirX_DAF(TContexteLecteurGEP&, TFichierDBase& F) {
 
 bool ConvertirX_PRG(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), lsg::Chaine(F, "MATIMN"))) return false;
+  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), ChaineDBase(F, "MATIMN"))) return false;
   const uint32_t matiere = base.FMatiereGEP->NumArticleCourant();
-  const uint32_t mef = lsg::MEFGEPDeCodes(lsg::Chaine(F, "MEFLCF"), lsg::Chaine(F, "MEFLCM"));
+  const uint32_t mef = lsg::MEFGEPDeCodes(ChaineDBase(F, "MEFLCF"), ChaineDBase(F, "MEFLCM"));
   if (!mef) return false;
-  const TypeModaliteDElection modalite = ModaliteDElectionGEP(lsg::Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  const TypeModaliteDElection modalite = ModaliteDElectionGEP(ChaineDBase(F, "PRGELE"), C.Lecture.VersionImportGEP);
   AppelGardeCreation<IServiceRelationMatiereMEFGEP>(
       base, *base.FRelationMatiereMEFGEP,
       [&](IServiceRelationMatiereMEFGEP& S, uint32_t& ACree) { S.Creer(matiere, mef, modalite, ACree); });
@@ -468,7 +440,7 @@ bool ConvertirX_PRG(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirX_SAL(TContexteLecteurGEP&, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  const std::string nom(TypeChaineCourte15(lsg::Rogne(lsg::Chaine(F, "SALCOD"))));
+  const std::string nom(TypeChaineCourte15(RogneDBase(ChaineDBase(F, "SALCOD"))));
   if (base.FSalleGEP->NumeroArticleDeNom(TypeChaineCourte15(nom))) return false;
   AppelGardeCreation<IServiceSalleGEP>(base, *base.FSalleGEP,
                                        [&](IServiceSalleGEP& S, uint32_t& ACree) { S.Creer(nom, ACree); });
@@ -478,22 +450,22 @@ bool ConvertirX_SAL(TContexteLecteurGEP&, TFichierDBase& F) {
 bool ConvertirX_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
   const uint32_t etablissement = lsg::Etablissement();
-  if (!ChercherMatiereGEPParEtablissementEtCode(etablissement, lsg::Chaine(F, "MATIMN"))) return false;
+  if (!ChercherMatiereGEPParEtablissementEtCode(etablissement, ChaineDBase(F, "MATIMN"))) return false;
   TypeServiceGEP service{};
   service.NumeroEtablissement = etablissement;
   service.NumeroMatiere = base.FMatiereGEP->NumArticleCourant();
-  service.Matricule = TypeChaineCourte5(lsg::Chaine(F, "MENNUM"));
+  service.Matricule = TypeChaineCourte5(ChaineDBase(F, "MENNUM"));
   ActualiserNumeroServiceGEPAGenerer(std::string(service.Matricule), C.Actions);
-  service.ModaliteDElection = ModaliteDElectionGEP(lsg::Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
-  const std::string code(TypeChaineCourte2(lsg::Chaine(F, "MOCOCO")));
+  service.ModaliteDElection = ModaliteDElectionGEP(ChaineDBase(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  const std::string code(TypeChaineCourte2(ChaineDBase(F, "MOCOCO")));
   if (!code.empty()) service.NumeroModalite = lsg::ModaliteGEPOuCreee(code);
-  service.NumeroProfesseur = lsg::ProfesseurGEPDIndividu(lsg::Chaine(F, "NUMIND"));
+  service.NumeroProfesseur = lsg::ProfesseurGEPDIndividu(ChaineDBase(F, "NUMIND"));
   const bool ancienne = lsg::EstAncienne(C.Lecture.VersionImportGEP);
-  if (ancienne) service.NumeroAgent = TypeChaineCourte10(lsg::Chaine(F, "AINIGR"));
+  if (ancienne) service.NumeroAgent = TypeChaineCourte10(ChaineDBase(F, "AINIGR"));
   service.GenreGroupe = TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
-  const std::string genre = lsg::Chaine(F, "ELSTTY");
+  const std::string genre = ChaineDBase(F, "ELSTTY");
   if (!genre.empty() && genre.front() != ' ') {
-    const std::string nom = lsg::Chaine(F, "ELSTCO");
+    const std::string nom = ChaineDBase(F, "ELSTCO");
     if (genre.front() == 'G') {
       service.GenreGroupe = TypeGenreGroupeServiceGEP::EstUnGroupeGEP;
       if (AccederGroupeGEPParNomSouple(nom)) service.NumeroGroupe = base.FGroupeGEP->NumArticleCourant();
@@ -502,11 +474,11 @@ bool ConvertirX_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
     }
   }
   if (!service.NumeroGroupe) return false;
-  if (const double h = lsg::Nombre(F, "MENHEN"); h > 0) service.DureeEnseignementGroupe = lsg::Places(h);
-  if (const double h = lsg::Nombre(F, "MENHAG"); h > 0) service.DureeEnseignee = lsg::Places(h);
+  if (const double h = NombreDBase(F, "MENHEN"); h > 0) service.DureeEnseignementGroupe = lsg::Places(h);
+  if (const double h = NombreDBase(F, "MENHAG"); h > 0) service.DureeEnseignee = lsg::Places(h);
   if (ancienne) {
-    if (const double h = lsg::Nombre(F, "MENHCO"); h > 0) service.DureeCoursPlaces = lsg::Places(h);
-    if (const double h = lsg::Nombre(F, "MENHPO"); h > 0) service.DureePonderee = lsg::Places(h);
+    if (const double h = NombreDBase(F, "MENHCO"); h > 0) service.DureeCoursPlaces = lsg::Places(h);
+    if (const double h = NombreDBase(F, "MENHPO"); h > 0) service.DureePonderee = lsg::Places(h);
   }
   const bool groupe = service.GenreGroupe == TypeGenreGroupeServiceGEP::EstUnGroupeGEP;
   if (ChercherServiceGEP(etablissement, service.NumeroProfesseur, groupe, service.NumeroGroupe, service.NumeroMatiere,
@@ -520,8 +492,8 @@ bool ConvertirX_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirF_TDI(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  const std::string nom(TypeChaineCourte5(lsg::Chaine(F, "DISCCO")));
-  const std::string libelle = lsg::Chaine(F, "DISCLC");
+  const std::string nom(TypeChaineCourte5(ChaineDBase(F, "DISCCO")));
+  const std::string libelle = ChaineDBase(F, "DISCLC");
   if (const uint32_t n = base.FDisciplineGEP->NumeroArticleDeNom(TypeChaineCourte5(nom))) {
     AppelGarde<IServiceDisciplineGEP>(base, [&](IServiceDisciplineGEP& S) { S.ModifierLibelle(n, libelle); });
     return false;
@@ -540,14 +512,14 @@ bool ConvertirX_CST(TContexteLecteurGEP&, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
   if (!EstEtablissementCourantPrincipal(base)) return false;
   TypeConstanteGEP constante{};
-  constante.NombreSemainesAnnuelles = lsg::Tronque(lsg::Nombre(F, "CSTSEM"));
-  constante.DebutSequenceRepas = lsg::Entier(F, "CSTDEB");
-  constante.DureeSequenceRepas = lsg::Entier(F, "CSTDUR");
+  constante.NombreSemainesAnnuelles = lsg::Tronque(NombreDBase(F, "CSTSEM"));
+  constante.DebutSequenceRepas = EntierDBase(F, "CSTDEB");
+  constante.DureeSequenceRepas = EntierDBase(F, "CSTDUR");
   for (size_t i = 1; i <= NombreSequencesEtDurees; ++i) {
     const std::string rang = (i < 10 ? "0" : "") + std::to_string(i);
-    constante.SequenceEtDuree[i - 1].HeureDebut = lsg::Entier(F, "CSTS" + rang);
+    constante.SequenceEtDuree[i - 1].HeureDebut = EntierDBase(F, "CSTS" + rang);
     if (i < NombreSequencesEtDurees)
-      constante.SequenceEtDuree[i - 1].Duree = lsg::Tronque(lsg::Nombre(F, "CSTD" + rang));
+      constante.SequenceEtDuree[i - 1].Duree = lsg::Tronque(NombreDBase(F, "CSTD" + rang));
   }
   AppelGardeCreation<IServiceConstanteGEP>(
       base, *base.FConstanteGEP, [&](IServiceConstanteGEP& S, uint32_t& ACree) { S.CreerSurModele(constante, ACree); });
@@ -556,33 +528,33 @@ bool ConvertirX_CST(TContexteLecteurGEP&, TFichierDBase& F) {
 
 bool ConvertirF_PRG(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), lsg::Chaine(F, "MATIMN"))) return false;
+  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), ChaineDBase(F, "MATIMN"))) return false;
   const uint32_t matiere = base.FMatiereGEP->NumArticleCourant();
-  const uint32_t mef = lsg::MEFGEPDeCodes(lsg::Chaine(F, "MEFLCF"), lsg::Chaine(F, "MEFLCM"));
+  const uint32_t mef = lsg::MEFGEPDeCodes(ChaineDBase(F, "MEFLCF"), ChaineDBase(F, "MEFLCM"));
   if (!mef) return false;
-  const TypeModaliteDElection modalite = ModaliteDElectionGEP(lsg::Chaine(F, "PRGELE"), C.Lecture.VersionImportGEP);
+  const TypeModaliteDElection modalite = ModaliteDElectionGEP(ChaineDBase(F, "PRGELE"), C.Lecture.VersionImportGEP);
   if (!ChercherRelationMatiereMEFGEP(matiere, mef, modalite)) return false;
   const uint32_t r = base.FRelationMatiereMEFGEP->NumArticleCourant();
   using S = IServiceRelationMatiereMEFGEP;
-  if (const double h = lsg::Nombre(F, "PRGHU"); h > 0) {
+  if (const double h = NombreDBase(F, "PRGHU"); h > 0) {
     AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeService(r, lsg::Places(h)); });
   } else {
-    if (const double mn = lsg::Nombre(F, "PRGHMN"); mn > 0)
+    if (const double mn = NombreDBase(F, "PRGHMN"); mn > 0)
       AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeMinimum(r, lsg::Places(mn)); });
-    if (const double mx = lsg::Nombre(F, "PRGHMX"); mx > 0)
+    if (const double mx = NombreDBase(F, "PRGHMX"); mx > 0)
       AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeMaximum(r, lsg::Places(mx)); });
   }
-  if (const double db = lsg::Nombre(F, "PRGDB"); db > 0)
+  if (const double db = NombreDBase(F, "PRGDB"); db > 0)
     AppelGarde<S>(base, [&](S& AService) { AService.ModifierDureeDedoublee(r, lsg::Places(db)); });
   return false;
 }
 
 bool ConvertirF_MEN(TContexteLecteurGEP& C, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), lsg::Chaine(F, "MATIMN"))) return false;
+  if (!ChercherMatiereGEPParEtablissementEtCode(lsg::Etablissement(), ChaineDBase(F, "MATIMN"))) return false;
   const uint32_t service = lsg::ServiceDeDiscipline(C, F, base.FMatiereGEP->NumArticleCourant());
   if (!service) return false;
-  const std::string nom(TypeChaineCourte5(lsg::Chaine(F, "DISCCO")));
+  const std::string nom(TypeChaineCourte5(ChaineDBase(F, "DISCCO")));
   if (nom.empty()) return false;
   uint32_t discipline = base.FDisciplineGEP->NumeroArticleDeNom(TypeChaineCourte5(nom));
   if (!discipline) {
@@ -624,9 +596,9 @@ bool ConvertirF_CAL(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirF_TCDP(TContexteLecteurGEP&, TFichierDBase& F) {
   try {
-    const std::string nature = lsg::Chaine(F, "CDPNAT");
-    const std::string libelle = lsg::Chaine(F, "CDPLIB");
-    const std::string departement = lsg::Chaine(F, "CDPDPT");
+    const std::string nature = ChaineDBase(F, "CDPNAT");
+    const std::string libelle = ChaineDBase(F, "CDPLIB");
+    const std::string departement = ChaineDBase(F, "CDPDPT");
     switch (nature.empty() ? ' ' : nature.front()) {
       case 'C': TrouverOuCreerVille(TypeChaineCourte30(libelle), TypeChaineCourte3(departement)); break;
       case 'D':
@@ -638,7 +610,7 @@ bool ConvertirF_TCDP(TContexteLecteurGEP&, TFichierDBase& F) {
         TBaseXiZYV& base = lsg::Base();
         if (base.FPays && !base.FPays->NumeroArticleDeNom(TypeChaineCourte30(libelle)) &&
             !base.FPays->NumeroArticleDeNationalite(TypeChaineCourte30(libelle))) {
-          const std::string code = lsg::Chaine(F, "CDPCOP");
+          const std::string code = ChaineDBase(F, "CDPCOP");
           AppelGardeCreation<IServicePays>(
               base, *base.FPays, [&](IServicePays& S, uint32_t& ACree) { S.Creer(libelle, libelle, code, ACree); });
         }
@@ -663,7 +635,7 @@ bool ConvertirF_UAA(TContexteLecteurGEP& C, TFichierDBase& F) {
       !requetes->TryGetEtablissement(etablissementBase, numero, etablissement))
     return false;
   const uint16_t m = C.Lecture.ModesTraitementGEP;
-  const std::string rne = lsg::Chaine(F, "UAARNE");
+  const std::string rne = ChaineDBase(F, "UAARNE");
   if (m & ModeGEPConstruireBase) etablissement.NumeroRNE = rne;
   const auto minuscules = [](std::string A) {
     for (char& c : A)
@@ -675,16 +647,16 @@ bool ConvertirF_UAA(TContexteLecteurGEP& C, TFichierDBase& F) {
     TypeCoordonneesEtablissement coordonnees = base.FRequetesEtablissement
                                                    ? base.FRequetesEtablissement->GetCoordonnees(numero)
                                                    : TypeCoordonneesEtablissement{};
-    etablissement.Nom = lsg::Chaine(F, "UAADNC");
-    etablissement.Academie = lsg::Chaine(F, "UAALACA");
-    coordonnees.Adresse1 = lsg::Chaine(F, "UAAADR");
-    coordonnees.CodePostal = lsg::Chaine(F, "UAACPL");
+    etablissement.Nom = ChaineDBase(F, "UAADNC");
+    etablissement.Academie = ChaineDBase(F, "UAALACA");
+    coordonnees.Adresse1 = ChaineDBase(F, "UAAADR");
+    coordonnees.CodePostal = ChaineDBase(F, "UAACPL");
     uint32_t departement = 0;
     uint32_t ville = 0;
-    TConvertisseurVilleDepartement(&base).ConvertirDepuisLibelles(std::string(), lsg::Chaine(F, "UAALDS"), departement,
+    TConvertisseurVilleDepartement(&base).ConvertirDepuisLibelles(std::string(), ChaineDBase(F, "UAALDS"), departement,
                                                                   ville);
     if (ville) coordonnees.NumeroVille = ville;
-    coordonnees.TelSecretariat = lsg::Chaine(F, "UAATEL");
+    coordonnees.TelSecretariat = ChaineDBase(F, "UAATEL");
     AppelGarde<IServiceEtablissement>(
         base, [&](IServiceEtablissement& S) { return S.ModifierCoordonnees(numero, coordonnees); });
   }
@@ -694,7 +666,7 @@ bool ConvertirF_UAA(TContexteLecteurGEP& C, TFichierDBase& F) {
 
 bool ConvertirF_UAM(TContexteLecteurGEP&, TFichierDBase& F) {
   TBaseXiZYV& base = lsg::Base();
-  const std::string libelle(TypeChaineCourte25(lsg::Chaine(F, "UAADNP")));
+  const std::string libelle(TypeChaineCourte25(ChaineDBase(F, "UAADNP")));
   uint32_t genre = 0;
   if (AccederGenreEtablissementDeLibelle(base, libelle))
     genre = base.FGenreEtablissement->NumArticleCourant();
@@ -710,13 +682,13 @@ bool ConvertirF_UAM(TContexteLecteurGEP&, TFichierDBase& F) {
 
 bool ConvertirF_TABN(TContexteLecteurGEP&, TFichierDBase& F) {
   try {
-    if (lsg::Chaine(F, "TABNAT") != "RG") return false;
+    if (ChaineDBase(F, "TABNAT") != "RG") return false;
     TBaseXiZYV& base = lsg::Base();
     TXiRegimeEleve* regimes = base.FRegimeEleve;
     if (!regimes) return false;
-    const std::string code = lsg::Chaine(F, "TABCOD");
-    const std::string court = lsg::Chaine(F, "TABLIC");
-    const std::string libelle = lsg::Chaine(F, "TABLIL");
+    const std::string code = ChaineDBase(F, "TABCOD");
+    const std::string court = ChaineDBase(F, "TABLIC");
+    const std::string libelle = ChaineDBase(F, "TABLIL");
     using S = IServiceRegimeEleve;
     // Another regime holding the code gives it up.
     for (uint32_t n : regimes->NumerosArticles()) {
