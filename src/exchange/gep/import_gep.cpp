@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/domain/occupation.h"
 #include "engine/domain/professeurs.h"
 #include "engine/placement/marques_modification_ressources.h"
+#include "exchange/gep/modele_gep.h"
 #include "kernel/net_donnees.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
@@ -160,6 +162,9 @@ uint32_t ProfesseurLie(TBaseXiZYV& ABase, uint32_t AProfesseurGEP) {
       ABase.FRelationProfesseurProfesseurGEP->NumerosProfesseursDeProfesseurGEPNumero(AProfesseurGEP);
   return profs.empty() ? 0 : profs.front();
 }
+
+// A pupils' processing under way: importing, updating, a supplementary base or the synchronisation.
+bool TraitementEleves() { return (ModesTraitementGEP() & 0xF0) != 0; }
 
 }  // namespace import_gep_detail
 }  // namespace
@@ -512,10 +517,14 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
   bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase);
   std::map<uint32_t, uint32_t> correspondances;
   ImporterClassesGEP(ABase, correspondances);
-  ImporterMEFGEP(ABase);
+  // In a pupils' processing, the relations and durations only of the MEF the run makes.
+  std::set<uint32_t> mefCrees;
+  std::set<uint32_t>* crees = ig::TraitementEleves() ? &mefCrees : nullptr;
+  ImporterMEFGEP(ABase, crees);
   ImporterRelationsClasseMEFGEP(ABase);
-  ImporterRelationsMatiereMEFGEP(ABase);
+  ImporterRelationsMatiereMEFGEP(ABase, crees);
   bilan.SallesNonImportees = ImporterSallesGEP(ABase);
+  ImporterDureesEtablissementGEP(ABase, crees);
   if (AAvecCours) bilan.Cours = ImporterCoursGEP(ABase, correspondances);
   MarquerToutesRessourcesAMettreAJour();
   TerminerLotModificationsRessources(ABase, lot);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,9 +77,21 @@ void DureesRelationMatiereMEFGEP(TBaseXiZYV& ABase, const TypeRelationMatiereMEF
 // A MEF of each GEP MEF whose codes no MEF has, with its matricule, codes, labels, the level of its long
 // label and its size; answers the MEF made.
 size_t ImporterMEFGEP(TBaseXiZYV& ABase);
+// The same, each GEP MEF whose MEF it made added to AMEFGEPCrees (when given).
+size_t ImporterMEFGEP(TBaseXiZYV& ABase, std::set<uint32_t>* AMEFGEPCrees);
 // A subject-MEF relation of each GEP one of a GEP subject of the current establishment whose subject and
 // MEF exist, unless they have one, with the GEP durations; answers the relations made.
 size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase);
+// The same, with AMEFGEPCrees (a pupils' processing) only for the GEP MEF whose MEF the run made.
+size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase, const std::set<uint32_t>* AMEFGEPCrees);
+// The establishment durations of each subject-MEF relation (with AMEFGEPCrees, only those of a MEF the run
+// made) from the group-teaching time D of the GEP services of its subject in the current establishment, its
+// election modality and its MEF's classes' divisions: the first service that teaches gives D, a later one
+// replaces it when it is the minimum and split times together or, for a relation of a range, within the
+// range when D is not. When D is not the class's C and split S times together: without a class time but a
+// split one, the split time becomes D; above C + S, the class time D - S; from C, the split time D - C;
+// below C, no split time and the class time D. Answers the relations changed.
+size_t ImporterDureesEtablissementGEP(TBaseXiZYV& ABase, const std::set<uint32_t>* AMEFGEPCrees = nullptr);
 
 // A class-MEF relation of each GEP division-MEF one of the current establishment whose division has its
 // class and whose GEP MEF its MEF, unless they have one; answers the relations made.

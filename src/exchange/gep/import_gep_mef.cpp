@@ -1,12 +1,15 @@
 // The GEP import's MEF and subject-MEF relations (declared in import_gep.h).
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "core/duree.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/etablissements.h"
 #include "exchange/gep/import_gep.h"
+#include "exchange/gep/modele_gep.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
@@ -43,7 +46,9 @@ void DureesRelationMatiereMEFGEP(TBaseXiZYV& ABase, const TypeRelationMatiereMEF
   ARelation.ModaliteDElection = AGEP.ModaliteDElection;
 }
 
-size_t ImporterMEFGEP(TBaseXiZYV& ABase) {
+size_t ImporterMEFGEP(TBaseXiZYV& ABase) { return ImporterMEFGEP(ABase, nullptr); }
+
+size_t ImporterMEFGEP(TBaseXiZYV& ABase, std::set<uint32_t>* AMEFGEPCrees) {
   TXiMEF* mefs = ABase.FMEF;
   TXiMEFGEP* mefsGEP = ABase.FMEFGEP;
   if (!mefs || !mefsGEP) return 0;
@@ -62,13 +67,17 @@ size_t ImporterMEFGEP(TBaseXiZYV& ABase) {
     m.NumeroMEFGEP = n;
     m.EffectifMEF = gep.Effectif;
     if (AppelGardeCreation<IServiceMEF>(ABase, *mefs,
-                                        [&](IServiceMEF& S, uint32_t& ACree) { S.CreerSurModele(m, ACree); }))
+                                        [&](IServiceMEF& S, uint32_t& ACree) { S.CreerSurModele(m, ACree); })) {
       ++crees;
+      if (AMEFGEPCrees) AMEFGEPCrees->insert(n);
+    }
   }
   return crees;
 }
 
-size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase) {
+size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase) { return ImporterRelationsMatiereMEFGEP(ABase, nullptr); }
+
+size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase, const std::set<uint32_t>* AMEFGEPCrees) {
   TXiRelationMatiereMEFGEP* relationsGEP = ABase.FRelationMatiereMEFGEP;
   TXiRelationMatiereMEF* relations = ABase.FRelationMatiereMEF;
   if (!relationsGEP || !relations || !ABase.FMEF || !ABase.FMatiereGEP || !ABase.FRelationMatiereMatiereGEP) return 0;
@@ -77,6 +86,7 @@ size_t ImporterRelationsMatiereMEFGEP(TBaseXiZYV& ABase) {
   size_t crees = 0;
   for (uint32_t n : relationsGEP->NumerosArticles()) {
     const TypeRelationMatiereMEFGEP gep = relationsGEP->Get(n);
+    if (AMEFGEPCrees && !AMEFGEPCrees->count(gep.NumeroMEF)) continue;
     if (!ABase.FMatiereGEP->Existe(gep.NumeroMatiere) ||
         ABase.FMatiereGEP->Get(gep.NumeroMatiere).NumeroEtablissementBase != etablissement)
       continue;
@@ -120,6 +130,81 @@ size_t ImporterRelationsClasseMEFGEP(TBaseXiZYV& ABase) {
     if (cree) ++crees;
   }
   return crees;
+}
+
+namespace {
+namespace import_gep_mef_detail {
+
+// The GEP subject of the current establishment linked to the subject, 0 when none.
+uint32_t MatiereGEPDeLEtablissement(TBaseXiZYV& ABase, uint32_t AMatiere, uint32_t AEtablissement) {
+  for (uint32_t r : ABase.FRelationMatiereMatiereGEP->NumerosArticlesDeMatiereNumero(AMatiere))
+    if (const uint32_t gep = ABase.FRelationMatiereMatiereGEP->Get(r).NumeroMatiereGEP;
+        ABase.FMatiereGEP->Existe(gep) && ABase.FMatiereGEP->Get(gep).NumeroEtablissementBase == AEtablissement)
+      return gep;
+  return 0;
+}
+
+// The group-teaching time the GEP services give the relation's classes: the first one, replaced by a later
+// one that is the minimum and split times together, or, for a relation of a range, one within the range
+// when the time kept is outside it. None when no service teaches.
+std::optional<TypeDuree> DureeDesServicesGEP(TBaseXiZYV& ABase, const TypeRelationMatiereMEF& ARelation,
+                                             uint32_t AMatiereGEP) {
+  std::optional<TypeDuree> d;
+  const TypeDuree mn = ARelation.DureeMinimum, mx = ARelation.DureeMaximum;
+  const auto dans = [&](TypeDuree v) { return mn <= v && v <= mx; };
+  for (uint32_t classe : ABase.FRelationClasseMEF->NumerosClassesDeMEFNumero(ARelation.NumeroMEF)) {
+    if (!ABase.FClasse->Existe(classe)) continue;
+    uint32_t inutile = 0;
+    ParcourirServicesGEPDeMatiereModaliteDivision(
+        AMatiereGEP, ARelation.ModaliteDElection, ABase.FClasse->Get(classe).NumeroDivisionGEP, inutile,
+        [&](uint32_t&) {
+          const TypeServiceGEP& service = ABase.FServiceGEP->ArticleCourant();
+          if (service.DureeEnseignee == 0) return false;
+          const TypeDuree v = DureeGEP(ABase, service.DureeEnseignementGroupe);
+          if (!d || v == mn + ARelation.DureeDedoublee || (!(mx == mn) && dans(v) && !dans(*d))) d = v;
+          return false;
+        });
+  }
+  return d;
+}
+
+}  // namespace import_gep_mef_detail
+}  // namespace
+
+size_t ImporterDureesEtablissementGEP(TBaseXiZYV& ABase, const std::set<uint32_t>* AMEFGEPCrees) {
+  namespace im = import_gep_mef_detail;
+  TXiRelationMatiereMEF* relations = ABase.FRelationMatiereMEF;
+  if (!relations || !ABase.FMEF || !ABase.FClasse || !ABase.FRelationClasseMEF || !ABase.FServiceGEP ||
+      !ABase.FMatiereGEP || !ABase.FRelationMatiereMatiereGEP || !ABase.FRelationGroupeDivisionGEP)
+    return 0;
+  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  using R = IServiceRelationMatiereMEF;
+  size_t modifiees = 0;
+  for (uint32_t n : relations->NumerosArticles()) {
+    const TypeRelationMatiereMEF relation = relations->Get(n);
+    if (AMEFGEPCrees && (!ABase.FMEF->Existe(relation.NumeroMEF) ||
+                         !AMEFGEPCrees->count(ABase.FMEF->Get(relation.NumeroMEF).NumeroMEFGEP)))
+      continue;
+    const uint32_t matiereGEP = im::MatiereGEPDeLEtablissement(ABase, relation.NumeroMatiere, etablissement);
+    if (!matiereGEP) continue;
+    const std::optional<TypeDuree> d = im::DureeDesServicesGEP(ABase, relation, matiereGEP);
+    const TypeDuree c = relation.DureeClasseEtablissement, s = relation.DureeDedoubleeEtablissement;
+    if (!d || *d == c + s) continue;
+    AppelGarde<R>(ABase, [&](R& S) {
+      if (s > 0 && c == 0)
+        S.ModifierDureeDedoubleeEtablissement(n, d->FValeur);
+      else if (*d > c + s)
+        S.ModifierDureeClasseEtablissement(n, (*d - s).FValeur);
+      else if (*d >= c)
+        S.ModifierDureeDedoubleeEtablissement(n, (*d - c).FValeur);
+      else {
+        S.ModifierDureeDedoubleeEtablissement(n, 0);
+        S.ModifierDureeClasseEtablissement(n, d->FValeur);
+      }
+    });
+    ++modifiees;
+  }
+  return modifiees;
 }
 
 }  // namespace nv

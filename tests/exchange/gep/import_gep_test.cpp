@@ -508,6 +508,96 @@ TEST(ImportGEP, LesMEFEtLeursRelationsAuxMatieres) {
   EXPECT_EQ(ImporterRelationsClasseMEFGEP(base), 0u);
 }
 
+TEST(ImportGEP, LesDureesDEtablissementDesServicesGEP) {
+  struct Cas {
+    uint32_t S, Mn, Mx, D;          // the GEP relation's times, in half places
+    std::vector<uint32_t> Groupes;  // the group-teaching times of the services, in order
+    uint32_t Classe, Dedoublee;     // the establishment times then
+  };
+  const Cas cas[] = {
+      {8, 0, 0, 2, {10}, 8, 2},     // above C + S: the class time D - S
+      {8, 0, 0, 2, {7}, 6, 1},      // from C: the split time D - C
+      {8, 0, 0, 2, {4}, 4, 0},      // below C: no split time, the class time D
+      {8, 0, 0, 0, {8}, 8, 0},      // D = C + S: nothing
+      {2, 0, 0, 2, {6}, 0, 6},      // no class time but a split one: the split time D
+      {0, 4, 8, 2, {12, 7}, 5, 2},  // 12 outside the range, 7 within it: D = 7
+      {0, 4, 8, 2, {7, 6}, 4, 2},   // 6 the minimum and split times together: D = 6 = C + S
+      {0, 4, 8, 2, {5, 12}, 4, 1},  // 5 within the range kept
+  };
+  for (const Cas& c : cas) {
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    const uint32_t etablissement = Etablissement(essai);
+    ArticlesReserves(essai);
+    const uint32_t matiereGEP = essai.Base.Article(*base.FMatiereGEP, [&](TypeMatiereGEP& m) {
+      m.Code = "MA";
+      m.Matricule = "MA1";
+      m.Libelle = "MATHS";
+      m.NumeroEtablissementBase = etablissement;
+    });
+    ImporterMatieresGEP(base);
+    const uint32_t mefGEP = essai.Base.Article(*base.FMEFGEP, [](TypeMEFGEP& m) {
+      m.Code = "100";
+      m.Code2 = "10";
+    });
+    essai.Base.Article(*base.FRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) {
+      r.NumeroMatiere = matiereGEP;
+      r.NumeroMEF = mefGEP;
+      r.DureeService = c.S;
+      r.DureeMinimum = c.Mn;
+      r.DureeMaximum = c.Mx;
+      r.DureeDedoublee = c.D;
+    });
+    const uint32_t division = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& v) {
+      v.Nom = "6A";
+      v.NumeroEtablissementBase = etablissement;
+    });
+    essai.Base.Article(*base.FRelationDivisionMEFGEP, [&](TypeRelationDivisionMEFGEP& r) {
+      r.NumeroDivision = division;
+      r.NumeroMEF = mefGEP;
+    });
+    uint32_t rang = 0;  // each service its own teacher and number
+    for (uint32_t groupe : c.Groupes)
+      essai.Base.Article(*base.FServiceGEP, [&](TypeServiceGEP& s) {
+        s.NumeroProfesseur = ++rang;
+        s.Matricule = std::to_string(rang);
+        s.NumeroEtablissement = etablissement;
+        s.NumeroMatiere = matiereGEP;
+        s.GenreGroupe = TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
+        s.NumeroGroupe = division;
+        s.DureeEnseignee = 4;
+        s.DureeEnseignementGroupe = groupe;
+      });
+    // A service that teaches nothing gives no time.
+    essai.Base.Article(*base.FServiceGEP, [&](TypeServiceGEP& s) {
+      s.NumeroProfesseur = ++rang;
+      s.Matricule = std::to_string(rang);
+      s.NumeroEtablissement = etablissement;
+      s.NumeroMatiere = matiereGEP;
+      s.GenreGroupe = TypeGenreGroupeServiceGEP::EstUneDivisionGEP;
+      s.NumeroGroupe = division;
+      s.DureeEnseignementGroupe = 1;
+    });
+    std::set<uint32_t> crees;
+    ImporterMEFGEP(base, &crees);
+    ASSERT_EQ(crees, std::set<uint32_t>{mefGEP});
+    ASSERT_EQ(ImporterRelationsMatiereMEFGEP(base), 1u);
+    std::map<uint32_t, uint32_t> correspondances;
+    ImporterClassesGEP(base, correspondances);
+    ASSERT_EQ(ImporterRelationsClasseMEFGEP(base), 1u);
+    // A run of a pupils' processing that made no MEF changes nothing.
+    const std::set<uint32_t> aucun;
+    EXPECT_EQ(ImporterDureesEtablissementGEP(base, &aucun), 0u);
+    const bool change = !(c.S == 8 && c.D == 0) && !(c.Groupes == std::vector<uint32_t>{7, 6});
+    EXPECT_EQ(ImporterDureesEtablissementGEP(base, &crees), change ? 1u : 0u) << c.S << " " << c.Groupes.front();
+    const TypeRelationMatiereMEF r = base.FRelationMatiereMEF->Get(base.FRelationMatiereMEF->NumerosArticles()[0]);
+    const std::string texte = std::to_string(c.S) + " " + std::to_string(c.Mn) + " " + std::to_string(c.D) + " " +
+                              std::to_string(c.Groupes.front());
+    EXPECT_EQ(r.DureeClasseEtablissement.EnEntier(1440), DureeGEP(base, c.Classe).EnEntier(1440)) << texte;
+    EXPECT_EQ(r.DureeDedoubleeEtablissement.EnEntier(1440), DureeGEP(base, c.Dedoublee).EnEntier(1440)) << texte;
+  }
+}
+
 // The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.
 void TablesGEP(TBaseImportEssai& AEssai) {
   TBaseXiZYV& base = AEssai.B();
