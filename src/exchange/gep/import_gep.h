@@ -15,6 +15,7 @@
 namespace nv {
 
 class TBaseXiZYV;
+class TTablesTemporairesGEP;
 struct TypeDuree;
 struct TypeRelationMatiereMEF;
 struct TypeRelationMatiereMEFGEP;
@@ -52,6 +53,13 @@ void ImporterMatieresGEP(TBaseXiZYV& ABase);
 // names and first names of the GEP teachers not imported. A GEP teacher linked to a teacher already is
 // left as it is.
 std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase);
+// The administrative data of the teachers of the GEP teachers of the current establishment that have GEP
+// details (ATables): the teacher linked to the GEP teacher, else the one of its name and first name whose
+// individual number is the GEP teacher's. Its address, telephone, service share, maiden name (when not its
+// name), dates, modalities, function, support, echelon, birth date, recruitment discipline (also its
+// discipline when it has none) and grade, each through its own method of the service, and its AHE entries;
+// the GEP teachers so updated then processed. Answers the teachers updated.
+size_t MettreAJourProfesseursGEP(TBaseXiZYV& ABase, const TTablesTemporairesGEP& ATables);
 // A class of each GEP division of the current establishment that is not a class part: its name without
 // its leading blanks, the level of its name, its size, its principal teacher (the one linked to the GEP
 // one), its division and establishment, extracted; a class refused whose name exists takes the division

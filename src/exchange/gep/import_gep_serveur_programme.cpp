@@ -58,7 +58,7 @@ class TImportGEPServeurProgramme : public TObjetInterfacable, public virtual IIm
 
 bool TraitementGEPSansFenetre(uint16_t ATraitement) {
   return ATraitement == ModeGEPConstruireBasePROECO || ATraitement == ModeGEPEtablirCorrespondances ||
-         ATraitement == ModeGEPConstruireBase;
+         ATraitement == ModeGEPConstruireBase || ATraitement == ModeGEPImporterVSEnseignants;
 }
 
 bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
@@ -72,6 +72,13 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
   if (!lecture.Decrire(ADossier, ATraitement == ModeGEPEtablirCorrespondances, trouves) || trouves == 0)
     return AMessage = Formate(MsgAucunFichierGEP, ADossier), false;
   if (!lecture.Lire(0)) return AMessage = MsgLectureGEPAbandonnee, false;
+  if (ATraitement == ModeGEPImporterVSEnseignants) {
+    const size_t misAJour = MettreAJourProfesseursGEP(BaseXiZYVCourante(), lecture.TablesTemporaires());
+    lecture.Terminer();
+    ALigne(Formate(MsgBilanProfesseursGEP, std::to_string(misAJour)));
+    ATous = true;
+    return true;
+  }
   const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante(), true);
   lecture.Terminer();
   ALigne(Formate(MsgBilanImportGEP, std::to_string(bilan.Professeurs), std::to_string(bilan.Classes),

@@ -2,8 +2,9 @@
 // program's --importer-gep <folder> --traitement <n>, app/programme_serveur.h): the folder read as the GEP
 // window reads it (lecture_dossier_gep.h) for the processing given, then the whole import into the
 // timetable (`ImporterBaseGEP`, with the courses of the GEP services), the rows it could not import reported line by
-// line. The processings with a headless form are the builds of a base (1 and 4) and the correspondences (2); the others
-// are refused, nothing read.
+// line; for the teachers' data (8), their update from the GEP details (`MettreAJourProfesseursGEP`). The processings
+// with a headless form are the builds of a base (1 and 4), the correspondences (2) and the teachers' data (8); the
+// others are refused, nothing read.
 //
 // Threads: the main thread, on the current base.
 #pragma once
@@ -18,6 +19,7 @@ inline constexpr const char* MsgTraitementGEPSansFenetre = "le traitement GEP %d
 inline constexpr const char* MsgAucunFichierGEP = "aucun fichier GEP dans le dossier %s";
 inline constexpr const char* MsgLectureGEPAbandonnee = "la lecture des fichiers GEP a été abandonnée";
 inline constexpr const char* MsgBilanImportGEP = "Créés : %d professeur(s), %d classe(s), %d salle(s), %d cours";
+inline constexpr const char* MsgBilanProfesseursGEP = "Mis à jour : %d professeur(s)";
 inline constexpr const char* MsgProfesseurGEPNonImporte = "Professeur GEP non importé : %s";
 
 // The processings --traitement takes.

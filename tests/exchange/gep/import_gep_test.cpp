@@ -15,16 +15,19 @@
 #include "core/duree.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/etablissements.h"
+#include "exchange/gep/tables_temporaires_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -596,6 +599,66 @@ TEST(ImportGEP, LesDureesDEtablissementDesServicesGEP) {
     EXPECT_EQ(r.DureeClasseEtablissement.EnEntier(1440), DureeGEP(base, c.Classe).EnEntier(1440)) << texte;
     EXPECT_EQ(r.DureeDedoubleeEtablissement.EnEntier(1440), DureeGEP(base, c.Dedoublee).EnEntier(1440)) << texte;
   }
+}
+
+TEST(ImportGEP, LaMiseAJourDesProfesseursParLeursDetailsGEP) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  Etablissement(essai);
+  const uint32_t lie = ProfesseurGEP(essai, "MARTIN", "Anne", "222");
+  ProfesseurGEP(essai, "DUPONT", "Jean", "333");
+  ImporterProfesseursGEP(base);
+  // DURAND is not linked, found by his name and individual number.
+  const uint32_t nonLie = ProfesseurGEP(essai, "DURAND", "Paul", "444");
+  essai.Base.Article(*base.FProfesseur, [](TypeProfesseur& p) {
+    p.Nom = "DURAND";
+    p.Prenom = "Paul";
+    p.NumeroIndividu = "444";
+  });
+  const uint32_t grade = essai.Base.Article(*base.FGrade, [](TypeGrade& g) { g.Libelle = "CERTIFIE"; });
+  const uint32_t recrutement = essai.Base.Article(*base.FDiscipline, [](TypeDiscipline& d) { d.Nom = "L1300"; });
+  TTablesTemporairesGEP tables;
+  tables.Creer();
+  tables.GradeProfTemp->ArticleCourant() = TypeGradeProfTemp{TypeChaineCourte25("CERTIFIE"), 51};
+  ASSERT_TRUE(tables.GradeProfTemp->CreerArticleCourant());
+  for (uint32_t gep : {lie, nonLie}) {
+    TypeInfosProfTemp i{};
+    i.NumeroProfGEP = gep;
+    i.NomJeuneFille = gep == lie ? "LEROY" : "DURAND";
+    i.Adresse1 = "1 rue Haute";
+    i.CodePostal = "75001";
+    i.Tel1 = "0102030405";
+    i.NomDisciplineGEP = "L1300";
+    i.CodeGrade = 51;
+    i.NumeroEchelon = 7;
+    i.DateGrade = 40000;
+    tables.InfosProfTemp->ArticleCourant() = i;
+    ASSERT_TRUE(tables.InfosProfTemp->CreerArticleCourant());
+  }
+  EXPECT_EQ(MettreAJourProfesseursGEP(base, tables), 2u);
+  const auto professeur = [&](const char* ANom) {
+    for (uint32_t n : base.FProfesseur->NumerosArticles())
+      if (base.FProfesseur->Get(n).Nom.VersChaine() == ANom) return n;
+    return 0u;
+  };
+  for (const char* nom : {"MARTIN", "DURAND"}) {
+    const uint32_t n = professeur(nom);
+    ASSERT_NE(n, 0u) << nom;
+    const TypeProfesseur p = base.FProfesseur->Get(n);
+    EXPECT_EQ(p.EchelonGrade, 7u) << nom;
+    EXPECT_EQ(p.NumeroGrade, grade) << nom;
+    EXPECT_EQ(p.NumeroDisciplineRecrut, recrutement) << nom;
+    EXPECT_EQ(p.NumeroDiscipline, recrutement) << nom;  // none before
+    EXPECT_DOUBLE_EQ(p.DateGrade, 40000) << nom;
+    const TypeCoordonnees c = base.FProfesseur->GetCoordonnees(n);
+    EXPECT_EQ(c.Adresse1, "1 rue Haute") << nom;
+    EXPECT_EQ(c.TelephoneFixe, "0102030405") << nom;
+  }
+  // The maiden name only when it is not the name.
+  EXPECT_EQ(base.FProfesseur->Get(professeur("MARTIN")).NomJeuneFille.VersChaine(), "LEROY");
+  EXPECT_EQ(base.FProfesseur->Get(professeur("DURAND")).NomJeuneFille.VersChaine(), "");
+  EXPECT_EQ(base.FProfesseur->Get(professeur("DUPONT")).EchelonGrade, 0u);
+  EXPECT_TRUE(base.FProfesseurGEP->Get(nonLie).Traite);
 }
 
 // The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.
