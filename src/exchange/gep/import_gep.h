@@ -119,6 +119,34 @@ struct TBilanImportGEP {
 // to date.
 TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours);
 
+// The GEP pupils to process, each brought to the stored pupil it designates (by its fields, first first
+// name, national number, number in the establishment; for an update also by its three first names with an
+// empty date or without the date): with an update or the synchronisation (the modes 32 and 128), the
+// fields that differ through their own methods of the service (AMisAJour counts the pupils changed),
+// otherwise only its link to the GEP pupil; a pupil found nowhere created with its contact details,
+// extracted, in the class of its division's name (AImportes), unless it left before the school year.
+void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImportes);
+// The report of a pupils' processing: for an import (16) the pupils imported, for an update (32), on a
+// line of its own, the pupils updated.
+std::string TexteBilanElevesGEP(uint16_t AModes, int32_t AImportes, int32_t AMisAJour);
+struct TBilanElevesGEP {
+  int32_t Importes = 0, MisAJour = 0;
+  // The base does not manage pupils and could not be switched to it: nothing was done.
+  bool Abandonne = false;
+  std::string Texte;
+};
+// The pupils' processing of the GEP import (the mode the caller set): on a base that manages pupils (a
+// base that does not is switched when AAccepterGestionParEleves, the student-management step then
+// ending), the MEF and their subjects' relations of the MEF made, then the pupils, with their report.
+TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEleves);
+
+inline constexpr const char* MsgAucunEleveImporte = "Aucun élève n'a été importé.";
+inline constexpr const char* MsgUnEleveImporte = "%d élève extrait a été importé.";
+inline constexpr const char* MsgElevesImportes = "%d élèves extraits ont été importés.";
+inline constexpr const char* CleAucunEleveMisAJour = "ZyVDeGEPAucunEleveMisAJour";
+inline constexpr const char* MsgUnEleveMisAJour = "%d élève extrait a été mis à jour.";
+inline constexpr const char* MsgElevesMisAJour = "%d élèves extraits ont été mis à jour.";
+inline constexpr const char* MsgTitreBilanElevesGEP = "Récupération des données des élèves";
 inline constexpr const char* MsgSalleGEPNonImportee = "Salle GEP non importée : aucun nom libre pour %s";
 
 }  // namespace nv

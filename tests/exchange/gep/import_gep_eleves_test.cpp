@@ -1,0 +1,158 @@
+// The GEP import's pupils on the product imports' test base (its own local services): the mode that
+// updates finds a pupil by its three first names and updates it where the import creates another, a
+// pupil who left before the school year is not created, a second run creates nothing, and the report's
+// lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/date_heure.h"
+#include "core/textes_traduits.h"
+#include "engine/domain/etablissements.h"
+#include "exchange/gep/import_gep.h"
+#include "exchange/gep/modele_gep.h"
+#include "exchange/import_produit/support/base_import_essai.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+// The processing under way for the time of a test.
+struct TModes {
+  explicit TModes(uint16_t AModes) { SetModesTraitementGEP(AModes); }
+  ~TModes() { SetModesTraitementGEP(0); }
+};
+
+void Etablissement(TBaseImportEssai& AEssai) {
+  TBaseXiZYV& base = AEssai.B();
+  if (base.FEtablissementBase->NombreArticles() == 0)
+    AEssai.Base.Article(*base.FEtablissementBase,
+                        [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Principal; });
+  base.FContrat->SetNumeroArticleVide(AEssai.Base.Article(*base.FContrat, [](TypeContrat&) {}));
+  EXPECT_TRUE(ChoisirEtablissementCourant(base, base.FEtablissementBase->NumerosArticles()[0]));
+  // The empty exit regime, a pupil's none.
+  base.FRegimeSortie->SetNumeroArticleVide(AEssai.Base.Article(*base.FRegimeSortie, [](TypeRegimeSortie&) {}));
+}
+
+uint32_t EleveGEP(TBaseImportEssai& AEssai, TDateTime ANaissance, TDateTime ASortie = 0) {
+  return AEssai.Base.Article(*AEssai.B().FEleveGEP, [&](TypeEleveGEP& e) {
+    e.Nom = "DUPONT";
+    e.Prenom = "Marie";
+    e.Prenom2 = "Anne";
+    e.Prenom3 = "Claire";
+    e.InfoNaissance.Date = ANaissance;
+    e.DateSortieEtablissement = ASortie;
+    e.ATraiter = true;
+  });
+}
+
+// The pupils of the base, "name first-name birth-date extracted".
+std::vector<std::string> Eleves(TBaseXiZYV& ABase) {
+  std::vector<std::string> texte;
+  for (uint32_t n : ABase.FEleve->NumerosArticles()) {
+    const TypeEleve e = ABase.FEleve->Get(n);
+    texte.push_back(e.Nom.VersChaine() + " " + e.Prenom.VersChaine() + " " +
+                    std::to_string(static_cast<int>(e.InfoNaissance.Date)) + (e.EstExtrait ? " x" : ""));
+  }
+  return texte;
+}
+
+TEST(ImportElevesGEP, LaMiseAJourTrouveParLesTroisPrenomsLImportCree) {
+  const TDateTime stockee = EncoderDate(2012, 3, 4), lue = EncoderDate(2012, 5, 6);
+  const std::string avant = "DUPONT Marie " + std::to_string(static_cast<int>(stockee));
+  const std::string apres = "DUPONT Marie " + std::to_string(static_cast<int>(lue)) + " x";
+  struct Cas {
+    uint16_t Mode;
+    std::vector<std::string> Eleves;
+    int32_t Importes, MisAJour;
+  };
+  for (const Cas& c : {Cas{ModeGEPMiseAJourEleves, {apres}, 0, 1}, Cas{ModeGEPImporterEleves, {avant, apres}, 1, 0}}) {
+    TModes modes(c.Mode);
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    Etablissement(essai);
+    essai.Base.Article(*base.FEleve, [&](TypeEleve& e) {
+      e.Nom = "DUPONT";
+      e.Prenom = "Marie";
+      e.Prenom2 = "Anne";
+      e.Prenom3 = "Claire";
+      e.InfoNaissance.Date = stockee;
+    });
+    EleveGEP(essai, lue);
+    int32_t misAJour = 0, importes = 0;
+    ImporterElevesDeGEP(base, misAJour, importes);
+    EXPECT_EQ(Eleves(base), c.Eleves) << c.Mode;
+    EXPECT_EQ(importes, c.Importes) << c.Mode;
+    EXPECT_EQ(misAJour, c.MisAJour) << c.Mode;
+    // Run again, nothing more is made or changed.
+    const std::vector<std::string> images = essai.Images();
+    misAJour = importes = 0;
+    ImporterElevesDeGEP(base, misAJour, importes);
+    EXPECT_EQ(importes + misAJour, 0) << c.Mode;
+    EXPECT_EQ(essai.Images(), images) << c.Mode;
+  }
+}
+
+TEST(ImportElevesGEP, UnElevePartiAvantLAnneeNEstPasCree) {
+  TModes modes(ModeGEPImporterEleves);
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  Etablissement(essai);
+  const TDateTime debut = BlocParametresDeClasse<TParametresAnnee>(&base)->PremiereDate();
+  ASSERT_NE(debut, 0);
+  EleveGEP(essai, EncoderDate(2012, 1, 1), debut - 30);
+  int32_t misAJour = 0, importes = 0;
+  ImporterElevesDeGEP(base, misAJour, importes);
+  EXPECT_EQ(importes, 0);
+  EXPECT_TRUE(Eleves(base).empty());
+  // Leaving during the year, the pupil comes in.
+  EleveGEP(essai, EncoderDate(2011, 1, 1), debut + 30);
+  ImporterElevesDeGEP(base, misAJour, importes);
+  EXPECT_EQ(importes, 1);
+}
+
+std::string Traduit(const std::string& ACle) { return ACle == CleAucunEleveMisAJour ? "Aucun élève mis à jour." : ""; }
+
+TEST(ImportElevesGEP, LeBilanLigneParLigne) {
+  const THookTexteTraduit precedent = InstallerHookTexteTraduit(&Traduit);
+  struct Cas {
+    uint16_t Modes;
+    int32_t Importes, MisAJour;
+    const char* Texte;
+  };
+  const Cas cas[] = {
+      {16, 0, 0, "Aucun élève n'a été importé."},
+      {16, 1, 0, "1 élève extrait a été importé."},
+      {16, 12, 3, "12 élèves extraits ont été importés."},
+      {32, 0, 0, "Aucun élève mis à jour."},
+      {32, 0, 1, "1 élève extrait a été mis à jour."},
+      {48, 2, 5, "2 élèves extraits ont été importés.\n5 élèves extraits ont été mis à jour."},
+      {128, 4, 4, ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TexteBilanElevesGEP(c.Modes, c.Importes, c.MisAJour), c.Texte) << c.Modes;
+  InstallerHookTexteTraduit(precedent);
+}
+
+TEST(ImportElevesGEP, UneBaseSansGestionDesElevesAbandonne) {
+  TModes modes(ModeGEPImporterEleves);
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  Etablissement(essai);
+  ASSERT_FALSE(base.FParametresConfiguration->GestionParEleves());
+  EleveGEP(essai, EncoderDate(2012, 1, 1));
+  const std::vector<std::string> avant = essai.Images();
+  const TBilanElevesGEP bilan = ImporterElevesGEP(base, false);
+  EXPECT_TRUE(bilan.Abandonne);
+  EXPECT_EQ(essai.Images(), avant);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
