@@ -64,7 +64,7 @@ grep -qxF "Créés : 0 professeur(s), 0 classe(s), 0 salle(s), 0 cours" <<<"$rap
 
 # Refused, code 82: the listing below shows the base as the imports left it.
 for refus in "--importer-gep $vide --traitement 4|aucun fichier GEP dans le dossier" \
-  "--importer-gep $gep --traitement 16|le traitement GEP 16 ne se fait pas sans fenêtre" \
+  "--importer-gep $gep --traitement 128|le traitement GEP 128 ne se fait pas sans fenêtre" \
   "--importer-gep $gep|vont ensemble"; do
   # shellcheck disable=SC2086 # the switches split on purpose
   importer ${refus%%|*}

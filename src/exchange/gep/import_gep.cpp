@@ -21,6 +21,7 @@
 #include "engine/domain/occupation.h"
 #include "engine/domain/professeurs.h"
 #include "engine/placement/marques_modification_ressources.h"
+#include "engine/placement/poids_cours.h"
 #include "exchange/gep/modele_gep.h"
 #include "kernel/net_donnees.h"
 #include "model/params/blocs_parametres.h"
@@ -523,11 +524,16 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
   ImporterMEFGEP(ABase, crees);
   ImporterRelationsClasseMEFGEP(ABase);
   ImporterRelationsMatiereMEFGEP(ABase, crees);
+  // The pupils and their guardians the GEP tables hold (counts this import does not report).
+  int32_t misAJour = 0, importes = 0;
+  ImporterElevesDeGEP(ABase, misAJour, importes);
+  ImporterEtLierResponsablesGEP(ABase);
   bilan.SallesNonImportees = ImporterSallesGEP(ABase);
   ImporterDureesEtablissementGEP(ABase, crees);
   if (AAvecCours) bilan.Cours = ImporterCoursGEP(ABase, correspondances);
   MarquerToutesRessourcesAMettreAJour();
   TerminerLotModificationsRessources(ABase, lot);
+  MaJPointeurRelationClasseMatiere(ABase, false);
   bilan.Professeurs = nombre(ABase.FProfesseur) - professeurs;
   bilan.Classes = nombre(ABase.FClasse) - classes;
   bilan.Salles = nombre(ABase.FSalle) - salles;

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nv {
@@ -126,6 +127,24 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours);
 // otherwise only its link to the GEP pupil; a pupil found nowhere created with its contact details,
 // extracted, in the class of its division's name (AImportes), unless it left before the school year.
 void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImportes);
+// The guardian of each GEP guardian: the one of its names and first address line, of its civility or of
+// another, else (but in the synchronisation) one created extracted with its contact details;
+// ACorrespondances maps each GEP guardian to its guardian. Answers the guardians created.
+size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorrespondances);
+// The pupils of each GEP pupil of a GEP family get the family's guardians (their kinships, convoked) and
+// number, through the service of the pupils' families: without an update, an extracted pupil that has no
+// family yet; with one (32), every pupil whose family differs, then marked extracted. Answers the
+// pupils so linked.
+size_t LierResponsablesElevesGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& ACorrespondances);
+// The meetings' participations a change of a pupil's guardians (old O1, O2, new N1, N2) moves, each as
+// (old rank, new rank): O1's to N1 when N1 differs from O1 and N2 is O2 or neither new one takes the other
+// old place; O1's to N2 when N2 takes O1's place and N1 not O2's; O2's to N1 when N1 takes O2's place and
+// N2 not O1's; O2's to N2 when N2 is neither O2 nor O1.
+std::vector<std::pair<int, int>> DeplacementsRencontresResponsables(uint32_t AO1, uint32_t AO2, uint32_t AN1,
+                                                                    uint32_t AN2);
+// The guardians, then (but in the synchronisation) their links to the pupils and the guardians left
+// without pupil that are not delegates deleted.
+void ImporterEtLierResponsablesGEP(TBaseXiZYV& ABase);
 // The report of a pupils' processing: for an import (16) the pupils imported, for an update (32), on a
 // line of its own, the pupils updated.
 std::string TexteBilanElevesGEP(uint16_t AModes, int32_t AImportes, int32_t AMisAJour);

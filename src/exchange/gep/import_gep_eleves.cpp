@@ -1,8 +1,8 @@
 // The GEP import's pupils (declared in import_gep.h).
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +21,7 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_eleves.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_division_gep.h"
@@ -92,7 +93,8 @@ void EleveDeGEP(TBaseXiZYV& ABase, const TypeEleveGEP& AGEP, uint32_t ANumeroGEP
 // and its number in the establishment; then, for an update, by its three first names with an empty date
 // or without the date.
 uint32_t EleveCompatible(TBaseXiZYV& ABase, const TypeEleve& AEleve, uint16_t AModes) {
-  TypeRecherchesEleveCompatible recherches{R::RechercheEleveCompatibleComplet, R::RechercheEleveCompatiblePremierPrenom};
+  TypeRecherchesEleveCompatible recherches{R::RechercheEleveCompatibleComplet,
+                                           R::RechercheEleveCompatiblePremierPrenom};
   if (!AEleve.NumeroNational.VersChaine().empty()) recherches.Inclure(R::RechercheEleveCompatibleParNumeroNational);
   if (!AEleve.NumeroDansEtablissement.VersChaine().empty())
     recherches.Inclure(R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs);
@@ -208,6 +210,16 @@ void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImport
   }
 }
 
+void ImporterEtLierResponsablesGEP(TBaseXiZYV& ABase) {
+  std::map<uint32_t, uint32_t> correspondances;
+  ImporterResponsablesGEP(ABase, correspondances);
+  if (ModesTraitementGEP() == ModeGEPSynchroEleves) return;
+  LierResponsablesElevesGEP(ABase, correspondances);
+  AppelGarde<IServiceResponsable>(ABase, [](IServiceResponsable& S) {
+    return S.SupprimerLesResponsablesNonDeleguesSansEleves(TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  });
+}
+
 std::string TexteBilanElevesGEP(uint16_t AModes, int32_t AImportes, int32_t AMisAJour) {
   std::string texte;
   if (AModes & ModeGEPImporterEleves)
@@ -244,6 +256,7 @@ TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEle
   ImporterMEFGEP(ABase, &mefCrees);
   ImporterRelationsMatiereMEFGEP(ABase, &mefCrees);
   ImporterElevesDeGEP(ABase, bilan.MisAJour, bilan.Importes);
+  ImporterEtLierResponsablesGEP(ABase);
   bilan.Texte = TexteBilanElevesGEP(ModesTraitementGEP(), bilan.Importes, bilan.MisAJour);
   return bilan;
 }

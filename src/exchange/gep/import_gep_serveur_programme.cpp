@@ -1,6 +1,7 @@
 // The import of a GEP folder into the served base without a window.
 #include "exchange/gep/import_gep_serveur_programme.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,9 @@ class TImportGEPServeurProgramme : public TObjetInterfacable, public virtual IIm
 
 bool TraitementGEPSansFenetre(uint16_t ATraitement) {
   return ATraitement == ModeGEPConstruireBasePROECO || ATraitement == ModeGEPEtablirCorrespondances ||
-         ATraitement == ModeGEPConstruireBase || ATraitement == ModeGEPImporterVSEnseignants;
+         ATraitement == ModeGEPConstruireBase || ATraitement == ModeGEPImporterVSEnseignants ||
+         ATraitement == ModeGEPImporterEleves || ATraitement == ModeGEPMiseAJourEleves ||
+         ATraitement == (ModeGEPImporterEleves | ModeGEPMiseAJourEleves);
 }
 
 bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
@@ -76,6 +79,19 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
     const size_t misAJour = MettreAJourProfesseursGEP(BaseXiZYVCourante(), lecture.TablesTemporaires());
     lecture.Terminer();
     ALigne(Formate(MsgBilanProfesseursGEP, std::to_string(misAJour)));
+    ATous = true;
+    return true;
+  }
+  if (ATraitement & (ModeGEPImporterEleves | ModeGEPMiseAJourEleves)) {
+    // The operator who asks for the pupils accepts that the base manages them.
+    const TBilanElevesGEP eleves = ImporterElevesGEP(BaseXiZYVCourante(), true);
+    lecture.Terminer();
+    if (eleves.Abandonne) return AMessage = MsgImportElevesGEPAbandonne, false;
+    for (size_t debut = 0; debut < eleves.Texte.size();) {
+      const size_t fin = std::min(eleves.Texte.find('\n', debut), eleves.Texte.size());
+      ALigne(eleves.Texte.substr(debut, fin - debut));
+      debut = fin + 1;
+    }
     ATous = true;
     return true;
   }

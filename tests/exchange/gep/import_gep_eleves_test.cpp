@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/date_heure.h"
@@ -19,6 +20,10 @@
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_responsable_gep.h"
+#include "model/timetable/service_drv_responsable_gep.h"
+#include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 
@@ -117,6 +122,78 @@ TEST(ImportElevesGEP, UnElevePartiAvantLAnneeNEstPasCree) {
   EleveGEP(essai, EncoderDate(2011, 1, 1), debut + 30);
   ImporterElevesDeGEP(base, misAJour, importes);
   EXPECT_EQ(importes, 1);
+}
+
+// A record of a table the base keeps in memory only, through its local service.
+template <class I, class R>
+uint32_t EnMemoire(TBaseXiZYV& ABase, R ARecord) {
+  uint32_t cree = 0;
+  ABase.GetService<I>()->CreerSurModele(ARecord, cree);
+  EXPECT_NE(cree, 0u);
+  return cree;
+}
+
+TEST(ImportElevesGEP, LesResponsablesEtLaFamilleDeLEleve) {
+  for (uint16_t mode : {ModeGEPImporterEleves, ModeGEPMiseAJourEleves}) {
+    TModes modes(mode);
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    Etablissement(essai);
+    TypeResponsableGEP r{};
+    r.Nom = "DUPONT";
+    r.Prenoms = "Marc";
+    r.Adresse1 = "1 rue Haute";
+    const uint32_t pere = EnMemoire<IServiceResponsableGEP>(base, r);
+    r.Prenoms = "Julie";  // neither has a national identifier
+    const uint32_t mere = EnMemoire<IServiceResponsableGEP>(base, r);
+    TypeResponsablesEleveGEP f{};
+    f.NumeroEREGEP = 77;
+    f.NumeroResponsableGEP1 = pere;
+    f.NumeroResponsableGEP2 = mere;
+    const uint32_t famille = EnMemoire<IServiceResponsablesEleveGEP>(base, f);
+    const uint32_t gep = EleveGEP(essai, EncoderDate(2012, 1, 1));
+    TypeEleveGEP e = base.FEleveGEP->Get(gep);
+    e.NumeroResponsablesEleveGEP = famille;
+    base.FEleveGEP->ModifierArticle(gep, e);
+    int32_t misAJour = 0, importes = 0;
+    ImporterElevesDeGEP(base, misAJour, importes);
+    ASSERT_EQ(importes, 1) << mode;
+    ImporterEtLierResponsablesGEP(base);
+    const auto nom = [&](uint32_t AResponsable) {
+      return AResponsable ? base.FResponsable->Get(AResponsable).Prenoms : std::string("-");
+    };
+    ASSERT_EQ(base.FResponsablesEleve->NombreArticles(), 1u) << mode;
+    const TypeResponsablesEleve fiche = base.FResponsablesEleve->Get(base.FResponsablesEleve->NumerosArticles()[0]);
+    EXPECT_EQ(nom(fiche.NumeroResponsable1) + " " + nom(fiche.NumeroResponsable2), "Marc Julie") << mode;
+    EXPECT_EQ(fiche.NumeroEREGEP, 77u) << mode;
+    EXPECT_TRUE(fiche.Responsable1Convoque) << mode;
+    // Run again, nothing more is made.
+    const std::vector<std::string> images = essai.Images();
+    ImporterEtLierResponsablesGEP(base);
+    EXPECT_EQ(essai.Images(), images) << mode;
+  }
+}
+
+TEST(ImportElevesGEP, LesRencontresSuiventLesResponsablesCasParCas) {
+  using D = std::vector<std::pair<int, int>>;
+  struct Cas {
+    uint32_t O1, O2, N1, N2;
+    D Deplacements;
+  };
+  const Cas cas[] = {
+      {1, 2, 1, 2, {}},                // the same guardians
+      {1, 2, 3, 2, {{1, 1}}},          // a new first: O1's to N1
+      {1, 2, 1, 3, {{2, 2}}},          // a new second: O2's to N2
+      {1, 2, 3, 4, {{1, 1}, {2, 2}}},  // both new
+      {1, 2, 2, 1, {}},                // swapped: each keeps its own
+      {1, 2, 3, 1, {{1, 2}}},          // the first becomes the second: O1's to N2
+      {1, 2, 2, 3, {{2, 1}, {2, 2}}},  // the second becomes the first: O2's to N1, and N2 is new
+      {0, 0, 3, 0, {{1, 1}}},          // a first where there was none
+      {1, 0, 1, 4, {{2, 2}}},          // a second where there was none
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(DeplacementsRencontresResponsables(c.O1, c.O2, c.N1, c.N2), c.Deplacements)
+        << c.O1 << c.O2 << " -> " << c.N1 << c.N2;
 }
 
 std::string Traduit(const std::string& ACle) { return ACle == CleAucunEleveMisAJour ? "Aucun élève mis à jour." : ""; }
