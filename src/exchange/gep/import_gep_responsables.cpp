@@ -108,9 +108,9 @@ size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& 
             ABase, [&](IServiceResponsable& S) { return S.ModifierIdentSconet(detenteur, IdentSconetAucun); });
     const uint32_t cree = AppelGardeCreation<IServiceResponsable>(
         ABase, *ABase.FResponsable, [&](IServiceResponsable& S, uint32_t& ACree) {
-          return S.CreerAvecInfosCompletAuthDefaut(gep.Nom.VersChaine(), gep.Prenoms.VersChaine(),
-                                                   gep.NumeroSituation, gep.NumeroCivilite, true,
-                                                   gep.NumeroProfession, ident, false, false, 0, 0, 0, c, ACree);
+          return S.CreerAvecInfosCompletAuthDefaut(gep.Nom.VersChaine(), gep.Prenoms.VersChaine(), gep.NumeroSituation,
+                                                   gep.NumeroCivilite, true, gep.NumeroProfession, ident, false, false,
+                                                   0, 0, 0, c, ACree);
         });
     if (!cree) continue;
     ACorrespondances[n] = cree;

@@ -3,10 +3,12 @@
 // the readers' changes, the clearing before a second reading included, and a pupils' reading after them,
 // reach the client as notifications naming the GEP tables; the base closed without being saved holds
 // what the readings left from its journal alone, and saved, closed and reopened it holds the same; so do
-// the import's teachers, classes and subjects, whose changes reach the client too. A file
+// the import's teachers, classes and subjects, whose changes reach the client too, and its courses, pupils,
+// guardians and families. A file
 // another process holds is skipped with the message of a file that cannot be opened, the others read.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,7 @@
 #include "exchange/gep/fichier_dbase.h"
 #include "exchange/gep/import_gep.h"
 #include "exchange/gep/lecture_dossier_gep.h"
+#include "exchange/gep/modele_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/gep/support/dossiers_gep.h"
 #include "kernel/interlocuteurs.h"
@@ -35,8 +38,11 @@
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/ordres_tcp.h"
@@ -245,6 +251,67 @@ TEST_F(LectureDossierGEPServeur, LImportDansLaBaseServieEstNotifieJournaliseEtEn
   Programme.Base->Fermer();
   ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
   EXPECT_EQ(Importes(Servie()), importes);
+}
+
+// The timetable's courses, pupils, guardians made extracted and families (the extraction of courses and
+// pupils is not stored).
+std::vector<std::string> ElevesEtCours(TBaseXiZYV& ABase) {
+  std::vector<std::string> lignes;
+  for (uint32_t n : ABase.FCours->NumerosArticles())
+    lignes.push_back("cours " + std::to_string(ABase.FCours->Get(n).Duree));
+  for (uint32_t n : ABase.FEleve->NumerosArticles()) {
+    const TypeEleve e = ABase.FEleve->Get(n);
+    lignes.push_back("eleve " + e.Nom.VersChaine() + " " + e.Prenom.VersChaine());
+  }
+  for (uint32_t n : ABase.FResponsable->NumerosArticles())
+    if (const TypeResponsable r = ABase.FResponsable->Get(n); r.EstExtrait)
+      lignes.push_back("responsable " + r.Nom + " " + r.Prenoms);
+  for (uint32_t n : ABase.FResponsablesEleve->NumerosArticles()) {
+    const TypeResponsablesEleve f = ABase.FResponsablesEleve->Get(n);
+    lignes.push_back("famille " + ABase.FEleve->Get(f.NumeroEleve).Prenom.VersChaine() + " " +
+                     (f.NumeroResponsable1 ? ABase.FResponsable->Get(f.NumeroResponsable1).Prenoms : "-") + " " +
+                     std::to_string(f.NumeroEREGEP));
+  }
+  return lignes;
+}
+
+TEST_F(LectureDossierGEPServeur, LesElevesEtLeursFamillesDansLaBaseServieSontNotifiesEtEnregistres) {
+  DossierTemporaire gep;
+  std::vector<std::string> fichiers =
+      Fichiers("3A|20;3B|24", "0001|DURAND|Lea|20100305|3A|5;0002|DURAND|Paul|20100306|3A|5");
+  // The services teach: two hours to the division, one to the group.
+  for (std::string& f : fichiers)
+    if (f.rfind("X_MEN.DBF", 0) == 0)
+      f = "X_MEN.DBF@MATIMN C(6); MENNUM C(5); MOCOCO C(2); NUMIND C(10); ELSTTY C(1); ELSTCO C(8); MENHAG N(5,2)="
+          "MATH|A0007|CG|101|D|3A|2;MATH|A0008|CG|101|G|LATIN|1";
+  ASSERT_TRUE(EcrireDossierGEP(gep.Chemin(), fichiers));
+  ASSERT_TRUE(Lire(gep.Chemin()));
+  const TBilanImportGEP bilan = ImporterBaseGEP(Servie(), true);
+  EXPECT_GT(bilan.Cours, 0u);
+  ASSERT_TRUE(Lire(gep.Chemin(), ModeGEPImporterEleves));
+  Notifie();
+  SetModesTraitementGEP(ModeGEPImporterEleves);
+  const TBilanElevesGEP eleves = ImporterElevesGEP(Servie(), true);
+  SetModesTraitementGEP(0);
+  EXPECT_FALSE(eleves.Abandonne);
+  EXPECT_EQ(eleves.Texte, "2 élèves extraits ont été importés.");
+  const std::string octets = Notifie();
+  for (const char* table : {"ELEVE", "RESPONSABLE", "RESPONSABLESELEVE"})
+    EXPECT_GT(Changements(octets, table), 0u) << table;
+  const std::vector<std::string> importes = ElevesEtCours(Servie());
+  ASSERT_GE(importes.size(), bilan.Cours);
+  const std::vector<std::string> autres(importes.begin() + static_cast<std::ptrdiff_t>(bilan.Cours), importes.end());
+  EXPECT_EQ(autres, (std::vector<std::string>{"eleve DURAND Lea", "eleve DURAND Paul", "responsable DURAND Marc",
+                                              "famille Lea Marc 5", "famille Paul Marc 5"}))
+      << testing::PrintToString(importes);
+
+  // Closed without being saved: the journal alone gives them back; saved and reopened, the same.
+  Programme.Base = nullptr;
+  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  EXPECT_EQ(ElevesEtCours(Servie()), importes);
+  Programme.Base->Fermer();
+  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  EXPECT_EQ(ElevesEtCours(Servie()), importes);
 }
 
 TEST_F(LectureDossierGEPServeur, UnFichierQuUnAutreProcessusTientEstPasseAvecSonMessage) {
