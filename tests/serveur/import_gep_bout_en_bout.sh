@@ -4,7 +4,8 @@
 # subjects, teachers, classes and rooms into the base, prints and journals its report and saves the base; run again
 # it creates nothing. A folder without GEP files, a processing without a headless form and --importer-gep
 # without --traitement end with code 82, nothing more imported. Served, the base a client downloads holds the
-# imported records (listed by nv_essai_base_import), the same after a restart; while a server holds the base
+# imported records (listed by nv_essai_base_import), the same after a restart, with the pupils, their guardian and
+# their family a pupils' import (--traitement 16) then brings in, once; while a server holds the base
 # the command is refused.
 #   import_gep_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
@@ -72,6 +73,22 @@ for refus in "--importer-gep $vide --traitement 4|aucun fichier GEP dans le doss
   grep -qF "${refus#*|}" "$dossier/serveur.erreurs" || echec "le refus n'est pas dit : $(cat "$dossier/serveur.erreurs")"
   journal | grep -qF "${refus#*|}" || echec "le refus n'est pas journalisé : ${refus#*|}"
 done
+
+# The pupils of the same folder, in its division, and their family (--traitement 16, which reads the F_ files): the base then manages pupils; run again,
+# none is imported.
+/usr/bin/python3 "$racine/tests/exchange/gep/ecrire_dossier_gep.py" "$gep" \
+  "F_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0)=3A|20;3B|24" \
+  "F_ERE.DBF@ERENO C(10); ERENOM C(20); EREPRE C(25); EREADR C(40)=5|DURAND|Marc|1 rue A" \
+  "F_ELE.DBF@ELENOET C(11); ELENOM C(25); ELEPRE C(25); ELEDATNAIS D; DIVCOD C(8); ERENO C(10)=\
+0001|DURAND|Lea|20100305|3A|5;0002|DURAND|Paul|20100306|3A|5" || echec "les fichiers des élèves n'ont pas pu être écrits"
+importer --importer-gep "$gep" --traitement 16
+[ "$code" = 0 ] || echec "l'import des élèves a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
+grep -qxF "2 élèves extraits ont été importés." <<<"$rapport" || echec "le bilan des élèves manque : $rapport"
+importer --importer-gep "$gep" --traitement 16
+grep -qxF "Aucun élève n'a été importé." <<<"$rapport" || echec "le second import des élèves a importé : $rapport"
+attendu="$attendu
+eleves 2 responsables 1 liens 2 en_classe 2 gestion_par_eleves 1"
+attendu=$(sort <<<"$attendu")
 
 # Served, then after a restart, the downloaded base holds the imported records.
 demarrer "$dossier/serveur2.sortie"

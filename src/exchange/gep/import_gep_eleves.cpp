@@ -12,6 +12,7 @@
 #include "core/horloge.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/appels_gardes.h"
+#include "engine/domain/correspondances_gep.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/extraction.h"
 #include "engine/domain/gestion_eleve.h"
@@ -252,6 +253,8 @@ TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEle
       return bilan;
     }
   }
+  // The classes, groups and teachers linked again to the GEP structures the pupils' reading brought.
+  EtablirCorrespondances(ABase, false, true);
   std::set<uint32_t> mefCrees;
   ImporterMEFGEP(ABase, &mefCrees);
   ImporterRelationsMatiereMEFGEP(ABase, &mefCrees);

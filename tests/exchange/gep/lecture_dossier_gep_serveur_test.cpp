@@ -44,6 +44,7 @@
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/ordres_tcp.h"
 #include "serveur/support/programme_servi_essai.h"
@@ -261,7 +262,10 @@ std::vector<std::string> ElevesEtCours(TBaseXiZYV& ABase) {
     lignes.push_back("cours " + std::to_string(ABase.FCours->Get(n).Duree));
   for (uint32_t n : ABase.FEleve->NumerosArticles()) {
     const TypeEleve e = ABase.FEleve->Get(n);
-    lignes.push_back("eleve " + e.Nom.VersChaine() + " " + e.Prenom.VersChaine());
+    const uint32_t classe = ABase.FRelationRessourceEleve->NumeroDerniereClasseDeLEleve(n);
+    lignes.push_back("eleve " + e.Nom.VersChaine() + " " + e.Prenom.VersChaine() + " " +
+                     (classe ? ABase.FClasse->Get(classe).Nom.VersChaine() : "-") + " " +
+                     e.NomDivisionGEP.VersChaine());
   }
   for (uint32_t n : ABase.FResponsable->NumerosArticles())
     if (const TypeResponsable r = ABase.FResponsable->Get(n); r.EstExtrait)
@@ -301,8 +305,8 @@ TEST_F(LectureDossierGEPServeur, LesElevesEtLeursFamillesDansLaBaseServieSontNot
   const std::vector<std::string> importes = ElevesEtCours(Servie());
   ASSERT_GE(importes.size(), bilan.Cours);
   const std::vector<std::string> autres(importes.begin() + static_cast<std::ptrdiff_t>(bilan.Cours), importes.end());
-  EXPECT_EQ(autres, (std::vector<std::string>{"eleve DURAND Lea", "eleve DURAND Paul", "responsable DURAND Marc",
-                                              "famille Lea Marc 5", "famille Paul Marc 5"}))
+  EXPECT_EQ(autres, (std::vector<std::string>{"eleve DURAND Lea 3A 3A", "eleve DURAND Paul 3A 3A",
+                                              "responsable DURAND Marc", "famille Lea Marc 5", "famille Paul Marc 5"}))
       << testing::PrintToString(importes);
 
   // Closed without being saved: the journal alone gives them back; saved and reopened, the same.
