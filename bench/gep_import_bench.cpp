@@ -26,7 +26,6 @@
 #include "exchange/gep/modele_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "kernel/identifiants_cryptes.h"
-#include "users/chiffrement_identifiants.h"
 #include "mesures_bench.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
@@ -45,6 +44,7 @@
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "sqlite_bench.h"
+#include "users/chiffrement_identifiants.h"
 
 namespace bench_gep_import {
 namespace {
