@@ -21,6 +21,7 @@
 #include "engine/domain/occupation.h"
 #include "engine/domain/professeurs.h"
 #include "engine/placement/marques_modification_ressources.h"
+#include "engine/placement/moteur_statistiques.h"
 #include "engine/placement/poids_cours.h"
 #include "exchange/gep/modele_gep.h"
 #include "kernel/net_donnees.h"
@@ -533,6 +534,8 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
   if (AAvecCours) bilan.Cours = ImporterCoursGEP(ABase, correspondances);
   MarquerToutesRessourcesAMettreAJour();
   TerminerLotModificationsRessources(ABase, lot);
+  // The statistics of the resources are computed again from the imported data.
+  if (TMoteurV15* moteur = MoteurStatistiquesCourant()) moteur->ClearStats();
   MaJPointeurRelationClasseMatiere(ABase, false);
   bilan.Professeurs = nombre(ABase.FProfesseur) - professeurs;
   bilan.Classes = nombre(ABase.FClasse) - classes;
