@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <exception>
 
 #include "core/chaines.h"
 #include "core/encodage.h"
@@ -39,10 +40,21 @@ void TClientHTTPS::DefinirIdentifiants(const std::string& AUtilisateur, const st
 }
 
 TypeReponseHTTPS TClientHTTPS::Poster(const std::string& AActionSOAP, const std::string& ACorps) {
-  QNetworkRequest requete(QUrl(QString::fromStdString(FAdresse)));
+  return Executer("POST", std::string(), ACorps,
+                  {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"" + AActionSOAP + "\""}});
+}
+
+TypeReponseHTTPS TClientHTTPS::Executer(const std::string& AVerbe, const std::string& AChemin,
+                                        const std::string& ACorps,
+                                        const std::vector<std::pair<std::string, std::string>>& AEntetes,
+                                        const std::function<void()>& AEtapeAttente) {
+  QUrl url(QString::fromStdString(FAdresse));
+  // Only the path changes: the scheme, host and port stay the checked address's.
+  if (!AChemin.empty()) url.setPath(QString::fromStdString(AChemin), QUrl::StrictMode);
+  QNetworkRequest requete(url);
   requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  requete.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/xml; charset=utf-8"));
-  requete.setRawHeader("SOAPAction", QByteArray::fromStdString("\"" + AActionSOAP + "\""));
+  for (const auto& [nom, valeur] : AEntetes)
+    requete.setRawHeader(QByteArray::fromStdString(nom), QByteArray::fromStdString(valeur));
   if (!FAuthentification.empty()) requete.setRawHeader("Authorization", QByteArray::fromStdString(FAuthentification));
   QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
   ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -55,9 +67,13 @@ TypeReponseHTTPS TClientHTTPS::Poster(const std::string& AActionSOAP, const std:
 
   QNetworkAccessManager gestionnaire;
   gestionnaire.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-  QNetworkReply* reponse = gestionnaire.post(requete, QByteArray::fromStdString(ACorps));
+  const QByteArray verbe = QByteArray::fromStdString(AVerbe);
+  QNetworkReply* reponse = ACorps.empty() && verbe == "GET"
+                               ? gestionnaire.get(requete)
+                               : gestionnaire.sendCustomRequest(requete, verbe, QByteArray::fromStdString(ACorps));
   QByteArray corps;
   bool tropLong = false;
+  std::exception_ptr interruption;
   QEventLoop boucle;
   QObject::connect(reponse, &QNetworkReply::readyRead, [&] {
     corps.append(reponse->readAll());
@@ -68,18 +84,37 @@ TypeReponseHTTPS TClientHTTPS::Poster(const std::string& AActionSOAP, const std:
   });
   QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
   QTimer::singleShot(FDelai, &boucle, [reponse] { reponse->abort(); });
+  QTimer etape;
+  if (AEtapeAttente) {
+    QObject::connect(&etape, &QTimer::timeout, [&] {
+      if (interruption) return;
+      try {
+        AEtapeAttente();
+      } catch (...) {
+        interruption = std::current_exception();
+        reponse->abort();
+      }
+    });
+    etape.start(20);
+  }
   if (!reponse->isFinished()) boucle.exec();
+  etape.stop();
+  if (interruption) {
+    reponse->deleteLater();
+    std::rethrow_exception(interruption);
+  }
   if (!tropLong) corps.append(reponse->readAll());
   const int32_t statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QNetworkReply::NetworkError erreur = reponse->error();
   const std::string texteErreur = reponse->errorString().toStdString();
+  const std::string typeContenu = reponse->rawHeader("Content-Type").toStdString();
   reponse->deleteLater();
   if (tropLong || static_cast<size_t>(corps.size()) > FTailleMaximale)
     throw EErreurHTTPS(Remplacer(MsgReponseTropLongue, std::to_string(FTailleMaximale)), 0, statut);
   if (statut >= 300 && statut < 400) throw EErreurHTTPS(MsgRedirectionRefusee, 0, statut);
   // An HTTP status is an answer (its body may hold a fault); anything else is the network's.
   if (statut == 0 && erreur != QNetworkReply::NoError) throw EErreurHTTPS(texteErreur, static_cast<int32_t>(erreur), 0);
-  return {statut, corps.toStdString()};
+  return {statut, corps.toStdString(), typeContenu};
 }
 
 }  // namespace nv

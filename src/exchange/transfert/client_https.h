@@ -12,7 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/erreur.h"
 
@@ -39,6 +42,8 @@ inline constexpr const char* MsgRedirectionRefusee = "Le service a répondu par 
 struct TypeReponseHTTPS {
   int32_t Statut = 0;
   std::string Corps;
+  // The answer's Content-Type header as the server wrote it; empty without one.
+  std::string TypeContenu;
 };
 
 class TClientHTTPS {
@@ -56,6 +61,15 @@ class TClientHTTPS {
   // Posts the body (text/xml, UTF-8) with the SOAP action; the answer whatever its status but 3xx.
   // EErreurHTTPS on a network, TLS, size or redirection fault.
   TypeReponseHTTPS Poster(const std::string& AActionSOAP, const std::string& ACorps);
+
+  // One request of any verb (PUT, GET...) on a path of the address's scheme, host and port, with the
+  // headers given (name, value) and the body (none when empty and the verb is GET); the answer whatever
+  // its status but 3xx, under the same checks as Poster. While the request is pending, AEtapeAttente
+  // (when set) runs every few milliseconds; an exception it throws aborts the request and leaves the
+  // call unchanged.
+  TypeReponseHTTPS Executer(const std::string& AVerbe, const std::string& AChemin, const std::string& ACorps,
+                            const std::vector<std::pair<std::string, std::string>>& AEntetes,
+                            const std::function<void()>& AEtapeAttente = {});
 
   const std::string& Adresse() const { return FAdresse; }
   // The authorization line's value, for the wire only.
