@@ -175,7 +175,7 @@ std::string TApplicationServeurZYV::TexteAide() {
          "                             quand elle échoue : la base reste telle qu'elle était) ; ses\n"
          "                             réponses à la fenêtre des options (une question sans sa réponse\n"
          "                             arrête la fusion, code 76) :\n" +
-         AideFusion() + AideImportSTSWEB() +
+         AideFusion() + AideImportSTSWEB() + AideAssistantSTSWeb() +
          "  --convertir-base <fichier> convertit cette base à la grille de --grille dans une nouvelle base\n"
          "                             qui remplace celle du dossier une fois écrite, et s'arrête (code 77\n"
          "                             quand elle échoue : la base reste telle qu'elle était)\n"
@@ -600,6 +600,8 @@ bool TApplicationServeurZYV::ExecuterCommandeSansServir() {
     FusionnerOuConvertir();
   else if (FReponsesAssistance)
     EnvoyerAssistance();
+  else if (FAssistantSTSWeb)
+    ExecuterAssistantSTSWeb();
   else
     return ImporterSTSWEBSiDemande();
   return true;
@@ -742,6 +744,7 @@ int ProgrammeServeur(int argc, char** argv) {
                                             std::cerr)
                ? CodeSortieNormal
                : CodeSortieRechercheImpossible;
+  if (arguments.size() > 2 && arguments[1] == "--visionner-stsweb") return VisionnerSTSWebEnLigneDeCommande(arguments);
   int code = CodeSortieNormal;
   try {
     TServiceNTNorvane::DefinirLigneDeCommandeProcessus(arguments);

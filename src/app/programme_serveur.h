@@ -54,6 +54,14 @@
 // as it stands), or the Charlemagne text file, for the whole year, once the base is opened, the program then stopping
 // without serving the base; a failure likewise ends it with CodeSortieExportImpossible.
 //
+// The STS-Web viewer and export assistant without a window (`ISTSWebServeurProgramme`, given the same
+// way): `--visionner-stsweb <file> [--associer <file>]`, alone on the line, writes the viewer's pages
+// and prints their paths, without data folder or base (CodeSortieVisionneurSTSWebImpossible on failure);
+// `--assistant-stsweb --fichier <file>` or `--assistant-stsweb --envoyer [--attente <seconds>]` runs the
+// assistant's checks in order once the base is opened, prints a failing page's findings and stops,
+// else writes the file or sends it to the synchronisation service (polling for at most the wait
+// given, 600 s by default); a failure ends the program with CodeSortieAssistantSTSWebImpossible.
+//
 // The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
 // the same way: once the application parameters' store is registered they register theirs over it (the
 // connection-parameters storage, the commit mode); they open the users file, and log the supervisor in
@@ -160,6 +168,11 @@ inline constexpr int CodeSortieImportGEPImpossible = 82;
 // in the journal).
 inline constexpr int CodeSortieTransfertIncomplet = 83;
 
+// --visionner-stsweb could not write the pages (a file that does not read, a failed transform).
+inline constexpr int CodeSortieVisionneurSTSWebImpossible = 84;
+// --assistant-stsweb stopped on a failing check, or could not write or send the file.
+inline constexpr int CodeSortieAssistantSTSWebImpossible = 85;
+
 // The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
 // each written whole before it is used, and deleted by the next start of the server on that base.
 inline constexpr const char* SuffixesCopiesCachees[] = {".fusion~", ".conversion~", ".source~"};
@@ -245,6 +258,21 @@ struct IExportSTSWebServeurProgramme : virtual IInterface {
   // Exports the main establishment of the base at the current rank to AFichier; the messages the export
   // shows, in order, in AMessages. False when the file was not written.
   virtual bool Exporter(const std::string& AFichier, std::vector<std::string>& AMessages) = 0;
+};
+
+// The STS-Web viewer and export assistant, for the program's headless forms --visionner-stsweb and
+// --assistant-stsweb: registered by the STS-Web library (exchange/stsweb/stsweb_serveur_programme.h).
+struct ISTSWebServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{8C245408-5458-4E57-8DD8-6130A970CC32}");
+  // Writes the pages of AFichier (AAssocie: its import file, or empty); their paths in APages; false with
+  // the reason in ARaison.
+  virtual bool Visionner(const std::string& AFichier, const std::string& AAssocie, std::vector<std::string>& APages,
+                         std::string& ARaison) = 0;
+  // The assistant on the base at the current rank: its checks in order, then the file written to
+  // AFichier or, when AFichier is empty, sent (polling for at most AAttenteSecondes); ALigne receives
+  // each line to print. False when a check failed or the file was not written or sent.
+  virtual bool Assistant(const std::string& AFichier, int32_t AAttenteSecondes,
+                         const std::function<void(const std::string&)>& ALigne) = 0;
 };
 
 // The assistance mail with the served base, for the program's headless form --envoyer-assistance:
@@ -489,6 +517,16 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   // --exporter-stsweb <file>: run once the base is opened, the program then stopping.
   std::string FFichierExportSTSWeb;
   void ExporterSTSWeb();
+  // --assistant-stsweb --fichier <file> | --envoyer [--attente <s>]: run once the base is opened, the
+  // program then stopping (programme_serveur_stsweb_assistant.cpp).
+  bool FAssistantSTSWeb = false;
+  bool FEnvoyerSTSWeb = false;
+  std::string FFichierAssistantSTSWeb;
+  std::string FAttenteSTSWeb;
+  bool LireOptionAssistantSTSWeb(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
+                                 std::string& AErreur);
+  void ExecuterAssistantSTSWeb();
+  static std::string AideAssistantSTSWeb();
   // --fusionner-base <file> and the answers of its options window, --convertir-base <old> or
   // --creer-base-vierge <file> (with --grille <grid>): run once the base is opened, the program then
   // stopping.
@@ -554,5 +592,7 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
 
 // main(): answers the exit status.
 int ProgrammeServeur(int argc, char** argv);
+// --visionner-stsweb <file> [--associer <file>], alone on the line: the exit status.
+int VisionnerSTSWebEnLigneDeCommande(const std::vector<std::string>& AArguments);
 
 }  // namespace nv

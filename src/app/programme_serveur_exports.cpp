@@ -41,7 +41,7 @@ bool TApplicationServeurZYV::LireOptionExportCLOEE(const std::string& AOption,
       FCibleExport = TPath::GetFullPath(FCibleExport);
     return true;
   }
-  return false;
+  return LireOptionAssistantSTSWeb(AOption, AValeur, AErreur);
 }
 
 // The export of the command line on the opened base; its failure goes to the error output and the

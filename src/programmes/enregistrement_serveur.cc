@@ -14,6 +14,7 @@
 #include "exchange/merge/transfert_etablissement_programme.h"
 #include "exchange/national/export_sts_serveur_programme.h"
 #include "exchange/national/import_stsweb_serveur.h"
+#include "exchange/stsweb/stsweb_serveur_programme.h"
 #include "exchange/transfert/export_serveur_programme.h"
 #include "schoolyear/changement_annee_serveur.h"
 #include "schoolyear/utilitaire_annee_scolaire.h"
@@ -60,6 +61,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerExportSTSWebServeurProgramme();
   // The STS-Web names of the groups that the whole base's dBase export writes.
   InstallerPreparationGroupesSTS();
+  // The STS-Web viewer and export assistant without a window (--visionner-stsweb, --assistant-stsweb).
+  EnregistrerSTSWebServeurProgramme();
   // The merge of a base file into the base without a window (--fusionner-base).
   EnregistrerFusionServeurProgramme();
   // The STS-Web import into the base without a window (--importer-stsweb <file> --traitement <kind>).

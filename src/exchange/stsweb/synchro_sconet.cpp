@@ -90,8 +90,7 @@ class TAttenteRetourAsynchrone : public TObjetInterfacable, public virtual IAtte
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IAttenteRetourAsynchrone>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IAttenteRetourAsynchrone>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
@@ -124,9 +123,7 @@ struct TInfoXML {
   bool FTexteEnCours = false;
 };
 
-TInfoXML& Info(void* AContexte) {
-  return *static_cast<TInfoXML*>(static_cast<xmlParserCtxtPtr>(AContexte)->_private);
-}
+TInfoXML& Info(void* AContexte) { return *static_cast<TInfoXML*>(static_cast<xmlParserCtxtPtr>(AContexte)->_private); }
 
 void Refuser(void* AContexte) {
   Info(AContexte).FHostile = true;
@@ -346,8 +343,7 @@ bool TUtilitaireSynchroSconet::ExecuterRequete(TClientHTTPS& AClient, const std:
 // --- the report ------------------------------------------------------------------------------------------
 
 std::string TUtilitaireSynchroSconet::StrInfos(TypeStatutTacheSynchro AStatut,
-                                               const TListeErreursSynchroSconet& AErreurs,
-                                               int32_t& ANombreRapportees) {
+                                               const TListeErreursSynchroSconet& AErreurs, int32_t& ANombreRapportees) {
   std::string texte;
   switch (AStatut) {
     case ST_EN_ATTENTE: texte = "En attente"; break;

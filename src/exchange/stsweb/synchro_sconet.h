@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "core/type_info.h"
 #include "core/objet.h"
 #include "core/objet_interfacable.h"
+#include "core/type_info.h"
 #include "exchange/transfert/client_https.h"
 
 namespace nv {
@@ -100,8 +100,8 @@ class TUtilitaireSynchroSconet {
                               TListeErreursSynchroSconet& AErreurs, TypeReponseHTTPS& AReponse);
   // Reads a status answer: the task identifier (kept when one is known), the state, and for ST_ERREUR
   // the errors it holds added to AErreurs (ST_TIMEOUT adds "Dépassement du temps autorisé").
-  static void GetInformationsStream(const std::string& AReponse, std::string& AIDTache,
-                                    TypeStatutTacheSynchro& AStatut, TListeErreursSynchroSconet& AErreurs);
+  static void GetInformationsStream(const std::string& AReponse, std::string& AIDTache, TypeStatutTacheSynchro& AStatut,
+                                    TListeErreursSynchroSconet& AErreurs);
   // The report of a state and of the errors beyond ANombreRapportees, which then becomes their count.
   static std::string StrInfos(TypeStatutTacheSynchro AStatut, const TListeErreursSynchroSconet& AErreurs,
                               int32_t& ANombreRapportees);

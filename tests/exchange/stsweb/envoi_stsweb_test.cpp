@@ -11,11 +11,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/support/dossier_temporaire.h"
@@ -143,12 +143,13 @@ TEST_F(EnvoiSTSWEB, EnvoiPuisInterrogationsJusquauSucces) {
     EXPECT_EQ(r[i].Chemin, "/netsync/tache/T%2042");  // the service's identifier never a path of its own
     EXPECT_EQ(r[i].Corps, "");
   }
-  EXPECT_EQ(Memo(etat),
-            "\n Envoie des données : \nEn attente\n(*-------------------------------------------------------*)\n"
-            "\n Interrogation état (tâche : T 42 )\nEn cours\n(*-------------------------------------------------------*)\n"
-            "\n Interrogation état (tâche : T 42 )\n\n(*-------------------------------------------------------*)\n"
-            "\n Interrogation état (tâche : T 42 )\nTerminé avec succès\n"
-            "(*-------------------------------------------------------*)\n");
+  EXPECT_EQ(
+      Memo(etat),
+      "\n Envoie des données : \nEn attente\n(*-------------------------------------------------------*)\n"
+      "\n Interrogation état (tâche : T 42 )\nEn cours\n(*-------------------------------------------------------*)\n"
+      "\n Interrogation état (tâche : T 42 )\n\n(*-------------------------------------------------------*)\n"
+      "\n Interrogation état (tâche : T 42 )\nTerminé avec succès\n"
+      "(*-------------------------------------------------------*)\n");
 }
 
 TEST_F(EnvoiSTSWEB, ReussiDesLEnvoiSansInterrogation) {

@@ -33,8 +33,7 @@ TEST(StatutSynchro, LectureDesReponses) {
       // namespaces: the local names count
       {"<s:r xmlns:s='urn:x'><s:tache s:id='T9'><s:statut>REUSSI</s:statut></s:tache></s:r>", ST_REUSSI, "T9", 0},
       {"<r><tache id='T2'/><tache id='T3'/><statut>EN_COURS</statut></r>", ST_EN_COURS, "T2", 0},
-      {"<r><statut>REUSSI</statut><erreur><type>METIER</type><message>m</message></erreur></r>", ST_ERREUR, "",
-       1},
+      {"<r><statut>REUSSI</statut><erreur><type>METIER</type><message>m</message></erreur></r>", ST_ERREUR, "", 1},
   };
   for (const TCasStatut& c : cas) {
     std::string id;
@@ -51,8 +50,8 @@ TEST(StatutSynchro, IdentifiantConnuGarde) {
   std::string id = "A";
   TypeStatutTacheSynchro statut = ST_AUCUN;
   TListeErreursSynchroSconet erreurs;
-  TUtilitaireSynchroSconet::GetInformationsStream("<r><tache id='B'><statut>EN_COURS</statut></tache></r>", id,
-                                                  statut, erreurs);
+  TUtilitaireSynchroSconet::GetInformationsStream("<r><tache id='B'><statut>EN_COURS</statut></tache></r>", id, statut,
+                                                  erreurs);
   EXPECT_EQ(id, "A");
 }
 

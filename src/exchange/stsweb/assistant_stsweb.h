@@ -1,0 +1,158 @@
+// The STS-Web export assistant as a page machine, without widgets (`TAssistantExportSTSWEB`): the pages in
+// order with their step numbers and behaviours (a private main establishment adds the contract page; the
+// file pages or the sending pages are used, the others' labels hidden), the navigation that runs each
+// page's check and passes over a page whose check succeeds under "shown on error", the page of modified
+// groups reached only by its button, the state the form shows (step labels, titles, the three buttons,
+// each page's findings), and the checks of the pages over the open base and the STS-Web engine.
+//
+// The form (ui/server) shows this state and forwards its events; the headless form runs the pages in
+// order and prints a failing page's findings.
+//
+// Ownership: the assistant does not own the engine. Threads: the main thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/type_info.h"
+#include "exchange/stsweb/envoi_stsweb.h"
+
+namespace nv {
+
+namespace sts {
+class TImportExport;
+}
+
+NV_ENUM(TypePageAssistantSTSWEB, uint8_t, PA_AnneeRNE, PA_Accueil, PA_CtrlCours, PA_CtrlDate, PA_CtrlConformite,
+        PA_CtrlARE, PA_CtrlMEF, PA_CtrlGroupe, PA_CorrectionGroupe, PA_CtrlContratGroupe, PA_ControleServices,
+        PA_ChoixFichier, PA_EcritureFichier, PA_ParametresConnexion, PA_EnvoieDonnees)
+
+// The behaviours of a page, as bits.
+inline constexpr uint8_t CPSW_AfficheToujours = 1;
+inline constexpr uint8_t CPSW_AfficheSiErreur = 2;
+inline constexpr uint8_t CPSW_AfficheProgression = 4;
+inline constexpr uint8_t CPSW_AfficheDemandeUser = 8;
+
+inline constexpr const char* TitreAssistantSTSWEB = "STSWEB plus facile avec ZYV";
+inline constexpr const char* TexteInterrompreExport = "Interrompre l'export vers STSWEB";
+
+struct TDefinitionComportementPage {
+  int32_t FNiveauEtape = -1;  // -1: no step (welcome); -2: not used in this run
+  TypePageAssistantSTSWEB FPageAssistant = TypePageAssistantSTSWEB::PA_Accueil;
+  uint8_t FComportementsPage = 0;
+  // The step label's caption once formatted ("<n>. <caption>"), empty without label; hidden for -2.
+  std::string FLabelEtape;
+  bool FLabelEtapeVisible = false;
+  int32_t FLabelEtapeTop = 0;
+  // The page's title once formatted.
+  std::string FTitre;
+  std::function<void()> FOnShow;
+  std::function<bool()> FTraitement;
+};
+
+// One of the three buttons as the form shows it; its click goes on unless bound otherwise.
+struct TypeBoutonAssistant {
+  std::string Texte;
+  bool Visible = false;
+  bool Actif = true;
+  std::function<void()> Clic;
+};
+
+class TAssistantExportSTSWEB {
+ public:
+  TAssistantExportSTSWEB(sts::TImportExport& AImportExport, uint32_t ANumeroEtablissementBase);
+
+  void SetPourSynchroSTSWEB(bool AValeur) { FPourSynchroSTS = AValeur; }
+  bool PourSynchroSTSWEB() const { return FPourSynchroSTS; }
+  // Builds the page list for the mode set and the main establishment's status (private: true).
+  void InitialiserPages(bool APrive);
+  void InitialiserPages();
+
+  // The form's show and "Suivant": one page forward.
+  void FormShow() { AllerALaPage(1); }
+  void AllerALaPage(int32_t ADelta);
+  // The button of the group page: the page of modified groups becomes current.
+  void BtnCtrlGroupeShowClick();
+  void Fermer() { FFerme = true; }
+
+  // --- what the form shows ---
+  const std::vector<TDefinitionComportementPage>& Pages() const { return FListeDefinitionPage; }
+  int32_t IndexPage() const { return FIndexPage; }
+  // The page shown; -1 before any.
+  int32_t IndexPageAffichee() const { return FIndexPageAffichee; }
+  const TDefinitionComportementPage* PageAffichee() const;
+  int32_t NiveauEtape() const { return FNiveauEtape; }
+  // The pages shown, in order (a page shown for its progress counts).
+  const std::vector<TypePageAssistantSTSWEB>& PagesMontrees() const { return FPagesMontrees; }
+  TypeBoutonAssistant& BtnRetour() { return FBoutons[0]; }
+  TypeBoutonAssistant& BtnFermer() { return FBoutons[1]; }
+  TypeBoutonAssistant& BtnSuivant() { return FBoutons[2]; }
+  void CliquerSuivant();
+  void CliquerFermer();
+  bool Ferme() const { return FFerme; }
+  // The findings of a page (its result lines), as the form and the headless form show them.
+  const std::vector<std::string>& Constats(TypePageAssistantSTSWEB APage) const;
+  // Whether the last check of the page failed.
+  bool EnEchec(TypePageAssistantSTSWEB APage) const { return FEchecs.count(APage) != 0; }
+  // Labels of page 1 and their states, by the form's control names.
+  struct TypeLibelle {
+    std::string Texte;
+    bool Visible = true;
+    bool Rouge = false;
+  };
+  const std::map<std::string, TypeLibelle>& Libelles() const { return FLibelles; }
+  // Replaces the check of a page (for the form's tests and the headless form's file).
+  void DefinirTraitement(TypePageAssistantSTSWEB APage, std::function<bool()> ATraitement);
+
+  // --- the data of the last pages ---
+  std::string FFilePathToExport;
+  TypeParametresEnvoiSTSWEB FParametresEnvoi;
+  IAttenteRetourAsynchrone* FAttente = nullptr;
+  TypeEtatEnvoiSTSWEB FEtatEnvoi;
+  // The rows of the modified groups: display name, size, exported name, exported size.
+  std::vector<std::array<std::string, 4>> FGroupesModifies;
+  // The numbers found faulty by the checks.
+  std::vector<uint32_t> FTableauExtractionCours, FTableauExtractionMatiere, FTableauExtractionProf,
+      FTableauExtractionClasse, FTableauExtractionGroupe;
+
+ private:
+  void AjouterDefinitionPage(int32_t AEtape, uint8_t AComportements, const std::string& ATitre,
+                             TypePageAssistantSTSWEB APage, const std::string& ALabelEtape);
+  TDefinitionComportementPage* Definition(TypePageAssistantSTSWEB APage);
+  void AfficherPage(size_t AIndex);
+  void Montrer(TypeBoutonAssistant& ABouton, const std::string& ATexte, std::function<void()> AClic = {});
+  void CacherBoutons();
+  void Echec(TypePageAssistantSTSWEB APage, std::vector<std::string> AConstats);
+  void Reussite(TypePageAssistantSTSWEB APage);
+
+  // The checks and show handlers (assistant_stsweb_pages.cpp).
+  bool TraitementAnneeRNE();
+  bool TraitementCours();
+  bool TraitementDate();
+  bool TraitementMEF();
+  bool TraitementGroupe();
+  void AfficherGroupesModifies();
+  bool TraitementEcritureFichier();
+  bool TraitementEnvoi();
+  std::vector<std::string> LignesWarnings() const;
+
+  sts::TImportExport& FImportExport;
+  uint32_t FNumeroEtablissementBase;
+  bool FPourSynchroSTS = false;
+  std::vector<TDefinitionComportementPage> FListeDefinitionPage;
+  int32_t FIndexPage = -1;
+  int32_t FIndexPageAffichee = -1;
+  int32_t FNiveauEtape = 0;
+  std::vector<TypePageAssistantSTSWEB> FPagesMontrees;
+  std::array<TypeBoutonAssistant, 3> FBoutons;
+  bool FFerme = false;
+  std::map<TypePageAssistantSTSWEB, std::vector<std::string>> FConstats;
+  std::map<TypePageAssistantSTSWEB, bool> FEchecs;
+  std::map<std::string, TypeLibelle> FLibelles;
+};
+
+}  // namespace nv
