@@ -77,14 +77,14 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
   AjouterDefinitionPage(1, CPSW_AfficheSiErreur, "ETAPE %d.  CONTROLE DE L'ANNEE SCOLAIRE ET DU NUMERO RNE",
                         PA_AnneeRNE, "Contrôle de l'année scolaire et du numéro établissement");
   AjouterDefinitionPage(-1, CPSW_AfficheToujours, std::string(), PA_Accueil, std::string());
-  AjouterDefinitionPage(2, CPSW_AfficheSiErreur | CPSW_AfficheProgression, "ETAPE %d. CONTROLE DES COURS",
-                        PA_CtrlCours, "Contrôle des cours            non transférables");
+  AjouterDefinitionPage(2, CPSW_AfficheSiErreur | CPSW_AfficheProgression, "ETAPE %d. CONTROLE DES COURS", PA_CtrlCours,
+                        "Contrôle des cours            non transférables");
   AjouterDefinitionPage(3, CPSW_AfficheSiErreur, "ETAPE %d.  CONTROLE DES DATES DU FICHIER STSWEB", PA_CtrlDate,
                         "Contrôle des dates de votre fichier STSWEB");
   AjouterDefinitionPage(4, CPSW_AfficheSiErreur | CPSW_AfficheProgression, "ETAPE %d. CONTROLES DE CONFORMITE",
                         PA_CtrlConformite, "Contrôle des                      ressources");
-  AjouterDefinitionPage(5, CPSW_AfficheSiErreur | CPSW_AfficheProgression,
-                        "ETAPE %d. CONTROLE DE CONFORMITE DES AHE-E", PA_CtrlARE, "Conformité des AHEs");
+  AjouterDefinitionPage(5, CPSW_AfficheSiErreur | CPSW_AfficheProgression, "ETAPE %d. CONTROLE DE CONFORMITE DES AHE-E",
+                        PA_CtrlARE, "Conformité des AHEs");
   AjouterDefinitionPage(6, CPSW_AfficheSiErreur | CPSW_AfficheProgression, "ETAPE %d. CONTROLE DE CONFORMITE AUX MEF",
                         PA_CtrlMEF, "Conformité aux MEF");
   AjouterDefinitionPage(7, CPSW_AfficheSiErreur | CPSW_AfficheProgression, "ETAPE %d. VERIFICATION DES GROUPES",
@@ -114,10 +114,12 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
     d->FTraitement = std::move(ATrt);
   };
   lier(PA_AnneeRNE, {}, [this] { return TraitementAnneeRNE(); });
-  lier(PA_Accueil, [this] {
-    Montrer(BtnFermer(), "&Fermer");
-    Montrer(BtnSuivant(), "&Suivant >");
-  }, {});
+  lier(PA_Accueil,
+       [this] {
+         Montrer(BtnFermer(), "&Fermer");
+         Montrer(BtnSuivant(), "&Suivant >");
+       },
+       {});
   lier(PA_CtrlCours, resetting, [this] { return TraitementCours(); });
   lier(PA_CtrlDate, {}, [this] { return TraitementDate(); });
   // The subjects', teachers' and classes' conformity, the teachers' AHE and the groups' contracts stand on
@@ -125,28 +127,37 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
   lier(PA_CtrlConformite, resetting, [this] { return Reussite(PA_CtrlConformite), true; });
   lier(PA_CtrlARE, resetting, [this] { return Reussite(PA_CtrlARE), true; });
   lier(PA_CtrlMEF, resetting, [this] { return TraitementMEF(); });
-  lier(PA_CtrlGroupe, [this] {
-    CacherBoutons();
-    BtnFermer().Clic = {};
-    BtnFermer().Texte = TexteInterrompreExport;
-  }, [this] { return TraitementGroupe(); });
+  lier(
+      PA_CtrlGroupe,
+      [this] {
+        CacherBoutons();
+        BtnFermer().Clic = {};
+        BtnFermer().Texte = TexteInterrompreExport;
+      },
+      [this] { return TraitementGroupe(); });
   lier(PA_CorrectionGroupe, [this] { AfficherGroupesModifies(); }, {});
   lier(PA_CtrlContratGroupe, resetting, [this] { return Reussite(PA_CtrlContratGroupe), true; });
-  lier(PA_ControleServices, [this] {
-    Montrer(BtnFermer(), "Fermer");
-    Montrer(BtnSuivant(), "Suivant >");
-  }, {});
-  lier(PA_ChoixFichier, [this] {
-    Montrer(BtnFermer(), "&Fermer");
-    Montrer(BtnSuivant(), "Ecrire le fichier XML");
-    if (FFilePathToExport.empty()) FFilePathToExport = FImportExport.GetDefaultFilePathExport();
-  }, {});
+  lier(PA_ControleServices,
+       [this] {
+         Montrer(BtnFermer(), "Fermer");
+         Montrer(BtnSuivant(), "Suivant >");
+       },
+       {});
+  lier(PA_ChoixFichier,
+       [this] {
+         Montrer(BtnFermer(), "&Fermer");
+         Montrer(BtnSuivant(), "Ecrire le fichier XML");
+         if (FFilePathToExport.empty()) FFilePathToExport = FImportExport.GetDefaultFilePathExport();
+       },
+       {});
   lier(PA_EcritureFichier, resetting, [this] { return TraitementEcritureFichier(); });
-  lier(PA_ParametresConnexion, [this] {
-    Montrer(BtnFermer(), "&Fermer");
-    Montrer(BtnSuivant(), "Envoyer les données vers STSWeb");
-    if (FParametresEnvoi.Hote.empty()) FParametresEnvoi = ParametresEnvoiSTSWEBInstalles();
-  }, {});
+  lier(PA_ParametresConnexion,
+       [this] {
+         Montrer(BtnFermer(), "&Fermer");
+         Montrer(BtnSuivant(), "Envoyer les données vers STSWeb");
+         if (FParametresEnvoi.Hote.empty()) FParametresEnvoi = ParametresEnvoiSTSWEBInstalles();
+       },
+       {});
   lier(PA_EnvoieDonnees, resetting, [this] { return TraitementEnvoi(); });
 }
 
@@ -164,10 +175,9 @@ const TDefinitionComportementPage* TAssistantExportSTSWEB::PageAffichee() const 
   return FIndexPageAffichee < 0 ? nullptr : &FListeDefinitionPage[static_cast<size_t>(FIndexPageAffichee)];
 }
 
-const std::vector<std::string>& TAssistantExportSTSWEB::Constats(TypePageAssistantSTSWEB APage) const {
-  static const std::vector<std::string> aucun;
+std::vector<std::string> TAssistantExportSTSWEB::Constats(TypePageAssistantSTSWEB APage) const {
   const auto c = FConstats.find(APage);
-  return c == FConstats.end() ? aucun : c->second;
+  return c == FConstats.end() ? std::vector<std::string>() : c->second;
 }
 
 void TAssistantExportSTSWEB::AfficherPage(size_t AIndex) {

@@ -95,7 +95,7 @@ class TAssistantExportSTSWEB {
   void CliquerFermer();
   bool Ferme() const { return FFerme; }
   // The findings of a page (its result lines), as the form and the headless form show them.
-  const std::vector<std::string>& Constats(TypePageAssistantSTSWEB APage) const;
+  std::vector<std::string> Constats(TypePageAssistantSTSWEB APage) const;
   // Whether the last check of the page failed.
   bool EnEchec(TypePageAssistantSTSWEB APage) const { return FEchecs.count(APage) != 0; }
   // Labels of page 1 and their states, by the form's control names.

@@ -80,7 +80,9 @@ bool SauverDocumentSTSEnMemoire(const TDocumentXml& ADocument, std::string& AOct
     ok = xmlSaveDoc(ctxt, ADocument.Document()) >= 0;
     ok = xmlSaveClose(ctxt) >= 0 && ok;
   }
-  if (ok) AOctets.assign(reinterpret_cast<const char*>(xmlBufferContent(tampon)), static_cast<size_t>(xmlBufferLength(tampon)));
+  if (ok)
+    AOctets.assign(reinterpret_cast<const char*>(xmlBufferContent(tampon)),
+                   static_cast<size_t>(xmlBufferLength(tampon)));
   xmlBufferFree(tampon);
   return ok;
 }
@@ -190,8 +192,8 @@ bool TAssistantExportSTSWEB::TraitementCours() {
   }
   Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
   Montrer(BtnSuivant(), "Extraire les cours non transférables", [this] { Fermer(); });
-  Echec(PA_CtrlCours, {AvecNombre("Votre base comporte %d cours non transférables dans STSWEB.",
-                                  FTableauExtractionCours.size())});
+  Echec(PA_CtrlCours,
+        {AvecNombre("Votre base comporte %d cours non transférables dans STSWEB.", FTableauExtractionCours.size())});
   return false;
 }
 
@@ -313,8 +315,7 @@ std::vector<std::string> TAssistantExportSTSWEB::LignesWarnings() const {
     lignes.push_back(AvecNombre("%d cours ont une pondération nulle. Ces cours ont été ignorés.",
                                 FImportExport.NbCoursAvecPondNulle()));
   if (FImportExport.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENegatif))
-    lignes.emplace_back(
-        "Certaines ARES n'ont pas été exportées car les AREs négatifs ne sont pas admis dans STSWEB");
+    lignes.emplace_back("Certaines ARES n'ont pas été exportées car les AREs négatifs ne sont pas admis dans STSWEB");
   bool sensible = false;
   if (TBaseXiDrv* base = BaseDrv()) {
     TypeEtablissementBase ligne;
@@ -358,15 +359,15 @@ bool TAssistantExportSTSWEB::TraitementEcritureFichier() {
 bool TAssistantExportSTSWEB::TraitementEnvoi() {
   IPtr<IErreurStatut> erreur = FImportExport.TraitementExportationSTSWEB();
   std::string octets;
-  if (!erreur && !FImportExport.XMLDoc()) erreur = IPtr<IErreurStatut>(Creer<TErreurStatut>(
-                                                 MsgSTSXMLNonGenere, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER}));
+  if (!erreur && !FImportExport.XMLDoc())
+    erreur = IPtr<IErreurStatut>(Creer<TErreurStatut>(MsgSTSXMLNonGenere, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER}));
   if (!erreur && !SauverDocumentSTSEnMemoire(*FImportExport.XMLDoc(), octets))
     erreur = IPtr<IErreurStatut>(Creer<TErreurStatut>(MsgSTSXMLNonGenere, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER}));
   bool ok = !erreur;
   FEtatEnvoi = TypeEtatEnvoiSTSWEB{};
   if (ok) {
-    IPtr<IAttenteRetourAsynchrone> attente = FAttente ? IPtr<IAttenteRetourAsynchrone>(FAttente)
-                                                      : CreerAttenteRetourAsynchrone();
+    IPtr<IAttenteRetourAsynchrone> attente =
+        FAttente ? IPtr<IAttenteRetourAsynchrone>(FAttente) : CreerAttenteRetourAsynchrone();
     ok = EnvoyerDonneesSTSWEB(octets, FParametresEnvoi, *attente, FEtatEnvoi);
   }
   Montrer(BtnFermer(), "Terminer", [this] { Fermer(); });

@@ -98,9 +98,8 @@ class TSTSWebServeurProgramme : public TObjetInterfacable, public virtual ISTSWe
         for (const std::string& l : AAssistant.Constats(p)) ALigne(l);
       }
       if (derniere) return !AAssistant.EnEchec(p);
-      const bool continuer = !AAssistant.EnEchec(p) ||
-                             (p == PA_CtrlDate && AAssistant.BtnSuivant().Visible) || p == PA_CtrlMEF ||
-                             p == PA_CtrlGroupe;
+      const bool continuer = !AAssistant.EnEchec(p) || (p == PA_CtrlDate && AAssistant.BtnSuivant().Visible) ||
+                             p == PA_CtrlMEF || p == PA_CtrlGroupe;
       if (!continuer) return false;
       const int32_t avant = AAssistant.IndexPage();
       AAssistant.AllerALaPage(1);

@@ -83,7 +83,8 @@ std::string DossierFeuillesVisionneurSTSWeb() { return DossierAvecDelimiteur(Rep
 bool TVisionneurSTSWeb::isFichierImport(const std::string& ANomFichier, IPtr<IErreurStatut>& AErreur) {
   AErreur = nullptr;
   if (ANomFichier.empty()) return false;
-  TDocument document(xmlReadFile(ANomFichier.c_str(), nullptr, OptionsLecture | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  TDocument document(
+      xmlReadFile(ANomFichier.c_str(), nullptr, OptionsLecture | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
   const xmlNode* racine = document ? xmlDocGetRootElement(document.get()) : nullptr;
   if (!racine) {
     AErreur = Statut(FormaterMessage(MsgErreurChargementDocument, {ANomFichier}));
@@ -120,7 +121,8 @@ IPtr<IErreurStatut> TVisionneurSTSWeb::Transformer(const std::string& ADocument,
   for (const xsltSecurityOption option :
        {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
     xsltSetSecurityPrefs(preferences.get(), option, xsltSecurityForbid);
-  std::unique_ptr<xsltTransformContext, TLibererContexte> contexte(xsltNewTransformContext(feuille.get(), document.get()));
+  std::unique_ptr<xsltTransformContext, TLibererContexte> contexte(
+      xsltNewTransformContext(feuille.get(), document.get()));
   if (!contexte) return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, "contexte"}));
   xsltSetCtxtSecurityPrefs(preferences.get(), contexte.get());
   // The documents the stylesheet reads (the associated file) as safely as the document itself.
@@ -162,8 +164,7 @@ IPtr<IErreurStatut> TVisionneurSTSWeb::Visionner(const TOuvreur& AOuvreur) {
   donnees.close();
   menu.close();
   if (!erreur && (donnees.fail() || menu.fail())) erreur = Statut(MsgErreurOuvertureFichier);
-  if (!erreur && AOuvreur && !AOuvreur(FPageMenu))
-    erreur = Statut(FormaterMessage(MsgCommandeNavigateur, {FPageMenu}));
+  if (!erreur && AOuvreur && !AOuvreur(FPageMenu)) erreur = Statut(FormaterMessage(MsgCommandeNavigateur, {FPageMenu}));
   return erreur;
 }
 
@@ -214,8 +215,8 @@ void TModeleVisionneurSTSWeb::EditPathAssocierChange(const std::string& AChemin)
 }
 
 void TModeleVisionneurSTSWeb::MettreAJourBoutonVisionner() {
-  FVisionnerActif = !FFichier.empty() && (FIsFichierImport || !FAssocierCoche ||
-                                          (!FFichierAssocie.empty() && !FVerificationVisible));
+  FVisionnerActif =
+      !FFichier.empty() && (FIsFichierImport || !FAssocierCoche || (!FFichierAssocie.empty() && !FVerificationVisible));
 }
 
 void TModeleVisionneurSTSWeb::Confirmer(TVisionneurSTSWeb& AVisionneur) const {

@@ -144,10 +144,11 @@ TEST_F(Visionneur, PagesCommeXsltproc) {
 
 TEST_F(Visionneur, TexteHostileMontreCommeTexte) {
   const std::string f = Dossier / "hostile.xml";
-  test::EcrireFichier(f,
-                      "<STS_EDT><PARAMETRES><UAJ CODE='&lt;/script&gt;&lt;b&gt;x'><DENOM_PRINC>&lt;/script&gt;&lt;b&gt;x"
-                      "</DENOM_PRINC></UAJ></PARAMETRES><NOMENCLATURES><MATIERES><MATIERE CODE='1'><LIBELLE_LONG>"
-                      "&lt;/script&gt;&lt;b&gt;x</LIBELLE_LONG></MATIERE></MATIERES></NOMENCLATURES></STS_EDT>");
+  test::EcrireFichier(
+      f,
+      "<STS_EDT><PARAMETRES><UAJ CODE='&lt;/script&gt;&lt;b&gt;x'><DENOM_PRINC>&lt;/script&gt;&lt;b&gt;x"
+      "</DENOM_PRINC></UAJ></PARAMETRES><NOMENCLATURES><MATIERES><MATIERE CODE='1'><LIBELLE_LONG>"
+      "&lt;/script&gt;&lt;b&gt;x</LIBELLE_LONG></MATIERE></MATIERES></NOMENCLATURES></STS_EDT>");
   TVisionneurSTSWeb v;
   v.FFichierAVisionner = f;
   v.FIsFichierImport = true;
@@ -186,8 +187,8 @@ TEST_F(Visionneur, DialogueAnnuleRienEcrit) {
   TVisionneurSTSWeb v;
   IPtr<IErreurStatut> erreur;
   bool ouvert = false;
-  v.VisionnerDocumentSTSWeb([](TVisionneurSTSWeb&) { return false; },
-                            [&](const std::string&) { return ouvert = true; }, erreur);
+  v.VisionnerDocumentSTSWeb([](TVisionneurSTSWeb&) { return false; }, [&](const std::string&) { return ouvert = true; },
+                            erreur);
   ASSERT_TRUE(erreur);
   EXPECT_EQ(erreur->GetMessage(), "Erreur dans la boite de dialogue visionneur STSWEB");
   EXPECT_FALSE(ouvert);
