@@ -29,8 +29,8 @@ struct TCasPages {
 };
 
 TEST(AssistantSTSWEB, PagesSelonLeModeEtLeStatut) {
-  const TCasPages cas[] = {{false, false, 8, 9, 10}, {true, false, 8, 9, 10}, {false, true, 9, 10, 11},
-                           {true, true, 9, 10, 11}};
+  const TCasPages cas[] = {
+      {false, false, 8, 9, 10}, {true, false, 8, 9, 10}, {false, true, 9, 10, 11}, {true, true, 9, 10, 11}};
   for (const TCasPages& c : cas) {
     sts::TImportExport moteur(G::TG_ExporterAvecAssistant);
     TAssistantExportSTSWEB a(moteur, 1);
