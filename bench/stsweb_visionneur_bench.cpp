@@ -28,10 +28,12 @@ namespace {
 constexpr int NbMesures = 3;
 
 std::string Fichier() {
-  std::string x = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<EDT_STS><PARAMETRES><UAJ>0751234A</UAJ>"
-                  "<ANNEE_SCOLAIRE>2011</ANNEE_SCOLAIRE></PARAMETRES><DONNEES><HORAIRES>";
+  std::string x =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<EDT_STS><PARAMETRES><UAJ>0751234A</UAJ>"
+      "<ANNEE_SCOLAIRE>2011</ANNEE_SCOLAIRE></PARAMETRES><DONNEES><HORAIRES>";
   for (int j = 1; j <= 5; ++j)
-    x += "<HORAIRE JOUR=\"" + std::to_string(j) + "\"><DEBUT_COURS>0800</DEBUT_COURS><FIN_COURS>1700</FIN_COURS></HORAIRE>";
+    x += "<HORAIRE JOUR=\"" + std::to_string(j) +
+         "\"><DEBUT_COURS>0800</DEBUT_COURS><FIN_COURS>1700</FIN_COURS></HORAIRE>";
   x += "</HORAIRES><ALTERNANCES>";
   for (const char* a : {"H", "Q1"}) {
     x += std::string("<ALTERNANCE CODE=\"") + a + "\"><LIBELLE_COURT>" + a + "</LIBELLE_COURT><SEMAINES>";
@@ -41,7 +43,8 @@ std::string Fichier() {
   x += "</ALTERNANCES><INDIVIDUS>";
   for (int i = 0; i < 150; ++i) {
     x += "<INDIVIDU ID=\"" + std::to_string(1000 + i) + "\"><ARES>";
-    for (const char* c : {"HSA", "HSE"}) x += std::string("<ARE><CODE_ARE>") + c + "</CODE_ARE><HEURES>1.5</HEURES></ARE>";
+    for (const char* c : {"HSA", "HSE"})
+      x += std::string("<ARE><CODE_ARE>") + c + "</CODE_ARE><HEURES>1.5</HEURES></ARE>";
     x += "</ARES></INDIVIDU>";
   }
   x += "</INDIVIDUS><STRUCTURE>";
@@ -49,8 +52,10 @@ std::string Fichier() {
   const auto services = [&](int ANombre) {
     std::string s = "<SERVICES>";
     for (int k = 0; k < ANombre; ++k)
-      s += "<SERVICE CODE_MATIERE=\"03020" + std::to_string(k) + "\" CODE_MOD_COURS=\"CG\"><HEURES_STRUCTURE>3.5"
-           "</HEURES_STRUCTURE><ENSEIGNANTS><ENSEIGNANT ID=\"" + std::to_string(1000 + enseignant++ % 150) +
+      s += "<SERVICE CODE_MATIERE=\"03020" + std::to_string(k) +
+           "\" CODE_MOD_COURS=\"CG\"><HEURES_STRUCTURE>3.5"
+           "</HEURES_STRUCTURE><ENSEIGNANTS><ENSEIGNANT ID=\"" +
+           std::to_string(1000 + enseignant++ % 150) +
            "\" TYPE=\"epp\"><HEURES>3.5</HEURES></ENSEIGNANT></ENSEIGNANTS></SERVICE>";
     return s + "</SERVICES>";
   };
@@ -58,8 +63,8 @@ std::string Fichier() {
   for (int d = 0; d < 80; ++d) x += "<DIVISION CODE=\"D" + std::to_string(d) + "\">" + services(10) + "</DIVISION>";
   x += "</DIVISIONS><GROUPES>";
   for (int g = 0; g < 40; ++g)
-    x += "<GROUPE CODE=\"G" + std::to_string(g) + "\"><LIBELLE_LONG>Groupe " + std::to_string(g) +
-         "</LIBELLE_LONG>" + services(5) + "</GROUPE>";
+    x += "<GROUPE CODE=\"G" + std::to_string(g) + "\"><LIBELLE_LONG>Groupe " + std::to_string(g) + "</LIBELLE_LONG>" +
+         services(5) + "</GROUPE>";
   return x + "</GROUPES></STRUCTURE></DONNEES></EDT_STS>\n";
 }
 
@@ -96,8 +101,10 @@ void BM_VisionneurContreLibxslt(benchmark::State& AState) {
   const std::string fichier = dossier.Chemin + "/EDT_STS.xml";
   std::ofstream(fichier, std::ios::binary) << Fichier();
   xmlDocPtr document = xmlReadFile(fichier.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOCDATA);
-  xsltStylesheetPtr donnees = xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>((Feuilles + "exportDonnees.xslt").c_str()));
-  xsltStylesheetPtr menu = xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>((Feuilles + "exportMenu.xslt").c_str()));
+  xsltStylesheetPtr donnees =
+      xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>((Feuilles + "exportDonnees.xslt").c_str()));
+  xsltStylesheetPtr menu =
+      xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>((Feuilles + "exportMenu.xslt").c_str()));
   bench::Serie tNous, tPlancher, rapports;
   size_t octetsNous = 0, octetsPlancher = 0;
   for (auto _ : AState) {
@@ -109,8 +116,10 @@ void BM_VisionneurContreLibxslt(benchmark::State& AState) {
       rapports.Ajouter(t / p);
     }
   }
-  std::printf("STS-Web viewer: a file of 80 divisions, 40 groups, 150 individuals; pages of %zu bytes (floor %zu)"
-              " (min / median / max of %d runs)\n", octetsNous, octetsPlancher, NbMesures);
+  std::printf(
+      "STS-Web viewer: a file of 80 divisions, 40 groups, 150 individuals; pages of %zu bytes (floor %zu)"
+      " (min / median / max of %d runs)\n",
+      octetsNous, octetsPlancher, NbMesures);
   bench::Ligne("ours: TVisionneurSTSWeb::Transformer x 2", tNous, 1e3, "ms");
   bench::Ligne("floor: xsltApplyStylesheet x 2, parsed", tPlancher, 1e3, "ms");
   bench::Ligne("  ours / floor", rapports, 1, "x", bench::Objectif(rapports, 1.5), "%.2f");

@@ -59,6 +59,12 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
       {C::ExportCLOEESemaines, "ExportCLOEESemaines", "Export vers CLOEE des cours par semaine", M::Base, nullptr,
        nullptr},
       {C::ExportCLOEEEleves, "ExportCLOEEEleves", "Export vers CLOEE des élèves", M::Base, nullptr, nullptr},
+      // The STS-Web assistant's and viewer's headless forms (--assistant-stsweb, --visionner-stsweb) are
+      // read by the program itself.
+      {C::ExportSTSWEBAssistant, "ExportSTSWEBAssistant", "Export vers STSWEB avec l'assistant", M::Base, nullptr,
+       nullptr},
+      {C::EnvoiSTSWEB, "EnvoiSTSWEB", "Envoi des données vers STSWEB", M::Base, nullptr, nullptr},
+      {C::VisionnerSTSWEB, "VisionnerSTSWEB", "Visionner un document STSWEB", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

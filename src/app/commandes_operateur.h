@@ -41,7 +41,10 @@ enum class TypeCommandeOperateur : uint8_t {
   ImporterPressePapiers,
   EnvoyerAssistance,
   ImporterBaseSQL,
-  ImporterAnnuaire
+  ImporterAnnuaire,
+  ExportSTSWEBAssistant,
+  EnvoiSTSWEB,
+  VisionnerSTSWEB
 };
 
 // The menus of the commands, in the order of the menu bar.

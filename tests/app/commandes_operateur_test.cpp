@@ -37,7 +37,7 @@ TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
     }
   }
   // Every command of the enumeration has its row.
-  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ImporterAnnuaire) + 1);
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::VisionnerSTSWEB) + 1);
   EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";
@@ -72,7 +72,10 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
                          Cas{"ImporterPressePapiers", M::Base, nullptr},
                          Cas{"EnvoyerAssistance", M::Base, nullptr},
                          Cas{"ImporterBaseSQL", M::Base, nullptr},
-                         Cas{"ImporterAnnuaire", M::Base, nullptr}}) {
+                         Cas{"ImporterAnnuaire", M::Base, nullptr},
+                         Cas{"ExportSTSWEBAssistant", M::Base, nullptr},
+                         Cas{"EnvoiSTSWEB", M::Base, nullptr},
+                         Cas{"VisionnerSTSWEB", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);

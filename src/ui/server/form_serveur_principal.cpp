@@ -23,6 +23,7 @@
 #include "ui/server/fiche_export_cloee.h"
 #include "ui/server/fiche_import_donnees.h"
 #include "ui/server/fiche_selection.h"
+#include "ui/server/fiches_stsweb.h"
 
 namespace nv {
 
@@ -207,6 +208,9 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
         ConvertirBase(dialogues);
       };
     case C::EnvoyerAssistance: return [] { TCourrierAssistanceZYV::Lancer(false); };
+    case C::ExportSTSWEBAssistant: return [this] { LancerAssistantSTSWEBFenetre(false, this); };
+    case C::EnvoiSTSWEB: return [this] { LancerAssistantSTSWEBFenetre(true, this); };
+    case C::VisionnerSTSWEB: return [this] { VisionnerDocumentSTSWebFenetre(this); };
   }
   return {};
 }
