@@ -122,10 +122,10 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
        {});
   lier(PA_CtrlCours, resetting, [this] { return TraitementCours(); });
   lier(PA_CtrlDate, {}, [this] { return TraitementDate(); });
-  // The subjects', teachers' and classes' conformity, the teachers' AHE and the groups' contracts stand on
-  // the engine's conformity tests of the export's fillers: passed until the engine offers them.
+  // The subjects', teachers' and classes' conformity and the groups' contracts stand on the engine's
+  // conformity tests of the export's fillers: passed until the engine offers them.
   lier(PA_CtrlConformite, resetting, [this] { return Reussite(PA_CtrlConformite), true; });
-  lier(PA_CtrlARE, resetting, [this] { return Reussite(PA_CtrlARE), true; });
+  lier(PA_CtrlARE, resetting, [this] { return TraitementARE(); });
   lier(PA_CtrlMEF, resetting, [this] { return TraitementMEF(); });
   lier(
       PA_CtrlGroupe,

@@ -118,6 +118,8 @@ class TAssistantExportSTSWEB {
   // The numbers found faulty by the checks.
   std::vector<uint32_t> FTableauExtractionCours, FTableauExtractionMatiere, FTableauExtractionProf,
       FTableauExtractionClasse, FTableauExtractionGroupe;
+  // The workgroup of an extraction's display; empty: "GEP".
+  std::string FTypeGenreOnglet;
 
  private:
   void AjouterDefinitionPage(int32_t AEtape, uint8_t AComportements, const std::string& ATitre,
@@ -133,6 +135,7 @@ class TAssistantExportSTSWEB {
   bool TraitementAnneeRNE();
   bool TraitementCours();
   bool TraitementDate();
+  bool TraitementARE();
   bool TraitementMEF();
   bool TraitementGroupe();
   void AfficherGroupesModifies();

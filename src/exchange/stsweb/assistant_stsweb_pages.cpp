@@ -26,9 +26,12 @@
 #include "model/shared/genres_ressource.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -217,6 +220,44 @@ bool TAssistantExportSTSWEB::TraitementDate() {
   std::vector<std::string> constats{"Le fichier de votre dernière importation STSWEB date du : " + date};
   if (!schemas) constats.emplace_back("LES DONNEES STSWEB DE VOTRE BASE SONT INCORRECTES.");
   Echec(PA_CtrlDate, constats);
+  return false;
+}
+
+// --- page 6 ----------------------------------------------------------------------------------------------
+
+bool TAssistantExportSTSWEB::TraitementARE() {
+  FTableauExtractionProf.clear();
+  TBaseXiZYV* base = nullptr;
+  try {
+    base = &BaseXiZYVCourante();
+  } catch (const EConversionBase&) {
+  }
+  if (base && base->FProfesseur && base->FRelationProfAHE && base->FAHE) {
+    for (const uint32_t prof : base->FProfesseur->NumerosArticles()) {
+      if (!base->FProfesseur->EstUnProfReel(prof)) continue;
+      for (const uint32_t lien : base->FRelationProfAHE->NumerosArticlesDeProfesseurNumero(prof)) {
+        TypeRelationProfAHE relation;
+        TypeAHE ahe;
+        if (!base->FRelationProfAHE->TryGet(lien, relation) || !(relation.DureeAHE > 0.0) ||
+            !base->FAHE->TryGet(relation.NumeroAHE, ahe) || ahe.Genre != TypeGenreAHE::Etablissement)
+          continue;
+        if (ahe.DepuisGEP && !std::string(ahe.Code).empty()) continue;
+        // The first non-conforming link of the teacher decides.
+        FImportExport.AddWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENonConformes);
+        FTableauExtractionProf.push_back(prof);
+        break;
+      }
+    }
+  }
+  if (FTableauExtractionProf.empty()) {
+    Reussite(PA_CtrlARE);
+    return true;
+  }
+  Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
+  Montrer(BtnSuivant(), "Extraire les professeurs concernés", [this] { Fermer(); });
+  FTypeGenreOnglet = "ZYVANNUEL";
+  Echec(PA_CtrlARE,
+        {AvecNombre("Votre base comporte %d professeurs avec des AHEs non conformes.", FTableauExtractionProf.size())});
   return false;
 }
 

@@ -2,7 +2,8 @@
 // (services 8 or 9, the last pages 9-10 or 10-11, the labels of unused pages hidden), a passing page under
 // "shown on error" never left on screen, the modified groups' page only by its button; over fixture bases,
 // the year (S = 0 hiding its line), a 7-character number without STS-Web number, the last import on
-// another day, a group of 120 pupils listed with 99, the contract page only when private.
+// another day, a teacher's AHE link of 0 h conforming, a group of 120 pupils listed with 99, the contract
+// page only when private.
 #include "exchange/stsweb/assistant_stsweb.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,10 @@
 #include "exchange/national/import_export.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -239,6 +243,45 @@ TEST_F(ChecksSTSWEB, GroupeDe120ElevesListeAvec99) {
   EXPECT_EQ(a.FGroupesModifies[0][0], "LATIN");
   EXPECT_EQ(a.FGroupesModifies[0][1], "120");
   EXPECT_EQ(a.FGroupesModifies[0][3], "99");
+}
+
+TEST_F(ChecksSTSWEB, AHEDesProfesseurs) {
+  const uint32_t n = Etablissement("0750001A", "", 0, MaintenantLocal());
+  const uint32_t prof = Base.Article(*Base->FProfesseur, [](TypeProfesseur& p) { p.Nom = "DUPONT"; });
+  TypeAHE ahe;
+  Base->FAHE->InitialiserArticle(ahe);
+  ahe.Code = "";
+  ahe.Libelle = "LOCALE";
+  ahe.Genre = TypeGenreAHE::Etablissement;
+  ahe.DepuisGEP = true;
+  TypeRelationProfAHE lien;
+  Base->FRelationProfAHE->InitialiserArticle(lien);
+  lien.NumeroProfesseur = prof;
+  lien.NumeroAHE = Base->FAHE->CreerCS(ahe);
+  lien.DureeAHE = TypeDuree{0.0};
+  const uint32_t numeroLien = Base->FRelationProfAHE->CreerCS(lien);
+  ASSERT_NE(numeroLien, 0u);
+  for (const double heures : {0.0, 2.0}) {
+    ASSERT_TRUE(Base->FRelationProfAHE->TryGet(numeroLien, lien));
+    lien.DureeAHE = TypeDuree{heures};
+    Base->FRelationProfAHE->ModifierCS(numeroLien, lien);
+    sts::TImportExport moteur(G::TG_ExporterAvecAssistant);
+    TAssistantExportSTSWEB a(moteur, n);
+    a.InitialiserPages(false);
+    a.DefinirTraitement(P::PA_CtrlCours, [] { return true; });
+    a.FormShow();
+    a.CliquerSuivant();
+    // A link of 0 h conforms whatever its AHE; of 2 h to an AHE without code, the teacher is listed.
+    EXPECT_EQ(a.EnEchec(P::PA_CtrlARE), heures > 0) << heures;
+    EXPECT_EQ(moteur.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_ARENonConformes), heures > 0);
+    if (heures > 0) {
+      EXPECT_EQ(a.PageAffichee()->FPageAssistant, P::PA_CtrlARE);
+      EXPECT_EQ(a.FTableauExtractionProf, std::vector<uint32_t>{prof});
+      EXPECT_EQ(a.Constats(P::PA_CtrlARE),
+                std::vector<std::string>{"Votre base comporte 1 professeurs avec des AHEs non conformes."});
+      EXPECT_EQ(a.BtnSuivant().Texte, "Extraire les professeurs concernés");
+    }
+  }
 }
 
 TEST_F(ChecksSTSWEB, ContratsSeulementPourLePrive) {
