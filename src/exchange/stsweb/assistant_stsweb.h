@@ -78,6 +78,13 @@ class TAssistantExportSTSWEB {
   // The button of the group page: the page of modified groups becomes current.
   void BtnCtrlGroupeShowClick();
   void Fermer() { FFerme = true; }
+  // The extractions that close the assistant: the faulty courses (a child course's parent instead) flagged,
+  // every other normal course unflagged, the course list to open; the faulty subjects, teachers, classes
+  // and groups flagged in their tables (each cleared first), the list of the first kind found to open.
+  void ExtractionCours();
+  void ExtractionDonnees();
+  // The display to open once the assistant is closed ("workgroup.tab[.display]"); empty for none.
+  std::string FAdressePourPermutation;
 
   // --- what the form shows ---
   const std::vector<TDefinitionComportementPage>& Pages() const { return FListeDefinitionPage; }

@@ -15,6 +15,7 @@
 #include "core/horloge.h"
 #include "engine/domain/effectifs.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/extraction.h"
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/writer_sts.h"
@@ -91,6 +92,58 @@ bool SauverDocumentSTSEnMemoire(const TDocumentXml& ADocument, std::string& AOct
 }
 
 }  // namespace
+
+// --- the extractions -------------------------------------------------------------------------------------
+
+void TAssistantExportSTSWEB::ExtractionCours() {
+  TBaseXiZYV* base = nullptr;
+  try {
+    base = &BaseXiZYVCourante();
+  } catch (const EConversionBase&) {
+  }
+  if (base && base->FCours) {
+    TXiCours& cours = *base->FCours;
+    TCourantSauve sauve(cours);
+    std::vector<uint32_t> peres;
+    for (const uint32_t numero : cours.NumerosArticles()) {
+      TypeCours c;
+      if (!cours.TryGet(numero, c) || c.StatutCours != TypeStatutCours::EnseignementNormal) continue;
+      const bool fautif = std::find(FTableauExtractionCours.begin(), FTableauExtractionCours.end(), numero) !=
+                          FTableauExtractionCours.end();
+      if (c.Parente != TypeParenteCours::CoursFils)
+        ModifierEstExtraitCours(base, numero, fautif, false);
+      else if (fautif && std::find(peres.begin(), peres.end(), c.NumeroCoursPere) == peres.end())
+        peres.push_back(c.NumeroCoursPere);
+    }
+    for (const uint32_t pere : peres) ModifierEstExtraitCours(base, pere, true, true);
+  }
+  FAdressePourPermutation = "ZYVANNUEL.COURS.LISTE";
+  Fermer();
+}
+
+void TAssistantExportSTSWEB::ExtractionDonnees() {
+  TBaseXiZYV* base = nullptr;
+  try {
+    base = &BaseXiZYVCourante();
+  } catch (const EConversionBase&) {
+  }
+  if (base) {
+    if (!FTableauExtractionMatiere.empty()) ExtraireMatieres(base, FTableauExtractionMatiere, true);
+    if (!FTableauExtractionProf.empty()) ExtraireProfesseurs(base, FTableauExtractionProf, true);
+    if (!FTableauExtractionClasse.empty()) ExtraireClasses(base, FTableauExtractionClasse, true);
+    if (!FTableauExtractionGroupe.empty()) ExtraireGroupes(base, FTableauExtractionGroupe, true);
+  }
+  const std::string groupe = FTypeGenreOnglet.empty() ? "GEP" : FTypeGenreOnglet;
+  if (!FTableauExtractionMatiere.empty())
+    FAdressePourPermutation = groupe + ".MAT";
+  else if (!FTableauExtractionProf.empty())
+    FAdressePourPermutation = groupe + ".PROF";
+  else if (!FTableauExtractionClasse.empty())
+    FAdressePourPermutation = groupe + ".CLA";
+  else if (!FTableauExtractionGroupe.empty())
+    FAdressePourPermutation = "ZYVANNUEL.GROUPE";
+  Fermer();
+}
 
 // --- page 1 ----------------------------------------------------------------------------------------------
 
@@ -194,7 +247,7 @@ bool TAssistantExportSTSWEB::TraitementCours() {
     return true;
   }
   Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
-  Montrer(BtnSuivant(), "Extraire les cours non transférables", [this] { Fermer(); });
+  Montrer(BtnSuivant(), "Extraire les cours non transférables", [this] { ExtractionCours(); });
   Echec(PA_CtrlCours,
         {AvecNombre("Votre base comporte %d cours non transférables dans STSWEB.", FTableauExtractionCours.size())});
   return false;
@@ -254,7 +307,7 @@ bool TAssistantExportSTSWEB::TraitementARE() {
     return true;
   }
   Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
-  Montrer(BtnSuivant(), "Extraire les professeurs concernés", [this] { Fermer(); });
+  Montrer(BtnSuivant(), "Extraire les professeurs concernés", [this] { ExtractionDonnees(); });
   FTypeGenreOnglet = "ZYVANNUEL";
   Echec(PA_CtrlARE,
         {AvecNombre("Votre base comporte %d professeurs avec des AHEs non conformes.", FTableauExtractionProf.size())});
@@ -291,7 +344,7 @@ bool TAssistantExportSTSWEB::TraitementMEF() {
     Reussite(PA_CtrlMEF);
     return true;
   }
-  Montrer(BtnFermer(), "Extraire les cours non conformes", [this] { Fermer(); });
+  Montrer(BtnFermer(), "Extraire les cours non conformes", [this] { ExtractionCours(); });
   Montrer(BtnSuivant(), "Suivant >");
   Echec(PA_CtrlMEF,
         {AvecNombre("Votre base comporte %d cours non conformes aux MEF.", FTableauExtractionCours.size())});

@@ -280,6 +280,13 @@ TEST_F(ChecksSTSWEB, AHEDesProfesseurs) {
       EXPECT_EQ(a.Constats(P::PA_CtrlARE),
                 std::vector<std::string>{"Votre base comporte 1 professeurs avec des AHEs non conformes."});
       EXPECT_EQ(a.BtnSuivant().Texte, "Extraire les professeurs concernés");
+      // The extraction flags the teacher and closes the assistant on the annual teachers' list.
+      a.CliquerSuivant();
+      EXPECT_TRUE(a.Ferme());
+      EXPECT_EQ(a.FAdressePourPermutation, "ZYVANNUEL.PROF");
+      TypeProfesseur p;
+      ASSERT_TRUE(Base->FProfesseur->TryGet(prof, p));
+      EXPECT_TRUE(p.EstExtrait);
     }
   }
 }
