@@ -5,8 +5,9 @@
 # checks, puts exactly the bytes that --exporter-stsweb writes with their Content-Type, polls the task
 # until it succeeds and ends with the code 0, the sending journalled; the stand-in answering ERREUR ends it
 # with the code 85 and the failure's texts; --assistant-stsweb --fichier writes the same bytes. The
-# viewer's pages of that file, written by --visionner-stsweb with the received fixture associated, show
-# their codes and labels in headless Chromium.
+# viewer's pages of an export file, written by --visionner-stsweb with its received file associated, show
+# their codes and labels in headless Chromium, a hostile text as text; a file that does not read ends it
+# with the code 84.
 #   stsweb_envoi_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -73,20 +74,31 @@ serveur_seul --assistant-stsweb --fichier "$dossier/exports/assistant.xml"
 [ "$code" = 0 ] || echec "l'export avec l'assistant a échoué (code $code) : $rapport $erreurs"
 cmp -s "$dossier/exports/assistant.xml" "$dossier/exports/reference.xml" || echec "le fichier de l'assistant diffère"
 
-# The viewer's pages in a real browser: the codes of the file and the labels of the associated one.
+# The viewer's pages in a real browser: the codes of an export file and the labels of its associated
+# import file; a hostile text shown as text.
+command -v chromium >/dev/null || echec "chromium manque"
+fixtures="$racine/tests/exchange/national/fixtures/sts"
+dom() {
+  timeout 60 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$dossier/chromium" --dump-dom "file://$1" \
+    2>/dev/null
+}
 code=0
-pages=$(XDG_DATA_HOME="$dossier/xdg" "$construction/nv_serveur" --visionner-stsweb "$dossier/exports/reference.xml" \
-  --associer "$racine/tests/exchange/national/fixtures/sts/sts_edt.xml") || code=$?
+pages=$(XDG_DATA_HOME="$dossier/xdg" "$construction/nv_serveur" --visionner-stsweb "$fixtures/EDT_STS_attendu.xml" \
+  --associer "$fixtures/sts_edt.xml") || code=$?
 [ "$code" = 0 ] || echec "le visionneur a échoué (code $code)"
 [ "$(sed -n 1p <<<"$pages")" = "$dossier/xdg/ZYV/xslt/menu.html" ] || echec "la page du menu n'est pas la première : $pages"
-if command -v chromium >/dev/null; then
-  dom=$(timeout 60 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$dossier/chromium" \
-    --dump-dom "file://$(sed -n 1p <<<"$pages")" 2>/dev/null)
-  grep -qF "0750001A" <<<"$dom" || echec "le menu ne montre pas l'établissement dans le navigateur"
-  dom=$(timeout 60 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$dossier/chromium" \
-    --dump-dom "file://$(sed -n 2p <<<"$pages")" 2>/dev/null)
-  grep -qF "HORAIRES" <<<"$dom" || echec "la page des données ne montre pas ses listes dans le navigateur"
-else
-  echec "chromium manque"
-fi
+dom "$(sed -n 1p <<<"$pages")" | grep -qF "0750001A" || echec "le menu ne montre pas l'établissement dans le navigateur"
+donnees=$(dom "$(sed -n 2p <<<"$pages")")
+grep -qF "CODE_MATIERE : 030201 (ANGLAIS LV1)" <<<"$donnees" || echec "le code et son libellé manquent dans le navigateur"
+grep -qF "CODE_ARE : HSA (HEURES SUPPLEMENTAIRES ANNEE)" <<<"$donnees" || echec "l'AHE et son libellé manquent"
+printf '%s' '<STS_EDT><PARAMETRES><UAJ CODE="1"><DENOM_PRINC>&lt;/script&gt;&lt;b&gt;x</DENOM_PRINC></UAJ></PARAMETRES></STS_EDT>' \
+  >"$dossier/hostile.xml"
+pages=$(XDG_DATA_HOME="$dossier/xdg" "$construction/nv_serveur" --visionner-stsweb "$dossier/hostile.xml") ||
+  echec "le visionneur a refusé le fichier hostile"
+menu=$(dom "$(sed -n 1p <<<"$pages")")
+grep -qF "&lt;/script&gt;&lt;b&gt;x" <<<"$menu" || echec "le texte hostile n'est pas montré comme texte : $menu"
+! grep -qF "<b>" <<<"$menu" || echec "le texte hostile a fait un élément : $menu"
+code=0
+XDG_DATA_HOME="$dossier/xdg" "$construction/nv_serveur" --visionner-stsweb "$dossier/absent.xml" 2>/dev/null || code=$?
+[ "$code" = 84 ] || echec "un fichier absent aurait dû sortir avec le code 84 (code $code)"
 echo "stsweb_envoi_bout_en_bout: OK"
