@@ -122,9 +122,7 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
        {});
   lier(PA_CtrlCours, resetting, [this] { return TraitementCours(); });
   lier(PA_CtrlDate, {}, [this] { return TraitementDate(); });
-  // The subjects', teachers' and classes' conformity and the groups' contracts stand on the engine's
-  // conformity tests of the export's fillers: passed until the engine offers them.
-  lier(PA_CtrlConformite, resetting, [this] { return Reussite(PA_CtrlConformite), true; });
+  lier(PA_CtrlConformite, resetting, [this] { return TraitementConformite(); });
   lier(PA_CtrlARE, resetting, [this] { return TraitementARE(); });
   lier(PA_CtrlMEF, resetting, [this] { return TraitementMEF(); });
   lier(
@@ -136,6 +134,7 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
       },
       [this] { return TraitementGroupe(); });
   lier(PA_CorrectionGroupe, [this] { AfficherGroupesModifies(); }, {});
+  // The groups' contracts stand on the contracts' queries of the export's fillers: passed until they exist.
   lier(PA_CtrlContratGroupe, resetting, [this] { return Reussite(PA_CtrlContratGroupe), true; });
   lier(PA_ControleServices,
        [this] {

@@ -142,6 +142,7 @@ class TAssistantExportSTSWEB {
   bool TraitementAnneeRNE();
   bool TraitementCours();
   bool TraitementDate();
+  bool TraitementConformite();
   bool TraitementARE();
   bool TraitementMEF();
   bool TraitementGroupe();

@@ -17,6 +17,7 @@
 #include "engine/domain/etablissements.h"
 #include "engine/domain/extraction.h"
 #include "exchange/gep/diagnostics_export_cours.h"
+#include "exchange/gep/modele_gep.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/writer_sts.h"
 #include "exchange/stsweb/assistant_stsweb.h"
@@ -27,9 +28,12 @@
 #include "model/shared/genres_ressource.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
@@ -273,6 +277,61 @@ bool TAssistantExportSTSWEB::TraitementDate() {
   std::vector<std::string> constats{"Le fichier de votre dernière importation STSWEB date du : " + date};
   if (!schemas) constats.emplace_back("LES DONNEES STSWEB DE VOTRE BASE SONT INCORRECTES.");
   Echec(PA_CtrlDate, constats);
+  return false;
+}
+
+// --- page 5 ----------------------------------------------------------------------------------------------
+
+bool TAssistantExportSTSWEB::TraitementConformite() {
+  FTableauExtractionMatiere.clear();
+  FTableauExtractionProf.clear();
+  FTableauExtractionClasse.clear();
+  TBaseXiZYV* base = nullptr;
+  try {
+    base = &BaseXiZYVCourante();
+  } catch (const EConversionBase&) {
+  }
+  const bool plusieurs = FImportExport.PlusieursEtablissements();
+  TypeEtablissementBase ligne;
+  if (base && base->FEtablissementBase) base->FEtablissementBase->TryGet(FNumeroEtablissementBase, ligne);
+  // A subject, a teacher or a class that an exported course uses needs its national counterpart.
+  if (base && base->FMatiere && base->FRelationMatiereMatiereGEP) {
+    TXiMatiere& matieres = *base->FMatiere;
+    TCourantSauve sauve(matieres);
+    for (const uint32_t m : matieres.NumerosArticles()) {
+      if (m == matieres.NumeroArticleVide() || !matieres.AccederParNumero(m)) continue;
+      if (TImportExport_Base::LaMatiereNumeroEstUtiliseeDansUnCoursExportePourSTS(plusieurs) &&
+          base->FRelationMatiereMatiereGEP->NumeroMatiereGEPDeMatiereEtDEtablissement(m, FNumeroEtablissementBase) == 0)
+        FTableauExtractionMatiere.push_back(m);
+    }
+  }
+  if (base && base->FProfesseur) {
+    for (const uint32_t p : base->FProfesseur->NumerosArticles())
+      if (base->FProfesseur->EstUnProfReel(p) &&
+          TImportExport_Base::LeProfesseurNumeroEstUtiliseDansUnCoursExportePourSTS(p, plusieurs) &&
+          ProfesseurGEPDeProfesseurDansEtablissement(p, FNumeroEtablissementBase) == 0)
+        FTableauExtractionProf.push_back(p);
+  }
+  if (base && base->FClasse) {
+    for (const uint32_t c : base->FClasse->NumerosArticles()) {
+      TypeClasse classe;
+      if (c == base->FClasse->NumeroArticleVide() || !base->FClasse->TryGet(c, classe)) continue;
+      if (classe.NumeroEtablissement == FNumeroEtablissementBase && classe.NumeroDivisionGEP == 0 &&
+          TImportExport_Base::LaClasseNumeroEstUtiliseeDansUnCoursExportePourSTS(c))
+        FTableauExtractionClasse.push_back(c);
+    }
+  }
+  if (FTableauExtractionMatiere.empty() && FTableauExtractionProf.empty() && FTableauExtractionClasse.empty()) {
+    Reussite(PA_CtrlConformite);
+    return true;
+  }
+  Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
+  Montrer(BtnSuivant(), "Extraire toutes les données non conformes", [this] { ExtractionDonnees(); });
+  Echec(PA_CtrlConformite,
+        {"Procédure stoppée!", "Des données ZYV n'ont pas de correspondants dans STSWEB,",
+         "vous devez corriger cette anomalie.", "Matières : " + std::to_string(FTableauExtractionMatiere.size()),
+         "Professeurs : " + std::to_string(FTableauExtractionProf.size()),
+         "Classes : " + std::to_string(FTableauExtractionClasse.size())});
   return false;
 }
 

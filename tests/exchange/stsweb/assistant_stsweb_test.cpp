@@ -16,8 +16,10 @@
 #include "exchange/national/import_export.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 
@@ -289,6 +291,41 @@ TEST_F(ChecksSTSWEB, AHEDesProfesseurs) {
       EXPECT_TRUE(p.EstExtrait);
     }
   }
+}
+
+TEST_F(ChecksSTSWEB, ExtractionDepuisLaConformite) {
+  const uint32_t n = Etablissement("0750001A", "", 0, MaintenantLocal());
+  const uint32_t matiere = Base.Article(*Base->FMatiere, [](TypeMatiere& m) {
+    m.Code = "MATH";
+    m.Libelle = "Maths";
+  });
+  const uint32_t prof = Base.Article(*Base->FProfesseur, [](TypeProfesseur& p) { p.Nom = "MARTIN"; });
+  const uint32_t cours = Base.Cours();
+  TypeCours c;
+  ASSERT_TRUE(Base->FCours->TryGet(cours, c));
+  c.NumeroMatiere = matiere;
+  Base->FCours->ModifierArticle(cours, c);
+  Base.Relation(cours, TypeGenreRessource::Professeur, prof);
+  sts::TImportExport moteur(G::TG_ExporterAvecAssistant);
+  TAssistantExportSTSWEB a(moteur, n);
+  a.InitialiserPages(false);
+  a.DefinirTraitement(P::PA_CtrlCours, [] { return true; });
+  a.FormShow();
+  a.CliquerSuivant();
+  ASSERT_EQ(a.PageAffichee()->FPageAssistant, P::PA_CtrlConformite);
+  EXPECT_EQ(a.FTableauExtractionMatiere, std::vector<uint32_t>{matiere});
+  EXPECT_EQ(a.FTableauExtractionProf, std::vector<uint32_t>{prof});
+  EXPECT_EQ(a.BtnSuivant().Texte, "Extraire toutes les données non conformes");
+  // Both tables marked, the subjects' list of the GEP workgroup opened.
+  a.CliquerSuivant();
+  EXPECT_TRUE(a.Ferme());
+  EXPECT_EQ(a.FAdressePourPermutation, "GEP.MAT");
+  TypeMatiere m;
+  ASSERT_TRUE(Base->FMatiere->TryGet(matiere, m));
+  EXPECT_TRUE(m.EstExtraite);
+  TypeProfesseur p;
+  ASSERT_TRUE(Base->FProfesseur->TryGet(prof, p));
+  EXPECT_TRUE(p.EstExtrait);
 }
 
 TEST_F(ChecksSTSWEB, ContratsSeulementPourLePrive) {
