@@ -41,8 +41,8 @@
 #include "ui/controls/skins/utilitaires_affichage.h"
 #include "ui/display/etat_affichage.h"
 #include "ui/display/moteur_affichage.h"
-#include "ui/server/selection_correspondance.h"
 #include "ui/server/panneau_choix_contraintes.h"
+#include "ui/server/selection_correspondance.h"
 
 namespace nv {
 
