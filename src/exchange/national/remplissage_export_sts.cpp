@@ -9,6 +9,7 @@
 
 #include "engine/domain/ponderations_calendriers.h"
 #include "exchange/national/import_export.h"
+#include "exchange/national/remplissage_export_sts_commun.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/objectdb/transitoires.h"
 #include "kernel/liste_net_bases.h"
@@ -41,7 +42,9 @@ TBaseXiDrv* BaseDrvRemplie() {
   }
 }
 
-TBaseXiZYV* BaseZyvRemplie() {
+}  // namespace
+
+TBaseXiZYV* BaseProduitExportSTS() {
   try {
     return &BaseXiZYVCourante();
   } catch (const EConversionBase&) {
@@ -71,7 +74,10 @@ uint32_t CreerEnregistrementSTS(TTableImportExport& ATable, sts::TImportExport* 
   return numero;
 }
 
-}  // namespace
+uint32_t CreerEnregistrementSTS(TTableImportExport& ATable, sts::TImportExport* AImportExport,
+                                const std::function<void(TArticle&)>& ARemplir, IPtr<IErreurStatut>& AErreur) {
+  return CreerEnregistrementSTS(ATable, AImportExport, 0, ARemplir, AErreur);
+}
 
 IPtr<IErreurStatut> TTableImportExportUAJ::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
   TBaseXiDrv* base = BaseDrvRemplie();
@@ -165,7 +171,7 @@ IPtr<IErreurStatut> TTableImportExportFonction::TransfererZYVVersTablesSTSWEB(st
 }
 
 IPtr<IErreurStatut> TTableImportExportModCours::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseZyvRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !base->FModalite || !base->FModaliteGEP) return nullptr;
   // The national modality of "CG", for the modalities without one.
   uint32_t cg = 0;
@@ -199,7 +205,7 @@ IPtr<IErreurStatut> TTableImportExportModCours::TransfererZYVVersTablesSTSWEB(st
 }
 
 IPtr<IErreurStatut> TTableImportExportHoraires::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseZyvRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !base->FParametresGrille || !base->FParametresLibelle) return nullptr;
   const TParametresGrille& grille = *base->FParametresGrille;
   const auto minutes = [](TDateTime AHeure) { return static_cast<uint32_t>(std::lround(AHeure * 1440.0)); };
@@ -360,7 +366,7 @@ IPtr<IErreurStatut> TTableImportExportDivisionAppartenance::CreerOuModifierDivis
 
 bool TTableImportExportService::GetTauxPonderation(uint32_t ANumeroPonderation, double& ATauxPonderation) {
   ATauxPonderation = 1.0;
-  TBaseXiZYV* base = BaseZyvRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !base->FPonderation) return false;
   if (ANumeroPonderation == base->FPonderation->NumeroPonderationNeutre()) return true;
   TypePonderation ponderation;

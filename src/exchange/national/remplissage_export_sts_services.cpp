@@ -12,6 +12,7 @@
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/national/associations_sts.h"
 #include "exchange/national/import_export.h"
+#include "exchange/national/remplissage_export_sts_commun.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/objectdb/transitoires.h"
 #include "kernel/liste_net_bases.h"
@@ -40,33 +41,8 @@ using DiagExport = TypeDiagnostiqueExportCours;
 
 constexpr uint32_t AucunNumeroSTS = static_cast<uint32_t>(AucunArticle);
 
-TBaseXiZYV* BaseDesCoursRemplie() {
-  try {
-    return &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-    return nullptr;
-  }
-}
-
 IPtr<IErreurStatut> StatutDesCours(const std::string& AMessage, TypeErreurStatut AGenre, TypeErreurStatut ATrace) {
   return IPtr<IErreurStatut>(Creer<TErreurStatut>(AMessage, TypeErreurStatuts{AGenre, ATrace}));
-}
-
-// A new record of the table filled by ARemplir: its number, AucunArticle and the error when refused.
-uint32_t NouvelEnregistrementDesCours(TTableImportExport& ATable, sts::TImportExport* AImportExport,
-                                      const std::function<void(TArticle&)>& ARemplir, IPtr<IErreurStatut>& AErreur) {
-  AErreur = nullptr;
-  // exact: every table of the engine holds records of the exchange.
-  auto* article =
-      static_cast<TArticleImportExport*>(TArticle::CreerTransitoire(ATable.ClasseArticle(), nullptr, AucunArticle));
-  article->SetImportExport(AImportExport);
-  ARemplir(*article);
-  const auto numero = static_cast<uint32_t>(ATable.CreerArticle(article));
-  article->SetImportExport(nullptr);
-  article->LibererTransitoire();
-  if (numero == AucunNumeroSTS)
-    AErreur = StatutDesCours(ATable.ClassName() + " : " + ATable.StrDerniereErreur(), TS_ERREUR, TS_TRACEDEBUG);
-  return numero;
 }
 
 // The record of the table whose key fields ARemplir sets, on the index of rank 0; AucunArticle when none.
@@ -215,7 +191,7 @@ class TExportServices {
       return existant;
     }
     IPtr<IErreurStatut> erreur;
-    const uint32_t cree = NouvelEnregistrementDesCours(
+    const uint32_t cree = CreerEnregistrementSTS(
         FServices, &FImportExport,
         [&](TArticle& a) {
           cle(a);
@@ -300,7 +276,7 @@ class TExportServices {
       std::string type = "EPP";
       if (FIndividus && FIndividus->EstNumeroValide(static_cast<TypeNumeroArticle>(AIndividu)))
         type = FIndividus->AccederParNumero(static_cast<TypeNumeroArticle>(AIndividu), maTable)->GetChampString(0);
-      enseignant = NouvelEnregistrementDesCours(
+      enseignant = CreerEnregistrementSTS(
           *FEnseignants, &FImportExport,
           [&](TArticle& a) {
             a.SetChampCardinal(0, AService);
@@ -351,7 +327,7 @@ class TExportServices {
     const auto minutes =
         static_cast<uint32_t>(std::lround(std::max(0.0, ADureeBrute.EnReel(TypeDuree::UnitesMinutes))));
     IPtr<IErreurStatut> erreur;
-    NouvelEnregistrementDesCours(
+    CreerEnregistrementSTS(
         *FCours, &FImportExport,
         [&](TArticle& a) {
           a.SetChampCardinal(0, AEnseignant);
@@ -377,7 +353,7 @@ class TExportServices {
 IPtr<IErreurStatut> TTableImportExportARE::CreerARE(uint32_t ANumeroIndividu, uint32_t ANumeroTypeAHE,
                                                     TypeDuree ADuree) {
   IPtr<IErreurStatut> erreur;
-  NouvelEnregistrementDesCours(
+  CreerEnregistrementSTS(
       *this, nullptr,
       [&](TArticle& a) {
         a.SetChampCardinal(0, ANumeroIndividu);
@@ -391,7 +367,7 @@ IPtr<IErreurStatut> TTableImportExportARE::CreerARE(uint32_t ANumeroIndividu, ui
 IPtr<IErreurStatut> TArticleIndividu::TransfererAREZYVVersSTSWEB(uint32_t ANumeroProfesseur) {
   // exact: the engine's table of additional hours.
   auto* ares = static_cast<TTableImportExportARE*>(GetTableDeTypeArticle(AR_ARE));
-  TBaseXiZYV* base = BaseDesCoursRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!ares || !base || !ImportExport() || !base->FRelationProfAHE || !base->FAHE) return nullptr;
   for (const uint32_t ahe : base->FRelationProfAHE->NumerosAHEDeProfesseurNumero(ANumeroProfesseur)) {
     TypeAHE type;
@@ -415,7 +391,7 @@ IPtr<IErreurStatut> TArticleIndividu::TransfererAREZYVVersSTSWEB(uint32_t ANumer
 }
 
 IPtr<IErreurStatut> TTableImportExportIndividu::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseDesCoursRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !AImportExport || !base->FProfesseur || !base->FProfesseurGEP || !base->FRelationProfesseurProfesseurGEP)
     return nullptr;
   const bool assistant = AImportExport->TypeTraitement() == TypeTraitementGEP::TG_ExporterAvecAssistant;
@@ -447,7 +423,7 @@ IPtr<IErreurStatut> TTableImportExportIndividu::TransfererZYVVersTablesSTSWEB(st
       if (fonction == AucunNumeroSTS) fonction = 0;
     }
     IPtr<IErreurStatut> erreur;
-    const uint32_t cree = NouvelEnregistrementDesCours(
+    const uint32_t cree = CreerEnregistrementSTS(
         *this, AImportExport,
         [&](TArticle& a) {
           a.SetChampString(0, national.TypeRessourceProf == TypeRessourceProfesseur::RP_Local ? "local" : "epp");
@@ -471,7 +447,7 @@ IPtr<IErreurStatut> TTableImportExportIndividu::TransfererZYVVersTablesSTSWEB(st
 }
 
 IPtr<IErreurStatut> TTableImportExportINDEMNITE::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseDesCoursRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !AImportExport || !AImportExport->TrouverTableDeTypeArticle(AR_DIVISION) ||
       !AImportExport->TrouverTableDeTypeArticle(AR_INDIVIDU) || !base->FClasse || !base->FRelationDivisionMEFGEP ||
       !base->FMEFGEP || !base->FMEFStat4GEP)
@@ -505,7 +481,7 @@ IPtr<IErreurStatut> TTableImportExportINDEMNITE::TransfererZYVVersTablesSTSWEB(s
       uint32_t individu = 0;
       if (!AImportExport->Translater(AR_INDIVIDU, p, individu) || individu == 0) continue;
       IPtr<IErreurStatut> erreur;
-      NouvelEnregistrementDesCours(
+      CreerEnregistrementSTS(
           *this, AImportExport,
           [&](TArticle& a) {
             a.SetChampCardinal(0, individu);
@@ -520,7 +496,7 @@ IPtr<IErreurStatut> TTableImportExportINDEMNITE::TransfererZYVVersTablesSTSWEB(s
 }
 
 IPtr<IErreurStatut> TTableImportExportService::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseDesCoursRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !AImportExport || !base->FCours || !base->FRelationCoursRessource || !base->FRequetesCours)
     return nullptr;
   TExportServices export_(*AImportExport, *base, *this);

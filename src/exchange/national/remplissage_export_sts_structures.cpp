@@ -10,6 +10,7 @@
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/noms_groupes_sts.h"
+#include "exchange/national/remplissage_export_sts_commun.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/objectdb/transitoires.h"
 #include "kernel/liste_net_bases.h"
@@ -36,39 +37,8 @@ using enum TypeArticle;
 
 bool GRenommerGroupesSelonSTSWEB = false;
 
-TBaseXiZYV* BaseDesStructuresRemplie() {
-  try {
-    return &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-    return nullptr;
-  }
-}
-
 IPtr<IErreurStatut> ErreurDesStructures(const std::string& AMessage) {
   return IPtr<IErreurStatut>(Creer<TErreurStatut>(AMessage, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER}));
-}
-
-// A new record of the table, filled by ARemplir; its number (AucunArticle and the error when refused), the
-// translation of AAncien recorded on success when not 0.
-uint32_t NouvelEnregistrementDesStructures(TTableImportExport& ATable, sts::TImportExport* AImportExport,
-                                           uint32_t AAncien, const std::function<void(TArticle&)>& ARemplir,
-                                           IPtr<IErreurStatut>& AErreur) {
-  AErreur = nullptr;
-  // exact: every table of the engine holds records of the exchange.
-  auto* article =
-      static_cast<TArticleImportExport*>(TArticle::CreerTransitoire(ATable.ClasseArticle(), nullptr, AucunArticle));
-  article->SetImportExport(AImportExport);
-  ARemplir(*article);
-  const auto numero = static_cast<uint32_t>(ATable.CreerArticle(article));
-  article->SetImportExport(nullptr);
-  article->LibererTransitoire();
-  if (numero == static_cast<uint32_t>(AucunArticle)) {
-    AErreur = IPtr<IErreurStatut>(Creer<TErreurStatut>(ATable.ClassName() + " : " + ATable.StrDerniereErreur(),
-                                                       TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG}));
-    return numero;
-  }
-  if (AAncien != 0) ATable.AddTranslation(AAncien, numero);
-  return numero;
 }
 
 // The national subject of the subject for the export establishment when it may be exported: 0 for a
@@ -91,7 +61,7 @@ bool RenommerGroupesSelonSTSWEB() { return GRenommerGroupesSelonSTSWEB; }
 void SetRenommerGroupesSelonSTSWEB(bool AValeur) { GRenommerGroupesSelonSTSWEB = AValeur; }
 
 IPtr<IErreurStatut> TTableImportExportMatiere::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseDesStructuresRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !AImportExport || !base->FMatiere || !base->FMatiereGEP || !base->FRelationMatiereMatiereGEP)
     return nullptr;
   IPtr<IErreurStatut> derniere;
@@ -105,7 +75,7 @@ IPtr<IErreurStatut> TTableImportExportMatiere::TransfererZYVVersTablesSTSWEB(sts
       continue;
     const std::string code(gep.Matricule);
     IPtr<IErreurStatut> erreur;
-    NouvelEnregistrementDesStructures(
+    CreerEnregistrementSTS(
         *this, AImportExport, numero, [&](TArticle& a) { a.SetChampString(0, code); }, erreur);
     // Two subjects on one national subject: one record, both translated to it.
     if (erreur) {
@@ -121,7 +91,7 @@ IPtr<IErreurStatut> TTableImportExportMatiere::TransfererZYVVersTablesSTSWEB(sts
 }
 
 IPtr<IErreurStatut> TTableImportExportDivision::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseDesStructuresRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !AImportExport || !base->FClasse) return nullptr;
   const bool assistant = AImportExport->TypeTraitement() == TypeTraitementGEP::TG_ExporterAvecAssistant;
   for (const uint32_t numero : base->FClasse->NumerosArticles()) {
@@ -139,7 +109,7 @@ IPtr<IErreurStatut> TTableImportExportDivision::TransfererZYVVersTablesSTSWEB(st
                                  ? std::string(division.Nom)
                                  : std::string();
     IPtr<IErreurStatut> erreur;
-    NouvelEnregistrementDesStructures(
+    CreerEnregistrementSTS(
         *this, AImportExport, numero, [&](TArticle& a) { a.SetChampString(0, code); }, erreur);
     if (erreur) return erreur;
   }
@@ -148,7 +118,7 @@ IPtr<IErreurStatut> TTableImportExportDivision::TransfererZYVVersTablesSTSWEB(st
 
 IPtr<IErreurStatut> TArticleGroupe::TransfererDivisionAppartenanceZYVVersSTSWEB(uint32_t ANumeroGroupe) {
   TTableImportExport* table = GetTableDeTypeArticle(AR_DIVISION_APPARTENANCE);
-  TBaseXiZYV* base = BaseDesStructuresRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!table || !base || !ImportExport()) return nullptr;
   // exact: the engine's table of memberships.
   auto* appartenances = static_cast<TTableImportExportDivisionAppartenance*>(table);
@@ -178,7 +148,7 @@ IPtr<IErreurStatut> TArticleGroupe::TransfererDivisionAppartenanceZYVVersSTSWEB(
 }
 
 IPtr<IErreurStatut> TTableImportExportGroupe::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseDesStructuresRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!base || !AImportExport || !base->FGroupe || !base->FRelationGroupeComposante) return nullptr;
   TBaseXiDrv& drv = *base;
   const bool prive = drv.FRequetesEtablissementBase && drv.FRequetesEtablissementBase->StatutEtablissementPrincipal() ==
@@ -228,7 +198,7 @@ IPtr<IErreurStatut> TTableImportExportGroupe::TransfererZYVVersTablesSTSWEB(sts:
     if (groupe.NumeroContrat != 0) AImportExport->Translater(AR_CONTRAT, groupe.NumeroContrat, contrat);
     const uint32_t effectif = EffectifRessourceNumero(TypeGenreRessource::Groupe, numero);
     IPtr<IErreurStatut> erreur;
-    const uint32_t cree = NouvelEnregistrementDesStructures(
+    const uint32_t cree = CreerEnregistrementSTS(
         *this, AImportExport, numero,
         [&](TArticle& a) {
           a.SetChampString(0, code);
@@ -252,7 +222,7 @@ IPtr<IErreurStatut> TTableImportExportGroupe::TransfererZYVVersTablesSTSWEB(sts:
 
 IPtr<IErreurStatut> TTableImportExportSemaines::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
   TTableImportExport* rythmes = AImportExport ? AImportExport->TrouverTableDeTypeArticle(AR_ALTERNANCE) : nullptr;
-  TBaseXiZYV* base = BaseDesStructuresRemplie();
+  TBaseXiZYV* base = BaseProduitExportSTS();
   if (!rythmes || !base || !base->FAlternance || !base->FParametresAnnee) return nullptr;
   const TypeDomainesFrequences& frequences = base->FParametresAnnee->DomainesFrequences();
   const TDateTime premiere = base->FParametresAnnee->DateDebutPremiereSemaine();
@@ -275,7 +245,7 @@ IPtr<IErreurStatut> TTableImportExportSemaines::TransfererZYVVersTablesSTSWEB(st
     for (int32_t semaine = 1; semaine <= 55; ++semaine) {
       if (!semaines.Contient(semaine)) continue;
       IPtr<IErreurStatut> erreur;
-      NouvelEnregistrementDesStructures(
+      CreerEnregistrementSTS(
           *this, AImportExport, 0,
           [&](TArticle& a) {
             a.SetChampCardinal(0, static_cast<uint32_t>(rythme));
