@@ -143,6 +143,13 @@ std::string DecoderUtf16(size_t nombre, UniteSuivante unite) {
 
 }  // namespace
 
+size_t NombreCaracteresUtf8(std::string_view texte) {
+  size_t n = 0;
+  for (const char c : texte)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
 bool EstUtf8Valide(std::string_view texte) {
   size_t i = 0;
   // Eight ASCII bytes at a time first (most texts are nothing else).

@@ -23,6 +23,8 @@ inline constexpr char32_t CaractereRemplacement = U'\uFFFD';
 
 // True when the bytes are well-formed UTF-8.
 bool EstUtf8Valide(std::string_view texte);
+// The number of characters of a UTF-8 text (its bytes that do not continue a sequence).
+size_t NombreCaracteresUtf8(std::string_view texte);
 // The text with every ill-formed sequence replaced by U+FFFD; well-formed input comes back unchanged.
 std::string ReparerUtf8(std::string_view texte);
 

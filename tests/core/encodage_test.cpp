@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/support/octets.h"
@@ -15,6 +16,12 @@ namespace NV_FICHIER {
 const std::string FFFD = "\xEF\xBF\xBD";
 
 using test::Hex;
+
+TEST(Encodage, CharactersOfAUtf8TextAreItsBytesThatStartOne) {
+  const std::pair<std::string, size_t> cas[] = {
+      {"", 0}, {"abc", 3}, {"\xC3\x89l\xC3\xA8ve", 5}, {"\xE6\x97\xA5\xE6\x9C\xAC", 2}, {"\xF0\x9F\x99\x82!", 2}};
+  for (const auto& c : cas) EXPECT_EQ(NombreCaracteresUtf8(c.first), c.second) << c.first;
+}
 
 TEST(Encodage, EveryByteFrom80To9FHasItsCharacterBothWays) {
   struct Cas {

@@ -1,6 +1,7 @@
 #include "exchange/import_produit/import_professeur.h"
 
 #include "core/chaines.h"
+#include "core/encodage.h"
 #include "core/textes_traduits.h"
 #include "exchange/import_produit/champs_import_zyv.h"
 #include "exchange/import_produit/recherches_import.h"
@@ -19,11 +20,7 @@ namespace nv {
 namespace {
 
 // As many "*" as the text has characters (UTF-8).
-std::string Masque(const std::string& ATexte) {
-  size_t n = 0;
-  for (const char c : ATexte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return std::string(n, '*');
-}
+std::string Masque(const std::string& ATexte) { return std::string(NombreCaracteresUtf8(ATexte), '*'); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/chaines.h"
+#include "core/encodage.h"
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
 #include "exchange/importexport/import_export.h"
@@ -30,11 +31,7 @@ const TChaineRessource& GMsgConversionEntier =
 constexpr size_t LongueurMaxSalle = 255;
 
 // Characters of a UTF-8 text, and its first ANombre characters.
-int32_t NombreCaracteres(std::string_view ATexte) {
-  int32_t nombre = 0;
-  for (char c : ATexte) nombre += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return nombre;
-}
+int32_t NombreCaracteres(std::string_view ATexte) { return static_cast<int32_t>(NombreCaracteresUtf8(ATexte)); }
 
 std::string PremiersCaracteres(std::string_view ATexte, int32_t ANombre) {
   int32_t vus = 0;

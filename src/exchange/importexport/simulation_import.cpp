@@ -4,6 +4,7 @@
 
 #include "app/proprietes.h"
 #include "core/aleatoire.h"
+#include "core/encodage.h"
 #include "core/textes_traduits.h"
 #include "exchange/importexport/champs_types_import.h"
 #include "exchange/importexport/source_sql.h"
@@ -39,12 +40,7 @@ NV_MESSAGE_SIMULATION(SimuTrim, "Les espaces présents au début ou à la fin se
 constexpr std::string_view CleRequetes = "REQUETES";
 
 // The length in characters of a UTF-8 text.
-std::string LongueurEnCaracteres(std::string_view ATexte) {
-  int32_t nombre = 0;
-  for (const char c : ATexte)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++nombre;
-  return std::to_string(nombre);
-}
+std::string LongueurEnCaracteres(std::string_view ATexte) { return std::to_string(NombreCaracteresUtf8(ATexte)); }
 
 // The field that sent a problem, or null.
 const TChampImportExport* ChampEmetteur(const TObject* ASender) {

@@ -2,6 +2,7 @@
 // data, the matricules of the national subjects.
 #include <string>
 
+#include "core/encodage.h"
 #include "core/formatter.h"
 #include "exchange/national/import_export.h"
 #include "kernel/liste_net_bases.h"
@@ -22,14 +23,6 @@ TBaseXiDrv* BaseDrvControlee() {
   } catch (const EConversionBase&) {
     return nullptr;
   }
-}
-
-// Characters, not bytes.
-size_t NombreCaracteres(const std::string& ATexte) {
-  size_t n = 0;
-  for (const char c : ATexte)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 // The model's "%d" replaced by the numbers in order, then its "%s" by the texts.
@@ -62,7 +55,7 @@ bool TImportExport::LesDonneesDeLEtablissementAExporterSontConformes(uint32_t AN
     anneeConforme = false;
   }
   const std::string rne = etablissement.NumeroRNE;
-  const bool huit = NombreCaracteres(rne) == 8;
+  const bool huit = NombreCaracteresUtf8(rne) == 8;
   if (huit && (ligne.NumeroRNESconet.empty() || EgauxSansCasseAscii(ligne.NumeroRNESconet, rne))) return anneeConforme;
   if (!AMessage.empty()) AMessage += "\r\n\r\n";
   AMessage += huit ? FormaterMessage(MsgSTSRNENonConforme, {rne, ligne.NumeroRNESconet, "\r\n"})
@@ -75,7 +68,7 @@ bool TImportExport::ToutesLesDonneesSCONETSontConformesAuxSchemas() {
   if (!base || !base->FMatiereGEP) return true;
   for (const uint32_t numero : base->FMatiereGEP->NumerosArticlesDEtablissementBaseNumero(FNumeroEtablissementBase)) {
     TypeMatiereGEP matiere;
-    if (base->FMatiereGEP->TryGet(numero, matiere) && NombreCaracteres(std::string(matiere.Matricule)) != 6)
+    if (base->FMatiereGEP->TryGet(numero, matiere) && NombreCaracteresUtf8(std::string(matiere.Matricule)) != 6)
       return false;
   }
   return true;

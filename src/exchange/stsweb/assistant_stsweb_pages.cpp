@@ -12,6 +12,7 @@
 #include "app/utilitaires_xml.h"
 #include "core/chaines.h"
 #include "core/date_heure.h"
+#include "core/encodage.h"
 #include "core/horloge.h"
 #include "engine/domain/effectifs.h"
 #include "engine/domain/etablissements.h"
@@ -52,13 +53,6 @@ TBaseXiDrv* BaseDrv() {
   } catch (const EConversionBase&) {
     return nullptr;
   }
-}
-
-size_t NombreCaracteres(const std::string& ATexte) {
-  size_t n = 0;
-  for (const char c : ATexte)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 std::string Annees(int32_t AAnnee) { return std::to_string(AAnnee) + "/" + std::to_string(AAnnee + 1); }
@@ -186,12 +180,12 @@ bool TAssistantExportSTSWEB::TraitementAnneeRNE() {
   FLibelles["LblNoEtablissementZYV"] = {rne};
   FLibelles["LabeCtrlRNESTS"] = {"Numéro d'établissement récupéré de STSWEB :"};
   FLibelles["LblNoEtablissementSTS"] = {rneSTS};
-  const bool rneJuste = NombreCaracteres(rne) == 8 && (rneSTS.empty() || EgauxSansCasseAscii(rneSTS, rne));
+  const bool rneJuste = NombreCaracteresUtf8(rne) == 8 && (rneSTS.empty() || EgauxSansCasseAscii(rneSTS, rne));
   bool boutonRNE = false;
   if (!rneJuste) {
     FLibelles["LabeCtrlRNEZYV"].Rouge = FLibelles["LblNoEtablissementZYV"].Rouge = true;
     boutonRNE = true;
-    if (NombreCaracteres(rne) != 8 && rneSTS.empty())
+    if (NombreCaracteresUtf8(rne) != 8 && rneSTS.empty())
       FLibelles["LabeCtrlRNESTS"].Visible = FLibelles["LblNoEtablissementSTS"].Visible = false;
   }
   // The buttons' enabled state, in the texts' "Rouge" flag of their own entries.

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/chaines.h"
+#include "core/encodage.h"
 #include "core/textes_traduits.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/proxies_services.h"
@@ -93,12 +94,7 @@ std::string LoginSaisi(const std::string& ATexte) {
   return login;
 }
 
-size_t NombreCaracteres(const std::string& ATexte) {
-  size_t n = 0;
-  for (unsigned char c : ATexte)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
+size_t NombreCaracteres(const std::string& ATexte) { return NombreCaracteresUtf8(ATexte); }
 
 // ---------------------------------------------------------------------------------------------------
 // TVueAdminUtilisateurs
