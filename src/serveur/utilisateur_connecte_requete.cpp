@@ -92,6 +92,11 @@ bool TUtilisateurConnecteRequete::DetientModeExclusif() {
   return c && c->ModeExclusif;
 }
 
+bool TUtilisateurConnecteRequete::EnConsultationTemporaire() {
+  const TypeContexteRequete* c = Contexte();
+  return c && !c->ModeExclusif && FServeur.GetModeExclusif();
+}
+
 bool TUtilisateurConnecteRequete::EstAdministrateur() {
   const TypeContexteRequete* c = Contexte();
   if (!c || c->NumeroUtilisateur == 0) return false;

@@ -77,6 +77,9 @@ class TUtilisateurConnecteRequete : public TObjetInterfacable,
   std::string NomUtilisateur() override;
   bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override;
   bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) override;
+  // The component is in exclusive mode (the operator's or a connection's) and the request's connection
+  // does not hold it; false outside a request.
+  bool EnConsultationTemporaire() override;
   // The security event log, and the server's journal of refusals with the login and address of the
   // connection whose order runs.
   void JournaliserRefus(const std::string& ALigne) override;

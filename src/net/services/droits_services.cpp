@@ -9,6 +9,7 @@
 #include "core/extensions.h"
 #include "core/formatter.h"
 #include "net/services/interfaces_declarees.h"
+#include "net/services/services_invocables.h"
 
 namespace nv {
 
@@ -89,7 +90,8 @@ TypeDroitQuoi TDroitsServices::SujetDe(const TDroitsServiceDeclares& ADeclaratio
 
 void TDroitsServices::VerifierAppel(
     const TGUID& AService, const std::string& AMethode,
-    const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur, TBaseXi* ABase) {
+    const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur, TBaseXi* ABase,
+    int32_t AAutorisations) {
   IPtr<IDroitsAppelService> droits = DroitsDeLaRequete();
   if (!droits) return;
   const TDroitsServiceDeclares* declaration = Chercher(AService);
@@ -97,6 +99,10 @@ void TDroitsServices::VerifierAppel(
   const std::string& service = declaration->Interface ? declaration->Interface->Nom : declaration->Classe;
   const std::optional<TypeDroitDe> action = ActionDe(*declaration, AMethode);
   if (!action) TDroitsServices::RefuserAppel(*droits, service, AMethode);
+  // Another holds the base: nothing but seeing, save what stays open in temporary consultation.
+  if (*action != TypeDroitDe::DE_Voir && (AAutorisations & AutorisationConsultTemporaire) == 0 &&
+      droits->EnConsultationTemporaire())
+    TDroitsServices::RefuserAppel(*droits, service, AMethode);
   for (const std::string& m : declaration->ReglesPropres)
     if (m == AMethode) return;
   TypeDroitQuoi sujet = SujetDe(*declaration, AMethode);

@@ -22,6 +22,12 @@
 // method, never an argument. A service no declaration names, or a method whose action nothing gives,
 // is refused.
 //
+// While the base is in exclusive mode, held by the operator or by another connection than the caller's,
+// the caller is in temporary consultation: a call whose action is anything but seeing is refused the
+// same way, whatever its user's rights, unless the method is flagged `AutorisationConsultTemporaire`
+// (4) on the serving side's proxy (the flags the caller sends are not asked). The holder's own calls
+// are checked as usual.
+//
 // `DocumentDroits()` writes the list of every declared service, method, action and subject (the
 // review document docs/droits-services.md is written from it).
 //
@@ -59,6 +65,8 @@ struct IDroitsAppelService : virtual IInterface {
   virtual std::string NomUtilisateur() = 0;
   virtual bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) = 0;
   virtual bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  // The base is in exclusive mode and the caller's connection does not hold it.
+  virtual bool EnConsultationTemporaire() = 0;
   // Writes one line of the security journal.
   virtual void JournaliserRefus(const std::string& ALigne) = 0;
 };
@@ -139,10 +147,11 @@ class TDroitsServices : public TClasseNonInstanciable {
 
   // The check of a call from a peer (see above). ALireValeur answers the value a parameter of the
   // call holds, a number or a genre (false when the call has no such parameter, or not of an integral
-  // type of at most 32 bits); ABase is the base the service works on (nil when it has none).
+  // type of at most 32 bits); ABase is the base the service works on (nil when it has none);
+  // AAutorisations the special authorisations of the method on the serving side's proxy.
   static void VerifierAppel(const TGUID& AService, const std::string& AMethode,
                             const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur,
-                            TBaseXi* ABase = nullptr);
+                            TBaseXi* ABase = nullptr, int32_t AAutorisations = 0);
 
   // The rights of the user the call being served runs for; nil outside a request (the server's own
   // code), where nothing is checked. For the methods a service checks itself.

@@ -528,7 +528,8 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     return false;
   };
   // Handed by reference: the function object wraps it without allocating.
-  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, std::cref(lireValeur), BaseDuService(implementation));
+  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, std::cref(lireValeur), BaseDuService(implementation),
+                                 methode->FAutorisationsSpeciales);
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);

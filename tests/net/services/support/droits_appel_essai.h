@@ -32,6 +32,7 @@ class TDroitsAppelFaux : public TObjetInterfacable, public virtual IDroitsAppelS
     if (ANumeroProfesseur == ProfesseurConnecte && AccordesSurSesFiches.contains({AAction, AQuoi})) return true;
     return Accordes.contains({AAction, AQuoi});
   }
+  bool EnConsultationTemporaire() override { return ConsultationTemporaire; }
   void JournaliserRefus(const std::string& ALigne) override { Journal.push_back(ALigne); }
 
   static std::string Texte(TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
@@ -43,6 +44,7 @@ class TDroitsAppelFaux : public TObjetInterfacable, public virtual IDroitsAppelS
   std::set<std::pair<TypeDroitDe, TypeDroitQuoi>> Accordes;
   std::set<std::pair<TypeDroitDe, TypeDroitQuoi>> AccordesSurSesFiches;
   uint32_t ProfesseurConnecte = 0;
+  bool ConsultationTemporaire = false;
   std::vector<std::string> Questions;
   std::vector<std::string> Journal;
 
