@@ -98,9 +98,8 @@ class ExportationModeExclusif : public ::testing::Test {
     profil.Nom = "MonoProfil";
     profil.PortTcpEcoute = "49500";
     b.FXiProfilServeur->SetNumeroMonoProfil(b.FXiProfilServeur->CreerArticle_Untyped(&profil));
-    b.FXiGroupeUtilisateurs->SetNumeroGroupeAdministration(
-        CreerGroupeUtilisateurs(b, 1, "Administration", TypeGenreAutorisation::GA_Admin,
-                                OctetsParDefaut(TypeGenreAutorisation::GA_Admin)));
+    b.FXiGroupeUtilisateurs->SetNumeroGroupeAdministration(CreerGroupeUtilisateurs(
+        b, 1, "Administration", TypeGenreAutorisation::GA_Admin, OctetsParDefaut(TypeGenreAutorisation::GA_Admin)));
     const uint32_t modification = CreerGroupeUtilisateurs(b, 2, "Modification", TypeGenreAutorisation::GA_Modif,
                                                           OctetsParDefaut(TypeGenreAutorisation::GA_Modif));
     b.FXiUtilisateur->SetNumeroSuperviseur(CreerUtilisateur(b, 1, "SPR", "maitre", GU_SuperUtilisateur, 0));
@@ -138,8 +137,7 @@ class ExportationModeExclusif : public ::testing::Test {
     Gestion = nullptr;
   }
   static std::string Supprimer(TSessionClient& S, uint32_t ANumero) {
-    return Reponse(
-        [&] { ServiceDuProgramme<IServiceAlternanceEssai>(S.Interlocuteur.get())->Supprimer(ANumero); });
+    return Reponse([&] { ServiceDuProgramme<IServiceAlternanceEssai>(S.Interlocuteur.get())->Supprimer(ANumero); });
   }
 
   TChiffrementInstalle FChiffrement;
@@ -166,8 +164,8 @@ TEST_F(ExportationModeExclusif, AClientsChangeIsRefusedWhileTheExportRunsAndTake
     commit = ModeCommitApplication();
     pendant = Supprimer(*dupont, 7);
   });
-  EXPECT_TRUE(LancerExportation(environnement, TypeModeImportExport::ExportGEP, 0, TypeSousModeExport::TSME_Aucun,
-                                true, false, false));
+  EXPECT_TRUE(LancerExportation(environnement, TypeModeImportExport::ExportGEP, 0, TypeSousModeExport::TSME_Aucun, true,
+                                false, false));
   ASSERT_EQ(environnement.Ecritures, 1);
   EXPECT_TRUE(operateurExclusif) << "the export holds the base for the operator";
   EXPECT_EQ(commit, cCommitInterdit);
