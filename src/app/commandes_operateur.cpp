@@ -65,6 +65,14 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        nullptr},
       {C::EnvoiSTSWEB, "EnvoiSTSWEB", "Envoi des données vers STSWEB", M::Base, nullptr, nullptr},
       {C::VisionnerSTSWEB, "VisionnerSTSWEB", "Visionner un document STSWEB", M::Base, nullptr, nullptr},
+      // The exports of the base towards outside programs through their dialog; their headless forms
+      // (--exporter) are read by the program itself.
+      {C::ExportGEP, "ExportGEP", "Export vers GEP", M::Base, nullptr, nullptr},
+      {C::ExportPROSEC, "ExportPROSEC", "Export vers PROSEC", M::Base, nullptr, nullptr},
+      {C::ExportCharlemagne, "ExportCharlemagne", "Export vers Charlemagne", M::Base, nullptr, nullptr},
+      {C::ExportTamBrix, "ExportTamBrix", "Export vers TAMBRIX", M::Base, nullptr, nullptr},
+      {C::ExportSocleENT, "ExportSocleENT", "Export vers un socle ENT", M::Base, nullptr, nullptr},
+      {C::ExportTamBrixHeberge, "ExportTamBrixHeberge", "Vers TAMBRIX HEBERGE", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

@@ -44,7 +44,13 @@ enum class TypeCommandeOperateur : uint8_t {
   ImporterAnnuaire,
   ExportSTSWEBAssistant,
   EnvoiSTSWEB,
-  VisionnerSTSWEB
+  VisionnerSTSWEB,
+  ExportGEP,
+  ExportPROSEC,
+  ExportCharlemagne,
+  ExportTamBrix,
+  ExportSocleENT,
+  ExportTamBrixHeberge
 };
 
 // The menus of the commands, in the order of the menu bar.

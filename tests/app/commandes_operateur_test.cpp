@@ -37,7 +37,7 @@ TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
     }
   }
   // Every command of the enumeration has its row.
-  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::VisionnerSTSWEB) + 1);
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ExportTamBrixHeberge) + 1);
   EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";
@@ -75,7 +75,13 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
                          Cas{"ImporterAnnuaire", M::Base, nullptr},
                          Cas{"ExportSTSWEBAssistant", M::Base, nullptr},
                          Cas{"EnvoiSTSWEB", M::Base, nullptr},
-                         Cas{"VisionnerSTSWEB", M::Base, nullptr}}) {
+                         Cas{"VisionnerSTSWEB", M::Base, nullptr},
+                         Cas{"ExportGEP", M::Base, nullptr},
+                         Cas{"ExportPROSEC", M::Base, nullptr},
+                         Cas{"ExportCharlemagne", M::Base, nullptr},
+                         Cas{"ExportTamBrix", M::Base, nullptr},
+                         Cas{"ExportSocleENT", M::Base, nullptr},
+                         Cas{"ExportTamBrixHeberge", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);

@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/application_commune.h"
 #include "core/date_heure.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/parcours_articles.h"
+#include "exchange/transfert/exportation_base.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -244,6 +246,47 @@ bool ChoisirDestinationExportation(TExportation& AExportation) {
                                  AExportation.Environnement().PeriodeExportApplication(), ListePartenairesENT());
   TFicheExportation fiche(modele);
   return fiche.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+// The operator's boxes and dialog, the writers' operator views.
+class TVueExportationOperateur : public IVueExportation, public IVueExportHeberge {
+ public:
+  void Alerte(const std::string& AMessage) override {
+    AfficherMessageOperateur(std::string(), AMessage, TypeMessageOperateur::Alerte);
+  }
+  void Information(const std::string& AMessage, const std::string& ATitre) override {
+    AfficherMessageOperateur(ATitre, AMessage);
+  }
+  bool Confirmation(const std::string& AMessage, const std::string& ATitre) override {
+    return DemanderConfirmationOperateur(ATitre, AMessage);
+  }
+  bool ChoisirDestination(TExportation& AExportation) override { return ChoisirDestinationExportation(AExportation); }
+  IVueTransfertGEP& VueTransfertGEP() override { return FTransfertGEP; }
+  IVueExportCharlemagne& VueCharlemagne() override { return FCharlemagne; }
+  IVueExportHeberge& VueHeberge() override { return *this; }
+  // IVueExportHeberge
+  bool Question(const std::string& AMessage, const std::string& ATitre) override {
+    return DemanderConfirmationOperateur(ATitre, AMessage);
+  }
+  void Confirmation(const std::string& AMessage) override { AfficherMessageOperateur(std::string(), AMessage); }
+
+ private:
+  TVueTransfertGEPOperateur FTransfertGEP;
+  TVueExportCharlemagneOperateur FCharlemagne;
+};
+
+}  // namespace
+
+bool ExporterAvecFenetres(TypeModeImportExport AType, const std::string& ADossierDonnees, bool AVersServeurHeberge,
+                          bool AVersSocleENT) {
+  if (!BaseZyvCourante()) return false;
+  TVueExportationOperateur vue;
+  TEnvironnementExportationBase environnement(vue, ADossierDonnees);
+  if (AType == TypeModeImportExport::ExportDBase && !ExportTamBrixDisponible(environnement, true)) return false;
+  return LancerExportation(environnement, AType, 0, TypeSousModeExport::TSME_Aucun, true, AVersServeurHeberge,
+                           AVersSocleENT);
 }
 
 }  // namespace nv

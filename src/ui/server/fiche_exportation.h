@@ -96,4 +96,11 @@ class TFicheExportation : public TNvSkinFormArrondie {
 // The dialog over the engine, shown modally; false when cancelled.
 bool ChoisirDestinationExportation(TExportation& AExportation);
 
+// An export from the main window's menu over the current base (`LancerExportation`): the operator's
+// boxes, the dialog and the writers' operator views; ADossierDonnees the server's data folder. The
+// dBase exports (to a folder, to an ENT platform, to the hosted service) only once
+// `ExportTamBrixDisponible` (its message shown otherwise). False when nothing was exported.
+bool ExporterAvecFenetres(TypeModeImportExport AType, const std::string& ADossierDonnees,
+                          bool AVersServeurHeberge = false, bool AVersSocleENT = false);
+
 }  // namespace nv

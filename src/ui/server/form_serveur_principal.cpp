@@ -21,6 +21,7 @@
 #include "ui/server/fiche_changement_annee.h"
 #include "ui/server/fiche_eleves_en_commun.h"
 #include "ui/server/fiche_export_cloee.h"
+#include "ui/server/fiche_exportation.h"
 #include "ui/server/fiche_import_donnees.h"
 #include "ui/server/fiche_selection.h"
 #include "ui/server/fiches_stsweb.h"
@@ -211,6 +212,22 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ExportSTSWEBAssistant: return [this] { LancerAssistantSTSWEBFenetre(false, this); };
     case C::EnvoiSTSWEB: return [this] { LancerAssistantSTSWEBFenetre(true, this); };
     case C::VisionnerSTSWEB: return [this] { VisionnerDocumentSTSWebFenetre(this); };
+    case C::ExportGEP:
+    case C::ExportPROSEC:
+    case C::ExportCharlemagne:
+    case C::ExportTamBrix:
+    case C::ExportSocleENT:
+    case C::ExportTamBrixHeberge: {
+      const TypeModeImportExport genre = ACommande == C::ExportGEP           ? TypeModeImportExport::ExportGEP
+                                         : ACommande == C::ExportPROSEC      ? TypeModeImportExport::ExportPROSEC
+                                         : ACommande == C::ExportCharlemagne ? TypeModeImportExport::ExportCharlemagne
+                                                                             : TypeModeImportExport::ExportDBase;
+      const bool heberge = ACommande == C::ExportTamBrixHeberge, socle = ACommande == C::ExportSocleENT;
+      return [this, genre, heberge, socle] {
+        ExporterAvecFenetres(genre, std::filesystem::path(NomFichierBase()).parent_path().string() + "/", heberge,
+                             socle);
+      };
+    }
   }
   return {};
 }
