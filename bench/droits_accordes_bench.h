@@ -20,6 +20,7 @@ class TDroitsAccordes : public nv::TObjetInterfacable, public virtual nv::IDroit
   std::string NomUtilisateur() override { return "SPR"; }
   bool AutoriseAction(nv::TypeDroitDe, nv::TypeDroitQuoi) override { return true; }
   bool AutoriseActionPourProfesseur(nv::TypeDroitDe, nv::TypeDroitQuoi, uint32_t) override { return true; }
+  bool EnConsultationTemporaire() override { return false; }
   void JournaliserRefus(const std::string&) override {}
 
  protected:
