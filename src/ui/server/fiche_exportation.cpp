@@ -279,14 +279,26 @@ class TVueExportationOperateur : public IVueExportation, public IVueExportHeberg
 
 }  // namespace
 
+uint32_t EtablissementExportDuMenu(TypeModeImportExport AType, bool AVersServeurHeberge, bool AMultiEtablissement,
+                                   uint32_t ACourant) {
+  if (!AMultiEtablissement) return 0;
+  if (AType == TypeModeImportExport::ExportDBase && !AVersServeurHeberge)
+    return ACourant != 0 ? ACourant : TousEtablissementsExport;
+  if (AType == TypeModeImportExport::ExportGEP) return ACourant;
+  return 0;
+}
+
 bool ExporterAvecFenetres(TypeModeImportExport AType, const std::string& ADossierDonnees, bool AVersServeurHeberge,
                           bool AVersSocleENT) {
-  if (!BaseZyvCourante()) return false;
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return false;
+  const uint32_t etablissement = EtablissementExportDuMenu(AType, AVersServeurHeberge, EstMultiEtablissement(base),
+                                                           NumeroEtablissementCourant(*base));
   TVueExportationOperateur vue;
   TEnvironnementExportationBase environnement(vue, ADossierDonnees);
   if (AType == TypeModeImportExport::ExportDBase && !ExportTamBrixDisponible(environnement, true)) return false;
-  return LancerExportation(environnement, AType, 0, TypeSousModeExport::TSME_Aucun, true, AVersServeurHeberge,
-                           AVersSocleENT);
+  return LancerExportation(environnement, AType, etablissement, TypeSousModeExport::TSME_Aucun, true,
+                           AVersServeurHeberge, AVersSocleENT);
 }
 
 }  // namespace nv

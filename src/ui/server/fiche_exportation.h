@@ -96,6 +96,12 @@ class TFicheExportation : public TNvSkinFormArrondie {
 // The dialog over the engine, shown modally; false when cancelled.
 bool ChoisirDestinationExportation(TExportation& AExportation);
 
+// The establishment a menu command exports (0: the main one): for GEP and the dBase exports to a folder or
+// to an ENT platform, with several establishments in the base, the current one (ACourant, 0 when none),
+// which for those dBase exports means every establishment when none is current.
+uint32_t EtablissementExportDuMenu(TypeModeImportExport AType, bool AVersServeurHeberge, bool AMultiEtablissement,
+                                   uint32_t ACourant);
+
 // An export from the main window's menu over the current base (`LancerExportation`): the operator's
 // boxes, the dialog and the writers' operator views; ADossierDonnees the server's data folder. The
 // dBase exports (to a folder, to an ENT platform, to the hosted service) only once

@@ -140,5 +140,28 @@ TEST_F(FicheExportation, AnnulerLaisseLeMoteurCommeIlEtait) {
   EXPECT_TRUE(Env.Session.empty());
 }
 
+TEST(FicheExportationMenu, LEtablissementExporteParLeMenu) {
+  using T = TypeModeImportExport;
+  struct TCas {
+    T Type;
+    bool Heberge, Multi;
+    uint32_t Courant, Attendu;
+  };
+  const TCas cas[] = {
+      {T::ExportDBase, false, true, 2, 2},                         // several: the current one
+      {T::ExportDBase, false, true, 0, TousEtablissementsExport},  // several, none current: all
+      {T::ExportDBase, false, false, 2, 0},                        // one: the main one
+      {T::ExportDBase, true, true, 2, 0},                          // the hosted export: the main one
+      {T::ExportGEP, false, true, 2, 2},
+      {T::ExportGEP, false, true, 0, 0},
+      {T::ExportGEP, false, false, 2, 0},
+      {T::ExportPROSEC, false, true, 2, 0},
+      {T::ExportCharlemagne, false, true, 2, 0},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(EtablissementExportDuMenu(c.Type, c.Heberge, c.Multi, c.Courant), c.Attendu)
+        << static_cast<int>(c.Type) << " " << c.Heberge << " " << c.Multi << " " << c.Courant;
+}
+
 }  // namespace NV_FICHIER
 }  // namespace nv::test
