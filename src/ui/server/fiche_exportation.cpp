@@ -71,6 +71,16 @@ bool TModeleFicheExportation::ExportPossible() const {
   return true;
 }
 
+std::vector<uint32_t> TModeleFicheExportation::EtablissementsNumeroHebergement() const {
+  IEnvironnementExportation& environnement = FExportation.Environnement();
+  const std::vector<TypeEtablissementExportation> etablissements = environnement.Etablissements();
+  if (etablissements.size() <= 1) return {environnement.EtablissementPrincipal()};
+  if (FExportation.AvecFiltreEtablissement()) return {FExportation.NumeroEtablissement()};
+  std::vector<uint32_t> numeros;
+  for (const TypeEtablissementExportation& e : etablissements) numeros.push_back(e.Numero);
+  return numeros;
+}
+
 bool TModeleFicheExportation::Exporter() {
   if (!ExportPossible()) return false;
   IEnvironnementExportation& environnement = FExportation.Environnement();
@@ -90,7 +100,10 @@ bool TModeleFicheExportation::Exporter() {
         environnement.EcrireValeurSession(CleSessionExportSocleENT, Chemin);
         environnement.EcrireValeurSession(CleSessionExportSocleENTPartenaire,
                                           std::to_string(static_cast<int>(FExportation.FSocleEntPartenaire)));
-      } else if (!Heberge) {
+      } else if (Heberge) {
+        if (EnregistrerNumeroHebergement)
+          for (uint32_t numero : EtablissementsNumeroHebergement()) EnregistrerNumeroHebergement(numero, Chemin);
+      } else {
         environnement.EcrireValeurSession(CleSessionExportTamBrix, Chemin);
       }
       break;
@@ -244,6 +257,10 @@ bool ChoisirDestinationExportation(TExportation& AExportation) {
       periodes.emplace_back(std::string(base->FPeriodeCalendrier->Get(n).Libelle), n);
   TModeleFicheExportation modele(AExportation, std::move(periodes),
                                  AExportation.Environnement().PeriodeExportApplication(), ListePartenairesENT());
+  if (TBaseXiZYV* base = BaseZyvCourante())
+    modele.EnregistrerNumeroHebergement = [base](uint32_t AEtablissement, const std::string& ANumero) {
+      AppelServiceEtablissementBase_ModifierNumeroHebergementEtablissement(*base, AEtablissement, ANumero);
+    };
   TFicheExportation fiche(modele);
   return fiche.exec() == QDialog::Accepted;
 }

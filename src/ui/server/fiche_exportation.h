@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,11 @@ class TModeleFicheExportation {
   TDateTime PremiereDate() const { return FExportation.Environnement().PremiereDateAnnee(); }
   TDateTime DerniereDate() const { return FExportation.Environnement().DerniereDateAnnee(); }
   bool ExportPossible() const;
+  // Stores a hosting number typed for the hosted export on a base establishment; unset, nothing is stored.
+  std::function<void(uint32_t, const std::string&)> EnregistrerNumeroHebergement;
+  // The establishments that take the typed hosting number: the main one in a base of one establishment,
+  // the one exported when the export has one, else every establishment.
+  std::vector<uint32_t> EtablissementsNumeroHebergement() const;
   // "Exporter": false when the ENT check refuses; else the target remembered and the engine given it.
   bool Exporter();
   // The closing: a web address as the target makes the export a hosted one.

@@ -23,7 +23,10 @@ class TEnvironnementFiche : public TEnvironnementExportationBase {
     return valeur == Session.end() ? std::string() : valeur->second;
   }
   void EcrireValeurSession(const std::string& ANom, const std::string& AValeur) override { Session[ANom] = AValeur; }
+  std::vector<TypeEtablissementExportation> Etablissements() override { return Liste; }
+  uint32_t EtablissementPrincipal() override { return 1; }
   std::map<std::string, std::string> Session;
+  std::vector<TypeEtablissementExportation> Liste = {{1}};
 };
 
 class FicheExportation : public ::testing::Test {
@@ -138,6 +141,40 @@ TEST_F(FicheExportation, AnnulerLaisseLeMoteurCommeIlEtait) {
   EXPECT_EQ(fiche.result(), QDialog::Rejected);
   EXPECT_TRUE(e.FFileOrPathToExport.empty());
   EXPECT_TRUE(Env.Session.empty());
+}
+
+TEST_F(FicheExportation, LeNumeroHebergementSaisiVaAuxEtablissements) {
+  struct TCas {
+    size_t NombreEtablissements;
+    uint32_t Exporte;
+    std::vector<uint32_t> Attendus;
+  };
+  const TCas cas[] = {
+      {1, TousEtablissementsExport, {1}},  // one establishment: the main one
+      {1, 1, {1}},
+      {2, 2, {2}},                            // the establishment exported
+      {2, TousEtablissementsExport, {1, 2}},  // none: both
+  };
+  for (const TCas& c : cas) {
+    Env.Liste = {{1}, {2}};
+    Env.Liste.resize(c.NombreEtablissements);
+    TExportation e(Env, TypeModeImportExport::ExportDBase);
+    e.FDestinationExport = TypeDestinationExport::DE_Distant;
+    e.SetNumeroEtablissement(c.Exporte);
+    TModeleFicheExportation modele(e, {}, 0, ListePartenairesENT());
+    std::vector<std::pair<uint32_t, std::string>> stockes;
+    modele.EnregistrerNumeroHebergement = [&stockes](uint32_t AEtablissement, const std::string& ANumero) {
+      stockes.emplace_back(AEtablissement, ANumero);
+    };
+    TFicheExportation fiche(modele);
+    fiche.SetFichierOrPathChoisi("H0077");
+    fiche.BtnExporterClick();
+    std::vector<std::pair<uint32_t, std::string>> attendus;
+    for (uint32_t n : c.Attendus) attendus.emplace_back(n, "H0077");
+    EXPECT_EQ(stockes, attendus) << c.NombreEtablissements << " " << c.Exporte;
+    EXPECT_EQ(e.FNumeroHebergement, "H0077");
+    EXPECT_FALSE(Env.Session.contains(CleSessionExportTamBrix));
+  }
 }
 
 TEST(FicheExportationMenu, LEtablissementExporteParLeMenu) {
