@@ -1,6 +1,7 @@
 // The operator's import window (fiche_import_donnees.h).
 #include "ui/server/fiche_import_donnees.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QAction>
@@ -10,18 +11,20 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/chaines.h"
+#include "core/position_fenetre.h"
 #include "core/textes_traduits.h"
 #include "exchange/importexport/sources_texte.h"
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/dialogs/dialogue_fichiers.h"
 #include "ui/controls/dialogs/messages.h"
+#include "ui/controls/lists/nv_skin_liste.h"
 
 namespace nv {
 
@@ -105,16 +108,45 @@ bool DialogueChoixColonnes(TModeleChoixColonnes& AChoix, QWidget* AParent) {
   return dialogue.exec() == QDialog::Accepted;
 }
 
-void PeindreCelluleImport(QTableWidgetItem* AItem, const TypeCelluleSelection& ACellule) {
-  AItem->setText(TexteImportQ(ACellule.Texte));
-  AItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  QFont police = AItem->font();
-  police.setBold(ACellule.Gras);
-  police.setItalic(ACellule.Italique);
-  AItem->setFont(police);
-  if (ACellule.Rouge) AItem->setForeground(QColor(Qt::red));
-  if (ACellule.NonEditable) AItem->setBackground(QColor(0xE0, 0xE0, 0xE0));
-}
+// The window's placement over its widget, the owner's window standing for the main form.
+class TFormeImportPlacable : public IFormePlacable {
+ public:
+  explicit TFormeImportPlacable(QWidget& AForme) : FForme(AForme) {}
+  std::string NomClasseForme() const override { return "TFicheNewImport"; }
+  bool LirePlacement(bool& AMaximisee, TRectangleEcran& ARectangleNormal) const override {
+    AMaximisee = FForme.isMaximized();
+    ARectangleNormal = Rectangle(AMaximisee ? FForme.normalGeometry() : FForme.geometry());
+    return ARectangleNormal.Largeur() > 0 && ARectangleNormal.Hauteur() > 0;
+  }
+  void AppliquerPlacement(bool AMaximisee, const TRectangleEcran& ARectangleNormal) override {
+    FForme.setGeometry(ARectangleNormal.Left, ARectangleNormal.Top, ARectangleNormal.Largeur(),
+                       ARectangleNormal.Hauteur());
+    if (AMaximisee) FForme.setWindowState(FForme.windowState() | Qt::WindowMaximized);
+  }
+  TRectangleEcran Limites() const override { return Rectangle(FForme.frameGeometry()); }
+  void Deplacer(int32_t ALeft, int32_t ATop) override { FForme.move(ALeft, ATop); }
+  TRectangleEcran Bureau() const override {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? Rectangle(ecran->virtualGeometry()) : TRectangleEcran{};
+  }
+  TRectangleEcran Ecran() const override {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? Rectangle(ecran->geometry()) : TRectangleEcran{};
+  }
+  bool FormePrincipale(TRectangleEcran& ARectangle) const override { return FormeProprietaire(ARectangle); }
+  bool FormeProprietaire(TRectangleEcran& ARectangle) const override {
+    const QWidget* proprietaire = FForme.parentWidget() ? FForme.parentWidget()->window() : nullptr;
+    if (!proprietaire) return false;
+    ARectangle = Rectangle(proprietaire->frameGeometry());
+    return true;
+  }
+
+ private:
+  static TRectangleEcran Rectangle(const QRect& ARect) {
+    return TRectangleEcran{ARect.left(), ARect.top(), ARect.left() + ARect.width(), ARect.top() + ARect.height()};
+  }
+  QWidget& FForme;
+};
 
 }  // namespace
 
@@ -155,7 +187,7 @@ TFicheNewImport::TFicheNewImport(TypeSourceImport AGenre, const std::string& ADo
   Construire();
 }
 
-TFicheNewImport::~TFicheNewImport() = default;
+TFicheNewImport::~TFicheNewImport() { SauverPlacement(); }
 
 void TFicheNewImport::Construire() {
   auto* colonne = new QVBoxLayout(Client());
@@ -278,9 +310,10 @@ void TFicheNewImport::ConstruireApercu(QVBoxLayout* AColonne) {
   BtnColonnes->SetCaption("Colonnes ...");
   titre->addWidget(BtnColonnes);
   AColonne->addLayout(titre);
-  AffListe = new QTableWidget(Client());
+  AffListe = new TNvSkinListe(Client());
   AffListe->setObjectName("AffListe");
   AffListe->setMinimumSize(640, 240);
+  AffListe->Liste().Modele().SetFixedCols(0);
   AColonne->addWidget(AffListe, 1);
 
   auto* bas = new QHBoxLayout();
@@ -346,22 +379,19 @@ void TFicheNewImport::Connecter() {
     connect(edit, &QLineEdit::editingFinished, this, [this] { ValiderReglagesSource(); });
   connect(CBAnonyme, &QCheckBox::clicked, this, [this] { ValiderReglagesSource(); });
   connect(BtnColonnes, &QPushButton::clicked, this, [this] { BtnColonnesClick(); });
-  auto* supprimer = new QAction(AffListe);
-  supprimer->setShortcut(QKeySequence::Delete);
-  supprimer->setShortcutContext(Qt::WidgetShortcut);
-  AffListe->addAction(supprimer);
-  connect(supprimer, &QAction::triggered, this, [this] { SupprimerColonneSelectionnee(); });
+  AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton AButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
+    if (AButton == Qt::LeftButton) AffListeMouseDown(X, Y);
+  };
+  AffListe->OnDblClick = [this](QObject*) { AffListeDblClick(); };
+  AffListe->OnKeyDown = [this](QObject*, int32_t& AKey, Qt::KeyboardModifiers AShift) {
+    AffListeKeyDown(AKey, AShift);
+  };
+  AffListe->SurTailleColonneChangee = [this](QObject*, uint32_t ANumero) { AffListeTailleColonneChangee(ANumero); };
+  AffListe->SurSuppression = [this](QObject*) { SupprimerColonneSelectionnee(); };
   connect(BtnImporter, &QPushButton::clicked, this, [this] { BtnImporterClick(); });
   connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { BtnSaveFormatClick(); });
   connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { BtnLoadFormatClick(); });
   connect(BtnFermer, &QPushButton::clicked, this, [this] { done(mrOk); });
-  connect(AffListe->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int ASection) { OuvrirMenuChamps(ASection); });
-  connect(AffListe, &QTableWidget::cellDoubleClicked, this, [this](int, int ACol) {
-    if (!FModele->Planning()) return;
-    FModele->Planning()->Basculer(ACol, false);
-    RafraichirApercu();
-  });
 }
 
 void TFicheNewImport::ChoisirTableSelonMode() {
@@ -371,6 +401,7 @@ void TFicheNewImport::ChoisirTableSelonMode() {
 
 void TFicheNewImport::Preparer() {
   FModele->Afficher();
+  RestaurerPlacement();
   RafraichirControles();
   RafraichirApercu();
 }
@@ -436,71 +467,6 @@ void TFicheNewImport::ChoixSeparateurClick(char ACode) {
   RafraichirApercu();
 }
 
-void TFicheNewImport::RemplirApercuColonnes() {
-  TModeleSelectionChamps& cadre = *FModele->Colonnes();
-  AffListe->setColumnCount(cadre.NbColonnes());
-  AffListe->setRowCount(cadre.NbLignes());
-  const QFontMetrics mesure(AffListe->font());
-  const auto largeur = [&mesure](const std::string& ATexte, bool) {
-    return static_cast<int32_t>(mesure.horizontalAdvance(TexteImportQ(ATexte)));
-  };
-  for (int32_t col = 0; col < cadre.NbColonnes(); ++col) {
-    std::string entete;
-    for (const std::string& ligne : cadre.Entetes(col)) entete += (entete.empty() ? "" : "\n") + ligne;
-    auto* titre = new QTableWidgetItem(TexteImportQ(entete + " \u25BE"));
-    QFont gras = titre->font();
-    gras.setBold(true);
-    titre->setFont(gras);
-    AffListe->setHorizontalHeaderItem(col, titre);
-    for (int32_t rang = 0; rang < cadre.NbLignes(); ++rang) {
-      auto* item = new QTableWidgetItem();
-      PeindreCelluleImport(item, cadre.Cellule(col, rang));
-      item->setToolTip(TexteImportQ(cadre.Bulle(col, rang)));
-      AffListe->setItem(rang, col, item);
-    }
-    AffListe->setColumnWidth(col, cadre.Largeur(col, std::max(AffListe->width(), 200), largeur));
-  }
-  LabelMessageErreur->setText(
-      TexteImportQ(FModele->ErreurSource().empty() ? cadre.MessageManquants() : FModele->ErreurSource()));
-}
-
-void TFicheNewImport::RemplirApercuPlanning() {
-  TModeleSelectionPlanning& cadre = *FModele->Planning();
-  AffListe->setColumnCount(cadre.NbColonnes());
-  AffListe->setRowCount(cadre.Colonnes().NbLignes());
-  for (int32_t col = 0; col < cadre.NbColonnes(); ++col) {
-    const std::string titre = cadre.TypeColonne(col) == CIP_GrilleZYV
-                                  ? cadre.NomJour(col, true) + "\n" + cadre.NomSequence(col)
-                                  : cadre.TitreColonne(col);
-    auto* entete = new QTableWidgetItem(TexteImportQ(titre));
-    QFont police = entete->font();
-    police.setBold(true);
-    police.setItalic(cadre.TypeColonne(col) == CIP_GrilleZYV && !cadre.ColonneEnCorrespondance(col));
-    entete->setFont(police);
-    AffListe->setHorizontalHeaderItem(col, entete);
-    AffListe->setColumnWidth(col, cadre.TypeColonne(col) == CIP_CorrespManu ? 120
-                                  : cadre.TypeColonne(col) == CIP_GrilleZYV ? 30
-                                                                            : 100);
-    for (int32_t rang = 0; rang < cadre.Colonnes().NbLignes(); ++rang) {
-      auto* item = new QTableWidgetItem();
-      PeindreCelluleImport(item, cadre.Cellule(col, rang));
-      AffListe->setItem(rang, col, item);
-    }
-  }
-  LabelMessageErreur->setText(TexteImportQ(cadre.Colonnes().MessageManquants()));
-}
-
-void TFicheNewImport::RafraichirApercu() {
-  AffListe->clear();
-  AffListe->setRowCount(0);
-  AffListe->setColumnCount(0);
-  if (!FModele->TableCourante()) return;
-  if (FModele->Planning())
-    RemplirApercuPlanning();
-  else if (FModele->Colonnes())
-    RemplirApercuColonnes();
-}
-
 void TFicheNewImport::OuvrirMenuChamps(int32_t ACol) {
   TModeleSelectionChamps* cadre = FModele->Colonnes();
   int32_t colonne = ACol;
@@ -517,9 +483,19 @@ void TFicheNewImport::OuvrirMenuChamps(int32_t ACol) {
       FModele->Colonnes()->ChoisirChamp(colonne, ATag);
     RafraichirApercu();
   });
-  const QPoint coin(AffListe->horizontalHeader()->sectionViewportPosition(ACol),
-                    AffListe->horizontalHeader()->height());
-  menu.exec(AffListe->mapToGlobal(coin));
+  // At the top-left corner of the header cell of the field.
+  const TListRect coin = AffListe->CellRect(ACol, FModele->Planning() ? 0 : NbLignesEntete() - 1);
+  menu.exec(AffListe->Liste().mapToGlobal(QPoint(coin.Left, coin.Top)));
+}
+
+void TFicheNewImport::RestaurerPlacement() {
+  TFormeImportPlacable forme(*this);
+  RestaurerPositionFenetre(forme, TypePlacementForme::CentreFormePrincipale, {}, "");
+}
+
+void TFicheNewImport::SauverPlacement() {
+  const TFormeImportPlacable forme(*this);
+  SauverPositionFenetre(forme, {}, "");
 }
 
 void TFicheNewImport::ValiderReglagesSource() {
@@ -548,9 +524,9 @@ void TFicheNewImport::ValiderReglagesSource() {
 
 void TFicheNewImport::SupprimerColonneSelectionnee() {
   TModeleSelectionChamps* cadre = FModele->Colonnes();
-  if (!cadre || !cadre->ModeSuppression() || AffListe->currentColumn() < 0) return;
-  cadre->FSelectCol = AffListe->currentColumn();
-  FModele->SupprimerColonne(AffListe->currentColumn());
+  if (!cadre || !cadre->ModeSuppression() || FSelectCol < 0 || FSelectCol >= cadre->NbColonnes()) return;
+  cadre->FSelectCol = FSelectCol;
+  FModele->SupprimerColonne(FSelectCol);
   RafraichirApercu();
 }
 

@@ -11,6 +11,11 @@
 // its failure in the message label; the preview's headers show the column's name above its field, Delete
 // leaves the selected column out and "Colonnes ..." opens the column choice.
 //
+// The preview is a skinned list: one column per source column (the planning: the two leading columns,
+// one per grid place under its day and sequence, the trailing ones), the field's header with the menu's
+// mark, a width the operator drags kept across re-readings. The window opens where the operator left it,
+// else centred on the main window.
+//
 // `ImporterDonnees` opens it from the main window's menu: for a file, only once the operator confirmed a
 // file in the dialog. Hiding it other than by cancelling with settings modified asks whether to save them.
 // The dialogs and message boxes go through replaceable members, so that tests answer them.
@@ -21,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -28,14 +34,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QRect>
 #include <QVBoxLayout>
 
 #include "exchange/import_produit/import_donnees.h"
 #include "ui/controls/dialogs/form_arrondie.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 
+class QPainter;
+
 namespace nv {
+
+class TNvSkinListe;
+
+// What the preview draws in a data cell: the source's value, red where the import would change or refuse
+// it (bold when the line or the import is refused, italic otherwise), the not-editable colour on an
+// unmapped column, the selection's colours on the selected column.
+struct TypeDessinCelluleApercu {
+  std::string Texte;
+  bool Rouge = false, Gras = false, Italique = false, NonEditable = false, Selectionnee = false;
+};
 
 class TFicheNewImport : public TNvSkinFormArrondie {
  public:
@@ -61,6 +79,13 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   void BtnLoadFormatClick();
   // The field menu of a preview column (the header's click).
   void OuvrirMenuChamps(int32_t ACol);
+  // The preview as its list draws it: the header rows (one, two in deletion mode and for the planning),
+  // the text of header row ARow of a column, a data cell (ARow from 0); the selected column.
+  int32_t NbLignesEntete() const;
+  std::string TexteEntete(int32_t ACol, int32_t ARow) const;
+  TypeDessinCelluleApercu DessinCellule(int32_t ACol, int32_t ARow) const;
+  int32_t ColonneSelectionnee() const { return FSelectCol; }
+  void SelectionnerColonne(int32_t ACol);
   // The SQL or LDAP source: its panel's settings given to the model; the selected column left out; the
   // column choice.
   void ValiderReglagesSource();
@@ -75,7 +100,7 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   QLineEdit *EditAutre, *EditSeparateurListe;
   QCheckBox *CBChampsPremiereLigne, *CBDureeEnSequence, *CBToutVisualiser, *CheckBoxFermerImport;
   QComboBox* ComboLignesIgnorees;
-  QTableWidget* AffListe;
+  TNvSkinListe* AffListe;
   QWidget *PanelConnexion, *PanelAnnuaire;
   QLineEdit *EditConnexion, *EditRequete, *EditUrl, *EditRacine, *EditLogin, *EditMotDePasse, *EditObjet, *EditFiltre;
   QCheckBox* CBAnonyme;
@@ -104,10 +129,23 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   void ChoixSeparateurClick(char ACode);
   void RemplirApercuColonnes();
   void RemplirApercuPlanning();
+  void DessinerEntete(int32_t ACol, int32_t ARow, const QRect& ARect);
+  void DessinerCelluleApercu(int32_t ACol, int32_t ARow, const QRect& ARect);
+  void AffListeMouseDown(int32_t X, int32_t Y);
+  void AffListeDblClick();
+  void AffListeKeyDown(int32_t& AKey, Qt::KeyboardModifiers AShift);
+  void AffListeTailleColonneChangee(uint32_t ANumero);
+  // The window's placement, restored when shown and stored when the window goes.
+  void RestaurerPlacement();
+  void SauverPlacement();
 
   std::unique_ptr<TModeleImportDonnees> FModele;
   std::vector<QWidget*> FOptionsTexte;  // the separator and the lines skipped, a text's only
   bool FRafraichissement = false;
+  bool FConstructionApercu = false;
+  int32_t FSelectCol = 0;
+  int32_t FColonneClic = -1, FLigneClic = -1;                      // the cell of the last press on the preview
+  std::vector<std::pair<std::string, int32_t>> FLargeursPlanning;  // the planning's widths, by column name
 };
 
 }  // namespace nv

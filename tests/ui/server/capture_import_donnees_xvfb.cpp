@@ -11,6 +11,7 @@
 #include "core/support/versions.h"
 #include "core/valeurs_session.h"
 #include "exchange/import_produit/support/base_import_essai.h"
+#include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/server/fiche_import_donnees.h"
 
@@ -53,7 +54,7 @@ TEST(CaptureEcran, FicheImportDonnees) {
   const QImage manquant = test::CaptureEcran(fiche);
   ASSERT_FALSE(manquant.isNull());
   EXPECT_EQ(fiche.LabelMessageErreur->text().toStdString(), "1 champ(s) manquant(s).");
-  EXPECT_TRUE(fiche.AffListe->item(0, 1)->font().bold());
+  EXPECT_TRUE(fiche.DessinCellule(1, 0).Gras);
   EXPECT_TRUE(ContientDuRouge(manquant)) << "the refused rows drawn in red";
   EXPECT_TRUE(manquant.save(QCoreApplication::applicationDirPath() + "/import_manquant.png", "PNG"));
 
@@ -63,9 +64,9 @@ TEST(CaptureEcran, FicheImportDonnees) {
   EXPECT_EQ(fiche.LabelMessageErreur->text().toStdString(), "");
   const TypeCelluleSelection trop = fiche.Modele().Colonnes()->Cellule(0, 0);
   EXPECT_TRUE(trop.Rouge);
-  EXPECT_EQ(fiche.AffListe->item(0, 0)->font().italic(), trop.Italique);
-  EXPECT_EQ(fiche.AffListe->item(0, 0)->font().bold(), trop.Gras);
-  EXPECT_FALSE(fiche.AffListe->item(1, 0)->font().italic());
+  EXPECT_EQ(fiche.DessinCellule(0, 0).Italique, trop.Italique);
+  EXPECT_EQ(fiche.DessinCellule(0, 0).Gras, trop.Gras);
+  EXPECT_FALSE(fiche.DessinCellule(0, 1).Italique);
   EXPECT_TRUE(ContientDuRouge(modifie));
   EXPECT_TRUE(modifie.save(QCoreApplication::applicationDirPath() + "/import_modifie.png", "PNG"));
   LibererRegistreApplication();

@@ -19,6 +19,7 @@
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/importexport/selection_champs.h"
 #include "exchange/importexport/sources_texte.h"
+#include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/support/application_qt.h"
 
 namespace nv::test {
@@ -77,13 +78,13 @@ TEST_F(FicheImportDonnees, UnFichierImporteParSesControlesPuisSonFormatRelu) {
   EXPECT_FALSE(fiche->PanelChoixSource->isHidden());
   EXPECT_EQ(fiche->CBChoixDonnees->currentText().toStdString(), "Matières");
   fiche->SelPointVirgule->click();
-  ASSERT_EQ(fiche->AffListe->columnCount(), 2);
-  EXPECT_EQ(fiche->AffListe->item(0, 0)->text().toStdString(), "HISTOIRE");
+  ASSERT_EQ(fiche->AffListe->Liste().Modele().ColCount(), 2);
+  EXPECT_EQ(fiche->DessinCellule(0, 0).Texte, "HISTOIRE");
   EXPECT_EQ(fiche->LabelMessageErreur->text().toStdString().find("champ(s) manquant(s)."), 2u);
   Associer(*fiche, 0, "LIBELLE");
   Associer(*fiche, 1, "CODE");
   EXPECT_EQ(fiche->LabelMessageErreur->text().toStdString(), "");
-  EXPECT_EQ(fiche->AffListe->horizontalHeaderItem(0)->text().toStdString().rfind("* ", 0), 0u);
+  EXPECT_EQ(fiche->TexteEntete(0, 0).rfind("* ", 0), 0u);
   fiche->BtnImporter->click();
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_NE(Messages[0].find("Rapport d'import: "), std::string::npos);
@@ -96,7 +97,7 @@ TEST_F(FicheImportDonnees, UnFichierImporteParSesControlesPuisSonFormatRelu) {
   auto relue = Fiche(false, D.Chemin() + "/matieres.txt");
   EXPECT_EQ(relue->LabelNomFormat->text().toStdString(), "Import matières");
   EXPECT_TRUE(relue->SelPointVirgule->isChecked());
-  EXPECT_EQ(relue->AffListe->columnCount(), 2);
+  EXPECT_EQ(relue->AffListe->Liste().Modele().ColCount(), 2);
   EXPECT_EQ(relue->LabelMessageErreur->text().toStdString(), "");
 }
 
@@ -106,7 +107,7 @@ TEST_F(FicheImportDonnees, LePressePapiersSansPanneauDeFichierAvecLaTabulation) 
   DefinirLecteurPressePapiers(precedent);
   EXPECT_TRUE(fiche->PanelChoixSource->isHidden());
   EXPECT_TRUE(fiche->SelTab->isChecked());
-  EXPECT_EQ(fiche->AffListe->columnCount(), 2);
+  EXPECT_EQ(fiche->AffListe->Liste().Modele().ColCount(), 2);
 }
 
 TEST_F(FicheImportDonnees, LignesIgnoreesHorsDeUnACinqMontrentDeux) {
@@ -124,7 +125,7 @@ TEST_F(FicheImportDonnees, LePlanningChangeDeCadreEtLInviteAEnregistrerALaFermet
   fiche->CBChoixDonnees->setCurrentIndex(fiche->Modele().ViewBase().GetPositionParNomRefTable("Planning"));
   EXPECT_TRUE(fiche->Modele().EstPlanning());
   const int32_t g = fiche->Modele().Planning()->NbColGrille();
-  EXPECT_EQ(fiche->AffListe->columnCount(), 2 + g + fiche->Modele().Planning()->NbColApresGrille());
+  EXPECT_EQ(fiche->AffListe->Liste().Modele().ColCount(), 2 + g + fiche->Modele().Planning()->NbColApresGrille());
   fiche->CBChoixDonnees->setCurrentIndex(fiche->Modele().ViewBase().GetPositionParNomRefTable("Classes"));
   EXPECT_FALSE(fiche->Modele().EstPlanning());
   // Hidden with the settings modified: the question, answered no, saves nothing.
@@ -203,20 +204,65 @@ TEST_F(FicheImportDonnees, UneSourceSQLParSonPanneauDeConnexion) {
   fiche.EditConnexion->setText(QString::fromStdString("PILOTE=SQLITE;BASE=" + chemin));
   fiche.EditRequete->setText("SELECT libelle, code, note FROM m");
   fiche.ValiderReglagesSource();
-  ASSERT_EQ(fiche.AffListe->columnCount(), 3);
-  EXPECT_EQ(fiche.AffListe->horizontalHeaderItem(0)->text().toStdString().rfind("libelle\n", 0), 0u);
-  EXPECT_EQ(fiche.AffListe->item(0, 1)->text().toStdString(), "HG");
-  fiche.AffListe->setCurrentCell(0, 2);
+  ASSERT_EQ(fiche.AffListe->Liste().Modele().ColCount(), 3);
+  EXPECT_EQ(fiche.NbLignesEntete(), 2);
+  EXPECT_EQ(fiche.TexteEntete(0, 0), "libelle");
+  EXPECT_EQ(fiche.DessinCellule(1, 0).Texte, "HG");
+  fiche.SelectionnerColonne(2);
   fiche.SupprimerColonneSelectionnee();
-  ASSERT_EQ(fiche.AffListe->columnCount(), 2);
+  ASSERT_EQ(fiche.AffListe->Liste().Modele().ColCount(), 2);
   fiche.BtnColonnes->click();
   EXPECT_EQ(choix, 1);
-  EXPECT_EQ(fiche.AffListe->columnCount(), 3);
+  EXPECT_EQ(fiche.AffListe->Liste().Modele().ColCount(), 3);
 
   fiche.EditConnexion->setText(QString::fromStdString("PILOTE=SQLITE;BASE=" + D.Chemin() + "/absente.sqlite"));
   fiche.ValiderReglagesSource();
-  EXPECT_EQ(fiche.AffListe->columnCount(), 0);
+  EXPECT_EQ(fiche.AffListe->Liste().Modele().ColCount(), 0);
   EXPECT_EQ(fiche.LabelMessageErreur->text().toStdString(), "Erreur durant la connection à la base de données.");
+}
+
+TEST_F(FicheImportDonnees, UneLargeurDonneeSurvitALaRelecture) {
+  auto fiche = Fiche(false, Fichier("m.txt", "Libellé;Code\r\nHISTOIRE;HG\r\n"));
+  fiche->SelPointVirgule->click();
+  TNvSkinListe& liste = *fiche->AffListe;
+  ASSERT_EQ(liste.Liste().Modele().ColCount(), 2);
+  const int32_t autre = liste.GetLargeurColonne(1);
+  liste.SetColWidths(1, 173);  // as a drag of its edge
+  fiche->SelVirgule->click();
+  fiche->SelPointVirgule->click();
+  ASSERT_EQ(liste.Liste().Modele().ColCount(), 2);
+  EXPECT_EQ(liste.GetLargeurColonne(2), 173);
+  EXPECT_EQ(liste.GetLargeurColonne(1), autre);
+}
+
+TEST_F(FicheImportDonnees, LePlanningADeuxLignesDEnteteEtGardeSesLargeurs) {
+  auto fiche = Fiche(false, Fichier("p.txt", "a;b;c\r\n"));
+  fiche->CBChoixDonnees->setCurrentIndex(fiche->Modele().ViewBase().GetPositionParNomRefTable("Planning"));
+  ASSERT_TRUE(fiche->Modele().EstPlanning());
+  TModeleSelectionPlanning& planning = *fiche->Modele().Planning();
+  ASSERT_GT(planning.NbColGrille(), 0);
+  EXPECT_EQ(fiche->NbLignesEntete(), 2);
+  EXPECT_EQ(fiche->AffListe->Liste().Modele().FixedRows(), 2);
+  // The leading columns one box over both rows; a place its day above its sequence.
+  EXPECT_EQ(fiche->TexteEntete(0, 0), fiche->TexteEntete(0, 1));
+  EXPECT_EQ(fiche->TexteEntete(2, 0), planning.NomJour(2, false));
+  EXPECT_EQ(fiche->TexteEntete(2, 1), planning.NomSequence(2));
+  EXPECT_EQ(fiche->AffListe->GetLargeurColonne(1), 120);
+  EXPECT_EQ(fiche->AffListe->GetLargeurColonne(3), 30);
+  fiche->AffListe->SetColWidths(2, 44);
+  fiche->Modele().Rafraichir(true);
+  fiche->RafraichirApercu();
+  EXPECT_EQ(fiche->AffListe->GetLargeurColonne(3), 44);
+}
+
+TEST_F(FicheImportDonnees, LaFenetreRouvreOuLOperateurLaLaissee) {
+  const QRect place(40, 50, 760, 540);
+  {
+    auto fiche = Fiche(false, Fichier("m.txt", "a;b\r\n"));
+    fiche->setGeometry(place);
+  }
+  auto relue = Fiche(false, D.Chemin() + "/m.txt");
+  EXPECT_EQ(relue->geometry(), place);
 }
 
 }  // namespace NV_FICHIER
