@@ -202,6 +202,10 @@ class TImportExport {
   // above 0) has the group; with several establishments, whether one of its classes is of the export
   // establishment instead.
   bool LeGroupeNumeroEstUtiliseDansUnCoursExportePourSTS(uint32_t ANumeroGroupe);
+  // Whether the current base's current group keeps a contract its classes do not call for (with
+  // ATestUtilisation, only a group of an exported course is tested): a contract they call for is given to
+  // it through the groups' service, and the group counts only when that change failed.
+  bool LeContratDuGroupeCourantEstNonConforme(bool ATestUtilisation);
   // The STS-Web names of the establishment's groups alone (those the dBase export writes): the base
   // prepared for the groups, then each group of an exported course with a component named (ExportGroupes),
   // the compactions released.

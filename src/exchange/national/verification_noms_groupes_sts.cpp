@@ -3,9 +3,12 @@
 #include "core/chaines.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/relation_cours_ressource.h"
+#include "engine/domain/services_proxy.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/noms_groupes_sts.h"
 #include "kernel/liste_net_bases.h"
+#include "model/params/requetes_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -82,6 +85,18 @@ bool TImportExport::LeGroupeNumeroEstUtiliseDansUnCoursExportePourSTS(uint32_t A
   for (uint32_t classe : classes)
     if (base.FClasse->NumeroEtablissementDeClasseNumero(classe) == FNumeroEtablissementBase) return true;
   return false;
+}
+
+bool TImportExport::LeContratDuGroupeCourantEstNonConforme(bool ATestUtilisation) {
+  TBaseXiZYV& base = BaseXiZYVCourante();
+  if (!base.FGroupe || !base.FRequetesContrat || !base.FContrat) return false;
+  const uint32_t groupe = base.FGroupe->NumArticleCourant();
+  if (!base.FGroupe->Existe(groupe)) return false;
+  if (ATestUtilisation && !LeGroupeNumeroEstUtiliseDansUnCoursExportePourSTS(groupe)) return false;
+  uint32_t propose = base.FContrat->NumeroArticleVide();
+  if (base.FRequetesContrat->LeContratDuGroupeNumeroEstValide(groupe, propose)) return false;
+  if (propose == 0 || propose == base.FContrat->NumeroArticleVide()) return true;
+  return !AppelServiceGroupe_ModifierContrat(base, groupe, propose);
 }
 
 void TImportExport::PreparerLesGroupes(uint32_t ANumeroEtablissement, bool APlusieursEtablissement) {

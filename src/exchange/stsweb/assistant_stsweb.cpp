@@ -134,14 +134,8 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
       },
       [this] { return TraitementGroupe(); });
   lier(PA_CorrectionGroupe, [this] { AfficherGroupesModifies(); }, {});
-  // The groups' contracts stand on the contracts' queries of the export's fillers: passed until they exist.
-  lier(PA_CtrlContratGroupe, resetting, [this] { return Reussite(PA_CtrlContratGroupe), true; });
-  lier(PA_ControleServices,
-       [this] {
-         Montrer(BtnFermer(), "Fermer");
-         Montrer(BtnSuivant(), "Suivant >");
-       },
-       {});
+  lier(PA_CtrlContratGroupe, resetting, [this] { return TraitementContrat(); });
+  lier(PA_ControleServices, [this] { AfficherServices(); }, {});
   lier(PA_ChoixFichier,
        [this] {
          Montrer(BtnFermer(), "&Fermer");

@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/type_info.h"
@@ -26,6 +28,7 @@ namespace nv {
 namespace sts {
 class TImportExport;
 }
+class TAffZYVServicesSTS;
 
 NV_ENUM(TypePageAssistantSTSWEB, uint8_t, PA_AnneeRNE, PA_Accueil, PA_CtrlCours, PA_CtrlDate, PA_CtrlConformite,
         PA_CtrlARE, PA_CtrlMEF, PA_CtrlGroupe, PA_CorrectionGroupe, PA_CtrlContratGroupe, PA_ControleServices,
@@ -65,6 +68,9 @@ struct TypeBoutonAssistant {
 class TAssistantExportSTSWEB {
  public:
   TAssistantExportSTSWEB(sts::TImportExport& AImportExport, uint32_t ANumeroEtablissementBase);
+  ~TAssistantExportSTSWEB();
+  TAssistantExportSTSWEB(const TAssistantExportSTSWEB&) = delete;
+  TAssistantExportSTSWEB& operator=(const TAssistantExportSTSWEB&) = delete;
 
   void SetPourSynchroSTSWEB(bool AValeur) { FPourSynchroSTS = AValeur; }
   bool PourSynchroSTSWEB() const { return FPourSynchroSTS; }
@@ -115,6 +121,23 @@ class TAssistantExportSTSWEB {
   // Replaces the check of a page (for the form's tests and the headless form's file).
   void DefinirTraitement(TypePageAssistantSTSWEB APage, std::function<bool()> ATraitement);
 
+  // --- the services page (assistant_stsweb_services.cpp) ---
+  // The services list of the last showing; null before it or when the engine's tables could not be built.
+  TAffZYVServicesSTS* TableServicesSTS() const { return FTableServicesSTS.get(); }
+  // The filter combos' items (text, GEP number or the value for all) and the index applied last (0: all).
+  const std::vector<std::pair<std::string, uint32_t>>& ItemsProfs() const { return FItemsProfs; }
+  const std::vector<std::pair<std::string, uint32_t>>& ItemsClasses() const { return FItemsClasses; }
+  int32_t IndexFiltreProf() const { return FIndexFiltreProf; }
+  int32_t IndexFiltreClasse() const { return FIndexFiltreClasse; }
+  // A combo's item chosen: the filter applied unless none is chosen or it is the one applied last; true
+  // when the list's rows changed (the form recounts and repaints them).
+  bool ChoisirFiltreProf(int32_t AIndex);
+  bool ChoisirFiltreClasse(int32_t AIndex);
+  // The list's first sort column, by name ("Prof", "Classe", "Matiere", "Duree", "Ponderation"); any other
+  // name leaves the order. The column sorted last.
+  void TrierServices(const std::string& ANomColonne);
+  const std::string& ColonneTriServices() const { return FColonneTriServices; }
+
   // --- the data of the last pages ---
   std::string FFilePathToExport;
   TypeParametresEnvoiSTSWEB FParametresEnvoi;
@@ -147,6 +170,8 @@ class TAssistantExportSTSWEB {
   bool TraitementMEF();
   bool TraitementGroupe();
   void AfficherGroupesModifies();
+  bool TraitementContrat();
+  void AfficherServices();
   bool TraitementEcritureFichier();
   bool TraitementEnvoi();
   std::vector<std::string> LignesWarnings() const;
@@ -164,6 +189,10 @@ class TAssistantExportSTSWEB {
   std::map<TypePageAssistantSTSWEB, std::vector<std::string>> FConstats;
   std::map<TypePageAssistantSTSWEB, bool> FEchecs;
   std::map<std::string, TypeLibelle> FLibelles;
+  std::unique_ptr<TAffZYVServicesSTS> FTableServicesSTS;
+  std::vector<std::pair<std::string, uint32_t>> FItemsProfs, FItemsClasses;
+  int32_t FIndexFiltreProf = 0, FIndexFiltreClasse = 0;
+  std::string FColonneTriServices;
 };
 
 }  // namespace nv

@@ -14,6 +14,9 @@
 #include "core/horloge.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/import_export.h"
+#include "exchange/national/services_sts_liste.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere.h"
@@ -348,6 +351,113 @@ TEST_F(ChecksSTSWEB, ContratsSeulementPourLePrive) {
       if (d.FPageAssistant == P::PA_CtrlContratGroupe) niveau = d.FNiveauEtape;
     EXPECT_EQ(niveau, statut == TypeStatutEtablissement::SE_Prive ? 8 : -2);
   }
+}
+
+// Page 10 over a private establishment: a group whose contract its classes do not call for, theirs not
+// given to it (no groups' service), or whose classes call for none, fails the page, and its extraction
+// opens the annual groups' list; a group of no exported course passes.
+TEST_F(ChecksSTSWEB, ContratsDesGroupes) {
+  const uint32_t n = Etablissement("0750001A", "", 0, MaintenantLocal());
+  TypeEtablissementBase eb;
+  ASSERT_TRUE(Base->FEtablissementBase->TryGet(n, eb));
+  TypeEtablissement e;
+  ASSERT_TRUE(Base->FEtablissement->TryGet(eb.NumeroEtablissement, e));
+  e.Statut = TypeStatutEtablissement::SE_Prive;
+  Base->FEtablissement->ModifierCS(eb.NumeroEtablissement, e);
+  const uint32_t k1 = Base.Article(*Base->FContrat, [](TypeContrat& c) { c.Code = "1"; });
+  const uint32_t k2 = Base.Article(*Base->FContrat, [](TypeContrat& c) { c.Code = "2"; });
+  const uint32_t division = Base.Article(*Base->FDivisionGEP, [&](TypeDivisionGEP& d) {
+    d.Nom = "3A";
+    d.NumeroContrat = k1;
+  });
+  struct TCas {
+    bool AvecDivision, Utilise, Passe;
+    const char* Cas;
+  };
+  // This base registers no groups' service: the change the classes call for cannot be made.
+  const TCas cas[] = {{true, true, false, "the classes' contract, not given for want of the service"},
+                      {false, true, false, "a class without national division"},
+                      {false, false, true, "a group of no exported course"}};
+  for (const TCas& c : cas) {
+    const uint32_t classe = Base.Classe();
+    TypeClasse cl;
+    ASSERT_TRUE(Base->FClasse->TryGet(classe, cl));
+    cl.NumeroDivisionGEP = c.AvecDivision ? division : 0;
+    Base->FClasse->ModifierCS(classe, cl);
+    const uint32_t groupe = Base.Groupe();
+    TypeGroupe g;
+    ASSERT_TRUE(Base->FGroupe->TryGet(groupe, g));
+    g.NumeroContrat = k2;
+    Base->FGroupe->ModifierCS(groupe, g);
+    Base.Composante(groupe, TypeGenreRessource::Classe, classe);
+    const uint32_t cours = Base.Cours();
+    const uint32_t lien = c.Utilise ? Base.Relation(cours, TypeGenreRessource::Groupe, groupe) : 0;
+    sts::TImportExport moteur(G::TG_ExporterAvecAssistant);
+    TAssistantExportSTSWEB a(moteur, n);
+    a.InitialiserPages(true);
+    for (const P p : {P::PA_AnneeRNE, P::PA_CtrlCours, P::PA_CtrlDate, P::PA_CtrlConformite, P::PA_CtrlARE,
+                      P::PA_CtrlMEF, P::PA_CtrlGroupe})
+      a.DefinirTraitement(p, [] { return true; });
+    a.FormShow();
+    a.CliquerSuivant();
+    EXPECT_EQ(a.EnEchec(P::PA_CtrlContratGroupe), !c.Passe) << c.Cas;
+    ASSERT_TRUE(Base->FGroupe->TryGet(groupe, g));
+    EXPECT_EQ(g.NumeroContrat, k2) << c.Cas;
+    if (c.Passe) {
+      EXPECT_EQ(a.PageAffichee()->FPageAssistant, P::PA_ControleServices) << c.Cas;
+      EXPECT_EQ(a.NiveauEtape(), 9);
+    } else {
+      ASSERT_EQ(a.PageAffichee()->FPageAssistant, P::PA_CtrlContratGroupe) << c.Cas;
+      EXPECT_EQ(a.FTableauExtractionGroupe, std::vector<uint32_t>{groupe});
+      EXPECT_EQ(a.Constats(P::PA_CtrlContratGroupe),
+                std::vector<std::string>{"Votre base comporte 1 groupes non conformes."});
+      EXPECT_EQ(a.BtnFermer().Texte, "Interrompre l'export vers STSWEB");
+      EXPECT_EQ(a.BtnSuivant().Texte, "Extraire les groupes non conformes");
+      a.CliquerSuivant();
+      EXPECT_TRUE(a.Ferme());
+      EXPECT_EQ(a.FAdressePourPermutation, "ZYVANNUEL.GROUPE");
+      ASSERT_TRUE(Base->FGroupe->TryGet(groupe, g));
+      EXPECT_TRUE(g.EstExtrait);
+    }
+    // The next case's group alone is tested.
+    if (lien != 0) Base->FRelationCoursRessource->DetruireArticle(lien);
+  }
+}
+
+// Page 11: its list over the engine's tables, the filter combos' items, a filter applied once per
+// change and the sort column chosen by name.
+TEST_F(ChecksSTSWEB, PageDesServices) {
+  const uint32_t n = Etablissement("0750001A", "", 0, MaintenantLocal());
+  sts::TImportExport moteur(G::TG_ExporterAvecAssistant);
+  moteur.SetNumeroEtablissementBase(n);
+  TAssistantExportSTSWEB a(moteur, n);
+  a.InitialiserPages(false);
+  EXPECT_EQ(a.TableServicesSTS(), nullptr);
+  for (const P p : {P::PA_AnneeRNE, P::PA_CtrlCours, P::PA_CtrlDate, P::PA_CtrlConformite, P::PA_CtrlARE, P::PA_CtrlMEF,
+                    P::PA_CtrlGroupe})
+    a.DefinirTraitement(p, [] { return true; });
+  a.FormShow();
+  a.CliquerSuivant();
+  ASSERT_EQ(a.PageAffichee()->FPageAssistant, P::PA_ControleServices);
+  EXPECT_EQ(a.BtnFermer().Texte, "Fermer");
+  EXPECT_EQ(a.BtnSuivant().Texte, "Suivant >");
+  ASSERT_NE(a.TableServicesSTS(), nullptr);
+  EXPECT_EQ(a.TableServicesSTS()->NombreLignes(), 0u);
+  ASSERT_FALSE(a.ItemsProfs().empty());
+  EXPECT_EQ(a.ItemsProfs()[0].first, "<Tous>");
+  ASSERT_FALSE(a.ItemsClasses().empty());
+  EXPECT_EQ(a.ItemsClasses()[0].first, "<Toutes>");
+  EXPECT_EQ(a.ColonneTriServices(), "Prof");
+  // The item applied already, none chosen, or one out of the list: nothing changes.
+  EXPECT_FALSE(a.ChoisirFiltreProf(0));
+  EXPECT_FALSE(a.ChoisirFiltreProf(-1));
+  EXPECT_FALSE(a.ChoisirFiltreClasse(static_cast<int32_t>(a.ItemsClasses().size())));
+  a.TrierServices("Duree");
+  EXPECT_EQ(a.ColonneTriServices(), "Duree");
+  a.TrierServices("Inconnue");
+  EXPECT_EQ(a.ColonneTriServices(), "Duree");
+  a.CliquerSuivant();
+  EXPECT_EQ(a.PageAffichee()->FPageAssistant, P::PA_ChoixFichier);
 }
 
 }  // namespace NV_FICHIER
