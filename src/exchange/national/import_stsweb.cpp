@@ -14,6 +14,7 @@
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/correspondances_gep.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/gep/import_gep.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
@@ -60,14 +61,6 @@ void ParcourirDansOrdre(TTableImportExport* ATable, sts::TImportExport& AMoteur,
   }
 }
 
-TBaseXiZYV* BaseOuNul() {
-  try {
-    return &BaseXiZYVCourante();
-  } catch (...) {
-    return nullptr;
-  }
-}
-
 // The model with its "%d" the number.
 std::string AvecNombre(const char* AModele, size_t AN) {
   std::string texte = AModele;
@@ -102,7 +95,7 @@ class TModeGEPSTSWEB {
 // An additional import into a base whose main establishment has no national number: the operator
 // enters it (with its name and kind) first; false when the entry is cancelled.
 bool SaisirEtablissementPrincipalSansRNE(IDialoguesImportSTSWEB& ADialogues) {
-  TBaseXiZYV* base = BaseOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !base->FEtablissementBase || !base->FRequetesEtablissementBase) return true;
   const uint32_t principal = base->FEtablissementBase->NumeroPrincipal();
   TypeEtablissement etablissement{};
@@ -122,7 +115,7 @@ bool SaisirEtablissementPrincipalSansRNE(IDialoguesImportSTSWEB& ADialogues) {
 }  // namespace
 
 void TImportSTSWEB::TraiterConstruction() {
-  TBaseXiZYV* base = BaseOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return;
   const bool construction = FMoteur->TypeTraitement() == TG_ConstruireBase;
   TModeGEPSTSWEB mode(construction ? 4 : 64);
@@ -146,7 +139,7 @@ void TImportSTSWEB::TraiterConstruction() {
 }
 
 void TImportSTSWEB::TraiterCorrespondances() {
-  TBaseXiZYV* base = BaseOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return;
   TModeGEPSTSWEB mode(2);
   EtablirCorrespondances(*base, false, false);
@@ -205,7 +198,7 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
 bool TImportSTSWEB::Traiter(IPtr<IErreurStatut>& AStatut) {
   if (!sts::ModeExclusifEchangeAccorde(MsgModeExclusifImportSTSWEB)) return false;
   const TypeTraitementGEP type = FMoteur->TypeTraitement();
-  if (TBaseXiZYV* base = BaseOuNul()) {
+  if (TBaseXiZYV* base = BaseZyvCourante()) {
     if (FMoteur->NumeroEtablissementBase() == 0 && base->FEtablissementBase)
       FMoteur->SetNumeroEtablissementBase(base->FEtablissementBase->NumeroPrincipal());
     ChoisirEtablissementCourant(*base, FMoteur->NumeroEtablissementBase());
@@ -246,7 +239,7 @@ bool TImportSTSWEB::Preparer() {
 }
 
 bool TImportSTSWEB::ChoisirFichierProfesseurs(std::string& AFichier) {
-  TBaseXiZYV* base = BaseOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   // A base's teachers table holding exactly its two fixed articles has nobody to update.
   const bool mettreAJourActif = !base || base->FProfesseur->NombreArticles() != 2;
   AFichier = FDernierFichier;
@@ -318,7 +311,7 @@ void TImportSTSWEB::TraiterVSEnseignants() {
 }
 
 IPtr<IErreurStatut> TraiterProfPrincipauxSTSWEB(sts::TImportExport& AMoteur) {
-  TBaseXiZYV* base = BaseOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   IPtr<IErreurStatut> erreur;
   sts::TImportExport& moteur = AMoteur;
   const auto echec = [&erreur]() {

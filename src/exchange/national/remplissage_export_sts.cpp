@@ -7,6 +7,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "engine/domain/parcours_articles.h"
 #include "engine/domain/ponderations_calendriers.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/remplissage_export_sts_commun.h"
@@ -43,14 +44,6 @@ TBaseXiDrv* BaseDrvRemplie() {
 }
 
 }  // namespace
-
-TBaseXiZYV* BaseProduitExportSTS() {
-  try {
-    return &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-    return nullptr;
-  }
-}
 
 // A new record of the table filled by ARemplir, its number (AucunArticle and the table's error when
 // refused); AAncien's translation recorded on success when not 0.
@@ -171,7 +164,7 @@ IPtr<IErreurStatut> TTableImportExportFonction::TransfererZYVVersTablesSTSWEB(st
 }
 
 IPtr<IErreurStatut> TTableImportExportModCours::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !base->FModalite || !base->FModaliteGEP) return nullptr;
   // The national modality of "CG", for the modalities without one.
   uint32_t cg = 0;
@@ -205,7 +198,7 @@ IPtr<IErreurStatut> TTableImportExportModCours::TransfererZYVVersTablesSTSWEB(st
 }
 
 IPtr<IErreurStatut> TTableImportExportHoraires::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !base->FParametresGrille || !base->FParametresLibelle) return nullptr;
   const TParametresGrille& grille = *base->FParametresGrille;
   const auto minutes = [](TDateTime AHeure) { return static_cast<uint32_t>(std::lround(AHeure * 1440.0)); };
@@ -366,7 +359,7 @@ IPtr<IErreurStatut> TTableImportExportDivisionAppartenance::CreerOuModifierDivis
 
 bool TTableImportExportService::GetTauxPonderation(uint32_t ANumeroPonderation, double& ATauxPonderation) {
   ATauxPonderation = 1.0;
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !base->FPonderation) return false;
   if (ANumeroPonderation == base->FPonderation->NumeroPonderationNeutre()) return true;
   TypePonderation ponderation;

@@ -1,5 +1,5 @@
-// What the fillers of the STS-Web export's tables share (remplissage_export_sts*.cpp): the product's base they
-// read, and a new record of one of the engine's tables.
+// What the fillers of the STS-Web export's tables share (remplissage_export_sts*.cpp): a new record of one of
+// the engine's tables. The base they read is the current one (`BaseZyvCourante`, engine/domain/parcours_articles.h).
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,6 @@
 #include "exchange/national/tables_import_export.h"
 
 namespace nv {
-
-class TBaseXiZYV;
-
-// The current base when it is the product's; nil otherwise.
-TBaseXiZYV* BaseProduitExportSTS();
 
 // A new record of the table filled by ARemplir, its number (AucunArticle and the table's error when
 // refused); AAncien's translation recorded on success when not 0.

@@ -9,6 +9,7 @@
 
 #include "core/formatter.h"
 #include "core/heures.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/national/associations_sts.h"
 #include "exchange/national/import_export.h"
@@ -367,7 +368,7 @@ IPtr<IErreurStatut> TTableImportExportARE::CreerARE(uint32_t ANumeroIndividu, ui
 IPtr<IErreurStatut> TArticleIndividu::TransfererAREZYVVersSTSWEB(uint32_t ANumeroProfesseur) {
   // exact: the engine's table of additional hours.
   auto* ares = static_cast<TTableImportExportARE*>(GetTableDeTypeArticle(AR_ARE));
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!ares || !base || !ImportExport() || !base->FRelationProfAHE || !base->FAHE) return nullptr;
   for (const uint32_t ahe : base->FRelationProfAHE->NumerosAHEDeProfesseurNumero(ANumeroProfesseur)) {
     TypeAHE type;
@@ -391,7 +392,7 @@ IPtr<IErreurStatut> TArticleIndividu::TransfererAREZYVVersSTSWEB(uint32_t ANumer
 }
 
 IPtr<IErreurStatut> TTableImportExportIndividu::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !AImportExport || !base->FProfesseur || !base->FProfesseurGEP || !base->FRelationProfesseurProfesseurGEP)
     return nullptr;
   const bool assistant = AImportExport->TypeTraitement() == TypeTraitementGEP::TG_ExporterAvecAssistant;
@@ -447,7 +448,7 @@ IPtr<IErreurStatut> TTableImportExportIndividu::TransfererZYVVersTablesSTSWEB(st
 }
 
 IPtr<IErreurStatut> TTableImportExportINDEMNITE::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !AImportExport || !AImportExport->TrouverTableDeTypeArticle(AR_DIVISION) ||
       !AImportExport->TrouverTableDeTypeArticle(AR_INDIVIDU) || !base->FClasse || !base->FRelationDivisionMEFGEP ||
       !base->FMEFGEP || !base->FMEFStat4GEP)
@@ -496,7 +497,7 @@ IPtr<IErreurStatut> TTableImportExportINDEMNITE::TransfererZYVVersTablesSTSWEB(s
 }
 
 IPtr<IErreurStatut> TTableImportExportService::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !AImportExport || !base->FCours || !base->FRelationCoursRessource || !base->FRequetesCours)
     return nullptr;
   TExportServices export_(*AImportExport, *base, *this);

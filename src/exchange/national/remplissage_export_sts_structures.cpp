@@ -6,6 +6,7 @@
 #include "core/domaine.h"
 #include "core/formatter.h"
 #include "engine/domain/effectifs.h"
+#include "engine/domain/parcours_articles.h"
 #include "engine/domain/services_proxy.h"
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/national/import_export.h"
@@ -61,7 +62,7 @@ bool RenommerGroupesSelonSTSWEB() { return GRenommerGroupesSelonSTSWEB; }
 void SetRenommerGroupesSelonSTSWEB(bool AValeur) { GRenommerGroupesSelonSTSWEB = AValeur; }
 
 IPtr<IErreurStatut> TTableImportExportMatiere::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !AImportExport || !base->FMatiere || !base->FMatiereGEP || !base->FRelationMatiereMatiereGEP)
     return nullptr;
   IPtr<IErreurStatut> derniere;
@@ -91,7 +92,7 @@ IPtr<IErreurStatut> TTableImportExportMatiere::TransfererZYVVersTablesSTSWEB(sts
 }
 
 IPtr<IErreurStatut> TTableImportExportDivision::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !AImportExport || !base->FClasse) return nullptr;
   const bool assistant = AImportExport->TypeTraitement() == TypeTraitementGEP::TG_ExporterAvecAssistant;
   for (const uint32_t numero : base->FClasse->NumerosArticles()) {
@@ -118,7 +119,7 @@ IPtr<IErreurStatut> TTableImportExportDivision::TransfererZYVVersTablesSTSWEB(st
 
 IPtr<IErreurStatut> TArticleGroupe::TransfererDivisionAppartenanceZYVVersSTSWEB(uint32_t ANumeroGroupe) {
   TTableImportExport* table = GetTableDeTypeArticle(AR_DIVISION_APPARTENANCE);
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!table || !base || !ImportExport()) return nullptr;
   // exact: the engine's table of memberships.
   auto* appartenances = static_cast<TTableImportExportDivisionAppartenance*>(table);
@@ -148,7 +149,7 @@ IPtr<IErreurStatut> TArticleGroupe::TransfererDivisionAppartenanceZYVVersSTSWEB(
 }
 
 IPtr<IErreurStatut> TTableImportExportGroupe::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !AImportExport || !base->FGroupe || !base->FRelationGroupeComposante) return nullptr;
   TBaseXiDrv& drv = *base;
   const bool prive = drv.FRequetesEtablissementBase && drv.FRequetesEtablissementBase->StatutEtablissementPrincipal() ==
@@ -222,7 +223,7 @@ IPtr<IErreurStatut> TTableImportExportGroupe::TransfererZYVVersTablesSTSWEB(sts:
 
 IPtr<IErreurStatut> TTableImportExportSemaines::TransfererZYVVersTablesSTSWEB(sts::TImportExport* AImportExport) {
   TTableImportExport* rythmes = AImportExport ? AImportExport->TrouverTableDeTypeArticle(AR_ALTERNANCE) : nullptr;
-  TBaseXiZYV* base = BaseProduitExportSTS();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!rythmes || !base || !base->FAlternance || !base->FParametresAnnee) return nullptr;
   const TypeDomainesFrequences& frequences = base->FParametresAnnee->DomainesFrequences();
   const TDateTime premiere = base->FParametresAnnee->DateDebutPremiereSemaine();

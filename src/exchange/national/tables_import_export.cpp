@@ -4,6 +4,7 @@
 
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/national/import_export.h"
 #include "exchange/objectdb/transitoires.h"
 #include "model/shared/table_drv_alternance.h"
@@ -74,44 +75,35 @@ uint32_t Enregistrements(T* ATable) {
   return n;
 }
 
-// The product base at the current rank; nullptr without one.
-TBaseXiZYV* BaseCouranteOuNul() {
-  try {
-    return &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 TXi* TTableImportExportUAJ::InitPointeurXi() {
-  TBaseXiZYV* base = BaseCouranteOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   return base ? base->FEtablissement : nullptr;
 }
 
 TXi* TTableImportExportMatiere::InitPointeurXi() {
-  TBaseXiZYV* base = BaseCouranteOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   return base ? base->FMatiere : nullptr;
 }
 
 TXi* TTableImportExportMEF::InitPointeurXi() {
-  TBaseXiZYV* base = BaseCouranteOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   return base ? base->FMEFGEP : nullptr;
 }
 
 TXi* TTableImportExportDivision::InitPointeurXi() {
-  TBaseXiZYV* base = BaseCouranteOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   return base ? base->FClasse : nullptr;
 }
 
 TXi* TTableImportExportIndividu::InitPointeurXi() {
-  TBaseXiZYV* base = BaseCouranteOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   return base ? base->FProfesseur : nullptr;
 }
 
 uint32_t TTableImportExport::NombreTotalDonneesZYVATransferer() {
-  TBaseXiZYV* base = BaseCouranteOuNul();
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return 7;
   return 2 * Enregistrements(base->FClasse) + Enregistrements(base->FGroupe) + Enregistrements(base->FCours) +
          Enregistrements(base->FProfesseur) + Enregistrements(base->FMatiere) + Enregistrements(base->FFonctionProf) +

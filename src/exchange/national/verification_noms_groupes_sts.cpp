@@ -2,6 +2,7 @@
 // against the export establishment's national groups and whole classes.
 #include "core/chaines.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/services_proxy.h"
 #include "exchange/national/import_export.h"
@@ -24,12 +25,8 @@ namespace sts {
 
 bool TImportExport::VerifierNomGroupe(uint32_t ANumeroGroupe, uint32_t* ANumeroGroupeGEP) {
   if (ANumeroGroupeGEP) *ANumeroGroupeGEP = 0;
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-    return false;
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return false;
   TypeGroupe groupe;
   if (!base->FGroupe || !base->FGroupe->TryGet(ANumeroGroupe, groupe)) return false;
   const uint32_t etablissement = FNumeroEtablissementBase;

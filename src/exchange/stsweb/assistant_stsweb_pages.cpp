@@ -17,6 +17,7 @@
 #include "engine/domain/effectifs.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/extraction.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/national/import_export.h"
@@ -94,11 +95,7 @@ bool SauverDocumentSTSEnMemoire(const TDocumentXml& ADocument, std::string& AOct
 // --- the extractions -------------------------------------------------------------------------------------
 
 void TAssistantExportSTSWEB::ExtractionCours() {
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (base && base->FCours) {
     TXiCours& cours = *base->FCours;
     TCourantSauve sauve(cours);
@@ -120,11 +117,7 @@ void TAssistantExportSTSWEB::ExtractionCours() {
 }
 
 void TAssistantExportSTSWEB::ExtractionDonnees() {
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (base) {
     if (!FTableauExtractionMatiere.empty()) ExtraireMatieres(base, FTableauExtractionMatiere, true);
     if (!FTableauExtractionProf.empty()) ExtraireProfesseurs(base, FTableauExtractionProf, true);
@@ -211,11 +204,7 @@ bool TAssistantExportSTSWEB::TraitementAnneeRNE() {
 bool TAssistantExportSTSWEB::TraitementCours() {
   FImportExport.PreTraitementExportationSTSWEB(false);
   FTableauExtractionCours.clear();
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (base && base->FCours) {
     TXiCours& cours = *base->FCours;
     TCourantSauve sauve(cours);
@@ -280,11 +269,7 @@ bool TAssistantExportSTSWEB::TraitementConformite() {
   FTableauExtractionMatiere.clear();
   FTableauExtractionProf.clear();
   FTableauExtractionClasse.clear();
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   const bool plusieurs = FImportExport.PlusieursEtablissements();
   TypeEtablissementBase ligne;
   if (base && base->FEtablissementBase) base->FEtablissementBase->TryGet(FNumeroEtablissementBase, ligne);
@@ -333,11 +318,7 @@ bool TAssistantExportSTSWEB::TraitementConformite() {
 
 bool TAssistantExportSTSWEB::TraitementARE() {
   FTableauExtractionProf.clear();
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (base && base->FProfesseur && base->FRelationProfAHE && base->FAHE) {
     for (const uint32_t prof : base->FProfesseur->NumerosArticles()) {
       if (!base->FProfesseur->EstUnProfReel(prof)) continue;
@@ -371,11 +352,7 @@ bool TAssistantExportSTSWEB::TraitementARE() {
 
 bool TAssistantExportSTSWEB::TraitementMEF() {
   FTableauExtractionCours.clear();
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (base && base->FCours) {
     TXiCours& cours = *base->FCours;
     TCourantSauve sauve(cours);
@@ -408,11 +385,7 @@ bool TAssistantExportSTSWEB::TraitementMEF() {
 
 bool TAssistantExportSTSWEB::TraitementGroupe() {
   size_t nombre = 0;
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (base && base->FGroupe) {
     TXiGroupe& groupes = *base->FGroupe;
     TCourantSauve sauve(groupes);
@@ -437,11 +410,7 @@ void TAssistantExportSTSWEB::AfficherGroupesModifies() {
   Montrer(BtnFermer(), "&Fermer");
   Montrer(BtnSuivant(), "&Suivant >");
   FGroupesModifies.clear();
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !base->FGroupe) return;
   for (const auto& [numero, exporte] : FImportExport.ExportGroupes()) {
     TypeGroupe g;

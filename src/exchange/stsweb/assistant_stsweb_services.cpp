@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/domain/parcours_articles.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/services_sts_liste.h"
 #include "exchange/stsweb/assistant_stsweb.h"
@@ -24,11 +25,7 @@ TAssistantExportSTSWEB::~TAssistantExportSTSWEB() = default;
 
 bool TAssistantExportSTSWEB::TraitementContrat() {
   FTableauExtractionGroupe.clear();
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-  }
+  TBaseXiZYV* base = BaseZyvCourante();
   if (base && base->FGroupe) {
     TXiGroupe& groupes = *base->FGroupe;
     TCourantSauve sauve(groupes);
