@@ -211,6 +211,14 @@ std::string TSourceImport::GetChampSource(int32_t AIndex) {
 
 int32_t TSourceImport::GetNbChampsSources() { return static_cast<int32_t>(FChampSource.size()); }
 
+void TSourceImportChampsNommes::InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) {
+  if (!ACorrespondance)
+    ACorrespondance = Creer<TCorrespondanceImport>(true);
+  else
+    ACorrespondance->Vider();
+  for (const std::string& nom : FChampSource) ACorrespondance->Associer(nom, nullptr);
+}
+
 void TCibleExport::TerminerCible() {}
 
 // ---- Tables ------------------------------------------------------------------------------------------

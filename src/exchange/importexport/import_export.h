@@ -135,6 +135,21 @@ class TSourceImport : public TObject {
   std::vector<std::string> FChampSource;
 };
 
+// A source whose fields are named by the source itself (an SQL query's columns, a directory class's
+// attributes): every name it offers, and those of them chosen, which make the correspondence.
+class TSourceImportChampsNommes : public TSourceImport {
+  NV_CLASSE(TSourceImportChampsNommes, TSourceImport)
+ public:
+  const std::vector<std::string>& GetListeChamps() const { return FChampSource; }
+  void SetListeChamps(const std::vector<std::string>& AListe) { FChampSource = AListe; }
+  const std::vector<std::string>& TousLesChampsSource() const { return FTousChampSource; }
+  // One entry per chosen name, in order, none associated.
+  void InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) override;
+
+ protected:
+  std::vector<std::string> FTousChampSource;
+};
+
 // The abstract target of an export.
 class TCibleExport : public TObject {
   NV_CLASSE(TCibleExport, TObject)

@@ -373,14 +373,6 @@ void TSourceImportLDAP::InitialiserListeChamps(std::string_view AObjectClass) {
   FChampSource = FTousChampSource;
 }
 
-void TSourceImportLDAP::InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) {
-  if (!ACorrespondance)
-    ACorrespondance = Creer<TCorrespondanceImport>(true);
-  else
-    ACorrespondance->Vider();
-  for (const std::string& nom : FChampSource) ACorrespondance->Associer(nom, nullptr);
-}
-
 void TSourceImportLDAP::InitialiserSource() {
   FAnnuaire.reset();
   FAnnuaire = Lier(FObjetRequete, FConnexionAnonyme, false);

@@ -42,8 +42,8 @@ NV_EXCEPTION(EErreurRechercheLDAP, EExceptionImportExport)
 // The value with the characters a filter gives a meaning to ("*", "(", ")", "\", NUL) as "\XX".
 std::string EchapperValeurFiltreLDAP(std::string_view AValeur);
 
-class TSourceImportLDAP : public TSourceImport {
-  NV_CLASSE(TSourceImportLDAP, TSourceImport)
+class TSourceImportLDAP : public TSourceImportChampsNommes {
+  NV_CLASSE(TSourceImportLDAP, TSourceImportChampsNommes)
  public:
   TSourceImportLDAP(std::string ALogin, std::string APassword, std::string AURL, std::string ARacine,
                     std::string AFiltreRequete);
@@ -56,14 +56,10 @@ class TSourceImportLDAP : public TSourceImport {
   // Adds every object class found under the search path, each once (case ignored).
   void ListerObjectClasses(std::vector<std::string>& AListe);
   void InitialiserListeChamps(std::string_view AObjectClass);
-  const std::vector<std::string>& GetListeChamps() const { return FChampSource; }
-  void SetListeChamps(const std::vector<std::string>& AListe) { FChampSource = AListe; }
-  const std::vector<std::string>& TousLesChampsSource() const { return FTousChampSource; }
 
   void InitialiserSource() override;
   bool ProchainTupleImport() override;
   void ImporterTuple(TCorrespondanceImport* ACorresp) override;
-  void InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) override;
 
   bool FConnexionAnonyme = false;
   bool FLiaisonEnClairAutorisee = false;
@@ -80,7 +76,6 @@ class TSourceImportLDAP : public TSourceImport {
   std::string FPassword;
   std::string FObjetRequete;
   std::string FFiltreRequete;
-  std::vector<std::string> FTousChampSource;
   std::unique_ptr<TAnnuaire> FAnnuaire;
   bool FDonneesEnCours = false;
   bool FTrouve = false;

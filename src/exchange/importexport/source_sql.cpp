@@ -373,14 +373,6 @@ void TSourceImportSQL::InitialiserListeChamps() {
   FChampSource = FTousChampSource;
 }
 
-void TSourceImportSQL::InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) {
-  if (!ACorrespondance)
-    ACorrespondance = Creer<TCorrespondanceImport>(true);
-  else
-    ACorrespondance->Vider();
-  for (const std::string& nom : FChampSource) ACorrespondance->Associer(nom, nullptr);
-}
-
 void TSourceImportSQL::InitialiserSource() {
   FDonneesEnCours = false;
   FEnFin = false;

@@ -46,8 +46,8 @@ NV_EXCEPTION(EChampSQLInconnu, Exception)
 // The connection text without its "MOTDEPASSE" pair, as it may be saved.
 std::string ConnexionSansMotDePasse(std::string_view AConnexion);
 
-class TSourceImportSQL : public TSourceImport {
-  NV_CLASSE(TSourceImportSQL, TSourceImport)
+class TSourceImportSQL : public TSourceImportChampsNommes {
+  NV_CLASSE(TSourceImportSQL, TSourceImportChampsNommes)
  public:
   TSourceImportSQL(std::string AConnectionString, std::string ARequeteSQL,
                    const TOptionsFormatImportExport* AOptionsFormat);
@@ -57,14 +57,10 @@ class TSourceImportSQL : public TSourceImport {
   void EffectuerRequete();
   void FermerRequete();
   void InitialiserListeChamps();
-  const std::vector<std::string>& GetListeChamps() const { return FChampSource; }
-  void SetListeChamps(const std::vector<std::string>& AListe) { FChampSource = AListe; }
-  const std::vector<std::string>& TousLesChampsSource() const { return FTousChampSource; }
 
   void InitialiserSource() override;
   bool ProchainTupleImport() override;
   void ImporterTuple(TCorrespondanceImport* ACorresp) override;
-  void InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) override;
 
   int32_t FNombreLignes = 0;  // -1: every row
 
@@ -77,7 +73,6 @@ class TSourceImportSQL : public TSourceImport {
 
   std::string FConnectionString;
   std::string FRequeteSQL;
-  std::vector<std::string> FTousChampSource;
   std::unique_ptr<TConnexionSQL> FConnexion;
   bool FDonneesEnCours = false;
   bool FEnFin = false;
