@@ -104,8 +104,13 @@ class TViolable : public TObject {
                                uint32_t AFinMatin, uint32_t ADebutSoir);
   void PlagerViolationSemaine();
   // Asked by relaxed values when a relaxation is consulted.
+  // (Inline: relaxed values ask it at every forbid under the violable.)
   void SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
-                           int32_t& AIncrement) const;
+                           int32_t& AIncrement) const {
+    APreViolation = PreViolation;
+    ADeltaSeuilViolation = DeltaSeuilViolation;
+    AIncrement = 0;
+  }
 
   TypePreViolation PreViolation;
   TypeDeltaSeuilViolation DeltaSeuilViolation;

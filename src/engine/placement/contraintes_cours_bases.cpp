@@ -96,13 +96,6 @@ void TViolable::PlagerViolationSemaine() {
   PreViolation.FDureeDP = 0;
 }
 
-void TViolable::SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
-                                    int32_t& AIncrement) const {
-  APreViolation = PreViolation;
-  ADeltaSeuilViolation = DeltaSeuilViolation;
-  AIncrement = 0;
-}
-
 // --- TContrainteCours -----------------------------------------------------------------------------------
 
 TContrainteCours::TContrainteCours(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,

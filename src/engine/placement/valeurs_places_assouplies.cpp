@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -56,10 +55,10 @@ class TViolationReutilisable final : public TViolationPotentielle {
  public:
   explicit TViolationReutilisable(const TypePreViolation& APreViolation) : TViolationPotentielle(APreViolation) {}
 
-  // As the constructor fills it.
-  void Reprendre(const TypePreViolation& APreViolation) {
+  // As the constructor fills it, on the weeks given.
+  void Reprendre(const TypePreViolation& APreViolation, const TypeDomaine& ASemaines) {
     FIdentite = APreViolation.FIdentite;
-    FDomaine = APreViolation.FDomaine;
+    FDomaine = ASemaines;
     FDebutDP = APreViolation.FDebutDP;
     FDureeDP = APreViolation.FDureeDP;
     FDebutComplicite = APreViolation.FDebutComplicite;
@@ -202,23 +201,30 @@ TViolationPotentielle* TValeursPlacesAssouplies::Fusionner(uint32_t APlace, cons
   return nullptr;
 }
 
+namespace {
+
+// Whether a kept violation of another class takes a plain violation of the pre-violation on the weeks: it
+// decides by itself, on a violation made for the question.
+[[gnu::noinline]] bool FusionnableAvecAutreClasse(const TViolationPotentielle& AGardee,
+                                                  const TypePreViolation& APreViolation, const TypeDomaine& ASemaines) {
+  TypePreViolation pre = APreViolation;
+  pre.FDomaine = ASemaines;
+  const TViolationPotentielle candidate(pre);
+  return AGardee.EstFusionnableAvec(&candidate);
+}
+
+}  // namespace
+
 inline TViolationPotentielle* TValeursPlacesAssouplies::FusionnerPreViolation(uint32_t APlace,
-                                                                              const TypePreViolation& APreViolation) {
+                                                                              const TypePreViolation& APreViolation,
+                                                                              const TypeDomaine& ASemaines) {
   const TypeListeViolations& liste = FViolations[APlace];
-  // Made only for a kept violation of another class, which decides by itself.
-  std::optional<TViolationPotentielle> candidate;
   for (uint32_t i = 0; i < liste.Nombre; ++i) {
     const TypeViolationGardee& gardee = liste.Gardees[i];
     TViolationPotentielle* v = gardee.Objet.get();
-    bool fusionnable;
-    if (gardee.Reutilisable) {
-      fusionnable = MemeIdentite(v->Identite(), APreViolation.FIdentite);
-    } else {
-      if (!candidate) candidate.emplace(APreViolation);
-      fusionnable = v->EstFusionnableAvec(&*candidate);
-    }
-    if (fusionnable) {
-      v->SetDomaine(v->Domaine() + APreViolation.FDomaine);
+    if (gardee.Reutilisable ? MemeIdentite(v->Identite(), APreViolation.FIdentite)
+                            : FusionnableAvecAutreClasse(*v, APreViolation, ASemaines)) {
+      v->SetDomaine(v->Domaine() + ASemaines);
       return v;
     }
   }
@@ -243,17 +249,20 @@ TViolationPotentielle* TValeursPlacesAssouplies::Garder(uint32_t APlace, UniqueO
 }
 
 inline TViolationPotentielle* TValeursPlacesAssouplies::GarderViolationSimple(uint32_t APlace,
-                                                                              const TypePreViolation& APreViolation) {
+                                                                              const TypePreViolation& APreViolation,
+                                                                              const TypeDomaine& ASemaines) {
   TypeListeViolations& liste = FViolations[APlace];
   if (liste.Nombre < liste.Gardees.size()) {
     if (TViolationPotentielle* libre = liste.Gardees[liste.Nombre].Objet.get()) {
       NoterPlaceAvecViolations(APlace);
-      static_cast<TViolationReutilisable*>(libre)->Reprendre(APreViolation);
+      static_cast<TViolationReutilisable*>(libre)->Reprendre(APreViolation, ASemaines);
       ++liste.Nombre;
       return libre;
     }
   }
-  return Garder(APlace, UniqueObjet<TViolationPotentielle>(Creer<TViolationReutilisable>(APreViolation)), true);
+  TypePreViolation pre = APreViolation;
+  pre.FDomaine = ASemaines;
+  return Garder(APlace, UniqueObjet<TViolationPotentielle>(Creer<TViolationReutilisable>(pre)), true);
 }
 
 inline bool TValeursPlacesAssouplies::ClasseDeclaree(TypeDiagnostic ADiagnostic) {
@@ -277,17 +286,21 @@ TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationALaPlace(
 inline TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationDuViolable(const TypeDomaine& ADomaine,
                                                                                    uint32_t APlace, int32_t& AIncrement,
                                                                                    TypeDeltaSeuilViolation& ADelta) {
-  TypePreViolation pre;
-  FContrainteViolable->SurRequeteViolation(pre, ADelta, AIncrement);
+  // What the violable's `SurRequeteViolation` gives, read where it stands: the plain class needs no copy
+  // of the pre-violation.
+  const TViolable& violable = *FContrainteViolable;
+  const TypePreViolation& pre = violable.PreViolation;
+  ADelta = violable.DeltaSeuilViolation;
+  AIncrement = 0;
   if (APlace >= FViolations.size() || ClasseDeclaree(pre.FIdentite.FDiagnostic))
     return AjouterViolationALaPlace(
         ADomaine, APlace, UniqueObjet<TViolationPotentielle>(TViolationPotentielle::InstancierViolation(pre)));
   // The plain class: a violation merged into a kept one is never made, and a new one reuses the storage
   // of an earlier evaluation's.
-  pre.FDomaine = pre.FDomaine * ADomaine;
-  if (pre.FDomaine.EstVide()) return nullptr;
-  if (TViolationPotentielle* gardee = FusionnerPreViolation(APlace, pre)) return gardee;
-  return GarderViolationSimple(APlace, pre);
+  const TypeDomaine semaines = pre.FDomaine * ADomaine;
+  if (semaines.EstVide()) return nullptr;
+  if (TViolationPotentielle* gardee = FusionnerPreViolation(APlace, pre, semaines)) return gardee;
+  return GarderViolationSimple(APlace, pre, semaines);
 }
 
 void TValeursPlacesAssouplies::TransfererViolationsDe(TValeursPlacesAssouplies& ASource, const TypeDomaine&,
@@ -353,6 +366,15 @@ inline const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::D
     }
     return d;
   }
+  return DeciderANouveau(AViolation, ASemaines);
+}
+
+const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::DeciderANouveau(
+    const TViolationPotentielle& AViolation, const TypeDomaine& ASemaines) {
+  const TypeIdentiteViolation& identite = AViolation.Identite();
+  const uint32_t saufCours = CoursEvalueNumero();
+  IGestionViolations* gestion = FContrainteViolable ? FGestion : Gestion();
+  TypeDecision& d = FDecision;
   // Member by member: a decision built anew would fill its week sets byte by byte, then read them whole.
   d.Refusee = true;
   d.Forcees = d.Plus = TypeDomaine::DepuisValeur(0);
@@ -532,11 +554,20 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlace(const TypeDomaine& A
                                                             TypeDiagnostic ACauseDiagno,
                                                             TypeGenreDiagnostic AGenreDiagno,
                                                             const TypeArgsEtendus* AArgs) {
-  // The weeks as words: a week set filled member by member and then read whole would wait on its stores.
-  const uint64_t demandees = ADomaine.ValeurMasquee();
-  if (demandees == 0) return TypeDomaine::DepuisValeur(0);
+  // Most forbids come without a violable (the occupation): they go straight to the plain forbid, without
+  // the weighing's frame.
+  if (ADomaine.ValeurMasquee() == 0) return TypeDomaine::DepuisValeur(0);
   if (!FContrainteViolable)
     return TValeursPlaces::InterdireDomainePlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+  return InterdireDomainePlaceViolable(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
+TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlaceViolable(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                                    TypeDiagnostic ACauseDiagno,
+                                                                    TypeGenreDiagnostic AGenreDiagno,
+                                                                    const TypeArgsEtendus* AArgs) {
+  // The weeks as words: a week set filled member by member and then read whole would wait on its stores.
+  const uint64_t demandees = ADomaine.ValeurMasquee();
   int32_t increment = 0;
   bool pesee = false;
   const uint64_t acceptees = PeserViolation(ADomaine, APlace, increment, pesee);

@@ -209,7 +209,11 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
     TypeDomaine Forcees, Plus;
     TypeIdentiteViolation IdentiteForcee;
   };
-  const TypeDecision& Decider(const TViolationPotentielle& AViolation, const TypeDomaine& ASemaines);
+  // The kept decision when it holds (inlined), else `DeciderANouveau`.
+  [[gnu::always_inline]] const TypeDecision& Decider(const TViolationPotentielle& AViolation,
+                                                     const TypeDomaine& ASemaines);
+  [[gnu::noinline]] const TypeDecision& DeciderANouveau(const TViolationPotentielle& AViolation,
+                                                        const TypeDomaine& ASemaines);
   // What the manager answered of an identity on weeks, the course evaluated left out, under its change
   // stamp: the forced record found (the class's for a class part; nil when none meets the weeks) and the
   // forced violations of its resource on the weeks; the counts of stored violations, asked when the
@@ -235,31 +239,44 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   void LibererViolations();
   void LibererViolationsALaPlace(uint32_t APlace);
   // A place gets its first violation: it joins the listed ones.
-  void NoterPlaceAvecViolations(uint32_t APlace);
+  [[gnu::always_inline]] void NoterPlaceAvecViolations(uint32_t APlace);
   // The first kept violation at the place mergeable with the one given, which it takes the weeks of;
   // nil when none.
   TViolationPotentielle* Fusionner(uint32_t APlace, const TViolationPotentielle& AViolation);
-  // The first kept violation at the place mergeable with a plain violation of the pre-violation, which
-  // takes its weeks; nil when none. The same as `Fusionner` for that violation, without making it.
-  TViolationPotentielle* FusionnerPreViolation(uint32_t APlace, const TypePreViolation& APreViolation);
+  // The first kept violation at the place mergeable with a plain violation of the pre-violation on the
+  // weeks, which takes them; nil when none. The same as `Fusionner` for that violation, without making it.
+  [[gnu::always_inline]] TViolationPotentielle* FusionnerPreViolation(uint32_t APlace,
+                                                                      const TypePreViolation& APreViolation,
+                                                                      const TypeDomaine& ASemaines);
   // The violation put at the end of the place's list (a reusable one out of use moved after it).
   TViolationPotentielle* Garder(uint32_t APlace, UniqueObjet<TViolationPotentielle> AViolation,
                                 bool AReutilisable = false);
-  // A plain violation of the pre-violation at the end of the place's list: the reusable one out of use
-  // there filled again, or a new one.
-  TViolationPotentielle* GarderViolationSimple(uint32_t APlace, const TypePreViolation& APreViolation);
+  // A plain violation of the pre-violation on the weeks at the end of the place's list: the reusable one
+  // out of use there filled again, or a new one.
+  [[gnu::always_inline]] TViolationPotentielle* GarderViolationSimple(uint32_t APlace,
+                                                                      const TypePreViolation& APreViolation,
+                                                                      const TypeDomaine& ASemaines);
   // Whether the diagnostic's violations are of a declared class (the answer for the last diagnostic
   // asked is kept while the violable is).
   bool ClasseDeclaree(TypeDiagnostic ADiagnostic);
+  // `InterdireDomainePlace` under a violable, for weeks asked.
+  [[gnu::noinline]] TypeDomaine InterdireDomainePlaceViolable(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                              TypeDiagnostic ACauseDiagno,
+                                                              TypeGenreDiagnostic AGenreDiagno,
+                                                              const TypeArgsEtendus* AArgs);
   // The violable's violation noted at the place on the weeks (APesee: a violation was kept there) and
   // the weeks of them on which it is accepted, as a word (bit w: week w); AIncrement: the violable's.
-  uint64_t PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement, bool& APesee);
+  // (The weighing's steps are inlined into the forbids: a forbid under a violable pays one call frame.)
+  [[gnu::always_inline]] uint64_t PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement,
+                                                 bool& APesee);
   // `DomaineViolationAcceptee` as a word.
-  uint64_t SemainesViolationAcceptees(const TypeDomaine& ADomaine, const TViolationPotentielle& AViolation,
-                                      const TypeDeltaSeuilViolation& ADelta, uint32_t APlace);
+  [[gnu::always_inline]] uint64_t SemainesViolationAcceptees(const TypeDomaine& ADomaine,
+                                                             const TViolationPotentielle& AViolation,
+                                                             const TypeDeltaSeuilViolation& ADelta, uint32_t APlace);
   // `AjouterViolationALaPlace` for the violable's pending violation (its delta and increment given back).
-  TViolationPotentielle* AjouterViolationDuViolable(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement,
-                                                    TypeDeltaSeuilViolation& ADelta);
+  [[gnu::always_inline]] TViolationPotentielle* AjouterViolationDuViolable(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                                           int32_t& AIncrement,
+                                                                           TypeDeltaSeuilViolation& ADelta);
   // The weeks accepted made suspect at the place, with the cause, the increment and the relaxed store.
   void RendreSuspectes(const TypeDomaine& AAcceptees, const TypeDomaine& ARaisons, uint32_t APlace, int32_t AIncrement,
                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus* AArgs);
