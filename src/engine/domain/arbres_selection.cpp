@@ -18,6 +18,7 @@
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv {
 namespace {
@@ -275,6 +276,65 @@ void RemplirClassesPlanning(TContexteSelection& AContexte, TBaseXiZYV& ABase) {
     ligne.AvecPartition = avecPartition;
     ligne.ValeurTriRessource = valeurClasse;
     AContexte.CreerLigneSelection(ligne);
+  }
+}
+
+TypeConformiteMEF ConformiteClasseMatieres(IDonneesConformiteMEF& ADonnees, uint32_t AClasse,
+                                           std::span<const uint32_t> AMatieres) {
+  const std::vector<uint32_t> mefs = ADonnees.MEFsDeClasse(AClasse);
+  if (mefs.empty()) return TypeConformiteMEF::cfIndefinie;
+  for (uint32_t matiere : AMatieres) {
+    const uint32_t donnees = ADonnees.MatiereDeClasse(matiere, AClasse);
+    if (donnees == 0) continue;
+    for (uint32_t mef : mefs)
+      for (uint8_t m = 0; m <= static_cast<uint8_t>(TypeModaliteDElection::Extra); ++m)
+        if (ADonnees.RelationExiste(donnees, mef, static_cast<TypeModaliteDElection>(m)))
+          return TypeConformiteMEF::cfConforme;
+  }
+  return TypeConformiteMEF::cfNonConforme;
+}
+
+void RemplirPartiesDeClasseCourante(TContexteSelection& AContexte, TBaseXiZYV& ABase) {
+  if (AContexte.GenreListeCourante != GenreListeEleves) return;
+  if (!ABase.FClasse || !ABase.FPartition || !ABase.FPartieDeClasse) return;
+  const uint32_t classe = ABase.FClasse->NumArticleCourant();
+  if (classe == 0) return;
+  auto rangPartition = [&](uint32_t APartition) {
+    return static_cast<int32_t>(ABase.FPartition->FIndexParClasseEtNom->RangDuNumero(APartition));
+  };
+  const TCardinalDynArray partitions = modele::TClasse::ListePartitions(classe);
+  for (uint32_t partition : partitions) {
+    TypeSelection ligne;
+    ligne.EstPartition = ligne.EstExtrait = ligne.EstDispo = true;
+    ligne.NumeroPointeur = partition;
+    ligne.ValeurTriPartition = rangPartition(partition);
+    AContexte.CreerLigneSelection(ligne);
+  }
+  for (uint32_t partie : ABase.FPartieDeClasse->NumerosArticles()) {
+    const TypePartieDeClasse article = ABase.FPartieDeClasse->Get(partie);
+    if (std::ranges::find(partitions, article.NumeroPartition) == partitions.end()) continue;
+    TypeSelection ligne;
+    ligne.GenrePointeur = TypeGenreRessource::PartieDivision;
+    ligne.NumeroPointeur = partie;
+    ligne.EstExtrait = ligne.EstDispo = true;
+    ligne.ValeurTriPartition = rangPartition(article.NumeroPartition);
+    ligne.ValeurTriPartie = static_cast<int32_t>(ABase.FPartieDeClasse->FIndexParPartitionEtNom->RangDuNumero(partie));
+    AContexte.CreerLigneSelection(ligne);
+  }
+  // The lines of the resources the current pupil belongs to are ticked.
+  const uint32_t eleve = ABase.FEleve ? ABase.FEleve->NumArticleCourant() : 0;
+  if (eleve == 0 || !ABase.FRelationRessourceEleve) return;
+  TXiSelection& table = AContexte.Table();
+  for (uint32_t relation : ABase.FRelationRessourceEleve->NumerosArticlesDEleveNumero(eleve)) {
+    const TypeRelationRessourceEleve membre = ABase.FRelationRessourceEleve->Get(relation);
+    TypeSelection cle;
+    cle.GenrePointeur = membre.GenreRessource;
+    cle.NumeroPointeur = membre.NumeroRessource;
+    const uint32_t numero = table.Index2()->TrouverNumero_(&cle, 3);
+    if (numero == 0) continue;
+    TypeSelection ligne = table.Get(numero);
+    ligne.EstCoche = true;
+    table.ModifierArticle(numero, ligne);
   }
 }
 

@@ -55,6 +55,12 @@ class TDonneesConformiteMEFProduit : public IDonneesConformiteMEF {
   TBaseXiZYV& FBase;
 };
 
+// A class's conformity to the MEF of the course's subjects (its lines in a course sheet's lists of classes
+// and parts): undefined when the class has no MEF, conforming when one of its MEF has a relation, of any
+// election mode, with the subject of one of AMatieres for the class, else not conforming.
+TypeConformiteMEF ConformiteClasseMatieres(IDonneesConformiteMEF& ADonnees, uint32_t AClasse,
+                                           std::span<const uint32_t> AMatieres);
+
 struct TypeLigneMatiere {
   TypeConformiteMEF Conformite = TypeConformiteMEF::cfIndefinie;
   TypeModaliteDElection Modalite = TypeModaliteDElection::SansModalite;
@@ -101,6 +107,13 @@ void BasculerNonConformes(TContexteSelection& AContexte, TypeGenreSelection AGen
 // 2), then its class line (free and available when not taken, `AvecPartition` when a partition was
 // listed); a taken class with no such partition is left out. Lines stored without category.
 void RemplirClassesPlanning(TContexteSelection& AContexte, TBaseXiZYV& ABase);
+
+// The partitions and parts of the current class outside a course sheet (kind 5), only while the pupils' list
+// is current (list kind 4): a line per partition (`EstPartition`, shown, available, not free, its rank)
+// and a line per part (shown, available, not free, its partition's rank and its own), stored without
+// category; then the lines of the resources the current pupil belongs to are ticked (`EstCoche`).
+inline constexpr int32_t GenreListeEleves = 4;
+void RemplirPartiesDeClasseCourante(TContexteSelection& AContexte, TBaseXiZYV& ABase);
 
 // After a selection change on line ALigne: a class line flips the shown flag of each of its partition
 // lines, hiding the parts of a partition it hides; a partition line flips each of its part lines. Nothing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/domain/arbres_selection.h"
 #include "engine/domain/editions_cours.h"
 #include "kernel/index_xi.h"
 
@@ -114,6 +115,10 @@ void RemplirModeConseil(TContexteSelection& AContexte, TBaseXiZYV& ABase, IFiche
 
 }  // namespace
 
+bool AdmisSelonPresences(uint32_t APresences, uint32_t AMaximum) {
+  return APresences == 0 || AMaximum == 0 || APresences < AMaximum;
+}
+
 bool RessourceEstLibre(TContexteSelection& AContexte, IFicheCoursSelection& AFiche, TypeGenreRessource AGenre,
                        uint32_t ANumero, TypeDiagnostics& ADiagnostics) {
   ADiagnostics = {};
@@ -167,8 +172,15 @@ void RemplirCandidatsFicheCours(TContexteSelection& AContexte, TBaseXiZYV& ABase
     AContexte.AjouterLigneAucun(ABase);
     return;
   }
+  AFiche.PreparerRemplissage();
   const uint32_t vide = AFiche.NumeroVide(genre);
   const int32_t mode = AFiche.ModeEdition();
+  // The classes' conformity to the MEF of the course's subjects, with the kind's MEF box.
+  const bool avecMEF =
+      OptionsGenreSelection(genreSelection).AvecConformiteMEF && (genre == G::Classe || genre == G::PartieDivision);
+  TDonneesConformiteMEFProduit produit(ABase);
+  IDonneesConformiteMEF& donneesMEF = AContexte.DonneesConformiteMEF ? *AContexte.DonneesConformiteMEF : produit;
+  const std::vector<uint32_t> matieres = avecMEF ? AFiche.MatieresDuCours() : std::vector<uint32_t>{};
   uint32_t besoin = 0;
   if (genre == G::Salle && mode != ModeEditionCoursConsultation) {
     const std::vector<TypeBesoinSalleCours> besoins = AFiche.BesoinsSalle();
@@ -193,6 +205,11 @@ void RemplirCandidatsFicheCours(TContexteSelection& AContexte, TBaseXiZYV& ABase
       if (ligne.NbOccurencesLibres == 0) continue;
     }
     ligne.ConformeMEF = TypeConformiteMEF::cfConforme;
+    if (avecMEF) {
+      const uint32_t classe = genre == G::Classe ? numero : AFiche.ClasseDePartie(numero);
+      ligne.ConformeMEF = ConformiteClasseMatieres(donneesMEF, classe, matieres);
+      if (AContexte.ConformesMEFSeulement && ligne.ConformeMEF != TypeConformiteMEF::cfConforme) continue;
+    }
     ligne.EstLibre = ligne.EstDispo = true;
     ligne.EstClasse = genre == G::Classe;
     ligne.EstExtrait = genre != G::PartieDivision;

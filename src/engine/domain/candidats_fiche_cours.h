@@ -20,7 +20,10 @@
 // empty article left out; a resource not free, of a calendar the courses refuse (`EstCalendrier`), or a
 // room of no free occurrence gets no line; a room line is red (`CouleurPourSite` 255) on a site the
 // courses cannot reach and carries -1 in `ChampInteger` when too small for the headcount (not in the
-// consultation); the line is free, available, extracted (a class part is not extracted: it is shown
+// consultation); with the MEF box of the kind (`AvecConformiteMEF`) a class or part line carries the
+// conformity of its class to the course's subjects (`ConformiteClasseMatieres`, over the context's MEF
+// data, nil: the base's product data), only the conforming lines kept under "Conformes aux MEF", and
+// `cfConforme` otherwise; the line is free, available, extracted (a class part is not extracted: it is shown
 // inside its class, under a class line and a partition line at `Niveau` 1 and 2), with its diagnostics,
 // calendar rank, free occurrences and sort value (100 x its rank in the name index, 150 for a teacher of
 // several occurrences); the line for no item ends the list.
@@ -40,6 +43,7 @@
 #include <vector>
 
 #include "core/domaine.h"
+#include "core/listes.h"
 #include "engine/domain/choix_contraintes.h"
 #include "engine/domain/table_selection.h"
 #include "model/timetable/collections_genre_ressource.h"
@@ -70,6 +74,8 @@ struct IFicheCoursSelection {
                                              const TypeDomaine& ADomaine) = 0;
   // Components: the courses of the current group on the working weeks.
   virtual std::vector<uint32_t> CoursDuGroupe() = 0;
+  // A fill begins: what the answers compute once per fill is computed again.
+  virtual void PreparerRemplissage() {}
   // The per-course test of the resource in one course on those weeks.
   virtual TypeReponseCours TesterCours(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero,
                                        const TypeDomaine& ADomaine) = 0;
@@ -100,6 +106,9 @@ struct IFicheCoursSelection {
   // The classes of the course (the subjects' conformity): in modes 1 and 4 those of the class rubrics and
   // the classes of the part rubrics; otherwise the classes among each edited course's resources.
   virtual std::vector<uint32_t> ClassesDuCours() = 0;
+  // The subjects of the course (the classes' MEF conformity): in modes 1 and 4 those of the subject
+  // rubrics; otherwise each edited course's.
+  virtual std::vector<uint32_t> MatieresDuCours() = 0;
 
   // --- the components of a group (kind 7) ---
   // The classes and parts taken: the group's components and the sheet's class rubrics; the parts reached
@@ -116,6 +125,10 @@ struct IFicheCoursSelection {
   virtual bool OccupeParConseil(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
   virtual bool OccupeParEnseignement(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
 };
+
+// The council session admits a resource once more: absent from its councils (APresences 0), or present
+// fewer times than the session allows (AMaximum; 0: no bound).
+bool AdmisSelonPresences(uint32_t APresences, uint32_t AMaximum);
 
 // The availability test, as the top of this file says.
 bool RessourceEstLibre(TContexteSelection& AContexte, IFicheCoursSelection& AFiche, TypeGenreRessource AGenre,
@@ -163,10 +176,19 @@ class TFicheCoursSelectionBase : public IFicheCoursSelection {
   uint32_t NombreOccurrences(TypeGenreRessource AGenre, uint32_t ANumero) override;
   uint32_t RangNom(TypeGenreRessource AGenre, uint32_t ANumero) override;
   uint32_t RangCalendrier(TypeGenreRessource AGenre, uint32_t ANumero) override;
+  // Groups, classes and parts (others, and the consultation, always): one course accepts a calendar
+  // compatible with it when the course is not placed, is of that calendar, or over the whole year fits its
+  // periods; several courses when their calendars are of both ranks, one of them is compatible, or the base
+  // has fewer than two calendars; no course unless the sheet's rubrics share another calendar.
   bool CalendrierAccepte(TypeGenreRessource AGenre, uint32_t ANumero) override;
-  // With sites active: in mode 0, a site the engine's set finds impossible for an edited course; in modes
+  // The sites impossible for the edited courses are listed again.
+  void PreparerRemplissage() override;
+  // With sites active: in mode 0, a site of the list of those impossible for the edited courses; in modes
   // 1 and 4, a room rubric of the course on another site.
   bool SiteImpossible(uint32_t ASalle) override;
+  // With sites active, in mode 0 with the engine's set: the sites it finds impossible for one edited course
+  // at least, ascending (each site asked of the next courses only while still possible); none otherwise.
+  TCardinalDynArray SitesImpossibles();
   uint32_t Capacite(uint32_t ASalle) override;
   std::vector<TypeBesoinSalleCours> BesoinsSalle() override;
   uint32_t OccurrencesLibresSalle(uint32_t ASalle) override;
@@ -175,13 +197,20 @@ class TFicheCoursSelectionBase : public IFicheCoursSelection {
   uint32_t RangPartition(uint32_t APartition) override;
   // The group whose components are listed (0: none).
   void SetGroupe(uint32_t AGroupe) { FGroupe = AGroupe; }
+  // The components of AGroupe to list (0: none): its calendar rank noted, its courses on the working weeks
+  // (a son course by its father, each once) become the courses of the group and the course sheet's
+  // editions are emptied and given them.
+  void PreparerComposantes(uint32_t AGroupe);
   void RessourcesPrises(std::vector<uint32_t>& AClasses, std::vector<uint32_t>& AParties) override;
   std::vector<uint32_t> PartitionsDeClasse(uint32_t AClasse) override;
   std::vector<uint32_t> PartiesDePartition(uint32_t APartition) override;
   uint32_t RangCalendrierGroupe() override;
   std::vector<uint32_t> ClassesDuCours() override;
+  std::vector<uint32_t> MatieresDuCours() override;
 
-  bool AdmisDansSessionConseil(TypeGenreRessource, uint32_t) override { return true; }
+  // The current council's session (else the current session): admitted when the resource sits in none of
+  // its councils, or in fewer than the session's `NbMaxConseils` (0: no bound).
+  bool AdmisDansSessionConseil(TypeGenreRessource AGenre, uint32_t ANumero) override;
   bool OccupeParConseil(TypeGenreRessource AGenre, uint32_t ANumero) override;
   bool OccupeParEnseignement(TypeGenreRessource AGenre, uint32_t ANumero) override;
 
@@ -197,7 +226,14 @@ class TFicheCoursSelectionBase : public IFicheCoursSelection {
   std::vector<uint32_t> FCoursDuGroupe;
   uint32_t FGroupe = 0;
   TLiens* FLiens = nullptr;
+  // The impossible sites of the current fill (computed on first need when no fill prepared them).
+  TCardinalDynArray FSitesImpossibles;
+  bool FSitesCalcules = false;
 };
+
+// The group the current list's first item designates (kind 7): the first code of the list slot AGenreListe
+// (`GenreListeAffichageCourant`), decoded, when its mother is a group; 0 otherwise.
+uint32_t GroupeDeLaListeCourante(TBaseXiZYV& ABase, int32_t AGenreListe);
 
 // --- the course sheet's period lists ---
 

@@ -1,26 +1,34 @@
 // The answers of the course sheet's candidates over a base (`TFicheCoursSelectionBase`).
 #include <algorithm>
+#include <optional>
 
 #include "core/tableau_indices.h"
 #include "engine/domain/candidats_fiche_cours.h"
+#include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/editions_cours.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/ponderations_calendriers.h"
 #include "engine/domain/predicats_cours_ressource.h"
+#include "engine/domain/selections_listes.h"
 #include "engine/domain/supports_selection.h"
 #include "engine/placement/analyseur_superposition.h"
 #include "engine/placement/contraintes_cours.h"
 #include "kernel/index_xi.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
+#include "model/params/requetes_conseils.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_site.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/place_et_duree.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
@@ -131,12 +139,31 @@ bool TFicheCoursSelectionBase::CoursContientRessource(G AGenre, uint32_t ANumero
   return false;
 }
 
-TypeDomaine TFicheCoursSelectionBase::DomaineRessource(G, uint32_t) {
-  // The treatment weeks of the only edited course, else every week.
+TypeDomaine TFicheCoursSelectionBase::DomaineRessource(G AGenre, uint32_t ANumero) {
   const std::vector<uint32_t> cours = CoursEdites();
-  if (cours.size() == 1 && FBase.FRequetesCours)
-    return FBase.FRequetesCours->DomaineTraitementCoursNumero(cours.front(), TypeDomaine::DomainePlein(), false, false);
-  return TypeDomaine::DomainePlein();
+  const bool unCours = cours.size() == 1;
+  TypeDomaine domaine;
+  if (AGenre == G::Groupe || AGenre == G::Classe || AGenre == G::PartieDivision)
+    domaine = DomaineCalendrierRessource(&FBase, AGenre, ANumero);
+  else if (unCours && FBase.FRequetesCours)
+    domaine =
+        FBase.FRequetesCours->DomaineTraitementCoursNumero(cours.front(), TypeDomaine::DomainePlein(), false, false);
+  else
+    domaine = DomaineTravailCourant(&FBase);
+  // One course whose resource is replaced: the weeks that resource held in it, unless the whole year.
+  if (unCours && FRemplacee.Numero != 0 && FBase.FRelationCoursRessource) {
+    TypeDomaine remplacee = TypeDomaine::DomaineVide();
+    for (uint32_t relation : FBase.FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(
+             cours.front(), FRemplacee.Genre, FRemplacee.Numero))
+      remplacee = remplacee + FBase.FRelationCoursRessource->Get(relation).DomaineRelation;
+    if (!(remplacee == TypeDomaine::DomainePlein())) domaine = domaine * remplacee;
+  }
+  if (FBase.FParametresAnnee) domaine = domaine * FBase.FParametresAnnee->DomaineAnneeScolaire();
+  if (unCours && !domaine.EstVide())
+    for (const TypeRubriqueRessource& rubrique : Rubriques())
+      if (RubriqueEnConflit(Liens(), AGenre, ANumero, rubrique, FRemplacee.Genre, FRemplacee.Numero))
+        return TypeDomaine::DomaineVide();
+  return domaine;
 }
 
 std::vector<uint32_t> TFicheCoursSelectionBase::CoursATester(G, uint32_t, const TypeDomaine& ADomaine) {
@@ -285,14 +312,40 @@ uint32_t TFicheCoursSelectionBase::RangCalendrier(G AGenre, uint32_t ANumero) {
 }
 
 bool TFicheCoursSelectionBase::CalendrierAccepte(G AGenre, uint32_t ANumero) {
-  // Several courses, or a base of fewer than two calendars, accept every calendar; one course accepts the
-  // resource's when it has none or the same.
-  const std::vector<uint32_t> cours = CoursEdites();
-  if (cours.size() != 1 || !FBase.FCalendrier || FBase.FCalendrier->NombreArticles() < 2 || !FBase.FCours) return true;
-  const TypeCours* fiche = FBase.FCours->Contenu(cours.front());
-  if (!fiche || fiche->NumeroCalendrier == 0 || !FBase.FRequetesRessource) return true;
+  if (ModeEdition() == ModeEditionCoursConsultation) return true;
+  if ((AGenre != G::Groupe && AGenre != G::Classe && AGenre != G::PartieDivision) || !FBase.FCalendrier ||
+      !FBase.FRequetesRessource || !FBase.FCours)
+    return true;
   const uint32_t calendrier = FBase.FRequetesRessource->NumeroCalendrier(AGenre, ANumero);
-  return calendrier == 0 || calendrier == fiche->NumeroCalendrier;
+  const TypeDomaine domaine = DomaineTravailCourant(&FBase);
+  const uint32_t remplace = FRemplacee.Genre == AGenre ? FRemplacee.Numero : 0;
+  auto compatible = [&](uint32_t ACours) {
+    return CalendrierCompatibleAvecCours(AGenre, ANumero, ACours, true, domaine, remplace);
+  };
+  const std::vector<uint32_t> cours = CoursEdites();
+  if (cours.size() == 1) {
+    const TypeCours* fiche = FBase.FCours->Contenu(cours.front());
+    if (!fiche || !compatible(cours.front())) return false;
+    if (!EstPlace(fiche->Etat) || fiche->NumeroCalendrier == calendrier) return true;
+    // A placed course of another calendar: only over the whole year, when its weeks fit the resource's.
+    return domaine == TypeDomaine::DomainePlein() && CoursAligneSurPeriodesDuCalendrier(cours.front(), calendrier);
+  }
+  if (cours.size() >= 2) {
+    if (FBase.FCalendrier->NombreArticles() < 2) return true;
+    uint32_t rangs = 0;  // bit r for a course of the calendar of rank r (1 or 2)
+    for (uint32_t numero : cours)
+      if (const TypeCours* fiche = FBase.FCours->Contenu(numero)) {
+        const uint32_t rang = FBase.FCalendrier->RangDuCalendrierOuZero(fiche->NumeroCalendrier);
+        if (rang == 1 || rang == 2) rangs |= 1u << rang;
+      }
+    if (rangs == 6) return true;
+    return std::ranges::any_of(cours, compatible);
+  }
+  // No course edited: the calendar the sheet's rubrics share.
+  TEditionCours* edition = FEditions ? FEditions->EditionCourante() : nullptr;
+  if (!edition) return true;
+  const uint32_t commun = CalendrierCommunDesRubriques(FBase, edition->Rubriques());
+  return commun == 0 || commun == RangCalendrier(AGenre, ANumero);
 }
 
 bool TFicheCoursSelectionBase::SiteImpossible(uint32_t ASalle) {
@@ -311,13 +364,32 @@ bool TFicheCoursSelectionBase::SiteImpossible(uint32_t ASalle) {
         return true;
     return false;
   }
-  if (ModeEdition() != ModeEditionCoursListe || !FJeu || !FBase.FCours) return false;
+  if (ModeEdition() != ModeEditionCoursListe) return false;
+  if (!FSitesCalcules) PreparerRemplissage();
+  return std::ranges::binary_search(FSitesImpossibles, sien);
+}
+
+void TFicheCoursSelectionBase::PreparerRemplissage() {
+  FSitesImpossibles = SitesImpossibles();
+  FSitesCalcules = true;
+}
+
+TCardinalDynArray TFicheCoursSelectionBase::SitesImpossibles() {
+  if (!FBase.FParametresSite || FBase.FParametresSite->GenreActivation() == TypeGenreActivation::Aucune) return {};
+  if (ModeEdition() != ModeEditionCoursListe || !FJeu || !FBase.FCours || !FBase.FSite) return {};
+  TCardinalDynArray possibles = FBase.FSite->NumerosArticles();
+  std::ranges::sort(possibles);
+  TTableauIndices impossibles;
   for (uint32_t cours : CoursEdites()) {
+    if (possibles.empty()) break;
     TSauvegardeCourants courants{FBase.FCours};
     if (!FBase.FCours->AccederParNumero(cours)) continue;
-    if (!FJeu->SitesImpossiblesPourCoursCourant({sien}, true, true, TypeDomaine::DomainePlein()).empty()) return true;
+    for (uint32_t site : FJeu->SitesImpossiblesPourCoursCourant(possibles, true, true, TypeDomaine::DomainePlein())) {
+      impossibles.AjouterUnIndice(site);
+      std::erase(possibles, site);
+    }
   }
-  return false;
+  return impossibles.Items();
 }
 
 uint32_t TFicheCoursSelectionBase::Capacite(uint32_t ASalle) {
@@ -452,6 +524,33 @@ std::vector<uint32_t> TFicheCoursSelectionBase::PartiesDePartition(uint32_t APar
   return parties;
 }
 
+void TFicheCoursSelectionBase::PreparerComposantes(uint32_t AGroupe) {
+  FGroupe = AGroupe;
+  FCoursDuGroupe.clear();
+  if (AGroupe != 0 && FBase.FRelationCoursRessource && FBase.FCours)
+    for (uint32_t relation :
+         FBase.FRelationCoursRessource->NumerosArticlesDeRessource(G::Groupe, AGroupe, DomaineTravailCourant(&FBase))) {
+      uint32_t cours = FBase.FRelationCoursRessource->Get(relation).NumeroCours;
+      const TypeCours* fiche = FBase.FCours->Contenu(cours);
+      if (!fiche) continue;
+      if (fiche->Parente == TypeParenteCours::CoursFils && fiche->NumeroCoursPere != 0) cours = fiche->NumeroCoursPere;
+      if (std::ranges::find(FCoursDuGroupe, cours) == FCoursDuGroupe.end()) FCoursDuGroupe.push_back(cours);
+    }
+  if (!FEditions) return;
+  FEditions->ViderEditions();
+  for (uint32_t cours : FCoursDuGroupe) FEditions->AjouterCoursALEdition(cours);
+}
+
+uint32_t GroupeDeLaListeCourante(TBaseXiZYV& ABase, int32_t AGenreListe) {
+  if (AGenreListe < 0 || static_cast<uint32_t>(AGenreListe) >= NombreSlotsListes) return 0;
+  const auto slot = static_cast<uint32_t>(AGenreListe);
+  const TIntegerDynArray& codes = SelectionListe(slot).Selection;
+  if (codes.empty()) return 0;
+  const std::optional<TypeRessourceSelection> item = DecoderSelectionListe(ABase, slot, codes.front());
+  if (!item || item->GenreMere != static_cast<uint8_t>(G::Groupe)) return 0;
+  return item->NumeroMere;
+}
+
 uint32_t TFicheCoursSelectionBase::RangCalendrierGroupe() {
   return FGroupe != 0 ? RangCalendrier(G::Groupe, FGroupe) : 0;
 }
@@ -485,6 +584,36 @@ bool TFicheCoursSelectionBase::PositionnerEtDemander(G AGenre, uint32_t ANumero,
   TSauvegardeCourants courant{table};
   if (!table->AccederParNumero(ANumero)) return false;
   return RessourceOccupeePendantConseil(FBase, AGenre, AStatuts);
+}
+
+std::vector<uint32_t> TFicheCoursSelectionBase::MatieresDuCours() {
+  std::vector<uint32_t> matieres;
+  auto ajouter = [&](uint32_t AMatiere) {
+    if (AMatiere != 0 && std::ranges::find(matieres, AMatiere) == matieres.end()) matieres.push_back(AMatiere);
+  };
+  if (ModeEditionCoursUnSeulDansLaFiche(ModeEdition())) {
+    for (const TypeRubriqueRessource& rubrique : Rubriques())
+      if (rubrique.EstMatiere) ajouter(rubrique.Numero);
+    return matieres;
+  }
+  for (uint32_t cours : CoursEdites())
+    if (const TypeCours* fiche = FBase.FCours ? FBase.FCours->Contenu(cours) : nullptr) ajouter(fiche->NumeroMatiere);
+  return matieres;
+}
+
+bool TFicheCoursSelectionBase::AdmisDansSessionConseil(G AGenre, uint32_t ANumero) {
+  if (!FBase.FRequetesConseils || !FBase.FSessionConseil) return true;
+  uint32_t session = FBase.FSessionConseil->NumArticleCourant();
+  if (FBase.FConseilDeClasse && FBase.FConseilDeClasse->NumArticleCourant() != 0)
+    session = FBase.FConseilDeClasse->ArticleCourant().NumeroSession;
+  const TypeSessionConseil* article = session != 0 ? FBase.FSessionConseil->Contenu(session) : nullptr;
+  if (!article) return true;
+  TCardinalDynArray conseils = FBase.FRequetesConseils->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
+      session, AGenre, ANumero, false);
+  std::ranges::sort(conseils);
+  const auto presences =
+      static_cast<uint32_t>(std::ranges::distance(conseils.begin(), std::ranges::unique(conseils).begin()));
+  return AdmisSelonPresences(presences, article->NbMaxConseils);
 }
 
 bool TFicheCoursSelectionBase::OccupeParConseil(G AGenre, uint32_t ANumero) {

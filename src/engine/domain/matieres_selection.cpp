@@ -1,5 +1,7 @@
 #include "engine/domain/matieres_selection.h"
 
+#include <algorithm>
+
 #include "engine/domain/candidats_fiche_cours.h"
 #include "engine/domain/editions_cours.h"
 #include "kernel/index_xi.h"
@@ -54,6 +56,31 @@ void RemplirMatieres(TContexteSelection& AContexte, TBaseXiZYV& ABase, IFicheCou
       if (!AContexte.AjouterLigneSelection(ABase, ligne)) AContexte.CreerLigneSelection(ligne);
     }
   }
+}
+
+TypeEtatMEFSelection EtatConformiteMEF(TypeGenreSelection AGenre, IFicheCoursSelection* AFiche, bool ADonneesPresentes,
+                                       IDonneesConformiteMEF& ADonnees) {
+  using GS = TypeGenreSelection;
+  TypeEtatMEFSelection etat;
+  if (!AFiche || !ADonneesPresentes || AFiche->ModeEdition() == ModeEditionCoursConsultation) return etat;
+  if (AGenre != GS::SelectionMatieres && AGenre != GS::SelectionClasses && AGenre != GS::SelectionParties) return etat;
+  const std::vector<TypeRubriqueRessource> rubriques = AFiche->Rubriques();
+  if (AGenre != GS::SelectionMatieres) {
+    etat.AvecConformiteMEF = etat.ConformiteMEFApplicable =
+        std::ranges::any_of(rubriques, [](const TypeRubriqueRessource& R) { return R.EstMatiere && R.Numero != 0; });
+    return etat;
+  }
+  std::vector<uint32_t> classes;
+  for (const TypeRubriqueRessource& r : rubriques) {
+    if (r.EstMatiere || r.Numero == 0) continue;
+    if (r.Genre == TypeGenreRessource::Classe) classes.push_back(r.Numero);
+    if (r.Genre == TypeGenreRessource::PartieDivision) classes.push_back(AFiche->ClasseDePartie(r.Numero));
+  }
+  etat.AvecConformiteMEF = !classes.empty();
+  etat.ConformiteMEFApplicable = etat.AvecConformiteMEF && std::ranges::all_of(classes, [&](uint32_t AClasse) {
+                                   return !ADonnees.MEFsDeClasse(AClasse).empty();
+                                 });
+  return etat;
 }
 
 }  // namespace nv

@@ -29,4 +29,18 @@ struct IFicheCoursSelection;
 void RemplirMatieres(TContexteSelection& AContexte, TBaseXiZYV& ABase, IFicheCoursSelection* AFiche,
                      IDonneesConformiteMEF* ADonnees);
 
+// The MEF state of a selection (`AvecConformiteMEF`, `ConformiteMEFApplicable` of its kind): none unless the
+// form serves a course sheet (AFiche) not in consultation, the kind is 1, 4 or 5 and MEF data are present
+// (ADonneesPresentes: national ones with the conformity from the national files, else a product MEF table
+// not empty). Kind 1: the conformity when the sheet has a class or class-part rubric, applicable when every
+// class of those rubrics (a part's class) has MEF in ADonnees; kinds 4 and 5: both when it has a subject
+// rubric.
+struct TypeEtatMEFSelection {
+  bool AvecConformiteMEF = false;
+  bool ConformiteMEFApplicable = false;
+  bool operator==(const TypeEtatMEFSelection&) const = default;
+};
+TypeEtatMEFSelection EtatConformiteMEF(TypeGenreSelection AGenre, IFicheCoursSelection* AFiche, bool ADonneesPresentes,
+                                       IDonneesConformiteMEF& ADonnees);
+
 }  // namespace nv

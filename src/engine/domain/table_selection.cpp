@@ -645,7 +645,7 @@ void TContexteSelection::RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* A
     return RemplirProfesseursDuConseil(ABase);
   }
   switch (genre) {
-    case GS::SelectionParties:
+    case GS::SelectionParties: RemplirPartiesDeClasseCourante(*this, ABase); break;
     case GS::SelectionClassePourCorrespondance: break;
     case GS::SelectionCoordPoleDisciplinaire:
     case GS::SelectionProfPoleDisciplinaire: RemplirProfesseursDuPole(ABase); break;

@@ -249,8 +249,9 @@ class TContexteSelection {
   // for the components without a sheet nor for 0 and 10, which their callers fill; with the planning open, for a kind
   // of classes other than the correspondence (11), the classes of the planning; the teachers of the parents' meeting on
   // its responsibles' or pupils' tab; in the class-councils work mode the classes (every one on the councils' pupils
-  // lists) or the teachers of the council session; otherwise the pole teachers (12, 13), nothing yet for the class
-  // parts (5) and the correspondence, every item of the kind's table for the others.
+  // lists) or the teachers of the council session; otherwise the pole teachers (12, 13), for the class parts (5)
+  // the current class's partitions and parts on the pupils' list, nothing for the correspondence, every item of
+  // the kind's table for the others.
   void RemplirTableSelection(TBaseXiZYV& ABase, IDroitDeZYV* ADroits);
 
  private:

@@ -19,6 +19,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/index_xi.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
@@ -392,6 +393,59 @@ TEST(ClassesPlanning, LeRemplissageDeLaTableLesPrendAvecLePlanningOuvert) {
   }
   planning.Vider();
   options = avant;
+}
+
+TEST(PartiesHorsFiche, LaClasseCouranteSurLaListeDesEleves) {
+  TBaseZyvCourante b;
+  const uint32_t classe = b.Classe(), autre = b.Classe();
+  auto partition = [&](uint32_t AClasse, const char* ANom) {
+    return b.Article(*b->FPartition, [&](TypePartition& p) {
+      p.Nom = ANom;
+      p.NumeroClasse = AClasse;
+    });
+  };
+  const uint32_t langues = partition(classe, "Langues"), groupes = partition(classe, "Groupes");
+  const uint32_t ailleurs = partition(autre, "Langues");
+  const uint32_t anglais = b.Partie(classe, 0, langues), allemand = b.Partie(classe, 0, langues);
+  const uint32_t g1 = b.Partie(classe, 0, groupes);
+  b.Partie(autre, 0, ailleurs);
+  const uint32_t eleve = b.Article(*b->FEleve, [](TypeEleve&) {});
+  b.Membre(TypeGenreRessource::PartieDivision, allemand, eleve);
+  b.Membre(TypeGenreRessource::PartieDivision, g1, eleve);
+  ASSERT_TRUE(b->FClasse->AccederParNumero(classe));
+  ASSERT_TRUE(b->FEleve->AccederParNumero(eleve));
+  TContexteSelection contexte;
+  contexte.GenreSelectionCourant = TypeGenreSelection::SelectionParties;
+  auto lignes = [&] {
+    contexte.RemplirTableSelection(*b.B, nullptr);
+    std::vector<TypeSelection> r;
+    for (uint32_t numero : contexte.Table().NumerosArticles()) r.push_back(contexte.Table().Get(numero));
+    return r;
+  };
+  contexte.GenreListeCourante = 2;
+  EXPECT_TRUE(lignes().empty()) << "another list than the pupils'";
+  contexte.GenreListeCourante = GenreListeEleves;
+  const std::vector<TypeSelection> r = lignes();
+  std::set<uint32_t> partitions, coches;
+  std::map<uint32_t, TypeSelection> parties;
+  for (const TypeSelection& l : r) {
+    EXPECT_TRUE(l.EstExtrait && l.EstDispo);
+    EXPECT_FALSE(l.EstLibre);
+    EXPECT_TRUE(l.NomCategorie.empty());
+    if (l.EstPartition)
+      partitions.insert(l.NumeroPointeur);
+    else
+      parties[l.NumeroPointeur] = l;
+    if (l.EstCoche) coches.insert(l.NumeroPointeur);
+  }
+  EXPECT_EQ(partitions, (std::set<uint32_t>{langues, groupes})) << "the current class's only";
+  ASSERT_EQ(parties.size(), 3u);
+  EXPECT_EQ(parties.at(anglais).GenrePointeur, TypeGenreRessource::PartieDivision);
+  EXPECT_EQ(parties.at(anglais).ValeurTriPartition, parties.at(allemand).ValeurTriPartition);
+  EXPECT_NE(parties.at(g1).ValeurTriPartition, parties.at(allemand).ValeurTriPartition);
+  EXPECT_EQ(parties.at(allemand).ValeurTriPartie,
+            static_cast<int32_t>(b->FPartieDeClasse->FIndexParPartitionEtNom->RangDuNumero(allemand)));
+  EXPECT_EQ(coches, (std::set<uint32_t>{allemand, g1})) << "the parts the current pupil belongs to";
 }
 
 TEST(GererSelectionMEF, EtatsParRangEtParGenre) {

@@ -21,10 +21,14 @@
 
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/editions_cours.h"
+#include "engine/domain/matieres_selection.h"
+#include "engine/domain/selections_listes.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/etat_moteur.h"
 #include "model/params/parametres_configuration.h"
+#include "model/params/requetes_cours.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_mef.h"
 
 namespace nv::test {
@@ -110,6 +114,8 @@ class FicheFixe : public IFicheCoursSelection {
   uint32_t RangCalendrierGroupe() override { return RangGroupe; }
   std::vector<uint32_t> Classes;
   std::vector<uint32_t> ClassesDuCours() override { return Classes; }
+  std::vector<uint32_t> Matieres;
+  std::vector<uint32_t> MatieresDuCours() override { return Matieres; }
 
   bool AdmisDansSessionConseil(G, uint32_t) override { return true; }
   bool OccupeParConseil(G, uint32_t ANumero) override { return OccupesConseil.contains(ANumero); }
@@ -358,6 +364,73 @@ TEST_F(CandidatsFicheCours, LesMatieresEtLeursMEF) {
   options = OptionsGenreSelectionInitiales(GS::SelectionMatieres);
 }
 
+TEST_F(CandidatsFicheCours, LesClassesConformesAuxMEFDesMatieresDuCours) {
+  using CF = TypeConformiteMEF;
+  DonneesFixes donnees;
+  C.DonneesConformiteMEF = &donnees;
+  F.Matieres = {5};
+  donnees.MEFs = {{1, {70}}, {2, {71}}};  // class 3 has none
+  donnees.Relations = {{5, 70, static_cast<int>(TypeModaliteDElection::Facultative)}};
+  auto conformites = [&] {
+    std::map<uint32_t, CF> r;
+    for (const auto& [numero, ligne] : Remplir(GS::SelectionClasses)) r[numero] = ligne.ConformeMEF;
+    return r;
+  };
+  ChoisirUniquementLibres(GS::SelectionClasses);
+  using R = std::map<uint32_t, CF>;
+  EXPECT_EQ(conformites(), (R{{1, CF::cfConforme}, {2, CF::cfConforme}, {3, CF::cfConforme}})) << "without the box";
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(GS::SelectionClasses);
+  options.AvecConformiteMEF = true;
+  EXPECT_EQ(conformites(), (R{{1, CF::cfConforme}, {2, CF::cfNonConforme}, {3, CF::cfIndefinie}}));
+  C.ConformesMEFSeulement = true;
+  EXPECT_EQ(conformites(), (R{{1, CF::cfConforme}})) << "\"Conformes aux MEF\" keeps the conforming";
+  C.ConformesMEFSeulement = false;
+  options = OptionsGenreSelectionInitiales(GS::SelectionClasses);
+}
+
+TEST_F(CandidatsFicheCours, LEtatMEFParGenreEtRubriques) {
+  using E = TypeEtatMEFSelection;
+  DonneesFixes donnees;
+  donnees.MEFs = {{3, {70}}};  // the class of part 31 has MEF, class 4 none
+  const TypeRubriqueRessource matiere{true, G::Professeur, 9, 1}, partie{false, G::PartieDivision, 31, 1},
+      classeSansMEF{false, G::Classe, 4, 1};
+  struct Cas {
+    const char* Nom;
+    GS Genre;
+    int32_t Mode;
+    bool Donnees;
+    std::vector<TypeRubriqueRessource> Rubriques;
+    E Attendu;
+  };
+  const Cas cas[] = {
+      {"subjects with a part's class of MEF",
+       GS::SelectionMatieres,
+       ModeEditionCoursFiche,
+       true,
+       {partie},
+       {true, true}},
+      {"subjects with a class without MEF",
+       GS::SelectionMatieres,
+       ModeEditionCoursFiche,
+       true,
+       {partie, classeSansMEF},
+       {true, false}},
+      {"subjects without class rubric", GS::SelectionMatieres, ModeEditionCoursFiche, true, {matiere}, {}},
+      {"classes with a subject rubric", GS::SelectionClasses, ModeEditionCoursListe, true, {matiere}, {true, true}},
+      {"parts without subject rubric", GS::SelectionParties, ModeEditionCoursFiche, true, {partie}, {}},
+      {"teachers never", GS::SelectionProfesseurs, ModeEditionCoursFiche, true, {matiere, partie}, {}},
+      {"no MEF data", GS::SelectionClasses, ModeEditionCoursFiche, false, {matiere}, {}},
+      {"the consultation", GS::SelectionClasses, ModeEditionCoursConsultation, true, {matiere}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    F.Mode = c.Mode;
+    F.LesRubriques = c.Rubriques;
+    EXPECT_EQ(EtatConformiteMEF(c.Genre, &F, c.Donnees, donnees), c.Attendu);
+  }
+  EXPECT_EQ(EtatConformiteMEF(GS::SelectionClasses, nullptr, true, donnees), E{}) << "no course sheet";
+}
+
 TEST(ListesPeriodesFiche, UnClicAjouteOuEnleveLesSemaines) {
   TypeListesPeriodesFiche listes;
   listes.DeuxListes = true;
@@ -485,6 +558,187 @@ TEST(CandidatsFicheCoursMoteur, LesSallesLeurSiteEtLeursOccurrencesLibres) {
       << "the overlap analyser: of its three, the one the course's own room inside it takes";
   OptionsGenreSelection(GS::SelectionSalles) = OptionsGenreSelectionInitiales(GS::SelectionSalles);
   ReinitialiserChoixContraintes();
+}
+
+TEST(CandidatsFicheCoursMoteur, LeGroupeDesComposantesEstLePremierElementDeLaListe) {
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);
+  const uint32_t fils = b.Cours(TypeParenteCours::CoursFils, ecole.Pere);
+  b.Relation(fils, G::Groupe, ecole.Groupe, ecole.SemainesAnnee);
+  TypeSelectionListe& groupes = SelectionListe(SlotListeGroupes);
+  const TypeSelectionListe avant = groupes;
+  const std::optional<int32_t> code = EncoderSelectionListe(*b.B, SlotListeGroupes, {ecole.Groupe, 1, ecole.Groupe, 1});
+  ASSERT_TRUE(code.has_value());
+  groupes.Selection = {*code};
+  EXPECT_EQ(GroupeDeLaListeCourante(*b.B, static_cast<int32_t>(SlotListeGroupes)), ecole.Groupe);
+  EXPECT_EQ(GroupeDeLaListeCourante(*b.B, static_cast<int32_t>(SlotListeProfesseurs)), 0u) << "no item there";
+  EXPECT_EQ(GroupeDeLaListeCourante(*b.B, -1), 0u) << "no current list";
+  groupes = avant;
+
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(b.B));
+  editions->AjouterCoursALEdition(ecole.CoursB);
+  TFicheCoursSelectionBase fiche(*b.B, editions.get(), nullptr);
+  fiche.PreparerComposantes(ecole.Groupe);
+  std::vector<uint32_t> attendus{ecole.CoursGroupe, ecole.Pere};
+  std::vector<uint32_t> cours = fiche.CoursDuGroupe();
+  std::ranges::sort(attendus);
+  std::ranges::sort(cours);
+  EXPECT_EQ(cours, attendus) << "the son course by its father";
+  EXPECT_EQ(fiche.CoursEdites(), attendus) << "the edition emptied, then given them";
+  EXPECT_EQ(fiche.RangCalendrierGroupe(), fiche.RangCalendrier(G::Groupe, ecole.Groupe));
+}
+
+TEST(CandidatsFicheCoursMoteur, LaSessionDeConseilsAdmetMoinsDeFoisQuElleNePermet) {
+  TBaseZyvCourante b;
+  const uint32_t session = b.Article(*b->FSessionConseil, [](TypeSessionConseil& s) {
+    s.Libelle = "T1";
+    s.NbMaxConseils = 2;
+  });
+  const uint32_t aucun = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Aucun"; });
+  const uint32_t un = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Un"; });
+  const uint32_t deux = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Deux"; });
+  uint32_t courant = 0;
+  auto conseil = [&](std::initializer_list<uint32_t> AProfs) {
+    const uint32_t cours = b.Cours();
+    TypeCours c = b->FCours->Get(cours);
+    c.StatutCours = TypeStatutCours::ConseilDeClasse;
+    b->FCours->ModifierArticle(cours, c);
+    for (uint32_t prof : AProfs) b.Relation(cours, G::Professeur, prof);
+    courant = b.Article(*b->FConseilDeClasse, [&](TypeConseilDeClasse& k) {
+      k.NumeroSession = session;
+      k.NumeroCours = cours;
+    });
+  };
+  conseil({un, deux});
+  conseil({deux});
+  conseil({deux});
+  ASSERT_TRUE(b->FConseilDeClasse->AccederParNumero(courant));
+  TFicheCoursSelectionBase fiche(*b.B, nullptr, nullptr);
+  EXPECT_TRUE(fiche.AdmisDansSessionConseil(G::Professeur, aucun)) << "absent from the session";
+  EXPECT_TRUE(fiche.AdmisDansSessionConseil(G::Professeur, un)) << "once of two allowed";
+  EXPECT_FALSE(fiche.AdmisDansSessionConseil(G::Professeur, deux)) << "three councils of two allowed";
+  TypeSessionConseil sansBorne = b->FSessionConseil->Get(session);
+  sansBorne.NbMaxConseils = 0;
+  b->FSessionConseil->ModifierArticle(session, sansBorne);
+  EXPECT_TRUE(fiche.AdmisDansSessionConseil(G::Professeur, deux)) << "a session without bound";
+
+  struct Cas {
+    uint32_t Presences, Maximum;
+    bool Admis;
+  };
+  for (const Cas& c : {Cas{0, 1, true}, Cas{1, 1, false}, Cas{1, 2, true}, Cas{2, 2, false}, Cas{5, 0, true}})
+    EXPECT_EQ(AdmisSelonPresences(c.Presences, c.Maximum), c.Admis) << c.Presences << " of " << c.Maximum;
+}
+
+TEST(CandidatsFicheCoursMoteur, LeDomaineDUneRessourceAuxSemainesDeLaRemplacee) {
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);
+  const uint32_t remplace = b.Article(*b->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Remplacé"; });
+  b.Relation(ecole.CoursGroupe, G::Professeur, remplace, SemainesEssai(1, 10));
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(b.B));
+  editions->AjouterCoursALEdition(ecole.CoursGroupe);
+  TFicheCoursSelectionBase fiche(*b.B, editions.get(), nullptr);
+  const TypeDomaine annee = b->FParametresAnnee->DomaineAnneeScolaire();
+  const TypeDomaine traitement =
+      b->FRequetesCours->DomaineTraitementCoursNumero(ecole.CoursGroupe, TypeDomaine::DomainePlein(), false, false) *
+      annee;
+  ASSERT_FALSE((traitement * SemainesEssai(1, 10)).EstVide());
+  ASSERT_NE(traitement * SemainesEssai(1, 10), traitement);
+  const uint32_t candidat = ecole.Profs[2];
+  EXPECT_EQ(fiche.DomaineRessource(G::Professeur, candidat), traitement) << "the one course's treatment weeks";
+  EXPECT_EQ(fiche.DomaineRessource(G::Classe, ecole.Classes[0]),
+            DomaineCalendrierRessource(b.B, G::Classe, ecole.Classes[0]) * annee)
+      << "a class: its calendar's weeks";
+  fiche.SetRessourceRemplacee(GenreRessourceEtNumero(G::Professeur, remplace));
+  EXPECT_EQ(fiche.DomaineRessource(G::Professeur, candidat), traitement * SemainesEssai(1, 10))
+      << "cut to the weeks the replaced teacher held";
+  fiche.SetRessourceRemplacee(GenreRessourceEtNumero(G::Professeur, ecole.Profs[1]));
+  TypeDomaine tenues = TypeDomaine::DomaineVide();
+  for (uint32_t r :
+       b->FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(ecole.CoursGroupe, G::Professeur, ecole.Profs[1]))
+    tenues = tenues + b->FRelationCoursRessource->Get(r).DomaineRelation;
+  EXPECT_EQ(fiche.DomaineRessource(G::Professeur, candidat),
+            tenues == TypeDomaine::DomainePlein() ? traitement : traitement * tenues);
+  editions->AjouterCoursALEdition(ecole.CoursB);
+  EXPECT_EQ(fiche.DomaineRessource(G::Professeur, candidat), DomaineTravailCourant(b.B) * annee)
+      << "several courses: the working weeks, uncut";
+}
+
+TEST(CandidatsFicheCoursMoteur, LeCalendrierDUneRessourceEtLesCoursEdites) {
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);
+  const uint32_t memeCalendrier = b.Classe();
+  TypeClasse k = b->FClasse->Get(memeCalendrier);
+  k.NumeroCalendrier = ecole.Calendrier1;
+  b->FClasse->ModifierArticle(memeCalendrier, k);
+  const uint32_t autreCalendrier = ecole.Classes[1];  // of the second calendar
+  auto cours = [&](uint32_t ACalendrier, bool APlace, std::initializer_list<std::pair<G, uint32_t>> ARessources) {
+    const uint32_t numero = b.Cours();
+    TypeCours c = b->FCours->Get(numero);
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    c.NumeroCalendrier = ACalendrier;
+    c.DomainePotentiel = TypeDomaine::DomainePlein();
+    c.Etat = APlace ? TypeEtatCours::Pose : TypeEtatCours::APoser;
+    c.Place = 0;
+    c.Duree = 1;
+    c.DomaineCours = SemainesEssai(1, 3);
+    b->FCours->ModifierArticle(numero, c);
+    for (const auto& [genre, ressource] : ARessources) b.Relation(numero, genre, ressource, SemainesEssai(1, 3));
+    return numero;
+  };
+  const uint32_t deLaClasse = cours(ecole.Calendrier1, false, {{G::Classe, ecole.Classes[0]}});
+  const uint32_t placeSansClasse = cours(ecole.Calendrier1, true, {{G::Professeur, ecole.Profs[2]}});
+  const uint32_t libreSansClasse = cours(ecole.Calendrier1, false, {{G::Professeur, ecole.Profs[2]}});
+  const uint32_t duSecond = cours(ecole.Calendrier2, false, {{G::Professeur, ecole.Profs[1]}});
+  const uint32_t autreDeLaClasse = cours(ecole.Calendrier1, false, {{G::Classe, ecole.Classes[0]}});
+  struct Cas {
+    const char* Nom;
+    std::vector<uint32_t> Cours;
+    uint32_t Classe;
+    bool Accepte;
+  };
+  const Cas cas[] = {
+      {"a class of the calendar of the course's class", {deLaClasse}, memeCalendrier, true},
+      {"another calendar than the course's class", {deLaClasse}, autreCalendrier, false},
+      {"a course not placed takes any compatible calendar", {libreSansClasse}, autreCalendrier, true},
+      {"a placed course of another calendar whose weeks fit none of its periods",
+       {placeSansClasse},
+       autreCalendrier,
+       false},
+      {"a placed course of the class's calendar", {placeSansClasse}, memeCalendrier, true},
+      {"courses of both calendars", {deLaClasse, duSecond}, autreCalendrier, true},
+      {"courses of one calendar, none compatible", {deLaClasse, autreDeLaClasse}, autreCalendrier, false},
+      {"courses of one calendar, one compatible", {deLaClasse, libreSansClasse}, autreCalendrier, true},
+      {"no course and no sheet", {}, autreCalendrier, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    IPtr<TEditionsCours> editions(Creer<TEditionsCours>(b.B));
+    for (uint32_t numero : c.Cours) editions->AjouterCoursALEdition(numero);
+    TFicheCoursSelectionBase fiche(*b.B, editions.get(), nullptr);
+    EXPECT_EQ(fiche.CalendrierAccepte(G::Classe, c.Classe), c.Accepte);
+    editions->SetModeEdition(ModeEditionCoursConsultation);
+    EXPECT_TRUE(fiche.CalendrierAccepte(G::Classe, c.Classe)) << "always in the consultation";
+  }
+}
+
+TEST(CandidatsFicheCoursMoteur, LesSitesImpossiblesDesCoursEnUneListe) {
+  TBaseZyvCourante b;
+  TEcoleEssai ecole(b);
+  TypeCours groupe = b->FCours->Get(ecole.CoursGroupe);
+  groupe.NumeroCalendrier = ecole.Calendrier1;
+  b->FCours->ModifierArticle(ecole.CoursGroupe, groupe);
+  CalculerSemainesJumelles(*b.B);
+  EtatMoteur(*b.B).Construire(*b.B, FabriquesObjetsMoteur);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(b.B));
+  editions->AjouterCoursALEdition(ecole.CoursGroupe);
+  TFicheCoursSelectionBase fiche(*b.B, editions.get(), JeuDeContraintesCoursDeBase(*b.B, false));
+  EXPECT_TRUE(fiche.SitesImpossibles().empty()) << "sites not activated";
+  b->FParametresSite->SetGenreActivation(TypeGenreActivation::ToutMoment);
+  EXPECT_EQ(fiche.SitesImpossibles(), (TCardinalDynArray{ecole.SiteAnnexe}))
+      << "the course holds a room of the main site";
+  editions->SetModeEdition(ModeEditionCoursFiche);
+  EXPECT_TRUE(fiche.SitesImpossibles().empty()) << "the one-course sheet reads its rubrics instead";
 }
 
 }  // namespace NV_FICHIER
