@@ -17,12 +17,17 @@
 #include "engine/domain/arbres_selection.h"
 #include "engine/domain/candidats_fiche_cours.h"
 #include "engine/domain/editions_cours.h"
+#include "engine/domain/etablissements.h"
+#include "engine/domain/matieres_selection.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/table_selection.h"
 #include "engine/placement/contraintes_cours.h"
+#include "exchange/gep/conformite_mef_gep.h"
+#include "model/params/parametres_configuration.h"
 #include "model/params/requetes_visu_cours.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_rencontres.h"
 #include "net/services/appels_services.h"
 #include "ui/controls/dialogs/patience.h"
@@ -42,6 +47,7 @@
 #include "ui/display/etat_affichage.h"
 #include "ui/display/moteur_affichage.h"
 #include "ui/server/panneau_choix_contraintes.h"
+#include "ui/server/panneau_mef_selection.h"
 #include "ui/server/selection_correspondance.h"
 
 namespace nv {
@@ -56,6 +62,7 @@ constexpr int32_t HauteurPanelBoutons = 26;
 constexpr int32_t LargeurColonneSelection = 200;
 constexpr int32_t LargeurPanelAffectation = 170;
 constexpr int32_t LargeurChoixContraintes = 220;
+constexpr int32_t LargeurPanelMEF = 255;
 
 // The process's form.
 QPointer<TFicheSelection> GFicheSelection;
@@ -186,6 +193,8 @@ TFicheSelection::~TFicheSelection() {
         TMethode<TCouleurFenetreGlobaleAMettreAJourEvent::Signature>::De(this,
                                                                          &TFicheSelection::SurCouleurFenetreGlobale));
   if (Contexte().MenuOptionsTri == FMenuTri.get()) Contexte().MenuOptionsTri = nullptr;
+  if (FFicheCours && Contexte().FicheCours == FFicheCours.get()) Contexte().FicheCours = nullptr;
+  if (FDonneesMEF && Contexte().DonneesConformiteMEF == FDonneesMEF.get()) Contexte().DonneesConformiteMEF = nullptr;
   if (FBoucle) FBoucle->quit();
 }
 
@@ -259,6 +268,11 @@ void TFicheSelection::CreerControlesDuHaut(QWidget* AClient) {
     Contexte().UniquementClassesSansConseil = cbClassesSansConseil->Checked();
     ReAfficherSelection();
   };
+  PanelMEF = new TPanneauMEFSelection(AClient);
+  PanelMEF->SurChangement = [this](bool AConformesSeulement) {
+    Contexte().ConformesMEFSeulement = AConformesSeulement;
+    ReAfficherSelection();
+  };
   PanelChoixContraintes = new TPanneauChoixContraintes(AClient);
   PanelChoixContraintes->SurChangement = [this] {
     ReAfficherSelection();
@@ -316,10 +330,14 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
   FEditionsCours = nullptr;
   if (APourFiche && base) {
     GetEditionsCours(FEditionsCours);
-    FFicheCours = std::make_unique<TFicheCoursSelectionBase>(*base, FEditionsCours.get(),
-                                                             JeuDeContraintesCoursDeBase(*base, false));
+    auto fiche = std::make_unique<TFicheCoursSelectionBase>(*base, FEditionsCours.get(),
+                                                            JeuDeContraintesCoursDeBase(*base, false));
+    if (AGenre == GS::SelectionComposantes)
+      fiche->PreparerComposantes(GroupeDeLaListeCourante(*base, contexte.GenreListeCourante));
+    FFicheCours = std::move(fiche);
     contexte.FicheCours = FFicheCours.get();
   }
+  PreparerConformiteMEF(AGenre, base);
   contexte.RecreerTableSelection();
   GenreEdition = AEdition;
   contexte.SelectionAvecAucun = AAvecAucun;
@@ -350,6 +368,33 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, uint8_t 
   DisposerControles();
   ListeSelection->DeselectionnerLignes();
   ListeSelection->InitialiserNombreLignes(contexte.NombreLignesAffichees(), 1, 0);
+}
+
+void TFicheSelection::PreparerConformiteMEF(TypeGenreSelection AGenre, TBaseXiZYV* ABase) {
+  TContexteSelection& contexte = Contexte();
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(AGenre);
+  contexte.DonneesConformiteMEF = nullptr;
+  FDonneesMEF.reset();
+  TypeEtatMEFSelection etat;
+  const bool depuisGEP = ABase && ABase->FParametresGEP && ABase->FParametresGEP->ConformiteMEFSDepuisGEP();
+  if (FFicheCours && ABase) {
+    bool presentes = false;
+    if (depuisGEP) {
+      FDonneesMEF = std::make_unique<TDonneesConformiteMEFGEP>();
+      presentes = DonneesMEFGEPPresentes();
+    } else {
+      FDonneesMEF = std::make_unique<TDonneesConformiteMEFProduit>(*ABase);
+      presentes = ABase->FMEF && ABase->FMEF->NombreArticles() > 0;
+    }
+    contexte.DonneesConformiteMEF = FDonneesMEF.get();
+    etat = EtatConformiteMEF(AGenre, FFicheCours.get(), presentes, *FDonneesMEF);
+  }
+  options.AvecConformiteMEF = etat.AvecConformiteMEF;
+  options.ConformiteMEFApplicable = etat.ConformiteMEFApplicable;
+  // Outside the classes, a ticked box whose conformity does not apply is unticked.
+  if (AGenre != GS::SelectionClasses && !etat.ConformiteMEFApplicable) contexte.ConformesMEFSeulement = false;
+  PanelMEF->Preparer(AGenre, etat, contexte.ConformesMEFSeulement,
+                     CaptionCheckBoxMEF(depuisGEP, depuisGEP ? ChaineImportExport(0) : std::string()));
 }
 
 void TFicheSelection::RemplirSousPatience() {
@@ -479,6 +524,7 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
     if (LabelExportTambrix && LabelExportTambrix->isVisibleTo(this))
       hauteur += LabelExportTambrix->heightForWidth(std::max(ListeSelection->LargeurTotale(), 100));
     hauteur += PanelChoixContraintes->Hauteur();
+    hauteur += PanelMEF->Hauteur();
     hauteur += HauteurPanelBoutons + 4;
     QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* ecran = principale ? principale->screen() : screen();
@@ -496,6 +542,7 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
   if (PanelCheckBoxAffectation->isVisibleTo(this)) largeur = std::max(largeur, LargeurPanelAffectation);
   if (cbClassesSansConseil->isVisibleTo(this)) largeur = std::max(largeur, cbClassesSansConseil->sizeHint().width());
   if (PanelChoixContraintes->isVisibleTo(this)) largeur = std::max(largeur, LargeurChoixContraintes);
+  if (PanelMEF->isVisibleTo(this)) largeur = std::max(largeur, LargeurPanelMEF);
   SetClientWidth(largeur);
   DisposerControles();
 }
@@ -512,6 +559,10 @@ void TFicheSelection::DisposerControles() {
   if (PanelChoixContraintes->isVisibleTo(this)) {
     PanelChoixContraintes->setGeometry(0, y, l, PanelChoixContraintes->Hauteur());
     y += PanelChoixContraintes->Hauteur();
+  }
+  if (PanelMEF->isVisibleTo(this)) {
+    PanelMEF->setGeometry(0, y, l, PanelMEF->Hauteur());
+    y += PanelMEF->Hauteur();
   }
   if (PanelCheckBoxAffectation->isVisibleTo(this)) {
     // The title on its line, the two choices side by side under it.
@@ -600,6 +651,10 @@ void TFicheSelection::DessinerCellule(int32_t ARow, QRect& ARect, uint8_t AEtat)
       const QRect marque(ARect.right() - 2 - 9 * marques, ARect.center().y() - 3, 7, 7);
       canvas->fillRect(marque, CouleurQt(CouleurLegende(d.Ligne)));
     }
+  // A line's MEF conformity: its name in the legend's colour.
+  if (OptionsGenreSelection(contexte.GenreSelectionCourant).AvecConformiteMEF && !(AEtat & gdSelected) &&
+      ligne.ConformeMEF != TypeConformiteMEF::cfIndefinie)
+    canvas->setPen(CouleurQt(CouleurConformiteMEF(ligne.ConformeMEF)));
   DessinerTexte(*canvas, ARect.adjusted(3 + 10 * static_cast<int32_t>(ligne.Niveau), 0, -2 - 9 * marques, 0), texte,
                 DT_LEFT | DT_VCENTER);
 }
@@ -632,14 +687,15 @@ void TFicheSelection::ListeSelectionSurSelection() {
       reponse.Rangees = avant;
     } else {
       const bool planningEnSelection = contexte.PlanningOuvert && FEnSelection;
-      reponse = ReglesSelection(contexte, avant, false, planningEnSelection);
+      reponse = ReglesSelection(contexte, avant, contexte.GenreListeCourante == GenreListeEleves, planningEnSelection);
       // After an arrow move onto a title row alone, the row beyond it is selected instead.
       if (reponse.Rangees.empty() && !avant.empty() && FDernierDeplacementParFleche != 0) {
         const int64_t suivante = static_cast<int64_t>(avant.front()) + FDernierDeplacementParFleche;
         const auto derniere = static_cast<int64_t>(contexte.NombreLignesAffichees());
         const auto cible = static_cast<uint32_t>(std::clamp<int64_t>(suivante, 1, derniere));
         if (!contexte.EstTitreCalendrier(cible))
-          reponse = ReglesSelection(contexte, {cible}, false, planningEnSelection);
+          reponse =
+              ReglesSelection(contexte, {cible}, contexte.GenreListeCourante == GenreListeEleves, planningEnSelection);
       }
     }
     if (reponse.Rangees != avant) {

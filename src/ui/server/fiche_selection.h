@@ -73,6 +73,8 @@ class TNvSkinRadioButton;
 class TNvbsSkinData;
 class TZyVPanel;
 class TPanneauChoixContraintes;
+class TPanneauMEFSelection;
+struct IDonneesConformiteMEF;
 struct IEditionsCours;
 struct IFicheCoursSelection;
 class TAffichageOptionsTri;
@@ -161,6 +163,9 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   TNvSkinCheckBox* cbClassesSansConseil;
   // The constraint choice, shown for a course sheet's candidates (kinds 2 to 7).
   TPanneauChoixContraintes* PanelChoixContraintes;
+  // "Conformes aux MEF" with its legend, shown for a course sheet's subjects, classes and parts with the MEF
+  // conformity.
+  TPanneauMEFSelection* PanelMEF;
   QWidget* PanelCheckBoxAffectation;
   TNvLabel* LabelTitreAffectation;
   TNvSkinRadioButton *RBTout, *RBSelection;
@@ -190,6 +195,9 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   // The controls that show the kind's stored options, as the form is shown.
   void PrendreOptionsDuGenre();
   int32_t HauteurPanelAffectation() const;
+  // The kind's MEF state for the course sheet served (none without one), the MEF data it reads and the
+  // MEF box.
+  void PreparerConformiteMEF(TypeGenreSelection AGenre, TBaseXiZYV* ABase);
   // The table refilled under the wait window, the deactivation ignored meanwhile.
   void RemplirSousPatience();
   // A class or partition line selected first, without Shift or Ctrl: its lines shown or hidden.
@@ -204,6 +212,9 @@ class TFicheSelection : public TNvSkinFormArrondie, public IChoixOptionTri {
   // Shown for a course sheet: the answers of its candidates over the base, the course editions and the
   // engine's course-constraint set of the moment.
   std::unique_ptr<IFicheCoursSelection> FFicheCours;
+  // Shown for a course sheet: the MEF data its subjects and classes are checked against (the national
+  // ones when the conformity comes from the national files, else the base's).
+  std::unique_ptr<IDonneesConformiteMEF> FDonneesMEF;
   IPtr<IEditionsCours> FEditionsCours;
   TypeResultatModal FResultat = TypeResultatModal::mrAucun;
   QEventLoop* FBoucle = nullptr;

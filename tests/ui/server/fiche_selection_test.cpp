@@ -13,12 +13,17 @@
 // from its skin and takes the manager's current skin again at the window-colour event, which it leaves
 // when freed. Shown for a course sheet, the candidates are those the course does not hold, and the
 // constraint choice shows, its rows unfolding with "Avec les contraintes ci-dessous :", a row unticked
-// taking its diagnostics out of the tolerated set.
+// taking its diagnostics out of the tolerated set; for a sheet with a subject, the classes show "Conformes
+// aux MEF", which keeps the classes of the subject's MEF, and for a sheet with a class without MEF the
+// subjects show it disabled, its legend in red.
 #include "ui/server/fiche_selection.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -30,12 +35,15 @@
 #include "core/support/dossier_temporaire.h"
 #include "engine/domain/choix_contraintes.h"
 #include "engine/domain/editions_cours.h"
+#include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/options_tri_categories.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/table_selection.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "ui/controls/dialogs/patience.h"
 #include "ui/controls/entry/zyv_panel.h"
@@ -51,6 +59,7 @@
 #include "ui/controls/support/skin_essai.h"
 #include "ui/display/etat_affichage.h"
 #include "ui/server/panneau_choix_contraintes.h"
+#include "ui/server/panneau_mef_selection.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -229,6 +238,109 @@ TEST_F(FicheSelectionEssai, LeChoixDesContraintesPourLaFicheDUnCours) {
   EnregistrerEditionsCours(nullptr);
   OptionsGenreSelection(GS::SelectionProfesseurs) = OptionsGenreSelectionInitiales(GS::SelectionProfesseurs);
   ReinitialiserChoixContraintes();
+}
+
+// A course sheet of fixed rubrics.
+class FicheRubriques : public TEditionCours {
+ public:
+  void Ajouter(TypeGenreRubrique AGenre, uint32_t ANumero) { AjouterRubrique(AGenre, ANumero, 0); }
+  int32_t GetNombreRubriques() override { return static_cast<int32_t>(FRubriques.size()); }
+  int32_t NombreRubriquesDuGenre(TypeGenreRubrique) override { return 0; }
+  void ReinitialiserFicheCours() override { FRubriques.clear(); }
+  std::vector<TRubrique*> Rubriques() override {
+    std::vector<TRubrique*> r;
+    for (TRubrique& rubrique : FRubriques) r.push_back(&rubrique);
+    return r;
+  }
+  std::vector<TRubrique*> RubriquesDuGenre(TypeGenreRubrique) override { return {}; }
+  bool ContientRubrique(TypeGenreRubrique, uint32_t, uint32_t) override { return false; }
+  bool ContientRubrique(TypeGenreRessource, uint32_t, uint32_t) override { return false; }
+  TRubrique* Get_TRubriqueNumeroDansLeGenre(int32_t, TypeGenreRubrique) override { return nullptr; }
+  TRubrique* Get_TRubriqueDeLaRessourceNumeroDuGenre(TypeGenreRessource, uint32_t) override { return nullptr; }
+  uint32_t Get_NumeroPremiereMatiere() override { return 0; }
+  TRubrique* Get_PremiereTRubriqueMatiere() override { return nullptr; }
+  TRubrique* Get_TRubriquePremiereRessource() override { return nullptr; }
+  TRubrique* ExtraireTRubriqueNumeroDansLeGenre(int32_t, TypeGenreRubrique) override { return nullptr; }
+  void MAJDisponibilitesRessourcesDansLaFiche() override {}
+  void MAJDisponibilites() override {}
+  void ChangerDeRessourceSelonLaFiche() override {}
+  void RemplirRessourcesAssociees() override {}
+  void SupprimerRubriquesMatiere() override {}
+  void LibererInfos() override {}
+  void AjouterCoursDansLaFiche(uint32_t, bool, const TypeDomaine&) override {}
+  void AjouterCoursCourant(bool, bool, const TypeDomaine&) override {}
+  void SupprimerCoursDeLaFiche(uint32_t, bool, const TypeDomaine&) override {}
+  void SupprimerRubrique(TypeGenreRubrique, uint32_t, bool) override {}
+  TRubrique* AjouterRubrique(TypeGenreRubrique AGenre, uint32_t ANoRessource, uint32_t) override {
+    FRubriques.emplace_back();
+    FRubriques.back().GenreRubrique = AGenre;
+    FRubriques.back().NumeroRessource = ANoRessource;
+    FRubriques.back().NombreCoursAssocies = 1;
+    return &FRubriques.back();
+  }
+
+ private:
+  std::deque<TRubrique> FRubriques;
+};
+
+TEST_F(FicheSelectionEssai, LaBoiteConformesAuxMEFPourLaFicheDUnCours) {
+  ReinitialiserChoixContraintes();
+  const uint32_t conforme = Classe("6A"), sansMEF = Classe("5B");
+  const uint32_t mef = B.Article(*B->FMEF, [](TypeMEF&) {});
+  B.Article(*B->FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+    r.NumeroClasse = conforme;
+    r.NumeroMEF = mef;
+  });
+  const uint32_t matiere = B.Article(*B->FMatiere, [](TypeMatiere& m) {
+    m.Code = "MA";
+    m.Libelle = "Maths";
+  });
+  B.Article(*B->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    r.NumeroMatiere = matiere;
+    r.NumeroMEF = mef;
+    r.ModaliteDElection = TypeModaliteDElection::Obligatoire;
+  });
+  FicheRubriques rubriques;
+  rubriques.Ajouter(TypeGenreRubrique::RubMatiere, matiere);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(B.operator->()));
+  editions->SetModeEdition(ModeEditionCoursFiche);
+  editions->AjouterCoursALEdition(B.Cours());
+  editions->SetFiche(0, &rubriques);
+  EnregistrerEditionsCours(editions.get());
+  ChoisirUniquementLibres(GS::SelectionClasses);
+  Fiche->ReInitialiserSelection(GS::SelectionClasses, 0, false, true, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  TPanneauMEFSelection& panneau = *Fiche->PanelMEF;
+  ASSERT_TRUE(panneau.isVisibleTo(Fiche.get())) << "the classes of a sheet with a subject";
+  EXPECT_TRUE(panneau.CheckBoxMEF->isEnabled());
+  EXPECT_EQ(panneau.Hauteur(), 56);
+  EXPECT_EQ(panneau.LabelConformes->text().toStdString(), "Classes conformes à la matière du cours");
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"5B", "6A"}));
+  panneau.CheckBoxMEF->SetChecked(true);
+  EXPECT_TRUE(ContexteSelection().ConformesMEFSeulement);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"6A"})) << "the class of the subject's MEF only";
+
+  rubriques.Ajouter(TypeGenreRubrique::RubClasse, sansMEF);
+  Fiche->ReInitialiserSelection(GS::SelectionMatieres, 0, false, true, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  ASSERT_TRUE(panneau.isVisibleTo(Fiche.get())) << "the subjects of a sheet with a class";
+  EXPECT_FALSE(panneau.CheckBoxMEF->isEnabled()) << "a class of the sheet has no MEF";
+  EXPECT_FALSE(ContexteSelection().ConformesMEFSeulement) << "unticked where it does not apply";
+  EXPECT_FALSE(panneau.CouleurConformes->isVisibleTo(&panneau)) << "the legend in red, without colours";
+  EXPECT_EQ(panneau.LabelConformes->text().toStdString(), "Au moins une classe du cours n'a pas de MEF");
+
+  Ouvrir(GS::SelectionClasses);
+  EXPECT_FALSE(panneau.isVisibleTo(Fiche.get())) << "not for a plain list";
+  EXPECT_FALSE(OptionsGenreSelection(GS::SelectionClasses).AvecConformiteMEF);
+  EnregistrerEditionsCours(nullptr);
+  ReinitialiserChoixContraintes();
+}
+
+TEST(LegendeMEF, ParGenreEtApplicabilite) {
+  EXPECT_STREQ(LegendeMEF(GS::SelectionClasses, false).CleConformes, "FicSelecClassesConformesMatiereDuCours");
+  EXPECT_STREQ(LegendeMEF(GS::SelectionMatieres, true).CleNonConformes, "FicSelecMatieresNonConformesClasseDuCours");
+  EXPECT_TRUE(LegendeMEF(GS::SelectionMatieres, false).EnRouge);
+  EXPECT_FALSE(LegendeMEF(GS::SelectionParties, true).EnRouge);
+  EXPECT_EQ(CaptionCheckBoxMEF(true, "STSWEB"), "Conformes aux MEF de STSWEB");
+  EXPECT_EQ(CaptionCheckBoxMEF(false, "STSWEB"), "Conformes aux MEF");
 }
 
 TEST_F(FicheSelectionEssai, CliquerUneAutreFenetreAnnuleLaFenetreDAttenteNon) {
