@@ -359,6 +359,24 @@ TEST_F(ServicesEVS, ARowAddsUpItsCoursesAndItsGroupsTeaching) {
   EXPECT_EQ(Ligne(autre).DureeEnseigneProfesseur, un);
 }
 
+TEST_F(ServicesEVS, AnotherGroupsRowsKeepTheirOwnGroupTeaching) {
+  const uint32_t prof = Prof();
+  const uint32_t autreProf = Prof();
+  const uint32_t classe = Classe();
+  const uint32_t autreClasse = Classe();
+  const uint32_t ici = Cours(prof, G::Classe, classe);
+  const uint32_t ailleurs = Cours(autreProf, G::Classe, autreClasse);
+  Remplir();
+  const TypeDuree un = Ligne(ici).DureeEnseignementGroupe;
+  ASSERT_GT(un, 0.0);
+  EXPECT_EQ(Ligne(ailleurs).DureeEnseignementGroupe, un);
+  Cours(prof, G::Classe, autreClasse);
+  Cours(autreProf, G::Classe, autreClasse);
+  Remplir();
+  EXPECT_EQ(Ligne(ici).DureeEnseignementGroupe, un) << "the other group's courses leave this group's rows";
+  EXPECT_EQ(Ligne(ailleurs).DureeEnseignementGroupe, un * 3) << "every row of the group carries its total";
+}
+
 TEST_F(ServicesEVS, TheTableFreedThenMadeAgainStartsEmptyAndFillsAlike) {
   const uint32_t prof = Prof();
   const uint32_t classe = Classe();
