@@ -158,7 +158,9 @@ TypeDomaine TFicheCoursSelectionBase::DomaineRessource(G AGenre, uint32_t ANumer
       remplacee = remplacee + FBase.FRelationCoursRessource->Get(relation).DomaineRelation;
     if (!(remplacee == TypeDomaine::DomainePlein())) domaine = domaine * remplacee;
   }
-  if (FBase.FParametresAnnee) domaine = domaine * FBase.FParametresAnnee->DomaineAnneeScolaire();
+  // The year's teaching weeks (a year without dates, of no week, cuts nothing).
+  if (FBase.FParametresAnnee && !FBase.FParametresAnnee->DomaineAnneeScolaire().EstVide())
+    domaine = domaine * FBase.FParametresAnnee->DomaineAnneeScolaire();
   if (unCours && !domaine.EstVide())
     for (const TypeRubriqueRessource& rubrique : Rubriques())
       if (RubriqueEnConflit(Liens(), AGenre, ANumero, rubrique, FRemplacee.Genre, FRemplacee.Numero))
