@@ -63,6 +63,7 @@ constexpr int32_t LargeurColonneSelection = 200;
 constexpr int32_t LargeurPanelAffectation = 170;
 constexpr int32_t LargeurChoixContraintes = 220;
 constexpr int32_t LargeurPanelMEF = 255;
+constexpr int32_t LargeurBoutonsLibres = 200;
 
 // The process's form.
 QPointer<TFicheSelection> GFicheSelection;
@@ -273,6 +274,10 @@ void TFicheSelection::CreerControlesDuHaut(QWidget* AClient) {
     Contexte().ConformesMEFSeulement = AConformesSeulement;
     ReAfficherSelection();
   };
+  PanelMEF->SurLibre = [this](bool ATotalementLibre) {
+    OptionsGenreSelection(Contexte().GenreSelectionCourant).TotalementLibre = ATotalementLibre;
+    ReAfficherSelection();
+  };
   PanelChoixContraintes = new TPanneauChoixContraintes(AClient);
   PanelChoixContraintes->SurChangement = [this] {
     ReAfficherSelection();
@@ -393,8 +398,13 @@ void TFicheSelection::PreparerConformiteMEF(TypeGenreSelection AGenre, TBaseXiZY
   options.ConformiteMEFApplicable = etat.ConformiteMEFApplicable;
   // Outside the classes, a ticked box whose conformity does not apply is unticked.
   if (AGenre != GS::SelectionClasses && !etat.ConformiteMEFApplicable) contexte.ConformesMEFSeulement = false;
+  // The free-period buttons for a sheet of several courses chosen in a list, kinds 2 to 7.
+  const auto g = static_cast<uint8_t>(AGenre);
+  const bool boutonsLibres = FFicheCours && g >= 2 && g <= 7 && FFicheCours->ModeEdition() == ModeEditionCoursListe &&
+                             FFicheCours->CoursEdites().size() >= 2;
   PanelMEF->Preparer(AGenre, etat, contexte.ConformesMEFSeulement,
-                     CaptionCheckBoxMEF(depuisGEP, depuisGEP ? ChaineImportExport(0) : std::string()));
+                     CaptionCheckBoxMEF(depuisGEP, depuisGEP ? ChaineImportExport(0) : std::string()), boutonsLibres,
+                     options.TotalementLibre);
 }
 
 void TFicheSelection::RemplirSousPatience() {
@@ -542,7 +552,8 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini) {
   if (PanelCheckBoxAffectation->isVisibleTo(this)) largeur = std::max(largeur, LargeurPanelAffectation);
   if (cbClassesSansConseil->isVisibleTo(this)) largeur = std::max(largeur, cbClassesSansConseil->sizeHint().width());
   if (PanelChoixContraintes->isVisibleTo(this)) largeur = std::max(largeur, LargeurChoixContraintes);
-  if (PanelMEF->isVisibleTo(this)) largeur = std::max(largeur, LargeurPanelMEF);
+  if (PanelMEF->CheckBoxMEF->isVisibleTo(this)) largeur = std::max(largeur, LargeurPanelMEF);
+  if (PanelMEF->BtnTotalementLibre->isVisibleTo(this)) largeur = std::max(largeur, LargeurBoutonsLibres);
   SetClientWidth(largeur);
   DisposerControles();
 }

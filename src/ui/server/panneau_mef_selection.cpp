@@ -1,6 +1,7 @@
 #include "ui/server/panneau_mef_selection.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include <QLabel>
@@ -8,12 +9,14 @@
 
 #include "core/textes_traduits.h"
 #include "ui/controls/skinned/nv_check_box.h"
+#include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 
 namespace nv {
 namespace {
 
 constexpr int32_t HauteurAvecBoite = 54, HauteurBoite = 18, HauteurLigneLegende = 17, TailleCouleur = 10;
+constexpr int32_t HauteurBoutonsLibres = 34;
 constexpr TColor VertConforme = 0x00A000, RougeNonConforme = 0x0000C0;
 
 void Colorer(QWidget* AWidget, QPalette::ColorRole ARole, TColor ACouleur) {
@@ -71,13 +74,34 @@ TPanneauMEFSelection::TPanneauMEFSelection(QWidget* AParent) : QWidget(AParent) 
   LabelConformes->setObjectName("LabelConformes");
   LabelNonConformes = new QLabel(this);
   LabelNonConformes->setObjectName("LabelNonConformes");
+  auto bouton = [this](const char* ANom, const char* ACle, const char* ADefaut, bool ATotalement) {
+    auto* b = new TNvbsSkinButton(this);
+    b->setObjectName(ANom);
+    b->SetCaption(TexteTraduitOuDefaut(ACle, ADefaut));
+    b->OnClick = [this, ATotalement](QObject*) {
+      BtnTotalementLibre->SetDown(ATotalement);
+      BtnPartiellementLibre->SetDown(!ATotalement);
+      if (SurLibre) SurLibre(ATotalement);
+    };
+    return b;
+  };
+  BtnTotalementLibre = bouton("BtnTotalementLibre", "FicSelecLibrePourTousCours", "Libre sur toute la période", true);
+  BtnPartiellementLibre =
+      bouton("BtnPartiellementLibre", "FicSelecLibreCertainsCours", "Partiellement libre sur la période", false);
   hide();
 }
 
 void TPanneauMEFSelection::Preparer(TypeGenreSelection AGenre, const TypeEtatMEFSelection& AEtat,
-                                    bool AConformesSeulement, const std::string& ACaption) {
-  setVisible(AEtat.AvecConformiteMEF);
-  if (!AEtat.AvecConformiteMEF) return;
+                                    bool AConformesSeulement, const std::string& ACaption, bool ABoutonsLibres,
+                                    bool ATotalementLibre) {
+  setVisible(AEtat.AvecConformiteMEF || ABoutonsLibres);
+  for (TNvbsSkinButton* b : {BtnTotalementLibre, BtnPartiellementLibre}) b->setVisible(ABoutonsLibres);
+  BtnTotalementLibre->SetDown(ATotalementLibre);
+  BtnPartiellementLibre->SetDown(!ATotalementLibre);
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxMEF, CouleurConformes, CouleurNonConformes, LabelConformes,
+                                                    LabelNonConformes})
+    w->setVisible(AEtat.AvecConformiteMEF);
+  if (!AEtat.AvecConformiteMEF) return Disposer();
   CheckBoxMEF->SetCaption(ACaption);
   CheckBoxMEF->InitialiserChecked(AConformesSeulement);
   CheckBoxMEF->setEnabled(AEtat.ConformiteMEFApplicable);
@@ -92,7 +116,11 @@ void TPanneauMEFSelection::Preparer(TypeGenreSelection AGenre, const TypeEtatMEF
   Disposer();
 }
 
-int32_t TPanneauMEFSelection::Hauteur() const { return isVisibleTo(parentWidget()) ? HauteurAvecBoite + 2 : 0; }
+int32_t TPanneauMEFSelection::Hauteur() const {
+  if (!isVisibleTo(parentWidget())) return 0;
+  return (CheckBoxMEF->isVisibleTo(this) ? HauteurAvecBoite : 0) +
+         (BtnTotalementLibre->isVisibleTo(this) ? HauteurBoutonsLibres : 0) + 2;
+}
 
 void TPanneauMEFSelection::resizeEvent(QResizeEvent* AEvenement) {
   QWidget::resizeEvent(AEvenement);
@@ -110,6 +138,11 @@ void TPanneauMEFSelection::Disposer() {
     c->setGeometry(2, y + (HauteurLigneLegende - TailleCouleur) / 2, TailleCouleur, TailleCouleur);
     label->setGeometry(gauche, y, std::max(0, l - gauche), HauteurLigneLegende);
     y += HauteurLigneLegende;
+  }
+  y = CheckBoxMEF->isVisibleTo(this) ? HauteurAvecBoite : 0;
+  for (TNvbsSkinButton* b : {BtnTotalementLibre, BtnPartiellementLibre}) {
+    b->setGeometry(0, y, l, HauteurBoutonsLibres / 2);
+    y += HauteurBoutonsLibres / 2;
   }
 }
 

@@ -15,7 +15,8 @@
 // constraint choice shows, its rows unfolding with "Avec les contraintes ci-dessous :", a row unticked
 // taking its diagnostics out of the tolerated set; for a sheet with a subject, the classes show "Conformes
 // aux MEF", which keeps the classes of the subject's MEF, and for a sheet with a class without MEF the
-// subjects show it disabled, its legend in red.
+// subjects show it disabled, its legend in red; for two courses chosen in a list, the free-period buttons
+// choose between free for every course and for some.
 #include "ui/server/fiche_selection.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +332,58 @@ TEST_F(FicheSelectionEssai, LaBoiteConformesAuxMEFPourLaFicheDUnCours) {
   EXPECT_FALSE(panneau.isVisibleTo(Fiche.get())) << "not for a plain list";
   EXPECT_FALSE(OptionsGenreSelection(GS::SelectionClasses).AvecConformiteMEF);
   EnregistrerEditionsCours(nullptr);
+  ReinitialiserChoixContraintes();
+}
+
+TEST_F(FicheSelectionEssai, LesBoutonsLibresPourPlusieursCoursDUneListe) {
+  ReinitialiserChoixContraintes();
+  TEcoleEssai ecole(B);
+  auto cours = [&] {
+    const uint32_t numero = B.Cours();
+    TypeCours c = B->FCours->Get(numero);
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    c.DomaineCours = c.DomainePotentiel = ecole.SemainesAnnee;
+    c.NumeroCalendrier = ecole.Calendrier1;
+    B->FCours->ModifierArticle(numero, c);
+    return numero;
+  };
+  const uint32_t premier = cours(), second = cours();
+  const uint32_t pris = B.Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Pris"; });
+  B.Relation(premier, TypeGenreRessource::Professeur, pris, ecole.SemainesAnnee);
+  IPtr<TEditionsCours> editions(Creer<TEditionsCours>(B.operator->()));
+  editions->AjouterCoursALEdition(premier);
+  EnregistrerEditionsCours(editions.get());
+  TypeOptionsGenreSelection& options = OptionsGenreSelection(GS::SelectionProfesseurs);
+  options.UniquementExtraits = false;
+  options.TotalementLibre = true;
+  ChoisirUniquementLibres(GS::SelectionProfesseurs);
+  Fiche->ReInitialiserSelection(GS::SelectionProfesseurs, 0, false, true, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  TPanneauMEFSelection& panneau = *Fiche->PanelMEF;
+  EXPECT_FALSE(panneau.isVisibleTo(Fiche.get())) << "one course edited";
+
+  editions->AjouterCoursALEdition(second);
+  Fiche->ReInitialiserSelection(GS::SelectionProfesseurs, 0, false, true, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  ASSERT_TRUE(panneau.isVisibleTo(Fiche.get())) << "two courses chosen in a list";
+  EXPECT_FALSE(panneau.CheckBoxMEF->isVisibleTo(&panneau)) << "no MEF box for the teachers";
+  EXPECT_EQ(panneau.Hauteur(), 36);
+  EXPECT_TRUE(panneau.BtnTotalementLibre->Down());
+  EXPECT_FALSE(panneau.BtnPartiellementLibre->Down());
+  auto liste = [&] {
+    const std::vector<std::string> noms = Noms();
+    return std::ranges::find(noms, "Pris") != noms.end();
+  };
+  EXPECT_FALSE(liste()) << "in the first course already: not free for every course";
+  panneau.BtnPartiellementLibre->OnClick(panneau.BtnPartiellementLibre);
+  EXPECT_FALSE(options.TotalementLibre);
+  EXPECT_TRUE(panneau.BtnPartiellementLibre->Down());
+  EXPECT_FALSE(panneau.BtnTotalementLibre->Down());
+  EXPECT_TRUE(liste()) << "free for the second course";
+
+  editions->SetModeEdition(ModeEditionCoursFiche);
+  Fiche->ReInitialiserSelection(GS::SelectionProfesseurs, 0, false, true, false, TypeDroitDe::DE_Voir, TypeDroitQuoi{});
+  EXPECT_FALSE(panneau.isVisibleTo(Fiche.get())) << "not for a sheet of one course";
+  EnregistrerEditionsCours(nullptr);
+  options = OptionsGenreSelectionInitiales(GS::SelectionProfesseurs);
   ReinitialiserChoixContraintes();
 }
 
