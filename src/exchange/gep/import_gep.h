@@ -7,11 +7,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/listes.h"
 
 namespace nv {
 
@@ -153,11 +156,51 @@ struct TBilanElevesGEP {
   // The base does not manage pupils and could not be switched to it: nothing was done.
   bool Abandonne = false;
   std::string Texte;
+  // What the group correspondences had to say (renamed groups, groups that match none), in order.
+  std::vector<std::string> Messages;
+};
+// The operator's choices for the group correspondences of a synchronisation.
+struct TOptionsGroupesGEP {
+  // The groups take the name of their GEP group.
+  bool NomsGEP = false;
+  // The question put before pupils change class parts; none answers no.
+  std::function<bool(const std::string&)> Confirmer;
 };
 // The pupils' processing of the GEP import (the mode the caller set): on a base that manages pupils (a
 // base that does not is switched when AAccepterGestionParEleves, the student-management step then
 // ending), the MEF and their subjects' relations of the MEF made, then the pupils, with their report.
-TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEleves);
+// With the option 256 of a synchronisation over establishments, the groups of those establishments then
+// matched with their GEP groups and their pupils assigned (AGroupes).
+TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEleves,
+                                  const TOptionsGroupesGEP& AGroupes = {});
+// The pupils' processing run over the establishments given (`EtablissementsImportes` for the time of the
+// run, cleared after it); AAbandonne when the base does not manage pupils.
+TBilanElevesGEP ImporterElevesSCONET(TBaseXiZYV& ABase, const TCardinalDynArray& AEtablissements, bool& AAbandonne,
+                                     const TOptionsGroupesGEP& AGroupes = {});
+// Each group of the base (not the empty one) that comes from no GEP group yet, named like a GEP group of the
+// establishment (by the GEP name it remembers, else its own) and holding a class of it, linked to that GEP
+// group when its composition matches and its classes' courses accept it: its parts' service
+// correspondences removed, the GEP group processed, with AOptions.NomsGEP the GEP name taken (one more
+// "_" before it each time the name is refused, and a message saying so), then the link. The count of
+// groups that match none in a message. With AConfirmerAffectation, their pupils then assigned. Answers the
+// groups linked.
+std::vector<uint32_t> MettreEnCorrespondanceGroupesGEP(TBaseXiZYV& ABase, uint32_t AEtablissement,
+                                                       bool AConfirmerAffectation, const TOptionsGroupesGEP& AOptions,
+                                                       std::vector<std::string>& AMessages);
+// The pupils of the groups' class parts aligned on their GEP groups' pupils once the operator confirms
+// (AOptions.Confirmer, asked "ConfirmationPbGepAffectationEleveGroupe"); with nothing to change, the
+// message "WinGepMessageAffectationEleve". Answers the pupils concerned when applied.
+size_t AffecterElevesGroupesGEP(TBaseXiZYV& ABase, const std::vector<uint32_t>& AGroupes,
+                                const TOptionsGroupesGEP& AOptions, std::vector<std::string>& AMessages);
+// The groups linked to a GEP group of one of the establishments, in creation order.
+std::vector<uint32_t> GroupesDesGroupesGEPDEtablissements(TBaseXiZYV& ABase, const TCardinalDynArray& AEtablissements);
+
+inline constexpr const char* CleDejaUnGroupeNomme = "WinGEPDejaUnGroupeNomme";
+inline constexpr const char* CleLeGroupe = "WinGEPLeGroupe";
+inline constexpr const char* CleSAppelleraDesormais = "WinGEPSAppelleraDesormais";
+inline constexpr const char* CleGroupesCorrespondanceImpossible = "WinGEPNgroupesCorrespondanceImpossible";
+inline constexpr const char* CleConfirmationAffectationEleveGroupe = "ConfirmationPbGepAffectationEleveGroupe";
+inline constexpr const char* CleMessageAffectationEleve = "WinGepMessageAffectationEleve";
 
 inline constexpr const char* MsgAucunEleveImporte = "Aucun élève n'a été importé.";
 inline constexpr const char* MsgUnEleveImporte = "%d élève extrait a été importé.";

@@ -1,4 +1,5 @@
 // The GEP import's pupils (declared in import_gep.h).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/chaine_courte.h"
 #include "core/date_heure.h"
@@ -13,6 +15,7 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/correspondances_gep.h"
+#include "engine/domain/eleves_responsables.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/extraction.h"
 #include "engine/domain/gestion_eleve.h"
@@ -22,17 +25,22 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_eleves.h"
+#include "model/params/requetes_personne.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/service_zyv_relation_matiere_eleve.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "net/services/appels_services.h"
 #include "net/services/appels_services_declares.h"
 
@@ -118,8 +126,9 @@ bool MettreAJourEleve(TBaseXiZYV& ABase, uint32_t AEleve, const TypeEleve& ANouv
   const auto change = [](const auto& AAncien, const auto& ANouvelle) {
     return AAncien.VersChaine() != ANouvelle.VersChaine() && !ANouvelle.VersChaine().empty();
   };
+  const bool idPrvValide = ANouveau.IdPrv != 0 && TRequetesSconet::EstValideIdentSconet(ANouveau.IdPrv);
   if (AModes == ModeGEPSynchroEleves) {
-    appel(a.IdPrv != ANouveau.IdPrv && ANouveau.IdPrv != 0, [&](E& S) { S.ModifierIdPrv(AEleve, ANouveau.IdPrv); });
+    appel(a.IdPrv != ANouveau.IdPrv && idPrvValide, [&](E& S) { S.ModifierIdPrv(AEleve, ANouveau.IdPrv); });
     appel(a.NumeroDefautEtablissement != ANouveau.NumeroDefautEtablissement,
           [&](E& S) { S.ModifierNumeroDefautEtablissement(AEleve, ANouveau.NumeroDefautEtablissement); });
     return modifie;
@@ -130,27 +139,63 @@ bool MettreAJourEleve(TBaseXiZYV& ABase, uint32_t AEleve, const TypeEleve& ANouv
   appel(change(a.Prenom3, ANouveau.Prenom3), [&](E& S) { S.ModifierPrenom3(AEleve, ANouveau.Prenom3.VersChaine()); });
   appel(change(a.NumeroNational, ANouveau.NumeroNational),
         [&](E& S) { S.ModifierNumeroNational(AEleve, ANouveau.NumeroNational.VersChaine()); });
-  appel(a.InfoNaissance.Date != ANouveau.InfoNaissance.Date && ANouveau.InfoNaissance.Date != 0,
-        [&](E& S) { S.ModifierDate(AEleve, ANouveau.InfoNaissance.Date); });
-  appel(a.IdPrv != ANouveau.IdPrv && ANouveau.IdPrv != 0, [&](E& S) { S.ModifierIdPrv(AEleve, ANouveau.IdPrv); });
+  const TypeInfoNaissance& an = a.InfoNaissance;
+  const TypeInfoNaissance& nn = ANouveau.InfoNaissance;
+  appel(an.Date != nn.Date && nn.Date != 0, [&](E& S) { S.ModifierDate(AEleve, nn.Date); });
+  appel(a.IdPrv != ANouveau.IdPrv && idPrvValide, [&](E& S) { S.ModifierIdPrv(AEleve, ANouveau.IdPrv); });
   appel(a.NumeroDefautEtablissement != ANouveau.NumeroDefautEtablissement,
         [&](E& S) { S.ModifierNumeroDefautEtablissement(AEleve, ANouveau.NumeroDefautEtablissement); });
   appel(change(a.NumeroDansEtablissement, ANouveau.NumeroDansEtablissement),
         [&](E& S) { S.ModifierNumeroDansEtablissement(AEleve, ANouveau.NumeroDansEtablissement.VersChaine()); });
   appel(a.DateSortieEtablissement != ANouveau.DateSortieEtablissement,
         [&](E& S) { S.ModifierDateSortieEtablissement(AEleve, ANouveau.DateSortieEtablissement); });
-  appel(a.InfoNaissance.Sexe != ANouveau.InfoNaissance.Sexe,
-        [&](E& S) { S.ModifierSexe(AEleve, ANouveau.InfoNaissance.Sexe); });
+  appel(an.NumeroVilleNaissance != nn.NumeroVilleNaissance && nn.NumeroVilleNaissance != 0,
+        [&](E& S) { S.ModifierVilleNaissance(AEleve, nn.NumeroVilleNaissance); });
+  appel(an.NumeroPaysNat != nn.NumeroPaysNat && nn.NumeroPaysNat != 0,
+        [&](E& S) { S.ModifierPaysNationalite(AEleve, nn.NumeroPaysNat); });
+  appel(an.NumeroPaysNaissance != nn.NumeroPaysNaissance && nn.NumeroPaysNaissance != 0,
+        [&](E& S) { S.ModifierPaysNaissance(AEleve, nn.NumeroPaysNaissance); });
+  appel(an.Sexe != nn.Sexe, [&](E& S) { S.ModifierSexe(AEleve, nn.Sexe); });
+  // Each year's MEF, regime and status; the class name of the previous year; the current year's repeater
+  // flag.
+  for (const TypeGenreAnnee genre : {TypeGenreAnnee::IA_EnCours, TypeGenreAnnee::IA_Precedente}) {
+    const TypeInfoAnnee& aa = a.InfosAnnees[genre];
+    const TypeInfoAnnee& na = ANouveau.InfosAnnees[genre];
+    appel(aa.NumeroMEF != na.NumeroMEF && na.NumeroMEF != 0,
+          [&](E& S) { S.ModifierMEF(AEleve, na.NumeroMEF, genre); });
+    appel(aa.NumeroRegimeEleve != na.NumeroRegimeEleve && na.NumeroRegimeEleve != 0,
+          [&](E& S) { S.ModifierRegimeEleve(AEleve, na.NumeroRegimeEleve, genre); });
+    appel(aa.NumeroStatutEleve != na.NumeroStatutEleve && na.NumeroStatutEleve != 0,
+          [&](E& S) { S.ModifierStatutEleve(AEleve, na.NumeroStatutEleve, genre); });
+    if (genre != TypeGenreAnnee::IA_EnCours)
+      appel(change(aa.NomClasse, na.NomClasse),
+            [&](E& S) { S.ModifierNomClasse(AEleve, na.NomClasse.VersChaine(), genre); });
+    else
+      appel(aa.Redoublant != na.Redoublant, [&](E& S) { S.ModifierRedoublant(AEleve, na.Redoublant, genre); });
+  }
   const TypeCoordonnees ac = ABase.FEleve->GetCoordonnees(AEleve);
   appel(ac.TelephoneFixe != AC.TelephoneFixe && !AC.TelephoneFixe.empty(),
         [&](E& S) { S.ModifierTelephone(AEleve, AC.TelephoneFixe); });
+  appel(ac.SMSAutorise != AC.SMSAutorise && AC.SMSAutorise, [&](E& S) { S.ModifierAvecSMS(AEleve, true); });
+  appel(a.AdhesionTransport != ANouveau.AdhesionTransport && ANouveau.AdhesionTransport,
+        [&](E& S) { S.ModifierAdhesionTransport(AEleve, true); });
+  // The address lines, only from an address that has one.
+  const std::string* anciennes[] = {&ac.Adresse1, &ac.Adresse2, &ac.Adresse3, &ac.Adresse4};
+  const std::string* nouvelles[] = {&AC.Adresse1, &AC.Adresse2, &AC.Adresse3, &AC.Adresse4};
+  if (!AC.Adresse1.empty() || !AC.Adresse2.empty() || !AC.Adresse3.empty() || !AC.Adresse4.empty())
+    for (int32_t ligne = 0; ligne < 4; ++ligne)
+      appel(*anciennes[ligne] != *nouvelles[ligne],
+            [&](E& S) { S.ModifierAdresse(AEleve, *nouvelles[ligne], ligne + 1); });
   appel(ac.CodePostal != AC.CodePostal && !AC.CodePostal.empty(),
         [&](E& S) { S.ModifierCodePostal(AEleve, AC.CodePostal); });
   appel(ac.EMail != AC.EMail && !AC.EMail.empty(), [&](E& S) { S.ModifierEmail(AEleve, AC.EMail, false); });
+  appel(ac.NumeroVille != AC.NumeroVille && AC.NumeroVille != 0,
+        [&](E& S) { S.ModifierVille(AEleve, AC.NumeroVille); });
   appel(a.NumeroProvenance != ANouveau.NumeroProvenance && ANouveau.NumeroProvenance != 0,
         [&](E& S) { S.ModifierProvenance(AEleve, ANouveau.NumeroProvenance); });
   appel(a.NumeroMotifDeSortie != ANouveau.NumeroMotifDeSortie && ANouveau.NumeroMotifDeSortie != 0,
         [&](E& S) { S.ModifierMotifDeSortie(AEleve, ANouveau.NumeroMotifDeSortie); });
+  appel(ac.NumeroPays != AC.NumeroPays && AC.NumeroPays != 0, [&](E& S) { S.ModifierPays(AEleve, AC.NumeroPays); });
   if (a.NumeroEleveGEP != ANouveau.NumeroEleveGEP)
     AppelGarde<E>(ABase, [&](E& S) { S.ModifierGEPEleve(AEleve, ANouveau.NumeroEleveGEP); });
   appel(change(a.NomDivisionGEP, ANouveau.NomDivisionGEP),
@@ -158,11 +203,117 @@ bool MettreAJourEleve(TBaseXiZYV& ABase, uint32_t AEleve, const TypeEleve& ANouv
   return modifie;
 }
 
+// The first class of the GEP division's name (16 characters); 0 when none.
+uint32_t ClasseDeDivision(TBaseXiZYV& ABase, const std::string& ADivision) {
+  if (ADivision.empty() || !ABase.FClasse) return 0;
+  return ABase.FClasse->NumeroArticleDeNom(TypeChaineCourte16(ADivision));
+}
+
 // The class of the GEP division's name receives the pupil, unless it is its class already.
 void PlacerDansLaClasse(TBaseXiZYV& ABase, uint32_t AEleve, const std::string& ADivision) {
-  if (ADivision.empty() || !ABase.FClasse) return;
-  if (const uint32_t classe = ABase.FClasse->NumeroArticleDeNom(TypeChaineCourte16(ADivision)))
+  if (const uint32_t classe = ClasseDeDivision(ABase, ADivision))
     CreationRelationRessourceEleveViaServiceRelationRessourceEleve(classe, AEleve, TypeGenreRessource::Classe, false);
+}
+
+// The pupil's class memberships, in creation order.
+TCardinalDynArray AppartenancesClasses(TBaseXiZYV& ABase, uint32_t AEleve) {
+  TCardinalDynArray relations;
+  if (!ABase.FRelationRessourceEleve) return relations;
+  for (uint32_t r : ABase.FRelationRessourceEleve->NumerosArticlesDEleveNumero(AEleve))
+    if (ABase.FRelationRessourceEleve->Get(r).GenreRessource == TypeGenreRessource::Classe) relations.push_back(r);
+  return relations;
+}
+
+// The class of a pupil follows its GEP pupil: a pupil who left loses its classes (and their parts); otherwise
+// the class of its GEP division's name becomes its class when its last class is another. Whether it changed.
+bool SuivreLaClasse(TBaseXiZYV& ABase, uint32_t AEleve, const std::string& ADivision) {
+  const TCardinalDynArray relations = AppartenancesClasses(ABase, AEleve);
+  const bool gestionParEleves = ABase.FParametresConfiguration && ABase.FParametresConfiguration->GestionParEleves();
+  if (ABase.FEleve->LEleveNumeroEstSortiDeLEtablissement(AEleve, 0)) {
+    if (relations.empty()) return false;
+    return AppelGarde<IServiceRelationRessourceEleve>(ABase, [&](IServiceRelationRessourceEleve& S) {
+      return S.SupprimerTableau(relations, gestionParEleves, true, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    });
+  }
+  const uint32_t classe = ClasseDeDivision(ABase, ADivision);
+  if (classe == 0) return false;
+  const uint32_t derniere =
+      relations.empty() ? 0 : ABase.FRelationRessourceEleve->Get(relations.back()).NumeroRessource;
+  if (derniere == classe) return false;
+  if (derniere == 0)
+    return CreationRelationRessourceEleveViaServiceRelationRessourceEleve(classe, AEleve, TypeGenreRessource::Classe,
+                                                                          gestionParEleves);
+  return AppelGarde<IServiceRelationRessourceEleve>(ABase, [&](IServiceRelationRessourceEleve& S) {
+    S.ChangerEleveDeRessource(AEleve, derniere, classe, TypeGenreRessource::Classe, gestionParEleves);
+  });
+}
+
+// The GEP pupil's options whose GEP subject has its subject: (subject, rank, election modality), by rank.
+struct TOptionGEP {
+  uint32_t Matiere, Rang;
+  TypeModaliteDElection Modalite;
+};
+std::vector<TOptionGEP> OptionsGEP(TBaseXiZYV& ABase, uint32_t AEleveGEP) {
+  std::vector<TOptionGEP> options;
+  TXiRelationMatiereEleveGEP* liens = ABase.FRelationMatiereEleveGEP;
+  if (!liens) return options;
+  for (uint32_t lien : liens->NumerosArticlesDEleveGEPNumero(AEleveGEP)) {
+    const TypeRelationMatiereEleveGEP r = liens->Get(lien);
+    if (const uint32_t matiere = NumeroMatiereDeMatiereGEP(r.NumeroMatiereGEP))
+      options.push_back({matiere, r.Rang, r.ModaliteDElection});
+  }
+  return options;
+}
+
+// The pupil's options made from the GEP ones (a subject met twice once, at its first rank).
+void CreerOptions(TBaseXiZYV& ABase, uint32_t AEleve, const std::vector<TOptionGEP>& AOptions) {
+  for (const TOptionGEP& o : AOptions)
+    AppelGarde<IServiceRelationMatiereEleve>(ABase, [&](IServiceRelationMatiereEleve& S) {
+      uint32_t cree = 0;
+      S.Creer(o.Matiere, AEleve, o.Rang, TypeGenreAnnee::IA_EnCours, o.Modalite, cree);
+    });
+}
+
+// The pupil's options replaced by the GEP ones when their subjects differ and the GEP pupil has some.
+bool SuivreLesOptions(TBaseXiZYV& ABase, uint32_t AEleve, uint32_t AEleveGEP) {
+  const std::vector<TOptionGEP> gep = OptionsGEP(ABase, AEleveGEP);
+  if (gep.empty() || !ABase.FRelationMatiereEleve) return false;
+  std::set<uint32_t> voulues, actuelles;
+  for (const TOptionGEP& o : gep) voulues.insert(o.Matiere);
+  TCardinalDynArray relations;
+  for (uint32_t r : ABase.FRelationMatiereEleve->NumerosArticlesDEleveNumero(AEleve)) {
+    const TypeRelationMatiereEleve relation = ABase.FRelationMatiereEleve->Get(r);
+    if (relation.GenreAnnee != TypeGenreAnnee::IA_EnCours) continue;
+    relations.push_back(r);
+    actuelles.insert(relation.NumeroMatiere);
+  }
+  if (voulues == actuelles) return false;
+  AppelGardeTableau<IServiceRelationMatiereEleve>(ABase, relations, [&](IServiceRelationMatiereEleve& S) {
+    return S.SupprimerTableau(relations, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  });
+  CreerOptions(ABase, AEleve, gep);
+  return true;
+}
+
+// The establishment of a GEP pupil: that of its GEP division; 0 without one.
+uint32_t EtablissementEleveGEP(TBaseXiZYV& ABase, const TypeEleveGEP& AGEP) {
+  return ABase.FDivisionGEP && ABase.FDivisionGEP->Existe(AGEP.NumeroDivision)
+             ? ABase.FDivisionGEP->Get(AGEP.NumeroDivision).NumeroEtablissementBase
+             : 0;
+}
+
+// The main establishment of the base; 0 when it has none.
+uint32_t EtablissementPrincipal(TBaseXiZYV& ABase) {
+  if (!ABase.FEtablissementBase) return 0;
+  for (uint32_t e : ABase.FEtablissementBase->NumerosArticles())
+    if (ABase.FEtablissementBase->Get(e).Rang == TypeRangEtablissement::Et_Principal) return e;
+  return 0;
+}
+
+// Whether a number is among the establishments of a synchronisation.
+bool Parmi(const TCardinalDynArray* AEtablissements, uint32_t AEtablissement) {
+  return AEtablissements &&
+         std::find(AEtablissements->begin(), AEtablissements->end(), AEtablissement) != AEtablissements->end();
 }
 
 // "%d ..." with the count.
@@ -182,22 +333,45 @@ void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImport
   TXiEleve* eleves = ABase.FEleve;
   if (!elevesGEP || !eleves || !ABase.FRequetesEleves) return;
   const uint16_t modes = ModesTraitementGEP();
-  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  const bool multi = EstMultiEtablissement(&ABase);
+  const uint32_t courant = NumeroEtablissementCourant(ABase);
+  const uint32_t principal = ie::EtablissementPrincipal(ABase);
+  const TCardinalDynArray* importes = EtablissementsImportes();
   const TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
   for (uint32_t n : elevesGEP->NumerosArticles()) {
     const TypeEleveGEP gep = elevesGEP->Get(n);
     if (!gep.ATraiter) continue;
+    // In a base of several establishments, only the pupils of the establishment read (or of those of the
+    // synchronisation) come in, with theirs as their establishment.
+    uint32_t etablissement = principal ? principal : courant;
+    if (multi) {
+      const uint32_t sien = ie::EtablissementEleveGEP(ABase, gep);
+      if (importes ? !ie::Parmi(importes, sien) : sien != courant) continue;
+      etablissement = sien;
+    }
     TypeEleve r{};
     TypeCoordonnees c{};
     ie::EleveDeGEP(ABase, gep, n, etablissement, r, c);
     const uint32_t trouve = ie::EleveCompatible(ABase, r, modes);
-    if (trouve && (modes & 0xA0) != 0) {
-      if (ie::MettreAJourEleve(ABase, trouve, r, c, modes)) {
+    // A pupil of another establishment is brought up to date only while the GEP one is still in this one,
+    // or when it belongs to an establishment of the synchronisation.
+    bool applicable = trouve != 0 && (!multi || !elevesGEP->AQuitteLEtablissement(n, 0));
+    if (trouve && !applicable && importes)
+      for (uint32_t e : *importes)
+        if (DerniereClasseEleveDansEtablissement(ABase, trouve, e, false)) applicable = true;
+    if (applicable && (modes & 0xA0) != 0) {
+      bool modifie = ie::MettreAJourEleve(ABase, trouve, r, c, modes);
+      if (modes != ModeGEPSynchroEleves) {
+        if (ie::SuivreLaClasse(ABase, trouve, r.NomDivisionGEP.VersChaine())) modifie = true;
+        if (ie::SuivreLesOptions(ABase, trouve, n)) modifie = true;
+      }
+      if (modifie) {
         ModifierEstExtraitEleve(&ABase, trouve, true);
         ++AMisAJour;
       }
     } else if (trouve) {
-      AppelGarde<ie::E>(ABase, [&](ie::E& S) { S.ModifierGEPEleve(trouve, n); });
+      if (eleves->Get(trouve).NumeroEleveGEP != n)
+        AppelGarde<ie::E>(ABase, [&](ie::E& S) { S.ModifierGEPEleve(trouve, n); });
     } else if (!annee || !annee->DateAnterieureAAnneeScolaire(true, r.DateSortieEtablissement)) {
       // A pupil who left before the school year is not brought in.
       uint32_t cree = 0;
@@ -207,6 +381,7 @@ void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImport
       ++AImportes;
       if (r.DateSortieEtablissement == 0 || !elevesGEP->AQuitteLEtablissement(n, 0))
         ie::PlacerDansLaClasse(ABase, cree, r.NomDivisionGEP.VersChaine());
+      ie::CreerOptions(ABase, cree, ie::OptionsGEP(ABase, n));
     }
   }
 }
@@ -236,7 +411,8 @@ std::string TexteBilanElevesGEP(uint16_t AModes, int32_t AImportes, int32_t AMis
   return texte;
 }
 
-TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEleves) {
+TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEleves,
+                                  const TOptionsGroupesGEP& AGroupes) {
   TBilanElevesGEP bilan;
   if (ABase.FParametresConfiguration && !ABase.FParametresConfiguration->GestionParEleves()) {
     // The pupils come in only on a base that manages them: switched when the caller accepts it, and the
@@ -260,6 +436,14 @@ TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEle
   ImporterRelationsMatiereMEFGEP(ABase, &mefCrees);
   ImporterElevesDeGEP(ABase, bilan.MisAJour, bilan.Importes);
   ImporterEtLierResponsablesGEP(ABase);
+  // The synchronisation's option: the groups of its establishments matched, then their pupils assigned.
+  const TCardinalDynArray* etablissements = EtablissementsImportes();
+  if ((ModesTraitementGEP() & ModeGEPOptionSCONET) != 0 && etablissements) {
+    for (uint32_t etablissement : *etablissements)
+      MettreEnCorrespondanceGroupesGEP(ABase, etablissement, false, AGroupes, bilan.Messages);
+    AffecterElevesGroupesGEP(ABase, GroupesDesGroupesGEPDEtablissements(ABase, *etablissements), AGroupes,
+                             bilan.Messages);
+  }
   bilan.Texte = TexteBilanElevesGEP(ModesTraitementGEP(), bilan.Importes, bilan.MisAJour);
   return bilan;
 }

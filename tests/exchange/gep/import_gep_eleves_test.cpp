@@ -26,6 +26,12 @@
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -229,6 +235,172 @@ TEST(ImportElevesGEP, UneBaseSansGestionDesElevesAbandonne) {
   const TBilanElevesGEP bilan = ImporterElevesGEP(base, false);
   EXPECT_TRUE(bilan.Abandonne);
   EXPECT_EQ(essai.Images(), avant);
+}
+
+
+// What an update brings of a pupil: its birth town, transport, address, class and options.
+std::string Portrait(TBaseXiZYV& ABase, uint32_t AEleve) {
+  const TypeEleve e = ABase.FEleve->Get(AEleve);
+  std::string texte = "ville " + std::to_string(e.InfoNaissance.NumeroVilleNaissance) +
+                      (e.AdhesionTransport ? " transport" : "") + " [" +
+                      ABase.FEleve->GetCoordonnees(AEleve).Adresse1 + "]";
+  for (uint32_t r : ABase.FRelationRessourceEleve->NumerosArticlesDEleveNumero(AEleve)) {
+    const TypeRelationRessourceEleve relation = ABase.FRelationRessourceEleve->Get(r);
+    if (relation.GenreRessource == TypeGenreRessource::Classe)
+      texte += " classe " + ABase.FClasse->Get(relation.NumeroRessource).Nom.VersChaine();
+  }
+  for (uint32_t r : ABase.FRelationMatiereEleve->NumerosArticlesDEleveNumero(AEleve))
+    texte += " option " + ABase.FMatiere->Get(ABase.FRelationMatiereEleve->Get(r).NumeroMatiere).Code;
+  return texte;
+}
+
+TEST(ImportElevesGEP, LaMiseAJourSuitLEleveGEP) {
+  struct Cas {
+    const char* Nom;
+    uint16_t Mode;
+    bool AvecAdresse, AvecDivision, AvecOptions;
+    const char* Portrait;
+    int32_t MisAJour;
+  };
+  const Cas cas[] = {
+      {"tout", ModeGEPMiseAJourEleves, true, true, true, "ville * transport [2 rue Basse] classe 3B option ESP", 1},
+      {"sans adresse ni division ni option", ModeGEPMiseAJourEleves, false, false, false,
+       "ville * transport [1 rue Haute] classe 3A option ANG", 1},
+      {"l'import lie seulement", ModeGEPImporterEleves, true, true, true, "ville 0 [1 rue Haute] classe 3A option ANG",
+       0},
+      {"la synchronisation non plus", ModeGEPSynchroEleves, true, true, true,
+       "ville 0 [1 rue Haute] classe 3A option ANG", 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TModes modes(k.Mode);
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    Etablissement(essai);
+    const uint32_t etablissement = NumeroEtablissementCourant(base);
+    const TDateTime naissance = EncoderDate(2012, 3, 4);
+    const uint32_t ville = essai.Base.Article(*base.FVille, [](TypeVille& v) { v.Libelle = "Lyon"; });
+    const uint32_t a = essai.Base.Article(*base.FClasse, [&](TypeClasse& c) {
+      c.Nom = "3A";
+      c.NumeroEtablissement = etablissement;
+    });
+    essai.Base.Article(*base.FClasse, [&](TypeClasse& c) {
+      c.Nom = "3B";
+      c.NumeroEtablissement = etablissement;
+    });
+    const uint32_t anglais = essai.Matiere("Anglais", "ANG"), espagnol = essai.Matiere("Espagnol", "ESP");
+    const uint32_t espGEP = essai.Base.Article(*base.FMatiereGEP, [&](TypeMatiereGEP& m) {
+      m.Code = "ESP";
+      m.NumeroEtablissementBase = etablissement;
+    });
+    essai.Base.Article(*base.FRelationMatiereMatiereGEP, [&](TypeRelationMatiereMatiereGEP& r) {
+      r.NumeroMatiere = espagnol;
+      r.NumeroMatiereGEP = espGEP;
+      r.CodeMatiereGEP = "ESP";
+    });
+    TypeEleve stocke{};
+    base.FEleve->InitialiserArticle(stocke);
+    stocke.Nom = "DUPONT";
+    stocke.Prenom = "Marie";
+    stocke.InfoNaissance.Date = naissance;
+    stocke.NumeroDefautEtablissement = etablissement;
+    TypeCoordonnees coordonnees{};
+    base.FCoordonnees->InitialiserArticle(coordonnees);
+    coordonnees.Adresse1 = "1 rue Haute";
+    uint32_t eleve = 0;
+    base.GetService<IServiceEleve>()->CreerSurModeleAvecCoordonnees(stocke, coordonnees, eleve);
+    ASSERT_NE(eleve, 0u);
+    essai.Base.Membre(TypeGenreRessource::Classe, a, eleve);
+    essai.Base.Article(*base.FRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) {
+      r.NumeroMatiere = anglais;
+      r.NumeroEleve = eleve;
+      r.Ordre = 1;
+    });
+    const uint32_t gep = essai.Base.Article(*base.FEleveGEP, [&](TypeEleveGEP& e) {
+      e.Nom = "DUPONT";
+      e.Prenom = "Marie";
+      e.InfoNaissance.Date = naissance;
+      e.InfoNaissance.NumeroVilleNaissance = ville;
+      e.AdhesionTransport = true;
+      if (k.AvecAdresse) e.Adresse1 = "2 rue Basse";
+      e.ATraiter = true;
+    });
+    if (k.AvecDivision) {
+      const uint32_t division = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
+        d.Nom = "3B";
+        d.NumeroEtablissementBase = etablissement;
+      });
+      TypeEleveGEP e = base.FEleveGEP->Get(gep);
+      e.NumeroDivision = division;
+      base.FEleveGEP->ModifierArticle(gep, e);
+    }
+    if (k.AvecOptions)
+      essai.Base.Article(*base.FRelationMatiereEleveGEP, [&](TypeRelationMatiereEleveGEP& r) {
+        r.NumeroEleveGEP = gep;
+        r.NumeroMatiereGEP = espGEP;
+        r.Rang = 1;
+      });
+    int32_t misAJour = 0, importes = 0;
+    ImporterElevesDeGEP(base, misAJour, importes);
+    std::string attendu = k.Portrait;
+    if (const size_t etoile = attendu.find('*'); etoile != std::string::npos)
+      attendu.replace(etoile, 1, std::to_string(ville));
+    EXPECT_EQ(Portrait(base, eleve), attendu);
+    EXPECT_EQ(misAJour, k.MisAJour);
+    EXPECT_EQ(importes, 0);
+    // The synchronisation brings only the national identifier and the establishment, not the link.
+    EXPECT_EQ(base.FEleve->Get(eleve).NumeroEleveGEP, k.Mode == ModeGEPSynchroEleves ? 0u : gep);
+    // Run again, nothing more is changed.
+    const std::vector<std::string> images = essai.Images();
+    misAJour = importes = 0;
+    ImporterElevesDeGEP(base, misAJour, importes);
+    EXPECT_EQ(misAJour + importes, 0);
+    EXPECT_EQ(essai.Images(), images);
+  }
+}
+
+// In a base of two establishments, a GEP pupil comes in only for its own establishment (the current one, or
+// one of a synchronisation's), which becomes its establishment.
+TEST(ImportElevesGEP, PlusieursEtablissements) {
+  struct Cas {
+    const char* Nom;
+    bool DuCourant, Synchronisation;
+    int32_t Importes;
+  };
+  const Cas cas[] = {
+      {"de l'établissement lu", true, false, 1},
+      {"d'un autre", false, false, 0},
+      {"d'un autre, de la synchronisation", false, true, 1},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TModes modes(ModeGEPImporterEleves);
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    Etablissement(essai);
+    const uint32_t courant = NumeroEtablissementCourant(base);
+    const uint32_t autre = essai.Base.Article(*base.FEtablissementBase, [](TypeEtablissementBase& e) {
+      e.Rang = TypeRangEtablissement::Et_Secondaire;
+    });
+    const uint32_t sien = k.DuCourant ? courant : autre;
+    const uint32_t division = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
+      d.Nom = "3A";
+      d.NumeroEtablissementBase = sien;
+    });
+    const uint32_t gep = EleveGEP(essai, EncoderDate(2012, 1, 1));
+    TypeEleveGEP e = base.FEleveGEP->Get(gep);
+    e.NumeroDivision = division;
+    base.FEleveGEP->ModifierArticle(gep, e);
+    const TCardinalDynArray synchronisation{autre};
+    if (k.Synchronisation) SetEtablissementsImportes(&synchronisation);
+    int32_t misAJour = 0, importes = 0;
+    ImporterElevesDeGEP(base, misAJour, importes);
+    SetEtablissementsImportes(nullptr);
+    EXPECT_EQ(importes, k.Importes);
+    if (importes == 1) {
+      EXPECT_EQ(base.FEleve->Get(base.FEleve->NumerosArticles().back()).NumeroDefautEtablissement, sien);
+    }
+  }
 }
 
 }  // namespace NV_FICHIER
