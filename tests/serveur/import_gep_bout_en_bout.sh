@@ -2,10 +2,11 @@
 # The GEP import end to end, in a fresh data folder: the server's --importer-gep reads a GEP folder written
 # by python3-dbf (a homonym teacher of another individual among its teachers) for a build and imports its
 # subjects, teachers, classes and rooms into the base, prints and journals its report and saves the base; run again
-# it creates nothing. A folder without GEP files, a processing without a headless form and --importer-gep
+# it creates nothing. A folder without GEP files, a processing without a headless form (64) and --importer-gep
 # without --traitement end with code 82, nothing more imported. Served, the base a client downloads holds the
 # imported records (listed by nv_essai_base_import), the same after a restart, with the pupils, their guardian and
-# their family a pupils' import (--traitement 16) then brings in, once; while a server holds the base
+# their family a pupils' import (--traitement 16) then brings in, once, and that the synchronisation (128, 384)
+# leaves as they are; while a server holds the base
 # the command is refused.
 #   import_gep_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
@@ -65,7 +66,7 @@ grep -qxF "Créés : 0 professeur(s), 0 classe(s), 0 salle(s), 0 cours" <<<"$rap
 
 # Refused, code 82: the listing below shows the base as the imports left it.
 for refus in "--importer-gep $vide --traitement 4|aucun fichier GEP dans le dossier" \
-  "--importer-gep $gep --traitement 128|le traitement GEP 128 ne se fait pas sans fenêtre" \
+  "--importer-gep $gep --traitement 64|le traitement GEP 64 ne se fait pas sans fenêtre" \
   "--importer-gep $gep|vont ensemble"; do
   # shellcheck disable=SC2086 # the switches split on purpose
   importer ${refus%%|*}
@@ -86,6 +87,11 @@ importer --importer-gep "$gep" --traitement 16
 grep -qxF "2 élèves extraits ont été importés." <<<"$rapport" || echec "le bilan des élèves manque : $rapport"
 importer --importer-gep "$gep" --traitement 16
 grep -qxF "Aucun élève n'a été importé." <<<"$rapport" || echec "le second import des élèves a importé : $rapport"
+# The synchronisation (128, and 384 with the groups) finds the same pupils and creates nothing.
+for synchro in 128 384; do
+  importer --importer-gep "$gep" --traitement $synchro
+  [ "$code" = 0 ] || echec "la synchronisation $synchro a échoué (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
+done
 attendu="$attendu
 eleves 2 responsables 1 liens 2 en_classe 2 gestion_par_eleves 1"
 attendu=$(sort <<<"$attendu")

@@ -1,10 +1,13 @@
 // The GEP import's guardians and their links to the pupils (declared in import_gep.h).
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/chaine_courte.h"
+#include "core/chaines.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/extraction.h"
 #include "exchange/gep/import_gep.h"
@@ -16,6 +19,7 @@
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "net/services/aides_imports.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
@@ -26,8 +30,32 @@ namespace import_gep_responsables_detail {
 
 using RE = IServiceResponsablesEleve;
 
-// The guardian of those names and first line of address, of the GEP civility, else of each civility.
-uint32_t ResponsableExistant(TBaseXiZYV& ABase, const TypeResponsableGEP& AGEP) {
+// The text without its blanks at both ends.
+std::string SansBlancs(const std::string& ATexte) {
+  const size_t debut = ATexte.find_first_not_of(" \t");
+  if (debut == std::string::npos) return {};
+  return ATexte.substr(debut, ATexte.find_last_not_of(" \t") - debut + 1);
+}
+
+// The GEP pupils of whom the GEP guardian is one of the family's guardians.
+std::set<uint32_t> ElevesGEPDuResponsableGEP(TBaseXiZYV& ABase, uint32_t AResponsableGEP) {
+  std::set<uint32_t> familles, eleves;
+  if (!ABase.FResponsablesEleveGEP || !ABase.FEleveGEP) return eleves;
+  for (uint32_t f : ABase.FResponsablesEleveGEP->NumerosArticles()) {
+    const TypeResponsablesEleveGEP famille = ABase.FResponsablesEleveGEP->Get(f);
+    if (famille.NumeroResponsableGEP1 == AResponsableGEP || famille.NumeroResponsableGEP2 == AResponsableGEP)
+      familles.insert(f);
+  }
+  if (familles.empty()) return eleves;
+  for (uint32_t e : ABase.FEleveGEP->NumerosArticles())
+    if (familles.count(ABase.FEleveGEP->Get(e).NumeroResponsablesEleveGEP) != 0) eleves.insert(e);
+  return eleves;
+}
+
+// The guardian of those names and first line of address, of the GEP civility, else of each civility; else
+// the first guardian of those names and first names (without blanks around them, case or accents) one of
+// whose pupils is linked to a GEP pupil of the GEP guardian.
+uint32_t ResponsableExistant(TBaseXiZYV& ABase, uint32_t ANumeroGEP, const TypeResponsableGEP& AGEP) {
   if (!ABase.FRequetesPersonne) return 0;
   const std::string nom = AGEP.Nom.VersChaine(), prenoms = AGEP.Prenoms.VersChaine(),
                     adresse = AGEP.Adresse1.VersChaine();
@@ -39,7 +67,70 @@ uint32_t ResponsableExistant(TBaseXiZYV& ABase, const TypeResponsableGEP& AGEP) 
       if (const uint32_t r =
               ABase.FRequetesPersonne->NumeroResponsableDeNomEtPrenomsAdresse(nom, prenoms, adresse, civilite))
         return r;
+  if (!ABase.FResponsable || !ABase.FResponsablesEleve || !ABase.FEleve) return 0;
+  const std::string nomGEP = SansBlancs(nom), prenomsGEP = SansBlancs(prenoms);
+  std::set<uint32_t> elevesGEP;
+  bool elevesLus = false;
+  for (uint32_t r : ABase.FResponsable->NumerosArticles()) {
+    const TypeResponsable candidat = ABase.FResponsable->Get(r);
+    if (ComparerChainesLocale(SansBlancs(candidat.Nom), nomGEP) != 0 ||
+        ComparerChainesLocale(SansBlancs(candidat.Prenoms), prenomsGEP) != 0)
+      continue;
+    if (!elevesLus) {
+      elevesGEP = ElevesGEPDuResponsableGEP(ABase, ANumeroGEP);
+      elevesLus = true;
+    }
+    for (uint32_t eleve : ABase.FResponsablesEleve->NumerosElevesDeResponsableNumero(r))
+      if (ABase.FEleve->Existe(eleve) && elevesGEP.count(ABase.FEleve->Get(eleve).NumeroEleveGEP) != 0) return r;
+  }
   return 0;
+}
+
+// The guardian brought to the GEP one, each field that differs (and, for most, is given) through its own
+// method of the service; whether anything changed.
+bool MettreAJourResponsable(TBaseXiZYV& ABase, uint32_t AResponsable, const TypeResponsableGEP& AGEP,
+                            uint32_t AIdent, const TypeCoordonnees& AC) {
+  using S = IServiceResponsable;
+  const TypeResponsable a = ABase.FResponsable->Get(AResponsable);
+  const TypeCoordonnees ac = ABase.FResponsable->GetCoordonnees(AResponsable);
+  bool modifie = false;
+  const auto appel = [&](bool ACondition, auto AModification) {
+    if (ACondition && AppelGarde<S>(ABase, AModification)) modifie = true;
+  };
+  const auto donne = [](const std::string& AAncien, const std::string& ANouveau) {
+    return AAncien != ANouveau && !ANouveau.empty();
+  };
+  appel(a.NumeroCivilite != AGEP.NumeroCivilite && AGEP.NumeroCivilite != 0,
+        [&](S& s) { return s.ModifierCivilite(AResponsable, AGEP.NumeroCivilite); });
+  appel(a.NumeroSituation != AGEP.NumeroSituation && AGEP.NumeroSituation != 0,
+        [&](S& s) { return s.ModifierSituation(AResponsable, AGEP.NumeroSituation); });
+  appel(a.NumeroProfession != AGEP.NumeroProfession && AGEP.NumeroProfession != 0,
+        [&](S& s) { return s.ModifierProfession(AResponsable, AGEP.NumeroProfession); });
+  appel(ac.NumeroPays != AC.NumeroPays && AC.NumeroPays != 0,
+        [&](S& s) { return s.ModifierPays(AResponsable, AC.NumeroPays); });
+  appel(ac.NumeroVille != AC.NumeroVille && AC.NumeroVille != 0,
+        [&](S& s) { return s.ModifierVille(AResponsable, AC.NumeroVille); });
+  appel(a.IdentSconet != AIdent && TRequetesSconet::EstValideIdentSconet(AIdent),
+        [&](S& s) { return s.ModifierIdentSconet(AResponsable, AIdent); });
+  if (!AC.Adresse1.empty() || !AC.Adresse2.empty() || !AC.Adresse3.empty() || !AC.Adresse4.empty()) {
+    appel(ac.Adresse1 != AC.Adresse1, [&](S& s) { return s.ModifierAdresse1(AResponsable, AC.Adresse1); });
+    appel(ac.Adresse2 != AC.Adresse2, [&](S& s) { return s.ModifierAdresse2(AResponsable, AC.Adresse2); });
+    appel(ac.Adresse3 != AC.Adresse3, [&](S& s) { return s.ModifierAdresse3(AResponsable, AC.Adresse3); });
+    appel(ac.Adresse4 != AC.Adresse4, [&](S& s) { return s.ModifierAdresse4(AResponsable, AC.Adresse4); });
+  }
+  appel(donne(ac.CodePostal, AC.CodePostal), [&](S& s) { return s.ModifierCodePostal(AResponsable, AC.CodePostal); });
+  appel(donne(ac.TelephoneFixe, AC.TelephoneFixe),
+        [&](S& s) { return s.ModifierTelephoneFixe(AResponsable, AC.TelephoneFixe); });
+  appel(donne(ac.TelephonePortable.Numero, AC.TelephonePortable.Numero),
+        [&](S& s) { return s.ModifierTelephonePortable(AResponsable, AC.TelephonePortable.Numero); });
+  appel(donne(ac.AutreTelephone, AC.AutreTelephone),
+        [&](S& s) { return s.ModifierTelephoneBureau(AResponsable, AC.AutreTelephone); });
+  appel(donne(ac.EMail, AC.EMail), [&](S& s) { return s.ModifierEmail(AResponsable, AC.EMail, false); });
+  appel(ac.SMSAutorise != AC.SMSAutorise && AC.SMSAutorise,
+        [&](S& s) { return s.ModifierAutorisationSMS(AResponsable, true); });
+  appel(ac.AdressePrivee != AC.AdressePrivee,
+        [&](S& s) { return s.ModifierAdressePrivee(AResponsable, AC.AdressePrivee); });
+  return modifie;
 }
 
 // The GEP family's guardians set on the pupil's record: the first, its kinship and its convocation; the
@@ -77,15 +168,12 @@ size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& 
   TXiResponsableGEP* responsablesGEP = ABase.FResponsableGEP;
   if (!responsablesGEP || !ABase.FResponsable) return 0;
   const uint16_t modes = ModesTraitementGEP();
+  const bool synchronisation = modes == ModeGEPSynchroEleves;
   size_t crees = 0;
+  // Each guardian is brought up to date once in a run, whatever the number of GEP guardians that find it.
+  std::set<uint32_t> vus, elevesAMarquer;
   for (uint32_t n : responsablesGEP->NumerosArticles()) {
     const TypeResponsableGEP gep = responsablesGEP->Get(n);
-    if (const uint32_t existant = ir::ResponsableExistant(ABase, gep)) {
-      ACorrespondances[n] = existant;
-      continue;
-    }
-    // The synchronisation creates no guardian.
-    if (modes == ModeGEPSynchroEleves) continue;
     TypeCoordonnees c{};
     if (ABase.FCoordonnees) ABase.FCoordonnees->InitialiserArticle(c);
     c.Adresse1 = gep.Adresse1.VersChaine();
@@ -93,15 +181,35 @@ size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& 
     c.Adresse3 = gep.Adresse3.VersChaine();
     c.Adresse4 = gep.Adresse4.VersChaine();
     c.CodePostal = gep.CodePostal.VersChaine();
+    if (!gep.Ville.VersChaine().empty())
+      c.NumeroVille = TrouverOuCreerNumeroVille(TypeChaineCourte30(gep.Ville.VersChaine()),
+                                                TypeChaineCourte3(gep.Departement.VersChaine()));
     c.NumeroPays = gep.NumeroPays;
-    c.TelephoneFixe = gep.Telephone.VersChaine();
-    c.TelephonePortable.Numero = gep.TelephonePortable.VersChaine();
-    c.AutreTelephone = gep.AutreTelephone.VersChaine();
+    if (!gep.Telephone.VersChaine().empty()) c.TelephoneFixe = gep.Telephone.VersChaine();
+    if (!gep.TelephonePortable.VersChaine().empty()) c.TelephonePortable.Numero = gep.TelephonePortable.VersChaine();
+    if (!gep.AutreTelephone.VersChaine().empty()) c.AutreTelephone = gep.AutreTelephone.VersChaine();
     c.SMSAutorise = gep.AvecSMS;
     c.AdressePrivee = gep.AdressePrivee;
     c.EMail = gep.EMail.VersChaine();
-    // No national identifier is none, not 0; a guardian holding this one gives it up first.
+    // No national identifier is none, not 0.
     const uint32_t ident = gep.IdPrv != 0 ? gep.IdPrv : IdentSconetAucun;
+    if (const uint32_t existant = ir::ResponsableExistant(ABase, n, gep)) {
+      ACorrespondances[n] = existant;
+      if (!vus.insert(existant).second) continue;
+      if (synchronisation) {
+        if (ABase.FResponsable->Get(existant).IdentSconet != ident && TRequetesSconet::EstValideIdentSconet(ident))
+          AppelGarde<IServiceResponsable>(
+              ABase, [&](IServiceResponsable& S) { return S.ModifierIdentSconet(existant, ident); });
+      } else if ((modes & ModeGEPMiseAJourEleves) != 0 && ir::MettreAJourResponsable(ABase, existant, gep, ident, c)) {
+        if (ABase.FResponsablesEleve)
+          for (uint32_t eleve : ABase.FResponsablesEleve->NumerosElevesDeResponsableNumero(existant))
+            elevesAMarquer.insert(eleve);
+      }
+      continue;
+    }
+    // The synchronisation creates no guardian.
+    if (synchronisation) continue;
+    // A guardian holding this national identifier gives it up first.
     if (ident != IdentSconetAucun)
       if (const uint32_t detenteur = ABase.FResponsable->NumeroArticleDIdentSconet(ident))
         AppelGarde<IServiceResponsable>(
@@ -114,8 +222,13 @@ size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& 
         });
     if (!cree) continue;
     ACorrespondances[n] = cree;
+    vus.insert(cree);
     ++crees;
   }
+  // The pupils of the guardians brought up to date are marked extracted.
+  if ((modes & ModeGEPMiseAJourEleves) != 0)
+    for (uint32_t eleve : elevesAMarquer)
+      if (ABase.FEleve && ABase.FEleve->Existe(eleve)) ModifierEstExtraitEleve(&ABase, eleve, true);
   return crees;
 }
 

@@ -10,9 +10,11 @@
 #include "app/programme_serveur.h"
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
+#include "engine/domain/etablissements.h"
 #include "exchange/gep/import_gep.h"
 #include "exchange/gep/lecture_dossier_gep.h"
 #include "exchange/gep/modele_gep.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -61,7 +63,8 @@ bool TraitementGEPSansFenetre(uint16_t ATraitement) {
   return ATraitement == ModeGEPConstruireBasePROECO || ATraitement == ModeGEPEtablirCorrespondances ||
          ATraitement == ModeGEPConstruireBase || ATraitement == ModeGEPImporterVSEnseignants ||
          ATraitement == ModeGEPImporterEleves || ATraitement == ModeGEPMiseAJourEleves ||
-         ATraitement == (ModeGEPImporterEleves | ModeGEPMiseAJourEleves);
+         ATraitement == (ModeGEPImporterEleves | ModeGEPMiseAJourEleves) || ATraitement == ModeGEPSynchroEleves ||
+         ATraitement == (ModeGEPSynchroEleves | ModeGEPOptionSCONET);
 }
 
 bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
@@ -82,11 +85,18 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
     ATous = true;
     return true;
   }
-  if (ATraitement & (ModeGEPImporterEleves | ModeGEPMiseAJourEleves)) {
-    // The operator who asks for the pupils accepts that the base manages them.
-    const TBilanElevesGEP eleves = ImporterElevesGEP(BaseXiZYVCourante(), true);
+  if (ATraitement & (ModeGEPImporterEleves | ModeGEPMiseAJourEleves | ModeGEPSynchroEleves)) {
+    // The operator who asks for the pupils accepts that the base manages them; the synchronisation works on
+    // the establishment the folder was read into. Without a window, no pupil changes class parts.
+    TBaseXiZYV& base = BaseXiZYVCourante();
+    bool abandonne = false;
+    const TBilanElevesGEP eleves =
+        ATraitement & ModeGEPSynchroEleves
+            ? ImporterElevesSCONET(base, TCardinalDynArray{NumeroEtablissementCourant(base)}, abandonne)
+            : ImporterElevesGEP(base, true);
     lecture.Terminer();
     if (eleves.Abandonne) return AMessage = MsgImportElevesGEPAbandonne, false;
+    for (const std::string& message : eleves.Messages) ALigne(message);
     for (size_t debut = 0; debut < eleves.Texte.size();) {
       const size_t fin = std::min(eleves.Texte.find('\n', debut), eleves.Texte.size());
       ALigne(eleves.Texte.substr(debut, fin - debut));

@@ -4,9 +4,10 @@
 // timetable (`ImporterBaseGEP`, with the courses of the GEP services), the rows it could not import reported line by
 // line; for the teachers' data (8), their update from the GEP details (`MettreAJourProfesseursGEP`); for the
 // pupils (16 import, 32 update, 48 both), `ImporterElevesGEP`, the base switched to managing pupils, its report
-// line by line. The processings
+// line by line; for the pupils' synchronisation (128, 384 with its groups' correspondences),
+// `ImporterElevesSCONET` over the establishment read, its messages line by line. The processings
 // with a headless form are the builds of a base (1 and 4), the correspondences (2), the teachers' data (8) and the
-// pupils (16, 32, 48); the others are refused, nothing read.
+// pupils (16, 32, 48, 128, 384); the others are refused, nothing read.
 //
 // Threads: the main thread, on the current base.
 #pragma once

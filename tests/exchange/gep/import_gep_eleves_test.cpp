@@ -4,6 +4,7 @@
 // lines.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -400,6 +401,78 @@ TEST(ImportElevesGEP, PlusieursEtablissements) {
     if (importes == 1) {
       EXPECT_EQ(base.FEleve->Get(base.FEleve->NumerosArticles().back()).NumeroDefautEtablissement, sien);
     }
+  }
+}
+
+// A GEP guardian found by its names alone when one of the guardian's pupils is linked to its GEP pupils;
+// with the update (32) brought to the GEP one once (address, town made), without it left as it is; found
+// nowhere, created but in the synchronisation.
+TEST(ImportElevesGEP, LeResponsableRetrouveParSesEleves) {
+  struct Cas {
+    const char* Nom;
+    uint16_t Mode;
+    bool Lie;
+    size_t Responsables;
+    const char* Adresse;
+    bool AvecVille, Marque;
+  };
+  const Cas cas[] = {
+      {"lié, mis à jour", ModeGEPMiseAJourEleves, true, 1, "1 rue Haute", true, true},
+      {"lié, import", ModeGEPImporterEleves, true, 1, "9 rue Basse", false, false},
+      {"non lié, créé", ModeGEPMiseAJourEleves, false, 2, "9 rue Basse", false, false},
+      {"non lié, synchronisation", ModeGEPSynchroEleves, false, 1, "9 rue Basse", false, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TModes modes(k.Mode);
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    Etablissement(essai);
+    TypeCoordonnees c{};
+    base.FCoordonnees->InitialiserArticle(c);
+    c.Adresse1 = "9 rue Basse";
+    uint32_t stocke = 0;
+    base.GetService<IServiceResponsable>()->CreerAvecInfosCompletAuthDefaut("Dupont", "marc ", 0, 0, true, 0,
+                                                                             IdentSconetAucun, false, false, 0, 0, 0,
+                                                                             c, stocke);
+    ASSERT_NE(stocke, 0u);
+    TypeResponsableGEP r{};
+    r.Nom = "DUPONT";
+    r.Prenoms = "Marc";
+    r.Adresse1 = "1 rue Haute";
+    r.Ville = "Lyon";
+    r.Departement = "069";
+    const uint32_t pere = EnMemoire<IServiceResponsableGEP>(base, r);
+    TypeResponsablesEleveGEP f{};
+    f.NumeroResponsableGEP1 = pere;
+    const uint32_t famille = EnMemoire<IServiceResponsablesEleveGEP>(base, f);
+    const uint32_t gep = EleveGEP(essai, EncoderDate(2012, 1, 1));
+    TypeEleveGEP e = base.FEleveGEP->Get(gep);
+    e.NumeroResponsablesEleveGEP = famille;
+    base.FEleveGEP->ModifierArticle(gep, e);
+    const uint32_t eleve = essai.Base.Article(*base.FEleve, [&](TypeEleve& p) {
+      p.Nom = "DUPONT";
+      p.NumeroEleveGEP = k.Lie ? gep : 0;
+    });
+    essai.Base.Article(*base.FResponsablesEleve, [&](TypeResponsablesEleve& fiche) {
+      fiche.NumeroEleve = eleve;
+      fiche.NumeroResponsable1 = stocke;
+    });
+    std::map<uint32_t, uint32_t> correspondances;
+    ImporterResponsablesGEP(base, correspondances);
+    EXPECT_EQ(base.FResponsable->NombreArticles(), k.Responsables);
+    const TypeCoordonnees apres = base.FResponsable->GetCoordonnees(stocke);
+    EXPECT_EQ(apres.Adresse1, k.Adresse);
+    EXPECT_EQ(apres.NumeroVille != 0, k.AvecVille);
+    EXPECT_EQ(base.FEleve->Get(eleve).EstExtrait, k.Marque);
+    if (k.Lie) {
+      EXPECT_EQ(correspondances[pere], stocke);
+    }
+    // Run again, nothing more is changed.
+    const std::vector<std::string> images = essai.Images();
+    correspondances.clear();
+    ImporterResponsablesGEP(base, correspondances);
+    EXPECT_EQ(essai.Images(), images);
   }
 }
 
