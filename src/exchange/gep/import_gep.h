@@ -136,8 +136,10 @@ void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImport
 size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& ACorrespondances);
 // The pupils of each GEP pupil of a GEP family get the family's guardians (their kinships, convoked) and
 // number, through the service of the pupils' families: without an update, an extracted pupil that has no
-// family yet; with one (32), every pupil whose family differs, then marked extracted. Answers the
-// pupils so linked.
+// family yet; with one (32), every pupil whose family differs, then marked extracted, its meetings'
+// participations following its guardians (`DeplacementsRencontresResponsables`; from no guardian, the new
+// one added to each of the pupil's sessions; a new family takes part in them all). Answers the pupils so
+// linked.
 size_t LierResponsablesElevesGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& ACorrespondances);
 // The meetings' participations a change of a pupil's guardians (old O1, O2, new N1, N2) moves, each as
 // (old rank, new rank): O1's to N1 when N1 differs from O1 and N2 is O2 or neither new one takes the other
@@ -145,6 +147,10 @@ size_t LierResponsablesElevesGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uin
 // N2 not O1's; O2's to N2 when N2 is neither O2 nor O1.
 std::vector<std::pair<int, int>> DeplacementsRencontresResponsables(uint32_t AO1, uint32_t AO2, uint32_t AN1,
                                                                     uint32_t AN2);
+// Whether the second guardian is convoked beside the first: always when the first has no name, never when the
+// second has no civility; otherwise when an address line or the postal code of the second is given and
+// differs from the first's (blanks, case and accents aside), else when its town is given and another.
+bool ConvoquerResponsable2(TBaseXiZYV& ABase, uint32_t AResponsable1, uint32_t AResponsable2);
 // The guardians, then (but in the synchronisation) their links to the pupils and the guardians left
 // without pupil that are not delegates deleted.
 void ImporterEtLierResponsablesGEP(TBaseXiZYV& ABase);

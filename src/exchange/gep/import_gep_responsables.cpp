@@ -20,7 +20,10 @@
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/aides_imports.h"
+#include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 
@@ -133,30 +136,79 @@ bool MettreAJourResponsable(TBaseXiZYV& ABase, uint32_t AResponsable, const Type
   return modifie;
 }
 
-// The GEP family's guardians set on the pupil's record: the first, its kinship and its convocation; the
-// second and its kinship, convoked as well.
+// Whether two address fields differ, blanks around them, case and accents aside.
+bool Differe(const std::string& AUn, const std::string& AAutre) {
+  return ComparerChainesLocale(SansBlancs(AUn), SansBlancs(AAutre)) != 0;
+}
+
+// The guardian of a GEP guardian in the run; 0 when none.
+uint32_t Correspondant(const std::map<uint32_t, uint32_t>& ACorrespondances, uint32_t AGEPNumero) {
+  const auto c = ACorrespondances.find(AGEPNumero);
+  return AGEPNumero == 0 || c == ACorrespondances.end() ? 0u : c->second;
+}
+
+// The GEP family's guardians set on the pupil's record, emptied first: the first, its kinship, convoked;
+// the second, its kinship, and convoked by the rule of ConvoquerResponsable2.
 void AffecterResponsables(TBaseXiZYV& ABase, uint32_t AFiche, const TypeResponsablesEleveGEP& AGEP,
                           const std::map<uint32_t, uint32_t>& ACorrespondances) {
-  const auto responsable = [&](uint32_t AGEPNumero) {
-    const auto c = ACorrespondances.find(AGEPNumero);
-    return c == ACorrespondances.end() ? 0u : c->second;
-  };
-  const uint32_t r1 = responsable(AGEP.NumeroResponsableGEP1), r2 = responsable(AGEP.NumeroResponsableGEP2);
+  const uint32_t r1 = Correspondant(ACorrespondances, AGEP.NumeroResponsableGEP1),
+                 r2 = Correspondant(ACorrespondances, AGEP.NumeroResponsableGEP2);
   AppelGarde<RE>(ABase, [&](RE& S) {
-    S.ModifierResponsable1(AFiche, r1);
-    S.ModifierResponsable2(AFiche, r2);
+    S.ModifierResponsable1(AFiche, 0);
+    S.ModifierResponsable2(AFiche, 0);
   });
   if (r1)
     AppelGarde<RE>(ABase, [&](RE& S) {
+      S.ModifierResponsable1(AFiche, r1);
       S.ModifierLienParente1(AFiche, AGEP.NumeroLienParente1);
       S.ModifierResponsable1Convoque(AFiche, true);
     });
-  if (r2)
+  if (r2) {
+    const bool convoque = ConvoquerResponsable2(ABase, r1, r2);
     AppelGarde<RE>(ABase, [&](RE& S) {
+      S.ModifierResponsable2(AFiche, r2);
       S.ModifierLienParente2(AFiche, AGEP.NumeroLienParente2);
-      S.ModifierResponsable2Convoque(AFiche, true);
+      S.ModifierResponsable2Convoque(AFiche, convoque);
     });
+  }
   AppelGarde<RE>(ABase, [&](RE& S) { S.ModifierNumeroEREGEP(AFiche, AGEP.NumeroEREGEP); });
+}
+
+// The sessions of the pupil's meetings, ascending.
+std::set<uint32_t> SessionsDeLEleve(TBaseXiZYV& ABase, uint32_t AEleve) {
+  std::set<uint32_t> sessions;
+  if (!ABase.FRencontre) return sessions;
+  for (uint32_t r : ABase.FRencontre->NumerosArticlesDEleveNumero(AEleve))
+    sessions.insert(ABase.FRencontre->Get(r).NumeroSessionRencontre);
+  return sessions;
+}
+
+// The old guardian's participations in the pupil's meetings handed to the new one (dropped when there is
+// none); from no old guardian, the new one added to each session, on its own with separate meetings, else
+// with the other.
+void DeplacerParticipations(TBaseXiZYV& ABase, uint32_t AEleve, const std::set<uint32_t>& ASessions,
+                            uint32_t AAncien, uint32_t ANouveau, int ARangNouveau, bool ASeparees) {
+  if (AAncien == 0) {
+    if (ANouveau == 0) return;
+    for (uint32_t session : ASessions)
+      AppelGarde<IServiceRencontre>(ABase, [&](IServiceRencontre& S) {
+        if (ASeparees)
+          S.MAJDElevePourSession(AEleve, session, static_cast<uint32_t>(ARangNouveau));
+        else
+          S.ReunirResponsablesDElevePourSession(AEleve, session);
+      });
+    return;
+  }
+  if (!ABase.FRencontre || !ABase.FRelationRencontreResponsable) return;
+  using RR = IServiceRelationRencontreResponsable;
+  for (uint32_t rencontre : ABase.FRencontre->NumerosArticlesDEleveNumero(AEleve))
+    for (uint32_t lien : ABase.FRelationRencontreResponsable->NumerosArticlesDeRencontreNumero(rencontre)) {
+      if (ABase.FRelationRencontreResponsable->Get(lien).NumeroResponsable != AAncien) continue;
+      if (ANouveau == 0)
+        AppelGarde<RR>(ABase, [&](RR& S) { S.Supprimer(lien); });
+      else if (ABase.FRelationRencontreResponsable->NumeroArticleDeRencontre(rencontre, ANouveau) == 0)
+        AppelGarde<RR>(ABase, [&](RR& S) { S.ModifierResponsable(lien, ANouveau); });
+    }
 }
 
 }  // namespace import_gep_responsables_detail
@@ -248,6 +300,22 @@ std::vector<std::pair<int, int>> DeplacementsRencontresResponsables(uint32_t AO1
   return deplacements;
 }
 
+bool ConvoquerResponsable2(TBaseXiZYV& ABase, uint32_t AResponsable1, uint32_t AResponsable2) {
+  TXiResponsable* responsables = ABase.FResponsable;
+  if (!responsables || !responsables->Existe(AResponsable2)) return false;
+  if (AResponsable1 == 0 || !responsables->Existe(AResponsable1) ||
+      ir::SansBlancs(responsables->Get(AResponsable1).Nom).empty())
+    return true;
+  if (responsables->Get(AResponsable2).NumeroCivilite == 0) return false;
+  const TypeCoordonnees c1 = responsables->GetCoordonnees(AResponsable1),
+                        c2 = responsables->GetCoordonnees(AResponsable2);
+  for (const auto& [un, deux] : {std::pair{&c1.Adresse1, &c2.Adresse1}, std::pair{&c1.Adresse2, &c2.Adresse2},
+                                 std::pair{&c1.Adresse3, &c2.Adresse3}, std::pair{&c1.Adresse4, &c2.Adresse4},
+                                 std::pair{&c1.CodePostal, &c2.CodePostal}})
+    if (ir::Differe(*un, *deux) && !ir::SansBlancs(*deux).empty()) return true;
+  return c1.NumeroVille != c2.NumeroVille && c2.NumeroVille != 0;
+}
+
 size_t LierResponsablesElevesGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& ACorrespondances) {
   TXiResponsablesEleveGEP* famillesGEP = ABase.FResponsablesEleveGEP;
   TXiResponsablesEleve* fiches = ABase.FResponsablesEleve;
@@ -260,23 +328,38 @@ size_t LierResponsablesElevesGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uin
     const TypeResponsablesEleveGEP gep = famillesGEP->Get(famille);
     for (uint32_t eleve : ABase.FEleve->NumerosArticlesDEleveGEPNumero(elevesGEP)) {
       uint32_t fiche = fiches->NumeroArticleDEleveNumero(eleve);
-      if (fiche && !miseAJour) continue;
-      if (!fiche && !miseAJour && !ABase.FEleve->Get(eleve).EstExtrait) continue;
+      if (!miseAJour) {
+        // An import gives a family only to an extracted pupil that has none.
+        if (fiche || !ABase.FEleve->Get(eleve).EstExtrait) continue;
+        AppelGarde<ir::RE>(ABase, [&](ir::RE& S) { S.Creer(eleve, fiche); });
+        if (!fiche || !fiches->Existe(fiche)) continue;
+        ir::AffecterResponsables(ABase, fiche, gep, ACorrespondances);
+        ++liees;
+        continue;
+      }
+      const std::set<uint32_t> sessions = ir::SessionsDeLEleve(ABase, eleve);
       if (!fiche) {
         AppelGarde<ir::RE>(ABase, [&](ir::RE& S) { S.Creer(eleve, fiche); });
         if (!fiche || !fiches->Existe(fiche)) continue;
-      } else {
-        // An update keeps a family that already has these guardians.
-        const TypeResponsablesEleve avant = fiches->Get(fiche);
-        const auto r = [&](uint32_t AGEPNumero) {
-          const auto c = ACorrespondances.find(AGEPNumero);
-          return c == ACorrespondances.end() ? 0u : c->second;
-        };
-        if (avant.NumeroResponsable1 == r(gep.NumeroResponsableGEP1) &&
-            avant.NumeroResponsable2 == r(gep.NumeroResponsableGEP2) && avant.NumeroEREGEP == gep.NumeroEREGEP)
-          continue;
+        ir::AffecterResponsables(ABase, fiche, gep, ACorrespondances);
+        ModifierEstExtraitEleve(&ABase, eleve, true);
+        for (uint32_t session : sessions)
+          AppelGarde<IServiceRencontre>(ABase,
+                                        [&](IServiceRencontre& S) { S.MAJDElevePourSession(eleve, session, 3); });
+        ++liees;
+        continue;
       }
+      // An update keeps a family that already has these guardians.
+      const TypeResponsablesEleve avant = fiches->Get(fiche);
+      const uint32_t n1 = ir::Correspondant(ACorrespondances, gep.NumeroResponsableGEP1),
+                     n2 = ir::Correspondant(ACorrespondances, gep.NumeroResponsableGEP2);
+      if (avant.NumeroResponsable1 == n1 && avant.NumeroResponsable2 == n2 && avant.NumeroEREGEP == gep.NumeroEREGEP)
+        continue;
       ir::AffecterResponsables(ABase, fiche, gep, ACorrespondances);
+      const uint32_t o1 = avant.NumeroResponsable1, o2 = avant.NumeroResponsable2;
+      for (const auto& [ancien, nouveau] : DeplacementsRencontresResponsables(o1, o2, n1, n2))
+        ir::DeplacerParticipations(ABase, eleve, sessions, ancien == 1 ? o1 : o2, nouveau == 1 ? n1 : n2, nouveau,
+                                   avant.RencontresSeparees);
       ModifierEstExtraitEleve(&ABase, eleve, true);
       ++liees;
     }

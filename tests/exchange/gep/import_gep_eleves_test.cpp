@@ -4,6 +4,7 @@
 // lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
@@ -474,6 +478,116 @@ TEST(ImportElevesGEP, LeResponsableRetrouveParSesEleves) {
     ImporterResponsablesGEP(base, correspondances);
     EXPECT_EQ(essai.Images(), images);
   }
+}
+
+// A guardian made through its service with a civility (0: none) and its address.
+uint32_t Responsable(TBaseXiZYV& ABase, const std::string& ANom, uint32_t ACivilite, const std::string& AAdresse,
+                     const std::string& ACodePostal = "", uint32_t AVille = 0) {
+  TypeCoordonnees c{};
+  ABase.FCoordonnees->InitialiserArticle(c);
+  c.Adresse1 = AAdresse;
+  c.CodePostal = ACodePostal;
+  c.NumeroVille = AVille;
+  uint32_t cree = 0;
+  ABase.GetService<IServiceResponsable>()->CreerAvecInfosCompletAuthDefaut(ANom, "X", 0, ACivilite, true, 0,
+                                                                           IdentSconetAucun, false, false, 0, 0, 0, c,
+                                                                           cree);
+  EXPECT_NE(cree, 0u) << ANom;
+  return cree;
+}
+
+TEST(ImportElevesGEP, LeSecondResponsableConvoqueSelonSonAdresse) {
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  Etablissement(essai);
+  const uint32_t civilite = essai.Base.Article(*base.FCivilite, [](TypeCivilite& c) { c.Nom = "Mme"; });
+  const uint32_t lyon = essai.Base.Article(*base.FVille, [](TypeVille& v) { v.Libelle = "Lyon"; });
+  const uint32_t nice = essai.Base.Article(*base.FVille, [](TypeVille& v) { v.Libelle = "Nice"; });
+  const uint32_t premier = Responsable(base, "DUPONT", civilite, "1 rue Haute", "69000", lyon);
+  struct Cas {
+    const char* Nom;
+    uint32_t Premier, Civilite;
+    const char* Adresse;
+    const char* CodePostal;
+    uint32_t Ville;
+    bool Convoque;
+  };
+  const Cas cas[] = {
+      {"le premier sans nom", 0, 0, "1 rue Haute", "69000", lyon, true},
+      {"le second sans civilité", premier, 0, "2 rue Basse", "", 0, false},
+      {"une autre adresse", premier, civilite, "2 rue Basse", "69000", lyon, true},
+      {"la même aux blancs, à la casse et aux accents près", premier, civilite, " 1 RUE HAUTE ", "69000", lyon, false},
+      {"une adresse vide", premier, civilite, "", "", 0, false},
+      {"un autre code postal", premier, civilite, "1 rue Haute", "06000", lyon, true},
+      {"une autre ville", premier, civilite, "1 rue Haute", "69000", nice, true},
+  };
+  const uint32_t sansNom = Responsable(base, "", civilite, "");
+  int i = 0;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const uint32_t second = Responsable(base, "MARTIN" + std::to_string(++i), k.Civilite, k.Adresse, k.CodePostal, k.Ville);
+    EXPECT_EQ(ConvoquerResponsable2(base, k.Premier ? k.Premier : sansNom, second), k.Convoque);
+  }
+}
+
+// In an update, a change of guardians moves the meetings' participations: O1's to its successor, and a new
+// guardian where there was none added to the pupil's sessions.
+TEST(ImportElevesGEP, LesParticipationsAuxRencontresSuiventLesResponsables) {
+  TModes modes(ModeGEPMiseAJourEleves);
+  TBaseImportEssai essai;
+  TBaseXiZYV& base = essai.B();
+  Etablissement(essai);
+  const uint32_t a = Responsable(base, "A", 0, ""), b = Responsable(base, "B", 0, ""), c = Responsable(base, "C", 0, "");
+  TypeResponsableGEP r{};
+  r.Nom = "C";
+  const uint32_t gepC = EnMemoire<IServiceResponsableGEP>(base, r);
+  r.Nom = "B";
+  const uint32_t gepB = EnMemoire<IServiceResponsableGEP>(base, r);
+  TypeResponsablesEleveGEP f{};
+  f.NumeroEREGEP = 9;
+  f.NumeroResponsableGEP1 = gepC;
+  f.NumeroResponsableGEP2 = gepB;
+  const uint32_t famille = EnMemoire<IServiceResponsablesEleveGEP>(base, f);
+  const uint32_t gep = EleveGEP(essai, EncoderDate(2012, 1, 1));
+  TypeEleveGEP e = base.FEleveGEP->Get(gep);
+  e.NumeroResponsablesEleveGEP = famille;
+  base.FEleveGEP->ModifierArticle(gep, e);
+  const uint32_t eleve = essai.Base.Article(*base.FEleve, [&](TypeEleve& p) {
+    p.Nom = "DUPONT";
+    p.NumeroEleveGEP = gep;
+  });
+  essai.Base.Article(*base.FResponsablesEleve, [&](TypeResponsablesEleve& fiche) {
+    fiche.NumeroEleve = eleve;
+    fiche.NumeroResponsable1 = a;
+    fiche.NumeroResponsable2 = b;
+  });
+  const uint32_t session = essai.Base.Article(*base.FSessionRencontre, [](TypeSessionRencontre& s) { s.Duree = 60; });
+  const uint32_t rencontre = essai.Base.Article(*base.FRencontre, [&](TypeRencontre& r) {
+    r.NumeroSessionRencontre = session;
+    r.NumeroEleve = eleve;
+  });
+  for (uint32_t r : {a, b})
+    essai.Base.Article(*base.FRelationRencontreResponsable, [&](TypeRelationRencontreResponsable& l) {
+      l.NumeroRencontre = rencontre;
+      l.NumeroResponsable = r;
+    });
+  // The family now has C first and B second.
+  const std::map<uint32_t, uint32_t> correspondances{{gepC, c}, {gepB, b}};
+  EXPECT_EQ(LierResponsablesElevesGEP(base, correspondances), 1u);
+  std::vector<uint32_t> participants;
+  for (uint32_t l : base.FRelationRencontreResponsable->NumerosArticlesDeRencontreNumero(rencontre))
+    participants.push_back(base.FRelationRencontreResponsable->Get(l).NumeroResponsable);
+  std::sort(participants.begin(), participants.end());
+  EXPECT_EQ(participants, (std::vector<uint32_t>{std::min(b, c), std::max(b, c)}));
+  const TypeResponsablesEleve fiche = base.FResponsablesEleve->Get(base.FResponsablesEleve->NumeroArticleDEleveNumero(eleve));
+  EXPECT_EQ(fiche.NumeroResponsable1, c);
+  EXPECT_EQ(fiche.NumeroResponsable2, b);
+  EXPECT_EQ(fiche.NumeroEREGEP, 9u);
+  EXPECT_TRUE(base.FEleve->Get(eleve).EstExtrait);
+  // Run again, nothing more moves.
+  const std::vector<std::string> images = essai.Images();
+  EXPECT_EQ(LierResponsablesElevesGEP(base, correspondances), 0u);
+  EXPECT_EQ(essai.Images(), images);
 }
 
 }  // namespace NV_FICHIER
