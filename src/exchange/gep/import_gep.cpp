@@ -297,7 +297,7 @@ void ImporterDisciplinesGEP(TBaseXiZYV& ABase) {
   }
 }
 
-void ImporterMatieresGEP(TBaseXiZYV& ABase) {
+void ImporterMatieresGEP(TBaseXiZYV& ABase, TCardinalDynArray* AMatieresCreees) {
   TXiMatiere* matieres = ABase.FMatiere;
   TXiMatiereGEP* matieresGEP = ABase.FMatiereGEP;
   TXiRelationMatiereMatiereGEP* relations = ABase.FRelationMatiereMatiereGEP;
@@ -318,9 +318,11 @@ void ImporterMatieresGEP(TBaseXiZYV& ABase) {
     matieres->SauverCourant();
     if (AccederMatiereParCodeEtLibelle(ABase, m.Code, m.Libelle)) matiere = matieres->NumArticleCourant();
     matieres->RestaurerCourant();
-    if (!matiere)
+    if (!matiere) {
       matiere = AppelGardeCreation<IServiceMatiere>(
           ABase, *matieres, [&](IServiceMatiere& S, uint32_t& ACree) { S.CreerSurModele(m, ACree); });
+      if (matiere && AMatieresCreees) AMatieresCreees->push_back(matiere);
+    }
     if (!matiere) continue;
     if (!relations->NumeroArticleDeMatiereEtMatiereGEP(matiere, n)) {
       // The subject's link to another GEP subject of the establishment gives way.
@@ -513,7 +515,9 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
   const bool lot = DebuterLotModificationsRessources(ABase);
   ImporterConstantesGEP(ABase);
   ImporterDisciplinesGEP(ABase);
-  ImporterMatieresGEP(ABase);
+  // A supplementary GEP base tells the subjects it made.
+  ImporterMatieresGEP(ABase, ModesTraitementGEP() == ModeGEPImporterBaseGEPSupplementaire ? &bilan.MatieresCreees
+                                                                                           : nullptr);
   ImporterAlternancesGEP(ABase);
   AppelGarde<IServiceModaliteGEP>(ABase, [](IServiceModaliteGEP& S) { S.TransfererVersZyV(); });
   bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase);

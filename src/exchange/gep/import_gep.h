@@ -47,8 +47,8 @@ void ImporterDisciplinesGEP(TBaseXiZYV& ABase);
 // Each GEP subject of the current establishment linked to the subject of its code and label (its label,
 // else its long label), created extracted in grey with the discipline of its first GEP service that has
 // one when missing; the subject's link to another GEP subject of the establishment replaced; the GEP
-// subject then processed.
-void ImporterMatieresGEP(TBaseXiZYV& ABase);
+// subject then processed. The subjects created are added to AMatieresCreees when given.
+void ImporterMatieresGEP(TBaseXiZYV& ABase, TCardinalDynArray* AMatieresCreees = nullptr);
 // A teacher of each GEP teacher of the current establishment, created through the service with the GEP
 // names, abbreviation, individual number, discipline and civility, linked to its GEP teacher and marked
 // extracted; the GEP teachers so imported then processed. A homonym of another individual number gets a
@@ -115,6 +115,8 @@ struct TBilanImportGEP {
   size_t Professeurs = 0, Classes = 0, Salles = 0, Cours = 0;
   std::vector<std::string> ProfesseursNonImportes;
   std::vector<std::string> SallesNonImportees;
+  // In a supplementary GEP base (64), the subjects created, in their order.
+  TCardinalDynArray MatieresCreees;
 };
 // The whole import of the GEP tables into the timetable, inside one batch of resource changes: the
 // constants, the disciplines, the subjects, the alternations, the modalities transferred by their

@@ -434,6 +434,10 @@ TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEle
   std::set<uint32_t> mefCrees;
   ImporterMEFGEP(ABase, &mefCrees);
   ImporterRelationsMatiereMEFGEP(ABase, &mefCrees);
+  // The pupils extracted before the run stay so whatever the steps below do with the marks.
+  std::vector<uint32_t> marques;
+  for (uint32_t eleve : ABase.FEleve ? ABase.FEleve->NumerosArticles() : TCardinalDynArray{})
+    if (ABase.FEleve->Get(eleve).EstExtrait) marques.push_back(eleve);
   ImporterElevesDeGEP(ABase, bilan.MisAJour, bilan.Importes);
   ImporterEtLierResponsablesGEP(ABase);
   // The synchronisation's option: the groups of its establishments matched, then their pupils assigned.
@@ -444,6 +448,8 @@ TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEle
     AffecterElevesGroupesGEP(ABase, GroupesDesGroupesGEPDEtablissements(ABase, *etablissements), AGroupes,
                              bilan.Messages);
   }
+  for (uint32_t eleve : marques)
+    if (ABase.FEleve->Existe(eleve) && !ABase.FEleve->Get(eleve).EstExtrait) ModifierEstExtraitEleve(&ABase, eleve, true);
   bilan.Texte = TexteBilanElevesGEP(ModesTraitementGEP(), bilan.Importes, bilan.MisAJour);
   return bilan;
 }

@@ -323,10 +323,15 @@ TEST(ImportGEP, LesDisciplinesEtLesMatieresGEP) {
   };
   const uint32_t hg = matiereGEP("HG", "HISTOIRE", "HISTOIRE GEO");
   const uint32_t ma = matiereGEP("MA", "", "MATHEMATIQUES");
-  ImporterMatieresGEP(base);
+  TCardinalDynArray creees;
+  ImporterMatieresGEP(base, &creees);
+  ASSERT_EQ(creees.size(), 1u);
+  EXPECT_EQ(base.FMatiere->Get(creees[0]).Code, "MA");
   const size_t matieres = base.FMatiere->NombreArticles();
-  ImporterMatieresGEP(base);
+  creees.clear();
+  ImporterMatieresGEP(base, &creees);
   EXPECT_EQ(base.FMatiere->NombreArticles(), matieres);
+  EXPECT_TRUE(creees.empty());
   std::set<std::string> liens;
   for (uint32_t r : base.FRelationMatiereMatiereGEP->NumerosArticles()) {
     const TypeRelationMatiereMatiereGEP l = base.FRelationMatiereMatiereGEP->Get(r);
@@ -707,6 +712,25 @@ TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
   EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
   EXPECT_EQ(std::vector<size_t>({bilan.Professeurs, bilan.Classes, bilan.Salles}), std::vector<size_t>({0, 0, 0}));
   EXPECT_EQ(essai.Images(), apres);
+}
+
+// A supplementary GEP base (64) alone tells the subjects it made.
+TEST(ImportGEP, LaBaseGEPSupplementaireDitSesMatieresCreees) {
+  TTraductions traductions;
+  for (const uint16_t mode : {ModeGEPImporterBaseGEPSupplementaire, ModeGEPConstruireBasePROECO}) {
+    SCOPED_TRACE(mode);
+    SetModesTraitementGEP(mode);
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    TablesGEP(essai);
+    const size_t matieres = base.FMatiere->NombreArticles();
+    const TBilanImportGEP bilan = ImporterBaseGEP(base, false);
+    SetModesTraitementGEP(0);
+    ASSERT_GT(base.FMatiere->NombreArticles(), matieres);
+    EXPECT_EQ(bilan.MatieresCreees.size(), mode == ModeGEPImporterBaseGEPSupplementaire
+                                               ? base.FMatiere->NombreArticles() - matieres
+                                               : 0u);
+  }
 }
 
 // Every service refused, as a base whose services all fail.
