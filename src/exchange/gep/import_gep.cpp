@@ -58,9 +58,11 @@
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/types_cours.h"
+#include "net/services/aides_imports.h"
 
 namespace nv {
 namespace {
@@ -340,7 +342,7 @@ void ImporterMatieresGEP(TBaseXiZYV& ABase, TCardinalDynArray* AMatieresCreees) 
   }
 }
 
-std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase) {
+std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase, const TTablesTemporairesGEP* ATables) {
   std::vector<std::string> nonImportes;
   TXiProfesseur* professeurs = ABase.FProfesseur;
   TXiProfesseurGEP* professeursGEP = ABase.FProfesseurGEP;
@@ -374,7 +376,11 @@ std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase) {
       uint32_t relation = 0;
       S.Creer(cree, n, gep.NumeroIndividu.VersChaine(), relation);
     });
+    if (ATables) CompleterProfesseurCreeGEP(ABase, *ATables, cree, n);
     traites.push_back(n);
+    AppelGarde<IServiceRelationProfNiveau>(ABase,
+                                           [&](IServiceRelationProfNiveau& S) { S.CreerDefautDuProfesseur(cree); });
+    if (ABase.FProfesseur->Existe(cree)) CreerRelationsProfMatiereDepuisServicesGEP(cree);
   }
   AppelGardeTableau<IServiceProfesseurGEP>(ABase, traites, [&](IServiceProfesseurGEP& S) {
     return S.ModifierTraiteTableau(traites, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
@@ -506,7 +512,9 @@ size_t ImporterCoursGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& A
   return crees;
 }
 
-TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) { return ImporterBaseGEP(ABase, AAvecCours, nullptr); }
+
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours, const TTablesTemporairesGEP* ATables) {
   TBilanImportGEP bilan;
   const auto nombre = [](TXiCourant* ATable) {
     return ATable ? static_cast<size_t>(ATable->NombreArticles()) : size_t{0};
@@ -520,7 +528,7 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
                                                                                            : nullptr);
   ImporterAlternancesGEP(ABase);
   AppelGarde<IServiceModaliteGEP>(ABase, [](IServiceModaliteGEP& S) { S.TransfererVersZyV(); });
-  bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase);
+  bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase, ATables);
   std::map<uint32_t, uint32_t> correspondances;
   ImporterClassesGEP(ABase, correspondances);
   // In a pupils' processing, the relations and durations only of the MEF the run makes.

@@ -56,7 +56,16 @@ void ImporterMatieresGEP(TBaseXiZYV& ABase, TCardinalDynArray* AMatieresCreees =
 // (1 to 999); the numbering stops where no number fits or the refusal is not the homonym's. Answers the
 // names and first names of the GEP teachers not imported. A GEP teacher linked to a teacher already is
 // left as it is.
-std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase);
+// With the GEP details (ATables), a teacher created gets its AHE entries and its administrative data
+// (`CompleterProfesseurCreeGEP`); each created teacher gets its default levels and its subjects from its GEP
+// services.
+std::vector<std::string> ImporterProfesseursGEP(TBaseXiZYV& ABase, const TTablesTemporairesGEP* ATables = nullptr);
+// A teacher just created for a GEP teacher: its AHE entries, then, when the GEP teacher has details, its
+// address, town and telephone, and in one change of its record its maiden name (when not its name), dates,
+// modalities, support, echelon, function, recruitment discipline (also its discipline when it has none),
+// grade and service share.
+void CompleterProfesseurCreeGEP(TBaseXiZYV& ABase, const TTablesTemporairesGEP& ATables, uint32_t AProfesseur,
+                                uint32_t AProfesseurGEP);
 // The administrative data of the teachers of the GEP teachers of the current establishment that have GEP
 // details (ATables): the teacher linked to the GEP teacher, else the one of its name and first name whose
 // individual number is the GEP teacher's. Its address, telephone, service share, maiden name (when not its
@@ -124,6 +133,8 @@ struct TBilanImportGEP {
 // the rooms, with AAvecCours the courses of the GEP services; every resource then marked to be brought up
 // to date.
 TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours);
+// The same with the GEP details of the reading for the teachers created.
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours, const TTablesTemporairesGEP* ATables);
 
 // The GEP pupils to process, each brought to the stored pupil it designates (by its fields, first first
 // name, national number, number in the establishment; for an update also by its three first names with an

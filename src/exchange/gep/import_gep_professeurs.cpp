@@ -1,4 +1,5 @@
 // The GEP import's update of the teachers' administrative data (declared in import_gep.h).
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -104,8 +105,62 @@ void MettreAJourDonnees(TBaseXiZYV& ABase, const TTablesTemporairesGEP& ATables,
   if (grade) appel([&](P& S) { S.ModifierGrade(AProfesseur, grade); });
 }
 
+// The AHE entries of the GEP teacher given to the teacher.
+void CreerAHE(TBaseXiZYV& ABase, const TTablesTemporairesGEP& ATables, uint32_t AProfesseur, uint32_t AProfesseurGEP) {
+  if (!ATables.RelProfAHETemp) return;
+  for (uint32_t r : ATables.RelProfAHETemp->NumerosArticles())
+    if (const TypeRelProfAHETemp ahe = ATables.RelProfAHETemp->Get(r); ahe.NumeroProfGEP == AProfesseurGEP)
+      AppelGarde<IServiceRelationProfAHE>(ABase, [&](IServiceRelationProfAHE& S) {
+        uint32_t cree = 0;
+        S.Creer(AProfesseur, ahe.NumeroAHE, ahe.Duree, cree);
+      });
+}
+
 }  // namespace import_gep_professeurs_detail
 }  // namespace
+
+void CompleterProfesseurCreeGEP(TBaseXiZYV& ABase, const TTablesTemporairesGEP& ATables, uint32_t AProfesseur,
+                                uint32_t AProfesseurGEP) {
+  namespace ip = import_gep_professeurs_detail;
+  if (!ABase.FProfesseur || !ABase.FProfesseur->Existe(AProfesseur)) return;
+  ip::CreerAHE(ABase, ATables, AProfesseur, AProfesseurGEP);
+  if (!ATables.InfosProfTemp) return;
+  const TCardinalDynArray lignes = ATables.InfosProfTemp->NumerosArticles();
+  const auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](uint32_t ANumero) {
+    return ATables.InfosProfTemp->Get(ANumero).NumeroProfGEP == AProfesseurGEP;
+  });
+  if (ligne == lignes.end()) return;
+  const TypeInfosProfTemp infos = ATables.InfosProfTemp->Get(*ligne);
+  TypeCoordonnees coordonnees{};
+  if (ABase.FCoordonnees) ABase.FCoordonnees->InitialiserArticle(coordonnees);
+  coordonnees.Adresse1 = infos.Adresse1.VersChaine();
+  coordonnees.Adresse2 = infos.Adresse2.VersChaine();
+  coordonnees.CodePostal = infos.CodePostal.VersChaine();
+  coordonnees.NumeroVille = infos.Numeroville;
+  coordonnees.TelephoneFixe = infos.Tel1.VersChaine();
+  AppelGarde<IServiceProfesseur>(ABase,
+                                 [&](IServiceProfesseur& S) { S.ModifierCoordonnees(AProfesseur, coordonnees); });
+  // The record read again, its administrative data set, written back at once.
+  TypeProfesseur p = ABase.FProfesseur->Get(AProfesseur);
+  if (infos.NomJeuneFille.VersChaine() != p.Nom.VersChaine()) p.NomJeuneFille = infos.NomJeuneFille.VersChaine();
+  p.DateGrade = infos.DateGrade;
+  p.DateAffectation = infos.DateAffectation;
+  p.DateInspection = infos.DateInspection;
+  p.DateNaissance = infos.DateNaissance;
+  p.NumeroModaliteAffectation = infos.NumeroModaliteAffectation;
+  p.NumeroModaliteService = infos.NumeroModaliteService;
+  p.NumeroNatureSupport = infos.NumeroNatureSupport;
+  // A support whose occupation is not known yet (3) leaves the teacher's as it is.
+  if (infos.Support < 3) p.Support = static_cast<TypeSupport>(infos.Support);
+  p.EchelonGrade = infos.NumeroEchelon;
+  p.NumeroFonctionProf = infos.NumeroFonction;
+  if (const uint32_t recrutement = ip::DisciplineDeNom(ABase, infos.NomDisciplineGEP.VersChaine()))
+    p.NumeroDisciplineRecrut = recrutement;
+  if (const uint32_t grade = ip::GradeDeCode(ABase, ATables, infos.CodeGrade)) p.NumeroGrade = grade;
+  p.QuotiteService = infos.Apport;
+  if (p.NumeroDiscipline == 0) p.NumeroDiscipline = p.NumeroDisciplineRecrut;
+  AppelGarde<IServiceProfesseur>(ABase, [&](IServiceProfesseur& S) { S.ModifierSurModele(AProfesseur, p, false); });
+}
 
 size_t MettreAJourProfesseursGEP(TBaseXiZYV& ABase, const TTablesTemporairesGEP& ATables) {
   namespace ip = import_gep_professeurs_detail;
@@ -126,13 +181,7 @@ size_t MettreAJourProfesseursGEP(TBaseXiZYV& ABase, const TTablesTemporairesGEP&
     if (!professeur || info == infos.end()) continue;
     ip::MettreAJourDonnees(ABase, ATables, professeur, info->second);
     traites.push_back(n);
-    if (ATables.RelProfAHETemp)
-      for (uint32_t r : ATables.RelProfAHETemp->NumerosArticles())
-        if (const TypeRelProfAHETemp ahe = ATables.RelProfAHETemp->Get(r); ahe.NumeroProfGEP == n)
-          AppelGarde<IServiceRelationProfAHE>(ABase, [&](IServiceRelationProfAHE& S) {
-            uint32_t cree = 0;
-            S.Creer(professeur, ahe.NumeroAHE, ahe.Duree, cree);
-          });
+    ip::CreerAHE(ABase, ATables, professeur, n);
     ++misAJour;
   }
   AppelGardeTableau<IServiceProfesseurGEP>(ABase, traites, [&](IServiceProfesseurGEP& S) {

@@ -105,7 +105,7 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
     ATous = true;
     return true;
   }
-  const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante(), true);
+  const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante(), true, &lecture.TablesTemporaires());
   lecture.Terminer();
   ALigne(Formate(MsgBilanImportGEP, std::to_string(bilan.Professeurs), std::to_string(bilan.Classes),
                  std::to_string(bilan.Salles), std::to_string(bilan.Cours)));

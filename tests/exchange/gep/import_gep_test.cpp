@@ -666,6 +666,52 @@ TEST(ImportGEP, LaMiseAJourDesProfesseursParLeursDetailsGEP) {
   EXPECT_TRUE(base.FProfesseurGEP->Get(nonLie).Traite);
 }
 
+// A teacher created with the GEP details of the reading gets its AHE entries and its administrative data at
+// once; without them, nothing of it.
+TEST(ImportGEP, UnProfesseurCreeRecoitSesDetailsGEP) {
+  for (const bool avecDetails : {true, false}) {
+    SCOPED_TRACE(avecDetails);
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    Etablissement(essai);
+    const uint32_t gep = ProfesseurGEP(essai, "MARTIN", "Anne", "222");
+    const uint32_t recrutement = essai.Base.Article(*base.FDiscipline, [](TypeDiscipline& d) { d.Nom = "L1300"; });
+    const uint32_t ahe = essai.Base.Article(*base.FAHE, [](TypeAHE& a) { a.Code = "CHOR"; });
+    TTablesTemporairesGEP tables;
+    tables.Creer();
+    TypeInfosProfTemp i{};
+    i.NumeroProfGEP = gep;
+    i.NomJeuneFille = "LEROY";
+    i.Adresse1 = "1 rue Haute";
+    i.Tel1 = "0102030405";
+    i.NomDisciplineGEP = "L1300";
+    i.NumeroEchelon = 7;
+    i.DateNaissance = 30000;
+    tables.InfosProfTemp->ArticleCourant() = i;
+    ASSERT_TRUE(tables.InfosProfTemp->CreerArticleCourant());
+    tables.RelProfAHETemp->ArticleCourant() = TypeRelProfAHETemp{gep, ahe, TypeDuree::CreerDepuisEntier(60, 1440)};
+    ASSERT_TRUE(tables.RelProfAHETemp->CreerArticleCourant());
+    EXPECT_TRUE(ImporterProfesseursGEP(base, avecDetails ? &tables : nullptr).empty());
+    uint32_t cree = 0;
+    for (uint32_t n : base.FProfesseur->NumerosArticles())
+      if (base.FProfesseur->Get(n).Nom.VersChaine() == "MARTIN") cree = n;
+    ASSERT_NE(cree, 0u);
+    const TypeProfesseur p = base.FProfesseur->Get(cree);
+    EXPECT_EQ(p.NomJeuneFille.VersChaine(), avecDetails ? "LEROY" : "");
+    EXPECT_EQ(p.EchelonGrade, avecDetails ? 7u : 0u);
+    EXPECT_DOUBLE_EQ(p.DateNaissance, avecDetails ? 30000 : 0);
+    EXPECT_EQ(p.NumeroDisciplineRecrut, avecDetails ? recrutement : 0u);
+    EXPECT_EQ(p.NumeroDiscipline, avecDetails ? recrutement : 0u);
+    EXPECT_TRUE(p.EstExtrait);
+    EXPECT_EQ(base.FProfesseur->GetCoordonnees(cree).TelephoneFixe, avecDetails ? "0102030405" : "");
+    size_t ahes = 0;
+    for (uint32_t r : base.FRelationProfAHE->NumerosArticles())
+      if (base.FRelationProfAHE->Get(r).NumeroProfesseur == cree && base.FRelationProfAHE->Get(r).NumeroAHE == ahe)
+        ++ahes;
+    EXPECT_EQ(ahes, avecDetails ? 1u : 0u);
+  }
+}
+
 // The GEP tables of a small school: a constant, an alternation, two teachers, two divisions, two rooms.
 void TablesGEP(TBaseImportEssai& AEssai) {
   TBaseXiZYV& base = AEssai.B();
