@@ -52,13 +52,13 @@
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_services_gep.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
-#include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/types_cours.h"
@@ -512,7 +512,9 @@ size_t ImporterCoursGEP(TBaseXiZYV& ABase, const std::map<uint32_t, uint32_t>& A
   return crees;
 }
 
-TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) { return ImporterBaseGEP(ABase, AAvecCours, nullptr); }
+TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours) {
+  return ImporterBaseGEP(ABase, AAvecCours, nullptr);
+}
 
 TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours, const TTablesTemporairesGEP* ATables) {
   TBilanImportGEP bilan;
@@ -524,8 +526,8 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours, const TTable
   ImporterConstantesGEP(ABase);
   ImporterDisciplinesGEP(ABase);
   // A supplementary GEP base tells the subjects it made.
-  ImporterMatieresGEP(ABase, ModesTraitementGEP() == ModeGEPImporterBaseGEPSupplementaire ? &bilan.MatieresCreees
-                                                                                           : nullptr);
+  ImporterMatieresGEP(ABase,
+                      ModesTraitementGEP() == ModeGEPImporterBaseGEPSupplementaire ? &bilan.MatieresCreees : nullptr);
   ImporterAlternancesGEP(ABase);
   AppelGarde<IServiceModaliteGEP>(ABase, [](IServiceModaliteGEP& S) { S.TransfererVersZyV(); });
   bilan.ProfesseursNonImportes = ImporterProfesseursGEP(ABase, ATables);

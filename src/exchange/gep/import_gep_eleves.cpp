@@ -34,11 +34,11 @@
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_eleve.h"
+#include "model/timetable/service_zyv_relation_matiere_eleve.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
-#include "model/timetable/service_zyv_relation_matiere_eleve.h"
-#include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "net/services/appels_services.h"
@@ -161,8 +161,7 @@ bool MettreAJourEleve(TBaseXiZYV& ABase, uint32_t AEleve, const TypeEleve& ANouv
   for (const TypeGenreAnnee genre : {TypeGenreAnnee::IA_EnCours, TypeGenreAnnee::IA_Precedente}) {
     const TypeInfoAnnee& aa = a.InfosAnnees[genre];
     const TypeInfoAnnee& na = ANouveau.InfosAnnees[genre];
-    appel(aa.NumeroMEF != na.NumeroMEF && na.NumeroMEF != 0,
-          [&](E& S) { S.ModifierMEF(AEleve, na.NumeroMEF, genre); });
+    appel(aa.NumeroMEF != na.NumeroMEF && na.NumeroMEF != 0, [&](E& S) { S.ModifierMEF(AEleve, na.NumeroMEF, genre); });
     appel(aa.NumeroRegimeEleve != na.NumeroRegimeEleve && na.NumeroRegimeEleve != 0,
           [&](E& S) { S.ModifierRegimeEleve(AEleve, na.NumeroRegimeEleve, genre); });
     appel(aa.NumeroStatutEleve != na.NumeroStatutEleve && na.NumeroStatutEleve != 0,
@@ -232,7 +231,8 @@ bool SuivreLaClasse(TBaseXiZYV& ABase, uint32_t AEleve, const std::string& ADivi
   if (ABase.FEleve->LEleveNumeroEstSortiDeLEtablissement(AEleve, 0)) {
     if (relations.empty()) return false;
     return AppelGarde<IServiceRelationRessourceEleve>(ABase, [&](IServiceRelationRessourceEleve& S) {
-      return S.SupprimerTableau(relations, gestionParEleves, true, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+      return S.SupprimerTableau(relations, gestionParEleves, true, true,
+                                TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
   }
   const uint32_t classe = ClasseDeDivision(ABase, ADivision);
@@ -449,7 +449,8 @@ TBilanElevesGEP ImporterElevesGEP(TBaseXiZYV& ABase, bool AAccepterGestionParEle
                              bilan.Messages);
   }
   for (uint32_t eleve : marques)
-    if (ABase.FEleve->Existe(eleve) && !ABase.FEleve->Get(eleve).EstExtrait) ModifierEstExtraitEleve(&ABase, eleve, true);
+    if (ABase.FEleve->Existe(eleve) && !ABase.FEleve->Get(eleve).EstExtrait)
+      ModifierEstExtraitEleve(&ABase, eleve, true);
   bilan.Texte = TexteBilanElevesGEP(ModesTraitementGEP(), bilan.Importes, bilan.MisAJour);
   return bilan;
 }

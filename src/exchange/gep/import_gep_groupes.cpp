@@ -131,7 +131,8 @@ std::vector<uint32_t> MettreEnCorrespondanceGroupesGEP(TBaseXiZYV& ABase, uint32
       ++impossibles;
     }
   }
-  if (impossibles != 0) AMessages.push_back(ig::AvecNombre(TexteTraduit(CleGroupesCorrespondanceImpossible), impossibles));
+  if (impossibles != 0)
+    AMessages.push_back(ig::AvecNombre(TexteTraduit(CleGroupesCorrespondanceImpossible), impossibles));
   if (AConfirmerAffectation) AffecterElevesGroupesGEP(ABase, apparies, AOptions, AMessages);
   return apparies;
 }
@@ -153,8 +154,7 @@ size_t AffecterElevesGroupesGEP(TBaseXiZYV& ABase, const std::vector<uint32_t>& 
   return eleves.size();
 }
 
-std::vector<uint32_t> GroupesDesGroupesGEPDEtablissements(TBaseXiZYV& ABase,
-                                                          const TCardinalDynArray& AEtablissements) {
+std::vector<uint32_t> GroupesDesGroupesGEPDEtablissements(TBaseXiZYV& ABase, const TCardinalDynArray& AEtablissements) {
   std::vector<uint32_t> groupes;
   if (!ABase.FGroupe || !ABase.FGroupeGEP) return groupes;
   const std::set<uint32_t> etablissements(AEtablissements.begin(), AEtablissements.end());

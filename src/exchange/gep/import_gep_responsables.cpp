@@ -19,13 +19,13 @@
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/base_xi_zyv.h"
-#include "net/services/aides_imports.h"
 #include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
-#include "model/timetable/table_zyv_relations_rencontre.h"
-#include "model/timetable/table_zyv_rencontres.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "net/services/aides_imports.h"
 
 namespace nv {
 namespace {
@@ -91,8 +91,8 @@ uint32_t ResponsableExistant(TBaseXiZYV& ABase, uint32_t ANumeroGEP, const TypeR
 
 // The guardian brought to the GEP one, each field that differs (and, for most, is given) through its own
 // method of the service; whether anything changed.
-bool MettreAJourResponsable(TBaseXiZYV& ABase, uint32_t AResponsable, const TypeResponsableGEP& AGEP,
-                            uint32_t AIdent, const TypeCoordonnees& AC) {
+bool MettreAJourResponsable(TBaseXiZYV& ABase, uint32_t AResponsable, const TypeResponsableGEP& AGEP, uint32_t AIdent,
+                            const TypeCoordonnees& AC) {
   using S = IServiceResponsable;
   const TypeResponsable a = ABase.FResponsable->Get(AResponsable);
   const TypeCoordonnees ac = ABase.FResponsable->GetCoordonnees(AResponsable);
@@ -186,8 +186,8 @@ std::set<uint32_t> SessionsDeLEleve(TBaseXiZYV& ABase, uint32_t AEleve) {
 // The old guardian's participations in the pupil's meetings handed to the new one (dropped when there is
 // none); from no old guardian, the new one added to each session, on its own with separate meetings, else
 // with the other.
-void DeplacerParticipations(TBaseXiZYV& ABase, uint32_t AEleve, const std::set<uint32_t>& ASessions,
-                            uint32_t AAncien, uint32_t ANouveau, int ARangNouveau, bool ASeparees) {
+void DeplacerParticipations(TBaseXiZYV& ABase, uint32_t AEleve, const std::set<uint32_t>& ASessions, uint32_t AAncien,
+                            uint32_t ANouveau, int ARangNouveau, bool ASeparees) {
   if (AAncien == 0) {
     if (ANouveau == 0) return;
     for (uint32_t session : ASessions)

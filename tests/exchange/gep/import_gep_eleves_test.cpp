@@ -19,24 +19,24 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_responsable_gep.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
-#include "model/shared/table_drv_division_gep.h"
-#include "model/shared/table_drv_matiere_gep.h"
-#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
-#include "model/shared/table_drv_ville.h"
-#include "model/shared/table_drv_civilite.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
 #include "model/timetable/table_zyv_rencontres.h"
-#include "model/timetable/table_zyv_classe.h"
-#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -242,13 +242,12 @@ TEST(ImportElevesGEP, UneBaseSansGestionDesElevesAbandonne) {
   EXPECT_EQ(essai.Images(), avant);
 }
 
-
 // What an update brings of a pupil: its birth town, transport, address, class and options.
 std::string Portrait(TBaseXiZYV& ABase, uint32_t AEleve) {
   const TypeEleve e = ABase.FEleve->Get(AEleve);
   std::string texte = "ville " + std::to_string(e.InfoNaissance.NumeroVilleNaissance) +
-                      (e.AdhesionTransport ? " transport" : "") + " [" +
-                      ABase.FEleve->GetCoordonnees(AEleve).Adresse1 + "]";
+                      (e.AdhesionTransport ? " transport" : "") + " [" + ABase.FEleve->GetCoordonnees(AEleve).Adresse1 +
+                      "]";
   for (uint32_t r : ABase.FRelationRessourceEleve->NumerosArticlesDEleveNumero(AEleve)) {
     const TypeRelationRessourceEleve relation = ABase.FRelationRessourceEleve->Get(r);
     if (relation.GenreRessource == TypeGenreRessource::Classe)
@@ -384,9 +383,8 @@ TEST(ImportElevesGEP, PlusieursEtablissements) {
     TBaseXiZYV& base = essai.B();
     Etablissement(essai);
     const uint32_t courant = NumeroEtablissementCourant(base);
-    const uint32_t autre = essai.Base.Article(*base.FEtablissementBase, [](TypeEtablissementBase& e) {
-      e.Rang = TypeRangEtablissement::Et_Secondaire;
-    });
+    const uint32_t autre = essai.Base.Article(
+        *base.FEtablissementBase, [](TypeEtablissementBase& e) { e.Rang = TypeRangEtablissement::Et_Secondaire; });
     const uint32_t sien = k.DuCourant ? courant : autre;
     const uint32_t division = essai.Base.Article(*base.FDivisionGEP, [&](TypeDivisionGEP& d) {
       d.Nom = "3A";
@@ -436,9 +434,8 @@ TEST(ImportElevesGEP, LeResponsableRetrouveParSesEleves) {
     base.FCoordonnees->InitialiserArticle(c);
     c.Adresse1 = "9 rue Basse";
     uint32_t stocke = 0;
-    base.GetService<IServiceResponsable>()->CreerAvecInfosCompletAuthDefaut("Dupont", "marc ", 0, 0, true, 0,
-                                                                             IdentSconetAucun, false, false, 0, 0, 0,
-                                                                             c, stocke);
+    base.GetService<IServiceResponsable>()->CreerAvecInfosCompletAuthDefaut(
+        "Dupont", "marc ", 0, 0, true, 0, IdentSconetAucun, false, false, 0, 0, 0, c, stocke);
     ASSERT_NE(stocke, 0u);
     TypeResponsableGEP r{};
     r.Nom = "DUPONT";
@@ -489,9 +486,8 @@ uint32_t Responsable(TBaseXiZYV& ABase, const std::string& ANom, uint32_t ACivil
   c.CodePostal = ACodePostal;
   c.NumeroVille = AVille;
   uint32_t cree = 0;
-  ABase.GetService<IServiceResponsable>()->CreerAvecInfosCompletAuthDefaut(ANom, "X", 0, ACivilite, true, 0,
-                                                                           IdentSconetAucun, false, false, 0, 0, 0, c,
-                                                                           cree);
+  ABase.GetService<IServiceResponsable>()->CreerAvecInfosCompletAuthDefaut(
+      ANom, "X", 0, ACivilite, true, 0, IdentSconetAucun, false, false, 0, 0, 0, c, cree);
   EXPECT_NE(cree, 0u) << ANom;
   return cree;
 }
@@ -525,7 +521,8 @@ TEST(ImportElevesGEP, LeSecondResponsableConvoqueSelonSonAdresse) {
   int i = 0;
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
-    const uint32_t second = Responsable(base, "MARTIN" + std::to_string(++i), k.Civilite, k.Adresse, k.CodePostal, k.Ville);
+    const uint32_t second =
+        Responsable(base, "MARTIN" + std::to_string(++i), k.Civilite, k.Adresse, k.CodePostal, k.Ville);
     EXPECT_EQ(ConvoquerResponsable2(base, k.Premier ? k.Premier : sansNom, second), k.Convoque);
   }
 }
@@ -537,7 +534,8 @@ TEST(ImportElevesGEP, LesParticipationsAuxRencontresSuiventLesResponsables) {
   TBaseImportEssai essai;
   TBaseXiZYV& base = essai.B();
   Etablissement(essai);
-  const uint32_t a = Responsable(base, "A", 0, ""), b = Responsable(base, "B", 0, ""), c = Responsable(base, "C", 0, "");
+  const uint32_t a = Responsable(base, "A", 0, ""), b = Responsable(base, "B", 0, ""),
+                 c = Responsable(base, "C", 0, "");
   TypeResponsableGEP r{};
   r.Nom = "C";
   const uint32_t gepC = EnMemoire<IServiceResponsableGEP>(base, r);
@@ -579,7 +577,8 @@ TEST(ImportElevesGEP, LesParticipationsAuxRencontresSuiventLesResponsables) {
     participants.push_back(base.FRelationRencontreResponsable->Get(l).NumeroResponsable);
   std::sort(participants.begin(), participants.end());
   EXPECT_EQ(participants, (std::vector<uint32_t>{std::min(b, c), std::max(b, c)}));
-  const TypeResponsablesEleve fiche = base.FResponsablesEleve->Get(base.FResponsablesEleve->NumeroArticleDEleveNumero(eleve));
+  const TypeResponsablesEleve fiche =
+      base.FResponsablesEleve->Get(base.FResponsablesEleve->NumeroArticleDEleveNumero(eleve));
   EXPECT_EQ(fiche.NumeroResponsable1, c);
   EXPECT_EQ(fiche.NumeroResponsable2, b);
   EXPECT_EQ(fiche.NumeroEREGEP, 9u);

@@ -178,9 +178,9 @@ TEST(ImportGroupesGEP, LaSynchronisationSurSesEtablissements) {
     EXPECT_EQ(f.B.FGroupe->Get(f.Groupe).NumeroGroupeGEP, option ? f.Latin : 0u);
     EXPECT_EQ(f.B.FGroupe->Get(f.Groupe).Nom.VersChaine(), option ? "LATIN" : "Latin 3e");
     // No pupil of the group's parts to move.
-    EXPECT_EQ(bilan.Messages, option ? (std::vector<std::string>{"1 groupe(s) sans correspondance",
-                                                                 "Aucun élève à affecter"})
-                                     : std::vector<std::string>{});
+    EXPECT_EQ(bilan.Messages,
+              option ? (std::vector<std::string>{"1 groupe(s) sans correspondance", "Aucun élève à affecter"})
+                     : std::vector<std::string>{});
   }
 }
 

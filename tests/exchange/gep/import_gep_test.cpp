@@ -773,9 +773,8 @@ TEST(ImportGEP, LaBaseGEPSupplementaireDitSesMatieresCreees) {
     const TBilanImportGEP bilan = ImporterBaseGEP(base, false);
     SetModesTraitementGEP(0);
     ASSERT_GT(base.FMatiere->NombreArticles(), matieres);
-    EXPECT_EQ(bilan.MatieresCreees.size(), mode == ModeGEPImporterBaseGEPSupplementaire
-                                               ? base.FMatiere->NombreArticles() - matieres
-                                               : 0u);
+    EXPECT_EQ(bilan.MatieresCreees.size(),
+              mode == ModeGEPImporterBaseGEPSupplementaire ? base.FMatiere->NombreArticles() - matieres : 0u);
   }
 }
 
