@@ -18,6 +18,8 @@
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 
@@ -181,6 +183,57 @@ TEST(ImportGroupesGEP, LaSynchronisationSurSesEtablissements) {
     EXPECT_EQ(bilan.Messages,
               option ? (std::vector<std::string>{"1 groupe(s) sans correspondance", "Aucun élève à affecter"})
                      : std::vector<std::string>{});
+  }
+}
+
+// The pupils of a linked group's parts that its GEP group does not hold are handed over only once the
+// operator says yes; with none, the message says so.
+TEST(ImportGroupesGEP, LAffectationDesElevesAttendLaConfirmation) {
+  THook hook;
+  struct Cas {
+    const char* Nom;
+    bool HorsGEP;
+    int Reponse;  // -1: no question can be put
+    size_t Affectes;
+    std::vector<std::string> Questions, Messages;
+  };
+  const std::vector<Cas> cas{
+      {"un élève hors du groupe GEP, oui", true, 1, 1, {CleConfirmationAffectationEleveGroupe}, {}},
+      {"un élève hors du groupe GEP, non", true, 0, 0, {CleConfirmationAffectationEleveGroupe}, {}},
+      {"sans question possible", true, -1, 0, {}, {}},
+      {"tous dans le groupe GEP", false, 1, 0, {}, {"Aucun élève à affecter"}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TFixture f;
+    TBaseXiZYV& b = f.B;
+    const uint32_t classe = b.FClasse->NumerosArticles().back();
+    const uint32_t partie = f.Essai.Base.Partie(classe);
+    f.Essai.Base.Composante(f.Groupe, G::PartieDivision, partie);
+    TypeGroupe g = b.FGroupe->Get(f.Groupe);
+    g.NumeroGroupeGEP = f.Latin;
+    b.FGroupe->ModifierArticle(f.Groupe, g);
+    const uint32_t eleveGEP = f.Essai.Base.Article(*b.FEleveGEP, [](TypeEleveGEP& e) { e.Nom = "DUPONT"; });
+    const uint32_t eleve = f.Essai.Base.Article(*b.FEleve, [&](TypeEleve& e) {
+      e.Nom = "DUPONT";
+      e.NumeroEleveGEP = eleveGEP;
+    });
+    f.Essai.Base.Membre(G::PartieDivision, partie, eleve);
+    if (!k.HorsGEP)
+      f.Essai.Base.Article(*b.FRelationGroupeEleveGEP, [&](TypeRelationGroupeEleveGEP& r) {
+        r.NumeroEleveGEP = eleveGEP;
+        r.NumeroGroupeGEP = f.Latin;
+      });
+    std::vector<std::string> questions, messages;
+    TOptionsGroupesGEP options;
+    if (k.Reponse >= 0)
+      options.Confirmer = [&](const std::string& AQuestion) {
+        questions.push_back(AQuestion);
+        return k.Reponse == 1;
+      };
+    EXPECT_EQ(AffecterElevesGroupesGEP(b, {f.Groupe}, options, messages), k.Affectes);
+    EXPECT_EQ(questions, k.Questions);
+    EXPECT_EQ(messages, k.Messages);
   }
 }
 
