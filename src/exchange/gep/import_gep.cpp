@@ -20,6 +20,7 @@
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/professeurs.h"
+#include "engine/domain/tri_listes.h"
 #include "engine/placement/marques_modification_ressources.h"
 #include "engine/placement/moteur_statistiques.h"
 #include "engine/placement/poids_cours.h"
@@ -550,6 +551,9 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours, const TTable
   TerminerLotModificationsRessources(ABase, lot);
   // The statistics of the resources are computed again from the imported data.
   if (TMoteurV15* moteur = MoteurStatistiquesCourant()) moteur->ClearStats();
+  // The teachers' and classes' lists are sorted again before they are next shown.
+  MarquerListeATrier(TypeGenreRessource::Professeur);
+  MarquerListeATrier(TypeGenreRessource::Classe);
   MaJPointeurRelationClasseMatiere(ABase, false);
   bilan.Professeurs = nombre(ABase.FProfesseur) - professeurs;
   bilan.Classes = nombre(ABase.FClasse) - classes;

@@ -15,6 +15,7 @@
 #include "core/duree.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/tri_listes.h"
 #include "exchange/gep/tables_temporaires_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "model/params/blocs_parametres.h"
@@ -758,6 +759,22 @@ TEST(ImportGEP, LImportDeuxFoisNeCreeRienLaSecondeFois) {
   EXPECT_TRUE(bilan.ProfesseursNonImportes.empty());
   EXPECT_EQ(std::vector<size_t>({bilan.Professeurs, bilan.Classes, bilan.Salles}), std::vector<size_t>({0, 0, 0}));
   EXPECT_EQ(essai.Images(), apres);
+}
+
+// The lists the import fills are sorted again before they are next shown.
+TEST(ImportGEP, LesListesDesProfesseursEtDesClassesSontARetrier) {
+  TTraductions traductions;
+  TBaseImportEssai essai;
+  TablesGEP(essai);
+  for (TypeGenreRessource genre : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe})
+    TrierListeRessources(genre, false, false, false);
+  ASSERT_FALSE(ListeATrier(TypeGenreRessource::Professeur));
+  ImporterBaseGEP(essai.B(), true);
+  EXPECT_TRUE(ListeATrier(TypeGenreRessource::Professeur));
+  EXPECT_TRUE(ListeATrier(TypeGenreRessource::Classe));
+  EXPECT_FALSE(ListeATrier(TypeGenreRessource::Salle));
+  for (TypeGenreRessource genre : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe})
+    TrierListeRessources(genre, false, false, false);
 }
 
 // A supplementary GEP base (64) alone tells the subjects it made.
