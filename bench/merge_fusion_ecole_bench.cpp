@@ -9,9 +9,10 @@
 // copied, the copy and the source opened, every member's pass, the after-merge step, the copy written
 // whole and synced; from there SQLite's side and ours both stop (the copy is then thrown away). The
 // placement of the merged courses, which SQLite has no counterpart of, is printed apart and left out of
-// the comparison; so is the share of each step the run tells (the served base saved, its file copied, the
-// copy and the source opened, the conformity pass, each member's pass, the after-merge step, the copy's
-// writing).
+// the comparison; so is the closing of the two bases after the copy is synced, as SQLite's closing after
+// its commit is left out of its side. The share of each step the run tells is printed too (the served
+// base saved, its file copied, the copy and the source opened, the conformity pass, each member's pass,
+// the after-merge step, the copy's writing).
 // Both sides run in one process, interleaved (ours, then SQLite's, in each run), each timed on this
 // thread's CPU time; three runs, each line giving minimum / median / maximum. Both sides must end with
 // as many rows in each table. Goal: ours within 2 times SQLite's time (SQLite / ours at least 0.5).
@@ -302,10 +303,12 @@ class CoteFusion {
     nv::LibererListesParametreZYVFusion(options);
     Verifier(erreur, "fusion");
     const double placement = etapes[nv::EtapePlacementFusion];
-    Total.Ajouter(temps - placement);
+    const double fermeture = etapes[nv::EtapeFermetureFusion];
+    Total.Ajouter(temps - placement - fermeture);
     Placement.Ajouter(placement);
+    Fermeture.Ajouter(fermeture);
     for (const auto& [etape, secondes] : etapes)
-      if (etape != nv::EtapePlacementFusion) Parts[etape].Ajouter(secondes);
+      if (etape != nv::EtapePlacementFusion && etape != nv::EtapeFermetureFusion) Parts[etape].Ajouter(secondes);
     if (ALignes) *ALignes = LignesCopie(copie);
     std::error_code code;
     std::filesystem::remove(copie, code);
@@ -313,7 +316,7 @@ class CoteFusion {
 
   nv::TBaseXiZYV& BaseServie() const { return *static_cast<nv::TBaseXiZYV*>(FBase->BaseXi()); }
 
-  bench::Serie Total, Placement;
+  bench::Serie Total, Placement, Fermeture;
   std::map<std::string, bench::Serie> Parts;
 
  private:
@@ -549,15 +552,16 @@ void BM_FusionEcoleContreSqlite(benchmark::State& AEtat) {
           "merge of a large school's base into another's (%u pupils, %u teachers, %u classes, %u courses "
           "each), s:\n",
           e::NbEleves, e::NbProfs, e::NbClasses, e::NbCours);
-      bench::RapportContreSqlite("whole merge on a copy, without the placement, ours",
+      bench::RapportContreSqlite("whole merge on a copy, without placement and closing, ours",
                                  "ATTACH + INSERT ... SELECT, synchronous FULL, SQLite", nous.Total, sqlite.Total, 0.5);
       bench::Ligne("placement of the merged courses (apart)", nous.Placement, 1, "s");
+      bench::Ligne("closing of the two bases once synced (apart)", nous.Fermeture, 1, "s");
       // Each step's share of our merge (median over the runs), largest first.
       std::vector<std::pair<double, std::string>> parts;
       for (const auto& [etape, serie] : nous.Parts) parts.emplace_back(serie.Mediane(), etape);
       std::sort(parts.rbegin(), parts.rend());
       double comptees = 0;
-      std::printf("shares of the merge without the placement (median %.3f s):\n", nous.Total.Mediane());
+      std::printf("shares of the merge without placement and closing (median %.3f s):\n", nous.Total.Mediane());
       for (const auto& [secondes, etape] : parts) {
         comptees += secondes;
         if (secondes < 0.001 * nous.Total.Mediane()) continue;
