@@ -13,7 +13,8 @@
 // and the later places in use each the next one, the last keeping none when the columns run out.
 //
 // The field menu, the preview, the saved mapping restored by name and the change callback are those of the
-// column-mapping frame (`TModeleSelectionChamps`, which this model drives).
+// column-mapping frame (`TModeleSelectionChamps`, which this model drives). The pointer over a place's
+// two header rows takes its pointing shape: a double click there switches it.
 //
 // Ownership: as `TModeleSelectionChamps`. Threads: the main thread.
 #pragma once
@@ -55,6 +56,10 @@ class TModeleSelectionPlanning {
   // The list columns of the column's day.
   void IndiceColonnesJoursDeCol(int32_t ANumCol, int32_t& AIndiceDebut, int32_t& AIndiceFin) const;
   bool JourEnCorrespondance(int32_t ACol) const;
+  // The list's pointer takes its pointing shape over the two header rows (ARow 0 or 1) of a place.
+  bool PointeurSurEntete(int32_t ACol, int32_t ARow) const {
+    return ARow >= 0 && ARow < 2 && ACol >= 0 && ACol < NbColonnes() && TypeColonne(ACol) == CIP_GrilleZYV;
+  }
   bool ColonneEnCorrespondance(int32_t ACol) const;
   // Whether the place starts or ends the half-board period (not at its day's edge).
   bool ColDemiPension(int32_t ACol, bool& ADebut, bool& AFin) const;

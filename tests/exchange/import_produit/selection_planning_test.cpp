@@ -1,7 +1,7 @@
 // The planning mapping frame's model over a preview of a text on the test base's grid: 2 + G + 3 columns
 // laid out as two leading, G places and 3 ignored, a place switched off shifting the later ones one
 // column left, a day switched on taking the first unmapped columns after the two leading ones, the day's
-// bounds and half-board marks, the titles of the leading columns.
+// bounds and half-board marks, the titles of the leading columns, the hand over the places' headers.
 #include "exchange/import_produit/selection_planning.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +114,19 @@ TEST_F(SelectionPlanning, LesColonnesDeTeteSeChoisissentParLeMenu) {
   modele.ChoisirChamp(2, mat);
   EXPECT_EQ(modele.ChampSourceAffiche(2), "3");
   EXPECT_EQ(modele.GetCorrespondance()->ChampSourceOf(Table()->GetChampParPath("MAT")), "1");
+}
+
+// The pointer's hand over the two header rows of a place, not over a leading or trailing column, a data
+// row or outside the list.
+TEST_F(SelectionPlanning, LaMainSurLesEntetesDesPlacesSeulement) {
+  Lire(3, true);
+  struct TCas {
+    int32_t Col, Row;
+    bool Main;
+  };
+  const TCas cas[] = {{2, 0, true},      {2, 1, true},   {2 + G - 1, 1, true}, {2, 2, false},        {1, 0, false},
+                      {2 + G, 0, false}, {-1, 0, false}, {2, -1, false},       {2 + G + 3, 0, false}};
+  for (const TCas& c : cas) EXPECT_EQ(modele.PointeurSurEntete(c.Col, c.Row), c.Main) << c.Col << ", " << c.Row;
 }
 
 }  // namespace NV_FICHIER
