@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QEvent>
 #include <QPainter>
 
 #include "ui/controls/entry/dessin_texte.h"
@@ -28,6 +29,25 @@ void DessinerMarqueMenu(QPainter& ACanvas, const QRect& ARect, int32_t AHaut) {
 }
 
 QString TexteApercuQ(const std::string& ATexte) { return QString::fromStdString(ATexte); }
+
+// The list sets its own pointer after each move of the mouse: while the pointer is over a planning
+// place's headers, any other shape gives way to the hand again.
+class TFiltrePointeurApercu : public QObject {
+ public:
+  TFiltrePointeurApercu(QObject* AParent, const bool& APointeur) : QObject(AParent), FPointeur(APointeur) {}
+
+ protected:
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+    if (AEvenement->type() == QEvent::CursorChange && FPointeur && AObjet->isWidgetType()) {
+      auto* vue = static_cast<QWidget*>(AObjet);
+      if (vue->cursor().shape() != Qt::PointingHandCursor) vue->setCursor(Qt::PointingHandCursor);
+    }
+    return false;
+  }
+
+ private:
+  const bool& FPointeur;
+};
 
 }  // namespace
 
@@ -189,9 +209,34 @@ void TFicheNewImport::RemplirApercuPlanning() {
   LabelMessageErreur->setText(TexteApercuQ(cadre.Colonnes().MessageManquants()));
 }
 
+void TFicheNewImport::InstallerPointeurApercu() {
+  QWidget* vue = AffListe->Liste().viewport();
+  vue->installEventFilter(new TFiltrePointeurApercu(vue, FPointeurEntete));
+}
+
+void TFicheNewImport::PreparerListeApercu() {
+  const TModeleSelectionChamps* cadre = FModele->Planning() ? nullptr : FModele->Colonnes();
+  const bool suppression = cadre && cadre->ModeSuppression();
+  // Deletion mode: a column dragged out of the list is left out, its ghost naming the source column.
+  AffListe->Liste().Modele().SetZyVOptions(suppression ? TZyVOptions{AvecSuppression | SansSelection}
+                                                       : TZyVOptions{AvecMultiSelec});
+  if (suppression)
+    AffListe->SurAccederInfoFantome = [this](QObject*, int32_t ACol, int32_t) -> std::string {
+      const TModeleSelectionChamps* colonnes = FModele->Colonnes();
+      return colonnes && !FModele->Planning() ? colonnes->NomColonne(ACol) : std::string();
+    };
+  else
+    AffListe->SurAccederInfoFantome = nullptr;
+  BtnSelect->setVisible(suppression);
+  if (!FModele->Planning()) FPointeurEntete = false;
+}
+
 void TFicheNewImport::RafraichirApercu() {
   FConstructionApercu = true;
   TModeleListe& modele = AffListe->Liste().Modele();
+  // The first column and row in view, kept when the new preview still has them.
+  const int32_t gauche = modele.LeftCol(), haut = modele.TopRow();
+  PreparerListeApercu();
   AffListe->SupprimerColonnes();
   AffListe->Liste().ActualiserColonnes();
   int32_t lignes = 0;
@@ -209,6 +254,9 @@ void TFicheNewImport::RafraichirApercu() {
   modele.SetFixedRows(fixes);
   modele.SetRowCount(fixes + lignes);
   FSelectCol = std::clamp(FSelectCol, 0, std::max(modele.ColCount() - 1, 0));
+  if (gauche >= modele.FixedCols() && gauche < modele.ColCount() && haut >= modele.FixedRows() &&
+      haut < modele.RowCount())
+    AffListe->Liste().DeplacerHautGauche(gauche, haut);
   AffListe->CorrigerHautGauche();
   AffListe->Invalidate();
   FConstructionApercu = false;
@@ -244,6 +292,18 @@ void TFicheNewImport::AffListeMouseDown(int32_t X, int32_t Y) {
     OuvrirMenuChamps(cellule.X);
   else if (cellule.Y >= fixes)
     SelectionnerColonne(cellule.X);
+}
+
+void TFicheNewImport::AffListeMouseMove(int32_t X, int32_t Y) {
+  const TModeleSelectionPlanning* planning = FModele->Planning();
+  const TListCoord cellule =
+      planning ? AffListe->CalcCoordFromPoint(X, Y, AffListe->CalcDrawInfo()) : TListCoord{-1, -1};
+  FPointeurEntete = planning && planning->PointeurSurEntete(cellule.X, cellule.Y);
+  QWidget* vue = AffListe->Liste().viewport();
+  if (FPointeurEntete)
+    vue->setCursor(Qt::PointingHandCursor);
+  else if (vue->cursor().shape() == Qt::PointingHandCursor)
+    vue->setCursor(Qt::ArrowCursor);
 }
 
 void TFicheNewImport::AffListeDblClick() {

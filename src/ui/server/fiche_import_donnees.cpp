@@ -6,12 +6,9 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -23,8 +20,11 @@
 #include "exchange/importexport/sources_texte.h"
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/dialogs/dialogue_fichiers.h"
+#include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/lists/nv_skin_liste.h"
+#include "ui/controls/lists/panneaux_defilement.h"
+#include "ui/server/fiche_import_selection_champs.h"
 
 namespace nv {
 
@@ -69,43 +69,6 @@ void RemplirMenuChampsImport(QMenu* AMenu, const std::vector<TypeElementMenuCham
     const int32_t tag = element.Tag;
     QObject::connect(action, &QAction::triggered, [AChoisir, tag] { AChoisir(tag); });
   }
-}
-
-// The column choice: a checked line per column, the header's box checking all or none.
-bool DialogueChoixColonnes(TModeleChoixColonnes& AChoix, QWidget* AParent) {
-  QDialog dialogue(AParent);
-  dialogue.setWindowTitle(TexteImportQ("Choix des colonnes"));
-  auto* colonne = new QVBoxLayout(&dialogue);
-  auto* tout = new QCheckBox(TexteImportQ("Toutes les colonnes"), &dialogue);
-  auto* liste = new QListWidget(&dialogue);
-  const auto remplir = [&AChoix, tout, liste] {
-    const QSignalBlocker garde(liste);
-    liste->clear();
-    for (size_t i = 0; i < AChoix.Champs().size(); ++i) {
-      auto* item = new QListWidgetItem(TexteImportQ(AChoix.Champs()[i]), liste);
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-      item->setCheckState(AChoix.EstCoche(static_cast<int32_t>(i)) ? Qt::Checked : Qt::Unchecked);
-    }
-    tout->setCheckState(AChoix.CocheEntete() == TModeleChoixColonnes::tceToutes   ? Qt::Checked
-                        : AChoix.CocheEntete() == TModeleChoixColonnes::tceAucune ? Qt::Unchecked
-                                                                                  : Qt::PartiallyChecked);
-  };
-  remplir();
-  QObject::connect(liste, &QListWidget::itemChanged, &dialogue, [&AChoix, liste, &remplir](QListWidgetItem* AItem) {
-    AChoix.Basculer(liste->row(AItem));
-    remplir();
-  });
-  QObject::connect(tout, &QCheckBox::clicked, &dialogue, [&AChoix, &remplir] {
-    AChoix.BasculerTout();
-    remplir();
-  });
-  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogue);
-  QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, &QDialog::accept);
-  QObject::connect(boutons, &QDialogButtonBox::rejected, &dialogue, &QDialog::reject);
-  colonne->addWidget(tout);
-  colonne->addWidget(liste);
-  colonne->addWidget(boutons);
-  return dialogue.exec() == QDialog::Accepted;
 }
 
 // The window's placement over its widget, the owner's window standing for the main form.
@@ -183,8 +146,20 @@ TFicheNewImport::TFicheNewImport(TypeSourceImport AGenre, const std::string& ADo
     return AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTConfirmation,
                                  TZyVMsgDlgButtons{TZyVMsgDlgBtn::MDBYes, TZyVMsgDlgBtn::MDBNo}) == mrYes;
   };
-  ChoisirColonnes = [this](TModeleChoixColonnes& AChoix) { return DialogueChoixColonnes(AChoix, this); };
+  ChoisirColonnes = [this](TModeleChoixColonnes& AChoix) {
+    TFicheImportSelectionChamps fiche(AChoix, this);
+    // 10 x 20 pixels at the button's place on the screen.
+    fiche.SetAncrage(QRect(BtnSelect->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
+    fiche.Afficher();
+    return fiche.result() == mrOk;
+  };
+  SetResizeable(true);
   Construire();
+  RafraichirControles();
+  // A first opening shows a preview of about 640 x 240 pixels.
+  const QSize minimum = TailleClientMinimale();
+  SetClientWidth(std::max(minimum.width(), 660));
+  SetClientHeight(minimum.height() + 80);
 }
 
 TFicheNewImport::~TFicheNewImport() { SauverPlacement(); }
@@ -192,42 +167,59 @@ TFicheNewImport::~TFicheNewImport() { SauverPlacement(); }
 void TFicheNewImport::Construire() {
   auto* colonne = new QVBoxLayout(Client());
   ConstruireSource(colonne);
-  ConstruireSourceBase(colonne);
-  ConstruireOptions(colonne);
   ConstruireApercu(colonne);
+  ConstruireBas(colonne);
   Connecter();
 }
 
 void TFicheNewImport::ConstruireSource(QVBoxLayout* AColonne) {
-  auto* haut = new QGridLayout();
-  haut->addWidget(new QLabel(TexteImportQ("Type de données à importer :"), Client()), 0, 0);
-  CBChoixDonnees = new QComboBox(Client());
+  PanelHaut = new QWidget(Client());
+  PanelHaut->setObjectName("PanelHaut");
+  auto* haut = new QVBoxLayout(PanelHaut);
+  haut->setContentsMargins(0, 0, 0, 0);
+  auto* ligne = new QHBoxLayout();
+  PanelTypeImport = new QWidget(PanelHaut);
+  PanelTypeImport->setObjectName("PanelTypeImport");
+  auto* type = new QHBoxLayout(PanelTypeImport);
+  type->setContentsMargins(0, 0, 0, 0);
+  type->addWidget(new QLabel(TexteImportQ("Type de données à importer :"), PanelTypeImport));
+  CBChoixDonnees = new QComboBox(PanelTypeImport);
   CBChoixDonnees->setObjectName("CBChoixDonnees");
   for (int32_t i = 0; i < FModele->ViewBase().GetNombreTables(); ++i)
     CBChoixDonnees->addItem(TexteImportQ(FModele->ViewBase().GetLibelleTableParPosition(i)));
-  haut->addWidget(CBChoixDonnees, 0, 1);
-  haut->addWidget(new QLabel(TexteImportQ("Format d'import :"), Client()), 0, 2);
-  LabelNomFormat = new QLabel(Client());
+  type->addWidget(CBChoixDonnees);
+  ligne->addWidget(PanelTypeImport);
+  PanelFormatImport = new QWidget(PanelHaut);
+  PanelFormatImport->setObjectName("PanelFormatImport");
+  auto* format = new QHBoxLayout(PanelFormatImport);
+  format->setContentsMargins(0, 0, 0, 0);
+  format->addWidget(new QLabel(TexteImportQ("Format d'import :"), PanelFormatImport));
+  LabelNomFormat = new QLabel(PanelFormatImport);
   LabelNomFormat->setObjectName("LabelNomFormat");
-  haut->addWidget(LabelNomFormat, 0, 3);
-  BtnLoadFormat = new TNvbsSkinButton(Client());
+  format->addWidget(LabelNomFormat);
+  BtnLoadFormat = new TNvbsSkinButton(PanelFormatImport);
   BtnLoadFormat->SetCaption("Ouvrir");
-  BtnSaveFormat = new TNvbsSkinButton(Client());
+  BtnSaveFormat = new TNvbsSkinButton(PanelFormatImport);
   BtnSaveFormat->SetCaption("Enregistrer");
-  haut->addWidget(BtnLoadFormat, 0, 4);
-  haut->addWidget(BtnSaveFormat, 0, 5);
-  AColonne->addLayout(haut);
+  format->addWidget(BtnLoadFormat);
+  format->addWidget(BtnSaveFormat);
+  ligne->addWidget(PanelFormatImport);
+  ligne->addStretch(1);
+  haut->addLayout(ligne);
 
-  PanelChoixSource = new QWidget(Client());
+  PanelChoixSource = new QWidget(PanelHaut);
   PanelChoixSource->setObjectName("PanelChoixSource");
   auto* source = new QHBoxLayout(PanelChoixSource);
+  source->setContentsMargins(0, 0, 0, 0);
   source->addWidget(new QLabel(TexteImportQ("Localisation du fichier à importer :"), PanelChoixSource));
   LabelNomFichier = new QLabel(PanelChoixSource);
   source->addWidget(LabelNomFichier, 1);
   BtnChangerSource = new TNvbsSkinButton(PanelChoixSource);
   BtnChangerSource->SetCaption("Parcourir ...");
   source->addWidget(BtnChangerSource);
-  AColonne->addWidget(PanelChoixSource);
+  haut->addWidget(PanelChoixSource);
+  ConstruireSourceBase(haut);
+  AColonne->addWidget(PanelHaut);
 }
 
 void TFicheNewImport::ConstruireSourceBase(QVBoxLayout* AColonne) {
@@ -239,14 +231,14 @@ void TFicheNewImport::ConstruireSourceBase(QVBoxLayout* AColonne) {
     AGrille->addWidget(edit, ALigne, ACol + 1);
     return edit;
   };
-  PanelConnexion = new QWidget(Client());
+  PanelConnexion = new QWidget(PanelHaut);
   PanelConnexion->setObjectName("PanelConnexion");
   auto* sql = new QGridLayout(PanelConnexion);
   EditConnexion = champ(PanelConnexion, sql, 0, 0, "Connexion :", "EditConnexion");
   EditRequete = champ(PanelConnexion, sql, 1, 0, "Requête :", "EditRequete");
   AColonne->addWidget(PanelConnexion);
 
-  PanelAnnuaire = new QWidget(Client());
+  PanelAnnuaire = new QWidget(PanelHaut);
   PanelAnnuaire->setObjectName("PanelAnnuaire");
   auto* ldap = new QGridLayout(PanelAnnuaire);
   EditUrl = champ(PanelAnnuaire, ldap, 0, 0, "Serveur :", "EditUrl");
@@ -262,71 +254,88 @@ void TFicheNewImport::ConstruireSourceBase(QVBoxLayout* AColonne) {
 }
 
 void TFicheNewImport::ConstruireOptions(QVBoxLayout* AColonne) {
-  auto* options = new QGridLayout();
-  auto* titreSeparateur = new QLabel(TexteImportQ("Séparateur de champs :"), Client());
+  GroupBoxOptionsImport = new QGroupBox(TexteImportQ(" Options "), PanelBas);
+  GroupBoxOptionsImport->setObjectName("GroupBoxOptionsImport");
+  QWidget* g = GroupBoxOptionsImport;
+  auto* options = new QGridLayout(g);
+  auto* titreSeparateur = new QLabel(TexteImportQ("Séparateur de champs :"), g);
   options->addWidget(titreSeparateur, 0, 0);
-  SelTab = new QRadioButton(TexteImportQ("Tabulation"), Client());
-  SelPointVirgule = new QRadioButton(TexteImportQ("Point virgule"), Client());
-  SelEspace = new QRadioButton(TexteImportQ("Espace"), Client());
-  SelVirgule = new QRadioButton(TexteImportQ("Virgule"), Client());
-  SelAutre = new QRadioButton(TexteImportQ("Autre :"), Client());
-  EditAutre = new QLineEdit(Client());
+  SelTab = new QRadioButton(TexteImportQ("Tabulation"), g);
+  SelPointVirgule = new QRadioButton(TexteImportQ("Point virgule"), g);
+  SelEspace = new QRadioButton(TexteImportQ("Espace"), g);
+  SelVirgule = new QRadioButton(TexteImportQ("Virgule"), g);
+  SelAutre = new QRadioButton(TexteImportQ("Autre :"), g);
+  EditAutre = new QLineEdit(g);
   EditAutre->setMaxLength(1);
   int32_t c = 1;
   for (QWidget* w :
        {static_cast<QWidget*>(SelTab), static_cast<QWidget*>(SelPointVirgule), static_cast<QWidget*>(SelEspace),
         static_cast<QWidget*>(SelVirgule), static_cast<QWidget*>(SelAutre), static_cast<QWidget*>(EditAutre)})
     options->addWidget(w, 0, c++);
-  CBChampsPremiereLigne = new QCheckBox(TexteImportQ("Ne pas importer les "), Client());
-  ComboLignesIgnorees = new QComboBox(Client());
+  CBChampsPremiereLigne = new QCheckBox(TexteImportQ("Ne pas importer les "), g);
+  ComboLignesIgnorees = new QComboBox(g);
   for (int32_t i = 1; i <= 5; ++i) ComboLignesIgnorees->addItem(QString::number(i));
   options->addWidget(CBChampsPremiereLigne, 1, 0);
   options->addWidget(ComboLignesIgnorees, 1, 1);
-  auto* titreLignes = new QLabel(TexteImportQ(" premières lignes"), Client());
+  auto* titreLignes = new QLabel(TexteImportQ(" premières lignes"), g);
   options->addWidget(titreLignes, 1, 2);
   FOptionsTexte = {titreSeparateur, SelTab,    SelPointVirgule,       SelEspace,           SelVirgule,
                    SelAutre,        EditAutre, CBChampsPremiereLigne, ComboLignesIgnorees, titreLignes};
-  PanelOptionsSeparateurListe = new QWidget(Client());
+  PanelOptionsSeparateurListe = new QWidget(g);
   auto* liste = new QHBoxLayout(PanelOptionsSeparateurListe);
+  liste->setContentsMargins(0, 0, 0, 0);
   liste->addWidget(new QLabel(TexteImportQ("Séparateur de ressources multiples"), PanelOptionsSeparateurListe));
   EditSeparateurListe = new QLineEdit(PanelOptionsSeparateurListe);
   EditSeparateurListe->setMaxLength(1);
   liste->addWidget(EditSeparateurListe);
   options->addWidget(PanelOptionsSeparateurListe, 2, 0, 1, 4);
-  CBDureeEnSequence = new QCheckBox(TexteImportQ("Durée des cours exprimée en séquence"), Client());
+  CBDureeEnSequence = new QCheckBox(TexteImportQ("Durée des cours exprimée en séquence"), g);
   options->addWidget(CBDureeEnSequence, 2, 4, 1, 3);
-  AColonne->addLayout(options);
+  AColonne->addWidget(GroupBoxOptionsImport);
 }
 
 void TFicheNewImport::ConstruireApercu(QVBoxLayout* AColonne) {
-  auto* titre = new QHBoxLayout();
-  titre->addWidget(new QLabel(TexteImportQ("Définition des rubriques à importer"), Client()));
-  CBToutVisualiser = new QCheckBox(TexteImportQ("Visualiser toutes les données"), Client());
+  PanelHautVisualisation = new QWidget(Client());
+  PanelHautVisualisation->setObjectName("PanelHautVisualisation");
+  auto* titre = new QHBoxLayout(PanelHautVisualisation);
+  titre->setContentsMargins(0, 0, 0, 0);
+  titre->addWidget(new QLabel(TexteImportQ("Définition des rubriques à importer"), PanelHautVisualisation));
+  CBToutVisualiser = new QCheckBox(TexteImportQ("Visualiser toutes les données"), PanelHautVisualisation);
   titre->addWidget(CBToutVisualiser);
-  LabelMessageErreur = new QLabel(Client());
+  LabelMessageErreur = new QLabel(PanelHautVisualisation);
   LabelMessageErreur->setObjectName("LabelMessageErreur");
   titre->addWidget(LabelMessageErreur, 1);
-  BtnColonnes = new TNvbsSkinButton(Client());
-  BtnColonnes->SetCaption("Colonnes ...");
-  titre->addWidget(BtnColonnes);
-  AColonne->addLayout(titre);
+  AColonne->addWidget(PanelHautVisualisation);
   AffListe = new TNvSkinListe(Client());
   AffListe->setObjectName("AffListe");
-  AffListe->setMinimumSize(640, 240);
   AffListe->Liste().Modele().SetFixedCols(0);
+  // The column choice's button on the vertical scroll bar, the key's picture in the list's shades.
+  BtnSelect = AffListe->AjouterUnBouton(Qt::Vertical, 0);
+  UniqueObjet<TBitmap> cle(ChargerBitmapListe("ClefPourListe"));
+  AffListe->ChangeCouleurBitmap(*cle);
+  BtnSelect->SetGraphic(cle.get());
+  BtnSelect->hide();
   AColonne->addWidget(AffListe, 1);
+}
 
-  auto* bas = new QHBoxLayout();
+void TFicheNewImport::ConstruireBas(QVBoxLayout* AColonne) {
+  PanelBas = new QWidget(Client());
+  PanelBas->setObjectName("PanelBas");
+  auto* bas = new QVBoxLayout(PanelBas);
+  bas->setContentsMargins(0, 0, 0, 0);
+  ConstruireOptions(bas);
+  auto* boutons = new QHBoxLayout();
   CheckBoxFermerImport =
-      new QCheckBox(TexteImportQ("Fermer automatiquement cette fenêtre une fois l'import terminé"), Client());
-  bas->addWidget(CheckBoxFermerImport, 1);
-  BtnFermer = new TNvbsSkinButton(Client());
+      new QCheckBox(TexteImportQ("Fermer automatiquement cette fenêtre une fois l'import terminé"), PanelBas);
+  boutons->addWidget(CheckBoxFermerImport, 1);
+  BtnFermer = new TNvbsSkinButton(PanelBas);
   BtnFermer->SetCaption("Fermer");
-  BtnImporter = new TNvbsSkinButton(Client());
+  BtnImporter = new TNvbsSkinButton(PanelBas);
   BtnImporter->SetCaption("Importer");
-  bas->addWidget(BtnFermer);
-  bas->addWidget(BtnImporter);
-  AColonne->addLayout(bas);
+  boutons->addWidget(BtnFermer);
+  boutons->addWidget(BtnImporter);
+  bas->addLayout(boutons);
+  AColonne->addWidget(PanelBas);
 }
 
 void TFicheNewImport::Connecter() {
@@ -378,11 +387,13 @@ void TFicheNewImport::Connecter() {
        {EditConnexion, EditRequete, EditUrl, EditRacine, EditLogin, EditMotDePasse, EditObjet, EditFiltre})
     connect(edit, &QLineEdit::editingFinished, this, [this] { ValiderReglagesSource(); });
   connect(CBAnonyme, &QCheckBox::clicked, this, [this] { ValiderReglagesSource(); });
-  connect(BtnColonnes, &QPushButton::clicked, this, [this] { BtnColonnesClick(); });
+  BtnSelect->OnClick = [this](QObject*) { BtnColonnesClick(); };
   AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton AButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
     if (AButton == Qt::LeftButton) AffListeMouseDown(X, Y);
   };
   AffListe->OnDblClick = [this](QObject*) { AffListeDblClick(); };
+  AffListe->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t X, int32_t Y) { AffListeMouseMove(X, Y); };
+  InstallerPointeurApercu();
   AffListe->OnKeyDown = [this](QObject*, int32_t& AKey, Qt::KeyboardModifiers AShift) {
     AffListeKeyDown(AKey, AShift);
   };
@@ -445,7 +456,6 @@ void TFicheNewImport::RafraichirControles() {
   for (QWidget* option : FOptionsTexte) option->setVisible(!m.SourceBase());
   PanelConnexion->setVisible(m.PanneauConnexionVisible());
   PanelAnnuaire->setVisible(m.PanneauAnnuaireVisible());
-  BtnColonnes->setVisible(m.SourceBase());
   const TViewImportSimulationZYV& reglages = m.ViewSimul();
   EditConnexion->setText(TexteImportQ(reglages.FConnexion));
   EditRequete->setText(TexteImportQ(reglages.FRequete));
@@ -460,6 +470,7 @@ void TFicheNewImport::RafraichirControles() {
   EditFiltre->setText(TexteImportQ(reglages.FFiltre));
   LabelNomFichier->setText(TexteImportQ(m.FichierSource()));
   FRafraichissement = false;
+  AppliquerTailleMinimale();
 }
 
 void TFicheNewImport::ChoixSeparateurClick(char ACode) {
@@ -486,6 +497,29 @@ void TFicheNewImport::OuvrirMenuChamps(int32_t ACol) {
   // At the top-left corner of the header cell of the field.
   const TListRect coin = AffListe->CellRect(ACol, FModele->Planning() ? 0 : NbLignesEntete() - 1);
   menu.exec(AffListe->Liste().mapToGlobal(QPoint(coin.Left, coin.Top)));
+}
+
+QSize TFicheNewImport::TailleClientMinimale() const {
+  return QSize(PanelTypeImport->sizeHint().width() + PanelFormatImport->sizeHint().width() + 25,
+               PanelBas->sizeHint().height() + PanelHaut->sizeHint().height() +
+                   PanelHautVisualisation->sizeHint().height() + 160);
+}
+
+bool TFicheNewImport::FormCanResize(int32_t& ANewWidth, int32_t& ANewHeight) const {
+  const QSize minimum = TailleClientMinimale();
+  ANewWidth = std::max(ANewWidth, minimum.width() + width() - ClientWidth());
+  ANewHeight = std::max(ANewHeight, minimum.height() + height() - ClientHeight());
+  return ANewWidth != width() || ANewHeight != height();
+}
+
+void TFicheNewImport::AppliquerTailleMinimale() {
+  // The window system's resizing stops at the smallest size; a window now below it grows to it.
+  int32_t largeur = 0, hauteur = 0;
+  FormCanResize(largeur, hauteur);
+  setMinimumSize(largeur, hauteur);
+  largeur = width();
+  hauteur = height();
+  if (FormCanResize(largeur, hauteur)) resize(largeur, hauteur);
 }
 
 void TFicheNewImport::RestaurerPlacement() {

@@ -9,12 +9,15 @@
 // On an SQL or LDAP source the file panel gives way to the connection's (its text of pairs, the query) or
 // the directory's (URL, root, bind, object class, filter); each edit finished previews the source again,
 // its failure in the message label; the preview's headers show the column's name above its field, Delete
-// leaves the selected column out and "Colonnes ..." opens the column choice.
+// or a drag out of the list (its ghost naming the column) leaves the selected column out, and the key
+// button on the preview's scroll bar opens the column choice (fiche_import_selection_champs.h).
 //
 // The preview is a skinned list: one column per source column (the planning: the two leading columns,
-// one per grid place under its day and sequence, the trailing ones), the field's header with the menu's
-// mark, a width the operator drags kept across re-readings. The window opens where the operator left it,
-// else centred on the main window.
+// one per grid place under its day and sequence, the trailing ones, the pointer a hand over a place's
+// headers), the field's header with the menu's mark, a width the operator drags and the first column
+// and row in view kept across re-readings. The window opens where the operator left it, else centred on
+// the main window; the operator resizes it by its edges, never below the width of its table and format
+// panels + 25 and the height of its top, preview title and bottom panels + 160 (`FormCanResize`).
 //
 // `ImporterDonnees` opens it from the main window's menu: for a file, only once the operator confirmed a
 // file in the dialog. Hiding it other than by cancelling with settings modified asks whether to save them.
@@ -31,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -45,6 +49,7 @@ class QPainter;
 
 namespace nv {
 
+class TNvFlatBoutonImage;
 class TNvSkinListe;
 
 // What the preview draws in a data cell: the source's value, red where the import would change or refuse
@@ -91,10 +96,18 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   void ValiderReglagesSource();
   void SupprimerColonneSelectionnee();
   void BtnColonnesClick();
+  // The smallest client size, and a resize request raised to the window's smallest size: whether the
+  // window's size then changes.
+  QSize TailleClientMinimale() const;
+  bool FormCanResize(int32_t& ANewWidth, int32_t& ANewHeight) const;
+  // The pointer over the preview at (X, Y) of its list: a hand over the headers of a planning place.
+  void AffListeMouseMove(int32_t X, int32_t Y);
 
   QComboBox* CBChoixDonnees;
   QLabel *LabelNomFormat, *LabelNomFichier, *LabelMessageErreur;
   TNvbsSkinButton *BtnLoadFormat, *BtnSaveFormat, *BtnChangerSource, *BtnFermer, *BtnImporter;
+  QWidget *PanelHaut, *PanelTypeImport, *PanelFormatImport, *PanelHautVisualisation, *PanelBas;
+  QGroupBox* GroupBoxOptionsImport;
   QWidget *PanelChoixSource, *PanelOptionsSeparateurListe;
   QRadioButton *SelTab, *SelPointVirgule, *SelEspace, *SelVirgule, *SelAutre;
   QLineEdit *EditAutre, *EditSeparateurListe;
@@ -104,14 +117,15 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   QWidget *PanelConnexion, *PanelAnnuaire;
   QLineEdit *EditConnexion, *EditRequete, *EditUrl, *EditRacine, *EditLogin, *EditMotDePasse, *EditObjet, *EditFiltre;
   QCheckBox* CBAnonyme;
-  TNvbsSkinButton* BtnColonnes;
+  // The column choice's button on the preview's vertical scroll bar, shown in deletion mode.
+  TNvFlatBoutonImage* BtnSelect;
 
   // The dialogs: a file to open (source or format) and a format's file to save; true when confirmed.
   std::function<bool(std::string&AFichier)> ChoisirFichierSource, ChoisirFormatAOuvrir, ChoisirFormatAEnregistrer;
   // A message box (title, text); a question answered yes.
   std::function<void(const std::string& ATitre, const std::string& ATexte)> Message;
   std::function<bool(const std::string& ATexte)> Confirmer;
-  // The column choice's dialog over its model; true when confirmed.
+  // The column choice's dialog over its model, anchored to the button; true when confirmed.
   std::function<bool(TModeleChoixColonnes& AChoix)> ChoisirColonnes;
   // Set when the window closes by cancelling (no save prompt then).
   bool FAnnule = false;
@@ -125,6 +139,12 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   void ConstruireSourceBase(QVBoxLayout* AColonne);
   void ConstruireOptions(QVBoxLayout* AColonne);
   void ConstruireApercu(QVBoxLayout* AColonne);
+  void ConstruireBas(QVBoxLayout* AColonne);
+  // The window's smallest size from its panels; the preview's list in deletion mode or not.
+  void AppliquerTailleMinimale();
+  void PreparerListeApercu();
+  // The hand kept over a planning place's headers, whatever pointer the list sets after a move.
+  void InstallerPointeurApercu();
   void Connecter();
   void ChoixSeparateurClick(char ACode);
   void RemplirApercuColonnes();
@@ -145,6 +165,7 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   bool FConstructionApercu = false;
   int32_t FSelectCol = 0;
   int32_t FColonneClic = -1, FLigneClic = -1;                      // the cell of the last press on the preview
+  bool FPointeurEntete = false;                                    // the pointer over a planning place's headers
   std::vector<std::pair<std::string, int32_t>> FLargeursPlanning;  // the planning's widths, by column name
 };
 
