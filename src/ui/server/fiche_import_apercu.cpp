@@ -211,7 +211,8 @@ void TFicheNewImport::RemplirApercuPlanning() {
 
 void TFicheNewImport::InstallerPointeurApercu() {
   QWidget* vue = AffListe->Liste().viewport();
-  vue->installEventFilter(new TFiltrePointeurApercu(vue, FPointeurEntete));
+  FFiltrePointeur = new TFiltrePointeurApercu(vue, FPointeurEntete);
+  vue->installEventFilter(FFiltrePointeur);
 }
 
 void TFicheNewImport::PreparerListeApercu() {

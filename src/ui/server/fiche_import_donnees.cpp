@@ -162,7 +162,10 @@ TFicheNewImport::TFicheNewImport(TypeSourceImport AGenre, const std::string& ADo
   SetClientHeight(minimum.height() + 80);
 }
 
-TFicheNewImport::~TFicheNewImport() { SauverPlacement(); }
+TFicheNewImport::~TFicheNewImport() {
+  SauverPlacement();
+  delete FFiltrePointeur;
+}
 
 void TFicheNewImport::Construire() {
   auto* colonne = new QVBoxLayout(Client());

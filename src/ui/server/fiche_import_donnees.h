@@ -164,8 +164,9 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   bool FRafraichissement = false;
   bool FConstructionApercu = false;
   int32_t FSelectCol = 0;
-  int32_t FColonneClic = -1, FLigneClic = -1;                      // the cell of the last press on the preview
-  bool FPointeurEntete = false;                                    // the pointer over a planning place's headers
+  int32_t FColonneClic = -1, FLigneClic = -1;  // the cell of the last press on the preview
+  bool FPointeurEntete = false;                // the pointer over a planning place's headers
+  QObject* FFiltrePointeur = nullptr;          // the viewport's filter that reads FPointeurEntete, freed first
   std::vector<std::pair<std::string, int32_t>> FLargeursPlanning;  // the planning's widths, by column name
 };
 

@@ -65,10 +65,8 @@ TFicheImportSelectionChamps::TFicheImportSelectionChamps(TModeleChoixColonnes& A
   ListeSelection->DefinirColonne(
       "2", LargeurNomChoix,
       [this](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) { DessinerNom(0, ARect); }, nullptr,
-      [this](QObject*, int32_t, int32_t ARow, QRect& ARect, TListZyVDrawState) { DessinerNom(ARow, ARect); },
-      nullptr);
-  ListeSelection->OnMouseDown = [this](QObject*, Qt::MouseButton AButton, Qt::KeyboardModifiers, int32_t X,
-                                       int32_t Y) {
+      [this](QObject*, int32_t, int32_t ARow, QRect& ARect, TListZyVDrawState) { DessinerNom(ARow, ARect); }, nullptr);
+  ListeSelection->OnMouseDown = [this](QObject*, Qt::MouseButton AButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
     if (AButton == Qt::LeftButton) ListeSelectionMouseDown(X, Y);
   };
   colonne->addWidget(ListeSelection, 1);
@@ -141,7 +139,8 @@ void TFicheImportSelectionChamps::DessinerCoche(int32_t ARow, const QRect& ARect
     canvas->restore();
     const TModeleChoixColonnes::TypeCocheEntete coche = FChoix.CocheEntete();
     if (coche != TModeleChoixColonnes::tceAucune)
-      DessinerTick(*canvas, boite, coche == TModeleChoixColonnes::tceToutes ? QColor(20, 150, 40) : QColor(150, 150, 150));
+      DessinerTick(*canvas, boite,
+                   coche == TModeleChoixColonnes::tceToutes ? QColor(20, 150, 40) : QColor(150, 150, 150));
     return;
   }
   if (FChoix.EstCoche(ARow - 1)) DessinerTick(*canvas, ARect, QColor(20, 150, 40));
@@ -151,9 +150,9 @@ void TFicheImportSelectionChamps::DessinerNom(int32_t ARow, const QRect& ARect) 
   QPainter* canvas = ListeSelection->Liste().Canvas();
   if (!canvas) return;
   const std::vector<std::string>& champs = FChoix.Champs();
-  const std::string texte = ARow == 0 ? std::string("Champs à importer")
+  const std::string texte = ARow == 0                                        ? std::string("Champs à importer")
                             : ARow - 1 < static_cast<int32_t>(champs.size()) ? champs[static_cast<size_t>(ARow - 1)]
-                                                                              : std::string();
+                                                                             : std::string();
   DessinerTexteAvecMarges(*canvas, ARect, 3, 0, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 

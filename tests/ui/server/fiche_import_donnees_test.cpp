@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,12 +145,24 @@ TEST_F(FicheImportDonnees, UnFichierImporteParSesControlesPuisSonFormatRelu) {
 }
 
 TEST_F(FicheImportDonnees, LePressePapiersSansPanneauDeFichierAvecLaTabulation) {
-  const TLecteurPressePapiers precedent = DefinirLecteurPressePapiers([] { return std::string("A\tB\r\nC\tD\r\n"); });
+  const TLecteurPressePapiers precedent =
+      DefinirLecteurPressePapiers([] { return std::string("MUSIQUE\tMU\r\nDESSIN\tDS\r\n"); });
   auto fiche = Fiche(true, "");
-  DefinirLecteurPressePapiers(precedent);
   EXPECT_TRUE(fiche->PanelChoixSource->isHidden());
   EXPECT_TRUE(fiche->SelTab->isChecked());
   EXPECT_EQ(fiche->AffListe->Liste().Modele().ColCount(), 2);
+  // Imported into the base through the window, its report shown.
+  if (fiche->CBChampsPremiereLigne->isChecked()) fiche->CBChampsPremiereLigne->click();
+  Associer(*fiche, 0, "LIBELLE");
+  Associer(*fiche, 1, "CODE");
+  fiche->BtnImporter->click();
+  DefinirLecteurPressePapiers(precedent);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find("Rapport d'import: "), std::string::npos);
+  EXPECT_NE(Messages[0].find("- 2 matières ont été ajoutées"), std::string::npos) << Messages[0];
+  std::vector<std::string> matieres;
+  for (uint32_t m : E.B().FMatiere->NumerosArticles()) matieres.push_back(std::string(E.B().FMatiere->Get(m).Libelle));
+  EXPECT_NE(std::find(matieres.begin(), matieres.end(), "DESSIN"), matieres.end());
 }
 
 TEST_F(FicheImportDonnees, LignesIgnoreesHorsDeUnACinqMontrentDeux) {
@@ -419,6 +432,7 @@ TEST_F(FicheImportDonnees, LeBoutonDeLAscenseurOuvreLeChoixDesColonnes) {
   const auto repondre = [&] {
     TFicheImportSelectionChamps* choix = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
+      // varies: the open windows are of every class; the column choice is looked for among them
       if (auto* f = dynamic_cast<TFicheImportSelectionChamps*>(w); f && f->isVisible()) choix = f;
     if (!choix) {
       vu.push_back("pas de fenêtre");
