@@ -73,6 +73,14 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
       {C::ExportTamBrix, "ExportTamBrix", "Export vers TAMBRIX", M::Base, nullptr, nullptr},
       {C::ExportSocleENT, "ExportSocleENT", "Export vers un socle ENT", M::Base, nullptr, nullptr},
       {C::ExportTamBrixHeberge, "ExportTamBrixHeberge", "Vers TAMBRIX HEBERGE", M::Base, nullptr, nullptr},
+      // The GEP export assistant: its checks, then the transfer files written.
+      {C::ExportGEPAssistant, "ExportGEPAssistant", "Export vers GEP avec l'assistant", M::Base, nullptr, nullptr},
+      // The establishment kept of a base of two, the other one's records moved onto it; the headless form
+      // (--transferer-etablissement) is read by the program itself.
+      {C::TransfererEtablissement, "TransfererEtablissement", "Fusionner les 2 établissements", M::Base, nullptr,
+       nullptr},
+      // The search of base files on a disk; the headless form (--rechercher-bases) is read by the program.
+      {C::RechercherBases, "RechercherBases", "Rechercher des bases", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

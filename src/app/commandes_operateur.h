@@ -50,7 +50,10 @@ enum class TypeCommandeOperateur : uint8_t {
   ExportCharlemagne,
   ExportTamBrix,
   ExportSocleENT,
-  ExportTamBrixHeberge
+  ExportTamBrixHeberge,
+  ExportGEPAssistant,
+  TransfererEtablissement,
+  RechercherBases
 };
 
 // The menus of the commands, in the order of the menu bar.

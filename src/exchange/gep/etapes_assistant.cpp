@@ -6,8 +6,8 @@
 namespace nv {
 
 TEtape::TEtape() {
-  Bouton(TypeBoutonAssistant::Retour).Visible = false;
-  FOrdre = {TypeBoutonAssistant::Suivant, TypeBoutonAssistant::Fermer};
+  Bouton(TypeGenreBoutonEtape::Retour).Visible = false;
+  FOrdre = {TypeGenreBoutonEtape::Suivant, TypeGenreBoutonEtape::Fermer};
 }
 
 void TEtape::DefinirEtapes(const std::string& ATitre, std::vector<TypeLibelleEtape> ALibelles) {
@@ -64,7 +64,7 @@ void TEtape::DefinirAction(int32_t AAction, std::function<void()> ATraitement) {
 }
 
 void TEtape::CliquerSuivant() {
-  if (FFerme || !Bouton(TypeBoutonAssistant::Suivant).Visible || !Bouton(TypeBoutonAssistant::Suivant).Actif) return;
+  if (FFerme || !Bouton(TypeGenreBoutonEtape::Suivant).Visible || !Bouton(TypeGenreBoutonEtape::Suivant).Actif) return;
   const auto a = FActions.find(FActionSuivant);
   if (a != FActions.end() && a->second) {
     const std::function<void()> action = a->second;
@@ -75,7 +75,7 @@ void TEtape::CliquerSuivant() {
 }
 
 void TEtape::CliquerRetour() {
-  if (FFerme || !Bouton(TypeBoutonAssistant::Retour).Visible) return;
+  if (FFerme || !Bouton(TypeGenreBoutonEtape::Retour).Visible) return;
   if (FOnRetour) FOnRetour();
 }
 

@@ -35,7 +35,7 @@ struct TypeBoutonEtape {
   bool Actif = true;
 };
 
-enum class TypeBoutonAssistant : uint8_t { Suivant, Retour, Fermer };
+enum class TypeGenreBoutonEtape : uint8_t { Suivant, Retour, Fermer };
 
 // One page: its value (its rank among the panels), its control name, its step and the showing's work.
 struct TypePageEtape {
@@ -102,11 +102,11 @@ class TEtape {
   bool Ferme() const { return FFerme; }
 
   // --- the buttons ---
-  TypeBoutonEtape& Bouton(TypeBoutonAssistant ABouton) { return FBoutons[static_cast<size_t>(ABouton)]; }
-  const TypeBoutonEtape& Bouton(TypeBoutonAssistant ABouton) const { return FBoutons[static_cast<size_t>(ABouton)]; }
+  TypeBoutonEtape& Bouton(TypeGenreBoutonEtape ABouton) { return FBoutons[static_cast<size_t>(ABouton)]; }
+  const TypeBoutonEtape& Bouton(TypeGenreBoutonEtape ABouton) const { return FBoutons[static_cast<size_t>(ABouton)]; }
   // The visible buttons from the right edge of the form.
-  const std::vector<TypeBoutonAssistant>& OrdreBoutons() const { return FOrdre; }
-  void PlacerBoutons(std::vector<TypeBoutonAssistant> ADepuisLaDroite) { FOrdre = std::move(ADepuisLaDroite); }
+  const std::vector<TypeGenreBoutonEtape>& OrdreBoutons() const { return FOrdre; }
+  void PlacerBoutons(std::vector<TypeGenreBoutonEtape> ADepuisLaDroite) { FOrdre = std::move(ADepuisLaDroite); }
 
   // --- what the panels show, by control name ---
   void SetTexte(const std::string& AControle, const std::string& ATexte) { FTextes[AControle] = ATexte; }
@@ -130,7 +130,7 @@ class TEtape {
   std::function<void()> FOnRetour, FOnFermeture;
   bool FFerme = false;
   TypeBoutonEtape FBoutons[3];
-  std::vector<TypeBoutonAssistant> FOrdre;
+  std::vector<TypeGenreBoutonEtape> FOrdre;
   std::map<std::string, std::string> FTextes;
   std::map<std::string, bool> FVisibles;
   std::map<std::string, uint32_t> FJauges;

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using F = TFenetre;
-using B = TypeBoutonAssistant;
+using B = TypeGenreBoutonEtape;
 
 bool GRenommerGroupes = false;
 

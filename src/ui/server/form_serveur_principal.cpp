@@ -16,13 +16,16 @@
 #include "exchange/import_produit/export_cloee.h"
 #include "exchange/merge/courrier_assistance_zyv.h"
 #include "ui/display/moteur_affichage.h"
+#include "ui/server/commande_transfert_etablissement.h"
 #include "ui/server/commandes_fusion.h"
 #include "ui/server/dialogues_archivage.h"
+#include "ui/server/fiche_assistant_gep.h"
 #include "ui/server/fiche_changement_annee.h"
 #include "ui/server/fiche_eleves_en_commun.h"
 #include "ui/server/fiche_export_cloee.h"
 #include "ui/server/fiche_exportation.h"
 #include "ui/server/fiche_import_donnees.h"
+#include "ui/server/fiche_recherche_fichiers.h"
 #include "ui/server/fiche_selection.h"
 #include "ui/server/fiches_stsweb.h"
 
@@ -212,6 +215,9 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ExportSTSWEBAssistant: return [this] { LancerAssistantSTSWEBFenetre(false, this); };
     case C::EnvoiSTSWEB: return [this] { LancerAssistantSTSWEBFenetre(true, this); };
     case C::VisionnerSTSWEB: return [this] { VisionnerDocumentSTSWebFenetre(this); };
+    case C::ExportGEPAssistant: return [this] { LancerAssistantGEPFenetre(TypeModeImportExport::ExportGEP, this); };
+    case C::TransfererEtablissement:
+      return [this] { TransfererEtablissementFenetre(QuestionsTransfertFenetres(this)); };
     case C::ExportGEP:
     case C::ExportPROSEC:
     case C::ExportCharlemagne:

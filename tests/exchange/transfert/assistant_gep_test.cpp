@@ -22,7 +22,7 @@ namespace nv {
 namespace NV_FICHIER {
 
 using F = TFenetre;
-using B = TypeBoutonAssistant;
+using B = TypeGenreBoutonEtape;
 
 class TBaseFactice : public IBaseAssistantGEP {
  public:
