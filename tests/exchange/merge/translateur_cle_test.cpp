@@ -9,8 +9,8 @@ using namespace nv;
 
 namespace {
 
-class TXiEssaiTranslation : public TObject {
-  NV_CLASSE(TXiEssaiTranslation, TObject)
+class TXiEssaiTranslation : public nv::TObject {
+  NV_CLASSE(TXiEssaiTranslation, nv::TObject)
 };
 
 struct Ajout {
