@@ -34,10 +34,9 @@ const TypePageEtape* TEtape::Page(int32_t AValeur) const {
   return p == FPages.end() ? nullptr : &p->second;
 }
 
-const std::string& TEtape::NomPanelAffiche() const {
-  static const std::string aucun;
+std::string TEtape::NomPanelAffiche() const {
   const TypePageEtape* p = Page(FPanelAffiche);
-  return p ? p->Nom : aucun;
+  return p ? p->Nom : std::string();
 }
 
 void TEtape::AffichePanel(int32_t AValeur) {

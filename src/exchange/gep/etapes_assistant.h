@@ -75,7 +75,7 @@ class TEtape {
   int32_t PanelCourant() const { return FPanelCourant; }
   void SetPanelCourant(int32_t AValeur) { FPanelCourant = AValeur; }
   int32_t PanelAffiche() const { return FPanelAffiche; }
-  const std::string& NomPanelAffiche() const;
+  std::string NomPanelAffiche() const;
   // Every panel parked (none in view).
   void SortirTousLesPanels() { FPanelAffiche = -1; }
   // The panel made current and put in view, its step made current, its showing run.

@@ -9,6 +9,7 @@
 #include "core/textes_traduits.h"
 #include "core/valeurs_session.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
 
 namespace nv {
 
@@ -123,6 +124,25 @@ class TEtapeGep::TVue : public IVueTransfertGEP {
 
 TEtapeGep::TEtapeGep(IBaseAssistantGEP& ABase, IVueTransfertGEP& AOperateur, TypeDossiersGEP ADossiers)
     : FBase(ABase), FOperateur(AOperateur), FVue(std::make_unique<TVue>(*this)), FDossiers(std::move(ADossiers)) {
+  DefinirPages();
+  DefinirAffichages();
+  DefinirActions();
+  // FormCreate.
+  FPlusieursEtablissements = FBase.PlusieursEtablissements();
+  if (FBase.VersionGEP13()) {
+    SetTexte("Label135", "ZYV va écrire 8 fichiers Y*.DBF pour le transfert vers GEP :");
+    SetTexte("Label28", "Y_SAL.DBF, Y_PPD.DBF, Y_VSD.DBF.");
+    SetTexte("Label31", "Y_SAL.DBF, Y_PPD.DBF, Y_VSD.DBF.");
+  }
+  Bouton(B::Suivant) = {T("FicEtGepSuivant", "&Suivant >"), true, true};
+  Bouton(B::Retour) = {T("FicEtGepRetour", "< &Retour"), false, true};
+  Bouton(B::Fermer) = {T("FicEtGepFermer", "&Fermer"), true, true};
+  PlacerBoutons({B::Suivant, B::Fermer});
+  SetTexte("Label107", "(" + std::to_string(FBase.NombreSemainesAnnee()) + " dans votre cas)");
+  FModifieOui = RenommerGroupesEnvoyes();
+}
+
+void TEtapeGep::DefinirPages() {
   CouleurFond = 0x008080;
   CouleurSelection = 0x000000;
   DefinirEtapes("LES ETAPES", {{1, "1. Contrôle du nombre  de semaines"},
@@ -168,6 +188,9 @@ TEtapeGep::TEtapeGep(IBaseAssistantGEP& ABase, IVueTransfertGEP& AOperateur, Typ
     p.Titre = d.Titre;
     AjouterPage(std::move(p));
   }
+}
+
+void TEtapeGep::DefinirAffichages() {
   // The showing of each panel.
   const auto quand = [this](F AFenetre, std::function<void()> AQuoi) {
     TypePageEtape p = *Page(ValeurFenetre(AFenetre));
@@ -205,6 +228,9 @@ TEtapeGep::TEtapeGep(IBaseAssistantGEP& ABase, IVueTransfertGEP& AOperateur, Typ
     Bouton(B::Fermer).Texte = T("FicEtGepTerminer", "&Terminer");
     PlacerBoutons({B::Fermer});
   });
+}
+
+void TEtapeGep::DefinirActions() {
   SetDernierPanel(ValeurFenetre(F::P9A));
   DefinirAction(1, [this] { ExtraireLesCoursACorriger(); });
   DefinirAction(2, [this] { ExtraireLesDonneesNonConformes(); });
@@ -229,20 +255,6 @@ TEtapeGep::TEtapeGep(IBaseAssistantGEP& ABase, IVueTransfertGEP& AOperateur, Typ
     AffichePanel(F::P7A);
   });
   SetOnFermeture([this] { FormClose(); });
-
-  // FormCreate.
-  FPlusieursEtablissements = FBase.PlusieursEtablissements();
-  if (FBase.VersionGEP13()) {
-    SetTexte("Label135", "ZYV va écrire 8 fichiers Y*.DBF pour le transfert vers GEP :");
-    SetTexte("Label28", "Y_SAL.DBF, Y_PPD.DBF, Y_VSD.DBF.");
-    SetTexte("Label31", "Y_SAL.DBF, Y_PPD.DBF, Y_VSD.DBF.");
-  }
-  Bouton(B::Suivant) = {T("FicEtGepSuivant", "&Suivant >"), true, true};
-  Bouton(B::Retour) = {T("FicEtGepRetour", "< &Retour"), false, true};
-  Bouton(B::Fermer) = {T("FicEtGepFermer", "&Fermer"), true, true};
-  PlacerBoutons({B::Suivant, B::Fermer});
-  SetTexte("Label107", "(" + std::to_string(FBase.NombreSemainesAnnee()) + " dans votre cas)");
-  FModifieOui = RenommerGroupesEnvoyes();
 }
 
 TEtapeGep::~TEtapeGep() { Fermer(); }
@@ -549,6 +561,7 @@ void TEtapeGep::FormClose() {
 
 void LancerAssistantGEP(TypeModeImportExport AMode, IVueTransfertGEP& AOperateur,
                         const std::function<void(TEtapeGep&)>& AExecuter) {
+  if (!BaseZyvCourante()) return;
   const TypeModeImportExport avant = ModeImportExport();
   SetModeImportExport(AMode);
   struct TRestauration {

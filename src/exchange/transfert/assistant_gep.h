@@ -201,6 +201,10 @@ class TEtapeGep : public TEtape {
 
  private:
   class TVue;
+  // The constructor's parts: the steps and panels, each panel's showing, the Next actions and Back.
+  void DefinirPages();
+  void DefinirAffichages();
+  void DefinirActions();
   void AffichePanel(TFenetre AFenetre) { TEtape::AffichePanel(ValeurFenetre(AFenetre)); }
   void MontrerPanel(TFenetre AFenetre) { TEtape::MontrerPanel(ValeurFenetre(AFenetre)); }
   void Interrompre();
@@ -227,7 +231,8 @@ class TEtapeGep : public TEtape {
   std::vector<std::string> FComptesEnAlerte;
 };
 
-// The assistant of the main window's export command: the mode set, the form run by AExecuter.
+// The assistant of the main window's export command on the current base: the mode set, the form run by
+// AExecuter; nothing without a base of the product.
 void LancerAssistantGEP(TypeModeImportExport AMode, IVueTransfertGEP& AOperateur,
                         const std::function<void(TEtapeGep&)>& AExecuter);
 

@@ -119,6 +119,28 @@ TFicheEtapeGep::TFicheEtapeGep(TEtapeGep& AAssistant, QWidget* AOwner)
   Jauge->setObjectName("Jauge");
   Jauge->setRange(0, 100);
   droite->addWidget(Jauge);
+  ConstruirePanneaux(droite);
+  droite->addStretch(1);
+  auto* boutons = new QHBoxLayout();
+  boutons->setObjectName("Boutons");
+  Fermer = new TNvbsSkinButton(Client());
+  Fermer->setObjectName("Fermer");
+  BtnRetour = new TNvbsSkinButton(Client());
+  BtnRetour->setObjectName("BtnRetour");
+  BtnSuivant = new TNvbsSkinButton(Client());
+  BtnSuivant->setObjectName("BtnSuivant");
+  for (TNvbsSkinButton* b : {Fermer, BtnRetour, BtnSuivant}) b->setMinimumSize(150, 25);
+  Fermer->OnClick = [this](QObject*) { Cliquer([this] { FAssistant.CliquerFermer(); }); };
+  BtnRetour->OnClick = [this](QObject*) { Cliquer([this] { FAssistant.CliquerRetour(); }); };
+  BtnSuivant->OnClick = [this](QObject*) { Cliquer([this] { FAssistant.CliquerSuivant(); }); };
+  droite->addLayout(boutons);
+  colonnes->addLayout(droite, 1);
+  SetClientWidth(780);
+  SetClientHeight(420);
+  Rafraichir();
+}
+
+void TFicheEtapeGep::ConstruirePanneaux(QVBoxLayout* ADroite) {
   // Step 4: the resources checked and those without their GEP counterpart.
   PanelComptes = new QWidget(Client());
   PanelComptes->setObjectName("PanelComptes");
@@ -138,7 +160,7 @@ TFicheEtapeGep::TFicheEtapeGep(TEtapeGep& AAssistant, QWidget* AOwner)
       grille->addWidget(l, i + 1, j + 1);
     }
   }
-  droite->addWidget(PanelComptes);
+  ADroite->addWidget(PanelComptes);
   // Step 7: where GEP is.
   PanelChoixGep = new QWidget(Client());
   auto* choix = new QVBoxLayout(PanelChoixGep);
@@ -154,7 +176,7 @@ TFicheEtapeGep::TFicheEtapeGep(TEtapeGep& AAssistant, QWidget* AOwner)
     };
     choix->addWidget(RadiosGep[i]);
   }
-  droite->addWidget(PanelChoixGep);
+  ADroite->addWidget(PanelChoixGep);
   // Step 8: the destination folder.
   PanelDossier = new QWidget(Client());
   auto* dossier = new QHBoxLayout(PanelDossier);
@@ -165,7 +187,7 @@ TFicheEtapeGep::TFicheEtapeGep(TEtapeGep& AAssistant, QWidget* AOwner)
   BtnParcourir->setMinimumSize(90, 24);
   dossier->addWidget(EditDossier, 1);
   dossier->addWidget(BtnParcourir);
-  droite->addWidget(PanelDossier);
+  ADroite->addWidget(PanelDossier);
   ChoisirDossier = [this](const std::string& ADepart) {
     return QFileDialog::getExistingDirectory(this, QString(), QA(ADepart)).toStdString();
   };
@@ -186,7 +208,7 @@ TFicheEtapeGep::TFicheEtapeGep(TEtapeGep& AAssistant, QWidget* AOwner)
   Button5->setObjectName("Button5");
   Button5->setMinimumSize(220, 24);
   Button5->OnClick = [this](QObject*) { Cliquer([this] { FAssistant.Button5Click(); }); };
-  droite->addWidget(Button5, 0, Qt::AlignLeft);
+  ADroite->addWidget(Button5, 0, Qt::AlignLeft);
   GridModifie = new QTableWidget(Client());
   GridModifie->setObjectName("GridModifie");
   GridModifie->setColumnCount(2);
@@ -194,30 +216,12 @@ TFicheEtapeGep::TFicheEtapeGep(TEtapeGep& AAssistant, QWidget* AOwner)
   GridModifie->setColumnWidth(1, 220);
   GridModifie->verticalHeader()->hide();
   GridModifie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  droite->addWidget(GridModifie, 1);
+  ADroite->addWidget(GridModifie, 1);
   BoutonModifieOui = new TNvSkinCheckBox(Client());
   BoutonModifieOui->SetCaption("Renommer les groupes de la base avec les noms envoyés");
   BoutonModifieOui->setMinimumSize(380, 20);
   BoutonModifieOui->OnClick = [this](QObject*) { FAssistant.SetModifieOui(BoutonModifieOui->Checked()); };
-  droite->addWidget(BoutonModifieOui);
-  droite->addStretch(1);
-  auto* boutons = new QHBoxLayout();
-  boutons->setObjectName("Boutons");
-  Fermer = new TNvbsSkinButton(Client());
-  Fermer->setObjectName("Fermer");
-  BtnRetour = new TNvbsSkinButton(Client());
-  BtnRetour->setObjectName("BtnRetour");
-  BtnSuivant = new TNvbsSkinButton(Client());
-  BtnSuivant->setObjectName("BtnSuivant");
-  for (TNvbsSkinButton* b : {Fermer, BtnRetour, BtnSuivant}) b->setMinimumSize(150, 25);
-  Fermer->OnClick = [this](QObject*) { Cliquer([this] { FAssistant.CliquerFermer(); }); };
-  BtnRetour->OnClick = [this](QObject*) { Cliquer([this] { FAssistant.CliquerRetour(); }); };
-  BtnSuivant->OnClick = [this](QObject*) { Cliquer([this] { FAssistant.CliquerSuivant(); }); };
-  droite->addLayout(boutons);
-  colonnes->addLayout(droite, 1);
-  SetClientWidth(780);
-  SetClientHeight(420);
-  Rafraichir();
+  ADroite->addWidget(BoutonModifieOui);
 }
 
 void TFicheEtapeGep::showEvent(QShowEvent* AEvent) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -72,6 +73,8 @@ class TFicheEtapeGep : public TNvSkinFormArrondie {
 
  private:
   void Cliquer(const std::function<void()>& AAction);
+  // The controls of the panels of steps 4, 6, 7 and 8, in the right-hand column.
+  void ConstruirePanneaux(QVBoxLayout* ADroite);
   TEtapeGep& FAssistant;
   bool FPremierAffichage = true;
 };

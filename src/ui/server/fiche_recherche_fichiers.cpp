@@ -110,13 +110,25 @@ TFicheRechercheFichiers::TFicheRechercheFichiers(QWidget* AOwner, std::vector<st
   bas->addWidget(Annuler);
   colonne->addLayout(bas);
 
+  Connecter(ARacines.front());
+  SetClientWidth(640);
+  SetClientHeight(460);
+  const int largeur = 640 - 195;
+  ListeRecherche->setColumnWidth(0, largeur / 3);
+  ListeRecherche->setColumnWidth(1, largeur * 2 / 3);
+  ListeRecherche->setColumnWidth(2, 70);
+  ListeRecherche->setColumnWidth(3, 105);
+  Rafraichir();
+}
+
+void TFicheRechercheFichiers::Connecter(const std::string& ARacine) {
   Confirmer = [](const std::string& AQuestion) { return DemanderConfirmationOperateur(std::string(), AQuestion); };
   Ouvrir = [](const std::string& AFichier) {
     IPtr<IChangementBaseServeur> changement =
         Supports<IChangementBaseServeur>(TSingletonDictionnaireExtensions::GetExtension(IChangementBaseServeur::IID));
     return changement && changement->ChangerBase(AFichier, AFichier);
   };
-  FModele.SetRacine(ARacines.front());
+  FModele.SetRacine(ARacine);
   FModele.SetPompe([] { QApplication::processEvents(); });
   QObject::connect(ComboRech, &QComboBox::editTextChanged, this, [this](const QString& ATexte) {
     FModele.SetTexteMotif(ATexte.toStdString());
@@ -157,14 +169,6 @@ TFicheRechercheFichiers::TFicheRechercheFichiers(QWidget* AOwner, std::vector<st
     FModele.ColonneClick(static_cast<TRechercheFichiers::TypeColonne>(AColonne));
     RemplirListe();
   });
-  SetClientWidth(640);
-  SetClientHeight(460);
-  const int largeur = 640 - 195;
-  ListeRecherche->setColumnWidth(0, largeur / 3);
-  ListeRecherche->setColumnWidth(1, largeur * 2 / 3);
-  ListeRecherche->setColumnWidth(2, 70);
-  ListeRecherche->setColumnWidth(3, 105);
-  Rafraichir();
 }
 
 bool TFicheRechercheFichiers::eventFilter(QObject* AObjet, QEvent* AEvent) {

@@ -51,6 +51,8 @@ class TFicheRechercheFichiers : public TNvSkinFormArrondie {
 
  private:
   void RemplirListe();
+  // The defaults of the two operations, the model's root and pump, and the controls' events.
+  void Connecter(const std::string& ARacine);
   TRechercheFichiers FModele;
   bool FRemplissage = false;
 };

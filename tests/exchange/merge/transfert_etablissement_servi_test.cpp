@@ -77,6 +77,7 @@ class TransfertEtablissementServi : public ::testing::Test {
     Programme.Arreter();
   }
   TBaseXiZYV& Servie() {
+    // varies: the network base holds its tables' base as the kernel's base class, of the product it opened
     auto* base = ConversionDynamique<TBaseXiZYV>(Programme.Base->NetBase()->BaseXi());
     if (!base) throw std::runtime_error("la base n'est pas une base du produit");
     return *base;
