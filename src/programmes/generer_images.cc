@@ -106,8 +106,8 @@ using TDessins = std::map<std::string, TDessin>;
 void AjouterSymboles(TDessins& ADessins) {
   ADessins.insert({
       {"croix",
-       [](QPainter& p, const TLigne&, int w, int h) {
-         p.setPen(QPen(Couleur(Olive().CouleurFoncee), 2));
+       [](QPainter& p, const TLigne& l, int w, int h) {
+         p.setPen(QPen(l.Arguments.empty() ? Couleur(Olive().CouleurFoncee) : CouleurArgument(l, 0), 2));
          p.drawLine(3, 3, w - 4, h - 4);
          p.drawLine(w - 4, 3, 3, h - 4);
        }},

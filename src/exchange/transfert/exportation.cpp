@@ -117,6 +117,16 @@ void ListesStatutsExportTamBrix(const std::vector<TypeCoursStatutExport>& ACours
   }
 }
 
+TypeComptesCoursExport ComptesCoursParStatutExport(const std::vector<TypeCoursStatutExport>& ACours) {
+  TypeComptesCoursExport comptes;
+  for (const TypeCoursStatutExport& cours : ACours) {
+    if (!cours.EnseignementNormal || cours.Fils || !cours.DeLEtablissement) continue;
+    ++comptes.Total;
+    ++comptes.ParStatut[static_cast<size_t>(cours.Statut)];
+  }
+  return comptes;
+}
+
 // --- Availability ---
 
 bool ExportTamBrixDisponible(IEnvironnementExportation& AEnvironnement, bool AAvecMessage) {
@@ -214,6 +224,11 @@ TCardinalDynArray TExportation::GetEtablissementsBaseTraites() {
   for (const TypeEtablissementExportation& e : FEnvironnement.Etablissements()) numeros.push_back(e.Numero);
   std::sort(numeros.begin(), numeros.end());
   return numeros;
+}
+
+TypeComptesCoursExport TExportation::CompterCoursParStatutExport() {
+  return ComptesCoursParStatutExport(
+      FEnvironnement.CoursStatutsExport(FAvecFiltreEtablissement ? FNumeroEtablissement : TousEtablissementsExport));
 }
 
 bool TExportation::VerifierCoherenceDepartementPourSocleEntPartenaire(IEnvironnementExportation& AEnvironnement,

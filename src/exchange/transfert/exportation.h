@@ -77,7 +77,17 @@ struct TypeCoursStatutExport {
   bool Fils = false;
   TypeStatusExportationTamBrix Statut = TypeStatusExportationTamBrix::STB_ExporterNotation;
   uint16_t Diagnostics = 0;
+  bool DeLEtablissement = true;  // at least one class of the establishment exported (always without a filter)
 };
+
+// The courses the dBase export counts (normal teaching, not a child course, of the establishment
+// exported): in all and by export status.
+struct TypeComptesCoursExport {
+  uint32_t Total = 0;
+  uint32_t ParStatut[4] = {};  // by TypeStatusExportationTamBrix
+  uint32_t Nombre(TypeStatusExportationTamBrix AStatut) const { return ParStatut[static_cast<size_t>(AStatut)]; }
+};
+TypeComptesCoursExport ComptesCoursParStatutExport(const std::vector<TypeCoursStatutExport>& ACours);
 
 // The courses of the list to mark not exported (any diagnostic of 0x16D) and to export with their
 // marking only (else 0x10): normal teaching, not a child course, not already not exported.
@@ -107,6 +117,9 @@ class IEnvironnementExportation {
   // The base's current calendar period, and the application's current export period.
   virtual uint32_t PeriodeCalendrierBase() = 0;
   virtual uint32_t PeriodeExportApplication() = 0;
+  // Every course with its export status; DeLEtablissement tells those having a class of AEtablissement
+  // (every course for TousEtablissementsExport).
+  virtual std::vector<TypeCoursStatutExport> CoursStatutsExport(uint32_t AEtablissement) = 0;
   virtual std::string FichierBase() = 0;
   virtual std::string DossierProgramme() = 0;
   virtual std::string CheminBaseGEP(uint32_t AEtablissement) = 0;
@@ -179,6 +192,8 @@ class TExportation {
   static bool EstUneAdresseHttpDeServiceWeb(const std::string& AAdresse);
   static std::string GetRepertoireTemporaireServiceWeb();
   TCardinalDynArray GetEtablissementsBaseTraites();
+  // The courses the export counts, by status (those of the establishment with the filter on).
+  TypeComptesCoursExport CompterCoursParStatutExport();
   static bool VerifierCoherenceDepartementPourSocleEntPartenaire(IEnvironnementExportation& AEnvironnement,
                                                                  TypeSocleEntPartenaire ASocleEntPartenaire,
                                                                  const TCardinalDynArray& AListeEtablissement,

@@ -25,8 +25,10 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/requetes_cours.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv {
 
@@ -109,6 +111,24 @@ uint32_t TEnvironnementExportationBase::PeriodeCalendrierBase() {
   return Base().FPeriodeCalendrier ? Base().FPeriodeCalendrier->NumeroAnneeComplete() : 0;
 }
 uint32_t TEnvironnementExportationBase::PeriodeExportApplication() { return PeriodeCalendrierBase(); }
+
+std::vector<TypeCoursStatutExport> TEnvironnementExportationBase::CoursStatutsExport(uint32_t AEtablissement) {
+  TBaseXiZYV& base = Base();
+  std::vector<TypeCoursStatutExport> liste;
+  for (uint32_t numero : base.FCours->NumerosArticles()) {
+    const TypeCours c = base.FCours->Get(numero);
+    TypeCoursStatutExport x;
+    x.Numero = numero;
+    x.EnseignementNormal = c.StatutCours == TypeStatutCours::EnseignementNormal;
+    x.Fils = c.Parente == TypeParenteCours::CoursFils;
+    x.Statut = c.StatusExportationTamBrix;
+    x.DeLEtablissement =
+        AEtablissement == TousEtablissementsExport ||
+        base.FRequetesCours->LeCoursNumeroAAuMoinsUneClasseDeLEtablissementNumero(numero, AEtablissement);
+    liste.push_back(x);
+  }
+  return liste;
+}
 
 std::string TEnvironnementExportationBase::FichierBase() {
   TNetBase* base = NetBaseCourante();

@@ -103,6 +103,7 @@ class TEnvironnementExportationBase : public IEnvironnementExportation {
   uint32_t NombrePeriodesCalendrier() override;
   uint32_t PeriodeCalendrierBase() override;
   uint32_t PeriodeExportApplication() override;
+  std::vector<TypeCoursStatutExport> CoursStatutsExport(uint32_t AEtablissement) override;
   std::string FichierBase() override;
   std::string DossierProgramme() override { return FDossierProgramme; }
   std::string CheminBaseGEP(uint32_t AEtablissement) override;

@@ -1,20 +1,56 @@
 // The export dialog (fiche_exportation.h).
 #include "ui/server/fiche_exportation.h"
 
+#include <QBitmap>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "app/application_commune.h"
+#include "app/cache_images.h"
 #include "core/date_heure.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/parcours_articles.h"
 #include "exchange/transfert/exportation_base.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "ui/controls/dialogs/dialogue_fichiers.h"
 
 namespace nv {
 
 // --- The behaviour ---
+
+namespace {
+
+// The model with its first two "%d" replaced by the numbers.
+std::string AvecNombres(std::string AModele, uint32_t APremier, uint32_t ASecond) {
+  for (uint32_t nombre : {APremier, ASecond})
+    if (const size_t position = AModele.find("%d"); position != std::string::npos)
+      AModele.replace(position, 2, std::to_string(nombre));
+  return AModele;
+}
+
+}  // namespace
+
+std::vector<std::string> LignesMessageTamBrix(const TypeComptesCoursExport& AComptes) {
+  using S = TypeStatusExportationTamBrix;
+  const std::pair<std::string, S> lignes[] = {
+      {TexteTraduitOuDefaut("FicExportationTextMessageTAMBRIXService",
+                            "- Créer le cours et le service de notation correspondant (%d/%d),"),
+       S::STB_ExporterNotation},
+      {TexteTraduitOuDefaut("FicExportationTextMessageTAMBRIXZYV", "- Créer uniquement le cours (%d/%d),"),
+       S::STB_ExporterZYV},
+      {MsgTamBrixSeulementService, S::STB_ExporterSeulementNotation},
+      {TexteTraduitOuDefaut("FicExportationTextMessageTAMBRIXPasExporter", "- Ne pas exporter le cours (%d/%d)."),
+       S::STB_NonExporte},
+  };
+  std::vector<std::string> textes;
+  for (const auto& [modele, statut] : lignes)
+    textes.push_back("       " + AvecNombres(modele, AComptes.Nombre(statut), AComptes.Total));
+  return textes;
+}
 
 TModeleFicheExportation::TModeleFicheExportation(TExportation& AExportation,
                                                  std::vector<std::pair<std::string, uint32_t>> APeriodes,
@@ -48,6 +84,12 @@ TModeleFicheExportation::TModeleFicheExportation(TExportation& AExportation,
   } else if (DBase()) {
     LabelTitre = TexteTraduitOuDefaut("FicExportationTextTitreTAMBRIXSuite", "Les cours seront exportés vers TAMBRIX");
     LabelMessage = TexteTraduitOuDefaut("FicExportationTextTitreTAMBRIX", "Date d'application de l'emploi du temps :");
+  }
+  if (DBase()) {
+    LignesMessage = LignesMessageTamBrix(FExportation.CompterCoursParStatutExport());
+    if (FExportation.AvecFiltreEtablissement())
+      for (const TypeEtablissementExportation& e : FExportation.Environnement().Etablissements())
+        if (e.Numero == FExportation.NumeroEtablissement()) LabelTitre1 = e.Nom;
   } else if (FExportation.FTypeExport == TypeModeImportExport::ExportCharlemagne) {
     LabelMessage = TexteTraduitOuDefaut("FicExportationTextMessageCharlemagne",
                                         "Les cours de la période choisie seront exportés vers Charlemagne.");
@@ -122,6 +164,23 @@ void TModeleFicheExportation::Fermer() {
   FExportation.FAdresseServiceWeb = Chemin;
 }
 
+bool TModeleFicheExportation::Parcourir() {
+  std::string chemin = Chemin;
+  if (FExportation.FTypeExport == TypeModeImportExport::ExportCharlemagne) {
+    if (!TNvDialogueFichiers::ChoisirFichierPourSauvegarde(
+            chemin, TexteTraduitOuDefaut("FicExportationFichiersTexte", "Fichiers texte|*.TXT"), "TXT",
+            std::filesystem::path(chemin).parent_path().string(), Titre,
+            TexteTraduitOuDefaut("FicExportationBtnExporter", "Exporter"),
+            {TOpenOption::ofOverwritePrompt, TOpenOption::ofHideReadOnly, TOpenOption::ofEnableSizing}))
+      return false;
+  } else if (!TNvDialogueFichiers::ChoisirRepertoire(chemin, Titre, TexteTraduitOuDefaut("WinConstValider", "Valider"),
+                                                     false)) {
+    return false;
+  }
+  Chemin = chemin;
+  return true;
+}
+
 // --- The form ---
 
 TFicheExportation::TFicheExportation(TModeleFicheExportation& AModele, QWidget* AOwner)
@@ -148,8 +207,15 @@ TFicheExportation::TFicheExportation(TModeleFicheExportation& AModele, QWidget* 
                    [this](const QString& ATexte) { FModele.Chemin = ATexte.toStdString(); });
   BtnParcourir = new TNvbsSkinButton(Client());
   BtnParcourir->setObjectName("BtnParcourir");
-  BtnParcourir->SetCaption("...");
+  if (UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(ClasseGraphique<TBitmap>(), "Btn3Points"));
+      image && !image->Vide())
+    BtnParcourir->SetGlyph(static_cast<const TBitmap*>(image.get()));
+  else
+    BtnParcourir->SetCaption("...");
   BtnParcourir->setVisible(!AModele.Heberge);
+  BtnParcourir->OnClick = [this](QObject*) {
+    if (FModele.Parcourir()) EditPath->setText(QString::fromStdString(FModele.Chemin));
+  };
   colonne->addWidget(LabelExporterDans);
   ligne->addWidget(LabelNumeroHebergement);
   ligne->addWidget(EditPath, 1);
@@ -157,6 +223,9 @@ TFicheExportation::TFicheExportation(TModeleFicheExportation& AModele, QWidget* 
   colonne->addLayout(ligne);
   ConstruirePanelsChoix(*colonne);
   // The texts and the validity date.
+  LabelTitre1 = etiquette(AModele.LabelTitre1, "LabelTitre1");
+  LabelTitre1->setVisible(!AModele.LabelTitre1.empty());
+  colonne->addWidget(LabelTitre1);
   LabelTitre = etiquette(AModele.LabelTitre, "LabelTitre");
   LabelTitre->setVisible(!AModele.LabelTitre.empty());
   colonne->addWidget(LabelTitre);
@@ -176,9 +245,7 @@ TFicheExportation::TFicheExportation(TModeleFicheExportation& AModele, QWidget* 
   date->addWidget(EditDateValidite);
   PanelTitre2->setVisible(AModele.PanelDateValidite);
   colonne->addWidget(PanelTitre2);
-  LabelMessage = etiquette(AModele.PanelDateValidite ? std::string() : AModele.LabelMessage, "LabelMessage");
-  LabelMessage->setVisible(!AModele.PanelDateValidite && !AModele.LabelMessage.empty());
-  colonne->addWidget(LabelMessage);
+  ConstruirePanelText(*colonne);
   // The buttons.
   auto* boutons = new QHBoxLayout();
   boutons->addStretch();
@@ -240,6 +307,42 @@ void TFicheExportation::ConstruirePanelsChoix(QVBoxLayout& AColonne) {
   periode->addWidget(ComboBoxPeriode, 1);
   PanelPeriode->setVisible(FModele.PanelPeriode);
   AColonne.addWidget(PanelPeriode);
+}
+
+// The message; for the dBase export its four lines, each beside its picture.
+void TFicheExportation::ConstruirePanelText(QVBoxLayout& AColonne) {
+  PanelText = new QWidget(Client());
+  auto* ligne = new QHBoxLayout(PanelText);
+  ligne->setContentsMargins(0, 0, 0, 0);
+  auto* images = new QVBoxLayout();
+  images->setSpacing(0);
+  std::string texte = FModele.PanelDateValidite ? std::string() : FModele.LabelMessage;
+  for (const std::string& l : FModele.LignesMessage) texte += (texte.empty() ? "" : "\n") + l;
+  LabelMessage = new QLabel(QString::fromStdString(texte), PanelText);
+  LabelMessage->setObjectName("LabelMessage");
+  LabelMessage->setWordWrap(FModele.LignesMessage.empty());
+  QLabel** champs[] = {&Imageservice, &ImageZYV, &ImageQueService, &ImagePasExporter};
+  const char* noms[] = {"Imageservice", "ImageZYV", "ImageQueService", "ImagePasExporter"};
+  for (size_t i = 0; i < std::size(champs); ++i) {
+    QLabel* image = new QLabel(PanelText);
+    image->setObjectName(noms[i]);
+    image->setFixedSize(16, LabelMessage->fontMetrics().lineSpacing());
+    if (UniqueObjet<TGraphique> graphique(
+            ChargerGraphiqueDepuisRessource(ClasseGraphique<TNvPngImage>(), ImagesMessageTamBrix[i]));
+        graphique && !graphique->Vide()) {
+      QPixmap pixmap = QPixmap::fromImage(graphique->Image());
+      pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 255)));  // fuchsia: the ground
+      image->setPixmap(pixmap);
+    }
+    image->setVisible(!FModele.LignesMessage.empty());
+    images->addWidget(image);
+    *champs[i] = image;
+  }
+  images->addStretch();
+  ligne->addLayout(images);
+  ligne->addWidget(LabelMessage, 1, Qt::AlignTop);
+  PanelText->setVisible(!texte.empty());
+  AColonne.addWidget(PanelText);
 }
 
 void TFicheExportation::MettreAJourBoutons() { BtnExporter->setEnabled(FModele.ExportPossible()); }

@@ -35,6 +35,14 @@ inline constexpr const char* LabelMessageSocleENTTexte =
     "Seuls les socles ayant signé un accord garantissant la confidentialité des données sont présents dans cette "
     "liste ";
 
+// The four lines of the dBase export's message, by export status: the picture beside each.
+inline constexpr const char* ImagesMessageTamBrix[4] = {"CoursExportTBCours&Service", "CoursExportTBCours",
+                                                        "CoursExportTBService", "CocheCroixRouge"};
+inline constexpr const char* MsgTamBrixSeulementService =
+    "- Créer uniquement le service de notation correspondant (%d/%d),";
+// The four lines of the message (seven blanks before each): the courses of each status over the total.
+std::vector<std::string> LignesMessageTamBrix(const TypeComptesCoursExport& AComptes);
+
 class TModeleFicheExportation {
  public:
   // APeriodes: every period of every calendar in order (name, number); APeriodeAffichee the displayed one.
@@ -46,6 +54,10 @@ class TModeleFicheExportation {
   bool PanelSocleENT = false, PanelPeriode = false, PanelDateValidite = false;
   std::string LabelExporterDans, Chemin;
   std::string LabelTitre, LabelMessage;
+  // The dBase export: the establishment exported (with the filter) and the courses by export status,
+  // one line a picture of ImagesMessageTamBrix.
+  std::string LabelTitre1;
+  std::vector<std::string> LignesMessage;
   std::vector<TypeInfosPartenaireENT> Partenaires;
   int PartenaireChoisi = -1;
   // The first line is the invitation to choose.
@@ -68,6 +80,9 @@ class TModeleFicheExportation {
   bool Exporter();
   // The closing: a web address as the target makes the export a hosted one.
   void Fermer();
+  // The browse button: a folder (with its trailing delimiter) for GEP, PROSEC and the dBase exports, the
+  // text file for Charlemagne; false when cancelled, the target unchanged.
+  bool Parcourir();
 
  private:
   bool DBase() const { return FExportation.FTypeExport == TypeModeImportExport::ExportDBase; }
@@ -85,15 +100,18 @@ class TFicheExportation : public TNvSkinFormArrondie {
   void BtnExporterClick();
 
   QLabel *LabelExporterDans, *LabelNumeroHebergement, *LabelChoixSocleENT, *LabelMessageSocleENT, *LabelChoixPeriode,
-      *LabelTitre, *LabelMessage, *LabelTitre2;
+      *LabelTitre, *LabelMessage, *LabelTitre2, *LabelTitre1;
+  // Beside the dBase export's four lines.
+  QLabel *Imageservice, *ImageZYV, *ImageQueService, *ImagePasExporter;
   TNvbsSkinEdit* EditPath;
   TNvbsSkinButton *BtnParcourir, *BtnExporter, *BtnAnnuler;
   TNvbsSkinComboBox *ComboBoxSocleENT, *ComboBoxPeriode;
-  QWidget *PanelSocleENT, *PanelPeriode, *PanelTitre2;
+  QWidget *PanelSocleENT, *PanelPeriode, *PanelTitre2, *PanelText;
   TNvbsSkinDateEdit* EditDateValidite;
 
  private:
   void ConstruirePanelsChoix(QVBoxLayout& AColonne);
+  void ConstruirePanelText(QVBoxLayout& AColonne);
   void MettreAJourBoutons();
 
   TModeleFicheExportation& FModele;

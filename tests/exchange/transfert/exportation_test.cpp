@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
@@ -27,6 +29,14 @@ class TEnvironnementEssai : public IEnvironnementExportation {
   uint32_t NombrePeriodesCalendrier() override { return 1; }
   uint32_t PeriodeCalendrierBase() override { return 7; }
   uint32_t PeriodeExportApplication() override { return 3; }
+  // The courses of FCours, those of establishment 2 the ones named in FCoursEtablissement2.
+  std::vector<TypeCoursStatutExport> CoursStatutsExport(uint32_t AEtablissement) override {
+    std::vector<TypeCoursStatutExport> liste = FCours;
+    for (TypeCoursStatutExport& c : liste)
+      c.DeLEtablissement = AEtablissement == TousEtablissementsExport ||
+                           (AEtablissement == 2) == FCoursEtablissement2.contains(c.Numero);
+    return liste;
+  }
   std::string FichierBase() override { return FFichierBase; }
   std::string DossierProgramme() override { return FDossierProgramme; }
   std::string CheminBaseGEP(uint32_t) override { return FCheminGEP; }
@@ -85,6 +95,8 @@ class TEnvironnementEssai : public IEnvironnementExportation {
   TypeVersionImportGEP FVersion = VersionImportGEPParDefaut;
   std::string FFichierBase = "/bases/ecole.zyv", FDossierProgramme = "/programme", FCheminGEP, FCibleDialogue;
   std::map<std::string, std::string> FSession;
+  std::vector<TypeCoursStatutExport> FCours;
+  std::set<uint32_t> FCoursEtablissement2;
   std::vector<std::string> FMessages, FAppels;
   int FDialogues = 0;
 };
@@ -303,6 +315,42 @@ TEST(Exportation, LesMasquesDesStatutsDExport) {
   ListesStatutsExportTamBrix(cours, non, notation);
   EXPECT_EQ(non, (TCardinalDynArray{1, 2, 9}));
   EXPECT_EQ(notation, (TCardinalDynArray{3, 4}));
+}
+
+TEST(Exportation, LesCoursComptesParStatut) {
+  using S = TypeStatusExportationTamBrix;
+  TEnvironnementEssai env;
+  env.FCours = {
+      {1, true, false, S::STB_ExporterNotation},
+      {2, true, false, S::STB_ExporterNotation},
+      {3, true, false, S::STB_ExporterZYV},
+      {4, true, false, S::STB_NonExporte},
+      {5, true, false, S::STB_ExporterSeulementNotation},
+      {6, false, false, S::STB_ExporterZYV},  // not normal teaching
+      {7, true, true, S::STB_ExporterZYV},    // a child course
+  };
+  env.FCoursEtablissement2 = {2, 4, 6};
+  struct TCas {
+    bool DeuxEtablissements;
+    uint32_t Etablissement, Total, ParStatut[4];
+  };
+  const TCas cas[] = {
+      {false, 2, 5, {2, 1, 1, 1}},  // one establishment: no filter, every course
+      {true, TousEtablissementsExport, 5, {2, 1, 1, 1}},
+      {true, 2, 2, {1, 0, 1, 0}},  // courses with a class of establishment 2
+      {true, 1, 3, {1, 1, 0, 1}},
+  };
+  for (const TCas& c : cas) {
+    env.FEtablissements.resize(1);
+    if (c.DeuxEtablissements) env.FEtablissements.push_back({2, "ANNEXE", "0220002B", "", 0, ""});
+    TExportation e(env, TypeModeImportExport::ExportDBase);
+    e.SetNumeroEtablissement(c.Etablissement);
+    const TypeComptesCoursExport comptes = e.CompterCoursParStatutExport();
+    EXPECT_EQ(comptes.Total, c.Total) << c.Etablissement;
+    for (S statut : {S::STB_ExporterNotation, S::STB_ExporterZYV, S::STB_NonExporte, S::STB_ExporterSeulementNotation})
+      EXPECT_EQ(comptes.Nombre(statut), c.ParStatut[static_cast<size_t>(statut)])
+          << c.Etablissement << " " << static_cast<int>(statut);
+  }
 }
 
 TEST(Exportation, UneQuestionDeNomDeBaseDeclineeCoupeLExportAutomatique) {

@@ -10,6 +10,7 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/transfert/exportation_base.h"
+#include "ui/controls/dialogs/dialogue_fichiers.h"
 #include "ui/controls/support/application_qt.h"
 
 namespace nv::test {
@@ -24,9 +25,15 @@ class TEnvironnementFiche : public TEnvironnementExportationBase {
   }
   void EcrireValeurSession(const std::string& ANom, const std::string& AValeur) override { Session[ANom] = AValeur; }
   std::vector<TypeEtablissementExportation> Etablissements() override { return Liste; }
+  std::vector<TypeCoursStatutExport> CoursStatutsExport(uint32_t AEtablissement) override {
+    EtablissementCompte = AEtablissement;
+    return Cours;
+  }
   uint32_t EtablissementPrincipal() override { return 1; }
   std::map<std::string, std::string> Session;
   std::vector<TypeEtablissementExportation> Liste = {{1}};
+  std::vector<TypeCoursStatutExport> Cours;
+  uint32_t EtablissementCompte = 0;
 };
 
 class FicheExportation : public ::testing::Test {
@@ -175,6 +182,93 @@ TEST_F(FicheExportation, LeNumeroHebergementSaisiVaAuxEtablissements) {
     EXPECT_EQ(e.FNumeroHebergement, "H0077");
     EXPECT_FALSE(Env.Session.contains(CleSessionExportTamBrix));
   }
+}
+
+TEST_F(FicheExportation, LeMessageDeLExportDBaseCompteLesCoursParStatut) {
+  using S = TypeStatusExportationTamBrix;
+  Env.Liste = {{1, "LYCEE"}, {2, "ANNEXE"}};
+  Env.Cours = {{1, true, false, S::STB_ExporterNotation},
+               {2, true, false, S::STB_ExporterNotation},
+               {3, true, false, S::STB_ExporterZYV},
+               {4, true, false, S::STB_NonExporte},
+               {5, true, false, S::STB_ExporterSeulementNotation},
+               {6, true, true, S::STB_ExporterZYV},
+               {7, false, false, S::STB_NonExporte}};
+  TExportation e(Env, TypeModeImportExport::ExportDBase);
+  e.SetNumeroEtablissement(2);
+  TModeleFicheExportation modele(e, {}, 0, ListePartenairesENT());
+  EXPECT_EQ(Env.EtablissementCompte, 2u) << "the courses of the establishment exported";
+  EXPECT_EQ(modele.LabelTitre1, "ANNEXE");
+  const std::vector<std::string> attendues = {
+      "       - Créer le cours et le service de notation correspondant (2/5),",
+      "       - Créer uniquement le cours (1/5),",
+      "       - Créer uniquement le service de notation correspondant (1/5),",
+      "       - Ne pas exporter le cours (1/5).",
+  };
+  EXPECT_EQ(modele.LignesMessage, attendues);
+  // The form: the four lines in LabelMessage, each beside its picture, the establishment above.
+  TFicheExportation fiche(modele);
+  EXPECT_EQ(fiche.LabelMessage->text().toStdString(),
+            attendues[0] + "\n" + attendues[1] + "\n" + attendues[2] + "\n" + attendues[3]);
+  EXPECT_TRUE(fiche.PanelText->isVisibleTo(&fiche));
+  EXPECT_TRUE(fiche.LabelTitre1->isVisibleTo(&fiche));
+  EXPECT_EQ(fiche.LabelTitre1->text().toStdString(), "ANNEXE");
+  int hauteurPrecedente = -1;
+  for (QLabel* image : {fiche.Imageservice, fiche.ImageZYV, fiche.ImageQueService, fiche.ImagePasExporter}) {
+    EXPECT_TRUE(image->isVisibleTo(&fiche)) << image->objectName().toStdString();
+    EXPECT_EQ(image->pixmap().width(), 16) << image->objectName().toStdString() << ": the program's picture";
+    EXPECT_EQ(image->height(), fiche.LabelMessage->fontMetrics().lineSpacing()) << "one line a picture";
+    hauteurPrecedente = image->height();
+  }
+  EXPECT_GT(hauteurPrecedente, 0);
+  // Another kind: neither the lines nor the pictures.
+  TExportation gep(Env, TypeModeImportExport::ExportGEP);
+  TModeleFicheExportation modeleGEP(gep, {}, 0, ListePartenairesENT());
+  EXPECT_TRUE(modeleGEP.LignesMessage.empty());
+  TFicheExportation ficheGEP(modeleGEP);
+  EXPECT_FALSE(ficheGEP.Imageservice->isVisibleTo(&ficheGEP));
+}
+
+TEST_F(FicheExportation, LeBoutonParcourirChoisitUnDossierOuLeFichierTexte) {
+  std::vector<TDemandeDialogue> demandes;
+  std::string reponse;
+  ExecuteurDialogueFichiers() = [&](const TDemandeDialogue& ADemande, TReponseDialogue& AReponse) {
+    demandes.push_back(ADemande);
+    AReponse.Confirme = !reponse.empty();
+    if (AReponse.Confirme) AReponse.Fichiers = {reponse};
+  };
+  struct TCas {
+    TypeModeImportExport Type;
+    TGenreDialogue Genre;
+    std::string Choisi, Attendu;
+  };
+  const TCas cas[] = {
+      {TypeModeImportExport::ExportGEP, TGenreDialogue::Repertoire, "/gep/lycee", "/gep/lycee/"},
+      {TypeModeImportExport::ExportPROSEC, TGenreDialogue::Repertoire, "/prosec", "/prosec/"},
+      {TypeModeImportExport::ExportDBase, TGenreDialogue::Repertoire, "/tambrix/", "/tambrix/"},
+      {TypeModeImportExport::ExportCharlemagne, TGenreDialogue::Enregistrer, "/textes/edt.TXT", "/textes/edt.TXT"},
+  };
+  for (const TCas& c : cas) {
+    demandes.clear();
+    TExportation e(Env, c.Type);
+    TModeleFicheExportation modele(e, {{"Trimestre 1", 11}}, 0, ListePartenairesENT());
+    TFicheExportation fiche(modele);
+    fiche.SetFichierOrPathChoisi("/avant/");
+    reponse.clear();  // cancelled: the target stays
+    fiche.BtnParcourir->OnClick(fiche.BtnParcourir);
+    EXPECT_EQ(fiche.GetFichierOrPathChoisi(), "/avant/");
+    reponse = c.Choisi;
+    fiche.BtnParcourir->OnClick(fiche.BtnParcourir);
+    EXPECT_EQ(fiche.GetFichierOrPathChoisi(), c.Attendu) << static_cast<int>(c.Type);
+    EXPECT_EQ(modele.Chemin, c.Attendu);
+    ASSERT_EQ(demandes.size(), 2u);
+    EXPECT_EQ(demandes[1].Genre, c.Genre) << static_cast<int>(c.Type);
+    if (c.Genre == TGenreDialogue::Enregistrer) {
+      EXPECT_EQ(demandes[1].Extension, "TXT");
+      EXPECT_TRUE(demandes[1].Options.Contient(TOpenOption::ofOverwritePrompt));
+    }
+  }
+  ExecuteurDialogueFichiers() = nullptr;
 }
 
 TEST(FicheExportationMenu, LEtablissementExporteParLeMenu) {
