@@ -40,12 +40,22 @@ void TClientHTTPS::DefinirIdentifiants(const std::string& AUtilisateur, const st
 }
 
 TypeReponseHTTPS TClientHTTPS::Poster(const std::string& AActionSOAP, const std::string& ACorps) {
+  return Poster(AActionSOAP, QByteArray::fromStdString(ACorps));
+}
+
+TypeReponseHTTPS TClientHTTPS::Poster(const std::string& AActionSOAP, const QByteArray& ACorps) {
   return Executer("POST", std::string(), ACorps,
                   {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"" + AActionSOAP + "\""}});
 }
 
 TypeReponseHTTPS TClientHTTPS::Executer(const std::string& AVerbe, const std::string& AChemin,
                                         const std::string& ACorps,
+                                        const std::vector<std::pair<std::string, std::string>>& AEntetes,
+                                        const std::function<void()>& AEtapeAttente) {
+  return Executer(AVerbe, AChemin, QByteArray::fromStdString(ACorps), AEntetes, AEtapeAttente);
+}
+
+TypeReponseHTTPS TClientHTTPS::Executer(const std::string& AVerbe, const std::string& AChemin, const QByteArray& ACorps,
                                         const std::vector<std::pair<std::string, std::string>>& AEntetes,
                                         const std::function<void()>& AEtapeAttente) {
   QUrl url(QString::fromStdString(FAdresse));
@@ -68,9 +78,8 @@ TypeReponseHTTPS TClientHTTPS::Executer(const std::string& AVerbe, const std::st
   QNetworkAccessManager gestionnaire;
   gestionnaire.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
   const QByteArray verbe = QByteArray::fromStdString(AVerbe);
-  QNetworkReply* reponse = ACorps.empty() && verbe == "GET"
-                               ? gestionnaire.get(requete)
-                               : gestionnaire.sendCustomRequest(requete, verbe, QByteArray::fromStdString(ACorps));
+  QNetworkReply* reponse = ACorps.isEmpty() && verbe == "GET" ? gestionnaire.get(requete)
+                                                              : gestionnaire.sendCustomRequest(requete, verbe, ACorps);
   QByteArray corps;
   bool tropLong = false;
   std::exception_ptr interruption;

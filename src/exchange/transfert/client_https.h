@@ -19,6 +19,8 @@
 
 #include "core/erreur.h"
 
+class QByteArray;
+
 namespace nv {
 
 // A call that could not be made or completed: the network's own text and code (0 when the fault is
@@ -61,6 +63,8 @@ class TClientHTTPS {
   // Posts the body (text/xml, UTF-8) with the SOAP action; the answer whatever its status but 3xx.
   // EErreurHTTPS on a network, TLS, size or redirection fault.
   TypeReponseHTTPS Poster(const std::string& AActionSOAP, const std::string& ACorps);
+  // The same with the body as it is sent, shared with the request rather than copied.
+  TypeReponseHTTPS Poster(const std::string& AActionSOAP, const QByteArray& ACorps);
 
   // One request of any verb (PUT, GET...) on a path of the address's scheme, host and port, with the
   // headers given (name, value) and the body (none when empty and the verb is GET); the answer whatever
@@ -68,6 +72,9 @@ class TClientHTTPS {
   // (when set) runs every few milliseconds; an exception it throws aborts the request and leaves the
   // call unchanged.
   TypeReponseHTTPS Executer(const std::string& AVerbe, const std::string& AChemin, const std::string& ACorps,
+                            const std::vector<std::pair<std::string, std::string>>& AEntetes,
+                            const std::function<void()>& AEtapeAttente = {});
+  TypeReponseHTTPS Executer(const std::string& AVerbe, const std::string& AChemin, const QByteArray& ACorps,
                             const std::vector<std::pair<std::string, std::string>>& AEntetes,
                             const std::function<void()>& AEtapeAttente = {});
 

@@ -4,7 +4,10 @@
 #include <libxml/tree.h>
 #include <openssl/evp.h>
 
+#include <QByteArray>
 #include <QHostInfo>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +44,16 @@ std::string Membre(const std::string& ANom, const std::string& AValeur) {
   return "<d:" + ANom + ">" + Echapper(AValeur) + "</d:" + ANom + ">";
 }
 
+// The SOAP 1.1 envelope of an operation of the service's namespace, up to its content and after it.
+std::string OuvertureEnveloppe(const std::string& AOperation, const std::string& AEspaceService) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
+         "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><" +
+         AOperation + " xmlns=\"" + Echapper(AEspaceService) + "\">";
+}
+std::string FermetureEnveloppe(const std::string& AOperation) {
+  return "</" + AOperation + "></soap:Body></soap:Envelope>";
+}
+
 constexpr const char* CorpsSOAP = "/*[local-name()='Envelope']/*[local-name()='Body']";
 
 std::string NomLocal(const TNoeudXml* ANoeud) { return NomNoeud(ANoeud); }
@@ -65,20 +78,23 @@ std::string TExportDBF::Action(const std::string& AOperation) const {
 }
 
 TExportDBF::TResultatSOAP TExportDBF::Appeler(const std::string& AOperation, const std::string& AContenu) {
+  const std::string ouverture = OuvertureEnveloppe(AOperation, FParametres.EspaceService);
+  const std::string fermeture = FermetureEnveloppe(AOperation);
+  QByteArray enveloppe;
+  enveloppe.reserve(static_cast<qsizetype>(ouverture.size() + AContenu.size() + fermeture.size()));
+  enveloppe.append(ouverture.data(), static_cast<qsizetype>(ouverture.size()));
+  enveloppe.append(AContenu.data(), static_cast<qsizetype>(AContenu.size()));
+  enveloppe.append(fermeture.data(), static_cast<qsizetype>(fermeture.size()));
+  return AppelerEnveloppe(AOperation, enveloppe);
+}
+
+TExportDBF::TResultatSOAP TExportDBF::AppelerEnveloppe(const std::string& AOperation, const QByteArray& AEnveloppe) {
   TClientHTTPS client(FParametres.AdresseServiceWeb);
   client.DefinirAutorites(FParametres.Autorites);
   client.DefinirTailleMaximale(FParametres.TailleMaximaleReponse);
   client.DefinirIdentifiants(FUserName, FPassword);
   FAuthentification = "Authorization: " + client.Authentification();
-  std::string enveloppe;
-  enveloppe.reserve(AContenu.size() + 512);
-  enveloppe +=
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
-      "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><";
-  enveloppe += AOperation + " xmlns=\"" + Echapper(FParametres.EspaceService) + "\">";
-  enveloppe += AContenu;
-  enveloppe += "</" + AOperation + "></soap:Body></soap:Envelope>";
-  const TypeReponseHTTPS reponse = client.Poster(Action(AOperation), enveloppe);
+  const TypeReponseHTTPS reponse = client.Poster(Action(AOperation), AEnveloppe);
   TDocumentXml document;
   if (reponse.Corps.empty() && reponse.Statut >= 200 && reponse.Statut < 300) return {};
   if (reponse.Corps.empty()) throw EErreurHTTPS("HTTP " + std::to_string(reponse.Statut), 0, reponse.Statut);
@@ -138,28 +154,60 @@ bool TExportDBF::EnvoiFlux(TStream& AStream) {
   AStream.SetPosition(0);
   const int64_t taille = AStream.Size();
   if (taille <= 0) return false;
-  std::string octets(static_cast<size_t>(taille), '\0');
-  AStream.ReadBuffer(octets.data(), taille);
+  // The archive's bytes where they lie when it is in memory, else read once.
+  std::string lus;
+  const uint8_t* octets = nullptr;
+  if (TMemoryStream* memoire = TMemoryStream::SansSurcharge(&AStream)) octets = memoire->PrendreLecture(taille);
+  if (!octets) {
+    lus.resize(static_cast<size_t>(taille));
+    AStream.ReadBuffer(lus.data(), taille);
+    octets = reinterpret_cast<const uint8_t*>(lus.data());
+  }
+  // The envelope is written once into the body sent: its opening, the Base64 of the archive (which needs
+  // no escaping), then the members after it, the MD5 among them once every byte has been read.
+  const std::string debut = OuvertureEnveloppe("Upload", FParametres.EspaceService) + "<data xmlns:d=\"" +
+                            Echapper(FParametres.EspaceContrats) + "\">" +
+                            Membre("CheminCompletBaseTravail", FCheminCompletBaseDeTravail) + "<d:Fichiers>";
+  const std::string avantMD5 = "</d:Fichiers><d:HashMD5>";
+  const std::string apresMD5 = "</d:HashMD5>" + Membre("NbFichiersDsZip", std::to_string(FNbFichiersZippes)) +
+                               Membre("NomFichierZip", std::filesystem::path(FNomFichier).filename().string()) +
+                               Membre("TailleFichiers", std::to_string(taille)) + "</data>" +
+                               FermetureEnveloppe("Upload");
+  const size_t longueurBase64 = 4 * ((static_cast<size_t>(taille) + 2) / 3);
+  constexpr size_t LongueurMD5 = 32;
+  QByteArray enveloppe(
+      static_cast<qsizetype>(debut.size() + longueurBase64 + avantMD5.size() + LongueurMD5 + apresMD5.size()),
+      Qt::Uninitialized);
+  char* ecriture = enveloppe.data();
+  const auto ecrire = [&ecriture](const std::string& ATexte) {
+    std::memcpy(ecriture, ATexte.data(), ATexte.size());
+    ecriture += ATexte.size();
+  };
+  ecrire(debut);
+  // One pass over the archive: each piece hashed, then encoded while it is still in the cache. A piece
+  // of a multiple of 3 bytes encodes alone; the terminating zero the encoder adds falls where the next
+  // piece, or the text after the last, is written.
+  const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> contexte(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (!contexte || EVP_DigestInit_ex(contexte.get(), EVP_md5(), nullptr) != 1) throw Exception("MD5 impossible");
+  constexpr size_t TaillePiece = 3 * 16384;
+  for (size_t position = 0; position < static_cast<size_t>(taille); position += TaillePiece) {
+    const size_t longueur = std::min(TaillePiece, static_cast<size_t>(taille) - position);
+    if (EVP_DigestUpdate(contexte.get(), octets + position, longueur) != 1) throw Exception("MD5 impossible");
+    ecriture +=
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(ecriture), octets + position, static_cast<int>(longueur));
+  }
   unsigned char empreinte[EVP_MAX_MD_SIZE];
-  unsigned int longueur = 0;
-  if (EVP_Digest(octets.data(), octets.size(), empreinte, &longueur, EVP_md5(), nullptr) != 1)
+  unsigned int longueurEmpreinte = 0;
+  if (EVP_DigestFinal_ex(contexte.get(), empreinte, &longueurEmpreinte) != 1 || longueurEmpreinte * 2 != LongueurMD5)
     throw Exception("MD5 impossible");
+  ecrire(avantMD5);
   static const char chiffres[] = "0123456789abcdef";
-  std::string md5;
-  for (unsigned int i = 0; i < longueur; ++i) md5 += {chiffres[empreinte[i] >> 4], chiffres[empreinte[i] & 15]};
-  // The archive's Base64 needs no escaping: it is written in place, the body built once.
-  std::string contenu = "<data xmlns:d=\"" + Echapper(FParametres.EspaceContrats) + "\">" +
-                        Membre("CheminCompletBaseTravail", FCheminCompletBaseDeTravail) + "<d:Fichiers>";
-  const size_t debut = contenu.size();
-  contenu.resize(debut + 4 * ((octets.size() + 2) / 3) + 1);
-  const int ecrits =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(contenu.data() + debut),
-                      reinterpret_cast<const unsigned char*>(octets.data()), static_cast<int>(octets.size()));
-  contenu.resize(debut + static_cast<size_t>(ecrits));
-  contenu += "</d:Fichiers>" + Membre("HashMD5", md5) + Membre("NbFichiersDsZip", std::to_string(FNbFichiersZippes)) +
-             Membre("NomFichierZip", std::filesystem::path(FNomFichier).filename().string()) +
-             Membre("TailleFichiers", std::to_string(taille)) + "</data>";
-  Appeler("Upload", contenu);
+  for (unsigned int i = 0; i < longueurEmpreinte; ++i) {
+    *ecriture++ = chiffres[empreinte[i] >> 4];
+    *ecriture++ = chiffres[empreinte[i] & 15];
+  }
+  ecrire(apresMD5);
+  AppelerEnveloppe("Upload", enveloppe);
   return true;
 }
 

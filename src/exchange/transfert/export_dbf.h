@@ -23,6 +23,8 @@
 #include "core/objet_interfacable.h"
 #include "exchange/gep/collection_flux_import_export.h"
 
+class QByteArray;
+
 namespace nv {
 
 struct TypeParametresServiceHeberge {
@@ -96,6 +98,8 @@ class TExportDBF {
   };
   // Posts the operation's element (its inner XML given) and reads its result element.
   TResultatSOAP Appeler(const std::string& AOperation, const std::string& AContenu);
+  // Posts the whole envelope of the operation, as it goes on the wire.
+  TResultatSOAP AppelerEnveloppe(const std::string& AOperation, const QByteArray& AEnveloppe);
 
   TypeParametresServiceHeberge FParametres;
 };

@@ -217,6 +217,40 @@ TEST_F(ExportDBF, ExportVersLeServeur) {
   EXPECT_EQ(corps.find("ExtensionXml"), std::string::npos);
 }
 
+// An archive of many pieces, of a size that is not a multiple of 3, in memory or in a file: its bytes
+// in Base64 exactly, its MD5 and size, the body valid.
+TEST_F(ExportDBF, UneGrandeArchiveEnvoyeeOctetPourOctet) {
+  std::string archive(200002, '\0');
+  uint32_t graine = 7;
+  for (char& c : archive) {
+    graine = graine * 1103515245u + 12345u;
+    c = static_cast<char>(graine >> 24);
+  }
+  TMemoryStream memoire;
+  memoire.WriteBuffer(archive.data(), static_cast<int64_t>(archive.size()));
+  const std::string fichier = Dossier / "archive.zip";
+  {
+    TFileStream ecriture(fichier, fmCreate);
+    ecriture.WriteBuffer(archive.data(), static_cast<int64_t>(archive.size()));
+  }
+  TFileStream lecture(fichier, fmOpenRead);
+  const QByteArray octets(archive.data(), static_cast<qsizetype>(archive.size()));
+  for (TStream* flux : {static_cast<TStream*>(&memoire), static_cast<TStream*>(&lecture)}) {
+    TExportDBF service(Parametres("actif"));
+    service.FNbFichiersZippes = 70;
+    service.FNomFichier = "/tmp/c123.zip";
+    ASSERT_TRUE(service.EnvoiFlux(*flux));
+    const std::string corps = Requetes().back().Corps;
+    EXPECT_EQ(ValiderUpload(corps), "");
+    EXPECT_EQ(Membre(corps, "Fichiers"), octets.toBase64().toStdString());
+    EXPECT_EQ(Membre(corps, "HashMD5"),
+              QCryptographicHash::hash(octets, QCryptographicHash::Md5).toHex().toStdString());
+    EXPECT_EQ(Membre(corps, "TailleFichiers"), "200002");
+    EXPECT_EQ(Membre(corps, "NomFichierZip"), "c123.zip");
+    EXPECT_TRUE(corps.ends_with("</d:TailleFichiers></data></Upload></soap:Body></soap:Envelope>"));
+  }
+}
+
 // Another base on the server: the question; No cancels, nothing uploaded.
 TEST_F(ExportDBF, AutreBaseSurLeServeur) {
   TVueEssai vue;
