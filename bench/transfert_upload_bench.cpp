@@ -7,7 +7,11 @@
 // Both sides run in the same process, interleaved, three times each, timed on the process's CPU time
 // (Qt Network works on a thread of its own; the stand-in is another process); the lines give the minimum,
 // median and maximum in seconds, then the ratio of each run. Run by hand on a Release build.
+// For reading the ratio, the work the protocol asks on top of the POST is timed alone too (OpenSSL's MD5
+// and Base64 of the archive, one pass each): the bare POST plus that work is the ratio no sender of
+// this body reaches under, shown as "floor".
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +132,23 @@ double EnvoyerQt(const TypeParametresServiceHeberge& AParametres, const QByteArr
   return bench::TempsProcesseurDuProcessus() - debut;
 }
 
+// The MD5 and the Base64 of the archive alone, as OpenSSL computes them.
+double EmpreinteEtBase64() {
+  TStream& flux = Archive().Flux();
+  std::string octets(static_cast<size_t>(flux.Size()), '\0');
+  flux.SetPosition(0);
+  flux.ReadBuffer(octets.data(), flux.Size());
+  std::string base64(4 * ((octets.size() + 2) / 3) + 1, '\0');
+  const double debut = bench::TempsProcesseurDuProcessus();
+  unsigned char empreinte[EVP_MAX_MD_SIZE];
+  unsigned int longueur = 0;
+  if (EVP_Digest(octets.data(), octets.size(), empreinte, &longueur, EVP_md5(), nullptr) != 1)
+    throw std::runtime_error("MD5");
+  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                  reinterpret_cast<const unsigned char*>(octets.data()), static_cast<int>(octets.size()));
+  return bench::TempsProcesseurDuProcessus() - debut;
+}
+
 // The body our side last sent, as the stand-in wrote it.
 QByteArray DernierCorps(const std::string& ADossier) {
   std::string dernier;
@@ -153,11 +174,12 @@ void BM_UploadContreQt(benchmark::State& AState) {
   parametres.Autorites = serveur.Dossier + "/certificat.pem";
   EnvoyerNous(parametres);
   const QByteArray corps = DernierCorps(serveur.Dossier);
-  bench::Serie nous, qt;
+  bench::Serie nous, qt, protocole;
   for (auto _ : AState) {
     for (int i = 0; i < NbMesures; ++i) {
       nous.Ajouter(EnvoyerNous(parametres));
       qt.Ajouter(EnvoyerQt(parametres, corps));
+      protocole.Ajouter(EmpreinteEtBase64());
     }
   }
   std::printf("An archive of %jd KiB uploaded, a body of %jd KiB (min / median / max of %d runs)\n",
@@ -168,6 +190,11 @@ void BM_UploadContreQt(benchmark::State& AState) {
   bench::Serie rapports;
   for (size_t i = 0; i < nous.Valeurs.size(); ++i) rapports.Ajouter(nous.Valeurs[i] / qt.Valeurs[i]);
   bench::Ligne("  ours / Qt", rapports, 1, "x", bench::Objectif(rapports, 1.3), "%.2f");
+  bench::Ligne("the MD5 and Base64 alone", protocole, 1, "s");
+  bench::Serie planchers;
+  for (size_t i = 0; i < qt.Valeurs.size(); ++i)
+    planchers.Ajouter((qt.Valeurs[i] + protocole.Valeurs[i]) / qt.Valeurs[i]);
+  bench::Ligne("  floor: (Qt + MD5 and Base64) / Qt", planchers, 1, "x", std::string(), "%.2f");
 }
 BENCHMARK(BM_UploadContreQt)->Iterations(1)->Unit(benchmark::kSecond);
 
