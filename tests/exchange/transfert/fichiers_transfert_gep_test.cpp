@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -326,6 +327,26 @@ TEST_F(TransfertGEP, FichiersParVersion) {
     EXPECT_EQ(vue.Attentes, attentes);
     EXPECT_EQ(Lire(FichiersTransfertGEP(t)), Fixture(c.Fixture));
   }
+}
+
+// The activity hours as the file holds them: 2 hours 30 written "2.50" in the N 6.2 field, right-aligned.
+TEST_F(TransfertGEP, LesHeuresDActiviteEcritesAuxCentiemes) {
+  TVueEssai vue;
+  bool mef = false;
+  ASSERT_TRUE(EcrireFichiersGEP(Transfert(M::ExportGEP, V::GEP13), vue, mef));
+  std::ifstream fichier(Dossier / "Y_VSD.DBF", std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+  ASSERT_GT(octets.size(), 12u);
+  const auto mot = [&octets](size_t AIndex) {
+    return static_cast<size_t>(static_cast<uint8_t>(octets[AIndex])) |
+           static_cast<size_t>(static_cast<uint8_t>(octets[AIndex + 1])) << 8;
+  };
+  const size_t entete = mot(8), longueur = mot(10);
+  ASSERT_EQ(longueur, 1u + 10 + 3 + 6) << "the deletion mark, NUMIND, VSERCO, VSDNBU";
+  ASSERT_GE(octets.size(), entete + 2 * longueur);
+  // The first record: the first teacher's "110"; the second: the other's "6312" kept as "631".
+  EXPECT_EQ(octets.substr(entete, longueur), " 0012345678110  2.50");
+  EXPECT_EQ(octets.substr(entete + longueur, longueur), " 0087654321631  1.00");
 }
 
 // Two places a sequence: one record a place, the half-sequences counted from the place (a course of 4
