@@ -6,7 +6,8 @@
 # opened by a recipient's key to the 67 files in their order, each read back by python3-dbf;
 # "heberge" to the tests' HTTPS stand-in, its "Upload" received with the archive's name and the hosting
 # number in the credentials, "BaseZyV.ini" in the data folder; an http:// address refused; "ent" without a
-# partner chosen refused. The base file unchanged by every export.
+# partner chosen refused, then with one chosen through the client "ZYV_KOSMOS.xml" sealed for two
+# recipients. The base file unchanged by every export.
 #   export_base_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -91,6 +92,26 @@ PY
 exporter ent "$sorties/ent"
 [ "$code" = 75 ] || echec "l'export ent sans socle aurait dû sortir avec le code 75 (code $code) : $rapport"
 grep -qF "aucun socle ENT" <<<"$erreurs" || echec "la raison manque : $erreurs"
+# ENT: the automatic export's partner chosen through the client, one that serves every département: the
+# file sealed for the maker's recipient and the partner's, "ZYV_KOSMOS.xml", the base's name in the
+# partner's section of its "BaseZyV.ini"; the base file unchanged by the export.
+entree_serveur= demarrer "$dossier/serveur2.sortie"
+lancer "$mdp_spr" --login SPR --appeler IServiceParametresTachesAuto.ModifierExportationSocleEnt \
+  vrai faux "[]" faux vrai 0 faux 0 TSEP_KOSMOS >/dev/null
+[ "$code" = 0 ] || echec "le socle ENT de l'export automatique n'a pas été choisi (code $code) : $sortie"
+arreter
+empreinte=$(empreinte_base)
+openssl genrsa -out "$dossier/cle5.pem" 2048 2>/dev/null
+export "NV_ECHANGES_CLE_PARTENAIRE_5=$(openssl rsa -in "$dossier/cle5.pem" -noout -modulus | sed 's/^Modulus=//')"
+exporter ent "$sorties/ent"
+[ "$code" = 0 ] || echec "l'export ent a échoué (code $code) : $rapport $erreurs"
+[ -s "$sorties/ent/ZYV_KOSMOS.xml" ] || echec "ZYV_KOSMOS.xml manque : $(ls "$sorties/ent")"
+cles=$(/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; print(len(ET.parse(sys.argv[1]).getroot().find("CLES")))' \
+  "$sorties/ent/ZYV_KOSMOS.xml")
+[ "$cles" = 2 ] || echec "ZYV_KOSMOS.xml n'est pas scellé pour deux destinataires : $cles"
+grep -qF "[SectionKOSMOS]" "$sorties/ent/BaseZyV.ini" || echec "BaseZyV.ini n'a pas la section du socle"
+grep -q "NomCompletBase=$base" "$sorties/ent/BaseZyV.ini" || echec "BaseZyV.ini de l'export ent n'a pas le nom de la base"
+[ "$(empreinte_base)" = "$empreinte" ] || echec "l'export ent a changé la base"
 
 # The hosted service: the tests' HTTPS stand-in with a certificate of its own.
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \

@@ -10,6 +10,8 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/transfert/exportation_base.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "ui/controls/dialogs/dialogue_fichiers.h"
 #include "ui/controls/support/application_qt.h"
 
@@ -27,12 +29,13 @@ class TEnvironnementFiche : public TEnvironnementExportationBase {
   std::vector<TypeEtablissementExportation> Etablissements() override { return Liste; }
   std::vector<TypeCoursStatutExport> CoursStatutsExport(uint32_t AEtablissement) override {
     EtablissementCompte = AEtablissement;
-    return Cours;
+    return CoursDeLaBase ? TEnvironnementExportationBase::CoursStatutsExport(AEtablissement) : Cours;
   }
   uint32_t EtablissementPrincipal() override { return 1; }
   std::map<std::string, std::string> Session;
   std::vector<TypeEtablissementExportation> Liste = {{1}};
   std::vector<TypeCoursStatutExport> Cours;
+  bool CoursDeLaBase = false;  // the base's courses rather than Cours
   uint32_t EtablissementCompte = 0;
 };
 
@@ -227,6 +230,49 @@ TEST_F(FicheExportation, LeMessageDeLExportDBaseCompteLesCoursParStatut) {
   EXPECT_TRUE(modeleGEP.LignesMessage.empty());
   TFicheExportation ficheGEP(modeleGEP);
   EXPECT_FALSE(ficheGEP.Imageservice->isVisibleTo(&ficheGEP));
+}
+
+// The counts over the base's courses: its statuses, the child courses and the other teachings left out,
+// and with the filter only the courses having a class of the establishment.
+TEST_F(FicheExportation, LesCoursDeLaBaseComptesParStatut) {
+  using S = TypeStatusExportationTamBrix;
+  const auto classe = [this](uint32_t AEtablissement) {
+    return B.Article(*B->FClasse, [&](TypeClasse& c) {
+      c.Nom = "C" + std::to_string(AEtablissement);
+      c.NumeroEtablissement = AEtablissement;
+    });
+  };
+  const uint32_t classe1 = classe(1), classe2 = classe(2);
+  const auto cours = [this](uint32_t AClasse, S AStatut, TypeParenteCours AParente = TypeParenteCours::CoursSimple,
+                            TypeStatutCours AGenre = TypeStatutCours::EnseignementNormal) {
+    const uint32_t numero = B.Article(*B->FCours, [&](TypeCours& c) {
+      c.Parente = AParente;
+      c.StatusExportationTamBrix = AStatut;
+      c.StatutCours = AGenre;
+    });
+    B.Relation(numero, TypeGenreRessource::Classe, AClasse);
+  };
+  cours(classe1, S::STB_ExporterNotation);
+  cours(classe1, S::STB_ExporterZYV);
+  cours(classe2, S::STB_NonExporte);
+  cours(classe2, S::STB_ExporterSeulementNotation);
+  cours(classe2, S::STB_ExporterZYV, TypeParenteCours::CoursFils);
+  cours(classe1, S::STB_ExporterZYV, TypeParenteCours::CoursSimple, TypeStatutCours::ConseilDeClasse);
+  Env.CoursDeLaBase = true;
+  Env.Liste = {{1, "LYCEE"}, {2, "ANNEXE"}};
+  struct TCas {
+    uint32_t Etablissement, Total, ParStatut[4];
+  };
+  const TCas cas[] = {{TousEtablissementsExport, 4, {1, 1, 1, 1}}, {1, 2, {1, 1, 0, 0}}, {2, 2, {0, 0, 1, 1}}};
+  for (const TCas& c : cas) {
+    TExportation e(Env, TypeModeImportExport::ExportDBase);
+    e.SetNumeroEtablissement(c.Etablissement);
+    const TypeComptesCoursExport comptes = e.CompterCoursParStatutExport();
+    EXPECT_EQ(comptes.Total, c.Total) << c.Etablissement;
+    for (S statut : {S::STB_ExporterNotation, S::STB_ExporterZYV, S::STB_NonExporte, S::STB_ExporterSeulementNotation})
+      EXPECT_EQ(comptes.Nombre(statut), c.ParStatut[static_cast<size_t>(statut)])
+          << c.Etablissement << " " << static_cast<int>(statut);
+  }
 }
 
 TEST_F(FicheExportation, LeBoutonParcourirChoisitUnDossierOuLeFichierTexte) {
