@@ -4,7 +4,7 @@
 # the server's --exporter writes each export of the base without serving it: the Charlemagne file with its
 # sections and the course's line; GEP refused (the subject has no GEP counterpart: the check's reason, code
 # 75, no file); PROSEC, whose checks the base passes once the course is taken off, its four files read back
-# by python3-dbf with their fields; the base file unchanged by every export. An unknown export and a
+# by python3-dbf with their fields, then GEP's eight; the base file unchanged by every export. An unknown export and a
 # missing folder end the program with the code 75 and the reason.
 #   export_transfert_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
@@ -93,6 +93,22 @@ for cas in "Y_GRO.DBF:GROCOD:C:8:0;GROEFF:N:2:0;GROANFF:C:4:0" \
     echec "$fichier n'a pas ses champs : $(lire_dbf "$sorties/prosec/$fichier" 2>&1 | head -3)"
 done
 [ "$(empreinte_base)" = "$empreinte" ] || echec "l'export prosec a changé la base"
+
+# GEP once the course is gone: its eight files, each read back by python3-dbf with the fields of the
+# transfer tests' fixture of the default version, the year's alternation sent with its 36 weeks.
+mkdir -p "$sorties/gep"
+exporter gep "$sorties/gep"
+[ "$code" = 0 ] || echec "l'export gep a échoué (code $code) : $rapport $erreurs"
+grep -qF "Vous pouvez procéder à la récupération dans GEP." <<<"$rapport" || echec "le rapport manque : $rapport"
+[ "$(ls "$sorties/gep" | grep -c '\.DBF$')" = 8 ] || echec "l'export gep n'a pas ses 8 fichiers : $(ls "$sorties/gep")"
+for fichier in Y_GRO.DBF Y_GPD.DBF Y_SAL.DBF Y_ALT.DBF Y_MEN.DBF Y_COU.DBF Y_PPD.DBF Y_VSD.DBF; do
+  champs=$(sed -n "/^== $fichier\$/{n;p;}" "$racine/tests/exchange/transfert/donnees/gep13.txt")
+  [ -n "$champs" ] || echec "la fixture n'a pas $fichier"
+  [ "$(lire_dbf "$sorties/gep/$fichier" | head -1)" = "$champs" ] ||
+    echec "$fichier n'a pas ses champs : $(lire_dbf "$sorties/gep/$fichier" 2>&1 | head -3)"
+done
+lire_dbf "$sorties/gep/Y_ALT.DBF" | grep -qx 'H|||36' || echec "l'alternance de l'année manque : $(lire_dbf "$sorties/gep/Y_ALT.DBF")"
+[ "$(empreinte_base)" = "$empreinte" ] || echec "l'export gep a changé la base"
 
 # Failures: the reason and the code 75.
 for cas in "inconnu:$sorties/x:export inconnu" "gep:$dossier/absent:n'existe pas"; do
