@@ -4,8 +4,8 @@
 # the server's --exporter writes each export of the base without serving it: the Charlemagne file with its
 # sections and the course's line; GEP refused (the subject has no GEP counterpart: the check's reason, code
 # 75, no file); PROSEC, whose checks the base passes once the course is taken off, its four files read back
-# by python3-dbf with their fields, then GEP's eight; the base file unchanged by every export. An unknown export and a
-# missing folder end the program with the code 75 and the reason.
+# by python3-dbf with their fields, then GEP's eight; the base file unchanged by every export. An unknown
+# export and a missing folder end the program with the code 75 and the reason.
 #   export_transfert_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
