@@ -26,6 +26,40 @@ exporter() {
     --exporter "$1" --vers "$2" 2>"$dossier/serveur.erreurs") || code=$?
   erreurs=$(cat "$dossier/serveur.erreurs")
 }
+# The files of an export envelope, opened as a recipient opens it with one of the private keys numbered
+# (cle<n>.pem): its key unwrapped, the archive deciphered, each file read back by python3-dbf; prints their
+# count and four of their names.
+ouvrir_enveloppe() {
+  /usr/bin/python3 - "$1" "$dossier" "$racine/tests/exchange/gep/lire_dbf.py" "${@:2}" <<'PY'
+import base64, io, subprocess, sys, xml.etree.ElementTree as ET, zipfile
+racine = ET.parse(sys.argv[1]).getroot()
+dossier = sys.argv[2]
+contenu = base64.b64decode("".join(racine.findtext("CONTENU").split()))
+for cle in racine.find("CLES"):
+    for n in sys.argv[4:]:
+        open(dossier + "/cle.bin", "wb").write(base64.b64decode("".join(cle.text.split())))
+        r = subprocess.run(["openssl", "pkeyutl", "-decrypt", "-inkey", dossier + "/cle%s.pem" % n, "-pkeyopt",
+                            "rsa_padding_mode:none", "-in", dossier + "/cle.bin"], capture_output=True)
+        bloc = r.stdout
+        if r.returncode != 0 or len(bloc) != 256:
+            continue
+        open(dossier + "/contenu.bin", "wb").write(contenu)
+        r = subprocess.run(["openssl", "enc", "-d", "-aes-128-cbc", "-K", bloc[208:224].hex(), "-iv",
+                            bloc[224:240].hex(), "-in", dossier + "/contenu.bin"], capture_output=True)
+        if r.returncode != 0 or not r.stdout.startswith(b"PK"):
+            continue
+        z = zipfile.ZipFile(io.BytesIO(r.stdout))
+        noms = [i.filename for i in z.infolist()]
+        for nom in noms:
+            open(dossier + "/" + nom, "wb").write(z.read(nom))
+            lu = subprocess.run(["/usr/bin/python3", sys.argv[3], dossier + "/" + nom, "cp850"], capture_output=True)
+            if lu.returncode != 0 or not lu.stdout:
+                sys.exit("illisible : " + nom)
+        print(len(noms), noms[0], noms[29], noms[53], noms[-1])
+        sys.exit(0)
+sys.exit("aucune des clés n'ouvre le fichier")
+PY
+}
 
 demarrer_avec_modif_et_consult
 lancer "$mdp_spr" --login SPR --appeler IServiceEtablissementBase.ModifierNumeroHebergementEtablissement 1 H0042 >/dev/null
@@ -55,36 +89,7 @@ grep -qF "Export dbase écrit dans $sorties/dbase" <<<"$rapport" || echec "le bi
 [ "$(empreinte_base)" = "$empreinte" ] || echec "l'export dbase a changé la base"
 # Opened as a recipient opens it: its key unwrapped by one of the private keys, the archive deciphered, its
 # 67 files in their order, each read back by python3-dbf.
-ouverture=$(/usr/bin/python3 - "$sorties/dbase/ZYV_TAMBRIX.xml" "$dossier" "$racine/tests/exchange/gep/lire_dbf.py" <<'PY'
-import base64, io, subprocess, sys, xml.etree.ElementTree as ET, zipfile
-racine = ET.parse(sys.argv[1]).getroot()
-dossier = sys.argv[2]
-contenu = base64.b64decode("".join(racine.findtext("CONTENU").split()))
-for cle in racine.find("CLES"):
-    for n in (1, 2):
-        open(dossier + "/cle.bin", "wb").write(base64.b64decode("".join(cle.text.split())))
-        r = subprocess.run(["openssl", "pkeyutl", "-decrypt", "-inkey", dossier + "/cle%d.pem" % n, "-pkeyopt",
-                            "rsa_padding_mode:none", "-in", dossier + "/cle.bin"], capture_output=True)
-        bloc = r.stdout
-        if r.returncode != 0 or len(bloc) != 256:
-            continue
-        open(dossier + "/contenu.bin", "wb").write(contenu)
-        r = subprocess.run(["openssl", "enc", "-d", "-aes-128-cbc", "-K", bloc[208:224].hex(), "-iv",
-                            bloc[224:240].hex(), "-in", dossier + "/contenu.bin"], capture_output=True)
-        if r.returncode != 0 or not r.stdout.startswith(b"PK"):
-            continue
-        z = zipfile.ZipFile(io.BytesIO(r.stdout))
-        noms = [i.filename for i in z.infolist()]
-        for nom in noms:
-            open(dossier + "/" + nom, "wb").write(z.read(nom))
-            lu = subprocess.run(["/usr/bin/python3", sys.argv[3], dossier + "/" + nom, "cp850"], capture_output=True)
-            if lu.returncode != 0 or not lu.stdout:
-                sys.exit("illisible : " + nom)
-        print(len(noms), noms[0], noms[29], noms[53], noms[-1])
-        sys.exit(0)
-sys.exit("aucune des clés n'ouvre le fichier")
-PY
-) || echec "ZYV_TAMBRIX.xml ne s'ouvre pas : $ouverture"
+ouverture=$(ouvrir_enveloppe "$sorties/dbase/ZYV_TAMBRIX.xml" 1 2) || echec "ZYV_TAMBRIX.xml ne s'ouvre pas : $ouverture"
 [ "$ouverture" = "67 ZYV_MATIERE.DBF ZYV_PRESIDENT.DBF ZYV_ELEVE.DBF ZYV_INSPECTEUR.DBF" ] ||
   echec "ZYV_TAMBRIX.xml n'a pas les 67 fichiers dans leur ordre : $ouverture"
 
@@ -92,9 +97,10 @@ PY
 exporter ent "$sorties/ent"
 [ "$code" = 75 ] || echec "l'export ent sans socle aurait dû sortir avec le code 75 (code $code) : $rapport"
 grep -qF "aucun socle ENT" <<<"$erreurs" || echec "la raison manque : $erreurs"
+
 # ENT: the automatic export's partner chosen through the client, one that serves every département: the
-# file sealed for the maker's recipient and the partner's, "ZYV_KOSMOS.xml", the base's name in the
-# partner's section of its "BaseZyV.ini"; the base file unchanged by the export.
+# file sealed for the maker's recipient and the partner's, "ZYV_KOSMOS.xml", opened by the partner's key,
+# the base's name in the partner's section of its "BaseZyV.ini"; the base file unchanged by the export.
 entree_serveur= demarrer "$dossier/serveur2.sortie"
 lancer "$mdp_spr" --login SPR --appeler IServiceParametresTachesAuto.ModifierExportationSocleEnt \
   vrai faux "[]" faux vrai 0 faux 0 TSEP_KOSMOS >/dev/null
@@ -109,6 +115,8 @@ exporter ent "$sorties/ent"
 cles=$(/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; print(len(ET.parse(sys.argv[1]).getroot().find("CLES")))' \
   "$sorties/ent/ZYV_KOSMOS.xml")
 [ "$cles" = 2 ] || echec "ZYV_KOSMOS.xml n'est pas scellé pour deux destinataires : $cles"
+ouverture=$(ouvrir_enveloppe "$sorties/ent/ZYV_KOSMOS.xml" 5) || echec "la clé du socle n'ouvre pas ZYV_KOSMOS.xml : $ouverture"
+[ "${ouverture%% *}" = 67 ] || echec "ZYV_KOSMOS.xml n'a pas les 67 fichiers : $ouverture"
 grep -qF "[SectionKOSMOS]" "$sorties/ent/BaseZyV.ini" || echec "BaseZyV.ini n'a pas la section du socle"
 grep -q "NomCompletBase=$base" "$sorties/ent/BaseZyV.ini" || echec "BaseZyV.ini de l'export ent n'a pas le nom de la base"
 [ "$(empreinte_base)" = "$empreinte" ] || echec "l'export ent a changé la base"
