@@ -10,6 +10,7 @@
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/jours_ouvres.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/import_produit/champs_import_zyv.h"
 #include "exchange/import_produit/options_import_export_zyv.h"
 #include "model/params/blocs_parametres.h"
@@ -30,20 +31,13 @@ constexpr uint32_t SemainesParDefaut = 52;
 const TChaineRessource& GMsgDureeSequence = DeclarerChaineRessource(
     "ImportExportZYV", "DureeSequence", "La durée exprimée en séquence \"%s\" n'est pas un nombre réel valide.");
 
-TBaseXiZYV* BaseCourante() {
-  try {
-    return &BaseXiZYVCourante();
-  } catch (...) {
-    return nullptr;
-  }
-}
 const TParametresGrille* Grille() {
-  TBaseXiZYV* base = BaseCourante();
+  TBaseXiZYV* base = BaseZyvCourante();
   return base ? BlocParametresDeClasse<TParametresGrille>(base) : nullptr;
 }
 // The weeks of the year of the current base.
 uint32_t NombreSemaines() {
-  TBaseXiZYV* base = BaseCourante();
+  TBaseXiZYV* base = BaseZyvCourante();
   const TParametresAnnee* annee = base ? BlocParametresDeClasse<TParametresAnnee>(base) : nullptr;
   return annee && annee->NombreSemaines() > 0 ? annee->NombreSemaines() : SemainesParDefaut;
 }
@@ -275,7 +269,7 @@ void TChampImportHeureCoursZYV::InitialiserValeur() {
 void TChampImportHeureCoursZYV::SetFrom(const std::string& AVal, const TOptionsFormatImportExport* AFormat,
                                         bool AAutoCorrection) {
   TChampImportDuree::SetFrom(AVal, AFormat, AAutoCorrection);
-  TBaseXiZYV* base = BaseCourante();
+  TBaseXiZYV* base = BaseZyvCourante();
   const TParametresGrille* grille = Grille();
   FPlaceDansJour = grille ? grille->PlacesParSemaine() : 0;
   if (FVal.EstInfinie() || !base || !grille) return;

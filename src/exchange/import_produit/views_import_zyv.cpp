@@ -1,6 +1,7 @@
 #include "exchange/import_produit/views_import_zyv.h"
 
 #include "app/affichages_listes.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/import_produit/import_serveur_programme.h"
 #include "kernel/utilisateurs_droits.h"
 #include "model/params/parametres_configuration.h"
@@ -17,13 +18,8 @@ bool DroitFonctionnelImport(uint8_t ADroit) {
 }
 
 bool ElevesImportables() {
-  TBaseXiZYV* base = nullptr;
-  try {
-    base = &BaseXiZYVCourante();
-  } catch (const EConversionBase&) {
-    return false;
-  }
-  if (!base->FParametresConfiguration->GestionParEleves()) return false;
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base || !base->FParametresConfiguration->GestionParEleves()) return false;
   const IPtr<IDroitDeZYV> droits = GetExtensionDroitDeZYV();
   return !droits || droits->PeutVoir(TypeDroitQuoi::DQ_Eleve);
 }

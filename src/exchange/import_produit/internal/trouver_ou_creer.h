@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/domain/parcours_articles.h"
 #include "model/shared/table_famille.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
@@ -19,13 +20,7 @@
 namespace nv::recherches {
 
 // The base the helpers work on: the current one; nullptr when the current rank holds no product base.
-inline TBaseXiZYV* Base() {
-  try {
-    return &BaseXiZYVCourante();
-  } catch (...) {
-    return nullptr;
-  }
-}
+inline TBaseXiZYV* Base() { return BaseZyvCourante(); }
 
 // Where a helper looks, with the mask its names fill; no index when there is no current product base.
 template <class T>
