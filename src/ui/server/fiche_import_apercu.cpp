@@ -209,7 +209,7 @@ void TFicheNewImport::RemplirApercuPlanning() {
   LabelMessageErreur->setText(TexteApercuQ(cadre.Colonnes().MessageManquants()));
 }
 
-void TFicheNewImport::InstallerPointeurApercu() {
+void TFicheNewImport::PoserFiltrePointeurApercu() {
   QWidget* vue = AffListe->Liste().viewport();
   FFiltrePointeur = new TFiltrePointeurApercu(vue, FPointeurEntete);
   vue->installEventFilter(FFiltrePointeur);

@@ -396,7 +396,7 @@ void TFicheNewImport::Connecter() {
   };
   AffListe->OnDblClick = [this](QObject*) { AffListeDblClick(); };
   AffListe->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t X, int32_t Y) { AffListeMouseMove(X, Y); };
-  InstallerPointeurApercu();
+  PoserFiltrePointeurApercu();
   AffListe->OnKeyDown = [this](QObject*, int32_t& AKey, Qt::KeyboardModifiers AShift) {
     AffListeKeyDown(AKey, AShift);
   };

@@ -144,7 +144,7 @@ class TFicheNewImport : public TNvSkinFormArrondie {
   void AppliquerTailleMinimale();
   void PreparerListeApercu();
   // The hand kept over a planning place's headers, whatever pointer the list sets after a move.
-  void InstallerPointeurApercu();
+  void PoserFiltrePointeurApercu();
   void Connecter();
   void ChoixSeparateurClick(char ACode);
   void RemplirApercuColonnes();
