@@ -221,6 +221,12 @@ typename _CHAMP_CLASS_<M, A, P>::TImageTexte _CHAMP_CLASS_<M, A, P>::ImageDe(con
 }
 
 template <class M, class A, class P>
+const typename _CHAMP_CLASS_<M, A, P>::TImageTexte& _CHAMP_CLASS_<M, A, P>::ImageVide() {
+  static const TImageTexte image = ImageDe(A::ValeurVide());
+  return image;
+}
+
+template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::RecalculerImages() {
   if constexpr (AvecImages) {
     FImages.clear();
@@ -311,7 +317,7 @@ void _CHAMP_CLASS_<M, A, P>::AffecterValeurNulle(int32_t AIndiceInterne) {
   FValeurs->ViderElement(AIndiceInterne);
   if constexpr (AvecImages)
     if (AIndiceInterne >= 0 && static_cast<size_t>(AIndiceInterne) < FImages.size())
-      FImages[static_cast<size_t>(AIndiceInterne)] = ImageDe(A::ValeurVide());
+      FImages[static_cast<size_t>(AIndiceInterne)] = ImageVide();
 }
 
 template <class M, class A, class P>
@@ -320,7 +326,7 @@ void _CHAMP_CLASS_<M, A, P>::InsererValeurNulle(int32_t AIndiceInterne) {
   Tableau().InsererElement(A::ValeurVide(), AIndiceInterne);
   if constexpr (AvecImages)
     if (Tableau().GetNombreElements() > avant && static_cast<size_t>(AIndiceInterne) <= FImages.size())
-      FImages.insert(FImages.begin() + AIndiceInterne, ImageDe(A::ValeurVide()));
+      FImages.insert(FImages.begin() + AIndiceInterne, ImageVide());
 }
 
 template <class M, class A, class P>

@@ -284,6 +284,8 @@ class _CHAMP_CLASS_ : public TCustomChamp {
   };
   static constexpr bool AvecImages = std::is_same_v<T, std::string>;
   static TImageTexte ImageDe(const T& AValeur);
+  // The image of the empty value, computed once.
+  static const TImageTexte& ImageVide();
   void RecalculerImages();
   std::vector<TImageTexte> FImages;
 };
