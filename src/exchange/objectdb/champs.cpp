@@ -389,6 +389,24 @@ void _CHAMP_CLASS_<M, A, P>::AffecterValeurChamp(TCustomChamp* AChamp, TypeIndic
 }
 
 template <class M, class A, class P>
+void _CHAMP_CLASS_<M, A, P>::AffecterValeurNouvelArticle(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
+                                                         TypeIndiceArticle AIndiceDest) {
+  if constexpr (AvecImages) {
+    _CHAMP_CLASS_& source = MemeType(AChamp);
+    int32_t positionSrc = 0;
+    int32_t positionDest = 0;
+    // Most fields of a new article are empty: nothing to copy, the empty image already beside it.
+    if (source.Position(AIndiceSrc, positionSrc) && Position(AIndiceDest, positionDest) &&
+        positionSrc < source.Tableau().GetNombreElements() && positionDest < Tableau().GetNombreElements() &&
+        source.Tableau().Valeur(positionSrc).empty() && Tableau().Valeur(positionDest).empty()) {
+      EventSurModificationChamp().Invoke(this);
+      return;
+    }
+  }
+  AffecterValeurChamp(AChamp, AIndiceSrc, AIndiceDest);
+}
+
+template <class M, class A, class P>
 void _CHAMP_CLASS_<M, A, P>::ExporterVersParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) {
   // varies: the base's operations take a parameter of any class.
   auto* parametre = ConversionDynamique<P>(AParametre);

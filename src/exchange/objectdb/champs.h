@@ -241,6 +241,9 @@ class _CHAMP_CLASS_ : public TCustomChamp {
                                               TypeIndiceArticle AIndiceDest, int32_t AMode,
                                               TCustomParametre* AParam) override;
   void AffecterValeurChamp(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc, TypeIndiceArticle AIndiceDest) override;
+  // A text: an empty one over the empty text the new article was given only raises the event.
+  void AffecterValeurNouvelArticle(TCustomChamp* AChamp, TypeIndiceArticle AIndiceSrc,
+                                   TypeIndiceArticle AIndiceDest) override;
   void ExporterVersParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) override;
   void ImporterDepuisParametre(TypeIndiceArticle AIndice, TCustomParametre* AParametre) override;
   TCustomArray* ConstruireArray(int32_t ATaille) override;
