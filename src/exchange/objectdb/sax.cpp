@@ -41,6 +41,7 @@ struct TLecteurSAX::TRappels {
                            const xmlChar**, int ANombreAttributs, int, const xmlChar** AAttributs) {
     TLecteurSAX* lecteur = Lecteur(AContexte);
     if (!lecteur->FHandler || lecteur->FArrete) return;
+    if (lecteur->FHandler->SansNoms()) return lecteur->FHandler->DebutElementSansNoms(ANombreAttributs);
     TAttributsSax attributs;
     // Each attribute: local name, prefix, URI, start and end of the value.
     for (int i = 0; i < ANombreAttributs; ++i) {
@@ -52,11 +53,13 @@ struct TLecteurSAX::TRappels {
   }
   static void FinElement(void* AContexte, const xmlChar* ANomLocal, const xmlChar*, const xmlChar*) {
     TLecteurSAX* lecteur = Lecteur(AContexte);
-    if (lecteur->FHandler && !lecteur->FArrete) lecteur->FHandler->endElement(Texte(ANomLocal));
+    if (!lecteur->FHandler || lecteur->FArrete) return;
+    if (lecteur->FHandler->SansNoms()) return lecteur->FHandler->FinElementSansNoms();
+    lecteur->FHandler->endElement(Texte(ANomLocal));
   }
   static void Caracteres(void* AContexte, const xmlChar* ATexte, int ALongueur) {
     TLecteurSAX* lecteur = Lecteur(AContexte);
-    if (lecteur->FHandler && !lecteur->FArrete)
+    if (lecteur->FHandler && !lecteur->FArrete && !lecteur->FHandler->SansNoms())
       lecteur->FHandler->characters(
           std::string_view(reinterpret_cast<const char*>(ATexte), static_cast<size_t>(ALongueur)));
   }

@@ -82,6 +82,8 @@ using TAttributsSax = std::vector<std::pair<std::string, std::string>>;
 class TTraitementSax : public TObject {
   NV_CLASSE(TTraitementSax, TObject)
  public:
+  explicit TTraitementSax(bool ASansNoms = false) : FSansNoms(ASansNoms) {}
+
   int32_t Profondeur() const { return FProfondeur; }
   virtual void startDocument() {}
   virtual void endDocument() {}
@@ -91,8 +93,21 @@ class TTraitementSax : public TObject {
   virtual void endElement(const std::string& ANomLocal);
   virtual void characters(std::string_view) {}
 
+  // A handler that needs no names, attributes nor texts: the parser then tells it only of each
+  // element's start with its number of attributes (`compterElement`) and of its end, the depth kept.
+  bool SansNoms() const { return FSansNoms; }
+  void DebutElementSansNoms(int32_t ANombreAttributs) {
+    ++FProfondeur;
+    compterElement(ANombreAttributs);
+  }
+  void FinElementSansNoms() { --FProfondeur; }
+
+ protected:
+  virtual void compterElement(int32_t) {}
+
  private:
   int32_t FProfondeur = 0;
+  bool FSansNoms;
 };
 
 // A fatal error: message, line and column.
@@ -120,12 +135,16 @@ class TGestionnaireErreurSax : public TObject {
   bool FAErreur = false;
 };
 
-// Counts the elements and their attributes.
+// Counts the elements and their attributes, told of them without their names by the parser.
 class TCompteurNoeuds : public TTraitementSax {
   NV_CLASSE(TCompteurNoeuds, TTraitementSax)
  public:
+  TCompteurNoeuds() : TTraitementSax(true) {}
   int32_t NombreDeNoeuds() const { return FNombreDeNoeuds; }
   void startElement(const std::string& ANomLocal, const TAttributsSax& AAttributs) override;
+
+ protected:
+  void compterElement(int32_t ANombreAttributs) override { FNombreDeNoeuds += ANombreAttributs + 1; }
 
  private:
   int32_t FNombreDeNoeuds = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -138,6 +139,41 @@ TEST(Sax, HandlerRemplaceEnCoursDeLecture) {
   EXPECT_TRUE(lecteur.ParserTexte("<r a=\"1\" b=\"2\"><c d=\"3\"/><e/></r>"));
   EXPECT_EQ(compteur.NombreDeNoeuds(), 6);
   EXPECT_EQ(compteur.Profondeur(), 0);
+}
+
+// A handler without names: told of each start with its attributes' count, never of names or texts.
+class TSansNomsEssai : public TTraitementSax {
+ public:
+  TSansNomsEssai() : TTraitementSax(true) {}
+  std::vector<int32_t> Attributs;
+  int32_t ProfondeurMax = 0;
+  bool NomsRecus = false;
+  void startElement(const std::string&, const TAttributsSax&) override { NomsRecus = true; }
+  void endElement(const std::string&) override { NomsRecus = true; }
+  void characters(std::string_view) override { NomsRecus = true; }
+
+ protected:
+  void compterElement(int32_t ANombreAttributs) override {
+    Attributs.push_back(ANombreAttributs);
+    ProfondeurMax = std::max(ProfondeurMax, Profondeur());
+  }
+};
+
+TEST(Sax, HandlerSansNoms) {
+  TLecteurSAX lecteur;
+  TSansNomsEssai sansNoms;
+  lecteur.SetContentHandler(&sansNoms);
+  EXPECT_TRUE(lecteur.ParserTexte("<r a=\"1\" b=\"2\">texte<c d=\"3\"><e/></c></r>"));
+  EXPECT_EQ(sansNoms.Attributs, (std::vector<int32_t>{2, 1, 0}));
+  EXPECT_EQ(sansNoms.ProfondeurMax, 3);
+  EXPECT_EQ(sansNoms.Profondeur(), 0);
+  EXPECT_FALSE(sansNoms.NomsRecus);
+  // The counter counts the same without names.
+  TCompteurNoeuds compteur;
+  EXPECT_TRUE(compteur.SansNoms());
+  lecteur.SetContentHandler(&compteur);
+  EXPECT_TRUE(lecteur.ParserTexte("<r a=\"1\" b=\"2\">texte<c d=\"3\"><e/></c></r>"));
+  EXPECT_EQ(compteur.NombreDeNoeuds(), 6);
 }
 
 TEST(Sax, ErreurFatale) {
