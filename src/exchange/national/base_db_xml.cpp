@@ -147,6 +147,8 @@ IPtr<IErreurStatut> TBaseDbXML::FermerFichiers() {
 
 IPtr<IErreurStatut> TBaseDbXML::OuvrirTables() {
   FTablesParClasse.clear();
+  FDerniereClasse = nullptr;
+  FDerniereTable = nullptr;
   std::vector<TDefinitionTable> definitions;
   DeclarerLesTables(definitions);
   for (const auto& definition : definitions)
@@ -156,11 +158,17 @@ IPtr<IErreurStatut> TBaseDbXML::OuvrirTables() {
 
 TTableDbXML* TBaseDbXML::TrouverTableDeTypeArticle(TypeClasseArticleDbXML AArticleType) {
   if (!AArticleType) return nullptr;
+  if (AArticleType == FDerniereClasse) return FDerniereTable;
   const auto it = FTablesParClasse.find(AArticleType);
-  if (it != FTablesParClasse.end()) return it->second;
-  // varies: an exchange base's tables are TTableDbXML, a table another code made here is not.
-  TTableDbXML* table = ConversionDynamique<TTableDbXML>(ChercherTable(AArticleType));
-  if (table) FTablesParClasse[AArticleType] = table;
+  TTableDbXML* table = it != FTablesParClasse.end() ? it->second : nullptr;
+  if (!table) {
+    // varies: an exchange base's tables are TTableDbXML, a table another code made here is not.
+    table = ConversionDynamique<TTableDbXML>(ChercherTable(AArticleType));
+    if (!table) return nullptr;
+    FTablesParClasse[AArticleType] = table;
+  }
+  FDerniereClasse = AArticleType;
+  FDerniereTable = table;
   return table;
 }
 

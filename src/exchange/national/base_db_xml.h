@@ -267,6 +267,9 @@ class TBaseDbXML : public TBase {
   IPtr<IEcranPatienceImport> FEcranPatience;
   // The tables found by class (the base's tables live as long as it does).
   std::unordered_map<TypeClasseArticleDbXML, TTableDbXML*> FTablesParClasse;
+  // The last one found: a file's references look up the same few classes over and over.
+  TypeClasseArticleDbXML FDerniereClasse = nullptr;
+  TTableDbXML* FDerniereTable = nullptr;
   // One transient copy of a class for the key searches, kept from one search to the next.
   std::unordered_map<TypeClasseArticleDbXML, TArticleDbXML*> FCopiesDeRecherche;
 
