@@ -51,21 +51,25 @@ TDbXMLReader::~TDbXMLReader() {
 void TDbXMLReader::AssocierNomXMLTypeNoeud(const std::string& ANomBalise, TypeNoeud ANoeud,
                                            TypeClasseArticleDbXML AArticle) {
   FListeAssociationCleBase.push_back({ANomBalise, ANoeud, AArticle});
+  OublierDernierNoeud();
   if (ANoeud == TN_NoeudRacine) FNoeudRacine = ANomBalise;
 }
 
 void TDbXMLReader::SetNombreAssociationsIDChampXML(int32_t ANombreAsso) {
   FListeAssociationNomXMLIdArticle.resize(static_cast<size_t>(ANombreAsso < 0 ? 0 : ANombreAsso));
+  OublierDernierNoeud();
 }
 
 void TDbXMLReader::AssocierIdChampArticleAuChampXML(int32_t AID_Champ, const std::string& ANom) {
   if (AID_Champ < 0 || static_cast<size_t>(AID_Champ) >= FListeAssociationNomXMLIdArticle.size()) return;
   FListeAssociationNomXMLIdArticle[static_cast<size_t>(AID_Champ)] = ANom;
+  OublierDernierNoeud();
 }
 
 void TDbXMLReader::ViderAssociations() {
   FListeAssociationCleBase.clear();
   FListeAssociationNomXMLIdArticle.clear();
+  OublierDernierNoeud();
 }
 
 void TDbXMLReader::InitialisationNoeudRacine() {
@@ -136,13 +140,29 @@ IPtr<IErreurStatut> TDbXMLReader::Lire(const std::string& AChemin, const std::st
 TypeNoeud TDbXMLReader::TypeDeNoeud(const std::string& ANom, TypeClasseArticleDbXML& AClasse, int32_t& ANumeroChamp) {
   AClasse = nullptr;
   ANumeroChamp = -1;
-  for (const auto& association : FListeAssociationCleBase)
-    if (association.FNom == ANom) {
-      AClasse = association.FArticleDbXML;
-      return association.FType;
+  // A known name only: an unknown one is traced at each of its events.
+  if (FDerniereAssociation >= 0 && FListeAssociationCleBase[static_cast<size_t>(FDerniereAssociation)].FNom == ANom) {
+    const TAssociationCleBaseDbXML& association = FListeAssociationCleBase[static_cast<size_t>(FDerniereAssociation)];
+    AClasse = association.FArticleDbXML;
+    return association.FType;
+  }
+  if (FDernierChamp >= 0 && FListeAssociationNomXMLIdArticle[static_cast<size_t>(FDernierChamp)] == ANom) {
+    ANumeroChamp = FDernierChamp;
+    return TN_NoeudChamp;
+  }
+  for (size_t i = 0; i < FListeAssociationCleBase.size(); ++i)
+    if (FListeAssociationCleBase[i].FNom == ANom) {
+      AClasse = FListeAssociationCleBase[i].FArticleDbXML;
+      FDerniereAssociation = static_cast<int32_t>(i);
+      FDernierChamp = -1;
+      return FListeAssociationCleBase[i].FType;
     }
   ANumeroChamp = NumeroDeChamp(ANom);
-  if (ANumeroChamp >= 0) return TN_NoeudChamp;
+  if (ANumeroChamp >= 0) {
+    FDerniereAssociation = -1;
+    FDernierChamp = ANumeroChamp;
+    return TN_NoeudChamp;
+  }
   if (FOwnerTable)
     Tracer(ST_WARNING, FormaterMessage(MsgNoeudNonConnuTable, {FOwnerTable->ClasseArticle()->Nom, ANom}));
   else

@@ -116,6 +116,11 @@ class TDbXMLReader : public TTraitementSax {
 
  private:
   TypeNoeud TypeDeNoeud(const std::string& ANom, TypeClasseArticleDbXML& AClasse, int32_t& ANumeroChamp);
+  // The associations changed: the last name's role is found again.
+  void OublierDernierNoeud() {
+    FDerniereAssociation = -1;
+    FDernierChamp = -1;
+  }
   IPtr<IErreurStatut> TraiterNoeud(const TNoeudXML& ANoeud, EnumEventSAX AEvent);
   TTableDbXML* OuvrirTable(const std::string& ANom, TypeClasseArticleDbXML AClasse, IPtr<IErreurStatut>& AErreur);
   IPtr<IErreurStatut> DebuterArticle(const TNoeudXML& ANoeud);
@@ -148,6 +153,9 @@ class TDbXMLReader : public TTraitementSax {
   TArticleDbXML* FArticleTrans = nullptr;  // a transient copy, given back
   std::vector<TAssociationCleBaseDbXML> FListeAssociationCleBase;
   std::vector<std::string> FListeAssociationNomXMLIdArticle;
+  // Where the last known name was found (-1: none): an element's end looks up the name its start did.
+  int32_t FDerniereAssociation = -1;
+  int32_t FDernierChamp = -1;
 };
 
 }  // namespace nv
