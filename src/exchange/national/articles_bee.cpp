@@ -490,6 +490,20 @@ std::string Rogner(const std::string& ATexte, bool AGauche) {
 
 }  // namespace
 
+const void* TArticleDbXMLSconet::DescripteurDeLaClasse() const {
+  if (!FDescripteur) FDescripteur = Descripteur(&ClasseArticle());
+  return FDescripteur;
+}
+
+namespace {
+
+const TDescripteurBEE* MonDescripteur(const TArticleDbXMLSconet& AArticle) {
+  // exact: the pointer kept is a row of the table of classes.
+  return static_cast<const TDescripteurBEE*>(AArticle.DescripteurDeLaClasse());
+}
+
+}  // namespace
+
 const std::vector<TypeClasseArticle>& ClassesArticlesBEE() { return TableDesClasses().Classes; }
 
 void TArticleDbXMLSconet::DeclarerIndexParDefaut(TTable& ATable) {
@@ -502,7 +516,7 @@ void TArticleDbXMLSconet::DeclarerIndexParDefaut(TTable& ATable) {
 }
 
 void TArticleDbXMLSconet::InitialisationAssociationCleBase2emeNiveau(TDbXMLReader& AReader) {
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   if (!d) return;
   if (d->Element) AReader.AssocierNomXMLTypeNoeud(d->Element, TN_NoeudArticle);
   for (const auto& imbrique : d->Imbriques)
@@ -510,7 +524,7 @@ void TArticleDbXMLSconet::InitialisationAssociationCleBase2emeNiveau(TDbXMLReade
 }
 
 void TArticleDbXMLSconet::InitialiserLesAssociationsPourLaTable(TDbXMLReader& AReader) {
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   if (!d) return;
   int32_t nombre = 0;
   for (const auto& c : d->Champs) nombre = std::max(nombre, c.Numero);
@@ -520,7 +534,7 @@ void TArticleDbXMLSconet::InitialiserLesAssociationsPourLaTable(TDbXMLReader& AR
 }
 
 IPtr<IErreurStatut> TArticleDbXMLSconet::Convertir(int32_t AID_Champ, const std::string& AValeur) {
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   const TChampBEE* c = d ? d->Champ(AID_Champ) : nullptr;
   if (!c || !c->Element)
     return IPtr<IErreurStatut>(
@@ -547,25 +561,25 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::Convertir(int32_t AID_Champ, const std:
 }
 
 std::string TArticleDbXMLSconet::GetClePrimaire() {
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   return d && d->Cle >= 0 ? GetChampString(d->Cle) : std::string();
 }
 
 void TArticleDbXMLSconet::InitialiserClePrimaire(const std::string& AValeur, int32_t& AIndexClePrimaire) {
   AIndexClePrimaire = AucunArticle;
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   if (!d || d->Cle < 0) return;
   SetChampString(d->Cle, AValeur);
   if (!d->NumerosIndex.empty()) AIndexClePrimaire = d->NumerosIndex.front();
 }
 
 void TArticleDbXMLSconet::InitNoeudRacine(const std::string& ANoeudRacine) {
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   if (d && d->Racine) SetChampString(1, ANoeudRacine);
 }
 
 IPtr<IErreurStatut> TArticleDbXMLSconet::LierArticleASonParent() {
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   if (!d) return nullptr;
   TArticleDbXML* parent = FArticleParent;
   switch (d->Lien) {
@@ -603,7 +617,7 @@ IPtr<IErreurStatut> TArticleDbXMLSconet::LierArticleASonParent() {
 }
 
 IPtr<IErreurStatut> TArticleDbXMLSconet::TraitementApresLecture() {
-  const TDescripteurBEE* d = Descripteur(&ClasseArticle());
+  const TDescripteurBEE* d = MonDescripteur(*this);
   if (!d || d->RoleAdresse == RA_Aucun || !FBaseDbXML) return nullptr;
   const TAdresseBEE& a = *d->Adresse;
   if (d->RoleAdresse == RA_Porteur) {

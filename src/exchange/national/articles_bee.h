@@ -44,6 +44,12 @@ class TArticleDbXMLSconet : public TArticleDbXML {
   IPtr<IErreurStatut> LierArticleASonParent() override;
   IPtr<IErreurStatut> TraitementApresLecture() override;
   void InitNoeudRacine(const std::string& ANoeudRacine) override;
+  // The row of the article's class in the table of classes, found once per article object (the
+  // operations above read it at every field).
+  const void* DescripteurDeLaClasse() const;
+
+ private:
+  mutable const void* FDescripteur = nullptr;
 };
 
 // --- geography ---
