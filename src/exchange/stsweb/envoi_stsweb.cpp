@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "core/empreintes.h"
+#include "core/objet.h"
+#include "core/objet_interfacable.h"
 
 namespace nv {
 
@@ -45,7 +48,35 @@ std::string CheminTache(const std::string& AIDTache) {
   return CheminTacheSTSWEB + QByteArray::fromStdString(AIDTache).toPercentEncoding().toStdString();
 }
 
+class TAttenteSurPatience : public TObjetInterfacable, public virtual IAttenteRetourAsynchrone {
+  NV_CLASSE(TAttenteSurPatience, TObjetInterfacable)
+ public:
+  TAttenteSurPatience(IProgression& APatience, IPtr<IAttenteRetourAsynchrone> AAttente)
+      : TObjetInterfacable(true), FPatience(&APatience), FAttente(std::move(AAttente)) {}
+  int32_t Etape() override {
+    if (FPatience->Interruption()) FAttente->Interrompre();
+    return FAttente->Etape();
+  }
+  void Reveiller() override { FAttente->Reveiller(); }
+  void Interrompre() override { FAttente->Interrompre(); }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IAttenteRetourAsynchrone>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  IPtr<IProgression> FPatience;
+  IPtr<IAttenteRetourAsynchrone> FAttente;
+};
+
 }  // namespace
+
+IPtr<IAttenteRetourAsynchrone> CreerAttenteSurPatience(IProgression& APatience,
+                                                       IPtr<IAttenteRetourAsynchrone> AAttente) {
+  return IPtr<IAttenteRetourAsynchrone>(
+      static_cast<IAttenteRetourAsynchrone*>(Creer<TAttenteSurPatience>(APatience, std::move(AAttente))));
+}
 
 TypeParametresEnvoiSTSWEB ParametresEnvoiSTSWEBInstalles() {
   TypeParametresEnvoiSTSWEB p;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "exchange/stsweb/synchro_sconet.h"
+#include "kernel/progression.h"
 
 namespace nv {
 
@@ -45,6 +46,12 @@ struct TypeEtatEnvoiSTSWEB {
   // The memo's lines, in order.
   std::vector<std::string> Memo;
 };
+
+// The wait object of a sending shown in a wait window: each step first passes the window's interrupt
+// (the operator's click on its button) to AAttente, then runs AAttente's step, which then aborts the
+// pending request; the wake and the interrupt are AAttente's.
+IPtr<IAttenteRetourAsynchrone> CreerAttenteSurPatience(IProgression& APatience,
+                                                       IPtr<IAttenteRetourAsynchrone> AAttente);
 
 // Sends the file's bytes and follows its task; true when the service reported success. AInformation
 // (when set) receives the wait window's information lines.

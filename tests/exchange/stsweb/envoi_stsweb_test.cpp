@@ -1,7 +1,7 @@
 // The sending against a local HTTPS stand-in the test starts (tests/exchange/stsweb/stub_synchro.py,
 // python3's http.server over ssl, with a certificate made by openssl for 127.0.0.1): the PUT of the file's
 // bytes with its Content-Type, the polling until success, each failure to its texts, an unknown authority
-// or host sending nothing, the interrupt ending the polling.
+// or host sending nothing, the interrupt ending the polling, the wait window's own interrupt among them.
 #include "exchange/stsweb/envoi_stsweb.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/objet.h"
+#include "core/objet_interfacable.h"
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
@@ -239,6 +241,56 @@ TEST_F(EnvoiSTSWEB, InterruptionArreteLInterrogation) {
   const int32_t n = etat.Erreurs.GetNombreErreurs();
   ASSERT_GE(n, 1);
   EXPECT_EQ(etat.Erreurs.GetMessageErreur(n), "Erreur lors de l'exécution de la requête");
+  EXPECT_EQ(etat.Erreurs.GetDetailErreur(n), "Le traitement a été interrompu.");
+}
+
+// A wait window that records its information lines and asks to stop once told to.
+class TPatienceEssai : public TObjetInterfacable, public virtual IProgression {
+  NV_CLASSE(TPatienceEssai, TObjetInterfacable)
+ public:
+  TPatienceEssai() : TObjetInterfacable(true) {}
+  bool Interruption() override { return Interrompre; }
+  void SetChangeTitre(const std::string&) override {}
+  void SetTexteInfo(const std::string& ATexte) override {
+    Infos.push_back(ATexte);
+    // The operator clicks the button once the service is being polled.
+    if (ATexte == MsgInfoAttenteTraitement) Interrompre = true;
+  }
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Progresser(uint32_t) override {}
+  void SetOptions(TNvPatienceOptions) override {}
+  TNvPatienceOptions GetOptions() override { return {}; }
+  void Afficher() override {}
+  void Masquer() override {}
+  bool Interrompre = false;
+  std::vector<std::string> Infos;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IProgression>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// The wait window's interrupt, seen at the next step of the wait object made over it, ends the polling
+// as "Le traitement a été interrompu." after the PUT alone.
+TEST_F(EnvoiSTSWEB, InterruptionParLaFenetreDAttente) {
+  Scenario("200 text/xml <r><tache id='1'><statut>EN_COURS</statut></tache></r>\n");
+  IPtr<TPatienceEssai> patience(Creer<TPatienceEssai>());
+  IPtr<IAttenteRetourAsynchrone> attente =
+      CreerAttenteSurPatience(*patience, CreerAttenteRetourAsynchrone(std::chrono::seconds(20)));
+  TypeEtatEnvoiSTSWEB etat;
+  TypeParametresEnvoiSTSWEB p = Parametres();
+  p.Pause = std::chrono::milliseconds(200);
+  EXPECT_FALSE(EnvoyerDonneesSTSWEB(FFichier, p, *attente, etat,
+                                    [&](const std::string& ATexte) { patience->SetTexteInfo(ATexte); }));
+  EXPECT_EQ(patience->Infos, (std::vector<std::string>{MsgInfoEnvoiDonnees, MsgInfoAttenteTraitement}));
+  const std::vector<TRequete> requetes = Requetes();
+  ASSERT_EQ(requetes.size(), 1u);
+  EXPECT_EQ(requetes[0].Verbe, "PUT");
+  const int32_t n = etat.Erreurs.GetNombreErreurs();
+  ASSERT_GE(n, 1);
   EXPECT_EQ(etat.Erreurs.GetDetailErreur(n), "Le traitement a été interrompu.");
 }
 
