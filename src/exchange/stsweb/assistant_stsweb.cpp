@@ -124,7 +124,13 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
   lier(PA_CtrlDate, {}, [this] { return TraitementDate(); });
   lier(PA_CtrlConformite, resetting, [this] { return TraitementConformite(); });
   lier(PA_CtrlARE, resetting, [this] { return TraitementARE(); });
-  lier(PA_CtrlMEF, resetting, [this] { return TraitementMEF(); });
+  lier(
+      PA_CtrlMEF,
+      [this] {
+        CacherBoutons();
+        FChoixMEF = FImportExport.TestConformiteAuxMEFs() ? 2 : 1;
+      },
+      [this] { return TraitementMEF(); });
   lier(
       PA_CtrlGroupe,
       [this] {

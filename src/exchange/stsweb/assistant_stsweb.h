@@ -22,6 +22,7 @@
 
 #include "core/type_info.h"
 #include "exchange/stsweb/envoi_stsweb.h"
+#include "kernel/progression.h"
 
 namespace nv {
 
@@ -40,7 +41,18 @@ inline constexpr uint8_t CPSW_AfficheSiErreur = 2;
 inline constexpr uint8_t CPSW_AfficheProgression = 4;
 inline constexpr uint8_t CPSW_AfficheDemandeUser = 8;
 
+// What a fixing button of page 1 asks for once the assistant is closed: the parameters form on the
+// school year or on the establishment's identification, or the STS-Web import of correspondences.
+NV_ENUM(TypeActionApresAssistantSTSWEB, uint8_t, AAS_Aucune, AAS_ParametresAnneeScolaire, AAS_ParametresIdentification,
+        AAS_EtablirCorrespondances)
+
 inline constexpr const char* TitreAssistantSTSWEB = "STSWEB plus facile avec ZYV";
+inline constexpr const char* TitrePatienceEnvoiSTSWEB = "Envoie des données vers STSWEB";
+inline constexpr const char* MsgInfoGenerationDonnees = "Génération des données à exporter";
+// The three choices of the MEF page, by their tags.
+inline constexpr const char* TexteMEFConserver = "Continuer l'export en conservant les cours non conformes aux MEF.";
+inline constexpr const char* TexteMEFIgnorer = "Continuer l'export en ignorant les cours non conformes aux MEF.";
+inline constexpr const char* TexteMEFCorriger = "Rendre tous les cours conformes avant de continuer l'export.";
 inline constexpr const char* TexteInterrompreExport = "Interrompre l'export vers STSWEB";
 
 struct TDefinitionComportementPage {
@@ -87,8 +99,32 @@ class TAssistantExportSTSWEB {
   // The extractions that close the assistant: the faulty courses (a child course's parent instead) flagged,
   // every other normal course unflagged, the course list to open; the faulty subjects, teachers, classes
   // and groups flagged in their tables (each cleared first), the list of the first kind found to open.
+  // Before the courses are flagged, a display of some calendar period is switched to the whole year (the
+  // period chosen and the current one, the courses' flag recomputed); the window then refreshes the
+  // displays (`AffichageSurAnneeComplete`).
   void ExtractionCours();
+  bool AffichageSurAnneeComplete() const { return FAffichageSurAnneeComplete; }
   void ExtractionDonnees();
+  // The fixing buttons of page 1 (each enabled only when its check found a fault): the assistant closed,
+  // what the operator asked for left to its caller.
+  void CliquerChangerAnneeScolaire();
+  void CliquerChangerRNE();
+  TypeActionApresAssistantSTSWEB ActionApresFermeture() const { return FActionApresFermeture; }
+  // The MEF page's choices by tag: 1 keeps the non-conforming courses, 2 ignores them (both let the
+  // operator go on), 3 asks to fix them first ("Suivant" disabled). The choice shown.
+  void RadioButtonCtrlMEFExportClick(int32_t ATag);
+  int32_t ChoixMEF() const { return FChoixMEF; }
+  // The modified groups' page: "OUI" sets the renaming switch to its checked state, "NON" to the opposite.
+  void RadioCorrectionGroupeOuiClick(bool ACoche);
+  void RadioCorrectionGroupeNonClick(bool ACoche);
+  // The title cells of the modified groups' list (two rows, four columns): the first row's text over each
+  // half, the second row's "Nom" and "Eff.".
+  static std::string TitreCorrectionGroupe(int32_t ALigne, int32_t AColonne);
+  // The host typed on the connection page, taken when the operator leaves the edit.
+  void EditAcademieExit(const std::string& AHote) { FParametresEnvoi.Hote = AHote; }
+  // The wait window of the sending (none: no window), shown for the whole sending with its information
+  // lines; its interrupt aborts the pending request.
+  std::function<IPtr<IProgression>()> FCreerPatience;
   // The display to open once the assistant is closed ("workgroup.tab[.display]"); empty for none.
   std::string FAdressePourPermutation;
 
@@ -193,6 +229,10 @@ class TAssistantExportSTSWEB {
   std::vector<std::pair<std::string, uint32_t>> FItemsProfs, FItemsClasses;
   int32_t FIndexFiltreProf = 0, FIndexFiltreClasse = 0;
   std::string FColonneTriServices;
+  TypeActionApresAssistantSTSWEB FActionApresFermeture = TypeActionApresAssistantSTSWEB::AAS_Aucune;
+  bool FAnneeParCorrespondances = false;
+  int32_t FChoixMEF = 1;
+  bool FAffichageSurAnneeComplete = false;
 };
 
 }  // namespace nv

@@ -14,6 +14,8 @@
 #include "core/date_heure.h"
 #include "core/encodage.h"
 #include "core/horloge.h"
+#include "core/textes_traduits.h"
+#include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/effectifs.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/extraction.h"
@@ -28,6 +30,7 @@
 #include "model/params/parametres_annee.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere.h"
@@ -99,6 +102,18 @@ void TAssistantExportSTSWEB::ExtractionCours() {
   if (base && base->FCours) {
     TXiCours& cours = *base->FCours;
     TCourantSauve sauve(cours);
+    // The flagged courses are looked for over the whole year: a display of some period switches to it.
+    const TypeDomaine annee = TypeDomaine::DomainePlein();
+    if (base->FPeriodeCalendrier && base->FPeriodeCalendrier->NombreArticles() > 1 &&
+        !(DomainePeriodeChoisie(base) * annee == annee)) {
+      TypeDomaineTraitement parCalendrier;
+      parCalendrier.fill(annee);
+      DefinirPeriodeChoisie(*base, annee, parCalendrier);
+      DefinirPeriodeCourante(*base, base->FPeriodeCalendrier->NumeroAnneeComplete());
+      CalculerDomainesCalendriers(*base);
+      RecalculerCoursDansDomaine(*base);
+      FAffichageSurAnneeComplete = true;
+    }
     std::vector<uint32_t> peres;
     for (const uint32_t numero : cours.NumerosArticles()) {
       TypeCours c;
@@ -160,7 +175,9 @@ bool TAssistantExportSTSWEB::TraitementAnneeRNE() {
   FLibelles["LblAnneeSTS"] = {Annees(s), s != 0};
   FLibelles["BtnChangerAnneeScolaire"] = {"Modifier l'année scolaire définie dans ZYV", true, false};
   bool boutonAnnee = false;
+  FAnneeParCorrespondances = false;
   if (s != 0 && s < y) {
+    FAnneeParCorrespondances = true;
     FLibelles["BtnChangerAnneeScolaire"].Texte = "Etablir les correspondances depuis STSWEB";
     FLibelles["LabelCtrlAnneeSTS"].Rouge = FLibelles["LblAnneeSTS"].Rouge = true;
     boutonAnnee = true;
@@ -197,6 +214,21 @@ bool TAssistantExportSTSWEB::TraitementAnneeRNE() {
   if (constats.empty()) constats.push_back("Les données de l'établissement exporté sont introuvables.");
   Echec(PA_AnneeRNE, constats);
   return false;
+}
+
+void TAssistantExportSTSWEB::CliquerChangerAnneeScolaire() {
+  const auto bouton = FLibelles.find("BtnChangerAnneeScolaire");
+  if (bouton == FLibelles.end() || !bouton->second.Rouge) return;
+  FActionApresFermeture = FAnneeParCorrespondances ? TypeActionApresAssistantSTSWEB::AAS_EtablirCorrespondances
+                                                   : TypeActionApresAssistantSTSWEB::AAS_ParametresAnneeScolaire;
+  Fermer();
+}
+
+void TAssistantExportSTSWEB::CliquerChangerRNE() {
+  const auto bouton = FLibelles.find("BtnChangerRNE");
+  if (bouton == FLibelles.end() || !bouton->second.Rouge) return;
+  FActionApresFermeture = TypeActionApresAssistantSTSWEB::AAS_ParametresIdentification;
+  Fermer();
 }
 
 // --- page 3 ----------------------------------------------------------------------------------------------
@@ -376,9 +408,17 @@ bool TAssistantExportSTSWEB::TraitementMEF() {
   }
   Montrer(BtnFermer(), "Extraire les cours non conformes", [this] { ExtractionCours(); });
   Montrer(BtnSuivant(), "Suivant >");
+  BtnSuivant().Actif = FChoixMEF != 3;
   Echec(PA_CtrlMEF,
         {AvecNombre("Votre base comporte %d cours non conformes aux MEF.", FTableauExtractionCours.size())});
   return false;
+}
+
+void TAssistantExportSTSWEB::RadioButtonCtrlMEFExportClick(int32_t ATag) {
+  if (ATag < 1 || ATag > 3) return;
+  FChoixMEF = ATag;
+  BtnSuivant().Actif = ATag != 3;
+  if (ATag != 3) FImportExport.SetTestConformiteAuxMEFs(ATag == 2);
 }
 
 // --- pages 8 and 9 ---------------------------------------------------------------------------------------
@@ -404,6 +444,18 @@ bool TAssistantExportSTSWEB::TraitementGroupe() {
   Montrer(BtnSuivant(), "Suivant >");
   Echec(PA_CtrlGroupe, {AvecNombre("Nombre de groupe modifiés : %d", nombre)});
   return false;
+}
+
+void TAssistantExportSTSWEB::RadioCorrectionGroupeOuiClick(bool ACoche) { SetRenommerGroupesSelonSTSWEB(ACoche); }
+
+void TAssistantExportSTSWEB::RadioCorrectionGroupeNonClick(bool ACoche) { SetRenommerGroupesSelonSTSWEB(!ACoche); }
+
+std::string TAssistantExportSTSWEB::TitreCorrectionGroupe(int32_t ALigne, int32_t AColonne) {
+  if (AColonne < 0 || AColonne > 3) return std::string();
+  if (ALigne == 1) return AColonne % 2 == 0 ? "Nom" : "Eff.";
+  if (ALigne != 0) return std::string();
+  return AColonne < 2 ? TexteTraduitOuDefaut("FicEtGepNomsGroupesDeZyV", "Noms des groupes de ZYV")
+                      : TexteTraduitOuDefaut("FicEtGepNomsRenvoyesDans", "Noms renvoyés dans") + " STSWEB";
 }
 
 void TAssistantExportSTSWEB::AfficherGroupesModifies() {
@@ -473,6 +525,13 @@ bool TAssistantExportSTSWEB::TraitementEcritureFichier() {
 }
 
 bool TAssistantExportSTSWEB::TraitementEnvoi() {
+  // The wait window stays for the whole sending, the document's build included.
+  IPtr<IProgression> patience = FCreerPatience ? FCreerPatience() : IPtr<IProgression>();
+  if (patience) {
+    patience->SetChangeTitre(TitrePatienceEnvoiSTSWEB);
+    patience->SetTexteInfo(MsgInfoGenerationDonnees);
+    patience->Afficher();
+  }
   IPtr<IErreurStatut> erreur = FImportExport.TraitementExportationSTSWEB();
   std::string octets;
   if (!erreur && !FImportExport.XMLDoc())
@@ -484,8 +543,12 @@ bool TAssistantExportSTSWEB::TraitementEnvoi() {
   if (ok) {
     IPtr<IAttenteRetourAsynchrone> attente =
         FAttente ? IPtr<IAttenteRetourAsynchrone>(FAttente) : CreerAttenteRetourAsynchrone();
-    ok = EnvoyerDonneesSTSWEB(octets, FParametresEnvoi, *attente, FEtatEnvoi);
+    if (patience) attente = CreerAttenteSurPatience(*patience, attente);
+    ok = EnvoyerDonneesSTSWEB(octets, FParametresEnvoi, *attente, FEtatEnvoi, [&](const std::string& ATexte) {
+      if (patience) patience->SetTexteInfo(ATexte);
+    });
   }
+  if (patience) patience->Masquer();
   Montrer(BtnFermer(), "Terminer", [this] { Fermer(); });
   std::vector<std::string> constats;
   constats.emplace_back(ok ? "La procédure d'export pour STSWEB est terminée"
