@@ -8,11 +8,16 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "engine/domain/parcours_articles.h"
+#include "exchange/merge/rafraichissement_fusion.h"
 #include "exchange/national/import_export.h"
+#include "exchange/national/import_stsweb.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "net/services/appels_services.h"
+#include "ui/controls/dialogs/messages.h"
+#include "ui/display/moteurs_affichage_parametres.h"
 
 namespace nv {
 
@@ -25,6 +30,28 @@ void Bouton(TNvbsSkinButton* ABouton, const TypeBoutonAssistant& AEtat) {
   ABouton->setVisible(AEtat.Visible);
   ABouton->setEnabled(AEtat.Actif);
 }
+
+// The questions of the STS-Web import of correspondences that the assistant's first page opens: the file
+// in the open dialog, the messages in the skinned message box; it asks nothing else.
+class TDialoguesCorrespondancesSTSWEB : public IDialoguesImportSTSWEB {
+ public:
+  explicit TDialoguesCorrespondancesSTSWEB(QWidget* AParent) : FParent(AParent) {}
+  bool ChoisirFichier(const std::string& ADernierFichier, std::string& AFichier) override {
+    AFichier = QFileDialog::getOpenFileName(FParent, Texte(TitreChoixFichierSTSWEB), Texte(ADernierFichier),
+                                            "XML (*.xml *.XML)")
+                   .toStdString();
+    return !AFichier.empty();
+  }
+  bool OptionsProfesseurs(std::string&, bool&, bool&, bool) override { return false; }
+  bool ChoixDonnees(TModeleChoixImportSTSWEB&) override { return false; }
+  void Message(const std::string& ATitre, const std::string& ATexte) override {
+    AfficherMessageSkinne(true, ATexte, ATitre, TZyVMsgDlgType::MDTInformation, {TZyVMsgDlgBtn::MDBOK});
+  }
+  void Rapport(const std::vector<TLigneRapportSTSWEB>&) override {}
+
+ private:
+  QWidget* FParent;
+};
 
 }  // namespace
 
@@ -65,6 +92,7 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TAssistantExportSTSWEB&
   LabelConstats->setTextFormat(Qt::PlainText);
   LabelConstats->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   droite->addWidget(LabelConstats, 1);
+  CreerPages(droite);
   auto* boutons = new QHBoxLayout();
   boutons->addStretch();
   BtnFermer = new TNvbsSkinButton(Client());
@@ -126,6 +154,7 @@ void TFicheSTSWEBAssistantExport::Rafraichir() {
     for (const std::string& l : FAssistant.Constats(page->FPageAssistant)) constats += Texte(l) + "\n";
   }
   LabelConstats->setText(constats);
+  RafraichirPages(page);
   Bouton(BtnFermer, FAssistant.BtnFermer());
   Bouton(BtnSuivant, FAssistant.BtnSuivant());
   if (FAssistant.Ferme() && isVisible()) done(QDialog::Rejected);
@@ -269,9 +298,28 @@ void LancerAssistantSTSWEBFenetre(bool ASynchro, QWidget* AParent) {
   TAssistantExportSTSWEB assistant(moteur, principal);
   assistant.SetPourSynchroSTSWEB(ASynchro);
   assistant.InitialiserPages();
-  TFicheSTSWEBAssistantExport fiche(assistant, AParent);
-  fiche.exec();
+  {
+    TFicheSTSWEBAssistantExport fiche(assistant, AParent);
+    fiche.exec();
+  }
   moteur.LibererCompactagesCours();
+  if (assistant.AffichageSurAnneeComplete())
+    if (TBaseXiZYV* base = BaseZyvCourante()) MettreAJourAffichageSurChangementDomaineAffichage(*base);
+  switch (assistant.ActionApresFermeture()) {
+    case TypeActionApresAssistantSTSWEB::AAS_ParametresAnneeScolaire:
+      TGroupesParametres::AfficherFicheParametres(false, "ETAB", "ANNEESCO");
+      break;
+    case TypeActionApresAssistantSTSWEB::AAS_ParametresIdentification:
+      TGroupesParametres::AfficherFicheParametres(false, "ETAB", "IDENT");
+      break;
+    case TypeActionApresAssistantSTSWEB::AAS_EtablirCorrespondances: {
+      TDialoguesCorrespondancesSTSWEB dialogues(AParent);
+      TImportSTSWEB import(dialogues);
+      import.Importer(TypeImportExport::IE_STSWEB, TypeTraitementGEP::TG_EtablirCorrespondances);
+      break;
+    }
+    case TypeActionApresAssistantSTSWEB::AAS_Aucune: break;
+  }
 }
 
 }  // namespace nv

@@ -11,11 +11,16 @@
 // Ownership: Qt widgets (their parent deletes them); the assistant's model is the caller's. Threads: GUI.
 #pragma once
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,8 @@
 #include "ui/controls/skinned/nv_skin_button.h"
 
 namespace nv {
+
+class TNvSkinListe;
 
 // The step panel's blue (13395456 as the form stores colours, blue first).
 inline constexpr unsigned CouleurPanneauEtapesSTSWEB = 0x0066CC;
@@ -43,12 +50,49 @@ class TFicheSTSWEBAssistantExport : public TNvSkinFormArrondie {
   TNvbsSkinButton* BtnFermer;
   TNvbsSkinButton* BtnSuivant;
 
+  // The controls of the pages (fiches_stsweb_pages.cpp), each page's shown with it alone. Page 1: the
+  // two fixing buttons, enabled by their faults.
+  TNvbsSkinButton* BtnChangerAnneeScolaire;
+  TNvbsSkinButton* BtnChangerRNE;
+  // Page 7: the three choices, tags 1 to 3.
+  std::array<QRadioButton*, 3> RadiosCtrlMEF;
+  // Page 8's "Afficher les groupes modifiés.", shown with its findings.
+  TNvbsSkinButton* BtnCtrlGroupeShow;
+  // Page 9: the renaming switch and the modified groups (two title rows over "Nom", "Eff", "NomSTS",
+  // "EffSTS").
+  QRadioButton* RadioCorrectionGroupeOui;
+  QRadioButton* RadioCorrectionGroupeNon;
+  TNvSkinListe* ListeCorrectionGroupe;
+  // Page 11: the filters and the services list (one title row, the five columns of the services).
+  QLabel* CtrlServices_LblProf;
+  QComboBox* CtrlServices_CbbProfs;
+  QLabel* CtrlServices_LblClasses;
+  QComboBox* CtrlServices_CbbClasses;
+  TNvSkinListe* CtrlServices_Liste;
+  // Page 12: the file to write and "&Parcourir", whose save dialog gives the chosen path (empty when
+  // cancelled; replaced by the tests).
+  QLineEdit* EditChoixFichierFilePath;
+  TNvbsSkinButton* BtnChoixFichierParcourir;
+  std::function<std::string(const std::string& AChemin)> ChoisirFichierExport;
+  // Page 14: the host of the synchronisation service, taken when the operator leaves it.
+  QLineEdit* EditAcademie;
+  // The cell text the lists draw (row and column of the list, title rows included).
+  std::string TexteCelluleCorrectionGroupe(int32_t ALigne, int32_t AColonne) const;
+  std::string TexteCelluleServices(int32_t ALigne, int32_t AColonne) const;
+
  protected:
   void showEvent(QShowEvent* AEvent) override;
 
  private:
+  void CreerPages(QBoxLayout* ADroite);
+  void RafraichirPages(const TDefinitionComportementPage* APage);
+  void RemplirServices();
+  void ChoisirFiltre(QComboBox* ACombo, bool AProf);
   TAssistantExportSTSWEB& FAssistant;
   bool FPremierAffichage = true;
+  std::map<TypePageAssistantSTSWEB, QWidget*> FPages;
+  const void* FServicesAffiches = nullptr;
+  bool FRemplissage = false;
 };
 
 class TFicheVisionneurSTSWeb : public TNvSkinFormArrondie {
@@ -79,11 +123,18 @@ class TFicheVisionneurSTSWeb : public TNvSkinFormArrondie {
   TModeleVisionneurSTSWeb FModele;
 };
 
+// The wait window of a sending: "Envoie des données vers STSWEB", an endless gauge, the information line
+// and "&Interrompre" (Escape too).
+IPtr<IProgression> CreerPatienceEnvoiSTSWEB();
+
 // The viewer from the main window's menu: the dialog, then the pages written and the menu page opened;
 // the viewing's status.
 IPtr<IErreurStatut> VisionnerDocumentSTSWebFenetre(QWidget* AParent);
 // The export assistant from the main window's menu on the main establishment of the current base: the
-// file written (ASynchro false) or the data sent to the synchronisation service.
+// file written (ASynchro false) or the data sent to the synchronisation service, under a wait window whose
+// "&Interrompre" aborts the pending request. Once it is closed, what a fixing button asked for opens (the
+// parameters form on the school year or the identification, the STS-Web import of correspondences), and
+// a display switched to the whole year is refreshed.
 void LancerAssistantSTSWEBFenetre(bool ASynchro, QWidget* AParent);
 
 }  // namespace nv
