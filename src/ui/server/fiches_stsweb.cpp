@@ -6,8 +6,11 @@
 #include <QHBoxLayout>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "app/navigation_affichage.h"
 #include "engine/domain/parcours_articles.h"
 #include "exchange/merge/rafraichissement_fusion.h"
 #include "exchange/national/import_export.h"
@@ -305,6 +308,17 @@ void LancerAssistantSTSWEBFenetre(bool ASynchro, QWidget* AParent) {
   moteur.LibererCompactagesCours();
   if (assistant.AffichageSurAnneeComplete())
     if (TBaseXiZYV* base = BaseZyvCourante()) MettreAJourAffichageSurChangementDomaineAffichage(*base);
+  // An extraction's list ("workgroup.tab[.display]").
+  if (const std::string& adresse = assistant.FAdressePourPermutation; !adresse.empty()) {
+    std::vector<std::string> parties{std::string()};
+    for (const char c : adresse)
+      if (c == '.')
+        parties.emplace_back();
+      else
+        parties.back() += c;
+    parties.resize(3);
+    PermuterSurAffichageParID(parties[0], parties[1], parties[2], true);
+  }
   switch (assistant.ActionApresFermeture()) {
     case TypeActionApresAssistantSTSWEB::AAS_ParametresAnneeScolaire:
       TGroupesParametres::AfficherFicheParametres(false, "ETAB", "ANNEESCO");

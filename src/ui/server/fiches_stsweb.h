@@ -134,7 +134,7 @@ IPtr<IErreurStatut> VisionnerDocumentSTSWebFenetre(QWidget* AParent);
 // file written (ASynchro false) or the data sent to the synchronisation service, under a wait window whose
 // "&Interrompre" aborts the pending request. Once it is closed, what a fixing button asked for opens (the
 // parameters form on the school year or the identification, the STS-Web import of correspondences), and
-// a display switched to the whole year is refreshed.
+// a display switched to the whole year is refreshed; an extraction opens its list.
 void LancerAssistantSTSWEBFenetre(bool ASynchro, QWidget* AParent);
 
 }  // namespace nv

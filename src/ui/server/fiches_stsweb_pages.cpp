@@ -73,7 +73,8 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
   // Page 1.
   auto* p1 = new QVBoxLayout();
   QWidget* w1 = page(PA_AnneeRNE, p1);
-  BtnChangerAnneeScolaire = BoutonPageSTS(w1, "BtnChangerAnneeScolaire", "Modifier l'année scolaire définie dans ZYV", 260);
+  BtnChangerAnneeScolaire =
+      BoutonPageSTS(w1, "BtnChangerAnneeScolaire", "Modifier l'année scolaire définie dans ZYV", 260);
   BtnChangerAnneeScolaire->OnClick = [this](QObject*) {
     FAssistant.CliquerChangerAnneeScolaire();
     Rafraichir();
@@ -149,8 +150,8 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
       if (QPainter* canvas = ListeCorrectionGroupe->Liste().Canvas())
         DessinerTexteAvecMarges(*canvas, ARect, 5, 2, TexteCelluleCorrectionGroupe(ARow, c), DT_LEFT);
     };
-    ListeCorrectionGroupe->DefinirColonne(ColonnesCorrectionSTS[c].Nom, ColonnesCorrectionSTS[c].Largeur, titre, nullptr,
-                                          cellule, nullptr);
+    ListeCorrectionGroupe->DefinirColonne(ColonnesCorrectionSTS[c].Nom, ColonnesCorrectionSTS[c].Largeur, titre,
+                                          nullptr, cellule, nullptr);
     largeur += ColonnesCorrectionSTS[c].Largeur + 1;
   }
   ListeCorrectionGroupe->setMinimumSize(largeur + 20, 200);
@@ -167,8 +168,8 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
   CtrlServices_LblClasses->setToolTip("N'afficher que les services concernant la classe :");
   CtrlServices_CbbClasses = new QComboBox(w11);
   CtrlServices_CbbClasses->setObjectName("CtrlServices_CbbClasses");
-  for (QWidget* f : std::initializer_list<QWidget*>{CtrlServices_LblProf, CtrlServices_CbbProfs, CtrlServices_LblClasses,
-                                                    CtrlServices_CbbClasses})
+  for (QWidget* f : std::initializer_list<QWidget*>{CtrlServices_LblProf, CtrlServices_CbbProfs,
+                                                    CtrlServices_LblClasses, CtrlServices_CbbClasses})
     filtres->addWidget(f);
   filtres->addStretch();
   p11->addLayout(filtres);
@@ -231,7 +232,8 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix("XML");
     dialogue.setOption(QFileDialog::ReadOnly, false);
-    dialogue.setLabelText(QFileDialog::Accept, QPageSTS(TexteTraduitOuDefaut("FicExportationBtnExporter", "&Exporter")));
+    dialogue.setLabelText(QFileDialog::Accept,
+                          QPageSTS(TexteTraduitOuDefaut("FicExportationBtnExporter", "&Exporter")));
     dialogue.selectFile(QPageSTS(AChemin));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::string();
     return dialogue.selectedFiles().front().toStdString();
@@ -261,9 +263,9 @@ void TFicheSTSWEBAssistantExport::RafraichirPages(const TDefinitionComportementP
     case PA_AnneeRNE: {
       const auto& libelles = FAssistant.Libelles();
       const bool echec = FAssistant.EnEchec(PA_AnneeRNE);
-      for (const auto& [bouton, nom] : {std::pair<TNvbsSkinButton*, const char*>{BtnChangerAnneeScolaire,
-                                                                                  "BtnChangerAnneeScolaire"},
-                                        {BtnChangerRNE, "BtnChangerRNE"}}) {
+      for (const auto& [bouton, nom] :
+           {std::pair<TNvbsSkinButton*, const char*>{BtnChangerAnneeScolaire, "BtnChangerAnneeScolaire"},
+            {BtnChangerRNE, "BtnChangerRNE"}}) {
         const auto l = libelles.find(nom);
         bouton->setVisible(echec && l != libelles.end());
         if (l == libelles.end()) continue;
