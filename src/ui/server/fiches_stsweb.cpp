@@ -109,6 +109,10 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TAssistantExportSTSWEB&
   BtnSuivant->setObjectName("BtnSuivant");
   BtnSuivant->setMinimumSize(110, 24);
   BtnSuivant->OnClick = [this](QObject*) {
+    // The host being typed counts as left: the sending goes to it.
+    const TDefinitionComportementPage* page = FAssistant.PageAffichee();
+    if (page && page->FPageAssistant == TypePageAssistantSTSWEB::PA_ParametresConnexion)
+      FAssistant.EditAcademieExit(EditAcademie->text().trimmed().toStdString());
     FAssistant.CliquerSuivant();
     Rafraichir();
   };

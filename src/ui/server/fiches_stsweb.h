@@ -85,12 +85,17 @@ class TFicheSTSWEBAssistantExport : public TNvSkinFormArrondie {
 
  private:
   void CreerPages(QBoxLayout* ADroite);
+  void CreerPageGroupesModifies();
+  void CreerPageServices();
+  // A page's own controls, hidden until the page shows.
+  QWidget* AjouterPage(TypePageAssistantSTSWEB APage, QBoxLayout* ADisposition);
   void RafraichirPages(const TDefinitionComportementPage* APage);
   void RemplirServices();
   void ChoisirFiltre(QComboBox* ACombo, bool AProf);
   TAssistantExportSTSWEB& FAssistant;
   bool FPremierAffichage = true;
   std::map<TypePageAssistantSTSWEB, QWidget*> FPages;
+  QBoxLayout* FDroite = nullptr;
   const void* FServicesAffiches = nullptr;
   bool FRemplissage = false;
 };

@@ -59,20 +59,22 @@ IPtr<IProgression> CreerPatienceEnvoiSTSWEB() {
   return patience;
 }
 
+QWidget* TFicheSTSWEBAssistantExport::AjouterPage(TypePageAssistantSTSWEB APage, QBoxLayout* ADisposition) {
+  auto* w = new QWidget(Client());
+  w->setObjectName(QPageSTS("Page" + std::to_string(static_cast<int32_t>(APage) + 1)));
+  w->setLayout(ADisposition);
+  ADisposition->setContentsMargins(0, 0, 0, 0);
+  w->hide();
+  FDroite->addWidget(w);
+  FPages[APage] = w;
+  return w;
+}
+
 void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
-  const auto page = [&](TypePageAssistantSTSWEB APage, QBoxLayout* ADisposition) {
-    auto* w = new QWidget(Client());
-    w->setObjectName(QPageSTS("Page" + std::to_string(static_cast<int32_t>(APage) + 1)));
-    w->setLayout(ADisposition);
-    ADisposition->setContentsMargins(0, 0, 0, 0);
-    w->hide();
-    ADroite->addWidget(w);
-    FPages[APage] = w;
-    return w;
-  };
+  FDroite = ADroite;
   // Page 1.
   auto* p1 = new QVBoxLayout();
-  QWidget* w1 = page(PA_AnneeRNE, p1);
+  QWidget* w1 = AjouterPage(PA_AnneeRNE, p1);
   BtnChangerAnneeScolaire =
       BoutonPageSTS(w1, "BtnChangerAnneeScolaire", "Modifier l'année scolaire définie dans ZYV", 260);
   BtnChangerAnneeScolaire->OnClick = [this](QObject*) {
@@ -88,7 +90,7 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
   p1->addWidget(BtnChangerRNE, 0, Qt::AlignLeft);
   // Page 7.
   auto* p7 = new QVBoxLayout();
-  QWidget* w7 = page(PA_CtrlMEF, p7);
+  QWidget* w7 = AjouterPage(PA_CtrlMEF, p7);
   const char* choix[3] = {TexteMEFConserver, TexteMEFIgnorer, TexteMEFCorriger};
   for (int32_t i = 0; i < 3; ++i) {
     RadiosCtrlMEF[static_cast<size_t>(i)] = new QRadioButton(QPageSTS(choix[i]), w7);
@@ -101,16 +103,57 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
   }
   // Page 8.
   auto* p8 = new QVBoxLayout();
-  QWidget* w8 = page(PA_CtrlGroupe, p8);
+  QWidget* w8 = AjouterPage(PA_CtrlGroupe, p8);
   BtnCtrlGroupeShow = BoutonPageSTS(w8, "BtnCtrlGroupeShow", "Afficher les groupes modifiés.", 200);
   BtnCtrlGroupeShow->OnClick = [this](QObject*) {
     FAssistant.BtnCtrlGroupeShowClick();
     Rafraichir();
   };
   p8->addWidget(BtnCtrlGroupeShow, 0, Qt::AlignLeft);
+  CreerPageGroupesModifies();
+  CreerPageServices();
+  // Page 12.
+  auto* p12 = new QHBoxLayout();
+  QWidget* w12 = AjouterPage(PA_ChoixFichier, p12);
+  EditChoixFichierFilePath = new QLineEdit(w12);
+  EditChoixFichierFilePath->setObjectName("EditChoixFichierFilePath");
+  EditChoixFichierFilePath->setReadOnly(true);
+  BtnChoixFichierParcourir = BoutonPageSTS(w12, "BtnChoixFichierParcourir", "&Parcourir", 90);
+  p12->addWidget(EditChoixFichierFilePath, 1);
+  p12->addWidget(BtnChoixFichierParcourir);
+  ChoisirFichierExport = [this](const std::string& AChemin) {
+    QFileDialog dialogue(this, "Exportation STSWEB", QPageSTS(AChemin),
+                         QPageSTS(TexteTraduitOuDefaut("ImportExportMasqueFichierXML", "Fichiers XML (*.xml *.XML)")));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix("XML");
+    dialogue.setOption(QFileDialog::ReadOnly, false);
+    dialogue.setLabelText(QFileDialog::Accept,
+                          QPageSTS(TexteTraduitOuDefaut("FicExportationBtnExporter", "&Exporter")));
+    dialogue.selectFile(QPageSTS(AChemin));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::string();
+    return dialogue.selectedFiles().front().toStdString();
+  };
+  BtnChoixFichierParcourir->OnClick = [this](QObject*) {
+    const std::string chemin = ChoisirFichierExport(FAssistant.FFilePathToExport);
+    if (!chemin.empty()) FAssistant.FFilePathToExport = chemin;
+    Rafraichir();
+  };
+  // Page 14.
+  auto* p14 = new QVBoxLayout();
+  QWidget* w14 = AjouterPage(PA_ParametresConnexion, p14);
+  p14->addWidget(new QLabel("Vérifier si l'académie correspond bien", w14));
+  EditAcademie = new QLineEdit(w14);
+  EditAcademie->setObjectName("EditAcademie");
+  QObject::connect(EditAcademie, &QLineEdit::editingFinished, this,
+                   [this] { FAssistant.EditAcademieExit(EditAcademie->text().trimmed().toStdString()); });
+  p14->addWidget(EditAcademie);
+  FAssistant.FCreerPatience = [] { return CreerPatienceEnvoiSTSWEB(); };
+}
+
+void TFicheSTSWEBAssistantExport::CreerPageGroupesModifies() {
   // Page 9.
   auto* p9 = new QVBoxLayout();
-  QWidget* w9 = page(PA_CorrectionGroupe, p9);
+  QWidget* w9 = AjouterPage(PA_CorrectionGroupe, p9);
   p9->addWidget(new QLabel("Donner aux groupes ZYV le nom modifié transféré dans STSWEB.", w9));
   auto* radios = new QHBoxLayout();
   RadioCorrectionGroupeOui = new QRadioButton("OUI", w9);
@@ -156,9 +199,12 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
   }
   ListeCorrectionGroupe->setMinimumSize(largeur + 20, 200);
   p9->addWidget(ListeCorrectionGroupe, 1);
+}
+
+void TFicheSTSWEBAssistantExport::CreerPageServices() {
   // Page 11.
   auto* p11 = new QVBoxLayout();
-  QWidget* w11 = page(PA_ControleServices, p11);
+  QWidget* w11 = AjouterPage(PA_ControleServices, p11);
   auto* filtres = new QHBoxLayout();
   CtrlServices_LblProf = new QLabel("Professeur :", w11);
   CtrlServices_LblProf->setToolTip("N'afficher que les services concernant le professeur :");
@@ -181,7 +227,7 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
   CtrlServices_Liste->setObjectName("CtrlServices_Liste");
   PreparerListePageSTS(*CtrlServices_Liste, 1);
   const std::vector<TDefinitionColonneServicesSTS>& colonnes = ColonnesServicesSTS();
-  largeur = 0;
+  int32_t largeur = 0;
   for (size_t i = 0; i < colonnes.size(); ++i) {
     const int32_t c = static_cast<int32_t>(i);
     const bool aDroite = colonnes[i].ADroite;
@@ -217,42 +263,6 @@ void TFicheSTSWEBAssistantExport::CreerPages(QBoxLayout* ADroite) {
   };
   CtrlServices_Liste->setMinimumSize(largeur + 20, 220);
   p11->addWidget(CtrlServices_Liste, 1);
-  // Page 12.
-  auto* p12 = new QHBoxLayout();
-  QWidget* w12 = page(PA_ChoixFichier, p12);
-  EditChoixFichierFilePath = new QLineEdit(w12);
-  EditChoixFichierFilePath->setObjectName("EditChoixFichierFilePath");
-  EditChoixFichierFilePath->setReadOnly(true);
-  BtnChoixFichierParcourir = BoutonPageSTS(w12, "BtnChoixFichierParcourir", "&Parcourir", 90);
-  p12->addWidget(EditChoixFichierFilePath, 1);
-  p12->addWidget(BtnChoixFichierParcourir);
-  ChoisirFichierExport = [this](const std::string& AChemin) {
-    QFileDialog dialogue(this, "Exportation STSWEB", QPageSTS(AChemin),
-                         QPageSTS(TexteTraduitOuDefaut("ImportExportMasqueFichierXML", "Fichiers XML (*.xml *.XML)")));
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix("XML");
-    dialogue.setOption(QFileDialog::ReadOnly, false);
-    dialogue.setLabelText(QFileDialog::Accept,
-                          QPageSTS(TexteTraduitOuDefaut("FicExportationBtnExporter", "&Exporter")));
-    dialogue.selectFile(QPageSTS(AChemin));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::string();
-    return dialogue.selectedFiles().front().toStdString();
-  };
-  BtnChoixFichierParcourir->OnClick = [this](QObject*) {
-    const std::string chemin = ChoisirFichierExport(FAssistant.FFilePathToExport);
-    if (!chemin.empty()) FAssistant.FFilePathToExport = chemin;
-    Rafraichir();
-  };
-  // Page 14.
-  auto* p14 = new QVBoxLayout();
-  QWidget* w14 = page(PA_ParametresConnexion, p14);
-  p14->addWidget(new QLabel("Vérifier si l'académie correspond bien", w14));
-  EditAcademie = new QLineEdit(w14);
-  EditAcademie->setObjectName("EditAcademie");
-  QObject::connect(EditAcademie, &QLineEdit::editingFinished, this,
-                   [this] { FAssistant.EditAcademieExit(EditAcademie->text().trimmed().toStdString()); });
-  p14->addWidget(EditAcademie);
-  FAssistant.FCreerPatience = [] { return CreerPatienceEnvoiSTSWEB(); };
 }
 
 void TFicheSTSWEBAssistantExport::RafraichirPages(const TDefinitionComportementPage* APage) {

@@ -214,6 +214,12 @@ TEST_F(PagesFicheSTSWEB, HoteDuServiceEtFenetreDAttente) {
   fiche.EditAcademie->setText(" synchro.academie.test ");
   emit fiche.EditAcademie->editingFinished();
   EXPECT_EQ(assistant.FParametresEnvoi.Hote, "synchro.academie.test");
+  // A host still being typed when the sending starts is the one sent to.
+  assistant.DefinirTraitement(TypePageAssistantSTSWEB::PA_EnvoieDonnees, [] { return false; });
+  fiche.EditAcademie->setText("autre.academie.test");
+  fiche.BtnSuivant->OnClick(fiche.BtnSuivant);
+  EXPECT_EQ(assistant.PageAffichee()->FPageAssistant, TypePageAssistantSTSWEB::PA_EnvoieDonnees);
+  EXPECT_EQ(assistant.FParametresEnvoi.Hote, "autre.academie.test");
   fiche.hide();
   // The sending's wait window: its interrupt (Escape clicks its button) aborts the next step.
   ASSERT_TRUE(assistant.FCreerPatience);
