@@ -179,7 +179,8 @@ void TFicheSTSWEBAssistantExport::CreerPageGroupesModifies() {
       // The first row's text spans its half: each cell draws its part of it.
       QRect zone = ARect;
       if (ARow == 0) {
-        const int32_t autre = ListeCorrectionGroupe->GetLargeurColonne(static_cast<uint32_t>(c ^ 1)) + 1;
+        // Columns are numbered from 1.
+        const int32_t autre = ListeCorrectionGroupe->GetLargeurColonne(static_cast<uint32_t>((c ^ 1) + 1)) + 1;
         zone = c % 2 == 0 ? ARect.adjusted(0, 0, autre, 0) : ARect.adjusted(-autre, 0, 0, 0);
       }
       canvas->save();

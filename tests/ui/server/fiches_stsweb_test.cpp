@@ -11,6 +11,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,21 @@ TEST_F(PagesFicheSTSWEB, MEFGroupesServicesEtFichier) {
   EXPECT_EQ(fiche.TexteCelluleCorrectionGroupe(0, 1), TAssistantExportSTSWEB::TitreCorrectionGroupe(0, 0));
   EXPECT_EQ(fiche.TexteCelluleCorrectionGroupe(1, 3), "Eff.");
   EXPECT_EQ(fiche.RadioCorrectionGroupeNon->isChecked(), !RenommerGroupesSelonSTSWEB());
+  // Its cells drawn, the first row's title centred over each half, across the half's inner border (the
+  // grid lines left out).
+  const QImage groupes = fiche.ListeCorrectionGroupe->grab().toImage();
+  const int32_t bords[5] = {0, 156, 187, 343, 374};
+  for (int32_t moitie = 0; moitie < 2; ++moitie) {
+    int32_t premier = 10000, dernier = -1;
+    for (int32_t y = 4; y < std::min(groupes.height(), 24); ++y)
+      for (int32_t x = bords[2 * moitie] + 3; x < bords[2 * moitie + 2] - 3 && x < groupes.width(); ++x)
+        if (std::abs(x - bords[2 * moitie + 1]) > 2 && qGray(groupes.pixel(x, y)) < 170) {
+          premier = std::min(premier, x);
+          dernier = std::max(dernier, x);
+        }
+    ASSERT_GE(dernier, 0) << moitie;
+    EXPECT_NEAR((premier + dernier) / 2, (bords[2 * moitie] + bords[2 * moitie + 2]) / 2, 8) << moitie;
+  }
   fiche.BtnSuivant->OnClick(fiche.BtnSuivant);
   // The services: the filters' first items, one title row over the rows, the columns' titles.
   ASSERT_EQ(assistant.PageAffichee()->FPageAssistant, TypePageAssistantSTSWEB::PA_ControleServices);
