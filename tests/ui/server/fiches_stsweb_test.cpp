@@ -192,6 +192,7 @@ TEST_F(PagesFicheSTSWEB, MEFGroupesServicesEtFichier) {
   EXPECT_EQ(fiche.CtrlServices_CbbClasses->itemText(0).toStdString(), "<Toutes>");
   EXPECT_EQ(fiche.CtrlServices_Liste->Liste().Modele().RowCount(),
             1 + static_cast<int32_t>(assistant.TableServicesSTS()->NombreLignes()));
+  EXPECT_FALSE(fiche.grab().isNull());  // the list and its titles drawn
   for (size_t c = 0; c < ColonnesServicesSTS().size(); ++c) {
     EXPECT_EQ(fiche.CtrlServices_Liste->GetNomColonne(static_cast<uint32_t>(c + 1)), ColonnesServicesSTS()[c].Nom);
     EXPECT_EQ(fiche.TexteCelluleServices(0, static_cast<int32_t>(c)), ColonnesServicesSTS()[c].Titre);
