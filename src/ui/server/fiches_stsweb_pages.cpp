@@ -227,6 +227,8 @@ void TFicheSTSWEBAssistantExport::CreerPageServices() {
   CtrlServices_Liste = new TNvSkinListe(w11);
   CtrlServices_Liste->setObjectName("CtrlServices_Liste");
   PreparerListePageSTS(*CtrlServices_Liste, 1);
+  // One sort, its column chosen on the sort bar.
+  CtrlServices_Liste->SetNombreTris(1);
   const std::vector<TDefinitionColonneServicesSTS>& colonnes = ColonnesServicesSTS();
   int32_t largeur = 0;
   for (size_t i = 0; i < colonnes.size(); ++i) {
@@ -318,6 +320,7 @@ void TFicheSTSWEBAssistantExport::RemplirServices() {
   }
   FRemplissage = false;
   const TAffZYVServicesSTS* table = FAssistant.TableServicesSTS();
+  if (table) CtrlServices_Liste->SetNomColonneTri(1, FAssistant.ColonneTriServices());
   CtrlServices_Liste->Liste().Modele().SetRowCount(1 + static_cast<int32_t>(table ? table->NombreLignes() : 0));
   CtrlServices_Liste->Invalidate();
 }

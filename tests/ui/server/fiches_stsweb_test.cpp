@@ -193,6 +193,13 @@ TEST_F(PagesFicheSTSWEB, MEFGroupesServicesEtFichier) {
   EXPECT_EQ(fiche.CtrlServices_Liste->Liste().Modele().RowCount(),
             1 + static_cast<int32_t>(assistant.TableServicesSTS()->NombreLignes()));
   EXPECT_FALSE(fiche.grab().isNull());  // the list and its titles drawn
+  // Its one sort on "Prof", another column chosen on the sort bar.
+  EXPECT_EQ(fiche.CtrlServices_Liste->GetNomColonneTri(1), "Prof");
+  const int32_t duree = fiche.CtrlServices_Liste->PositionColParNom("Duree");  // its left, in pixels
+  ASSERT_GT(duree, 0);
+  fiche.CtrlServices_Liste->ClicBandeauTri(duree + 6);
+  EXPECT_EQ(fiche.CtrlServices_Liste->GetNomColonneTri(1), "Duree");
+  EXPECT_EQ(assistant.ColonneTriServices(), "Duree");
   for (size_t c = 0; c < ColonnesServicesSTS().size(); ++c) {
     EXPECT_EQ(fiche.CtrlServices_Liste->GetNomColonne(static_cast<uint32_t>(c + 1)), ColonnesServicesSTS()[c].Nom);
     EXPECT_EQ(fiche.TexteCelluleServices(0, static_cast<int32_t>(c)), ColonnesServicesSTS()[c].Titre);
