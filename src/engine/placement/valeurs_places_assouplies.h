@@ -370,6 +370,10 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   TValeursHebdoParPlace FSeuilsAssouplis;
 };
 
+// The values as relaxed ones (nil for nil); EInvalidCast ("Transtypage incorrect : " and their class) when
+// they are not.
+TValeursPlacesAssouplies* CommeValeursPlacesAssouplies(TValeursPlaces* AValeurs);
+
 // The maker of the engine-state slot `ValeursPlacesCourantes`: relaxed values on the grid, over the
 // relaxation set of the slot `JeuDAssouplissementsCourant` (none when it holds no set), with the pools
 // of the base's engine state, whose relaxed pool is emptied first.
