@@ -106,7 +106,8 @@ bool TValeursIntermediairesAssouplies::DecrementerSemainePlace(int32_t ASemaine,
                                                                TypeDiagnostic ACauseDiagno,
                                                                TypeGenreDiagnostic AGenreDiagno,
                                                                const TypeArgsEtendus& AArgs) {
-  if (DecrementerEtTesterSemaines(TypeDomaine::DeSemaine(ASemaine).ValeurMasquee(), APlace, AArgs.Integer) == 0) return false;
+  if (DecrementerEtTesterSemaines(TypeDomaine::DeSemaine(ASemaine).ValeurMasquee(), APlace, AArgs.Integer) == 0)
+    return false;
   CommeResponsable([&] {
     ValeursPlaces()->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false, AArgs.Genants, AArgs.Mat1,
                                     AArgs.Mat2);
