@@ -1,5 +1,6 @@
 // String utilities and the French collation. The text encodings are in chaines_encodages.cpp.
 #include "core/chaines.h"
+#include "core/cle_locale.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -315,6 +316,23 @@ int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeCompa
 
 int ComparerChainesLocale(std::string_view a, std::string_view b) {
   return ComparerChainesSelonLocale(a, b, TypeComparaisonLocale::IgnorerCasseEtAccents);
+}
+
+std::string CleLocale(std::string_view ATexte, TypeComparaisonLocale AType) {
+  const icu::Collator& collateur = Collateur(AType);
+  const icu::UnicodeString texte = EnIcu(ATexte);
+  std::string cle(32, '\0');
+  for (;;) {
+    // The length given counts the terminating zero; a buffer too short leaves its content undefined.
+    const int32_t longueur =
+        collateur.getSortKey(texte, reinterpret_cast<uint8_t*>(cle.data()), static_cast<int32_t>(cle.size()));
+    if (longueur <= 0) throw Exception("Comparaison de chaînes impossible");
+    if (static_cast<size_t>(longueur) <= cle.size()) {
+      cle.resize(static_cast<size_t>(longueur) - 1);
+      return cle;
+    }
+    cle.assign(static_cast<size_t>(longueur), '\0');
+  }
 }
 
 // ---- Blanks and case -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // French case, delimited lists, the French collation order of accented and mixed-case names, ASCII
 // folding, encodings and file names.
 #include "core/chaines.h"
+#include "core/cle_locale.h"
 
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
@@ -257,6 +258,34 @@ TEST(ChainesCollation, FrenchOrderIgnoresCaseAndAccentsAndCountsPunctuation) {
     EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::IgnorerCasse), c.secondaire) << c.a;
     EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::Exacte), c.tertiaire) << c.a;
   }
+}
+
+// The keys are equal exactly where the comparison finds the texts equal, and ordered as it orders them.
+TEST(Chaines, LocaleKeysAreEqualExactlyWhereTheComparisonIs) {
+  const std::vector<std::string> textes = {"eleve",
+                                           "Elève",
+                                           "élève",
+                                           "e\u0301le\u0300ve",
+                                           "cote",
+                                           "côte",
+                                           "coté",
+                                           "Dupont",
+                                           "du Pont",
+                                           "Dupont-Aignan",
+                                           "d'Artagnan",
+                                           "",
+                                           "a\x01b",
+                                           "ab",
+                                           std::string(200, 'x') + "é"};
+  for (const TypeComparaisonLocale force : {TypeComparaisonLocale::IgnorerCasseEtAccents,
+                                            TypeComparaisonLocale::IgnorerCasse, TypeComparaisonLocale::Exacte})
+    for (const std::string& a : textes)
+      for (const std::string& b : textes) {
+        const std::string ca = CleLocale(a, force), cb = CleLocale(b, force);
+        EXPECT_EQ(ca.find('\0'), std::string::npos) << a;
+        const int ordre = ca < cb ? -1 : ca == cb ? 0 : 1;
+        EXPECT_EQ(ordre, ComparerChainesSelonLocale(a, b, force)) << a << " / " << b;
+      }
 }
 
 // Checks a comparison against the witness over texts sorted by the witness: the comparison under test
