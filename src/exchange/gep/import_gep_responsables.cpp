@@ -1,13 +1,16 @@
 // The GEP import's guardians and their links to the pupils (declared in import_gep.h).
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/chaine_courte.h"
 #include "core/chaines.h"
+#include "core/cle_locale.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/extraction.h"
 #include "exchange/gep/import_gep.h"
@@ -55,10 +58,40 @@ std::set<uint32_t> ElevesGEPDuResponsableGEP(TBaseXiZYV& ABase, uint32_t ARespon
   return eleves;
 }
 
+// The guardians by their names and first names (without blanks around them, case or accents), each
+// list ascending as the table's: built once for a run of the import, then told of each guardian the run
+// creates, so that a guardian is found without comparing its names with every other's.
+class TResponsablesParNoms {
+ public:
+  explicit TResponsablesParNoms(const TXiResponsable& ATable) {
+    for (uint32_t r : ATable.NumerosArticles())
+      if (const TypeResponsable* responsable = ATable.Contenu(r)) Ajouter(r, responsable->Nom, responsable->Prenoms);
+  }
+  void Ajouter(uint32_t ANumero, const std::string& ANom, const std::string& APrenoms) {
+    std::vector<uint32_t>& numeros = FNumeros[Cle(ANom, APrenoms)];
+    numeros.insert(std::upper_bound(numeros.begin(), numeros.end(), ANumero), ANumero);
+  }
+  // The guardians of those names and first names, ascending; none when there are none.
+  const std::vector<uint32_t>& Homonymes(const std::string& ANom, const std::string& APrenoms) const {
+    static const std::vector<uint32_t> aucun;
+    const auto trouve = FNumeros.find(Cle(ANom, APrenoms));
+    return trouve == FNumeros.end() ? aucun : trouve->second;
+  }
+
+ private:
+  // The two keys joined by a zero byte, which neither holds.
+  static std::string Cle(const std::string& ANom, const std::string& APrenoms) {
+    return CleLocale(SansBlancs(ANom), TypeComparaisonLocale::IgnorerCasseEtAccents) + '\0' +
+           CleLocale(SansBlancs(APrenoms), TypeComparaisonLocale::IgnorerCasseEtAccents);
+  }
+  std::unordered_map<std::string, std::vector<uint32_t>> FNumeros;
+};
+
 // The guardian of those names and first line of address, of the GEP civility, else of each civility; else
 // the first guardian of those names and first names (without blanks around them, case or accents) one of
 // whose pupils is linked to a GEP pupil of the GEP guardian.
-uint32_t ResponsableExistant(TBaseXiZYV& ABase, uint32_t ANumeroGEP, const TypeResponsableGEP& AGEP) {
+uint32_t ResponsableExistant(TBaseXiZYV& ABase, uint32_t ANumeroGEP, const TypeResponsableGEP& AGEP,
+                             const TResponsablesParNoms& AParNoms) {
   if (!ABase.FRequetesPersonne) return 0;
   const std::string nom = AGEP.Nom.VersChaine(), prenoms = AGEP.Prenoms.VersChaine(),
                     adresse = AGEP.Adresse1.VersChaine();
@@ -71,18 +104,11 @@ uint32_t ResponsableExistant(TBaseXiZYV& ABase, uint32_t ANumeroGEP, const TypeR
               ABase.FRequetesPersonne->NumeroResponsableDeNomEtPrenomsAdresse(nom, prenoms, adresse, civilite))
         return r;
   if (!ABase.FResponsable || !ABase.FResponsablesEleve || !ABase.FEleve) return 0;
-  const std::string nomGEP = SansBlancs(nom), prenomsGEP = SansBlancs(prenoms);
-  std::set<uint32_t> elevesGEP;
-  bool elevesLus = false;
-  for (uint32_t r : ABase.FResponsable->NumerosArticles()) {
-    const TypeResponsable candidat = ABase.FResponsable->Get(r);
-    if (ComparerChainesLocale(SansBlancs(candidat.Nom), nomGEP) != 0 ||
-        ComparerChainesLocale(SansBlancs(candidat.Prenoms), prenomsGEP) != 0)
-      continue;
-    if (!elevesLus) {
-      elevesGEP = ElevesGEPDuResponsableGEP(ABase, ANumeroGEP);
-      elevesLus = true;
-    }
+  const std::vector<uint32_t>& homonymes = AParNoms.Homonymes(nom, prenoms);
+  if (homonymes.empty()) return 0;
+  const std::set<uint32_t> elevesGEP = ElevesGEPDuResponsableGEP(ABase, ANumeroGEP);
+  for (uint32_t r : homonymes) {
+    if (!ABase.FResponsable->Existe(r)) continue;
     for (uint32_t eleve : ABase.FResponsablesEleve->NumerosElevesDeResponsableNumero(r))
       if (ABase.FEleve->Existe(eleve) && elevesGEP.count(ABase.FEleve->Get(eleve).NumeroEleveGEP) != 0) return r;
   }
@@ -224,6 +250,7 @@ size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& 
   size_t crees = 0;
   // Each guardian is brought up to date once in a run, whatever the number of GEP guardians that find it.
   std::set<uint32_t> vus, elevesAMarquer;
+  ir::TResponsablesParNoms parNoms(*ABase.FResponsable);
   for (uint32_t n : responsablesGEP->NumerosArticles()) {
     const TypeResponsableGEP gep = responsablesGEP->Get(n);
     TypeCoordonnees c{};
@@ -245,7 +272,7 @@ size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& 
     c.EMail = gep.EMail.VersChaine();
     // No national identifier is none, not 0.
     const uint32_t ident = gep.IdPrv != 0 ? gep.IdPrv : IdentSconetAucun;
-    if (const uint32_t existant = ir::ResponsableExistant(ABase, n, gep)) {
+    if (const uint32_t existant = ir::ResponsableExistant(ABase, n, gep, parNoms)) {
       ACorrespondances[n] = existant;
       if (!vus.insert(existant).second) continue;
       if (synchronisation) {
@@ -273,6 +300,8 @@ size_t ImporterResponsablesGEP(TBaseXiZYV& ABase, std::map<uint32_t, uint32_t>& 
                                                    0, 0, 0, c, ACree);
         });
     if (!cree) continue;
+    if (const TypeResponsable* responsable = ABase.FResponsable->Contenu(cree))
+      parNoms.Ajouter(cree, responsable->Nom, responsable->Prenoms);
     ACorrespondances[n] = cree;
     vus.insert(cree);
     ++crees;
