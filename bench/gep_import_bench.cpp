@@ -141,8 +141,17 @@ std::string CodesAlternances(const std::string& ACle) {
   return {};
 }
 
+// The program's own enciphering of the logins, as its start installs it, for the holder's life.
+struct TChiffrementProgramme {
+  IPtr<IChiffrementIdentifiants> Precedent = InstallerChiffrementReel();
+  ~TChiffrementProgramme() { InstallerChiffrementIdentifiants(Precedent.get()); }
+};
+
 double ImporterNous(bench::Total& ATotal) {
   test::TBaseImportEssai essai;
+  // The test base installs the tests' enciphering double for its life: the guardians' logins are made
+  // with the program's own once it stands (gone before the base).
+  const TChiffrementProgramme chiffrement;
   RemplirTablesGEP(essai);
   TBaseXiZYV& base = essai.B();
   SetModesTraitementGEP(ModeGEPConstruireBase);
@@ -306,11 +315,6 @@ double ImporterSqlite(bench::Total& ATotal) {
 void BM_ImportGEPContreSqlite(benchmark::State& AState) {
   bench::GarderLaMemoire();
   const THookTexteTraduit traductions = InstallerHookTexteTraduit(&CodesAlternances);
-  // The program's own enciphering of the guardians' logins, as its start installs it.
-  struct TChiffrementProgramme {
-    IPtr<IChiffrementIdentifiants> Precedent = InstallerChiffrementReel();
-    ~TChiffrementProgramme() { InstallerChiffrementIdentifiants(Precedent.get()); }
-  } chiffrement;
   bench::Serie nous, sqlite;
   for (auto _ : AState) {
     for (int i = 0; i < NbMesures; ++i) {
