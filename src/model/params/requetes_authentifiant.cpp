@@ -188,6 +188,11 @@ bool TRequetesAuthentifiant::LoginEstDejaUtiliseSelonGenreConnexion(GC AGenreCon
       return LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(
           AGenreAuthentifiant, ALogin, ANumeroAIgnorer, AEstProfesseur, trouve, professeurTrouve);
     case GC::GConnex_Resp:
+      // With no guardian to pass over, a guardians' login of that text is taken whoever holds it: its
+      // holders, a walk of every guardian, are not looked for.
+      if (ANumeroAIgnorer == 0 && AGenreAuthentifiant != GA::GAut_ENT)
+        return FXiAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(ALogin, GC::GConnex_Resp,
+                                                                               AGenreAuthentifiant) != 0;
       return LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(AGenreAuthentifiant, ALogin,
                                                                             ANumeroAIgnorer, trouve);
     case GC::GConnex_Academie:
