@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/textes_traduits.h"
@@ -27,6 +28,7 @@
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "kernel/identifiants_cryptes.h"
 #include "mesures_bench.h"
+#include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement_base.h"
@@ -141,17 +143,30 @@ std::string CodesAlternances(const std::string& ACle) {
   return {};
 }
 
-// The program's own enciphering of the logins, as its start installs it, for the holder's life.
+// The program's own enciphering of the logins, as its start installs it, for the holder's life; the
+// logins the test base made under the tests' double enciphered again with it, as the program's base
+// holds them (the program cannot read the double's bytes, which its logins' index then deciphers at
+// each search).
 struct TChiffrementProgramme {
-  IPtr<IChiffrementIdentifiants> Precedent = InstallerChiffrementReel();
+  explicit TChiffrementProgramme(TXiAuthentifiant& ALogins) {
+    std::vector<std::pair<uint32_t, std::string>> textes;
+    for (uint32_t n : ALogins.NumerosArticles()) textes.emplace_back(n, LoginCrypteVersChaine(ALogins.Get(n).Login));
+    Precedent = InstallerChiffrementReel();
+    for (const auto& [numero, texte] : textes) {
+      TypeAuthentifiant login = ALogins.Get(numero);
+      ChaineVersLoginCrypte(login.Login, texte);
+      ALogins.ModifierArticle(numero, login);
+    }
+  }
   ~TChiffrementProgramme() { InstallerChiffrementIdentifiants(Precedent.get()); }
+  IPtr<IChiffrementIdentifiants> Precedent;
 };
 
 double ImporterNous(bench::Total& ATotal) {
   test::TBaseImportEssai essai;
   // The test base installs the tests' enciphering double for its life: the guardians' logins are made
   // with the program's own once it stands (gone before the base).
-  const TChiffrementProgramme chiffrement;
+  const TChiffrementProgramme chiffrement(*essai.B().FAuthentifiant);
   RemplirTablesGEP(essai);
   TBaseXiZYV& base = essai.B();
   SetModesTraitementGEP(ModeGEPConstruireBase);
