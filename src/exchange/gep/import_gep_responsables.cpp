@@ -71,11 +71,10 @@ class TResponsablesParNoms {
     std::vector<uint32_t>& numeros = FNumeros[Cle(ANom, APrenoms)];
     numeros.insert(std::upper_bound(numeros.begin(), numeros.end(), ANumero), ANumero);
   }
-  // The guardians of those names and first names, ascending; none when there are none.
-  const std::vector<uint32_t>& Homonymes(const std::string& ANom, const std::string& APrenoms) const {
-    static const std::vector<uint32_t> aucun;
+  // The guardians of those names and first names, ascending; null when there are none.
+  const std::vector<uint32_t>* Homonymes(const std::string& ANom, const std::string& APrenoms) const {
     const auto trouve = FNumeros.find(Cle(ANom, APrenoms));
-    return trouve == FNumeros.end() ? aucun : trouve->second;
+    return trouve == FNumeros.end() ? nullptr : &trouve->second;
   }
 
  private:
@@ -104,10 +103,10 @@ uint32_t ResponsableExistant(TBaseXiZYV& ABase, uint32_t ANumeroGEP, const TypeR
               ABase.FRequetesPersonne->NumeroResponsableDeNomEtPrenomsAdresse(nom, prenoms, adresse, civilite))
         return r;
   if (!ABase.FResponsable || !ABase.FResponsablesEleve || !ABase.FEleve) return 0;
-  const std::vector<uint32_t>& homonymes = AParNoms.Homonymes(nom, prenoms);
-  if (homonymes.empty()) return 0;
+  const std::vector<uint32_t>* homonymes = AParNoms.Homonymes(nom, prenoms);
+  if (!homonymes) return 0;
   const std::set<uint32_t> elevesGEP = ElevesGEPDuResponsableGEP(ABase, ANumeroGEP);
-  for (uint32_t r : homonymes) {
+  for (uint32_t r : *homonymes) {
     if (!ABase.FResponsable->Existe(r)) continue;
     for (uint32_t eleve : ABase.FResponsablesEleve->NumerosElevesDeResponsableNumero(r))
       if (ABase.FEleve->Existe(eleve) && elevesGEP.count(ABase.FEleve->Get(eleve).NumeroEleveGEP) != 0) return r;
