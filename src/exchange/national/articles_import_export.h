@@ -135,6 +135,7 @@ class TArticleIndividu : public TArticleImportExport {
              (7, DateNaissance, DateTime), (8, NumeroGrade, Cardinal), (9, NumeroFonction, Cardinal))
  public:
   IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
+  IPtr<IErreurStatut> TransfererPourReImport() override;
   // The teacher-services import of this individual with the individuals table's options.
   IPtr<IErreurStatut> TransfererVS(uint8_t AOptionsImport);
   // Export: the additional hours of the establishment's national kinds the base's teacher ANumeroProfesseur
@@ -150,14 +151,21 @@ class TArticleDisciplineProfesseur : public TArticleImportExport {
  public:
   IPtr<IErreurStatut> TransfererVS();
 };
-NV_ARTICLE_STS_TRANSFERT(TArticleDivision, (0, Code, String), (1, LibelleLong, String), (2, EffectifPrevu, Cardinal),
-                         (3, EffectifCalcule, Cardinal), (4, NumeroContrat, Cardinal), (5, Taux, Real))
+class TArticleDivision : public TArticleImportExport {
+  NV_ARTICLE(TArticleDivision, TArticleImportExport, (0, Code, String), (1, LibelleLong, String),
+             (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal), (4, NumeroContrat, Cardinal),
+             (5, Taux, Real))
+ public:
+  IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
+  IPtr<IErreurStatut> TransfererPourReImport() override;
+};
 class TArticleGroupe : public TArticleImportExport {
   NV_ARTICLE(TArticleGroupe, TArticleImportExport, (0, Code, String), (1, LibelleLong, String),
              (2, EffectifPrevu, Cardinal), (3, EffectifCalcule, Cardinal), (4, EffectifMax, Cardinal),
              (5, NumeroContrat, Cardinal))
  public:
   IPtr<IErreurStatut> TransfererVersPointeurGEP() override;
+  IPtr<IErreurStatut> TransfererPourReImport() override;
   // Export: one membership per class of the export establishment that the timetable group ANumeroGroupe
   // takes (directly or through a part), with the size of that class or part, added up per class.
   IPtr<IErreurStatut> TransfererDivisionAppartenanceZYVVersSTSWEB(uint32_t ANumeroGroupe);

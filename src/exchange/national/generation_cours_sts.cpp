@@ -228,6 +228,13 @@ IPtr<IErreurStatut> GenererCoursCoEnseignement(const std::vector<uint32_t>& ASer
   }
 }
 
+bool RejointGroupeCoEnseignementSTS(bool AGroupeVide, const TCleCoEnseignementSTS& APremier,
+                                    const TCleCoEnseignementSTS& ACle) {
+  return AGroupeVide ||
+         (ACle.EstGroupe == APremier.EstGroupe && ACle.Structure == APremier.Structure &&
+          ACle.ModCours == APremier.ModCours && ACle.Heure == APremier.Heure && ACle.Matiere != APremier.Matiere);
+}
+
 IPtr<IErreurStatut> GenererCoursZYV(sts::TImportExport& AMoteur) {
   TTableImportExport* table = AMoteur.TrouverTableDeTypeArticle(AR_SERVICE);
   if (!table) return nullptr;
@@ -241,13 +248,8 @@ IPtr<IErreurStatut> GenererCoursZYV(sts::TImportExport& AMoteur) {
   std::vector<TypeNumeroArticle> numeros;
   for (TypeRangArticle rang = 1; rang <= table->NombreArticles(); ++rang)
     numeros.push_back(table->NumeroDuRang(rang, index == AucunArticle ? 0 : index));
-  struct TCle {
-    bool EstGroupe;
-    uint32_t Structure, ModCours, Matiere;
-    TypeDuree Heure;
-  };
   std::vector<uint32_t> groupe;
-  TCle premier{};
+  TCleCoEnseignementSTS premier{};
   for (TypeNumeroArticle n : numeros) {
     // exact: the engine's services table holds service records.
     auto* service = static_cast<TArticleService*>(table->AccederParNumero(n, maTransitoire));
@@ -258,13 +260,10 @@ IPtr<IErreurStatut> GenererCoursZYV(sts::TImportExport& AMoteur) {
       service->LibererTransitoire();
       continue;
     }
-    const TCle cle{service->GetEstGroupe(), service->GetNumeroStructure(), service->GetNumeroModCours(),
-                   service->GetNumeroMatiere(), service->GetHeure()};
+    const TCleCoEnseignementSTS cle{service->GetEstGroupe(), service->GetNumeroStructure(),
+                                    service->GetNumeroModCours(), service->GetNumeroMatiere(), service->GetHeure()};
     service->LibererTransitoire();
-    const bool rejoint = groupe.empty() || (cle.EstGroupe == premier.EstGroupe && cle.Structure == premier.Structure &&
-                                            cle.ModCours == premier.ModCours && cle.Heure == premier.Heure &&
-                                            cle.Matiere != premier.Matiere);
-    if (!rejoint) {
+    if (!RejointGroupeCoEnseignementSTS(groupe.empty(), premier, cle)) {
       AMoteur.AddTrace(GenererCoursCoEnseignement(groupe, AMoteur));
       groupe.clear();
     }

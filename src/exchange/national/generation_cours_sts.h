@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/erreur_statut.h"
+#include "core/duree.h"
 #include "core/listes.h"
 #include "exchange/national/articles_import_export.h"
 
@@ -43,6 +44,17 @@ IPtr<IErreurStatut> GenererCoursNonCoenseignement(TArticleService& AService);
 // The courses of co-taught services (their numbers in the engine's services table), the first giving the
 // hours, classes and modality; the error when none was made.
 IPtr<IErreurStatut> GenererCoursCoEnseignement(const std::vector<uint32_t>& AServices, sts::TImportExport& AMoteur);
+// What gathers co-taught services: a service joins the group under way when the group is empty or when,
+// against the group's first service, it has the same structure kind, structure, modality and hours and
+// another subject (a subject equal to the first's starts a new group, one equal to another's does not).
+struct TCleCoEnseignementSTS {
+  bool EstGroupe = false;
+  uint32_t Structure = 0, ModCours = 0, Matiere = 0;
+  TypeDuree Heure{};
+};
+bool RejointGroupeCoEnseignementSTS(bool AGroupeVide, const TCleCoEnseignementSTS& APremier,
+                                    const TCleCoEnseignementSTS& ACle);
+
 // Every service of the engine in the order of its generation index; single services' statuses traced and
 // dropped, the last group's warning traced, any other status answered.
 IPtr<IErreurStatut> GenererCoursZYV(sts::TImportExport& AMoteur);

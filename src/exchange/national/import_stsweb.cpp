@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "app/application_commune.h"
+#include "app/navigation_affichage.h"
 #include "app/programme_serveur.h"
 #include "app/taches_retenues.h"
 #include "core/extensions.h"
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/appels_gardes.h"
+#include "engine/domain/catalogue_colonnes.h"
 #include "engine/domain/correspondances_gep.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/occupation.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/placement/marques_modification_ressources.h"
+#include "engine/placement/moteur_statistiques.h"
+#include "engine/placement/poids_cours.h"
 #include "exchange/gep/import_gep.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/gep/preparation_lecture_gep.h"
@@ -29,6 +35,7 @@
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {
@@ -114,6 +121,43 @@ bool SaisirEtablissementPrincipalSansRNE(IDialoguesImportSTSWEB& ADialogues) {
 
 }  // namespace
 
+void GenererCoursMarques(TBaseXiZYV& ABase, sts::TImportExport& AMoteur) {
+  // One batch of the resources' marks for every course made; the run's own when none was open.
+  const bool lot = DebuterLotModificationsRessources(ABase);
+  AMoteur.AddTrace(GenererCoursZYV(AMoteur));
+  MarquerToutesRessourcesAMettreAJour();
+  TerminerLotModificationsRessources(ABase, lot);
+  if (TMoteurV15* moteur = MoteurStatistiquesCourant()) moteur->ClearStats();
+  MaJPointeurRelationClasseMatiere(ABase, false);
+}
+
+bool CreerStructuresPRVDesMEF(TBaseXiZYV& ABase) {
+  if (!ABase.FMEF || !ABase.FRelationMatiereMEF || !ABase.FRelationRelationsMatiereMEF) return true;
+  bool reussi = true;
+  for (uint32_t mef : ABase.FMEF->NumerosArticles()) {
+    if (!ABase.FMEF->Existe(mef) || ABase.FMEF->Get(mef).NumeroNiveau == 0) continue;
+    for (uint32_t relation :
+         ABase.FRelationRelationsMatiereMEF->EnsembleRelationMatiereMEFDeMEFNumero(mef, true, true)) {
+      if (ABase.FRelationMatiereMEF->Get(relation).Desactivee) continue;
+      if (!CreerSiNecessaireStructurePRVPourDureesDuGenreViaServiceRelationMatiereMEF(relation, TousGenresDureePrev))
+        reussi = false;
+    }
+  }
+  return reussi;
+}
+
+void AfficherContratsDesGroupesSiPrive(TBaseXiZYV& ABase) {
+  if (!ABase.FEtablissementBase || !ABase.FRequetesEtablissementBase) return;
+  TypeEtablissement etablissement{};
+  uint32_t numero = 0;
+  if (!ABase.FRequetesEtablissementBase->TryGetEtablissement(ABase.FEtablissementBase->NumeroPrincipal(), numero,
+                                                             etablissement) ||
+      etablissement.Statut != TypeStatutEtablissement::SE_Prive)
+    return;
+  for (const uint8_t liste : {ListeAffichageGroupe, ListeImpressionGroupe})
+    ModifierAttributsColonne(liste, ColonneContratDesGroupes, true, AttributColonne(ColVisible));
+}
+
 void TImportSTSWEB::TraiterConstruction() {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return;
@@ -133,9 +177,17 @@ void TImportSTSWEB::TraiterConstruction() {
     AppelGarde<IServiceParametresAnnee>(*base, [](IServiceParametresAnnee& S) {
       S.ModifierDomainesFrequences(TypeFrequencePlace::H, TypeDomaine::DomainePlein(), false);
     });
-  FMoteur->AddTrace(GenererCoursZYV(*FMoteur));
+  GenererCoursMarques(*base, *FMoteur);
   FMoteur->AddTrace(TraiterProfPrincipauxSTSWEB(*FMoteur));
+  if (construction) {
+    FMoteur->AddTrace(
+        ST_OK,
+        TexteTraduitOuDefaut("FicBaseGep1StrConstructionStructuresPrev", "Construction des structures prévisionnelles"),
+        false);
+    CreerStructuresPRVDesMEF(*base);
+  }
   AppelGarde<IServiceParametresGEP>(*base, [](IServiceParametresGEP& S) { S.ModifierConformiteMEFSDepuisGEP(true); });
+  if (construction) AfficherContratsDesGroupesSiPrive(*base);
 }
 
 void TImportSTSWEB::TraiterCorrespondances() {
@@ -144,6 +196,8 @@ void TImportSTSWEB::TraiterCorrespondances() {
   TModeGEPSTSWEB mode(2);
   EtablirCorrespondances(*base, false, false);
   AppelGarde<IServiceParametresGEP>(*base, [](IServiceParametresGEP& S) { S.ModifierConformiteMEFSDepuisGEP(true); });
+  // A display of the GEP workgroup shows the links just made.
+  if (IDAffichageCourant().starts_with(std::string(IDGroupeGEPSTSWEB) + ".")) RechargerAffichageCourant();
 }
 
 std::string MessageImportVSEnseignants(uint8_t AOptionsImport, size_t ANbImportes, size_t ANbMisAJour) {
@@ -167,7 +221,9 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
   FMoteur = std::make_unique<sts::TImportExport>(ATypeTraitement);
   FMessageVS.clear();
   FOptionsImport = 0;
+  FGrilleAnnulee = false;
   if (!Preparer()) return true;
+  if (ATypeTraitement == TG_ConstruireBase && !FDialogues.FermerBase()) return true;
   FMoteur->SetSaisieEtablissement([this](std::string& ANumero, std::string& ANom, uint32_t& AGenre) {
     return FDialogues.SaisirEtablissement(ANumero, ANom, AGenre);
   });
@@ -183,7 +239,7 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
     TTachesAutoRetenues retenue;
     Traiter(statut);
   }
-  if (annule) return true;
+  if (annule || FGrilleAnnulee) return true;
   if (statut) {
     FMoteur->AddTrace(statut);
     FDialogues.Message(TexteTraduitOuDefaut("ImportExportTraitementEnEchec", DefautTraitementEnEchec),
@@ -198,6 +254,10 @@ bool TImportSTSWEB::Importer(TypeImportExport ATypeImportExport, TypeTraitementG
 bool TImportSTSWEB::Traiter(IPtr<IErreurStatut>& AStatut) {
   if (!sts::ModeExclusifEchangeAccorde(MsgModeExclusifImportSTSWEB)) return false;
   const TypeTraitementGEP type = FMoteur->TypeTraitement();
+  if (type == TG_ConstruireBase && !FDialogues.ParametrerGrille()) {
+    FGrilleAnnulee = true;
+    return false;
+  }
   if (TBaseXiZYV* base = BaseZyvCourante()) {
     if (FMoteur->NumeroEtablissementBase() == 0 && base->FEtablissementBase)
       FMoteur->SetNumeroEtablissementBase(base->FEtablissementBase->NumeroPrincipal());

@@ -56,6 +56,12 @@ class IDialoguesImportSTSWEB {
   virtual void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) = 0;
   // The establishment entry form ("Deuxième établissement"): its national number, name and kind of
   // establishment as entered, starting from those given; false: cancelled, as it is where nobody can enter.
+  // A build, before anything is read: the current base closed (the operator asked whether to save its
+  // modifications); false: cancelled. Where the build works on the base it was given, nothing to close.
+  virtual bool FermerBase() { return true; }
+  // A build, once the file is read: the grid parameters of the new base entered; false: not validated,
+  // which cancels the run. Where the base keeps the grid it was made with, nothing to enter.
+  virtual bool ParametrerGrille() { return true; }
   virtual bool SaisirEtablissement(std::string& ANumeroRNE, std::string& ANom, uint32_t& AGenre) {
     (void)ANumeroRNE, (void)ANom, (void)AGenre;
     return false;
@@ -102,6 +108,7 @@ class TImportSTSWEB {
   std::string FDernierFichier;
   std::string FMessageVS;
   uint8_t FOptionsImport = 0;
+  bool FGrilleAnnulee = false;
 };
 
 // The principal teachers read, each given to the class linked to its division's GEP division when the
@@ -110,6 +117,23 @@ class TImportSTSWEB {
 // "Erreur lors du traitement d'affectation des professeurs principaux" at the first failure, which
 // stops the walk.
 IPtr<IErreurStatut> TraiterProfPrincipauxSTSWEB(sts::TImportExport& AMoteur);
+
+// The display workgroup whose current display a correspondences' run reloads.
+inline constexpr const char* IDGroupeGEPSTSWEB = "GEP";
+// The column of the groups' contract, which a build for a private establishment shows in the groups' lists.
+inline constexpr const char* ColonneContratDesGroupes = "ColGroupeContrat";
+
+class TBaseXiZYV;
+
+// The courses of the services in one batch of the resources' marks, then every resource marked to be
+// updated, the statistics cleared and the class-subject relations brought up to date.
+void GenererCoursMarques(TBaseXiZYV& ABase, sts::TImportExport& AMoteur);
+// The forecast structures, where missing, of every relation not deactivated of every MEF with a level
+// (every kind of forecast duration), one service call each; false when a call failed (the others made).
+bool CreerStructuresPRVDesMEF(TBaseXiZYV& ABase);
+// When the base's main establishment is private: the groups' contract column shown in the display and
+// the printing lists of groups.
+void AfficherContratsDesGroupesSiPrive(TBaseXiZYV& ABase);
 
 // The summary of a teachers' services import: the count of the teachers extracted when any, then the
 // created and the updated ones for the options asked, singular and plural as counted.

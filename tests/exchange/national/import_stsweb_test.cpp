@@ -11,15 +11,23 @@
 #include <utility>
 #include <vector>
 
+#include "app/navigation_affichage.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/catalogue_colonnes.h"
+#include "engine/placement/marques_modification_ressources.h"
 #include "exchange/import_produit/support/base_import_essai.h"
+#include "exchange/national/generation_cours_sts.h"
 #include "exchange/national/lecteur_xml_sts.h"
 #include "exchange/national/support/base_essai_xml.h"
 #include "exchange/national/support/moteur_sts_essai.h"
 #include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
@@ -65,6 +73,16 @@ struct TDialoguesEssai : IDialoguesImportSTSWEB {
     Questions.push_back("etablissement");
     ANumeroRNE = EtablissementSaisi;
     return !EtablissementSaisi.empty();
+  }
+  // A build's closing of the base and entry of its grid: accepted unless said.
+  bool BaseFermee = true, GrilleValidee = true;
+  bool FermerBase() override {
+    Questions.push_back("fermer");
+    return BaseFermee;
+  }
+  bool ParametrerGrille() override {
+    Questions.push_back("grille");
+    return GrilleValidee;
   }
   std::vector<TLigneRapportSTSWEB> LignesRapport;
   bool RapportMontre = false;
@@ -162,6 +180,167 @@ TEST(ImportSTSWEB, QuestionAnnuleeSansRienChanger) {
     EXPECT_TRUE(dialogues.Messages.empty());
   }
   EXPECT_EQ(base.Essai.Images(), images);
+}
+
+// A build whose base is not closed reads nothing; one whose grid is not validated stops after the reading:
+// the result true, no message, no report, every table as it was.
+TEST(ImportSTSWEB, ConstructionAnnuleeALaFermetureOuALaGrille) {
+  TBaseVS base;
+  const std::vector<std::string> images = base.Essai.Images();
+  for (const bool fermee : {false, true}) {
+    SCOPED_TRACE(fermee);
+    TDialoguesEssai dialogues;
+    dialogues.Fichier = Fixture();
+    dialogues.BaseFermee = fermee;
+    dialogues.GrilleValidee = false;
+    TImportSTSWEB run(dialogues);
+    EXPECT_TRUE(run.Importer(TypeImportExport::IE_STSWEB, G::TG_ConstruireBase));
+    EXPECT_EQ(dialogues.Questions, fermee ? (std::vector<std::string>{"donnees", "fermer", "fichier", "grille"})
+                                          : (std::vector<std::string>{"donnees", "fermer"}));
+    EXPECT_TRUE(dialogues.Messages.empty());
+    EXPECT_FALSE(dialogues.RapportMontre);
+    EXPECT_EQ(base.Essai.Images(), images);
+  }
+}
+
+// The correspondences reload the current display when it belongs to the GEP workgroup, no other.
+TEST(ImportSTSWEB, CorrespondancesRechargentUnAffichageGEP) {
+  TBaseVS base;
+  std::string courant;
+  int recharges = 0;
+  TNavigationAffichage navigation;
+  navigation.IDAffichageCourant = [&courant] { return courant; };
+  navigation.RechargerAffichageCourant = [&recharges] { ++recharges; };
+  const TNavigationAffichage precedente = InstallerNavigationAffichage(navigation);
+  TDialoguesEssai dialogues;
+  TImportSTSWEB run(dialogues);
+  // The file's choice cancelled: the run's engine is made, nothing read.
+  EXPECT_TRUE(run.Importer(TypeImportExport::IE_STSWEB, G::TG_EtablirCorrespondances));
+  for (const char* affichage : {"BASE.ETAT.BASEOUVERTE", "GEPX.A.B", "GEP.MATIERES.LISTE"}) {
+    courant = affichage;
+    run.TraiterCorrespondances();
+  }
+  InstallerNavigationAffichage(precedente);
+  EXPECT_EQ(recharges, 1);
+}
+
+// A build for a private main establishment shows the groups' contract column in both lists of groups; for a
+// public one it leaves them.
+TEST(ImportSTSWEB, ColonneDuContratDesGroupesSiPrive) {
+  TBaseVS base;
+  TBaseXiZYV& b = base.Essai.B();
+  const uint32_t etablissement = base.Essai.Base.Article(
+      *b.FEtablissement, [](TypeEtablissement& e) { e.Statut = TypeStatutEtablissement::SE_Public; });
+  const uint32_t principal = b.FEtablissementBase->NumeroPrincipal();
+  TypeEtablissementBase rangee = b.FEtablissementBase->Get(principal);
+  rangee.NumeroEtablissement = etablissement;
+  ASSERT_TRUE(b.FEtablissementBase->ModifierArticle(principal, rangee));
+  DefinirContexteForce(GO_ZYVAnnuel);
+  const auto visible = [](uint8_t AListe) {
+    EXPECT_TRUE(AccederInfosColonne(GO_ZYVAnnuel, AListe, ColonneContratDesGroupes));
+    return (CatalogueColonnes()->ArticleCourant().Attributs & AttributColonne(ColVisible)) != 0;
+  };
+  for (const uint8_t liste : {ListeAffichageGroupe, ListeImpressionGroupe})
+    ModifierAttributsColonne(liste, ColonneContratDesGroupes, false, AttributColonne(ColVisible));
+  AfficherContratsDesGroupesSiPrive(b);
+  EXPECT_FALSE(visible(ListeAffichageGroupe));
+  TypeEtablissement prive = b.FEtablissement->Get(etablissement);
+  prive.Statut = TypeStatutEtablissement::SE_Prive;
+  ASSERT_TRUE(b.FEtablissement->ModifierArticle(etablissement, prive));
+  AfficherContratsDesGroupesSiPrive(b);
+  EXPECT_TRUE(visible(ListeAffichageGroupe));
+  EXPECT_TRUE(visible(ListeImpressionGroupe));
+  DefinirContexteForce(GO_Aucun);
+  LibererCatalogueColonnes();
+}
+
+// The forecast structures: one call per relation not deactivated of a MEF with a level, none for a MEF
+// without; a failing call answers false and the next relation still gets its call.
+TEST(ImportSTSWEB, StructuresPrevisionnellesDesMEF) {
+  TBaseVS base;
+  TBaseXiZYV& b = base.Essai.B();
+  const uint32_t niveau = base.Essai.Base.Article(*b.FNiveau, [](TypeNiveau& n) { n.Libelle = "2NDE"; });
+  const auto mef = [&](uint32_t ANiveau, const char* ACode) {
+    return base.Essai.Base.Article(*b.FMEF, [&](TypeMEF& m) {
+      m.Code = ACode;
+      m.NumeroNiveau = ANiveau;
+    });
+  };
+  // Each relation of its own subject.
+  const auto relation = [&](uint32_t AMEF, bool ADesactivee) {
+    const uint32_t matiere = base.Essai.Base.Article(
+        *b.FMatiere, [&](TypeMatiere& m) { m.Code = "M" + std::to_string(b.FMatiere->NombreArticles()); });
+    ASSERT_NE(base.Essai.Base.Article(*b.FRelationMatiereMEF,
+                                      [&](TypeRelationMatiereMEF& r) {
+                                        r.NumeroMEF = AMEF;
+                                        r.NumeroMatiere = matiere;
+                                        r.Desactivee = ADesactivee;
+                                      }),
+              0u);
+  };
+  const uint32_t sansNiveau = mef(0, "A"), avecNiveau = mef(niveau, "B");
+  ASSERT_NE(sansNiveau, 0u);
+  ASSERT_NE(avecNiveau, 0u);
+  relation(sansNiveau, false);
+  relation(avecNiveau, false);
+  relation(avecNiveau, true);
+  relation(avecNiveau, false);
+  const auto appels = [&] {
+    size_t n = 0;
+    for (const std::string& a : base.Essai.Espion->Appels) n += a.find("RelationMatiereMEF") != std::string::npos;
+    return n;
+  };
+  base.Essai.Espion->Appels.clear();
+  EXPECT_TRUE(CreerStructuresPRVDesMEF(b));
+  EXPECT_EQ(appels(), 2u);
+  base.Essai.Espion->Appels.clear();
+  base.Essai.Espion->RangRefuse = 1;
+  EXPECT_FALSE(CreerStructuresPRVDesMEF(b));
+  EXPECT_EQ(appels(), 2u);
+}
+
+// Co-taught services gathered against the group's first: two of one class, modality and hours with
+// different subjects together; a third with the first's subject starts a new group, one with the second's
+// joins; any other structure kind, structure, modality or hours starts one too.
+TEST(ImportSTSWEB, ServicesCoEnseignesRassembles) {
+  using K = TCleCoEnseignementSTS;
+  const TypeDuree deux = TypeDuree::CreerDepuisReel(2, 24), trois = TypeDuree::CreerDepuisReel(3, 24);
+  const K premier{false, 7, 1, 10, deux};
+  struct TCas {
+    const char* Nom;
+    bool Vide;
+    K Cle;
+    bool Rejoint;
+  } const cas[] = {
+      {"groupe vide", true, {true, 9, 2, 10, trois}, true},
+      {"autre matiere", false, {false, 7, 1, 11, deux}, true},
+      {"matiere du premier", false, {false, 7, 1, 10, deux}, false},
+      {"un groupe du meme numero", false, {true, 7, 1, 11, deux}, false},
+      {"autre structure", false, {false, 8, 1, 11, deux}, false},
+      {"autre modalite", false, {false, 7, 2, 11, deux}, false},
+      {"autres heures", false, {false, 7, 1, 11, trois}, false},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(RejointGroupeCoEnseignementSTS(c.Vide, premier, c.Cle), c.Rejoint) << c.Nom;
+}
+
+// The courses of a build are made in the resources' marks batch of the caller when one is open, which the
+// run leaves open; without one the run's own batch is closed at its end.
+TEST(ImportSTSWEB, LesCoursDansLeLotDeMarquesOuvert) {
+  for (const bool ouvert : {true, false}) {
+    SCOPED_TRACE(ouvert);
+    TBaseVS base;
+    TBaseXiZYV& b = base.Essai.B();
+    if (b.FContrat->NumeroArticleVide() == 0)
+      b.FContrat->SetNumeroArticleVide(base.Essai.Base.Article(*b.FContrat, [](TypeContrat&) {}));
+    const bool lot = ouvert && DebuterLotModificationsRessources(b);
+    TDialoguesEssai dialogues;
+    dialogues.Fichier = Fixture();
+    TImportSTSWEB run(dialogues);
+    ASSERT_TRUE(run.Importer(TypeImportExport::IE_STSWEB, G::TG_ConstruireBase));
+    EXPECT_EQ(LotModificationsRessources(b).EffacerStatsSurMarquage(), !ouvert);
+    TerminerLotModificationsRessources(b, lot);
+    EXPECT_TRUE(LotModificationsRessources(b).EffacerStatsSurMarquage());
+  }
 }
 
 // The principal teacher of the fixture's first individual for division 2A, given to the class of its GEP
