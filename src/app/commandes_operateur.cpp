@@ -65,6 +65,15 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        nullptr},
       {C::EnvoiSTSWEB, "EnvoiSTSWEB", "Envoi des données vers STSWEB", M::Base, nullptr, nullptr},
       {C::VisionnerSTSWEB, "VisionnerSTSWEB", "Visionner un document STSWEB", M::Base, nullptr, nullptr},
+      // The STS-Web imports through their windows; their headless form (--importer-stsweb with --traitement)
+      // is read by the program itself.
+      {C::ConstruireBaseSTSWEB, "ConstruireBaseSTSWEB", "Construire une base depuis STSWEB", M::Base, nullptr, nullptr},
+      {C::ImporterEtablissementSTSWEB, "ImporterEtablissementSTSWEB",
+       "Importer un établissement supplémentaire depuis STSWEB", M::Base, nullptr, nullptr},
+      {C::CorrespondancesSTSWEB, "CorrespondancesSTSWEB", "Etablir les correspondances avec STSWEB", M::Base, nullptr,
+       nullptr},
+      {C::ImporterVSEnseignantsSTSWEB, "ImporterVSEnseignantsSTSWEB",
+       "Récupérer les services des professeurs depuis STSWEB", M::Base, nullptr, nullptr},
       // The exports of the base towards outside programs through their dialog; their headless forms
       // (--exporter) are read by the program itself.
       {C::ExportGEP, "ExportGEP", "Export vers GEP", M::Base, nullptr, nullptr},

@@ -53,7 +53,11 @@ enum class TypeCommandeOperateur : uint8_t {
   ExportTamBrixHeberge,
   ExportGEPAssistant,
   TransfererEtablissement,
-  RechercherBases
+  RechercherBases,
+  ConstruireBaseSTSWEB,
+  ImporterEtablissementSTSWEB,
+  CorrespondancesSTSWEB,
+  ImporterVSEnseignantsSTSWEB
 };
 
 // The menus of the commands, in the order of the menu bar.

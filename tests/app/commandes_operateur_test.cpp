@@ -37,7 +37,7 @@ TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
     }
   }
   // Every command of the enumeration has its row.
-  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::RechercherBases) + 1);
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ImporterVSEnseignantsSTSWEB) + 1);
   EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";
@@ -84,7 +84,11 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
                          Cas{"ExportTamBrixHeberge", M::Base, nullptr},
                          Cas{"ExportGEPAssistant", M::Base, nullptr},
                          Cas{"TransfererEtablissement", M::Base, nullptr},
-                         Cas{"RechercherBases", M::Base, nullptr}}) {
+                         Cas{"RechercherBases", M::Base, nullptr},
+                         Cas{"ConstruireBaseSTSWEB", M::Base, nullptr},
+                         Cas{"ImporterEtablissementSTSWEB", M::Base, nullptr},
+                         Cas{"CorrespondancesSTSWEB", M::Base, nullptr},
+                         Cas{"ImporterVSEnseignantsSTSWEB", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);

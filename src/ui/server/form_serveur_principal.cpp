@@ -27,6 +27,7 @@
 #include "ui/server/fiche_import_donnees.h"
 #include "ui/server/fiche_recherche_fichiers.h"
 #include "ui/server/fiche_selection.h"
+#include "ui/server/fiches_import_stsweb.h"
 #include "ui/server/fiches_stsweb.h"
 
 namespace nv {
@@ -218,6 +219,17 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ExportGEPAssistant: return [this] { LancerAssistantGEPFenetre(TypeModeImportExport::ExportGEP, this); };
     case C::TransfererEtablissement:
       return [this] { TransfererEtablissementFenetre(QuestionsTransfertFenetres(this)); };
+    case C::ConstruireBaseSTSWEB:
+    case C::ImporterEtablissementSTSWEB:
+    case C::CorrespondancesSTSWEB:
+    case C::ImporterVSEnseignantsSTSWEB: {
+      const TypeTraitementGEP genre =
+          ACommande == C::ConstruireBaseSTSWEB          ? TypeTraitementGEP::TG_ConstruireBase
+          : ACommande == C::ImporterEtablissementSTSWEB ? TypeTraitementGEP::TG_ImporterBaseGEPSupplementaire
+          : ACommande == C::CorrespondancesSTSWEB       ? TypeTraitementGEP::TG_EtablirCorrespondances
+                                                        : TypeTraitementGEP::TG_ImporterVSEnseignants;
+      return [this, genre] { ImporterSTSWEBFenetre(genre, this); };
+    }
     case C::ExportGEP:
     case C::ExportPROSEC:
     case C::ExportCharlemagne:

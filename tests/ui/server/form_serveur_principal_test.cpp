@@ -269,7 +269,8 @@ TEST_F(FormServeurPrincipal, TheMenuHoldsEveryCommandAndQuitAsksTheStopOnce) {
   EXPECT_FALSE(Fenetre->ActionCommande("CorrigerBase")->isEnabled());
   EXPECT_FALSE(Fenetre->ExecuterCommande(TypeCommandeOperateur::CorrigerBase));
   for (const char* commande :
-       {"VerifierBase", "ModeExclusif", "SuiviConnexions", "ChangerMotDePasse", "ArchiverBase", "RestaurerArchive"})
+       {"VerifierBase", "ModeExclusif", "SuiviConnexions", "ChangerMotDePasse", "ArchiverBase", "RestaurerArchive",
+        "ConstruireBaseSTSWEB", "ImporterEtablissementSTSWEB", "CorrespondancesSTSWEB", "ImporterVSEnseignantsSTSWEB"})
     EXPECT_TRUE(Fenetre->ActionCommande(commande)->isEnabled()) << commande;
 
   Fenetre->show();
