@@ -46,6 +46,16 @@ std::string TitreFenetre() {
   return TitreFenetreServeurParDefaut;
 }
 
+// The processing kind of an STS-Web import command.
+TypeTraitementGEP TraitementImportSTSWEB(TypeCommandeOperateur ACommande) {
+  switch (ACommande) {
+    case C::ConstruireBaseSTSWEB: return TypeTraitementGEP::TG_ConstruireBase;
+    case C::ImporterEtablissementSTSWEB: return TypeTraitementGEP::TG_ImporterBaseGEPSupplementaire;
+    case C::CorrespondancesSTSWEB: return TypeTraitementGEP::TG_EtablirCorrespondances;
+    default: return TypeTraitementGEP::TG_ImporterVSEnseignants;
+  }
+}
+
 // The address of a display of the tree.
 std::string Adresse(const char* AGroupe, const char* AOnglet, const char* AAffichage) {
   return TGroupesDeTravail::Adresse(AGroupe, AOnglet, AAffichage);
@@ -222,14 +232,8 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ConstruireBaseSTSWEB:
     case C::ImporterEtablissementSTSWEB:
     case C::CorrespondancesSTSWEB:
-    case C::ImporterVSEnseignantsSTSWEB: {
-      const TypeTraitementGEP genre =
-          ACommande == C::ConstruireBaseSTSWEB          ? TypeTraitementGEP::TG_ConstruireBase
-          : ACommande == C::ImporterEtablissementSTSWEB ? TypeTraitementGEP::TG_ImporterBaseGEPSupplementaire
-          : ACommande == C::CorrespondancesSTSWEB       ? TypeTraitementGEP::TG_EtablirCorrespondances
-                                                        : TypeTraitementGEP::TG_ImporterVSEnseignants;
-      return [this, genre] { ImporterSTSWEBFenetre(genre, this); };
-    }
+    case C::ImporterVSEnseignantsSTSWEB:
+      return [this, genre = TraitementImportSTSWEB(ACommande)] { ImporterSTSWEBFenetre(genre, this); };
     case C::ExportGEP:
     case C::ExportPROSEC:
     case C::ExportCharlemagne:

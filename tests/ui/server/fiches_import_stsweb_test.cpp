@@ -93,6 +93,7 @@ void RepondreALaBoite(bool AValider) {
     TBoiteChoixImportSTSWEB* boite = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && w->objectName() == "BoiteChoixImportSTSWEB")
+        // varies: a top-level window of any class; the one of that name is the box.
         boite = dynamic_cast<TBoiteChoixImportSTSWEB*>(w);
     ASSERT_NE(boite, nullptr);
     boite->Frame()->CheckClasse->SetChecked(false);
