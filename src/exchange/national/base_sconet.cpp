@@ -185,12 +185,12 @@ bool TBaseDbXMLSconet::InformationsFichier(const std::string& AFile,
 
 IPtr<IErreurStatut> TTableDbXMLSconet::Traiter(TBaseDbXML* ABase) {
   UniqueObjet<TTransfertArticle> visiteur(Creer<TTransfertArticle>(
-      [ABase](TObject* AInstance) -> IPtr<IErreurStatut> {
+      [this, ABase](TObject* AInstance) -> IPtr<IErreurStatut> {
         // varies: a table of a BEE base holds BEE articles; another article is passed over.
         auto* article = ConversionDynamique<TArticleDbXMLSconet>(AInstance);
         if (!article) return nullptr;
         article->FBaseDbXML = ABase;
-        return article->Traiter();
+        return TraiterArticle(*article);
       },
       [ABase](const IPtr<IErreurStatut>& AStatut) {
         if (ABase) ABase->AddTrace(AStatut);

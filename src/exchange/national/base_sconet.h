@@ -110,6 +110,8 @@ class TTableDbXMLSconet : public TTableDbXML {
   IPtr<IErreurStatut> PostTraitement(TBaseDbXML*) override { return nullptr; }
   // The index of the walk: 0 (creation order); an index above 0 is deleted after the walk.
   virtual int32_t GetIndexTable() { return 0; }
+  // One article's treatment in the walk: its own `Traiter`, unless the product side hands it elsewhere.
+  virtual IPtr<IErreurStatut> TraiterArticle(TArticleDbXMLSconet& AArticle) { return AArticle.Traiter(); }
 };
 
 class TBaseDbXMLSconet : public TBaseDbXML {

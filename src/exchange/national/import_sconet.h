@@ -1,0 +1,146 @@
+// The SCONET import into the school base: the BEE exchange base (base_sconet.h) whose loaded articles
+// write themselves into the current base's GEP staging tables and shared nomenclatures through the
+// services, then the GEP-to-timetable transfer of the pupils of the establishments the run touched.
+//
+// Two runs: `tisEleves` (the seven files, pupils and structures) and `tisSYNCHROEleves` (geography,
+// common, nomenclatures, pupils and responsibles, codifications only). Setting the kind resets the run's
+// option word (`OptionsImportGEP`): 0x30 for the pupils' import (import the new pupils, update the
+// others), 0x80 for the synchronisation.
+//
+// The establishment check (`PreTraitement`): the UAJ of the files names a base establishment by its RNE
+// number; when none has it and the principal establishment's RNE number is empty, the UAJ is written
+// into it. Otherwise the import stops before any write with "BaseDbXMLSconetZYVNumeroRNEIncompatible".
+//
+// Each treatment finds its record by key, else creates it with the service's `CreerSurModele`; field 0 of
+// the BEE article receives the school article's number. A record that cannot be written leaves the
+// transfer warning and the run goes on. A GEP subject or MEF found whose update fails keeps the record
+// found (a warning, no second record). A pupil's update writes each field through its own call: each
+// refused write is a warning of its own.
+//
+// The import runs with the automatic tasks held and exclusive mode asked (`Importer`).
+//
+// Entry point: `ImporterFichiersSconet`, called by the import window and by the server program's
+// `--importer-sconet`.
+//
+// Threads: main thread only, on the current base.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/listes.h"
+#include "exchange/national/base_sconet.h"
+#include "model/timetable/types_cours.h"
+
+namespace nv {
+
+inline constexpr const char* CleNumeroRNEIncompatible = "BaseDbXMLSconetZYVNumeroRNEIncompatible";
+inline constexpr const char* DefautNumeroRNEIncompatible =
+    "Le numéro UAJ des fichiers ne correspond à aucun établissement de la base !";
+inline constexpr const char* MsgTransfertDesDonnees = "Transfert des données";
+inline constexpr const char* MsgPreparationImport = "Préparation de l'import";
+
+enum TypeImportDbXMLSconetZYV : uint8_t { tisEleves = 0, tisSYNCHROEleves = 1 };
+
+// The bits of the run's option word.
+enum : uint16_t {
+  OptionSconetImporterEleves = 0x10,
+  OptionSconetMettreAJourEleves = 0x20,
+  OptionSconetSynchronisation = 0x80,
+  OptionSconetAppartenancesGroupes = 0x100,
+};
+
+class TTableDbXMLSconetZYV;
+
+class TBaseDbXMLSconetZYV : public TBaseDbXMLSconet {
+  NV_SERIALIZABLE(TBaseDbXMLSconetZYV, TBaseDbXMLSconet)
+ public:
+  TBaseDbXMLSconetZYV() = default;
+
+  TypeImportDbXMLSconetZYV TypeImport() const { return FTypeImport; }
+  void SetTypeImport(TypeImportDbXMLSconetZYV AType);
+  uint16_t OptionsImportGEP() const { return FOptionsImportGEP; }
+  void SetOptionsImportGEP(uint16_t AOptions) { FOptionsImportGEP = AOptions; }
+
+  // The files of the run, by path (an XML file or a ZIP archive unzipped by the caller): each path is
+  // given to the file class whose root it holds.
+  std::vector<std::string> FChemins;
+
+  void DeclarerLesFichiers(std::vector<TypeClasseFichierXML>& AListe) override;
+  bool ChoisirLesFichiers(std::vector<UniqueObjet<TFichierXML>>& AListe, const std::string& AChemin) override;
+  bool ChoisirDonneesUtilisateur() override { return true; }
+  bool CreerLaNouvelleBase() override { return true; }
+  IPtr<IErreurStatut> ConstruireBase() override { return nullptr; }
+  IPtr<IErreurStatut> RedefinirTable(TDefinitionTable& ADefinition) override;
+  IPtr<IErreurStatut> PreTraitement() override;
+  IPtr<IErreurStatut> Traiter() override;
+  IPtr<IErreurStatut> PostTraitement() override;
+  // The automatic tasks held, exclusive mode asked; when granted the inherited import.
+  IPtr<IErreurStatut> Importer(bool& AAnnulation) override;
+
+  bool EstUnEleveAIgnorer(const TArticle& AEleve) const;
+  void AjouterEleveAIgnorer(const TArticle& AEleve);
+  void AjouterNumeroEtab(uint32_t ANumero);
+  const TCardinalDynArray& TableauEtab() const { return FTableauEtab; }
+  // The current establishment the pre-treatment chose (0 without UAJ).
+  uint32_t EtablissementCourant() const { return FEtablissement; }
+  // Whether the responsibles' file takes part in the run.
+  bool AvecResponsables();
+  // The pupils imported and updated by the transfer, its report.
+  int32_t FElevesImportes = 0, FElevesMisAJour = 0;
+  std::string FBilan;
+
+ private:
+  TypeImportDbXMLSconetZYV FTypeImport = tisEleves;
+  uint16_t FOptionsImportGEP = OptionSconetImporterEleves | OptionSconetMettreAJourEleves;
+  TCardinalDynArray FTableauEtab;
+  std::set<TypeNumeroArticle> FElevesAIgnorer;
+  uint32_t FEtablissement = 0;
+};
+
+// The table of BEE pupils of the product side: walked by modification date, ties by national identifier.
+class TTableDbXMLSconetZYV : public TTableDbXMLSconet {
+  NV_CLASSE(TTableDbXMLSconetZYV, TTableDbXMLSconet)
+ public:
+  using TTableDbXMLSconet::TTableDbXMLSconet;
+  int32_t GetIndexTable() override;
+  IPtr<IErreurStatut> TraiterArticle(TArticleDbXMLSconet& AArticle) override;
+};
+
+// What the caller of an import gives and gets.
+struct TParametresImportSconet {
+  std::vector<std::string> Chemins;  // XML files (already unzipped)
+  TypeImportDbXMLSconetZYV TypeImport = tisEleves;
+  // The option word when not the kind's default (0: the default).
+  uint16_t Options = 0;
+  bool AvecTrace = false;
+};
+struct TResultatImportSconet {
+  bool Reussi = false;
+  bool Annule = false;
+  // The trace lines and the messages of the run, in order.
+  std::vector<std::string> Lignes;
+  int32_t ElevesImportes = 0, ElevesMisAJour = 0;
+};
+// One SCONET import over the current base; failures are in the result, never raised.
+TResultatImportSconet ImporterFichiersSconet(const TParametresImportSconet& AParametres);
+
+// The treatment of one BEE article of the product side (nil: the article's class writes nothing).
+using TypeTraitementSconet = IPtr<IErreurStatut> (*)(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet&);
+TypeTraitementSconet TraitementSconet(TypeImportDbXMLSconetZYV AType, TypeClasseArticle AClasse);
+
+// The treatments of import_sconet_eleves.cpp.
+IPtr<IErreurStatut> TraiterEleveSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterStructuresEleveSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterOptionEleveSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterScolariteAnDernierSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterResponsableEleveSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterEleveSynchroSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+// The modality of a pupil's option by its code: "O" obligatory; "F", "N", "X" optional; else none.
+TypeModaliteDElection ModaliteOptionEleveSconet(const std::string& ACode);
+// The modality of a programme by its code: S, O, F, N, X; else none.
+TypeModaliteDElection ModaliteProgrammeSconet(const std::string& ACode);
+
+}  // namespace nv

@@ -1,0 +1,255 @@
+// The SCONET import into a product base with its local services, over the BEE fixture files: the GEP
+// subjects, MEF, programmes, divisions, groups, parts "%s %s", pupils, responsibles and their links
+// created, nothing twice on a second import; the establishment check (an unknown UAJ with the principal
+// RNE set stops the import before any write, an empty RNE receives it); the modalities of programmes and
+// options; a pupil who left before the school year; two BEE pupils of one GEP pupil; the
+// synchronisation run.
+#include "exchange/national/import_sconet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exchange/gep/modele_gep.h"
+#include "exchange/import_produit/support/base_import_essai.h"
+#include "exchange/national/support/base_sconet_essai.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_responsable_gep.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
+
+namespace nv::test {
+namespace NV_FICHIER {
+
+namespace fs = std::filesystem;
+
+struct TEssaiSconet {
+  TBaseImportEssai Essai;
+  TBaseXiZYV& B = Essai.B();
+
+  // The principal establishment with that RNE number (empty: none).
+  explicit TEssaiSconet(const std::string& ARNE = "0751234A") {
+    uint32_t principal = B.FEtablissementBase->NumeroPrincipal();
+    if (!principal) {
+      TypeEtablissement e;
+      B.FEtablissement->InitialiserArticle(e);
+      e.Nom = "COLLEGE";
+      TypeEtablissementBase eb;
+      B.FEtablissementBase->InitialiserArticle(eb);
+      eb.Rang = TypeRangEtablissement::Et_Principal;
+      eb.NumeroEtablissement = B.FEtablissement->CreerCS(e);
+      principal = B.FEtablissementBase->CreerCS(eb);
+    }
+    const uint32_t etablissement = B.FEtablissementBase->Get(principal).NumeroEtablissement;
+    TypeEtablissement e = B.FEtablissement->Get(etablissement);
+    e.NumeroRNE = ARNE;
+    B.FEtablissement->ModifierCS(etablissement, e);
+    B.FContrat->SetNumeroArticleVide(Essai.Base.Article(*B.FContrat, [](TypeContrat&) {}));
+    B.FRegimeSortie->SetNumeroArticleVide(Essai.Base.Article(*B.FRegimeSortie, [](TypeRegimeSortie&) {}));
+  }
+
+  TResultatImportSconet Importer(std::vector<std::string> AChemins = {}, TypeImportDbXMLSconetZYV AType = tisEleves) {
+    if (AChemins.empty())
+      for (const auto& [racine, chemin] : FichiersBEE()) AChemins.push_back(chemin);
+    TParametresImportSconet p;
+    p.Chemins = std::move(AChemins);
+    p.TypeImport = AType;
+    return ImporterFichiersSconet(p);
+  }
+
+  std::vector<std::string> NomsDivisions(bool APartie) {
+    std::vector<std::string> noms;
+    for (uint32_t n : B.FDivisionGEP->NumerosArticles())
+      if (B.FDivisionGEP->Get(n).Partie == APartie) noms.push_back(B.FDivisionGEP->Get(n).Nom.VersChaine());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  }
+  uint32_t EleveDeNom(const std::string& ANom, const std::string& APrenom) {
+    for (uint32_t n : B.FEleveGEP->NumerosArticles()) {
+      const TypeEleveGEP e = B.FEleveGEP->Get(n);
+      if (e.Nom.VersChaine() == ANom && e.Prenom.VersChaine() == APrenom) return n;
+    }
+    return 0;
+  }
+};
+
+std::string Lignes(const TResultatImportSconet& R) {
+  std::string s;
+  for (const auto& l : R.Lignes) s += l + "\n";
+  return s;
+}
+
+// A copy of a fixture file with one text replaced, in a scratch folder removed with the object.
+struct TFichierModifie {
+  fs::path Dossier = fs::temp_directory_path() / ("sconet_essai_" + std::to_string(::getpid()));
+  std::string Chemin;
+  TFichierModifie(const std::string& ARacine, const std::string& AAvant, const std::string& AApres) {
+    fs::create_directories(Dossier);
+    std::ifstream in(FichiersBEE().at(ARacine), std::ios::binary);
+    std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t p = texte.find(AAvant); p != std::string::npos; p = texte.find(AAvant, p + AApres.size()))
+      texte.replace(p, AAvant.size(), AApres);
+    Chemin = (Dossier / (ARacine + ".xml")).string();
+    std::ofstream(Chemin, std::ios::binary) << texte;
+  }
+  ~TFichierModifie() {
+    std::error_code e;
+    fs::remove_all(Dossier, e);
+  }
+  // The fixture files, this one in place of its root's.
+  std::vector<std::string> Fichiers(const std::string& ARacine) const {
+    std::vector<std::string> r;
+    for (const auto& [racine, chemin] : FichiersBEE()) r.push_back(racine == ARacine ? Chemin : chemin);
+    return r;
+  }
+};
+
+TEST(ImportSconet, LesFixturesCreentLaStructureEtLesElevesPuisRienDeuxFois) {
+  TEssaiSconet t;
+  // G1 of the establishment (a group of none is left out, as 5A is).
+  TFichierModifie f("BEE_STRUCTURES", "<LIBELLE_LONG>GROUPE 1</LIBELLE_LONG><CODE_CONTRAT>10</CODE_CONTRAT>",
+                    "<LIBELLE_LONG>GROUPE 1</LIBELLE_LONG><CODE_CONTRAT>10</CODE_CONTRAT><CODE_RNE>0751234A</CODE_RNE>");
+  const TResultatImportSconet r = t.Importer(f.Fichiers("BEE_STRUCTURES"));
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  TBaseXiZYV& B = t.B;
+  EXPECT_GT(B.FMatiereGEP->NombreArticles(), 0u);
+  EXPECT_GT(B.FMEFGEP->NombreArticles(), 0u);
+  EXPECT_GT(B.FRelationMatiereMEFGEP->NombreArticles(), 0u);
+  // 5A names no establishment: left out.
+  EXPECT_EQ(t.NomsDivisions(false), (std::vector<std::string>{"6A"}));
+  EXPECT_EQ(t.NomsDivisions(true), (std::vector<std::string>{"6A G1"}));
+  EXPECT_EQ(B.FGroupeGEP->NombreArticles(), 1u);
+  EXPECT_EQ(B.FRelationDivisionMEFGEP->NombreArticles(), 1u);
+  EXPECT_EQ(B.FRelationGroupeDivisionGEP->NombreArticles(), 2u);
+  const uint32_t lea = t.EleveDeNom("MARTIN", "LEA");
+  ASSERT_NE(lea, 0u);
+  const TypeEleveGEP e = B.FEleveGEP->Get(lea);
+  EXPECT_EQ(e.NumeroNational.VersChaine(), "123456789AB");
+  EXPECT_TRUE(e.InfoNaissance.Sexe);
+  EXPECT_NE(e.NumeroDivision, 0u);
+  EXPECT_EQ(B.FDivisionGEP->Get(e.NumeroDivision).Nom.VersChaine(), "6A");
+  EXPECT_EQ(B.FRelationGroupeEleveGEP->NumerosArticlesDEleveGEPNumero(lea).size(), 1u);
+  EXPECT_EQ(B.FRelationMatiereEleveGEP->NumerosArticlesDEleveGEPNumero(lea).size(), 1u);
+  EXPECT_EQ(e.InfosAnnees[TypeGenreAnnee::IA_Precedente].NomClasse.VersChaine(), "CM1");
+  EXPECT_GT(B.FResponsableGEP->NombreArticles(), 0u);
+  ASSERT_NE(e.NumeroResponsablesEleveGEP, 0u);
+  const TypeResponsablesEleveGEP famille = B.FResponsablesEleveGEP->Get(e.NumeroResponsablesEleveGEP);
+  EXPECT_NE(famille.NumeroResponsableGEP1, 0u);
+
+  std::map<std::string, uint32_t> comptes;
+  const auto compter = [&]() {
+    return std::map<std::string, uint32_t>{{"matieres", B.FMatiereGEP->NombreArticles()},
+                                           {"mef", B.FMEFGEP->NombreArticles()},
+                                           {"programmes", B.FRelationMatiereMEFGEP->NombreArticles()},
+                                           {"divisions", B.FDivisionGEP->NombreArticles()},
+                                           {"groupes", B.FGroupeGEP->NombreArticles()},
+                                           {"divisionsMEF", B.FRelationDivisionMEFGEP->NombreArticles()},
+                                           {"groupesDivisions", B.FRelationGroupeDivisionGEP->NombreArticles()},
+                                           {"eleves", B.FEleveGEP->NombreArticles()},
+                                           {"groupesEleves", B.FRelationGroupeEleveGEP->NombreArticles()},
+                                           {"options", B.FRelationMatiereEleveGEP->NombreArticles()},
+                                           {"responsables", B.FResponsableGEP->NombreArticles()},
+                                           {"familles", B.FResponsablesEleveGEP->NombreArticles()}};
+  };
+  comptes = compter();
+  const TResultatImportSconet r2 = t.Importer(f.Fichiers("BEE_STRUCTURES"));
+  ASSERT_TRUE(r2.Reussi) << Lignes(r2);
+  EXPECT_EQ(compter(), comptes);
+}
+
+TEST(ImportSconet, UAJInconnueAvecRNEPrincipalArreteAvantToutEcrit) {
+  TEssaiSconet t("0759999Z");
+  const std::vector<std::string> avant = t.Essai.Images();
+  const TResultatImportSconet r = t.Importer();
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_NE(Lignes(r).find(DefautNumeroRNEIncompatible), std::string::npos) << Lignes(r);
+  EXPECT_EQ(t.Essai.Images(), avant);
+}
+
+TEST(ImportSconet, UAJEcriteDansUnRNEPrincipalVide) {
+  TEssaiSconet t("");
+  const TResultatImportSconet r = t.Importer();
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  EXPECT_EQ(t.B.FRequetesEtablissementBase->RNEPrincipal(), "0751234A");
+  EXPECT_EQ(t.NomsDivisions(false), (std::vector<std::string>{"6A"}));
+}
+
+TEST(ImportSconet, ModalitesDesProgrammesEtDesOptions) {
+  using M = TypeModaliteDElection;
+  const struct {
+    const char* Code;
+    M Programme, Option;
+  } cas[] = {{"S", M::Sans, M::SansModalite},       {"O", M::Obligatoire, M::Obligatoire},
+             {"F", M::Facultative, M::Facultative}, {"N", M::Normale, M::Facultative},
+             {"X", M::Extra, M::Facultative},       {"", M::SansModalite, M::SansModalite},
+             {"Z", M::SansModalite, M::SansModalite}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(ModaliteProgrammeSconet(c.Code), c.Programme) << c.Code;
+    EXPECT_EQ(ModaliteOptionEleveSconet(c.Code), c.Option) << c.Code;
+  }
+}
+
+TEST(ImportSconet, UneOptionDeRangTreizeNeLieRien) {
+  TEssaiSconet t;
+  TFichierModifie f("BEE_ELEVES", "<NUM_OPTION>1</NUM_OPTION><CODE_MODALITE_ELECT>O",
+                    "<NUM_OPTION>13</NUM_OPTION><CODE_MODALITE_ELECT>O");
+  const TResultatImportSconet r = t.Importer(f.Fichiers("BEE_ELEVES"));
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  EXPECT_EQ(t.B.FRelationMatiereEleveGEP->NombreArticles(), 0u);
+}
+
+TEST(ImportSconet, DeuxElevesBEEDUnMemeEleveGEPLeDernierModifieGagne) {
+  TEssaiSconet t;
+  // PETIT ZOE becomes a second LEA of the same national number, modified later.
+  TFichierModifie f("BEE_ELEVES", "<NOM>PETIT</NOM><PRENOM>ZOE</PRENOM>",
+                    "<ID_NATIONAL>123456789AB</ID_NATIONAL><NOM>MARTIN</NOM><PRENOM>LEA</PRENOM>"
+                    "<DATE_MODIFICATION>02/09/2009</DATE_MODIFICATION>");
+  const TResultatImportSconet r = t.Importer(f.Fichiers("BEE_ELEVES"));
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  const uint32_t lea = t.EleveDeNom("MARTIN", "LEA");
+  ASSERT_NE(lea, 0u);
+  const TypeEleveGEP e = t.B.FEleveGEP->Get(lea);
+  // The later pupil has no structures, options or last year: the earlier one's are skipped.
+  EXPECT_EQ(e.NumeroDivision, 0u);
+  EXPECT_EQ(t.B.FRelationMatiereEleveGEP->NumerosArticlesDEleveGEPNumero(lea).size(), 0u);
+  EXPECT_EQ(t.EleveDeNom("PETIT", "ZOE"), 0u);
+}
+
+TEST(ImportSconet, LeSortiAvantLAnneeIgnoreSansMiseAJourImporteAvec) {
+  for (const uint16_t options : {uint16_t{OptionSconetImporterEleves},
+                                 uint16_t{OptionSconetImporterEleves | OptionSconetMettreAJourEleves}}) {
+    TEssaiSconet t;
+    TFichierModifie f("BEE_ELEVES", "<DATE_SORTIE/>", "<DATE_SORTIE>01/01/2001</DATE_SORTIE>");
+    TParametresImportSconet p;
+    p.Chemins = f.Fichiers("BEE_ELEVES");
+    p.Options = options;
+    const TResultatImportSconet r = ImporterFichiersSconet(p);
+    ASSERT_TRUE(r.Reussi) << Lignes(r);
+    const bool miseAJour = (options & OptionSconetMettreAJourEleves) != 0;
+    EXPECT_EQ(t.EleveDeNom("MARTIN", "LEA") != 0, miseAJour) << options;
+  }
+}
+
+TEST(ImportSconet, LaSynchronisationNeCreeNiStructureNiEleve) {
+  TEssaiSconet t;
+  const TResultatImportSconet r = t.Importer({}, tisSYNCHROEleves);
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  EXPECT_EQ(t.B.FDivisionGEP->NombreArticles(), 0u);
+  EXPECT_EQ(t.B.FEleveGEP->NombreArticles(), 0u);
+}
+
+}  // namespace NV_FICHIER
+}  // namespace nv::test
