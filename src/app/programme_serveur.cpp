@@ -247,7 +247,7 @@ int32_t TApplicationServeurZYV::TraiterLigneDeCommande() {
       FCommande = commande;
     } else if (std::string message; LireOptionFichierImport(a, valeur, message)) {
       if (!message.empty()) return erreur(message);
-    } else if (std::string refus; LireOptionsDesCotes(args, i, refus)) {
+    } else if (std::string refus; LireOptionsDesCotes(args, i, refus) || LireOptionSconet(args, i, refus)) {
       if (!refus.empty()) return erreur(refus);
     } else if (a == "--installer-service") {
       action = Action::Installer;
@@ -421,7 +421,7 @@ void TApplicationServeurZYV::LancerApplication() {
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
-  if (ImporterGEPSansServir() || ExecuterCommandeSansServir()) {
+  if (ImporterGEPSansServir() || ImporterSconetSansServir() || ExecuterCommandeSansServir()) {
     if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
     return;
   }

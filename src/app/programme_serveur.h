@@ -172,6 +172,9 @@ inline constexpr int CodeSortieTransfertIncomplet = 83;
 inline constexpr int CodeSortieVisionneurSTSWebImpossible = 84;
 // --assistant-stsweb stopped on a failing check, or could not write or send the file.
 inline constexpr int CodeSortieAssistantSTSWebImpossible = 85;
+// --importer-sconet refused a file or an archive, or the import failed (the reason is on the error
+// output and in the journal).
+inline constexpr int CodeSortieImportSconetImpossible = 89;
 
 // The hidden files a merge or a conversion writes beside the served base's file, ".<name><suffix>":
 // each written whole before it is used, and deleted by the next start of the server on that base.
@@ -377,6 +380,16 @@ struct IImportGEPServeurProgramme : virtual IInterface {
                         const std::function<void(const std::string&)>& ALigne, bool& ATous, std::string& AMessage) = 0;
 };
 
+// The SCONET import of BEE files (XML, or ZIP archives of one XML file each) into the served base,
+// without a window: given by the national exchanges, registered by the program's main().
+struct IImportSconetServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{6B1F3D52-8E47-4A09-9C6E-3F5A2B7D4E18}");
+  // Imports the files into the base at the current rank; each line of the trace goes to ALigne. False
+  // with the reason in AMessage when a file or an archive is refused or the import fails.
+  virtual bool Importer(const std::vector<std::string>& AFichiers,
+                        const std::function<void(const std::string&)>& ALigne, std::string& AMessage) = 0;
+};
+
 // The change of school year run from the command line.
 struct IChangementAnneeServeurProgramme : virtual IInterface {
   static constexpr TGUID IID = Guid("{4C1E9B7A-2D63-4F08-A5B1-7E93C0D2F614}");
@@ -566,6 +579,12 @@ class TApplicationServeurZYV : public TApplicationServeurGraphiqueZYV {
   bool LireOptionAnnexe(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);
   // The GEP import of the command line on the opened base; false when none was asked.
   bool ImporterGEPSansServir();
+  // --importer-sconet <files or zips>: the SCONET import, run once the base is opened, the program then
+  // stopping (programme_serveur_sconet.cpp). The files are the values up to the next switch.
+  std::vector<std::string> FFichiersSconet;
+  bool FImportSconet = false;
+  bool LireOptionSconet(const std::vector<std::string>& AArgs, size_t& AI, std::string& ARefus);
+  bool ImporterSconetSansServir();
   // --exporter-cloee and --semaines and their values, as LireOptionArchivage.
   bool LireOptionExportCLOEE(const std::string& AOption, const std::function<bool(std::string&)>& AValeur,
                              std::string& AErreur);

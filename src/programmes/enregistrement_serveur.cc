@@ -13,6 +13,7 @@
 #include "exchange/merge/fusion_serveur_programme.h"
 #include "exchange/merge/transfert_etablissement_programme.h"
 #include "exchange/national/export_sts_serveur_programme.h"
+#include "exchange/national/import_sconet_serveur.h"
 #include "exchange/national/import_stsweb_serveur.h"
 #include "exchange/stsweb/stsweb_serveur_programme.h"
 #include "exchange/transfert/export_serveur_programme.h"
@@ -67,6 +68,8 @@ void EnregistrerCouchesServeur() {
   EnregistrerFusionServeurProgramme();
   // The STS-Web import into the base without a window (--importer-stsweb <file> --traitement <kind>).
   EnregistrerImportSTSWEBServeurProgramme();
+  // The SCONET import of BEE files or archives into the base without a window (--importer-sconet <files>).
+  EnregistrerImportSconetServeurProgramme();
   // The GEP, PROSEC and Charlemagne exports without a window (--exporter <kind> --vers <target>).
   EnregistrerExportServeurProgramme();
   // The assistance mail with the served base, its form answered by the command line (--envoyer-assistance).

@@ -228,6 +228,10 @@ void TUtilitaireZip::EntreeExtraite() {
         static_cast<uint32_t>(uint64_t{std::min(FEntreesExtraites, FNombreEntrees)} * 100 / FNombreEntrees));
 }
 
+std::vector<std::string> VerifierArchiveZip(const std::string& AArchive, const TLimitesRestauration& ALimites) {
+  return VerifierArchive(AArchive, ALimites);
+}
+
 TLimitesRestauration TLimitesRestauration::DesParametres() {
   TLimitesRestauration r;
   r.EntreesMax = ParametreEntier(NomParametreEntreesMax, r.EntreesMax);

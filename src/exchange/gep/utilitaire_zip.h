@@ -127,6 +127,9 @@ std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::stri
                                  const TLimitesRestauration& ALimites = TLimitesRestauration::DesParametres(),
                                  IProgression* AProgression = nullptr);
 
+// The entries' names (folders separated by '/') of an archive that passes the restore's check whole;
+// EArchiveBaseRefusee with the fault otherwise. Shared with the imports of zipped national files.
+std::vector<std::string> VerifierArchiveZip(const std::string& AArchive, const TLimitesRestauration& ALimites);
 // What the dialogs of the archive commands answer: a chosen file (empty: cancelled), a confirmation.
 struct IDialoguesArchivage {
   virtual ~IDialoguesArchivage() = default;

@@ -41,19 +41,14 @@ namespace {
 using namespace sconet_commun;
 using O = TypeOptionOperationTableau;
 
-
 // The end of an import the exchange base reports (the first declaration of the name is kept).
 const TChaineRessource& GTraitementOKSconet =
     DeclarerChaineRessource("BaseDbXML", "ImportExportTraitementOK", "Le traitement s'est terminé correctement.");
-
-
 
 IPtr<IErreurStatut> Resultat(TArticleDbXMLSconet& AArticle, uint32_t ANumero, bool AReussi) {
   if (!AReussi || ANumero == 0 || !Enregistrer(AArticle, ANumero)) return AArticle.CreateWarningTransfertGEP();
   return nullptr;
 }
-
-
 
 // --- nomenclatures --------------------------------------------------------------------------------------
 
@@ -263,7 +258,7 @@ IPtr<IErreurStatut> TraiterDivisionDeGroupe(TBaseDbXMLSconetZYV&, TArticleDbXMLS
   // The links of a part imported again exist already.
   const auto lier = [&](G AGenre, uint32_t AGroupe, uint32_t ASansGroupe) {
     if (liens.NumeroArticleDeTypeGroupeEtComposante(AGenre, AGenre == G::tgr_ClassePartie ? ASansGroupe : AGroupe,
-                                                     numero))
+                                                    numero))
       return true;
     uint32_t cree = 0;
     return AppelGarde<R>(base, [&](R& s) { s.Creer(AGenre, AGroupe, ASansGroupe, numero, cree); });
@@ -481,7 +476,9 @@ void TBaseDbXMLSconetZYV::AjouterNumeroEtab(uint32_t ANumero) {
     FTableauEtab.push_back(ANumero);
 }
 
-bool TBaseDbXMLSconetZYV::AvecResponsables() { return LeFichierDeTypeEstImporte(TFichierXMLSconetResponsable::ClasseStatique()); }
+bool TBaseDbXMLSconetZYV::AvecResponsables() {
+  return LeFichierDeTypeEstImporte(TFichierXMLSconetResponsable::ClasseStatique());
+}
 
 // --- the entry point --------------------------------------------------------------------------------------
 

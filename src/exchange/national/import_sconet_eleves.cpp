@@ -44,10 +44,6 @@ using O = TypeOptionOperationTableau;
 using A = TypeGenreAnnee;
 using SE = IServiceEleveGEP;
 
-
-
-
-
 std::string Chiffres(const std::string& ATexte, size_t ALongueur) {
   std::string r;
   for (char c : ATexte)
@@ -68,8 +64,7 @@ uint32_t Ville(const std::string& ALibelle, const std::string& ADepartement, con
   TBaseXiZYV& base = Base();
   const std::string libelle = Rogne(ALibelle).substr(0, 30);
   if (libelle.empty() || !base.FVille) return 0;
-  if (!TrouverOuCreerVille(TypeChaineCourte30(libelle), TypeChaineCourte3(Rogne(ADepartement).substr(0, 3))))
-    return 0;
+  if (!TrouverOuCreerVille(TypeChaineCourte30(libelle), TypeChaineCourte3(Rogne(ADepartement).substr(0, 3)))) return 0;
   const uint32_t ville = base.FVille->NumArticleCourant();
   if (ville && !AInsee.empty() && base.FVille->Get(ville).CodeCommuneInsee != AInsee)
     AppelGarde<IServiceVille>(base, [&](IServiceVille& s) { s.ModifierCodeCommuneInsee(ville, AInsee); });
@@ -87,8 +82,8 @@ uint32_t Pays(const std::string& ALibelle, const std::string& ACode, bool AMettr
       AppelGarde<IServicePays>(base, [&](IServicePays& s) { s.ModifierCode(pays, ACode); });
     return pays;
   }
-  return AppelGardeCreation<IServicePays>(
-      base, *base.FPays, [&](IServicePays& s, uint32_t& c) { s.Creer(libelle, libelle, ACode, c); });
+  return AppelGardeCreation<IServicePays>(base, *base.FPays,
+                                          [&](IServicePays& s, uint32_t& c) { s.Creer(libelle, libelle, ACode, c); });
 }
 
 uint32_t PaysDArticle(TArticleDbSconetBEEGeoPaysNationalite* APays) {
@@ -106,8 +101,8 @@ uint32_t Regime(TArticleDbSconetBEENomencRegime* ARegime) {
   r.LibelleLong = libelle;
   r.LibelleCourt = ARegime->GetLibelleCourt();
   r.CodeSconet = ARegime->GetCodeRegime();
-  return AppelGardeCreation<IServiceRegimeEleve>(
-      base, *base.FRegimeEleve, [&](IServiceRegimeEleve& s, uint32_t& c) { s.CreerSurModele(r, c); });
+  return AppelGardeCreation<IServiceRegimeEleve>(base, *base.FRegimeEleve,
+                                                 [&](IServiceRegimeEleve& s, uint32_t& c) { s.CreerSurModele(r, c); });
 }
 
 TypeEleveGEP RemplirEleve(TArticleDbSconetBEEEleveEleve& E) {
@@ -164,8 +159,7 @@ void MettreAJourEleve(TBaseDbXMLSconetZYV& AImport, TArticleDbXMLSconet& AArticl
   if (ancien.Nom.VersChaine() != e.Nom.VersChaine()) appel([&](SE& s) { s.ModifierNom(n, e.Nom.VersChaine()); });
   if (ancien.Prenom.VersChaine() != e.Prenom.VersChaine())
     appel([&](SE& s) { s.ModifierPrenom(n, e.Prenom.VersChaine()); });
-  if (ancien.InfoNaissance.Date != e.InfoNaissance.Date)
-    appel([&](SE& s) { s.ModifierDate(n, e.InfoNaissance.Date); });
+  if (ancien.InfoNaissance.Date != e.InfoNaissance.Date) appel([&](SE& s) { s.ModifierDate(n, e.InfoNaissance.Date); });
   const TypeInfoAnnee& an = e.InfosAnnees[A::IA_EnCours];
   appel([&](SE& s) { s.ModifierPrenom2(n, e.Prenom2.VersChaine()); });
   appel([&](SE& s) { s.ModifierPrenom3(n, e.Prenom3.VersChaine()); });
@@ -211,12 +205,6 @@ void MettreAJourEleve(TBaseDbXMLSconetZYV& AImport, TArticleDbXMLSconet& AArticl
   // The update stands whatever the individual results; each refusal is said.
   for (bool r : resultats)
     if (!r) AImport.AddTrace(AArticle.CreateWarningTransfertGEP());
-}
-
-bool EleveSorti(const TypeEleveGEP& e) {
-  if (e.DateSortieEtablissement == 0) return false;
-  const TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(&Base());
-  return annee && annee->DateAnterieureAAnneeScolaire(true, e.DateSortieEtablissement);
 }
 
 uint32_t EleveDuLien(TBaseDbXMLSconetZYV& AImport, TArticleDbSconetBEEEleveEleve* AEleve, bool& AIgnorer) {
@@ -325,8 +313,7 @@ IPtr<IErreurStatut> TraiterEleveSconet(TBaseDbXMLSconetZYV& AImport, TArticleDbX
     MettreAJourEleve(AImport, AArticle, numero, e);
   } else {
     TypeEleveGEP modele = e;
-    numero =
-        AppelGardeCreation<SE>(base, *base.FEleveGEP, [&](SE& s, uint32_t& c) { s.CreerSurModele(modele, c); });
+    numero = AppelGardeCreation<SE>(base, *base.FEleveGEP, [&](SE& s, uint32_t& c) { s.CreerSurModele(modele, c); });
     if (!numero) return AArticle.CreateWarningTransfertGEP();
   }
   base.FEleveGEP->AccederParNumero(numero);
@@ -391,10 +378,11 @@ IPtr<IErreurStatut> TraiterOptionEleveSconet(TBaseDbXMLSconetZYV& AImport, TArti
   if (ignorer) return nullptr;
   const uint32_t matiere = Numero(a->GetMatiere());
   const std::string rangTexte = Rogne(a->GetNumOption());
-  const uint32_t rang = rangTexte.empty() || rangTexte.size() > 3 ||
-                                !std::all_of(rangTexte.begin(), rangTexte.end(), [](char c) { return c >= '0' && c <= '9'; })
-                            ? 0
-                            : static_cast<uint32_t>(std::stoul(rangTexte));
+  const uint32_t rang =
+      rangTexte.empty() || rangTexte.size() > 3 ||
+              !std::all_of(rangTexte.begin(), rangTexte.end(), [](char c) { return c >= '0' && c <= '9'; })
+          ? 0
+          : static_cast<uint32_t>(std::stoul(rangTexte));
   if (!eleve || !matiere || rang > 12) return AArticle.CreateWarningTransfertGEP();
   auto* modalite = a->GetModaliteElect();
   const TypeModaliteDElection m = ModaliteOptionEleveSconet(modalite ? modalite->GetCodeModaliteElect() : "");
@@ -416,7 +404,8 @@ IPtr<IErreurStatut> TraiterScolariteAnDernierSconet(TBaseDbXMLSconetZYV& AImport
   bool reussi = true;
   if (const uint32_t mef = Numero(a->GetMEF()))
     reussi = AppelGarde<SE>(base, [&](SE& s) { s.ModifierMEFGEP(eleve, mef, A::IA_Precedente); });
-  reussi = AppelGarde<SE>(base, [&](SE& s) { s.ModifierNomClasse(eleve, Rogne(a->GetCodeStructure()), A::IA_Precedente); }) &&
+  reussi = AppelGarde<SE>(base,
+                          [&](SE& s) { s.ModifierNomClasse(eleve, Rogne(a->GetCodeStructure()), A::IA_Precedente); }) &&
            reussi;
   return reussi ? nullptr : AArticle.CreateWarningTransfertGEP();
 }
@@ -439,8 +428,8 @@ IPtr<IErreurStatut> TraiterResponsableEleveSconet(TBaseDbXMLSconetZYV& AImport, 
   uint32_t famille = base.FEleveGEP->Get(eleve).NumeroResponsablesEleveGEP;
   if (!famille || !base.FResponsablesEleveGEP->Existe(famille)) {
     const uint32_t numeroFamille = NouvelleFamille();
-    famille = AppelGardeCreation<S>(base, *base.FResponsablesEleveGEP,
-                                    [&](S& s, uint32_t& c) { s.Creer(numeroFamille, c); });
+    famille =
+        AppelGardeCreation<S>(base, *base.FResponsablesEleveGEP, [&](S& s, uint32_t& c) { s.Creer(numeroFamille, c); });
     if (!famille) return AArticle.CreateWarningTransfertGEP();
   }
   const uint32_t lien = Numero(parente);
@@ -464,7 +453,8 @@ IPtr<IErreurStatut> TraiterEleveSynchroSconet(TBaseDbXMLSconetZYV&, TArticleDbXM
   if (!EleveGEPExisteDeja(e)) return nullptr;
   const uint32_t numero = base.FEleveGEP->NumArticleCourant();
   if (base.FEleveGEP->Get(numero).IdPrv == e.IdPrv) return nullptr;
-  if (!AppelGarde<SE>(base, [&](SE& s) { s.ModifierIdPrv(numero, e.IdPrv); })) return AArticle.CreateWarningTransfertGEP();
+  if (!AppelGarde<SE>(base, [&](SE& s) { s.ModifierIdPrv(numero, e.IdPrv); }))
+    return AArticle.CreateWarningTransfertGEP();
   base.FEleveGEP->AccederParNumero(numero);
   ModifierATraiterEleveGEPCourant(base, true);
   return nullptr;

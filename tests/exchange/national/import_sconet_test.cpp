@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 
 #include "exchange/gep/modele_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
+#include "exchange/national/import_sconet_serveur.h"
 #include "exchange/national/support/base_sconet_essai.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
@@ -120,8 +123,9 @@ struct TFichierModifie {
 TEST(ImportSconet, LesFixturesCreentLaStructureEtLesElevesPuisRienDeuxFois) {
   TEssaiSconet t;
   // G1 of the establishment (a group of none is left out, as 5A is).
-  TFichierModifie f("BEE_STRUCTURES", "<LIBELLE_LONG>GROUPE 1</LIBELLE_LONG><CODE_CONTRAT>10</CODE_CONTRAT>",
-                    "<LIBELLE_LONG>GROUPE 1</LIBELLE_LONG><CODE_CONTRAT>10</CODE_CONTRAT><CODE_RNE>0751234A</CODE_RNE>");
+  TFichierModifie f(
+      "BEE_STRUCTURES", "<LIBELLE_LONG>GROUPE 1</LIBELLE_LONG><CODE_CONTRAT>10</CODE_CONTRAT>",
+      "<LIBELLE_LONG>GROUPE 1</LIBELLE_LONG><CODE_CONTRAT>10</CODE_CONTRAT><CODE_RNE>0751234A</CODE_RNE>");
   const TResultatImportSconet r = t.Importer(f.Fichiers("BEE_STRUCTURES"));
   ASSERT_TRUE(r.Reussi) << Lignes(r);
   TBaseXiZYV& B = t.B;
@@ -192,9 +196,9 @@ TEST(ImportSconet, ModalitesDesProgrammesEtDesOptions) {
   const struct {
     const char* Code;
     M Programme, Option;
-  } cas[] = {{"S", M::Sans, M::SansModalite},       {"O", M::Obligatoire, M::Obligatoire},
-             {"F", M::Facultative, M::Facultative}, {"N", M::Normale, M::Facultative},
-             {"X", M::Extra, M::Facultative},       {"", M::SansModalite, M::SansModalite},
+  } cas[] = {{"S", M::Sans, M::SansModalite},        {"O", M::Obligatoire, M::Obligatoire},
+             {"F", M::Facultative, M::Facultative},  {"N", M::Normale, M::Facultative},
+             {"X", M::Extra, M::Facultative},        {"", M::SansModalite, M::SansModalite},
              {"Z", M::SansModalite, M::SansModalite}};
   for (const auto& c : cas) {
     EXPECT_EQ(ModaliteProgrammeSconet(c.Code), c.Programme) << c.Code;
@@ -229,8 +233,8 @@ TEST(ImportSconet, DeuxElevesBEEDUnMemeEleveGEPLeDernierModifieGagne) {
 }
 
 TEST(ImportSconet, LeSortiAvantLAnneeIgnoreSansMiseAJourImporteAvec) {
-  for (const uint16_t options : {uint16_t{OptionSconetImporterEleves},
-                                 uint16_t{OptionSconetImporterEleves | OptionSconetMettreAJourEleves}}) {
+  for (const uint16_t options :
+       {uint16_t{OptionSconetImporterEleves}, uint16_t{OptionSconetImporterEleves | OptionSconetMettreAJourEleves}}) {
     TEssaiSconet t;
     TFichierModifie f("BEE_ELEVES", "<DATE_SORTIE/>", "<DATE_SORTIE>01/01/2001</DATE_SORTIE>");
     TParametresImportSconet p;
@@ -249,6 +253,120 @@ TEST(ImportSconet, LaSynchronisationNeCreeNiStructureNiEleve) {
   ASSERT_TRUE(r.Reussi) << Lignes(r);
   EXPECT_EQ(t.B.FDivisionGEP->NombreArticles(), 0u);
   EXPECT_EQ(t.B.FEleveGEP->NombreArticles(), 0u);
+}
+
+// An archive written by Python's zipfile: AEntrees are the statements writing into z.
+void ZipPython(const fs::path& AArchive, const std::string& AEntrees) {
+  const fs::path script = AArchive.parent_path() / "z.py";
+  std::ofstream(script) << "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                        << AEntrees << "\nz.close()\n";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script.string() + "' '" + AArchive.string() + "'").c_str()), 0);
+  fs::remove(script);
+}
+
+// The folders of GUID names under the temporary folder.
+std::vector<std::string> DossiersGUID() {
+  std::vector<std::string> r;
+  for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+    if (e.path().filename().string().front() == '{') r.push_back(e.path().string());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+struct TDossierEssai {
+  fs::path Chemin = fs::temp_directory_path() / ("sconet_zip_" + std::to_string(::getpid()));
+  TDossierEssai() { fs::create_directories(Chemin); }
+  ~TDossierEssai() {
+    std::error_code e;
+    fs::remove_all(Chemin, e);
+  }
+};
+
+TEST(ImportSconetZip, LUniqueXMLDeLArchiveEstImporteEtSonDossierSupprime) {
+  TEssaiSconet t;
+  TDossierEssai d;
+  const auto fichiers = FichiersBEE();
+  ZipPython(d.Chemin / "eleves.zip", "z.write('" + fichiers.at("BEE_ELEVES") + "', 'BEE_ELEVES.XML')");
+  std::vector<std::string> chemins;
+  for (const auto& [racine, chemin] : fichiers)
+    chemins.push_back(racine == "BEE_ELEVES" ? (d.Chemin / "eleves.zip").string() : chemin);
+  const std::vector<std::string> avant = DossiersGUID();
+  {
+    TFichiersSconetPrepares prepares;
+    std::string message;
+    ASSERT_TRUE(prepares.Preparer(chemins, message)) << message;
+    ASSERT_EQ(prepares.Dossiers().size(), 1u);
+    const fs::path extrait = fs::path(prepares.Dossiers()[0]) / "BEE_ELEVES.XML";
+    EXPECT_TRUE(fs::exists(extrait));
+    EXPECT_NE(std::find(prepares.Fichiers().begin(), prepares.Fichiers().end(), extrait.string()),
+              prepares.Fichiers().end());
+    TParametresImportSconet p;
+    p.Chemins = prepares.Fichiers();
+    const TResultatImportSconet r = ImporterFichiersSconet(p);
+    ASSERT_TRUE(r.Reussi) << Lignes(r);
+    EXPECT_NE(t.EleveDeNom("MARTIN", "LEA"), 0u);
+  }
+  EXPECT_EQ(DossiersGUID(), avant);
+}
+
+TEST(ImportSconetZip, LesArchivesHostilesNEcriventRien) {
+  const struct {
+    const char* Libelle;
+    std::string Python;
+  } cas[] = {
+      {"un nom qui remonte", "z.writestr('../x.xml', '<BEE_ELEVES/>')"},
+      {"un nom absolu", "z.writestr(zipfile.ZipInfo('/x.xml'), '<BEE_ELEVES/>')"},
+      {"un lien",
+       "i=zipfile.ZipInfo('x.xml')\ni.create_system=3\ni.external_attr=(0o120777<<16)\nz.writestr(i, '/etc/passwd')"},
+      {"une bombe", "z.writestr('x.xml', b'<' + b' ' * (20 << 20))"},
+      {"deux XML", "z.writestr('a.xml', '<BEE_ELEVES/>')\nz.writestr('b.xml', '<BEE_ELEVES/>')"},
+      {"aucun XML", "z.writestr('a.txt', 'x')"},
+  };
+  TDossierEssai d;
+  const std::vector<std::string> avant = DossiersGUID();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Libelle);
+    const fs::path archive = d.Chemin / "hostile.zip";
+    ZipPython(archive, c.Python);
+    {
+      TFichiersSconetPrepares prepares;
+      std::string message;
+      EXPECT_FALSE(prepares.Preparer({archive.string()}, message));
+      EXPECT_FALSE(message.empty());
+      EXPECT_TRUE(prepares.Fichiers().empty());
+    }
+    EXPECT_FALSE(fs::exists(d.Chemin.parent_path() / "x.xml"));
+    EXPECT_FALSE(fs::exists("/x.xml"));
+    EXPECT_EQ(DossiersGUID(), avant);
+    fs::remove(archive);
+  }
+}
+
+TEST(ImportSconet, UnFichierCoupeDonneLeMessageEtLaisseLesTablesIdentiques) {
+  TEssaiSconet t;
+  TDossierEssai d;
+  std::ifstream in(FichiersBEE().at("BEE_ELEVES"), std::ios::binary);
+  std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const fs::path coupe = d.Chemin / "BEE_ELEVES.xml";
+  std::ofstream(coupe, std::ios::binary) << texte.substr(0, texte.size() / 2);
+  std::vector<std::string> chemins;
+  for (const auto& [racine, chemin] : FichiersBEE())
+    chemins.push_back(racine == "BEE_ELEVES" ? coupe.string() : chemin);
+  const std::vector<std::string> avant = t.Essai.Images();
+  const TResultatImportSconet r = t.Importer(chemins);
+  EXPECT_FALSE(r.Reussi) << Lignes(r);
+  EXPECT_EQ(t.Essai.Images(), avant);
+}
+
+TEST(ImportSconet, DeuxEtablissementsDonnentLeMessageEtLaissentLesTablesIdentiques) {
+  TEssaiSconet t;
+  TFichierModifie f("BEE_ELEVES", "<UAJ>0751234A</UAJ>", "<UAJ>0759999Z</UAJ>");
+  const std::vector<std::string> avant = t.Essai.Images();
+  const TResultatImportSconet r = t.Importer(f.Fichiers("BEE_ELEVES"));
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_NE(Lignes(r).find("Tous les fichiers ne concernent pas le même établissement !"), std::string::npos)
+      << Lignes(r);
+  EXPECT_EQ(t.Essai.Images(), avant);
 }
 
 }  // namespace NV_FICHIER
