@@ -18,15 +18,26 @@
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/import_sconet_commun.h"
+#include "exchange/national/relation_profession_situation.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/params/requetes_visu_cours.h"
+#include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_matiere_gep.h"
+#include "model/shared/service_drv_nomenclatures_contact.h"
+#include "model/shared/service_drv_nomenclatures_eleve.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_historiques_eleves.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_situation.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_services_gep.h"
@@ -134,6 +145,95 @@ IPtr<IErreurStatut> TraiterProgramme(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& 
   using S = IServiceRelationMatiereMEFGEP;
   const uint32_t cree = AppelGardeCreation<S>(base, table, [&](S& s, uint32_t& c) { s.CreerSurModele(r, c); });
   return Resultat(AArticle, cree, cree != 0);
+}
+
+// The nomenclatures of a code and two labels: found by code (labels updated, results ignored: found counts
+// as written), else created.
+inline std::string Texte(const std::string& ATexte) { return ATexte; }
+template <class C>
+std::string Texte(const C& ATexte) {
+  return ATexte.VersChaine();
+}
+
+template <class S, class T, class A>
+IPtr<IErreurStatut> TraiterCodeSconet(TArticleDbXMLSconet& AArticle, T* ATable, const std::string& ACode) {
+  auto* a = Comme<A>(AArticle);
+  TBaseXiZYV& base = Base();
+  if (!a || !ATable) return AArticle.CreateWarningTransfertGEP();
+  typename T::TypeArticle r{};
+  ATable->InitialiserArticle(r);
+  r.LibelleLong = decltype(r.LibelleLong)(a->GetLibelleLong());
+  r.LibelleCourt = decltype(r.LibelleCourt)(a->GetLibelleCourt());
+  r.CodeSconet = decltype(r.CodeSconet)(ACode);
+  const std::string code = Texte(r.CodeSconet);
+  for (uint32_t n : ATable->NumerosArticles())
+    if (Texte(ATable->Get(n).CodeSconet) == code) {
+      AppelGarde<S>(base, [&](S& s) { s.ModifierLibelleCourt(n, Texte(r.LibelleCourt)); });
+      AppelGarde<S>(base, [&](S& s) { s.ModifierLibelleLong(n, Texte(r.LibelleLong)); });
+      return Resultat(AArticle, n, true);
+    }
+  const uint32_t cree = AppelGardeCreation<S>(base, *ATable, [&](S& s, uint32_t& c) { s.CreerSurModele(r, c); });
+  return Resultat(AArticle, cree, cree != 0);
+}
+
+IPtr<IErreurStatut> TraiterSituation(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& A) {
+  auto* a = Comme<TArticleDbSconetBEENomencSituationEmploi>(A);
+  return TraiterCodeSconet<IServiceSituation, TXiSituation, TArticleDbSconetBEENomencSituationEmploi>(
+      A, Base().FSituation, a ? a->GetCodeSituation() : std::string());
+}
+IPtr<IErreurStatut> TraiterProfession(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& A) {
+  auto* a = Comme<TArticleDbSconetBEENomencProfession>(A);
+  return TraiterCodeSconet<IServiceProfession, TXiProfession, TArticleDbSconetBEENomencProfession>(
+      A, Base().FProfession, a ? a->GetCodeProfession() : std::string());
+}
+IPtr<IErreurStatut> TraiterProvenance(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& A) {
+  auto* a = Comme<TArticleDbSconetBEENomencProvenance>(A);
+  return TraiterCodeSconet<IServiceProvenance, TXiProvenance, TArticleDbSconetBEENomencProvenance>(
+      A, Base().FProvenance, a ? a->GetCodeProvenance() : std::string());
+}
+IPtr<IErreurStatut> TraiterStatutEleve(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& A) {
+  auto* a = Comme<TArticleDbSconetBEENomencStatutEleve>(A);
+  return TraiterCodeSconet<IServiceStatutEleve, TXiStatutEleve, TArticleDbSconetBEENomencStatutEleve>(
+      A, Base().FStatutEleve, a ? a->GetCodeStatut() : std::string());
+}
+IPtr<IErreurStatut> TraiterMotifSortie(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& A) {
+  auto* a = Comme<TArticleDbSconetBEENomencMotifSortie>(A);
+  return TraiterCodeSconet<IServiceMotifDeSortie, TXiMotifDeSortie, TArticleDbSconetBEENomencMotifSortie>(
+      A, Base().FMotifDeSortie, a ? a->GetCodeMotifSortie() : std::string());
+}
+IPtr<IErreurStatut> TraiterLienParente(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& A) {
+  auto* a = Comme<TArticleDbSconetBEENomencLienParente>(A);
+  return TraiterCodeSconet<IServiceLienParente, TXiLienParente, TArticleDbSconetBEENomencLienParente>(
+      A, Base().FLienParente, a ? a->GetCodeParente() : std::string());
+}
+
+IPtr<IErreurStatut> TraiterContrat(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& AArticle) {
+  auto* a = Comme<TArticleDbSconetBEENomencContrat>(AArticle);
+  TBaseXiZYV& base = Base();
+  if (!a || !base.FContrat) return AArticle.CreateWarningTransfertGEP();
+  TypeContrat c{};
+  base.FContrat->InitialiserArticle(c);
+  c.Code = TypeChaineCourte1(a->GetCodeContrat());
+  c.LabelCourt = TypeChaineCourte10(a->GetLibelleCourt());
+  c.LabelLong = TypeChaineCourte40(a->GetLibelleLong());
+  for (uint32_t n : base.FContrat->NumerosArticles())
+    if (n != base.FContrat->NumeroArticleVide() && base.FContrat->Get(n).Code.VersChaine() == c.Code.VersChaine())
+      return Resultat(AArticle, n, true);
+  using S = IServiceContrat;
+  const uint32_t cree = AppelGardeCreation<S>(base, *base.FContrat, [&](S& s, uint32_t& n) { s.CreerSurModele(c, n); });
+  return Resultat(AArticle, cree, cree != 0);
+}
+
+IPtr<IErreurStatut> TraiterPCSSituation(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& AArticle) {
+  auto* a = Comme<TArticleDbSconetBEENomencPCSSituation>(AArticle);
+  if (!a) return AArticle.CreateWarningTransfertGEP();
+  const uint32_t profession = Numero(a->GetProfession());
+  const uint32_t situation = Numero(a->GetSituation());
+  if (!profession || !situation) return AArticle.CreateWarningTransfertGEP();
+  if (ChercherRelationProfessionSituation(profession, situation) ||
+      AppelServiceRelationProfessionSituation_Creer(profession, situation))
+    return nullptr;
+  return AArticle.CreateWarningTransfertGEP();
 }
 
 // --- structures -----------------------------------------------------------------------------------------
@@ -273,6 +373,14 @@ IPtr<IErreurStatut> TraiterDivisionDeGroupe(TBaseDbXMLSconetZYV&, TArticleDbXMLS
 struct TTraitements {
   std::unordered_map<TypeClasseArticle, TypeTraitementSconet> Communs, Import, Synchro;
   TTraitements() {
+    Communs[&TArticleDbSconetBEENomencSituationEmploi::ClasseStatique()] = &TraiterSituation;
+    Communs[&TArticleDbSconetBEENomencProfession::ClasseStatique()] = &TraiterProfession;
+    Communs[&TArticleDbSconetBEENomencProvenance::ClasseStatique()] = &TraiterProvenance;
+    Communs[&TArticleDbSconetBEENomencStatutEleve::ClasseStatique()] = &TraiterStatutEleve;
+    Communs[&TArticleDbSconetBEENomencMotifSortie::ClasseStatique()] = &TraiterMotifSortie;
+    Communs[&TArticleDbSconetBEENomencPCSSituation::ClasseStatique()] = &TraiterPCSSituation;
+    Communs[&TArticleDbSconetBEENomencLienParente::ClasseStatique()] = &TraiterLienParente;
+    Communs[&TArticleDbSconetBEENomencContrat::ClasseStatique()] = &TraiterContrat;
     Communs[&TArticleDbSconetBEENomencMatiere::ClasseStatique()] = &TraiterMatiere;
     Communs[&TArticleDbSconetBEENomencMEF::ClasseStatique()] = &TraiterMEF;
     Communs[&TArticleDbSconetBEENomencProgramme::ClasseStatique()] = &TraiterProgramme;

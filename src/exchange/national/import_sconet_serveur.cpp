@@ -88,7 +88,8 @@ bool TFichiersSconetPrepares::Preparer(const std::vector<std::string>& AChemins,
       int64_t index = -1;
       int nombre = 0;
       for (size_t i = 0; i < noms.size(); ++i)
-        if (!noms[i].empty() && noms[i].back() != '/' && EgauxSansCasse(fs::path(noms[i]).extension().string(), ".xml")) {
+        if (!noms[i].empty() && noms[i].back() != '/' &&
+            EgauxSansCasse(fs::path(noms[i]).extension().string(), ".xml")) {
           index = static_cast<int64_t>(i);
           ++nombre;
         }

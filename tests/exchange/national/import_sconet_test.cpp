@@ -25,9 +25,11 @@
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
@@ -367,6 +369,63 @@ TEST(ImportSconet, DeuxEtablissementsDonnentLeMessageEtLaissentLesTablesIdentiqu
   EXPECT_NE(Lignes(r).find("Tous les fichiers ne concernent pas le même établissement !"), std::string::npos)
       << Lignes(r);
   EXPECT_EQ(t.Essai.Images(), avant);
+}
+
+TEST(ImportSconet, LesNomenclaturesEtLesResponsablesPartagesUneFois) {
+  TEssaiSconet t;
+  // PETIT ZOE shares the first responsible of MARTIN LEA, as her second one.
+  TFichierModifie f(
+      "BEE_RESPONSABLES", "</RESPONSABLES>",
+      "<RESPONSABLE_ELEVE><ELEVE_ID>1003</ELEVE_ID><PERSONNE_ID>2001</PERSONNE_ID><RESP_LEGAL>2</RESP_LEGAL>"
+      "<CODE_PARENTE>10</CODE_PARENTE></RESPONSABLE_ELEVE>"
+      "<RESPONSABLE_ELEVE><ELEVE_ID>1002</ELEVE_ID><PERSONNE_ID>2001</PERSONNE_ID><RESP_LEGAL>0</RESP_LEGAL>"
+      "</RESPONSABLE_ELEVE></RESPONSABLES>");
+  const TResultatImportSconet r = t.Importer(f.Fichiers("BEE_RESPONSABLES"));
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  TBaseXiZYV& B = t.B;
+  EXPECT_GT(B.FProfession->NombreArticles(), 0u);
+  EXPECT_GT(B.FLienParente->NombreArticles(), 0u);
+  const uint32_t lea = t.EleveDeNom("MARTIN", "LEA");
+  const uint32_t zoe = t.EleveDeNom("PETIT", "ZOE");
+  const uint32_t paul = t.EleveDeNom("MARTIN", "PAUL");
+  ASSERT_TRUE(lea && zoe && paul);
+  const TypeResponsablesEleveGEP fl = B.FResponsablesEleveGEP->Get(B.FEleveGEP->Get(lea).NumeroResponsablesEleveGEP);
+  ASSERT_NE(B.FEleveGEP->Get(zoe).NumeroResponsablesEleveGEP, 0u);
+  const TypeResponsablesEleveGEP fz = B.FResponsablesEleveGEP->Get(B.FEleveGEP->Get(zoe).NumeroResponsablesEleveGEP);
+  // RespLegal 1 fills the first, 2 the second, 0 nothing.
+  EXPECT_NE(fl.NumeroResponsableGEP1, 0u);
+  EXPECT_EQ(fz.NumeroResponsableGEP1, 0u);
+  EXPECT_EQ(fz.NumeroResponsableGEP2, fl.NumeroResponsableGEP1);
+  EXPECT_NE(fz.NumeroLienParente2, 0u);
+  // PAUL's link of RespLegal 0 to JEAN sets nothing: his first responsible stays empty.
+  ASSERT_NE(B.FEleveGEP->Get(paul).NumeroResponsablesEleveGEP, 0u);
+  const TypeResponsablesEleveGEP fp = B.FResponsablesEleveGEP->Get(B.FEleveGEP->Get(paul).NumeroResponsablesEleveGEP);
+  EXPECT_EQ(fp.NumeroResponsableGEP1, 0u);
+  EXPECT_NE(fp.NumeroResponsableGEP2, 0u);
+  EXPECT_NE(fp.NumeroResponsableGEP2, fl.NumeroResponsableGEP1);
+}
+
+TEST(ImportSconet, UneMatiereTrouveeDontLaMiseAJourEchoueNEstPasDoublee) {
+  // The rank of the first fetch of the subjects' service in a second import, on a first base.
+  int32_t rang = 0;
+  {
+    TEssaiSconet t;
+    ASSERT_TRUE(t.Importer().Reussi);
+    t.Essai.Espion->Oublier();
+    ASSERT_TRUE(t.Importer().Reussi);
+    const auto& appels = t.Essai.Espion->Appels;
+    const auto it = std::find(appels.begin(), appels.end(), "IServiceMatiereGEP");
+    ASSERT_NE(it, appels.end());
+    rang = static_cast<int32_t>(it - appels.begin()) + 1;
+  }
+  TEssaiSconet t;
+  ASSERT_TRUE(t.Importer().Reussi);
+  const uint32_t matieres = t.B.FMatiereGEP->NombreArticles();
+  t.Essai.Espion->Oublier();
+  t.Essai.Espion->RangRefuse = rang;
+  const TResultatImportSconet r = t.Importer();
+  EXPECT_EQ(t.B.FMatiereGEP->NombreArticles(), matieres);
+  EXPECT_NE(Lignes(r).find("TArticleDbSconetBEENomencMatiere"), std::string::npos) << Lignes(r);
 }
 
 }  // namespace NV_FICHIER
