@@ -38,6 +38,7 @@
 #include "model/shared/table_drv_provenance.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_situation.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_services_gep.h"
@@ -236,6 +237,35 @@ IPtr<IErreurStatut> TraiterPCSSituation(TBaseDbXMLSconetZYV&, TArticleDbXMLScone
   return AArticle.CreateWarningTransfertGEP();
 }
 
+// The establishment identity of the common file: name, address lines, postal code, town, telephone.
+IPtr<IErreurStatut> TraiterCommunUAJ(TBaseDbXMLSconetZYV& AImport, TArticleDbXMLSconet& AArticle) {
+  auto* a = Comme<TArticleDbSconetBEECommunUAJ>(AArticle);
+  TBaseXiZYV& base = Base();
+  TRequetesEtablissementBase* requetes = base.FRequetesEtablissementBase;
+  const uint32_t etablissementBase = AImport.EtablissementCourant();
+  uint32_t numero = 0;
+  TypeEtablissement etablissement;
+  if (!a || !requetes || !etablissementBase || !requetes->TryGetEtablissement(etablissementBase, numero, etablissement))
+    return nullptr;
+  AImport.AjouterNumeroEtab(etablissementBase);
+  etablissement.Nom = a->GetDenomPrinc();
+  TypeCoordonneesEtablissement coordonnees = requetes->GetCoordonnees(etablissementBase);
+  std::string adresse = a->GetLigne1Adresse();
+  for (const std::string& ligne : {a->GetLigne2Adresse(), a->GetLigne3Adresse(), a->GetLigne4Adresse()})
+    if (!ligne.empty()) adresse += " " + ligne;
+  coordonnees.Adresse1 = adresse;
+  coordonnees.CodePostal = a->GetCodePostal();
+  if (auto* commune = a->GetCommuneInsee(); commune && base.FVille) {
+    const std::string libelle = Rogne(commune->GetLibelleLong()).substr(0, 30);
+    if (const uint32_t ville = base.FVille->NumeroVilleUniqueDeLibelle(TypeChaineCourte30(libelle), false))
+      coordonnees.NumeroVille = ville;
+  }
+  coordonnees.TelSecretariat = a->GetTelephone();
+  const bool reussi = AppelServiceEtablissement_ModifierSurModele(base, numero, etablissement) &&
+                      AppelServiceEtablissement_ModifierCoordonnees(base, numero, coordonnees);
+  return reussi ? nullptr : AArticle.CreateWarningTransfertGEP();
+}
+
 // --- structures -----------------------------------------------------------------------------------------
 
 uint32_t EtablissementDeRNE(const std::string& ACodeRNE) {
@@ -373,6 +403,7 @@ IPtr<IErreurStatut> TraiterDivisionDeGroupe(TBaseDbXMLSconetZYV&, TArticleDbXMLS
 struct TTraitements {
   std::unordered_map<TypeClasseArticle, TypeTraitementSconet> Communs, Import, Synchro;
   TTraitements() {
+    Communs[&TArticleDbSconetBEECommunUAJ::ClasseStatique()] = &TraiterCommunUAJ;
     Communs[&TArticleDbSconetBEENomencSituationEmploi::ClasseStatique()] = &TraiterSituation;
     Communs[&TArticleDbSconetBEENomencProfession::ClasseStatique()] = &TraiterProfession;
     Communs[&TArticleDbSconetBEENomencProvenance::ClasseStatique()] = &TraiterProvenance;
@@ -394,6 +425,10 @@ struct TTraitements {
     Import[&TArticleDbSconetBEEEleveScolariteAnDernier::ClasseStatique()] = &TraiterScolariteAnDernierSconet;
     Import[&TArticleDbSconetBEERespResponsableEleve::ClasseStatique()] = &TraiterResponsableEleveSconet;
     Synchro[&TArticleDbSconetBEEEleveEleve::ClasseStatique()] = &TraiterEleveSynchroSconet;
+    Synchro[&TArticleDbSconetBEERespPersonne::ClasseStatique()] = &TraiterPersonneSynchroSconet;
+    Synchro[&TArticleDbSconetBEEGeoPaysNationalite::ClasseStatique()] = &TraiterPaysSynchroSconet;
+    Synchro[&TArticleDbSconetBEEGeoDepartement::ClasseStatique()] = &TraiterDepartementSynchroSconet;
+    Synchro[&TArticleDbSconetBEEGeoCommune::ClasseStatique()] = &TraiterCommuneSynchroSconet;
   }
 };
 

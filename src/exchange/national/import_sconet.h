@@ -138,6 +138,10 @@ IPtr<IErreurStatut> TraiterOptionEleveSconet(TBaseDbXMLSconetZYV& ABase, TArticl
 IPtr<IErreurStatut> TraiterScolariteAnDernierSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
 IPtr<IErreurStatut> TraiterResponsableEleveSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
 IPtr<IErreurStatut> TraiterEleveSynchroSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterPaysSynchroSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterDepartementSynchroSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterCommuneSynchroSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
+IPtr<IErreurStatut> TraiterPersonneSynchroSconet(TBaseDbXMLSconetZYV& ABase, TArticleDbXMLSconet& AArticle);
 // The modality of a pupil's option by its code: "O" obligatory; "F", "N", "X" optional; else none.
 TypeModaliteDElection ModaliteOptionEleveSconet(const std::string& ACode);
 // The modality of a programme by its code: S, O, F, N, X; else none.

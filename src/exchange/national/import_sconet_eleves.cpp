@@ -19,6 +19,7 @@
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
@@ -458,6 +459,75 @@ IPtr<IErreurStatut> TraiterEleveSynchroSconet(TBaseDbXMLSconetZYV&, TArticleDbXM
   base.FEleveGEP->AccederParNumero(numero);
   ModifierATraiterEleveGEPCourant(base, true);
   return nullptr;
+}
+
+IPtr<IErreurStatut> TraiterPaysSynchroSconet(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& AArticle) {
+  auto* a = Comme<TArticleDbSconetBEEGeoPaysNationalite>(AArticle);
+  TBaseXiZYV& base = Base();
+  if (!a || !base.FPays) return AArticle.CreateWarningTransfertGEP();
+  const std::string libelle = Rogne(a->GetLibelleLong());
+  if (libelle.empty() || !(AccederPaysParNom(base, libelle) || AccederPaysParNationalite(base, libelle)))
+    return nullptr;
+  const uint32_t pays = base.FPays->NumArticleCourant();
+  if (StrCodePaysCourant(base) == a->GetCodePays()) return nullptr;
+  return AppelGarde<IServicePays>(base, [&](IServicePays& s) { s.ModifierCode(pays, a->GetCodePays()); })
+             ? nullptr
+             : AArticle.CreateWarningTransfertGEP();
+}
+
+IPtr<IErreurStatut> TraiterDepartementSynchroSconet(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& AArticle) {
+  auto* a = Comme<TArticleDbSconetBEEGeoDepartement>(AArticle);
+  TBaseXiZYV& base = Base();
+  if (!a || !base.FDepartement) return AArticle.CreateWarningTransfertGEP();
+  const std::string code = Rogne(a->GetCodeDepartementInsee()).substr(0, 3);
+  if (code.empty() || base.FDepartement->NumeroArticleDeCode(TypeChaineCourte3(code))) return nullptr;
+  using S = IServiceDepartement;
+  uint32_t cree = 0;
+  return AppelGarde<S>(base, [&](S& s) { return s.Creer(code, a->GetLibelleLong(), cree); })
+             ? nullptr
+             : AArticle.CreateWarningTransfertGEP();
+}
+
+IPtr<IErreurStatut> TraiterCommuneSynchroSconet(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& AArticle) {
+  auto* a = Comme<TArticleDbSconetBEEGeoCommune>(AArticle);
+  TBaseXiZYV& base = Base();
+  if (!a || !base.FVille || !base.FDepartement) return AArticle.CreateWarningTransfertGEP();
+  const std::string libelle = Rogne(a->GetLibelleLong()).substr(0, 30);
+  if (libelle.empty()) return nullptr;
+  const std::string code = Rogne(a->GetCodeDepartementInsee()).substr(0, 3);
+  const uint32_t departement = code.empty() ? 0 : base.FDepartement->NumeroArticleDeCode(TypeChaineCourte3(code));
+  uint32_t ville = base.FVille->NumeroArticleDeLibelleEtDepartement(TypeChaineCourte30(libelle), departement);
+  if (!ville && code.empty()) ville = base.FVille->NumeroVilleUniqueDeLibelle(TypeChaineCourte30(libelle), false);
+  if (!ville && !code.empty()) {
+    ville = base.FVille->NumeroVilleUniqueDeLibelle(TypeChaineCourte30(libelle), true);
+    if (ville && departement && base.FVille->Get(ville).NumeroDepartement != departement &&
+        !AppelGarde<IServiceVille>(base, [&](IServiceVille& s) { s.ModifierDepartement(ville, departement); }))
+      return nullptr;
+  }
+  if (!ville) return nullptr;
+  const std::string insee = Rogne(a->GetCodeCommuneInsee());
+  if (base.FVille->Get(ville).CodeCommuneInsee != insee)
+    AppelGarde<IServiceVille>(base, [&](IServiceVille& s) { s.ModifierCodeCommuneInsee(ville, insee); });
+  return nullptr;
+}
+
+IPtr<IErreurStatut> TraiterPersonneSynchroSconet(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet& AArticle) {
+  auto* a = Comme<TArticleDbSconetBEERespPersonne>(AArticle);
+  TBaseXiZYV& base = Base();
+  if (!a || !base.FResponsableGEP) return AArticle.CreateWarningTransfertGEP();
+  if (Rogne(a->GetIdPrv()).empty()) return nullptr;
+  auto* adresse = a->GetAdresse();
+  const std::string adresse1 = adresse ? Rogne(adresse->GetLigne1Adresse()).substr(0, 32) : std::string();
+  const uint32_t civilite = Civilite(a->GetLLCivilite(), a->GetLCCivilite(), nullptr);
+  if (!ChercherResponsableGEP(base, Rogne(a->GetNom()).substr(0, 20), Rogne(a->GetPrenom()).substr(0, 25), adresse1,
+                              civilite))
+    return nullptr;
+  const uint32_t numero = base.FResponsableGEP->NumArticleCourant();
+  const uint32_t idPrv = IdPrvDe(a->GetIdPrv());
+  if (base.FResponsableGEP->Get(numero).IdPrv == idPrv) return nullptr;
+  using S = IServiceResponsableGEP;
+  return AppelGarde<S>(base, [&](S& s) { s.ModifierIdPrv(numero, idPrv); }) ? nullptr
+                                                                            : AArticle.CreateWarningTransfertGEP();
 }
 
 }  // namespace nv

@@ -29,6 +29,7 @@
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_responsable_gep.h"
@@ -190,6 +191,14 @@ TEST(ImportSconet, UAJEcriteDansUnRNEPrincipalVide) {
   const TResultatImportSconet r = t.Importer();
   ASSERT_TRUE(r.Reussi) << Lignes(r);
   EXPECT_EQ(t.B.FRequetesEtablissementBase->RNEPrincipal(), "0751234A");
+  // The common file's identity of the establishment.
+  const uint32_t principal = t.B.FEtablissementBase->NumeroPrincipal();
+  TypeEtablissement e;
+  ASSERT_TRUE(t.B.FRequetesEtablissementBase->TryGetEtablissement(principal, e));
+  EXPECT_EQ(e.Nom, "COLLEGE");
+  const TypeCoordonneesEtablissement c = t.B.FRequetesEtablissementBase->GetCoordonnees(principal);
+  EXPECT_EQ(c.Adresse1, "2 RUE B");
+  EXPECT_EQ(c.TelSecretariat, "0100000001");
   EXPECT_EQ(t.NomsDivisions(false), (std::vector<std::string>{"6A"}));
 }
 
@@ -251,10 +260,17 @@ TEST(ImportSconet, LeSortiAvantLAnneeIgnoreSansMiseAJourImporteAvec) {
 
 TEST(ImportSconet, LaSynchronisationNeCreeNiStructureNiEleve) {
   TEssaiSconet t;
+  // A country of the base whose code differs takes the file's.
+  const uint32_t japon = t.Essai.Base.Article(*t.B.FPays, [](TypePays& p) {
+    p.Nom = "JAPON";
+    p.Nationalite = "JAPONAISE";
+    p.Code = "999";
+  });
   const TResultatImportSconet r = t.Importer({}, tisSYNCHROEleves);
   ASSERT_TRUE(r.Reussi) << Lignes(r);
   EXPECT_EQ(t.B.FDivisionGEP->NombreArticles(), 0u);
   EXPECT_EQ(t.B.FEleveGEP->NombreArticles(), 0u);
+  EXPECT_EQ(t.B.FPays->Get(japon).Code.VersChaine(), "216");
 }
 
 // An archive written by Python's zipfile: AEntrees are the statements writing into z.
