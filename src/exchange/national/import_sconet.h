@@ -11,6 +11,11 @@
 // number; when none has it and the principal establishment's RNE number is empty, the UAJ is written
 // into it. Otherwise the import stops before any write with "BaseDbXMLSconetZYVNumeroRNEIncompatible".
 //
+// Before the walk the GEP staging tables are prepared for the run as a GEP reading prepares them
+// (`ViderTablesGEP`: emptied in a base of one establishment, the current establishment's records only in
+// a base of several); the timetable's pupils are then matched by the transfer, so that a second import
+// creates nothing twice.
+//
 // Each treatment finds its record by key, else creates it with the service's `CreerSurModele`; field 0 of
 // the BEE article receives the school article's number. A record that cannot be written leaves the
 // transfer warning and the run goes on. A GEP subject or MEF found whose update fails keeps the record

@@ -152,7 +152,7 @@ TypeEleveGEP RemplirEleve(TArticleDbSconetBEEEleveEleve& E) {
 }
 
 // The found pupil brought to the record, one call per field; each refused call is a warning.
-void MettreAJourEleve(TBaseDbXMLSconetZYV& AImport, TArticleDbXMLSconet& AArticle, uint32_t n, const TypeEleveGEP& e) {
+bool MettreAJourEleve(TBaseDbXMLSconetZYV& AImport, TArticleDbXMLSconet& AArticle, uint32_t n, const TypeEleveGEP& e) {
   TBaseXiZYV& base = Base();
   const TypeEleveGEP ancien = base.FEleveGEP->Get(n);
   std::vector<bool> resultats;
@@ -204,8 +204,13 @@ void MettreAJourEleve(TBaseDbXMLSconetZYV& AImport, TArticleDbXMLSconet& AArticl
   }
   appel([&](SE& s) { s.ModifierDivisionGEP(n, 0); });
   // The update stands whatever the individual results; each refusal is said.
+  bool tous = true;
   for (bool r : resultats)
-    if (!r) AImport.AddTrace(AArticle.CreateWarningTransfertGEP());
+    if (!r) {
+      AImport.AddTrace(AArticle.CreateWarningTransfertGEP());
+      tous = false;
+    }
+  return tous;
 }
 
 uint32_t EleveDuLien(TBaseDbXMLSconetZYV& AImport, TArticleDbSconetBEEEleveEleve* AEleve, bool& AIgnorer) {
@@ -309,9 +314,10 @@ IPtr<IErreurStatut> TraiterEleveSconet(TBaseDbXMLSconetZYV& AImport, TArticleDbX
   }
   const TypeEleveGEP e = RemplirEleve(*a);
   uint32_t numero = 0;
+  bool miseAJourComplete = true;
   if (EleveGEPExisteDeja(e)) {
     numero = base.FEleveGEP->NumArticleCourant();
-    MettreAJourEleve(AImport, AArticle, numero, e);
+    miseAJourComplete = MettreAJourEleve(AImport, AArticle, numero, e);
   } else {
     TypeEleveGEP modele = e;
     numero = AppelGardeCreation<SE>(base, *base.FEleveGEP, [&](SE& s, uint32_t& c) { s.CreerSurModele(modele, c); });
@@ -337,7 +343,8 @@ IPtr<IErreurStatut> TraiterEleveSconet(TBaseDbXMLSconetZYV& AImport, TArticleDbX
       AppelGarde<SE>(base, [&](SE& s) { s.ModifierResponsablesEleveGEP(numero, 0); });
     }
   }
-  return nullptr;
+  // A pupil updated in part is kept and linked; the walk's summary says some writes were refused.
+  return miseAJourComplete ? nullptr : AArticle.CreateWarningTransfertGEP();
 }
 
 IPtr<IErreurStatut> TraiterStructuresEleveSconet(TBaseDbXMLSconetZYV& AImport, TArticleDbXMLSconet& AArticle) {

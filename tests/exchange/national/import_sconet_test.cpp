@@ -33,6 +33,7 @@
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_responsable_gep.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
@@ -166,12 +167,15 @@ TEST(ImportSconet, LesFixturesCreentLaStructureEtLesElevesPuisRienDeuxFois) {
                                            {"divisionsMEF", B.FRelationDivisionMEFGEP->NombreArticles()},
                                            {"groupesDivisions", B.FRelationGroupeDivisionGEP->NombreArticles()},
                                            {"eleves", B.FEleveGEP->NombreArticles()},
+                                           {"elevesEmploiDuTemps", B.FEleve->NombreArticles()},
                                            {"groupesEleves", B.FRelationGroupeEleveGEP->NombreArticles()},
                                            {"options", B.FRelationMatiereEleveGEP->NombreArticles()},
                                            {"responsables", B.FResponsableGEP->NombreArticles()},
                                            {"familles", B.FResponsablesEleveGEP->NombreArticles()}};
   };
   comptes = compter();
+  // The transfer made the timetable's pupils.
+  EXPECT_GE(B.FEleve->NombreArticles(), 3u);
   const TResultatImportSconet r2 = t.Importer(f.Fichiers("BEE_STRUCTURES"));
   ASSERT_TRUE(r2.Reussi) << Lignes(r2);
   EXPECT_EQ(compter(), comptes);
