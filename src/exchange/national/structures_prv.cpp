@@ -27,11 +27,13 @@ bool CreerStructuresPRVDesMEF() {
   bool reussi = true;
   for (uint32_t mef : base.FMEF->NumerosArticles()) {
     if (!base.FMEF->Existe(mef) || base.FMEF->Get(mef).NumeroNiveau == 0) continue;
-    const EnsembleCardinal relations = base.FRelationRelationsMatiereMEF->EnsembleRelationMatiereMEFDeMEFNumero(mef, true, true);
+    const EnsembleCardinal relations =
+        base.FRelationRelationsMatiereMEF->EnsembleRelationMatiereMEFDeMEFNumero(mef, true, true);
     for (uint32_t relation : relations) {
       if (!base.FRelationMatiereMEF->Existe(relation) || base.FRelationMatiereMEF->Get(relation).Desactivee) continue;
       using S = IServiceRelationMatiereMEF;
-      if (!AppelGarde<S>(base, [&](S& s) { s.CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, TousGenresDureePrev); }))
+      if (!AppelGarde<S>(
+              base, [&](S& s) { s.CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, TousGenresDureePrev); }))
         reussi = false;
     }
   }
