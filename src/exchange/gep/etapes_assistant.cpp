@@ -78,7 +78,16 @@ void TEtape::CliquerRetour() {
   if (FOnRetour) FOnRetour();
 }
 
-void TEtape::CliquerFermer() { Fermer(); }
+void TEtape::CliquerFermer() {
+  if (FFerme || !Bouton(TypeGenreBoutonEtape::Fermer).Visible) return;
+  const auto a = FActionFermer == 0 ? FActions.end() : FActions.find(FActionFermer);
+  if (a != FActions.end() && a->second) {
+    const std::function<void()> action = a->second;
+    action();
+    return;
+  }
+  Fermer();
+}
 
 void TEtape::Fermer() {
   if (FFerme) return;

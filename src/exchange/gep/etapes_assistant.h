@@ -94,6 +94,11 @@ class TEtape {
   void SetDernierPanel(int32_t AValeur) { FDernierPanel = AValeur; }
   void CliquerSuivant();
   void CliquerRetour();
+  // The Close button's action: 0 (at creation) closes the assistant; another runs the action of that
+  // number, as Next does.
+  int32_t ActionFermer() const { return FActionFermer; }
+  void SetActionFermer(int32_t AAction) { FActionFermer = AAction; }
+  // Nothing while the button is hidden.
   void CliquerFermer();
   void SetOnRetour(std::function<void()> ARetour) { FOnRetour = std::move(ARetour); }
   // Run once when the assistant closes (FormClose).
@@ -125,7 +130,7 @@ class TEtape {
   std::map<int32_t, TypePageEtape> FPages;
   int32_t FPanelCourant = -1, FPanelAffiche = -1, FDernierPanel = 0;
   std::vector<int32_t> FPanelsMontres;
-  int32_t FActionSuivant = 0;
+  int32_t FActionSuivant = 0, FActionFermer = 0;
   std::map<int32_t, std::function<void()>> FActions;
   std::function<void()> FOnRetour, FOnFermeture;
   bool FFerme = false;
