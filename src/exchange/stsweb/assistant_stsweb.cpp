@@ -1,5 +1,5 @@
-// The STS-Web export assistant's page machine (assistant_stsweb.h): the page list, the navigation, the
-// buttons.
+// The STS-Web export assistant's pages over the page machine (assistant_stsweb.h): the page list declared
+// to it, the navigation, the buttons' actions.
 #include "exchange/stsweb/assistant_stsweb.h"
 
 #include <utility>
@@ -14,8 +14,22 @@
 namespace nv {
 
 using enum TypePageAssistantSTSWEB;
+using B = TypeGenreBoutonEtape;
 
 namespace {
+
+// The pages' control names, in the enumeration's order.
+constexpr const char* NomsPages[] = {"PA_AnneeRNE",         "PA_Accueil",
+                                     "PA_CtrlCours",        "PA_CtrlDate",
+                                     "PA_CtrlConformite",   "PA_CtrlARE",
+                                     "PA_CtrlMEF",          "PA_CtrlGroupe",
+                                     "PA_CorrectionGroupe", "PA_CtrlContratGroupe",
+                                     "PA_ControleServices", "PA_ChoixFichier",
+                                     "PA_EcritureFichier",  "PA_ParametresConnexion",
+                                     "PA_EnvoieDonnees"};
+
+// The step column's blue (13395456 as the form stores colours, blue first).
+constexpr uint32_t CouleurEtapesSTSWEB = 0x0066CC;
 
 // The first "%d" of the model replaced by the number.
 std::string AvecNumero(std::string AModele, int32_t ANumero) {
@@ -28,9 +42,16 @@ std::string AvecNumero(std::string AModele, int32_t ANumero) {
 
 TAssistantExportSTSWEB::TAssistantExportSTSWEB(sts::TImportExport& AImportExport, uint32_t ANumeroEtablissementBase)
     : FImportExport(AImportExport), FNumeroEtablissementBase(ANumeroEtablissementBase) {
-  FBoutons[0].Texte = "< Retour";
-  FBoutons[1] = {"&Fermer", true, true, {}};
-  FBoutons[2] = {"&Suivant >", true, true, {}};
+  CouleurFond = CouleurEtapesSTSWEB;
+  CouleurSelection = 0x000000;
+  SetNiveau(0);
+  Bouton(B::Retour) = {"< Retour", false, true};
+  Bouton(B::Fermer) = {"&Fermer", true, true};
+  Bouton(B::Suivant) = {"&Suivant >", true, true};
+  PlacerBoutons({B::Suivant, B::Fermer});
+  DefinirAction(ActionAllerPlusLoinSTSWEB, [this] { AllerALaPage(1); });
+  DefinirAction(ActionExtraireCoursSTSWEB, [this] { ExtractionCours(); });
+  DefinirAction(ActionExtraireDonneesSTSWEB, [this] { ExtractionDonnees(); });
 }
 
 void TAssistantExportSTSWEB::AjouterDefinitionPage(int32_t AEtape, uint8_t AComportements, const std::string& ATitre,
@@ -55,6 +76,18 @@ void TAssistantExportSTSWEB::AjouterDefinitionPage(int32_t AEtape, uint8_t AComp
         }
     }
   }
+  // The page declared to the machine: its value is its rank, its showing runs the definition's handler.
+  const int32_t valeur = static_cast<int32_t>(FListeDefinitionPage.size());
+  TypePageEtape p;
+  p.Valeur = valeur;
+  p.Nom = NomsPages[static_cast<size_t>(APage)];
+  p.Etape = static_cast<uint16_t>(AEtape > 0 ? AEtape : 0);
+  p.Titre = d.FTitre;
+  p.AuAffichage = [this, valeur] {
+    const std::function<void()> affichage = FListeDefinitionPage[static_cast<size_t>(valeur)].FOnShow;
+    if (affichage) affichage();
+  };
+  AjouterPage(std::move(p));
   FListeDefinitionPage.push_back(std::move(d));
 }
 
@@ -116,8 +149,8 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
   lier(PA_AnneeRNE, {}, [this] { return TraitementAnneeRNE(); });
   lier(PA_Accueil,
        [this] {
-         Montrer(BtnFermer(), "&Fermer");
-         Montrer(BtnSuivant(), "&Suivant >");
+         Montrer(B::Fermer, "&Fermer");
+         Montrer(B::Suivant, "&Suivant >");
        },
        {});
   lier(PA_CtrlCours, resetting, [this] { return TraitementCours(); });
@@ -135,8 +168,8 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
       PA_CtrlGroupe,
       [this] {
         CacherBoutons();
-        BtnFermer().Clic = {};
-        BtnFermer().Texte = TexteInterrompreExport;
+        SetActionFermer(ActionAllerPlusLoinSTSWEB);
+        Bouton(B::Fermer).Texte = TexteInterrompreExport;
       },
       [this] { return TraitementGroupe(); });
   lier(PA_CorrectionGroupe, [this] { AfficherGroupesModifies(); }, {});
@@ -144,20 +177,26 @@ void TAssistantExportSTSWEB::InitialiserPages(bool APrive) {
   lier(PA_ControleServices, [this] { AfficherServices(); }, {});
   lier(PA_ChoixFichier,
        [this] {
-         Montrer(BtnFermer(), "&Fermer");
-         Montrer(BtnSuivant(), "Ecrire le fichier XML");
+         Montrer(B::Fermer, "&Fermer");
+         Montrer(B::Suivant, "Ecrire le fichier XML");
          if (FFilePathToExport.empty()) FFilePathToExport = FImportExport.GetDefaultFilePathExport();
        },
        {});
   lier(PA_EcritureFichier, resetting, [this] { return TraitementEcritureFichier(); });
   lier(PA_ParametresConnexion,
        [this] {
-         Montrer(BtnFermer(), "&Fermer");
-         Montrer(BtnSuivant(), "Envoyer les données vers STSWeb");
+         Montrer(B::Fermer, "&Fermer");
+         Montrer(B::Suivant, "Envoyer les données vers STSWeb");
          if (FParametresEnvoi.Hote.empty()) FParametresEnvoi = ParametresEnvoiSTSWEBInstalles();
        },
        {});
   lier(PA_EnvoieDonnees, resetting, [this] { return TraitementEnvoi(); });
+
+  // The step column: the labels of the pages used, in order.
+  std::vector<TypeLibelleEtape> libelles;
+  for (const TDefinitionComportementPage& d : FListeDefinitionPage)
+    if (d.FLabelEtapeVisible) libelles.push_back({static_cast<uint16_t>(d.FNiveauEtape), d.FLabelEtape, false});
+  DefinirEtapes("LES ETAPES", std::move(libelles));
 }
 
 TDefinitionComportementPage* TAssistantExportSTSWEB::Definition(TypePageAssistantSTSWEB APage) {
@@ -171,7 +210,10 @@ void TAssistantExportSTSWEB::DefinirTraitement(TypePageAssistantSTSWEB APage, st
 }
 
 const TDefinitionComportementPage* TAssistantExportSTSWEB::PageAffichee() const {
-  return FIndexPageAffichee < 0 ? nullptr : &FListeDefinitionPage[static_cast<size_t>(FIndexPageAffichee)];
+  const int32_t affichee = PanelAffiche();
+  return affichee < 0 || affichee >= static_cast<int32_t>(FListeDefinitionPage.size())
+             ? nullptr
+             : &FListeDefinitionPage[static_cast<size_t>(affichee)];
 }
 
 std::vector<std::string> TAssistantExportSTSWEB::Constats(TypePageAssistantSTSWEB APage) const {
@@ -180,36 +222,36 @@ std::vector<std::string> TAssistantExportSTSWEB::Constats(TypePageAssistantSTSWE
 }
 
 void TAssistantExportSTSWEB::AfficherPage(size_t AIndex) {
-  TDefinitionComportementPage& d = FListeDefinitionPage[AIndex];
-  if (d.FNiveauEtape != -1) FNiveauEtape = d.FNiveauEtape;
-  FIndexPageAffichee = static_cast<int32_t>(AIndex);
-  FPagesMontrees.push_back(d.FPageAssistant);
-  if (d.FOnShow) d.FOnShow();
+  // The welcome page has no step: the current one stays.
+  const uint16_t niveau = Niveau();
+  AffichePanel(static_cast<int32_t>(AIndex));
+  if (FListeDefinitionPage[AIndex].FNiveauEtape == -1) SetNiveau(niveau);
 }
 
 void TAssistantExportSTSWEB::AllerALaPage(int32_t ADelta) {
   for (;;) {
-    FIndexPage += ADelta;
+    const int32_t index = PanelCourant() + ADelta;
     ADelta = 1;
-    if (FIndexPage < 0 || FIndexPage >= static_cast<int32_t>(FListeDefinitionPage.size())) return;
-    const size_t index = static_cast<size_t>(FIndexPage);
-    TDefinitionComportementPage& d = FListeDefinitionPage[index];
+    SetPanelCourant(index);
+    if (index < 0 || index >= static_cast<int32_t>(FListeDefinitionPage.size())) return;
+    const size_t rang = static_cast<size_t>(index);
+    TDefinitionComportementPage& d = FListeDefinitionPage[rang];
     if (d.FNiveauEtape == -2) continue;
     bool montree = false;
     if (d.FComportementsPage & (CPSW_AfficheToujours | CPSW_AfficheProgression)) {
-      AfficherPage(index);
+      AfficherPage(rang);
       montree = true;
     }
     if (d.FTraitement && !(d.FComportementsPage & CPSW_AfficheDemandeUser)) {
       // The check may run the machine itself (a closing button): the definition is read again after it.
       const bool succes = d.FTraitement();
-      if (FFerme) return;
-      if (succes && (FListeDefinitionPage[index].FComportementsPage & CPSW_AfficheSiErreur)) continue;
-      if (!montree) AfficherPage(index);
+      if (Ferme()) return;
+      if (succes && (FListeDefinitionPage[rang].FComportementsPage & CPSW_AfficheSiErreur)) continue;
+      if (!montree) AfficherPage(rang);
       return;
     }
     if (!d.FTraitement && (d.FComportementsPage & CPSW_AfficheDemandeUser)) continue;
-    if (!montree) AfficherPage(index);
+    if (!montree) AfficherPage(rang);
     return;
   }
 }
@@ -217,42 +259,19 @@ void TAssistantExportSTSWEB::AllerALaPage(int32_t ADelta) {
 void TAssistantExportSTSWEB::BtnCtrlGroupeShowClick() {
   for (size_t i = 0; i < FListeDefinitionPage.size(); ++i)
     if (FListeDefinitionPage[i].FPageAssistant == PA_CorrectionGroupe) {
-      FIndexPage = static_cast<int32_t>(i);
       AfficherPage(i);
       return;
     }
 }
 
-void TAssistantExportSTSWEB::Montrer(TypeBoutonAssistant& ABouton, const std::string& ATexte,
-                                     std::function<void()> AClic) {
-  ABouton.Texte = ATexte;
-  ABouton.Visible = true;
-  ABouton.Actif = true;
-  ABouton.Clic = std::move(AClic);
+void TAssistantExportSTSWEB::Montrer(TypeGenreBoutonEtape ABouton, const std::string& ATexte, int32_t AAction) {
+  Bouton(ABouton) = {ATexte, true, true};
+  if (ABouton == B::Suivant) SetActionSuivant(AAction);
+  if (ABouton == B::Fermer) SetActionFermer(AAction);
 }
 
 void TAssistantExportSTSWEB::CacherBoutons() {
-  for (TypeBoutonAssistant& b : FBoutons) b.Visible = false;
-}
-
-void TAssistantExportSTSWEB::CliquerSuivant() {
-  if (!BtnSuivant().Visible || !BtnSuivant().Actif) return;
-  if (BtnSuivant().Clic) {
-    std::function<void()> clic = BtnSuivant().Clic;
-    clic();
-  } else {
-    AllerALaPage(1);
-  }
-}
-
-void TAssistantExportSTSWEB::CliquerFermer() {
-  if (!BtnFermer().Visible) return;
-  if (BtnFermer().Clic) {
-    std::function<void()> clic = BtnFermer().Clic;
-    clic();
-  } else {
-    FFerme = true;
-  }
+  for (const B b : {B::Retour, B::Fermer, B::Suivant}) Bouton(b).Visible = false;
 }
 
 void TAssistantExportSTSWEB::Echec(TypePageAssistantSTSWEB APage, std::vector<std::string> AConstats) {

@@ -1,9 +1,11 @@
-// The STS-Web export assistant as a page machine, without widgets (`TAssistantExportSTSWEB`): the pages in
+// The STS-Web export assistant over the page machine `TEtape` (`TAssistantExportSTSWEB`): the pages in
 // order with their step numbers and behaviours (a private main establishment adds the contract page; the
 // file pages or the sending pages are used, the others' labels hidden), the navigation that runs each
 // page's check and passes over a page whose check succeeds under "shown on error", the page of modified
-// groups reached only by its button, the state the form shows (step labels, titles, the three buttons,
-// each page's findings), and the checks of the pages over the open base and the STS-Web engine.
+// groups reached only by its button, and the checks of the pages over the open base and the STS-Web
+// engine. The step column, the page in view, the three buttons and the actions their clicks run are the
+// page machine's (`TEtape`): a page's value there is its `TypePageAssistantSTSWEB`, which is also its rank
+// in the list; the list of definitions keeps what only this assistant has (behaviours, checks).
 //
 // The form (ui/server) shows this state and forwards its events; the headless form runs the pages in
 // order and prints a failing page's findings.
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "core/type_info.h"
+#include "exchange/gep/etapes_assistant.h"
 #include "exchange/stsweb/envoi_stsweb.h"
 #include "kernel/progression.h"
 
@@ -69,18 +72,20 @@ struct TDefinitionComportementPage {
   std::function<bool()> FTraitement;
 };
 
-// One of the three buttons as the form shows it; its click goes on unless bound otherwise.
-struct TypeBoutonAssistant {
-  std::string Texte;
-  bool Visible = false;
-  bool Actif = true;
-  std::function<void()> Clic;
-};
+// The actions of the buttons, as the page machine numbers them: "Suivant" goes on (0) unless bound to an
+// extraction; "Fermer" closes (0) unless bound to the courses' extraction.
+inline constexpr int32_t ActionAllerPlusLoinSTSWEB = 0;
+inline constexpr int32_t ActionExtraireCoursSTSWEB = 1;
+inline constexpr int32_t ActionExtraireDonneesSTSWEB = 2;
 
-class TAssistantExportSTSWEB {
+// The course list once the courses are extracted: the annual list opened (another list was shown), or the
+// course list shown refreshed (deployment unchanged) or the current display reloaded (changed).
+NV_ENUM(TypeListeApresExtractionCours, uint8_t, LAEC_Aucune, LAEC_Ouvrir, LAEC_Actualiser, LAEC_Recharger)
+
+class TAssistantExportSTSWEB : public TEtape {
  public:
   TAssistantExportSTSWEB(sts::TImportExport& AImportExport, uint32_t ANumeroEtablissementBase);
-  ~TAssistantExportSTSWEB();
+  ~TAssistantExportSTSWEB() override;
   TAssistantExportSTSWEB(const TAssistantExportSTSWEB&) = delete;
   TAssistantExportSTSWEB& operator=(const TAssistantExportSTSWEB&) = delete;
 
@@ -95,15 +100,18 @@ class TAssistantExportSTSWEB {
   void AllerALaPage(int32_t ADelta);
   // The button of the group page: the page of modified groups becomes current.
   void BtnCtrlGroupeShowClick();
-  void Fermer() { FFerme = true; }
   // The extractions that close the assistant: the faulty courses (a child course's parent instead) flagged,
   // every other normal course unflagged, the course list to open; the faulty subjects, teachers, classes
   // and groups flagged in their tables (each cleared first), the list of the first kind found to open.
   // Before the courses are flagged, a display of some calendar period is switched to the whole year (the
   // period chosen and the current one, the courses' flag recomputed); the window then refreshes the
   // displays (`AffichageSurAnneeComplete`).
+  // When the course list is the current list display, it is refreshed, or the current display reloaded
+  // when the parents' flagging changed the course deployment mode; any other display leaves the annual
+  // course list to open.
   void ExtractionCours();
   bool AffichageSurAnneeComplete() const { return FAffichageSurAnneeComplete; }
+  TypeListeApresExtractionCours ListeApresExtractionCours() const { return FListeApresExtractionCours; }
   void ExtractionDonnees();
   // The fixing buttons of page 1 (each enabled only when its check found a fault): the assistant closed,
   // what the operator asked for left to its caller.
@@ -128,21 +136,10 @@ class TAssistantExportSTSWEB {
   // The display to open once the assistant is closed ("workgroup.tab[.display]"); empty for none.
   std::string FAdressePourPermutation;
 
-  // --- what the form shows ---
+  // --- what the form shows, beside the page machine's state ---
   const std::vector<TDefinitionComportementPage>& Pages() const { return FListeDefinitionPage; }
-  int32_t IndexPage() const { return FIndexPage; }
-  // The page shown; -1 before any.
-  int32_t IndexPageAffichee() const { return FIndexPageAffichee; }
+  // The definition of the page in view; null before any.
   const TDefinitionComportementPage* PageAffichee() const;
-  int32_t NiveauEtape() const { return FNiveauEtape; }
-  // The pages shown, in order (a page shown for its progress counts).
-  const std::vector<TypePageAssistantSTSWEB>& PagesMontrees() const { return FPagesMontrees; }
-  TypeBoutonAssistant& BtnRetour() { return FBoutons[0]; }
-  TypeBoutonAssistant& BtnFermer() { return FBoutons[1]; }
-  TypeBoutonAssistant& BtnSuivant() { return FBoutons[2]; }
-  void CliquerSuivant();
-  void CliquerFermer();
-  bool Ferme() const { return FFerme; }
   // The findings of a page (its result lines), as the form and the headless form show them.
   std::vector<std::string> Constats(TypePageAssistantSTSWEB APage) const;
   // Whether the last check of the page failed.
@@ -153,7 +150,7 @@ class TAssistantExportSTSWEB {
     bool Visible = true;
     bool Rouge = false;
   };
-  const std::map<std::string, TypeLibelle>& Libelles() const { return FLibelles; }
+  const std::map<std::string, TypeLibelle>& LibellesAnneeRNE() const { return FLibelles; }
   // Replaces the check of a page (for the form's tests and the headless form's file).
   void DefinirTraitement(TypePageAssistantSTSWEB APage, std::function<bool()> ATraitement);
 
@@ -192,7 +189,8 @@ class TAssistantExportSTSWEB {
                              TypePageAssistantSTSWEB APage, const std::string& ALabelEtape);
   TDefinitionComportementPage* Definition(TypePageAssistantSTSWEB APage);
   void AfficherPage(size_t AIndex);
-  void Montrer(TypeBoutonAssistant& ABouton, const std::string& ATexte, std::function<void()> AClic = {});
+  // The button shown and enabled with that text, its click bound to the action.
+  void Montrer(TypeGenreBoutonEtape ABouton, const std::string& ATexte, int32_t AAction = ActionAllerPlusLoinSTSWEB);
   void CacherBoutons();
   void Echec(TypePageAssistantSTSWEB APage, std::vector<std::string> AConstats);
   void Reussite(TypePageAssistantSTSWEB APage);
@@ -216,12 +214,6 @@ class TAssistantExportSTSWEB {
   uint32_t FNumeroEtablissementBase;
   bool FPourSynchroSTS = false;
   std::vector<TDefinitionComportementPage> FListeDefinitionPage;
-  int32_t FIndexPage = -1;
-  int32_t FIndexPageAffichee = -1;
-  int32_t FNiveauEtape = 0;
-  std::vector<TypePageAssistantSTSWEB> FPagesMontrees;
-  std::array<TypeBoutonAssistant, 3> FBoutons;
-  bool FFerme = false;
   std::map<TypePageAssistantSTSWEB, std::vector<std::string>> FConstats;
   std::map<TypePageAssistantSTSWEB, bool> FEchecs;
   std::map<std::string, TypeLibelle> FLibelles;
@@ -233,6 +225,7 @@ class TAssistantExportSTSWEB {
   bool FAnneeParCorrespondances = false;
   int32_t FChoixMEF = 1;
   bool FAffichageSurAnneeComplete = false;
+  TypeListeApresExtractionCours FListeApresExtractionCours = TypeListeApresExtractionCours::LAEC_Aucune;
 };
 
 }  // namespace nv

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/affichages_listes.h"
+#include "app/navigation_affichage.h"
 #include "app/utilitaires_xml.h"
 #include "core/chaines.h"
 #include "core/date_heure.h"
@@ -19,7 +21,9 @@
 #include "engine/domain/effectifs.h"
 #include "engine/domain/etablissements.h"
 #include "engine/domain/extraction.h"
+#include "engine/domain/parametres_aff_cours.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/selections_listes.h"
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/national/import_export.h"
@@ -47,6 +51,7 @@
 namespace nv {
 
 using enum TypePageAssistantSTSWEB;
+using B = TypeGenreBoutonEtape;
 using D = TypeDiagnostiqueExportCours;
 
 namespace {
@@ -67,6 +72,9 @@ std::string AvecNombre(const char* AModele, size_t ANombre) {
   if (d != std::string::npos) texte.replace(d, 2, std::to_string(ANombre));
   return texte;
 }
+
+// The list kind of the course list (its slot among the list displays).
+constexpr int32_t GenreListeCours = static_cast<int32_t>(SlotListeCours);
 
 // The table's current article saved and put back around a walk.
 struct TCourantSauve {
@@ -99,6 +107,7 @@ bool SauverDocumentSTSEnMemoire(const TDocumentXml& ADocument, std::string& AOct
 
 void TAssistantExportSTSWEB::ExtractionCours() {
   TBaseXiZYV* base = BaseZyvCourante();
+  const bool deploiement = TParametresAffCours::Etat().ModeDeploiementCours;
   if (base && base->FCours) {
     TXiCours& cours = *base->FCours;
     TCourantSauve sauve(cours);
@@ -125,9 +134,20 @@ void TAssistantExportSTSWEB::ExtractionCours() {
       else if (fautif && std::find(peres.begin(), peres.end(), c.NumeroCoursPere) == peres.end())
         peres.push_back(c.NumeroCoursPere);
     }
+    // A faulty child shows through its parent: every parent deployed, so that the child is seen.
+    if (!peres.empty()) ReinitialiserDeploiementCours(true);
     for (const uint32_t pere : peres) ModifierEstExtraitCours(base, pere, true, true);
   }
-  FAdressePourPermutation = "ZYVANNUEL.COURS.LISTE";
+  if (GenreListeAffichageCourant() != GenreListeCours) {
+    FAdressePourPermutation = "ZYVANNUEL.COURS.LISTE";
+    FListeApresExtractionCours = TypeListeApresExtractionCours::LAEC_Ouvrir;
+  } else if (TParametresAffCours::Etat().ModeDeploiementCours == deploiement) {
+    ActualiserAffichageListe(SlotListeCours);
+    FListeApresExtractionCours = TypeListeApresExtractionCours::LAEC_Actualiser;
+  } else {
+    RechargerAffichageCourant();
+    FListeApresExtractionCours = TypeListeApresExtractionCours::LAEC_Recharger;
+  }
   Fermer();
 }
 
@@ -160,7 +180,7 @@ bool TAssistantExportSTSWEB::TraitementAnneeRNE() {
     return true;
   }
   CacherBoutons();
-  BtnFermer().Visible = true;
+  Bouton(B::Fermer).Visible = true;
   FLibelles.clear();
   TBaseXiDrv* base = BaseDrv();
   TypeEtablissementBase ligne;
@@ -201,7 +221,7 @@ bool TAssistantExportSTSWEB::TraitementAnneeRNE() {
   // The buttons' enabled state, in the texts' "Rouge" flag of their own entries.
   FLibelles["BtnChangerAnneeScolaire"].Rouge = boutonAnnee;
   FLibelles["BtnChangerRNE"] = {"Changer le numéro d'établissement défini dans ZYV", true, boutonRNE};
-  BtnFermer().Texte = TexteInterrompreExport;
+  Bouton(B::Fermer).Texte = TexteInterrompreExport;
   std::vector<std::string> constats;
   size_t debut = 0;
   for (;;) {
@@ -265,8 +285,8 @@ bool TAssistantExportSTSWEB::TraitementCours() {
     Reussite(PA_CtrlCours);
     return true;
   }
-  Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
-  Montrer(BtnSuivant(), "Extraire les cours non transférables", [this] { ExtractionCours(); });
+  Montrer(B::Fermer, TexteInterrompreExport, ActionAllerPlusLoinSTSWEB);
+  Montrer(B::Suivant, "Extraire les cours non transférables", ActionExtraireCoursSTSWEB);
   Echec(PA_CtrlCours,
         {AvecNombre("Votre base comporte %d cours non transférables dans STSWEB.", FTableauExtractionCours.size())});
   return false;
@@ -284,9 +304,9 @@ bool TAssistantExportSTSWEB::TraitementDate() {
     Reussite(PA_CtrlDate);
     return true;
   }
-  Montrer(BtnFermer(), TexteInterrompreExport);
-  Montrer(BtnSuivant(), "Suivant >");
-  BtnSuivant().Visible = schemas;
+  Montrer(B::Fermer, TexteInterrompreExport);
+  Montrer(B::Suivant, "Suivant >");
+  Bouton(B::Suivant).Visible = schemas;
   const std::string date =
       base ? StrDateFichiersSconetEtablissement(*base, FNumeroEtablissementBase, "dd mmmm yyyy") : std::string();
   std::vector<std::string> constats{"Le fichier de votre dernière importation STSWEB date du : " + date};
@@ -336,8 +356,8 @@ bool TAssistantExportSTSWEB::TraitementConformite() {
     Reussite(PA_CtrlConformite);
     return true;
   }
-  Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
-  Montrer(BtnSuivant(), "Extraire toutes les données non conformes", [this] { ExtractionDonnees(); });
+  Montrer(B::Fermer, TexteInterrompreExport, ActionAllerPlusLoinSTSWEB);
+  Montrer(B::Suivant, "Extraire toutes les données non conformes", ActionExtraireDonneesSTSWEB);
   Echec(PA_CtrlConformite,
         {"Procédure stoppée!", "Des données ZYV n'ont pas de correspondants dans STSWEB,",
          "vous devez corriger cette anomalie.", "Matières : " + std::to_string(FTableauExtractionMatiere.size()),
@@ -372,8 +392,8 @@ bool TAssistantExportSTSWEB::TraitementARE() {
     Reussite(PA_CtrlARE);
     return true;
   }
-  Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
-  Montrer(BtnSuivant(), "Extraire les professeurs concernés", [this] { ExtractionDonnees(); });
+  Montrer(B::Fermer, TexteInterrompreExport, ActionAllerPlusLoinSTSWEB);
+  Montrer(B::Suivant, "Extraire les professeurs concernés", ActionExtraireDonneesSTSWEB);
   FTypeGenreOnglet = "ZYVANNUEL";
   Echec(PA_CtrlARE,
         {AvecNombre("Votre base comporte %d professeurs avec des AHEs non conformes.", FTableauExtractionProf.size())});
@@ -406,9 +426,9 @@ bool TAssistantExportSTSWEB::TraitementMEF() {
     Reussite(PA_CtrlMEF);
     return true;
   }
-  Montrer(BtnFermer(), "Extraire les cours non conformes", [this] { ExtractionCours(); });
-  Montrer(BtnSuivant(), "Suivant >");
-  BtnSuivant().Actif = FChoixMEF != 3;
+  Montrer(B::Fermer, "Extraire les cours non conformes", ActionExtraireCoursSTSWEB);
+  Montrer(B::Suivant, "Suivant >");
+  Bouton(B::Suivant).Actif = FChoixMEF != 3;
   Echec(PA_CtrlMEF,
         {AvecNombre("Votre base comporte %d cours non conformes aux MEF.", FTableauExtractionCours.size())});
   return false;
@@ -417,7 +437,7 @@ bool TAssistantExportSTSWEB::TraitementMEF() {
 void TAssistantExportSTSWEB::RadioButtonCtrlMEFExportClick(int32_t ATag) {
   if (ATag < 1 || ATag > 3) return;
   FChoixMEF = ATag;
-  BtnSuivant().Actif = ATag != 3;
+  Bouton(B::Suivant).Actif = ATag != 3;
   if (ATag != 3) FImportExport.SetTestConformiteAuxMEFs(ATag == 2);
 }
 
@@ -440,8 +460,8 @@ bool TAssistantExportSTSWEB::TraitementGroupe() {
     Reussite(PA_CtrlGroupe);
     return true;
   }
-  Montrer(BtnFermer(), "Fermer");
-  Montrer(BtnSuivant(), "Suivant >");
+  Montrer(B::Fermer, "Fermer");
+  Montrer(B::Suivant, "Suivant >");
   Echec(PA_CtrlGroupe, {AvecNombre("Nombre de groupe modifiés : %d", nombre)});
   return false;
 }
@@ -459,8 +479,8 @@ std::string TAssistantExportSTSWEB::TitreCorrectionGroupe(int32_t ALigne, int32_
 }
 
 void TAssistantExportSTSWEB::AfficherGroupesModifies() {
-  Montrer(BtnFermer(), "&Fermer");
-  Montrer(BtnSuivant(), "&Suivant >");
+  Montrer(B::Fermer, "&Fermer");
+  Montrer(B::Suivant, "&Suivant >");
   FGroupesModifies.clear();
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base || !base->FGroupe) return;
@@ -508,7 +528,7 @@ std::vector<std::string> TAssistantExportSTSWEB::LignesWarnings() const {
 bool TAssistantExportSTSWEB::TraitementEcritureFichier() {
   IPtr<IErreurStatut> erreur = FImportExport.TraitementExportationSTSWEB();
   if (!erreur) erreur = FImportExport.SaveToFile(FFilePathToExport);
-  Montrer(BtnFermer(), "Terminer", [this] { Fermer(); });
+  Montrer(B::Fermer, "Terminer", ActionAllerPlusLoinSTSWEB);
   if (erreur) {
     Echec(PA_EcritureFichier, {"La procédure d'export pour STSWEB a échoué"});
     return false;
@@ -549,7 +569,7 @@ bool TAssistantExportSTSWEB::TraitementEnvoi() {
     });
   }
   if (patience) patience->Masquer();
-  Montrer(BtnFermer(), "Terminer", [this] { Fermer(); });
+  Montrer(B::Fermer, "Terminer", ActionAllerPlusLoinSTSWEB);
   std::vector<std::string> constats;
   constats.emplace_back(ok ? "La procédure d'export pour STSWEB est terminée"
                            : "La procédure d'envoie vers STSWEB a échoué");

@@ -18,6 +18,7 @@
 namespace nv {
 
 using enum TypePageAssistantSTSWEB;
+using B = TypeGenreBoutonEtape;
 
 TAssistantExportSTSWEB::~TAssistantExportSTSWEB() = default;
 
@@ -38,8 +39,8 @@ bool TAssistantExportSTSWEB::TraitementContrat() {
     Reussite(PA_CtrlContratGroupe);
     return true;
   }
-  Montrer(BtnFermer(), TexteInterrompreExport, [this] { Fermer(); });
-  Montrer(BtnSuivant(), "Extraire les groupes non conformes", [this] { ExtractionDonnees(); });
+  Montrer(B::Fermer, TexteInterrompreExport, ActionAllerPlusLoinSTSWEB);
+  Montrer(B::Suivant, "Extraire les groupes non conformes", ActionExtraireDonneesSTSWEB);
   Echec(PA_CtrlContratGroupe,
         {"Votre base comporte " + std::to_string(FTableauExtractionGroupe.size()) + " groupes non conformes."});
   return false;
@@ -48,8 +49,8 @@ bool TAssistantExportSTSWEB::TraitementContrat() {
 // --- page 11 ---------------------------------------------------------------------------------------------
 
 void TAssistantExportSTSWEB::AfficherServices() {
-  Montrer(BtnFermer(), "Fermer");
-  Montrer(BtnSuivant(), "Suivant >");
+  Montrer(B::Fermer, "Fermer");
+  Montrer(B::Suivant, "Suivant >");
   FTableServicesSTS.reset();
   FItemsProfs.clear();
   FItemsClasses.clear();

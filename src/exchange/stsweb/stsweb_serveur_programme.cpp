@@ -98,12 +98,13 @@ class TSTSWebServeurProgramme : public TObjetInterfacable, public virtual ISTSWe
         for (const std::string& l : AAssistant.Constats(p)) ALigne(l);
       }
       if (derniere) return !AAssistant.EnEchec(p);
-      const bool continuer = !AAssistant.EnEchec(p) || (p == PA_CtrlDate && AAssistant.BtnSuivant().Visible) ||
+      const bool continuer = !AAssistant.EnEchec(p) ||
+                             (p == PA_CtrlDate && AAssistant.Bouton(TypeGenreBoutonEtape::Suivant).Visible) ||
                              p == PA_CtrlMEF || p == PA_CtrlGroupe;
       if (!continuer) return false;
-      const int32_t avant = AAssistant.IndexPage();
+      const int32_t avant = AAssistant.PanelCourant();
       AAssistant.AllerALaPage(1);
-      if (AAssistant.IndexPage() == avant) return false;
+      if (AAssistant.PanelCourant() == avant) return false;
     }
     return false;
   }

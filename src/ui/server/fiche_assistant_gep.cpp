@@ -92,6 +92,26 @@ void TPanneauEtapes::paintEvent(QPaintEvent*) {
   }
 }
 
+void DessinerBoutonsEtape(const TEtape& AEtape, QHBoxLayout* ABoutons, TNvbsSkinButton* ASuivant,
+                          TNvbsSkinButton* ARetour, TNvbsSkinButton* AFermer) {
+  while (ABoutons->count() > 0) delete ABoutons->takeAt(0);
+  ABoutons->addStretch(1);
+  const std::pair<TypeGenreBoutonEtape, TNvbsSkinButton*> tous[] = {{TypeGenreBoutonEtape::Suivant, ASuivant},
+                                                                    {TypeGenreBoutonEtape::Retour, ARetour},
+                                                                    {TypeGenreBoutonEtape::Fermer, AFermer}};
+  for (const auto& [genre, bouton] : tous) bouton->hide();
+  const std::vector<TypeGenreBoutonEtape>& ordre = AEtape.OrdreBoutons();
+  for (auto b = ordre.rbegin(); b != ordre.rend(); ++b)
+    for (const auto& [genre, bouton] : tous) {
+      if (genre != *b) continue;
+      const TypeBoutonEtape& etat = AEtape.Bouton(genre);
+      bouton->SetCaption(etat.Texte);
+      bouton->setEnabled(etat.Actif);
+      bouton->setVisible(etat.Visible);
+      ABoutons->addWidget(bouton);
+    }
+}
+
 // --- the form --------------------------------------------------------------------------------------------
 
 TFicheEtapeGep::TFicheEtapeGep(TEtapeGep& AAssistant, QWidget* AOwner)
@@ -283,24 +303,7 @@ void TFicheEtapeGep::Rafraichir() {
   }
   BoutonModifieOui->setVisible(panneau == TFenetre::P6C && FAssistant.Visible("BoutonModifieOui"));
   BoutonModifieOui->SetChecked(FAssistant.ModifieOui());
-  // The buttons, from the right edge in the machine's order.
-  auto* boutons = findChild<QHBoxLayout*>("Boutons");
-  while (boutons->count() > 0) delete boutons->takeAt(0);
-  boutons->addStretch(1);
-  const std::pair<TypeGenreBoutonEtape, TNvbsSkinButton*> tous[] = {{TypeGenreBoutonEtape::Suivant, BtnSuivant},
-                                                                    {TypeGenreBoutonEtape::Retour, BtnRetour},
-                                                                    {TypeGenreBoutonEtape::Fermer, Fermer}};
-  for (const auto& [genre, bouton] : tous) bouton->hide();
-  const std::vector<TypeGenreBoutonEtape>& ordre = FAssistant.OrdreBoutons();
-  for (auto b = ordre.rbegin(); b != ordre.rend(); ++b)
-    for (const auto& [genre, bouton] : tous) {
-      if (genre != *b) continue;
-      const TypeBoutonEtape& etat = FAssistant.Bouton(genre);
-      bouton->SetCaption(etat.Texte);
-      bouton->setEnabled(etat.Actif);
-      bouton->setVisible(etat.Visible);
-      boutons->addWidget(bouton);
-    }
+  DessinerBoutonsEtape(FAssistant, findChild<QHBoxLayout*>("Boutons"), BtnSuivant, BtnRetour, Fermer);
   PanelPrincipal->update();
   if (FAssistant.Ferme() && isVisible()) done(QDialog::Rejected);
 }

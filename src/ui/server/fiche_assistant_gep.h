@@ -11,6 +11,7 @@
 // Ownership: Qt widgets (their parent deletes them); the machine is the caller's. Threads: GUI.
 #pragma once
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -41,6 +42,11 @@ class TPanneauEtapes : public QWidget {
  private:
   const TEtape& FEtape;
 };
+
+// The three buttons of an assistant from its page machine: their texts and states, the visible ones in
+// the layout from its right edge in the machine's order.
+void DessinerBoutonsEtape(const TEtape& AEtape, QHBoxLayout* ABoutons, TNvbsSkinButton* ASuivant,
+                          TNvbsSkinButton* ARetour, TNvbsSkinButton* AFermer);
 
 class TFicheEtapeGep : public TNvSkinFormArrondie {
  public:

@@ -21,18 +21,13 @@
 #include "net/services/appels_services.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/display/moteurs_affichage_parametres.h"
+#include "ui/server/fiche_assistant_gep.h"
 
 namespace nv {
 
 namespace {
 
 QString Texte(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
-void Bouton(TNvbsSkinButton* ABouton, const TypeBoutonAssistant& AEtat) {
-  ABouton->SetCaption(AEtat.Texte);
-  ABouton->setVisible(AEtat.Visible);
-  ABouton->setEnabled(AEtat.Actif);
-}
 
 // The questions of the STS-Web import of correspondences that the assistant's first page opens: the file
 // in the open dialog, the messages in the skinned message box; it asks nothing else.
@@ -66,21 +61,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TAssistantExportSTSWEB&
   SetCaption(TitreAssistantSTSWEB);
   auto* colonnes = new QHBoxLayout(Client());
   colonnes->setContentsMargins(0, 0, 10, 10);
-  PanelListeEtape = new QWidget(Client());
+  PanelListeEtape = new TPanneauEtapes(FAssistant, Client());
   PanelListeEtape->setObjectName("PanelListeEtape");
-  PanelListeEtape->setAutoFillBackground(true);
-  QPalette bleu = PanelListeEtape->palette();
-  bleu.setColor(QPalette::Window, QColor(QRgb(CouleurPanneauEtapesSTSWEB)));
-  PanelListeEtape->setPalette(bleu);
-  PanelListeEtape->setFixedWidth(230);
-  LabelEtapes = new QLabel("LES ETAPES", PanelListeEtape);
-  LabelEtapes->move(10, 4);
-  for (const TDefinitionComportementPage& d : FAssistant.Pages()) {
-    auto* l = new QLabel(Texte(d.FLabelEtape), PanelListeEtape);
-    l->setGeometry(10, d.FLabelEtapeTop + 14, 215, 15);
-    l->setVisible(d.FLabelEtapeVisible);
-    LabelsEtapes.push_back(l);
-  }
   colonnes->addWidget(PanelListeEtape);
   auto* droite = new QVBoxLayout();
   LabelTitrePage = new QLabel(Client());
@@ -96,18 +78,22 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TAssistantExportSTSWEB&
   LabelConstats->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   droite->addWidget(LabelConstats, 1);
   CreerPages(droite);
-  auto* boutons = new QHBoxLayout();
-  boutons->addStretch();
+  Boutons = new QHBoxLayout();
   BtnFermer = new TNvbsSkinButton(Client());
   BtnFermer->setObjectName("BtnFermer");
-  BtnFermer->setMinimumSize(110, 24);
+  BtnRetour = new TNvbsSkinButton(Client());
+  BtnRetour->setObjectName("BtnRetour");
+  BtnSuivant = new TNvbsSkinButton(Client());
+  BtnSuivant->setObjectName("BtnSuivant");
+  for (TNvbsSkinButton* b : {BtnFermer, BtnRetour, BtnSuivant}) b->setMinimumSize(110, 24);
   BtnFermer->OnClick = [this](QObject*) {
     FAssistant.CliquerFermer();
     Rafraichir();
   };
-  BtnSuivant = new TNvbsSkinButton(Client());
-  BtnSuivant->setObjectName("BtnSuivant");
-  BtnSuivant->setMinimumSize(110, 24);
+  BtnRetour->OnClick = [this](QObject*) {
+    FAssistant.CliquerRetour();
+    Rafraichir();
+  };
   BtnSuivant->OnClick = [this](QObject*) {
     // The host being typed counts as left: the sending goes to it.
     const TDefinitionComportementPage* page = FAssistant.PageAffichee();
@@ -116,9 +102,7 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TAssistantExportSTSWEB&
     FAssistant.CliquerSuivant();
     Rafraichir();
   };
-  boutons->addWidget(BtnFermer);
-  boutons->addWidget(BtnSuivant);
-  droite->addLayout(boutons);
+  droite->addLayout(Boutons);
   colonnes->addLayout(droite, 1);
   SetClientWidth(760);
   SetClientHeight(440);
@@ -134,21 +118,11 @@ void TFicheSTSWEBAssistantExport::showEvent(QShowEvent* AEvent) {
 }
 
 void TFicheSTSWEBAssistantExport::Rafraichir() {
-  const std::vector<TDefinitionComportementPage>& pages = FAssistant.Pages();
-  for (size_t i = 0; i < pages.size() && i < LabelsEtapes.size(); ++i) {
-    QPalette p = LabelsEtapes[i]->palette();
-    const bool courant = pages[i].FNiveauEtape == FAssistant.NiveauEtape();
-    p.setColor(QPalette::WindowText, courant ? Qt::black : Qt::white);
-    LabelsEtapes[i]->setPalette(p);
-  }
-  QPalette p = LabelEtapes->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  LabelEtapes->setPalette(p);
   const TDefinitionComportementPage* page = FAssistant.PageAffichee();
   LabelTitrePage->setText(page ? Texte(page->FTitre) : QString());
   QString constats;
   if (page) {
-    const auto& libelles = FAssistant.Libelles();
+    const auto& libelles = FAssistant.LibellesAnneeRNE();
     if (page->FPageAssistant == TypePageAssistantSTSWEB::PA_AnneeRNE)
       for (const auto& [titre, valeur] : {std::pair<const char*, const char*>{"LabelCtrlAnneeZYV", "LblAnneeZYV"},
                                           {"LabelCtrlAnneeSTS", "LblAnneeSTS"},
@@ -162,8 +136,8 @@ void TFicheSTSWEBAssistantExport::Rafraichir() {
   }
   LabelConstats->setText(constats);
   RafraichirPages(page);
-  Bouton(BtnFermer, FAssistant.BtnFermer());
-  Bouton(BtnSuivant, FAssistant.BtnSuivant());
+  DessinerBoutonsEtape(FAssistant, Boutons, BtnSuivant, BtnRetour, BtnFermer);
+  PanelListeEtape->update();
   if (FAssistant.Ferme() && isVisible()) done(QDialog::Rejected);
 }
 

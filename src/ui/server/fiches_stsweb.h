@@ -1,8 +1,9 @@
 // The windows of the STS-Web export assistant and of the STS-Web viewer's dialog, over their models of
-// exchange/stsweb: `TFicheSTSWEBAssistantExport` ("STSWEB plus facile avec ZYV": the blue step panel on
-// the left with "LES ETAPES" and one label per numbered page, the current step's label in black, the
-// page's title and findings on the right, "&Fermer" and "&Suivant >" at the bottom, each click passed to
-// the page machine and the window refreshed from it); `TFicheVisionneurSTSWeb` ("Visualiser un document
+// exchange/stsweb: `TFicheSTSWEBAssistantExport` ("STSWEB plus facile avec ZYV": the step column of its
+// page machine on the left, drawn as every assistant's (`TPanneauEtapes`: blue, "LES ETAPES", one label
+// per numbered page, the current step's in black), the page's title and findings on the right, the
+// machine's buttons at the bottom as every assistant places them, each click passed to the page machine
+// and the window refreshed from it); `TFicheVisionneurSTSWeb` ("Visualiser un document
 // STSWEB": the document's path and "&Parcourir", the option group of an export file with its
 // association box, path, button and red warning, "&Visionner" and "&Annuler", enabled and shown as the
 // dialog's model says). `VisionnerDocumentSTSWebFenetre` runs the dialog and hands the menu page to the
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,9 +34,7 @@
 namespace nv {
 
 class TNvSkinListe;
-
-// The step panel's blue (13395456 as the form stores colours, blue first).
-inline constexpr unsigned CouleurPanneauEtapesSTSWEB = 0x0066CC;
+class TPanneauEtapes;
 
 class TFicheSTSWEBAssistantExport : public TNvSkinFormArrondie {
  public:
@@ -42,12 +42,12 @@ class TFicheSTSWEBAssistantExport : public TNvSkinFormArrondie {
   // The page machine's state shown again.
   void Rafraichir();
 
-  QWidget* PanelListeEtape;
-  QLabel* LabelEtapes;
-  std::vector<QLabel*> LabelsEtapes;  // one per page definition, hidden when it has none
+  TPanneauEtapes* PanelListeEtape;
   QLabel* LabelTitrePage;
   QLabel* LabelConstats;
+  QHBoxLayout* Boutons;
   TNvbsSkinButton* BtnFermer;
+  TNvbsSkinButton* BtnRetour;  // never shown
   TNvbsSkinButton* BtnSuivant;
 
   // The controls of the pages (fiches_stsweb_pages.cpp), each page's shown with it alone. Page 1: the

@@ -274,7 +274,7 @@ void TFicheSTSWEBAssistantExport::RafraichirPages(const TDefinitionComportementP
   if (!APage) return;
   switch (courante) {
     case PA_AnneeRNE: {
-      const auto& libelles = FAssistant.Libelles();
+      const auto& libelles = FAssistant.LibellesAnneeRNE();
       const bool echec = FAssistant.EnEchec(PA_AnneeRNE);
       for (const auto& [bouton, nom] :
            {std::pair<TNvbsSkinButton*, const char*>{BtnChangerAnneeScolaire, "BtnChangerAnneeScolaire"},

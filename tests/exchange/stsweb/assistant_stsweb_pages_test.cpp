@@ -1,17 +1,21 @@
 // The STS-Web export assistant's pages over fixture bases, beyond their checks' findings: page 10's
 // contract given to a group through the real groups' service (the page then passes); page 3's warnings
 // of a weighting not from STS-Web and of a null one; the course extraction switching a display of some
-// calendar period to the whole year; page 1's fixing buttons, each enabled only by its fault, closing
-// the assistant with what the operator asked for; the MEF page's three choices; the modified groups'
-// renaming switch and their list's title cells.
+// calendar period to the whole year, then the course list opened, refreshed or reloaded; page 1's fixing buttons, each
+// enabled only by its fault, closing the assistant with what the operator asked for; the MEF page's three choices; the
+// modified groups' renaming switch and their list's title cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/navigation_affichage.h"
+#include "app/support/affichages_listes_espion.h"
 #include "core/horloge.h"
 #include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/parametres_aff_cours.h"
+#include "engine/domain/selections_listes.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/import_export.h"
 #include "exchange/stsweb/assistant_stsweb.h"
@@ -170,7 +174,7 @@ TEST_F(PagesSTSWEB, PonderationsDeLaPageDesCours) {
     if (c.Extrait) {
       EXPECT_EQ(a.Constats(P::PA_CtrlCours),
                 std::vector<std::string>{"Votre base comporte 1 cours non transférables dans STSWEB."});
-      EXPECT_EQ(a.BtnSuivant().Texte, "Extraire les cours non transférables");
+      EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Suivant).Texte, "Extraire les cours non transférables");
     }
     // The next case's course alone is a normal teaching.
     TypeCours passe;
@@ -222,6 +226,56 @@ TEST_F(PagesSTSWEB, ExtractionDesCoursSurLAnneeComplete) {
   }
 }
 
+// After a course extraction: another list shown leaves the annual course list to open; the course list
+// shown is refreshed when the deployment mode stays, the current display reloaded when a faulty child
+// had every parent deployed (its parent flagged in its place).
+TEST_F(PagesSTSWEB, ListeDesCoursApresLExtraction) {
+  using L = TypeListeApresExtractionCours;
+  const uint32_t n = Etablissement("0750001A", "", 0);
+  const uint32_t pere = Base.Cours(TypeParenteCours::CoursPere);
+  const uint32_t fils = Base.Cours(TypeParenteCours::CoursFils, pere);
+  const uint32_t simple = Base.Cours();
+  struct TCas {
+    int32_t GenreCourant;
+    bool Fils;
+    L Apres;
+    const char* Adresse;
+  };
+  const TCas cas[] = {{5, false, L::LAEC_Ouvrir, "ZYVANNUEL.COURS.LISTE"},
+                      {AucunGenreListeAffichage, true, L::LAEC_Ouvrir, "ZYVANNUEL.COURS.LISTE"},
+                      {7, false, L::LAEC_Actualiser, ""},
+                      {7, true, L::LAEC_Recharger, ""}};
+  for (const TCas& c : cas) {
+    ReinitialiserDeploiementCours(false);
+    TraceAffichages trace;
+    IPtr<TAffichagesEspion> affichages(
+        Creer<TAffichagesEspion>(trace, std::initializer_list<uint32_t>{SlotListeCours}, c.GenreCourant));
+    TAffichagesEnregistres enregistres(affichages.get());
+    int32_t recharges = 0;
+    TNavigationAffichage navigation;
+    navigation.RechargerAffichageCourant = [&recharges] { ++recharges; };
+    const TNavigationAffichage avant = InstallerNavigationAffichage(navigation);
+    sts::TImportExport moteur(G::TG_ExporterAvecAssistant);
+    TAssistantExportSTSWEB a(moteur, n);
+    a.InitialiserPages(false);
+    a.FTableauExtractionCours = {c.Fils ? fils : simple};
+    a.ExtractionCours();
+    InstallerNavigationAffichage(avant);
+    EXPECT_TRUE(a.Ferme());
+    EXPECT_EQ(a.ListeApresExtractionCours(), c.Apres) << c.GenreCourant << " " << c.Fils;
+    EXPECT_EQ(a.FAdressePourPermutation, c.Adresse);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "liste 7 actualisee"), c.Apres == L::LAEC_Actualiser ? 1 : 0);
+    EXPECT_EQ(recharges, c.Apres == L::LAEC_Recharger ? 1 : 0);
+    EXPECT_EQ(TParametresAffCours::Etat().ModeDeploiementCours, c.Fils);
+    TypeCours cp, cs;
+    ASSERT_TRUE(Base->FCours->TryGet(pere, cp));
+    ASSERT_TRUE(Base->FCours->TryGet(simple, cs));
+    EXPECT_EQ(cp.EstExtrait, c.Fils);
+    EXPECT_EQ(cs.EstExtrait, !c.Fils);
+  }
+  ReinitialiserDeploiementCours(false);
+}
+
 // Page 1's fixing buttons: each does something only when its check lit it, and then closes the
 // assistant on what the operator asked for.
 TEST_F(PagesSTSWEB, BoutonsDeCorrectionDeLaPremierePage) {
@@ -271,7 +325,7 @@ TEST_F(PagesSTSWEB, ChoixDeLaPageDesMEF) {
   sts::TImportExport moteur(G::TG_ExporterAvecAssistant);
   TAssistantExportSTSWEB a(moteur, 1);
   a.InitialiserPages(false);
-  a.BtnSuivant().Visible = true;
+  a.Bouton(TypeGenreBoutonEtape::Suivant).Visible = true;
   struct TCas {
     int32_t Tag;
     bool Actif, Test;
@@ -279,7 +333,7 @@ TEST_F(PagesSTSWEB, ChoixDeLaPageDesMEF) {
   for (const TCas& c : {TCas{3, false, false}, TCas{2, true, true}, TCas{3, false, true}, TCas{1, true, false}}) {
     a.RadioButtonCtrlMEFExportClick(c.Tag);
     EXPECT_EQ(a.ChoixMEF(), c.Tag);
-    EXPECT_EQ(a.BtnSuivant().Actif, c.Actif) << c.Tag;
+    EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Suivant).Actif, c.Actif) << c.Tag;
     EXPECT_EQ(moteur.TestConformiteAuxMEFs(), c.Test) << c.Tag;
   }
 }

@@ -75,6 +75,13 @@ TEST(AssistantSTSWEB, PagesSelonLeModeEtLeStatut) {
   }
 }
 
+// The pages the machine put in view, in order (a page's value there is its enumeration's).
+std::vector<P> Montrees(const TAssistantExportSTSWEB& AAssistant) {
+  std::vector<P> pages;
+  for (const int32_t v : AAssistant.PanelsMontres()) pages.push_back(static_cast<P>(v));
+  return pages;
+}
+
 // The machine over checks that answer as told.
 class MachineSTSWEB : public ::testing::Test {
  protected:
@@ -97,14 +104,14 @@ class MachineSTSWEB : public ::testing::Test {
 
 TEST_F(MachineSTSWEB, PagesReussiesPasseesAuSuivant) {
   A.FormShow();
-  EXPECT_EQ(A.PagesMontrees(), std::vector<P>{P::PA_Accueil});
+  EXPECT_EQ(Montrees(A), std::vector<P>{P::PA_Accueil});
   A.CliquerSuivant();
   // Shown for their progress and passed over; the dates' page never shown; the groups' list skipped.
-  EXPECT_EQ(A.PagesMontrees(), (std::vector<P>{P::PA_Accueil, P::PA_CtrlCours, P::PA_CtrlConformite, P::PA_CtrlARE,
-                                               P::PA_CtrlMEF, P::PA_CtrlGroupe, P::PA_ControleServices}));
+  EXPECT_EQ(Montrees(A), (std::vector<P>{P::PA_Accueil, P::PA_CtrlCours, P::PA_CtrlConformite, P::PA_CtrlARE,
+                                         P::PA_CtrlMEF, P::PA_CtrlGroupe, P::PA_ControleServices}));
   EXPECT_EQ(A.PageAffichee()->FPageAssistant, P::PA_ControleServices);
-  EXPECT_EQ(A.NiveauEtape(), 8);
-  EXPECT_EQ(A.BtnSuivant().Texte, "Suivant >");
+  EXPECT_EQ(A.Niveau(), 8);
+  EXPECT_EQ(A.Bouton(TypeGenreBoutonEtape::Suivant).Texte, "Suivant >");
   EXPECT_EQ(std::count(Executes.begin(), Executes.end(), P::PA_CtrlDate), 1);
 }
 
@@ -112,7 +119,7 @@ TEST_F(MachineSTSWEB, PageEnEchecReste) {
   Echecs = {P::PA_AnneeRNE};
   A.FormShow();
   EXPECT_EQ(A.PageAffichee()->FPageAssistant, P::PA_AnneeRNE);
-  EXPECT_EQ(A.NiveauEtape(), 1);
+  EXPECT_EQ(A.Niveau(), 1);
 }
 
 TEST_F(MachineSTSWEB, GroupesModifiesParLeurBoutonSeulement) {
@@ -137,7 +144,8 @@ TEST_F(MachineSTSWEB, GroupesModifiesParLeurBoutonSeulement) {
   ASSERT_EQ(b.PageAffichee()->FPageAssistant, P::PA_CtrlGroupe);
   b.AllerALaPage(1);
   EXPECT_EQ(b.PageAffichee()->FPageAssistant, P::PA_ControleServices);
-  EXPECT_EQ(std::count(b.PagesMontrees().begin(), b.PagesMontrees().end(), P::PA_CorrectionGroupe), 0);
+  const std::vector<P> montrees = Montrees(b);
+  EXPECT_EQ(std::count(montrees.begin(), montrees.end(), P::PA_CorrectionGroupe), 0);
 }
 
 // The checks over a fixture base.
@@ -194,14 +202,14 @@ TEST_F(ChecksSTSWEB, AnneeEtNumero) {
     const P affichee = a.PageAffichee()->FPageAssistant;
     EXPECT_EQ(affichee == P::PA_Accueil, c.Passe) << c.RNE << " " << c.Sconet;
     if (c.Passe) continue;
-    const auto& l = a.Libelles();
+    const auto& l = a.LibellesAnneeRNE();
     EXPECT_EQ(l.at("LblAnneeSTS").Visible, c.AnneeSTSVisible) << c.RNE << " " << c.Sconet;
     EXPECT_EQ(l.at("LabelCtrlAnneeSTS").Visible, c.AnneeSTSVisible);
     EXPECT_EQ(l.at("LblNoEtablissementSTS").Visible, c.RNESTSVisible) << c.RNE;
     EXPECT_EQ(l.at("BtnChangerAnneeScolaire").Rouge, c.BoutonAnnee) << c.RNE << " " << c.Sconet;
     EXPECT_EQ(l.at("BtnChangerRNE").Rouge, c.BoutonRNE) << c.RNE;
-    EXPECT_EQ(a.BtnFermer().Texte, "Interrompre l'export vers STSWEB");
-    EXPECT_FALSE(a.BtnSuivant().Visible);
+    EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Fermer).Texte, "Interrompre l'export vers STSWEB");
+    EXPECT_FALSE(a.Bouton(TypeGenreBoutonEtape::Suivant).Visible);
     if (c.Sconet == y - 1)
       EXPECT_EQ(l.at("BtnChangerAnneeScolaire").Texte, "Etablir les correspondances depuis STSWEB");
   }
@@ -221,8 +229,8 @@ TEST_F(ChecksSTSWEB, DateDeLaDerniereImportation) {
     }
     ASSERT_EQ(a.PageAffichee()->FPageAssistant, P::PA_CtrlDate);
     // Old data that match their schemas: "Suivant >" still leads on.
-    EXPECT_TRUE(a.BtnSuivant().Visible);
-    EXPECT_EQ(a.BtnSuivant().Texte, "Suivant >");
+    EXPECT_TRUE(a.Bouton(TypeGenreBoutonEtape::Suivant).Visible);
+    EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Suivant).Texte, "Suivant >");
     a.CliquerSuivant();
     EXPECT_NE(a.PageAffichee()->FPageAssistant, P::PA_CtrlDate);
   }
@@ -284,7 +292,7 @@ TEST_F(ChecksSTSWEB, AHEDesProfesseurs) {
       EXPECT_EQ(a.FTableauExtractionProf, std::vector<uint32_t>{prof});
       EXPECT_EQ(a.Constats(P::PA_CtrlARE),
                 std::vector<std::string>{"Votre base comporte 1 professeurs avec des AHEs non conformes."});
-      EXPECT_EQ(a.BtnSuivant().Texte, "Extraire les professeurs concernés");
+      EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Suivant).Texte, "Extraire les professeurs concernés");
       // The extraction flags the teacher and closes the assistant on the annual teachers' list.
       a.CliquerSuivant();
       EXPECT_TRUE(a.Ferme());
@@ -318,7 +326,7 @@ TEST_F(ChecksSTSWEB, ExtractionDepuisLaConformite) {
   ASSERT_EQ(a.PageAffichee()->FPageAssistant, P::PA_CtrlConformite);
   EXPECT_EQ(a.FTableauExtractionMatiere, std::vector<uint32_t>{matiere});
   EXPECT_EQ(a.FTableauExtractionProf, std::vector<uint32_t>{prof});
-  EXPECT_EQ(a.BtnSuivant().Texte, "Extraire toutes les données non conformes");
+  EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Suivant).Texte, "Extraire toutes les données non conformes");
   // Both tables marked, the subjects' list of the GEP workgroup opened.
   a.CliquerSuivant();
   EXPECT_TRUE(a.Ferme());
@@ -405,14 +413,14 @@ TEST_F(ChecksSTSWEB, ContratsDesGroupes) {
     EXPECT_EQ(g.NumeroContrat, k2) << c.Cas;
     if (c.Passe) {
       EXPECT_EQ(a.PageAffichee()->FPageAssistant, P::PA_ControleServices) << c.Cas;
-      EXPECT_EQ(a.NiveauEtape(), 9);
+      EXPECT_EQ(a.Niveau(), 9);
     } else {
       ASSERT_EQ(a.PageAffichee()->FPageAssistant, P::PA_CtrlContratGroupe) << c.Cas;
       EXPECT_EQ(a.FTableauExtractionGroupe, std::vector<uint32_t>{groupe});
       EXPECT_EQ(a.Constats(P::PA_CtrlContratGroupe),
                 std::vector<std::string>{"Votre base comporte 1 groupes non conformes."});
-      EXPECT_EQ(a.BtnFermer().Texte, "Interrompre l'export vers STSWEB");
-      EXPECT_EQ(a.BtnSuivant().Texte, "Extraire les groupes non conformes");
+      EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Fermer).Texte, "Interrompre l'export vers STSWEB");
+      EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Suivant).Texte, "Extraire les groupes non conformes");
       a.CliquerSuivant();
       EXPECT_TRUE(a.Ferme());
       EXPECT_EQ(a.FAdressePourPermutation, "ZYVANNUEL.GROUPE");
@@ -439,8 +447,8 @@ TEST_F(ChecksSTSWEB, PageDesServices) {
   a.FormShow();
   a.CliquerSuivant();
   ASSERT_EQ(a.PageAffichee()->FPageAssistant, P::PA_ControleServices);
-  EXPECT_EQ(a.BtnFermer().Texte, "Fermer");
-  EXPECT_EQ(a.BtnSuivant().Texte, "Suivant >");
+  EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Fermer).Texte, "Fermer");
+  EXPECT_EQ(a.Bouton(TypeGenreBoutonEtape::Suivant).Texte, "Suivant >");
   ASSERT_NE(a.TableServicesSTS(), nullptr);
   EXPECT_EQ(a.TableServicesSTS()->NombreLignes(), 0u);
   ASSERT_FALSE(a.ItemsProfs().empty());

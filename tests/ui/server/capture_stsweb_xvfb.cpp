@@ -12,16 +12,19 @@
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/server/fiche_assistant_gep.h"
 #include "ui/server/fiches_stsweb.h"
 
 using namespace nv;
 
 namespace {
 
-// Pixels of the rectangle of the widget within the window's capture that AEst accepts.
+// Pixels of the rectangle of the widget (by default the whole widget) within the window's capture that
+// AEst accepts.
 template <class F>
-int Pixels(const QImage& ACapture, QWidget& AFenetre, QWidget& AWidget, F AEst) {
-  const QRect r(AWidget.mapTo(&AFenetre, QPoint(0, 0)), AWidget.size());
+int Pixels(const QImage& ACapture, QWidget& AFenetre, QWidget& AWidget, F AEst, QRect ADans = QRect()) {
+  if (ADans.isNull()) ADans = AWidget.rect();
+  const QRect r(AWidget.mapTo(&AFenetre, ADans.topLeft()), ADans.size());
   int n = 0;
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x)
@@ -55,7 +58,10 @@ TEST(CaptureEcran, AssistantSTSWEBPremierePageEnEchec) {
   EXPECT_GT(Pixels(capture, fiche, *fiche.LabelTitrePage, [](QRgb p) { return qGray(p) < 100; }), 20);
   EXPECT_GT(Pixels(capture, fiche, *fiche.LabelConstats, [](QRgb p) { return qGray(p) < 100; }), 50);
   // The current step's label in black on the blue.
-  EXPECT_GT(Pixels(capture, fiche, *fiche.LabelsEtapes[0], [](QRgb p) { return qGray(p) < 40; }), 10);
+  EXPECT_GT(Pixels(
+                capture, fiche, *fiche.PanelListeEtape, [](QRgb p) { return qGray(p) < 40; },
+                fiche.PanelListeEtape->RectangleLibelle(0)),
+            10);
   EXPECT_TRUE(capture.save(QCoreApplication::applicationDirPath() + "/assistant_stsweb.png", "PNG"));
 }
 

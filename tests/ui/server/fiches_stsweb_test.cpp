@@ -75,11 +75,11 @@ TEST(FichesSTSWEB, AssistantSurUnePremierePageEnEchec) {
   EXPECT_EQ(fiche.LabelTitrePage->text().toStdString(), "ETAPE 1.  CONTROLE DE L'ANNEE SCOLAIRE ET DU NUMERO RNE");
   EXPECT_NE(fiche.LabelConstats->text().toStdString().find("doit comporter 8 caractères"), std::string::npos);
   EXPECT_FALSE(fiche.BtnFermer->isHidden());
-  EXPECT_EQ(assistant.BtnFermer().Texte, "Interrompre l'export vers STSWEB");
+  EXPECT_EQ(assistant.Bouton(TypeGenreBoutonEtape::Fermer).Texte, "Interrompre l'export vers STSWEB");
   EXPECT_TRUE(fiche.BtnSuivant->isHidden());
-  ASSERT_EQ(fiche.LabelsEtapes.size(), assistant.Pages().size());
-  EXPECT_EQ(fiche.LabelsEtapes[0]->text().toStdString(), "1. Contrôle de l'année scolaire et du numéro établissement");
-  EXPECT_TRUE(fiche.LabelsEtapes[1]->isHidden());  // the welcome page has no step
+  ASSERT_GE(assistant.Libelles().size(), 2u);
+  EXPECT_EQ(assistant.Libelles()[0].Texte, "1. Contrôle de l'année scolaire et du numéro établissement");
+  EXPECT_EQ(assistant.Libelles()[1].Tag, 2);  // the welcome page has no step
   // A 7-character number: only the number's button does something; it closes on the identification.
   EXPECT_TRUE(fiche.BtnChangerRNE->isVisible());
   EXPECT_TRUE(fiche.BtnChangerRNE->isEnabled());
