@@ -24,12 +24,12 @@
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
-#include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/server/fiches_stsweb.h"
@@ -148,8 +148,8 @@ class ServicesFicheSTSWEB : public ::testing::Test {
 TEST_F(ServicesFicheSTSWEB, LesLignesDesServicesDansLaListe) {
   TAssistantExportSTSWEB assistant(Moteur, Etablissement);
   assistant.InitialiserPages(false);
-  for (const P p : {P::PA_AnneeRNE, P::PA_CtrlCours, P::PA_CtrlDate, P::PA_CtrlConformite, P::PA_CtrlARE,
-                    P::PA_CtrlMEF, P::PA_CtrlGroupe})
+  for (const P p : {P::PA_AnneeRNE, P::PA_CtrlCours, P::PA_CtrlDate, P::PA_CtrlConformite, P::PA_CtrlARE, P::PA_CtrlMEF,
+                    P::PA_CtrlGroupe})
     assistant.DefinirTraitement(p, [] { return true; });
   TFicheSTSWEBAssistantExport fiche(assistant);
   fiche.show();
