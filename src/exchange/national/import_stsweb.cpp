@@ -26,6 +26,7 @@
 #include "exchange/gep/preparation_lecture_gep.h"
 #include "exchange/national/generation_cours_sts.h"
 #include "exchange/national/lecteur_xml_sts.h"
+#include "exchange/national/structures_prv.h"
 #include "exchange/national/tables_import_export.h"
 #include "exchange/objectdb/transitoires.h"
 #include "model/params/parametres_annee.h"
@@ -131,21 +132,6 @@ void GenererCoursMarques(TBaseXiZYV& ABase, sts::TImportExport& AMoteur) {
   MaJPointeurRelationClasseMatiere(ABase, false);
 }
 
-bool CreerStructuresPRVDesMEF(TBaseXiZYV& ABase) {
-  if (!ABase.FMEF || !ABase.FRelationMatiereMEF || !ABase.FRelationRelationsMatiereMEF) return true;
-  bool reussi = true;
-  for (uint32_t mef : ABase.FMEF->NumerosArticles()) {
-    if (!ABase.FMEF->Existe(mef) || ABase.FMEF->Get(mef).NumeroNiveau == 0) continue;
-    for (uint32_t relation :
-         ABase.FRelationRelationsMatiereMEF->EnsembleRelationMatiereMEFDeMEFNumero(mef, true, true)) {
-      if (ABase.FRelationMatiereMEF->Get(relation).Desactivee) continue;
-      if (!CreerSiNecessaireStructurePRVPourDureesDuGenreViaServiceRelationMatiereMEF(relation, TousGenresDureePrev))
-        reussi = false;
-    }
-  }
-  return reussi;
-}
-
 void AfficherContratsDesGroupesSiPrive(TBaseXiZYV& ABase) {
   if (!ABase.FEtablissementBase || !ABase.FRequetesEtablissementBase) return;
   TypeEtablissement etablissement{};
@@ -184,7 +170,7 @@ void TImportSTSWEB::TraiterConstruction() {
         ST_OK,
         TexteTraduitOuDefaut("FicBaseGep1StrConstructionStructuresPrev", "Construction des structures prévisionnelles"),
         false);
-    CreerStructuresPRVDesMEF(*base);
+    CreerStructuresPRVDesMEF();
   }
   AppelGarde<IServiceParametresGEP>(*base, [](IServiceParametresGEP& S) { S.ModifierConformiteMEFSDepuisGEP(true); });
   if (construction) AfficherContratsDesGroupesSiPrive(*base);

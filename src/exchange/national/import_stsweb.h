@@ -128,9 +128,6 @@ class TBaseXiZYV;
 // The courses of the services in one batch of the resources' marks, then every resource marked to be
 // updated, the statistics cleared and the class-subject relations brought up to date.
 void GenererCoursMarques(TBaseXiZYV& ABase, sts::TImportExport& AMoteur);
-// The forecast structures, where missing, of every relation not deactivated of every MEF with a level
-// (every kind of forecast duration), one service call each; false when a call failed (the others made).
-bool CreerStructuresPRVDesMEF(TBaseXiZYV& ABase);
 // When the base's main establishment is private: the groups' contract column shown in the display and
 // the printing lists of groups.
 void AfficherContratsDesGroupesSiPrive(TBaseXiZYV& ABase);

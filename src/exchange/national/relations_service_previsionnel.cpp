@@ -9,7 +9,8 @@
 
 namespace nv {
 
-EnsembleCardinal TRelationServicePrevisionnelMatiereMEF::EnsembleRelationsServicePrevisionnelMatiereMEFDeServicePrevNumero(
+EnsembleCardinal
+TRelationServicePrevisionnelMatiereMEF::EnsembleRelationsServicePrevisionnelMatiereMEFDeServicePrevNumero(
     uint32_t ANumero) {
   EnsembleCardinal ensemble;
   TBaseXiZYV& base = BaseXiZYVCourante();

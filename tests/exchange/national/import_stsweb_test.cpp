@@ -18,6 +18,7 @@
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/national/generation_cours_sts.h"
 #include "exchange/national/lecteur_xml_sts.h"
+#include "exchange/national/structures_prv.h"
 #include "exchange/national/support/base_essai_xml.h"
 #include "exchange/national/support/moteur_sts_essai.h"
 #include "model/shared/table_drv_contrat.h"
@@ -291,11 +292,11 @@ TEST(ImportSTSWEB, StructuresPrevisionnellesDesMEF) {
     return n;
   };
   base.Essai.Espion->Appels.clear();
-  EXPECT_TRUE(CreerStructuresPRVDesMEF(b));
+  EXPECT_TRUE(CreerStructuresPRVDesMEF());
   EXPECT_EQ(appels(), 2u);
   base.Essai.Espion->Appels.clear();
   base.Essai.Espion->RangRefuse = 1;
-  EXPECT_FALSE(CreerStructuresPRVDesMEF(b));
+  EXPECT_FALSE(CreerStructuresPRVDesMEF());
   EXPECT_EQ(appels(), 2u);
 }
 
