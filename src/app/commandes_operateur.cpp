@@ -90,6 +90,17 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        nullptr},
       // The search of base files on a disk; the headless form (--rechercher-bases) is read by the program.
       {C::RechercherBases, "RechercherBases", "Rechercher des bases", M::Base, nullptr, nullptr},
+      // The GEP files window for each processing it runs; their headless form (--importer-gep
+      // --traitement) is read by the program itself.
+      {C::ImporterBaseGEP, "ImporterBaseGEP", "Construire la base depuis GEP", M::Base, nullptr, nullptr},
+      {C::CorrespondancesGEP, "CorrespondancesGEP", "Etablir les correspondances avec GEP", M::Base, nullptr, nullptr},
+      {C::EnseignantsGEP, "EnseignantsGEP", "Mettre à jour les données des enseignants depuis GEP", M::Base, nullptr,
+       nullptr},
+      {C::ImporterElevesGEP, "ImporterElevesGEP", "Importer les élèves depuis GEP", M::Base, nullptr, nullptr},
+      {C::MettreAJourElevesGEP, "MettreAJourElevesGEP", "Mettre à jour les élèves depuis GEP", M::Base, nullptr,
+       nullptr},
+      {C::PrevisionnelGEP, "PrevisionnelGEP", "Construire un prévisionnel de services depuis GEP", M::Base, nullptr,
+       nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

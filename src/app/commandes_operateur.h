@@ -57,7 +57,13 @@ enum class TypeCommandeOperateur : uint8_t {
   ConstruireBaseSTSWEB,
   ImporterEtablissementSTSWEB,
   CorrespondancesSTSWEB,
-  ImporterVSEnseignantsSTSWEB
+  ImporterVSEnseignantsSTSWEB,
+  ImporterBaseGEP,
+  CorrespondancesGEP,
+  EnseignantsGEP,
+  ImporterElevesGEP,
+  MettreAJourElevesGEP,
+  PrevisionnelGEP
 };
 
 // The menus of the commands, in the order of the menu bar.

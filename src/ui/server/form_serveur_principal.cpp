@@ -20,6 +20,7 @@
 #include "ui/server/commandes_fusion.h"
 #include "ui/server/dialogues_archivage.h"
 #include "ui/server/fiche_assistant_gep.h"
+#include "ui/server/fiche_base_gep.h"
 #include "ui/server/fiche_changement_annee.h"
 #include "ui/server/fiche_eleves_en_commun.h"
 #include "ui/server/fiche_export_cloee.h"
@@ -227,6 +228,20 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::EnvoiSTSWEB: return [this] { LancerAssistantSTSWEBFenetre(true, this); };
     case C::VisionnerSTSWEB: return [this] { VisionnerDocumentSTSWebFenetre(this); };
     case C::ExportGEPAssistant: return [this] { LancerAssistantGEPFenetre(TypeModeImportExport::ExportGEP, this); };
+    case C::ImporterBaseGEP:
+    case C::CorrespondancesGEP:
+    case C::EnseignantsGEP:
+    case C::ImporterElevesGEP:
+    case C::MettreAJourElevesGEP:
+    case C::PrevisionnelGEP: {
+      const int32_t choix = ACommande == C::ImporterBaseGEP        ? 0
+                            : ACommande == C::CorrespondancesGEP   ? 2
+                            : ACommande == C::EnseignantsGEP       ? 3
+                            : ACommande == C::ImporterElevesGEP    ? 4
+                            : ACommande == C::MettreAJourElevesGEP ? 5
+                                                                   : -1;
+      return [this, choix] { LancerFicheBasesGEP(choix, TypeModeImportExport::ImportGEP, this); };
+    }
     case C::TransfererEtablissement:
       return [this] { TransfererEtablissementFenetre(QuestionsTransfertFenetres(this)); };
     case C::ConstruireBaseSTSWEB:

@@ -1,0 +1,284 @@
+#include "ui/server/fiche_import_sconet.h"
+
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "ui/controls/dialogs/messages.h"
+#include "ui/controls/entry/dessin_texte.h"
+#include "ui/controls/lists/nv_skin_liste.h"
+#include "ui/controls/skinned/nv_bs_shell.h"
+#include "ui/controls/skinned/nv_check_box.h"
+#include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/skins/utilitaires_affichage.h"
+
+namespace nv {
+
+namespace {
+
+QString QSconet(const std::string& ATexte) { return QString::fromStdString(ATexte); }
+
+struct TColonneSconet {
+  const char* Titre;
+  int32_t Largeur;
+};
+constexpr TColonneSconet ColonnesSconet[] = {{"Format xml", 120},  {"Fichier sélectionné", 140},
+                                             {"Date export", 73},  {"UAJ", 63},
+                                             {"Données récupérées", 155}, {"Formats liés", 100}};
+constexpr int32_t HauteursLignesSconet[] = {57, 53, 57, 72, 36, 36, 36};
+
+constexpr TColor CouleurNonEditableSconet = 0xF0F0F0;
+constexpr TColor CouleurBlancheSconet = 0xFFFFFF;
+constexpr TColor CouleurGriseSconet = 0x808080;
+constexpr TColor CouleurRougeSconet = 0x0000FF;
+
+}  // namespace
+
+TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase, std::vector<UniqueObjet<TFichierXML>>& AListeDesFichiers,
+                                       bool AMAJCodifications, uint16_t AOptionsImportGEP, bool ABaseAvecEleves,
+                                       TModeleFicheImportSconet::TypeLancement ALancement, QWidget* AOwner)
+    : TNvSkinFormArrondie(AOwner),
+      FModele(std::make_unique<TModeleFicheImportSconet>(ABase, AListeDesFichiers, AMAJCodifications,
+                                                         AOptionsImportGEP, ABaseAvecEleves, std::move(ALancement))) {
+  setObjectName("FicheImportSconet");
+  SetCaption(FModele->Titre());
+  FModele->Message = [this](const std::string& ATexte, const std::string& ATitre) {
+    AfficherMessageSkinne(true, ATexte, ATitre, TZyVMsgDlgType::MDTAlerte, {TZyVMsgDlgBtn::MDBOK}, this);
+  };
+  auto* disposition = new QVBoxLayout(Client());
+  disposition->setContentsMargins(6, 6, 6, 6);
+  auto* haut = new QHBoxLayout;
+  auto* gauche = new QVBoxLayout;
+  PanelTrouverBase = new QLabel(" Sélectionnez le ou les fichiers nécessaires", Client());
+  PanelTrouverBase->setObjectName("PanelTrouverBase");
+  gauche->addWidget(PanelTrouverBase);
+  ShellComboBox1 = new TNvbsSkinShellComboBox(Client());
+  ShellComboBox1->setObjectName("ShellComboBox1");
+  gauche->addWidget(ShellComboBox1);
+  ShellListView1 = new TNvbsSkinFileListView(Client());
+  ShellListView1->setObjectName("ShellListView1");
+  ShellListView1->Modele()->setNameFilters({"*.xml", "*.XML", "*.zip", "*.ZIP"});
+  ShellListView1->Modele()->setNameFilterDisables(false);
+  ShellListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ShellListView1->setMinimumWidth(240);
+  gauche->addWidget(ShellListView1, 1);
+  BtnAssociation = new TNvbsSkinButton(Client());
+  BtnAssociation->setObjectName("BtnAssociation");
+  BtnAssociation->SetCaption("Valider la selection");
+  BtnAssociation->setEnabled(false);
+  BtnAssociation->OnClick = [this](QObject*) { BtnAssociationClick(); };
+  gauche->addWidget(BtnAssociation);
+  haut->addLayout(gauche);
+  ListFichiers = new TNvSkinListe(Client());
+  ListFichiers->setObjectName("ListFichiers");
+  ListFichiers->SetNombreTris(0);
+  TModeleListe& modele = ListFichiers->Liste().Modele();
+  modele.SetFixedCols(0);
+  modele.SetFixedRows(1);
+  int32_t largeur = 0;
+  for (int32_t c = 0; c < 6; ++c) {
+    largeur += ColonnesSconet[c].Largeur + 1;
+    auto titre = [this, c](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) {
+      QPainter* canvas = ListFichiers->Liste().Canvas();
+      if (!canvas) return;
+      QFont gras = canvas->font();
+      gras.setBold(true);
+      canvas->setFont(gras);
+      DessinerTexteAvecMarges(*canvas, ARect, 2, 2, ColonnesSconet[c].Titre, DT_CENTER);
+    };
+    auto cellule = [this, c](QObject*, int32_t, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+      QPainter* canvas = ListFichiers->Liste().Canvas();
+      if (!canvas || ARow < 1) return;
+      const auto ligne = static_cast<size_t>(ARow);
+      const bool choisi = FModele->AImporter(ligne);
+      TColor fond = choisi ? CouleurBlancheSconet : CouleurNonEditableSconet;
+      TColor texte = 0;
+      if (c == 4) texte = choisi ? 0 : CouleurGriseSconet;
+      if (c == 4 && ligne == 2) texte = FModele->EtatResponsables() == 0 ? 0 : FModele->EtatResponsables() == 1 ? CouleurRougeSconet : CouleurGriseSconet;
+      if ((c == 2 && FModele->DatesIncoherentes()) || (c == 3 && FModele->UAJIncoherents())) texte = CouleurRougeSconet;
+      canvas->fillRect(ARect, CouleurQt(fond));
+      const std::vector<std::string> lignes = LignesCellule(c, ARow);
+      const int32_t bandes = std::max<int32_t>(1, static_cast<int32_t>(lignes.size()));
+      for (size_t i = 0; i < lignes.size(); ++i) {
+        QRect bande(ARect.left(), ARect.top() + ARect.height() * static_cast<int32_t>(i) / bandes, ARect.width(),
+                    ARect.height() / bandes);
+        QFont police = canvas->font();
+        police.setBold(i == 0 && (c == 0 || c >= 4));
+        canvas->setFont(police);
+        canvas->setPen(CouleurQt(texte));
+        canvas->drawText(bande.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QSconet(lignes[i]));
+      }
+    };
+    ListFichiers->DefinirColonne(ColonnesSconet[c].Titre, ColonnesSconet[c].Largeur, titre, nullptr, cellule, nullptr);
+  }
+  modele.SetRowCount(static_cast<int32_t>(NombreLignesSconet) + 1);
+  int32_t hauteur = 24;
+  for (size_t i = 0; i < NombreLignesSconet; ++i) {
+    modele.SetRowHeights(static_cast<int32_t>(i + 1), HauteursLignesSconet[i]);
+    hauteur += HauteursLignesSconet[i] + 1;
+  }
+  ListFichiers->setMinimumSize(largeur + 4, hauteur + 4);
+  haut->addWidget(ListFichiers);
+  disposition->addLayout(haut, 1);
+  PanelOptions = new QWidget(Client());
+  PanelOptions->setObjectName("PanelOptions");
+  auto* options = new QHBoxLayout(PanelOptions);
+  CBImport = new TNvSkinCheckBox(PanelOptions);
+  CBImport->setObjectName("CBImport");
+  CBImport->SetCaption("Importer les nouveaux élèves");
+  CBMAJ = new TNvSkinCheckBox(PanelOptions);
+  CBMAJ->setObjectName("CBMAJ");
+  CBMAJ->SetCaption("Mettre à jour les données élèves");
+  CBAvecGroupes = new TNvSkinCheckBox(PanelOptions);
+  CBAvecGroupes->setObjectName("CBAvecGroupes");
+  CBAvecGroupes->SetCaption("Avec leur appartenance aux groupes");
+  options->addWidget(CBImport);
+  options->addWidget(CBMAJ);
+  options->addWidget(CBAvecGroupes);
+  PanelOptions->setVisible(!FModele->MAJCodifications());
+  disposition->addWidget(PanelOptions);
+  auto* bas = new QHBoxLayout;
+  BtnReinit = new TNvbsSkinButton(Client());
+  BtnReinit->setObjectName("BtnReinit");
+  BtnReinit->SetCaption("Réinitialiser le tableau");
+  BtnReinit->OnClick = [this](QObject*) {
+    FModele->Reinitialiser();
+    MettreAJour();
+  };
+  BtnAnnuler = new TNvbsSkinButton(Client());
+  BtnAnnuler->setObjectName("BtnAnnuler");
+  BtnAnnuler->SetCaption("Annuler");
+  BtnAnnuler->OnClick = [this](QObject*) { done(2); };
+  BoutonCharger = new TNvbsSkinButton(Client());
+  BoutonCharger->setObjectName("BoutonCharger");
+  BoutonCharger->SetCaption(FModele->TexteBoutonCharger());
+  BoutonCharger->OnClick = [this](QObject*) { BoutonChargerClick(); };
+  bas->addWidget(BtnReinit);
+  bas->addStretch();
+  bas->addWidget(BtnAnnuler);
+  bas->addWidget(BoutonCharger);
+  disposition->addLayout(bas);
+  CBImport->InitialiserChecked(FModele->Importer());
+  CBMAJ->InitialiserChecked(FModele->MettreAJour());
+  CBAvecGroupes->InitialiserChecked(false);
+  CBImport->OnClick = [this](QObject*) {
+    FModele->SetImporter(CBImport->Checked());
+    MettreAJour();
+  };
+  CBMAJ->OnClick = [this](QObject*) {
+    FModele->SetMettreAJour(CBMAJ->Checked());
+    MettreAJour();
+  };
+  CBAvecGroupes->OnClick = [this](QObject*) {
+    FModele->SetAvecGroupes(CBAvecGroupes->Checked());
+    MettreAJour();
+  };
+  QObject::connect(ShellComboBox1, &QComboBox::currentTextChanged, this,
+                   [this](const QString& ADossier) { OuvrirDossier(ADossier.toStdString()); });
+  QObject::connect(ShellListView1, &QAbstractItemView::doubleClicked, this, [this] {
+    if (BtnAssociation->isEnabled()) BtnAssociationClick();
+  });
+  QObject::connect(ShellListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    bool choisissable = false;
+    for (const QModelIndex& i : ShellListView1->selectionModel()->selectedIndexes()) {
+      const QString nom = i.data().toString().toUpper();
+      choisissable = choisissable || nom.endsWith(".XML") || nom.endsWith(".ZIP");
+    }
+    BtnAssociation->setEnabled(choisissable);
+  });
+  SetClientWidth(largeur + 260);
+  SetClientHeight(FModele->MAJCodifications() ? 451 : 475);
+  MettreAJour();
+}
+
+TFicheImportSconet::~TFicheImportSconet() = default;
+
+void TFicheImportSconet::OuvrirDossier(const std::string& ADossier) {
+  ShellListView1->setRootIndex(ShellListView1->Modele()->setRootPath(QSconet(ADossier)));
+  BtnAssociation->setEnabled(false);
+}
+
+void TFicheImportSconet::BtnAssociationClick() {
+  std::vector<std::string> chemins;
+  for (const QModelIndex& i : ShellListView1->selectionModel()->selectedIndexes())
+    chemins.push_back(ShellListView1->Modele()->filePath(i).toStdString());
+  std::sort(chemins.begin(), chemins.end());
+  ChoisirFichiers(chemins);
+}
+
+void TFicheImportSconet::ChoisirFichiers(const std::vector<std::string>& AChemins) {
+  FModele->ChoisirFichiers(AChemins);
+  MettreAJour();
+}
+
+void TFicheImportSconet::BoutonChargerClick() {
+  if (FModele->Valider()) done(1);
+}
+
+void TFicheImportSconet::MettreAJour() {
+  BoutonCharger->setEnabled(FModele->BoutonChargerActif());
+  BtnReinit->setEnabled(FModele->BoutonReinitActif());
+  CBMAJ->setEnabled(FModele->MettreAJourActif());
+  CBAvecGroupes->setEnabled(FModele->AvecGroupesActif());
+  if (!FModele->AvecGroupesActif()) CBAvecGroupes->InitialiserChecked(false);
+  ListFichiers->Invalidate();
+}
+
+std::vector<std::string> TFicheImportSconet::LignesCellule(int32_t AColonne, int32_t ALigne) const {
+  if (ALigne == 0) return {ColonnesSconet[AColonne].Titre};
+  const auto ligne = static_cast<size_t>(ALigne);
+  const bool maj = FModele->MAJCodifications();
+  switch (AColonne) {
+    case 0:
+      switch (ligne) {
+        case 1: return {"Elèves", "(avec ou sans", "adresses)"};
+        case 2: return {"Responsables", "(avec adresses", "uniquement)"};
+        case 3: return maj ? std::vector<std::string>{"Structures", "(inutilisé pour", "cette commande)"}
+                           : std::vector<std::string>{"Structures"};
+        case 4: return {"Nomenclatures"};
+        case 5: return {"Commun"};
+        case 6: return {"Etablissements", "(inutilisé dans ZYV)"};
+        case 7: return {"Géographique"};
+        default: return {};
+      }
+    case 1: return {FModele->NomFichier(ligne)};
+    case 2: return {FModele->DateExport(ligne)};
+    case 3: return {FModele->UAJ(ligne)};
+    case 4:
+      switch (ligne) {
+        case 1: return {"Elèves"};
+        case 2: return {"Responsables"};
+        case 3: return {"Classes", "Groupes (pour la mise en ", "correspondance)"};
+        case 4: return {"Matières", "MEF", "Régimes", "Modalités d'élection ..."};
+        case 5: return {"Identite de l'établissement", "Année scolaire / calendrier"};
+        case 6: return {"Académies", "Etablissements"};
+        case 7: return {"Pays", "Communes"};
+        default: return {};
+      }
+    default:
+      switch (ligne) {
+        case 1: return maj ? std::vector<std::string>{"Nomenclatures", "Responsables"}
+                           : std::vector<std::string>{"Structures", "Nomenclatures", "Responsables"};
+        case 2: return {"Elèves"};
+        case 3: return {"Nomenclatures"};
+        case 4: return maj ? std::vector<std::string>{} : std::vector<std::string>{"Structures"};
+        default: return {};
+      }
+  }
+}
+
+bool OuvrirFicheImportSconet(TBaseDbXMLSconet& ABase, std::vector<UniqueObjet<TFichierXML>>& AListeDesFichiers,
+                             bool AMAJCodifications, uint16_t AOptionsImportGEP, bool ABaseAvecEleves,
+                             const std::string& ADossier, TModeleFicheImportSconet::TypeLancement ALancement,
+                             QWidget* AParent) {
+  TFicheImportSconet fiche(ABase, AListeDesFichiers, AMAJCodifications, AOptionsImportGEP, ABaseAvecEleves,
+                           std::move(ALancement), AParent);
+  std::error_code erreur;
+  if (!ADossier.empty() && std::filesystem::is_directory(ADossier, erreur)) fiche.OuvrirDossier(ADossier);
+  return fiche.exec() == 1;
+}
+
+}  // namespace nv

@@ -1,0 +1,132 @@
+// The GEP files window's model (`TModeleFicheBasesGEP`), without Qt: the seven entries (the option word of
+// the processing, the exchange kind, the button's and window's keys), the catalogue of the folder chosen
+// (one row per GEP data kind, its principal and complementary files, missing ones marked), the selection
+// of the rows with its rules ("Responsables" needs "Elèves", "Elèves" asked and copied to its two
+// followers), the state labels and the OK button, and the run: the folder remembered under "Base GEP",
+// the automatic tasks held, the processing handed to the GEP import of the folder (the program's
+// --importer-gep runs the same), its lines kept for the window to show.
+//
+// The catalogue shown belongs to a reading the model holds while the window is open; it is let go before
+// the run, which makes its own (one reading lives at a time). Texts are translated keys.
+//
+// Ownership: the window owns its model. Threads: the GUI thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/gep/modele_gep.h"
+
+namespace nv {
+
+class TLectureGEP;
+
+inline constexpr const char* CleSessionFicheBaseGEP = "Base GEP";
+
+// One entry of the window: what it sets before showing it.
+struct TEntreeFicheBasesGEP {
+  uint16_t OptionsImportGEP = 0;
+  // The exchange kind the entry imposes; Aucun: the caller's.
+  TypeModeImportExport Mode = TypeModeImportExport::Aucun;
+  // Empty: the caption stays.
+  const char* CleBouton = "";
+  const char* CleTitre = "";
+};
+
+// The entry of `ChoisirEtChargerBase` for a choice (0 to 7; any other: option word 0, captions kept).
+TEntreeFicheBasesGEP EntreeChoixBaseGEP(int32_t AChoix);
+
+struct TLigneFicheBasesGEP {
+  // The data kind's article in the catalogue.
+  uint32_t Numero = 0;
+  std::string Donnee;
+  bool Selectionnee = false;
+  // Some file of the kind is missing.
+  bool Manquante = false;
+  bool Deployee = false;
+  // "NAME description", missing ones flagged.
+  struct TFichier {
+    std::string Texte;
+    bool Manquant = false;
+  };
+  std::vector<TFichier> Principaux;
+  std::vector<TFichier> Complementaires;
+  int32_t Hauteur = 20;
+};
+
+// The labels and the OK button after `MettreAJourLabelBasePartielle`.
+struct TEtatFicheBasesGEP {
+  bool LabelBaseTrouveeVisible = false;
+  bool LabelBasePartielleVisible = false;
+  std::string TexteLabel;
+  bool BoutonChargerActif = false;
+};
+
+class TModeleFicheBasesGEP {
+ public:
+  // The run of a processing on a folder: true on success; its lines and its failure's message.
+  using TypeTraitement = std::function<bool(const std::string& ADossier, uint16_t AOptions,
+                                            std::vector<std::string>& ALignes, std::string& AMessage)>;
+  // A question to the operator (Yes: true) and a message shown.
+  using TypeQuestion = std::function<bool(const std::string& ATexte)>;
+  using TypeMessage = std::function<void(const std::string& ATexte)>;
+
+  // Without a run: the GEP import of the folder (`ImporterDossierGEP`).
+  explicit TModeleFicheBasesGEP(TypeTraitement ATraitement = {});
+  ~TModeleFicheBasesGEP();
+  TModeleFicheBasesGEP(const TModeleFicheBasesGEP&) = delete;
+  TModeleFicheBasesGEP& operator=(const TModeleFicheBasesGEP&) = delete;
+
+  TypeQuestion Question;
+  TypeMessage Message;
+
+  uint16_t OptionsImportGEP = 0;
+  TypeModeImportExport Mode = TypeModeImportExport::Aucun;
+  bool LireFichiersX = true;
+  uint32_t NumeroEtablissementAttendu = 0;
+  std::string CaptionBouton;
+  std::string CaptionFenetre;
+  std::string TitreShell;
+  int32_t NbreFichiersObligatoires = 0;
+
+  // The entries; false when the window is not to be shown (a kind other than GEP or PROSEC).
+  bool ChoisirEtChargerBase(int32_t AChoix, TypeModeImportExport AMode);
+  bool ChoisirEtConstruirePrevisionnel();
+  bool ImporterDeuxiemeBaseGEP();
+
+  // The folder the window opens on: the one remembered under "Base GEP" when it exists, else the home.
+  static std::string RepertoireInitial();
+  // A change of folder: nothing while the option word is 0, else the catalogue of the folder.
+  void ChangerRepertoire(const std::string& ADossier);
+  const std::string& Repertoire() const { return FRepertoire; }
+
+  const std::vector<TLigneFicheBasesGEP>& Lignes() const { return FLignes; }
+  const TEtatFicheBasesGEP& Etat() const { return FEtat; }
+  // A click on the selection cell: the rules, then the rows and labels; false when nothing changed.
+  bool BasculerSelection(size_t ALigne);
+  // A click on a file cell folds or unfolds the row.
+  void BasculerDeploiement(size_t ALigne);
+
+  // OK: the processing run on the folder; false with its message when it failed.
+  bool Charger(std::string& AMessage);
+  const std::vector<std::string>& LignesBilan() const { return FBilan; }
+
+ private:
+  void Entrer(uint16_t AOptions, const char* ACleBouton, const char* ACleTitre);
+  void MettreAJourLignes();
+  void MettreAJourLabelBasePartielle();
+  bool SelectionnerDonnee(const std::string& ANom, bool ASelection);
+
+  TypeTraitement FTraitement;
+  std::unique_ptr<TLectureGEP> FLecture;
+  std::string FRepertoire;
+  std::vector<TLigneFicheBasesGEP> FLignes;
+  TEtatFicheBasesGEP FEtat;
+  std::vector<std::string> FBilan;
+  std::vector<std::string> FChainesSauvees;
+};
+
+}  // namespace nv
