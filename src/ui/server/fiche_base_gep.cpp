@@ -68,6 +68,39 @@ TFicheBasesGEP1::TFicheBasesGEP1(bool AQuatreColonnes, TModeleFicheBasesGEP::Typ
   ShellTreeView1->setMinimumWidth(220);
   gauche->addWidget(ShellTreeView1);
   milieu->addLayout(gauche);
+  const int32_t largeur = CreerListe();
+  milieu->addWidget(ListFichiers, 1);
+  disposition->addLayout(milieu, 1);
+  auto* bas = new QHBoxLayout;
+  LabelBaseTrouvee = new QLabel(QBaseGEP(TexteTraduit("FicBaseGep1BaseTrouveeComplete")), Client());
+  LabelBaseTrouvee->setObjectName("LabelBaseTrouvee");
+  LabelBaseTrouvee->setStyleSheet("color: #5f7f9f;");
+  LabelBasePartielle = new QLabel(QBaseGEP(TexteTraduit("FicBaseGep1BaseTrouveeIncomplete")), Client());
+  LabelBasePartielle->setObjectName("LabelBasePartielle");
+  LabelBasePartielle->setStyleSheet("color: red;");
+  bas->addWidget(LabelBaseTrouvee);
+  bas->addWidget(LabelBasePartielle);
+  bas->addStretch();
+  BtnAnnuler = new TNvbsSkinButton(Client());
+  BtnAnnuler->setObjectName("BtnAnnuler");
+  BtnAnnuler->SetCaption(TexteTraduit("FicBaseGep1Annuler"));
+  BtnAnnuler->OnClick = [this](QObject*) { done(2); };
+  BoutonCharger = new TNvbsSkinButton(Client());
+  BoutonCharger->setObjectName("BoutonCharger");
+  BoutonCharger->OnClick = [this](QObject*) { BoutonChargerClick(); };
+  bas->addWidget(BtnAnnuler);
+  bas->addWidget(BoutonCharger);
+  disposition->addLayout(bas);
+  QObject::connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this](const QModelIndex& AIndex) {
+                     ChangerRepertoire(ShellTreeView1->Modele()->filePath(AIndex).toStdString());
+                   });
+  SetClientWidth(largeur + 280);
+  SetClientHeight(425);
+  MettreAJour();
+}
+
+int32_t TFicheBasesGEP1::CreerListe() {
   ListFichiers = new TNvSkinListe(Client());
   ListFichiers->setObjectName("ListFichiers");
   ListFichiers->SetNombreTris(0);
@@ -118,35 +151,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(bool AQuatreColonnes, TModeleFicheBasesGEP::Typ
     ListFichiers->DefinirColonne(colonnes[c].Nom, l, titre, nullptr, cellule, edition);
   }
   ListFichiers->setMinimumSize(largeur + 20, 12 * 20);
-  milieu->addWidget(ListFichiers, 1);
-  disposition->addLayout(milieu, 1);
-  auto* bas = new QHBoxLayout;
-  LabelBaseTrouvee = new QLabel(QBaseGEP(TexteTraduit("FicBaseGep1BaseTrouveeComplete")), Client());
-  LabelBaseTrouvee->setObjectName("LabelBaseTrouvee");
-  LabelBaseTrouvee->setStyleSheet("color: #5f7f9f;");
-  LabelBasePartielle = new QLabel(QBaseGEP(TexteTraduit("FicBaseGep1BaseTrouveeIncomplete")), Client());
-  LabelBasePartielle->setObjectName("LabelBasePartielle");
-  LabelBasePartielle->setStyleSheet("color: red;");
-  bas->addWidget(LabelBaseTrouvee);
-  bas->addWidget(LabelBasePartielle);
-  bas->addStretch();
-  BtnAnnuler = new TNvbsSkinButton(Client());
-  BtnAnnuler->setObjectName("BtnAnnuler");
-  BtnAnnuler->SetCaption(TexteTraduit("FicBaseGep1Annuler"));
-  BtnAnnuler->OnClick = [this](QObject*) { done(2); };
-  BoutonCharger = new TNvbsSkinButton(Client());
-  BoutonCharger->setObjectName("BoutonCharger");
-  BoutonCharger->OnClick = [this](QObject*) { BoutonChargerClick(); };
-  bas->addWidget(BtnAnnuler);
-  bas->addWidget(BoutonCharger);
-  disposition->addLayout(bas);
-  QObject::connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                   [this](const QModelIndex& AIndex) {
-                     ChangerRepertoire(ShellTreeView1->Modele()->filePath(AIndex).toStdString());
-                   });
-  SetClientWidth(largeur + 280);
-  SetClientHeight(425);
-  MettreAJour();
+  return largeur;
 }
 
 TFicheBasesGEP1::~TFicheBasesGEP1() = default;

@@ -50,6 +50,8 @@ class TFicheBasesGEP1 : public TNvSkinFormArrondie {
   std::string TexteCellule(int32_t AColonne, int32_t ALigne) const;
 
  private:
+  // The list and its columns; its width.
+  int32_t CreerListe();
   void MettreAJour();
 
   std::unique_ptr<TModeleFicheBasesGEP> FModele;

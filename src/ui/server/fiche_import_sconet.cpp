@@ -25,9 +25,8 @@ struct TColonneSconet {
   const char* Titre;
   int32_t Largeur;
 };
-constexpr TColonneSconet ColonnesSconet[] = {{"Format xml", 120},  {"Fichier sélectionné", 140},
-                                             {"Date export", 73},  {"UAJ", 63},
-                                             {"Données récupérées", 155}, {"Formats liés", 100}};
+constexpr TColonneSconet ColonnesSconet[] = {{"Format xml", 120}, {"Fichier sélectionné", 140}, {"Date export", 73},
+                                             {"UAJ", 63},         {"Données récupérées", 155},  {"Formats liés", 100}};
 constexpr int32_t HauteursLignesSconet[] = {57, 53, 57, 72, 36, 36, 36};
 
 constexpr TColor CouleurNonEditableSconet = 0xF0F0F0;
@@ -37,12 +36,13 @@ constexpr TColor CouleurRougeSconet = 0x0000FF;
 
 }  // namespace
 
-TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase, std::vector<UniqueObjet<TFichierXML>>& AListeDesFichiers,
-                                       bool AMAJCodifications, uint16_t AOptionsImportGEP, bool ABaseAvecEleves,
+TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
+                                       std::vector<UniqueObjet<TFichierXML>>& AListeDesFichiers, bool AMAJCodifications,
+                                       uint16_t AOptionsImportGEP, bool ABaseAvecEleves,
                                        TModeleFicheImportSconet::TypeLancement ALancement, QWidget* AOwner)
     : TNvSkinFormArrondie(AOwner),
-      FModele(std::make_unique<TModeleFicheImportSconet>(ABase, AListeDesFichiers, AMAJCodifications,
-                                                         AOptionsImportGEP, ABaseAvecEleves, std::move(ALancement))) {
+      FModele(std::make_unique<TModeleFicheImportSconet>(ABase, AListeDesFichiers, AMAJCodifications, AOptionsImportGEP,
+                                                         ABaseAvecEleves, std::move(ALancement))) {
   setObjectName("FicheImportSconet");
   SetCaption(FModele->Titre());
   FModele->Message = [this](const std::string& ATexte, const std::string& ATitre) {
@@ -72,55 +72,7 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase, std::vector<Uniq
   BtnAssociation->OnClick = [this](QObject*) { BtnAssociationClick(); };
   gauche->addWidget(BtnAssociation);
   haut->addLayout(gauche);
-  ListFichiers = new TNvSkinListe(Client());
-  ListFichiers->setObjectName("ListFichiers");
-  ListFichiers->SetNombreTris(0);
-  TModeleListe& modele = ListFichiers->Liste().Modele();
-  modele.SetFixedCols(0);
-  modele.SetFixedRows(1);
-  int32_t largeur = 0;
-  for (int32_t c = 0; c < 6; ++c) {
-    largeur += ColonnesSconet[c].Largeur + 1;
-    auto titre = [this, c](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) {
-      QPainter* canvas = ListFichiers->Liste().Canvas();
-      if (!canvas) return;
-      QFont gras = canvas->font();
-      gras.setBold(true);
-      canvas->setFont(gras);
-      DessinerTexteAvecMarges(*canvas, ARect, 2, 2, ColonnesSconet[c].Titre, DT_CENTER);
-    };
-    auto cellule = [this, c](QObject*, int32_t, int32_t ARow, QRect& ARect, TListZyVDrawState) {
-      QPainter* canvas = ListFichiers->Liste().Canvas();
-      if (!canvas || ARow < 1) return;
-      const auto ligne = static_cast<size_t>(ARow);
-      const bool choisi = FModele->AImporter(ligne);
-      TColor fond = choisi ? CouleurBlancheSconet : CouleurNonEditableSconet;
-      TColor texte = 0;
-      if (c == 4) texte = choisi ? 0 : CouleurGriseSconet;
-      if (c == 4 && ligne == 2) texte = FModele->EtatResponsables() == 0 ? 0 : FModele->EtatResponsables() == 1 ? CouleurRougeSconet : CouleurGriseSconet;
-      if ((c == 2 && FModele->DatesIncoherentes()) || (c == 3 && FModele->UAJIncoherents())) texte = CouleurRougeSconet;
-      canvas->fillRect(ARect, CouleurQt(fond));
-      const std::vector<std::string> lignes = LignesCellule(c, ARow);
-      const int32_t bandes = std::max<int32_t>(1, static_cast<int32_t>(lignes.size()));
-      for (size_t i = 0; i < lignes.size(); ++i) {
-        QRect bande(ARect.left(), ARect.top() + ARect.height() * static_cast<int32_t>(i) / bandes, ARect.width(),
-                    ARect.height() / bandes);
-        QFont police = canvas->font();
-        police.setBold(i == 0 && (c == 0 || c >= 4));
-        canvas->setFont(police);
-        canvas->setPen(CouleurQt(texte));
-        canvas->drawText(bande.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QSconet(lignes[i]));
-      }
-    };
-    ListFichiers->DefinirColonne(ColonnesSconet[c].Titre, ColonnesSconet[c].Largeur, titre, nullptr, cellule, nullptr);
-  }
-  modele.SetRowCount(static_cast<int32_t>(NombreLignesSconet) + 1);
-  int32_t hauteur = 24;
-  for (size_t i = 0; i < NombreLignesSconet; ++i) {
-    modele.SetRowHeights(static_cast<int32_t>(i + 1), HauteursLignesSconet[i]);
-    hauteur += HauteursLignesSconet[i] + 1;
-  }
-  ListFichiers->setMinimumSize(largeur + 4, hauteur + 4);
+  const int32_t largeur = CreerListe();
   haut->addWidget(ListFichiers);
   disposition->addLayout(haut, 1);
   PanelOptions = new QWidget(Client());
@@ -161,21 +113,7 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase, std::vector<Uniq
   bas->addWidget(BtnAnnuler);
   bas->addWidget(BoutonCharger);
   disposition->addLayout(bas);
-  CBImport->InitialiserChecked(FModele->Importer());
-  CBMAJ->InitialiserChecked(FModele->MettreAJour());
-  CBAvecGroupes->InitialiserChecked(false);
-  CBImport->OnClick = [this](QObject*) {
-    FModele->SetImporter(CBImport->Checked());
-    MettreAJour();
-  };
-  CBMAJ->OnClick = [this](QObject*) {
-    FModele->SetMettreAJour(CBMAJ->Checked());
-    MettreAJour();
-  };
-  CBAvecGroupes->OnClick = [this](QObject*) {
-    FModele->SetAvecGroupes(CBAvecGroupes->Checked());
-    MettreAJour();
-  };
+  LierOptions();
   QObject::connect(ShellComboBox1, &QComboBox::currentTextChanged, this,
                    [this](const QString& ADossier) { OuvrirDossier(ADossier.toStdString()); });
   QObject::connect(ShellListView1, &QAbstractItemView::doubleClicked, this, [this] {
@@ -192,6 +130,80 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase, std::vector<Uniq
   SetClientWidth(largeur + 260);
   SetClientHeight(FModele->MAJCodifications() ? 451 : 475);
   MettreAJour();
+}
+
+int32_t TFicheImportSconet::CreerListe() {
+  ListFichiers = new TNvSkinListe(Client());
+  ListFichiers->setObjectName("ListFichiers");
+  ListFichiers->SetNombreTris(0);
+  TModeleListe& modele = ListFichiers->Liste().Modele();
+  modele.SetFixedCols(0);
+  modele.SetFixedRows(1);
+  int32_t largeur = 0;
+  for (int32_t c = 0; c < 6; ++c) {
+    largeur += ColonnesSconet[c].Largeur + 1;
+    auto titre = [this, c](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) {
+      QPainter* canvas = ListFichiers->Liste().Canvas();
+      if (!canvas) return;
+      QFont gras = canvas->font();
+      gras.setBold(true);
+      canvas->setFont(gras);
+      DessinerTexteAvecMarges(*canvas, ARect, 2, 2, ColonnesSconet[c].Titre, DT_CENTER);
+    };
+    auto cellule = [this, c](QObject*, int32_t, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+      QPainter* canvas = ListFichiers->Liste().Canvas();
+      if (!canvas || ARow < 1) return;
+      const auto ligne = static_cast<size_t>(ARow);
+      const bool choisi = FModele->AImporter(ligne);
+      TColor fond = choisi ? CouleurBlancheSconet : CouleurNonEditableSconet;
+      TColor texte = 0;
+      if (c == 4) texte = choisi ? 0 : CouleurGriseSconet;
+      if (c == 4 && ligne == 2)
+        texte = FModele->EtatResponsables() == 0   ? 0
+                : FModele->EtatResponsables() == 1 ? CouleurRougeSconet
+                                                   : CouleurGriseSconet;
+      if ((c == 2 && FModele->DatesIncoherentes()) || (c == 3 && FModele->UAJIncoherents())) texte = CouleurRougeSconet;
+      canvas->fillRect(ARect, CouleurQt(fond));
+      const std::vector<std::string> lignes = LignesCellule(c, ARow);
+      const int32_t bandes = std::max<int32_t>(1, static_cast<int32_t>(lignes.size()));
+      for (size_t i = 0; i < lignes.size(); ++i) {
+        QRect bande(ARect.left(), ARect.top() + ARect.height() * static_cast<int32_t>(i) / bandes, ARect.width(),
+                    ARect.height() / bandes);
+        QFont police = canvas->font();
+        police.setBold(i == 0 && (c == 0 || c >= 4));
+        canvas->setFont(police);
+        canvas->setPen(CouleurQt(texte));
+        canvas->drawText(bande.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QSconet(lignes[i]));
+      }
+    };
+    ListFichiers->DefinirColonne(ColonnesSconet[c].Titre, ColonnesSconet[c].Largeur, titre, nullptr, cellule, nullptr);
+  }
+  modele.SetRowCount(static_cast<int32_t>(NombreLignesSconet) + 1);
+  int32_t hauteur = 24;
+  for (size_t i = 0; i < NombreLignesSconet; ++i) {
+    modele.SetRowHeights(static_cast<int32_t>(i + 1), HauteursLignesSconet[i]);
+    hauteur += HauteursLignesSconet[i] + 1;
+  }
+  ListFichiers->setMinimumSize(largeur + 4, hauteur + 4);
+  return largeur;
+}
+
+void TFicheImportSconet::LierOptions() {
+  CBImport->InitialiserChecked(FModele->Importer());
+  CBMAJ->InitialiserChecked(FModele->MettreAJour());
+  CBAvecGroupes->InitialiserChecked(false);
+  CBImport->OnClick = [this](QObject*) {
+    FModele->SetImporter(CBImport->Checked());
+    MettreAJour();
+  };
+  CBMAJ->OnClick = [this](QObject*) {
+    FModele->SetMettreAJour(CBMAJ->Checked());
+    MettreAJour();
+  };
+  CBAvecGroupes->OnClick = [this](QObject*) {
+    FModele->SetAvecGroupes(CBAvecGroupes->Checked());
+    MettreAJour();
+  };
 }
 
 TFicheImportSconet::~TFicheImportSconet() = default;
@@ -236,8 +248,9 @@ std::vector<std::string> TFicheImportSconet::LignesCellule(int32_t AColonne, int
       switch (ligne) {
         case 1: return {"Elèves", "(avec ou sans", "adresses)"};
         case 2: return {"Responsables", "(avec adresses", "uniquement)"};
-        case 3: return maj ? std::vector<std::string>{"Structures", "(inutilisé pour", "cette commande)"}
-                           : std::vector<std::string>{"Structures"};
+        case 3:
+          return maj ? std::vector<std::string>{"Structures", "(inutilisé pour", "cette commande)"}
+                     : std::vector<std::string>{"Structures"};
         case 4: return {"Nomenclatures"};
         case 5: return {"Commun"};
         case 6: return {"Etablissements", "(inutilisé dans ZYV)"};
@@ -260,8 +273,9 @@ std::vector<std::string> TFicheImportSconet::LignesCellule(int32_t AColonne, int
       }
     default:
       switch (ligne) {
-        case 1: return maj ? std::vector<std::string>{"Nomenclatures", "Responsables"}
-                           : std::vector<std::string>{"Structures", "Nomenclatures", "Responsables"};
+        case 1:
+          return maj ? std::vector<std::string>{"Nomenclatures", "Responsables"}
+                     : std::vector<std::string>{"Structures", "Nomenclatures", "Responsables"};
         case 2: return {"Elèves"};
         case 3: return {"Nomenclatures"};
         case 4: return maj ? std::vector<std::string>{} : std::vector<std::string>{"Structures"};

@@ -56,6 +56,10 @@ class TFicheImportSconet : public TNvSkinFormArrondie {
   std::vector<std::string> LignesCellule(int32_t AColonne, int32_t ALigne) const;
 
  private:
+  // The list, its six columns and seven rows; its width.
+  int32_t CreerListe();
+  // The options' boxes from the option word, each change given to the model.
+  void LierOptions();
   void MettreAJour();
 
   std::unique_ptr<TModeleFicheImportSconet> FModele;

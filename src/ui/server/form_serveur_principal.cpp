@@ -228,20 +228,6 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::EnvoiSTSWEB: return [this] { LancerAssistantSTSWEBFenetre(true, this); };
     case C::VisionnerSTSWEB: return [this] { VisionnerDocumentSTSWebFenetre(this); };
     case C::ExportGEPAssistant: return [this] { LancerAssistantGEPFenetre(TypeModeImportExport::ExportGEP, this); };
-    case C::ImporterBaseGEP:
-    case C::CorrespondancesGEP:
-    case C::EnseignantsGEP:
-    case C::ImporterElevesGEP:
-    case C::MettreAJourElevesGEP:
-    case C::PrevisionnelGEP: {
-      const int32_t choix = ACommande == C::ImporterBaseGEP        ? 0
-                            : ACommande == C::CorrespondancesGEP   ? 2
-                            : ACommande == C::EnseignantsGEP       ? 3
-                            : ACommande == C::ImporterElevesGEP    ? 4
-                            : ACommande == C::MettreAJourElevesGEP ? 5
-                                                                   : -1;
-      return [this, choix] { LancerFicheBasesGEP(choix, TypeModeImportExport::ImportGEP, this); };
-    }
     case C::TransfererEtablissement:
       return [this] { TransfererEtablissementFenetre(QuestionsTransfertFenetres(this)); };
     case C::ConstruireBaseSTSWEB:
@@ -254,19 +240,39 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ExportCharlemagne:
     case C::ExportTamBrix:
     case C::ExportSocleENT:
-    case C::ExportTamBrixHeberge: {
-      const TypeModeImportExport genre = ACommande == C::ExportGEP           ? TypeModeImportExport::ExportGEP
-                                         : ACommande == C::ExportPROSEC      ? TypeModeImportExport::ExportPROSEC
-                                         : ACommande == C::ExportCharlemagne ? TypeModeImportExport::ExportCharlemagne
-                                                                             : TypeModeImportExport::ExportDBase;
-      const bool heberge = ACommande == C::ExportTamBrixHeberge, socle = ACommande == C::ExportSocleENT;
-      return [this, genre, heberge, socle] {
-        ExporterAvecFenetres(genre, std::filesystem::path(NomFichierBase()).parent_path().string() + "/", heberge,
-                             socle);
-      };
-    }
+    case C::ExportTamBrixHeberge:
+    case C::ImporterBaseGEP:
+    case C::CorrespondancesGEP:
+    case C::EnseignantsGEP:
+    case C::ImporterElevesGEP:
+    case C::MettreAJourElevesGEP:
+    case C::PrevisionnelGEP: return HandlerEchangesGEP(ACommande);
   }
   return {};
+}
+
+std::function<void()> TFormServeurPrincipal::HandlerEchangesGEP(TypeCommandeOperateur ACommande) {
+  switch (ACommande) {
+    case C::ImporterBaseGEP: return FicheBasesGEP(0);
+    case C::CorrespondancesGEP: return FicheBasesGEP(2);
+    case C::EnseignantsGEP: return FicheBasesGEP(3);
+    case C::ImporterElevesGEP: return FicheBasesGEP(4);
+    case C::MettreAJourElevesGEP: return FicheBasesGEP(5);
+    case C::PrevisionnelGEP: return FicheBasesGEP(-1);
+    default: break;
+  }
+  const TypeModeImportExport genre = ACommande == C::ExportGEP           ? TypeModeImportExport::ExportGEP
+                                     : ACommande == C::ExportPROSEC      ? TypeModeImportExport::ExportPROSEC
+                                     : ACommande == C::ExportCharlemagne ? TypeModeImportExport::ExportCharlemagne
+                                                                         : TypeModeImportExport::ExportDBase;
+  const bool heberge = ACommande == C::ExportTamBrixHeberge, socle = ACommande == C::ExportSocleENT;
+  return [this, genre, heberge, socle] {
+    ExporterAvecFenetres(genre, std::filesystem::path(NomFichierBase()).parent_path().string() + "/", heberge, socle);
+  };
+}
+
+std::function<void()> TFormServeurPrincipal::FicheBasesGEP(int32_t AChoix) {
+  return [this, AChoix] { LancerFicheBasesGEP(AChoix, TypeModeImportExport::ImportGEP, this); };
 }
 
 bool TFormServeurPrincipal::ExecuterCommande(TypeCommandeOperateur ACommande) {

@@ -111,6 +111,9 @@ class TFormServeurPrincipal : public TFenetrePrincipale {
   void closeEvent(QCloseEvent* AEvenement) override;
 
  private:
+  // The exports towards outside programs and the GEP files window's processings.
+  std::function<void()> HandlerEchangesGEP(TypeCommandeOperateur ACommande);
+  std::function<void()> FicheBasesGEP(int32_t AChoix);
   void ConstruireAffichages();
   void ConstruireMenu();
   QWidget* CreerWidgetAffichage(TAffichage& AAffichage);

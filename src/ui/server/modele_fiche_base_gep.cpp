@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/mode_exclusif_operateur.h"
 #include "app/taches_retenues.h"
 #include "core/textes_traduits.h"
 #include "core/valeurs_session.h"
@@ -138,8 +139,8 @@ void TModeleFicheBasesGEP::MettreAJourLignes() {
     FLecture->ListerFichiersDeDonneeCourante();
     const std::vector<uint32_t> principaux = FLecture->FichiersObligatoiresDeDonnee;
     const std::vector<uint32_t> complementaires = FLecture->FichiersFacultatifsDeDonnee;
-    for (const auto& [liste, cible] : {std::pair{&principaux, &ligne.Principaux},
-                                       std::pair{&complementaires, &ligne.Complementaires}}) {
+    for (const auto& [liste, cible] :
+         {std::pair{&principaux, &ligne.Principaux}, std::pair{&complementaires, &ligne.Complementaires}}) {
       for (uint32_t f : *liste) {
         if (!fichiers.AccederParNumero(f) || !fichiers.ArticleCourant().EstFichier) continue;
         const StructFichierOuDonnee& fichier = fichiers.ArticleCourant();
@@ -180,8 +181,8 @@ void TModeleFicheBasesGEP::MettreAJourLabelBasePartielle() {
     FEtat.BoutonChargerActif = false;
   } else if (manquantes == 0) {
     FEtat.LabelBaseTrouveeVisible = true;
-    FEtat.TexteLabel = TexteTraduit(toutes ? "FicBaseGEP1RecuperationToutesDonnees"
-                                           : "FicBaseGEP1RecuperationFichiersSelectionnes");
+    FEtat.TexteLabel =
+        TexteTraduit(toutes ? "FicBaseGEP1RecuperationToutesDonnees" : "FicBaseGEP1RecuperationFichiersSelectionnes");
   } else {
     FEtat.LabelBasePartielleVisible = true;
     FEtat.TexteLabel = TexteTraduit("FicBaseGEP1CertainsFichiersManquants");
@@ -214,7 +215,8 @@ bool TModeleFicheBasesGEP::BasculerSelection(size_t ALigne) {
       return false;
     }
   }
-  if (selection && donnee == DonneeEleves && !(Question && Question(TexteTraduit("FicBaseGep1AssurezVousDImporterLesBonsEleves"))))
+  if (selection && donnee == DonneeEleves &&
+      !(Question && Question(TexteTraduit("FicBaseGep1AssurezVousDImporterLesBonsEleves"))))
     return false;
   SelectionnerDonnee(donnee, selection);
   if (donnee == DonneeEleves) {
@@ -239,6 +241,8 @@ bool TModeleFicheBasesGEP::Charger(std::string& AMessage) {
   FBilan.clear();
   if (!FEtat.BoutonChargerActif || OptionsImportGEP == 0) return false;
   const TTachesAutoRetenues retenue;
+  // The base is the operator's from here on (its changes reach the clients once they take it back).
+  if (!ChangerModeExclusifOperateur(true, AE_FusionFichier, "ImportGEP", false)) return false;
   EcrireValeurSession(CleSessionFicheBaseGEP, FRepertoire);
   // The run makes its own reading of the folder.
   FLecture.reset();

@@ -2,9 +2,11 @@
 // the processing, the exchange kind, the button's and window's keys), the catalogue of the folder chosen
 // (one row per GEP data kind, its principal and complementary files, missing ones marked), the selection
 // of the rows with its rules ("Responsables" needs "Elèves", "Elèves" asked and copied to its two
-// followers), the state labels and the OK button, and the run: the folder remembered under "Base GEP",
-// the automatic tasks held, the processing handed to the GEP import of the folder (the program's
-// --importer-gep runs the same), its lines kept for the window to show.
+// followers), the state labels and the OK button, and the run: the automatic tasks held, the operator's
+// exclusive mode taken (kept afterwards; a refusal runs nothing), the folder remembered under "Base GEP",
+// the processing handed to the GEP import of the folder (the program's --importer-gep runs the same),
+// its lines kept for the window to show, the folder remembered under "ExportBaseGEP <RNE>" of the
+// folder's establishment file.
 //
 // The catalogue shown belongs to a reading the model holds while the window is open; it is let go before
 // the run, which makes its own (one reading lives at a time). Texts are translated keys.

@@ -54,10 +54,11 @@ std::string DecompresserFichierZipSconet(const std::string& AArchive, const std:
     if (partie == "..") RefuserZipSconet(AArchive, "nom qui remonte " + nom);
   zip_uint8_t systeme = 0;
   zip_uint32_t attributs = 0;
-  if (zip_file_get_external_attributes(archive.get(), 0, 0, &systeme, &attributs) == 0 &&
-      systeme == ZIP_OPSYS_UNIX && S_ISLNK(attributs >> 16))
+  if (zip_file_get_external_attributes(archive.get(), 0, 0, &systeme, &attributs) == 0 && systeme == ZIP_OPSYS_UNIX &&
+      S_ISLNK(attributs >> 16))
     RefuserZipSconet(AArchive, "lien " + nom);
-  if (!(etat.valid & ZIP_STAT_SIZE) || etat.size > TailleMaxEntreeZipSconet) RefuserZipSconet(AArchive, "entrée trop grande");
+  if (!(etat.valid & ZIP_STAT_SIZE) || etat.size > TailleMaxEntreeZipSconet)
+    RefuserZipSconet(AArchive, "entrée trop grande");
   std::filesystem::create_directories(ADossier);
   const std::string cible = (std::filesystem::path(ADossier) / std::filesystem::path(nom).filename()).string();
   std::unique_ptr<zip_file_t, TFermerFichierZipSconet> source(zip_fopen_index(archive.get(), 0, 0));
@@ -140,8 +141,7 @@ void TModeleFicheImportSconet::Message_(const std::string& ATexte, const std::st
 }
 
 bool TModeleFicheImportSconet::Decompresser(const std::string& AArchive, std::string& AXML) {
-  const std::string dossier =
-      (std::filesystem::path(RepertoireTemporaire()) / TNvFactoryGUID::CreateGUID()).string();
+  const std::string dossier = (std::filesystem::path(RepertoireTemporaire()) / TNvFactoryGUID::CreateGUID()).string();
   try {
     AXML = DecompresserFichierZipSconet(AArchive, dossier, Progression);
   } catch (const std::exception&) {
@@ -231,8 +231,8 @@ void TModeleFicheImportSconet::VerifierCoherence(std::string* AMessage) {
 }
 
 void TModeleFicheImportSconet::SetImporter(bool AValeur) {
-  FOptions = AValeur ? FOptions | OptionSconetImporterEleves
-                     : static_cast<uint16_t>(FOptions & ~OptionSconetImporterEleves);
+  FOptions =
+      AValeur ? FOptions | OptionSconetImporterEleves : static_cast<uint16_t>(FOptions & ~OptionSconetImporterEleves);
   if (!AvecGroupesActif()) FOptions &= static_cast<uint16_t>(~OptionSconetAvecGroupes);
   VerifierCoherence();
 }

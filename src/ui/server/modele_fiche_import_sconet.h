@@ -21,7 +21,8 @@
 
 namespace nv {
 
-inline constexpr const char* MsgSconetResponsablesSansAdresse = "Le fichier des responsables doit comporter les adresses.";
+inline constexpr const char* MsgSconetResponsablesSansAdresse =
+    "Le fichier des responsables doit comporter les adresses.";
 inline constexpr const char* MsgSconetMemeEtablissement = "Les fichiers doivent concerner le même établissement.";
 inline constexpr const char* MsgSconetMemeDate = "La date d'export des fichiers doit être identique.";
 inline constexpr const char* MsgSconetElevesObligatoires = "Le format xml contenant les élèves est obligatoire";

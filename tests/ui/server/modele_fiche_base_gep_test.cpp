@@ -22,13 +22,16 @@ using test::EcrireDossierGEP;
 
 // Variant D of the pupils' processings with the national F_ files, and the establishment file.
 const std::vector<std::string> FichiersEleves = {
-    "F_UAA.DBF=0123456A", "F_TMT.DBF=MATH", "F_DIV.DBF=3A", "F_MEF.DBF=10110001110", "F_DAF.DBF=3A",
-    "F_PRG.DBF",          "F_GRO.DBF=G1",   "F_GPD.DBF=G1", "F_TCDP.DBF",             "F_TABN.DBF",
-    "F_ERE.DBF",          "F_ELE.DBF",      "F_EAG.DBF"};
+    "F_UAA.DBF=0123456A", "F_TMT.DBF=MATH", "F_DIV.DBF=3A", "F_MEF.DBF=10110001110",
+    "F_DAF.DBF=3A",       "F_PRG.DBF",      "F_GRO.DBF=G1", "F_GPD.DBF=G1",
+    "F_TCDP.DBF",         "F_TABN.DBF",     "F_ERE.DBF",    "F_ELE.DBF",
+    "F_EAG.DBF"};
 
 class ModeleFicheBasesGEP : public ::testing::Test {
  protected:
-  void SetUp() override { FTextes = InstallerHookTexteTraduit([](const std::string& ACle) { return ACle; }); }
+  void SetUp() override {
+    FTextes = InstallerHookTexteTraduit([](const std::string& ACle) { return ACle; });
+  }
   void TearDown() override { InstallerHookTexteTraduit(FTextes); }
 
   static bool Selectionnee(const TModeleFicheBasesGEP& AModele, const std::string& ADonnee) {
@@ -196,13 +199,13 @@ TEST_F(ModeleFicheBasesGEP, LeChargementPasseLeMotDOptionEtRetientLeDossier) {
     EcrireValeurSession(CleSessionFicheBaseGEP, "");
     EcrireValeurSession("ExportBaseGEP 0123456A", "");
     std::vector<std::pair<std::string, uint16_t>> appels;
-    TModeleFicheBasesGEP modele([&](const std::string& ADossier, uint16_t AOptions, std::vector<std::string>& ALignes,
-                                    std::string&) {
-      appels.emplace_back(ADossier, AOptions);
-      // The run reads the folder itself: the window's reading is gone by then.
-      ALignes.push_back("fait");
-      return true;
-    });
+    TModeleFicheBasesGEP modele(
+        [&](const std::string& ADossier, uint16_t AOptions, std::vector<std::string>& ALignes, std::string&) {
+          appels.emplace_back(ADossier, AOptions);
+          // The run reads the folder itself: the window's reading is gone by then.
+          ALignes.push_back("fait");
+          return true;
+        });
     ASSERT_TRUE(modele.ChoisirEtChargerBase(c.Choix, TypeModeImportExport::ImportGEP));
     modele.ChangerRepertoire(gep.Chemin());
     std::string message;

@@ -118,10 +118,10 @@ TEST_F(ModeleFicheImportSconet, LesFichiersDoiventConcernerLeMemeEtablissementEt
     Messages.clear();
     TModeleFicheImportSconet modele = Modele();
     modele.Reinitialiser();
-    const std::string structures =
-        Ecrire(std::string(c.Nom) + ".xml",
-               Remplacer(Remplacer(Fixture("BEE_STRUCTURES"), "<UAJ>0751234A</UAJ>", std::string("<UAJ>") + c.UAJ + "</UAJ>"),
-                         "<DATE_EXPORT>15/09/2009", std::string("<DATE_EXPORT>") + c.Date));
+    const std::string structures = Ecrire(
+        std::string(c.Nom) + ".xml",
+        Remplacer(Remplacer(Fixture("BEE_STRUCTURES"), "<UAJ>0751234A</UAJ>", std::string("<UAJ>") + c.UAJ + "</UAJ>"),
+                  "<DATE_EXPORT>15/09/2009", std::string("<DATE_EXPORT>") + c.Date));
     modele.ChoisirFichiers({Ecrire("eleves.xml", Fixture("BEE_ELEVES")), structures});
     EXPECT_EQ(modele.UAJIncoherents(), c.UAJIncoherents) << c.Nom;
     EXPECT_EQ(modele.DatesIncoherentes(), c.DatesIncoherentes) << c.Nom;
@@ -146,8 +146,9 @@ TEST_F(ModeleFicheImportSconet, DesResponsablesSansAdresseSontRefuses) {
   modele.ChoisirFichiers({sansAdresse});
   EXPECT_FALSE(modele.AImporter(2));
   EXPECT_EQ(modele.NomFichier(2), "");
-  EXPECT_EQ(Messages, (std::vector<TMessage>{
-                          {std::string(MsgSconetResponsablesSansAdresse) + "\r\n", TitreSconetFichiersIncorrects}}));
+  EXPECT_EQ(
+      Messages,
+      (std::vector<TMessage>{{std::string(MsgSconetResponsablesSansAdresse) + "\r\n", TitreSconetFichiersIncorrects}}));
   // With addresses, but without the pupils: taken, its data cell red.
   Messages.clear();
   modele.ChoisirFichiers({Ecrire("responsables.xml", Fixture("BEE_RESPONSABLES"))});
@@ -219,23 +220,32 @@ TEST_F(ModeleFicheImportSconet, UneArchiveQuiRemonteEstRefuseeSansRienEcrire) {
     const char* Nom;
     bool Lien;
   };
-  for (const TCas& c : {TCas{"../BEE_ELEVES.xml", false}, {"/tmp/BEE_ELEVES_absolu.xml", false},
-                        {"BEE_ELEVES.xml", true}}) {
+  for (const TCas& c :
+       {TCas{"../BEE_ELEVES.xml", false}, {"/tmp/BEE_ELEVES_absolu.xml", false}, {"BEE_ELEVES.xml", true}}) {
     const char* nom = c.Nom;
     Messages.clear();
     Base.reset(Creer<TBaseDbXMLSconet>());
     Base->OuvrirFichiers();
     TModeleFicheImportSconet modele = Modele();
-    const std::filesystem::path temporaire = std::filesystem::path(RepertoireTemporaire());
+    // A temporary folder of the test's own: nothing else writes there.
+    const std::filesystem::path temporaire = std::filesystem::path(Dossier.Chemin()) / "temporaire";
+    std::filesystem::create_directories(temporaire);
+    const char* ancien = std::getenv("TMPDIR");
+    const std::string ancienTMPDIR = ancien ? ancien : "";
+    setenv("TMPDIR", temporaire.c_str(), 1);
     std::error_code e;
-    const auto avant = std::distance(std::filesystem::directory_iterator(temporaire, e), {});
-    const std::string archive = Zip("remonte.zip", {{nom, c.Lien ? std::string("/etc/passwd") : Fixture("BEE_ELEVES")}}, c.Lien);
+    const std::string archive =
+        Zip("remonte.zip", {{nom, c.Lien ? std::string("/etc/passwd") : Fixture("BEE_ELEVES")}}, c.Lien);
     modele.ChoisirFichiers({archive});
     EXPECT_EQ(Messages, (std::vector<TMessage>{{MsgSconetZipCorrompu, TitreSconetTraitementImpossible}})) << nom;
     EXPECT_FALSE(modele.AImporter(1)) << nom;
     EXPECT_FALSE(std::filesystem::exists(temporaire.parent_path() / "BEE_ELEVES.xml")) << nom;
     EXPECT_FALSE(std::filesystem::exists("/tmp/BEE_ELEVES_absolu.xml")) << nom;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temporaire, e), {}), avant) << nom;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temporaire, e), {}), 0) << nom;
+    if (ancien)
+      setenv("TMPDIR", ancienTMPDIR.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
   }
 }
 
