@@ -37,7 +37,7 @@ TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
     }
   }
   // Every command of the enumeration has its row.
-  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ImporterVSEnseignantsSTSWEB) + 1);
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::PrevisionnelGEP) + 1);
   EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";
@@ -88,7 +88,13 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
                          Cas{"ConstruireBaseSTSWEB", M::Base, nullptr},
                          Cas{"ImporterEtablissementSTSWEB", M::Base, nullptr},
                          Cas{"CorrespondancesSTSWEB", M::Base, nullptr},
-                         Cas{"ImporterVSEnseignantsSTSWEB", M::Base, nullptr}}) {
+                         Cas{"ImporterVSEnseignantsSTSWEB", M::Base, nullptr},
+                         Cas{"ImporterBaseGEP", M::Base, nullptr},
+                         Cas{"CorrespondancesGEP", M::Base, nullptr},
+                         Cas{"EnseignantsGEP", M::Base, nullptr},
+                         Cas{"ImporterElevesGEP", M::Base, nullptr},
+                         Cas{"MettreAJourElevesGEP", M::Base, nullptr},
+                         Cas{"PrevisionnelGEP", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);
