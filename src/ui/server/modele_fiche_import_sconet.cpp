@@ -38,7 +38,7 @@ bool FinitParSconet(const std::string& ANom, const char* AExtension) {
 }  // namespace
 
 std::string DecompresserFichierZipSconet(const std::string& AArchive, const std::string& ADossier,
-                                         const std::function<void(double)>& AProgression) {
+                                         const std::function<void(double)>& AProgression, uint64_t ATailleMax) {
   int erreur = 0;
   std::unique_ptr<zip_t, TFermerZipSconet> archive(zip_open(AArchive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur));
   if (!archive) RefuserZipSconet(AArchive, "archive illisible");
@@ -57,8 +57,7 @@ std::string DecompresserFichierZipSconet(const std::string& AArchive, const std:
   if (zip_file_get_external_attributes(archive.get(), 0, 0, &systeme, &attributs) == 0 && systeme == ZIP_OPSYS_UNIX &&
       S_ISLNK(attributs >> 16))
     RefuserZipSconet(AArchive, "lien " + nom);
-  if (!(etat.valid & ZIP_STAT_SIZE) || etat.size > TailleMaxEntreeZipSconet)
-    RefuserZipSconet(AArchive, "entrée trop grande");
+  if (!(etat.valid & ZIP_STAT_SIZE) || etat.size > ATailleMax) RefuserZipSconet(AArchive, "entrée trop grande");
   std::filesystem::create_directories(ADossier);
   const std::string cible = (std::filesystem::path(ADossier) / std::filesystem::path(nom).filename()).string();
   std::unique_ptr<zip_file_t, TFermerFichierZipSconet> source(zip_fopen_index(archive.get(), 0, 0));
@@ -78,7 +77,7 @@ std::string DecompresserFichierZipSconet(const std::string& AArchive, const std:
       if (lus == 0) break;
       ecrits += static_cast<uint64_t>(lus);
       // The size the directory gives is not trusted: the bound holds on what the entry inflates to.
-      if (ecrits > TailleMaxEntreeZipSconet) {
+      if (ecrits > ATailleMax) {
         sortie.close();
         std::filesystem::remove(cible);
         RefuserZipSconet(AArchive, "entrée trop grande");

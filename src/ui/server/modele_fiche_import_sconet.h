@@ -48,9 +48,11 @@ inline constexpr size_t NombreLignesSconet = 7;
 
 // The XML file of a zip archive holding exactly one ".XML" entry, unpacked under ADossier (created);
 // empty when the archive holds anything else (nothing written). EArchiveZip for a damaged archive or a
-// refused entry. AProgression receives the fraction written.
+// refused entry (one inflating past ATailleMax included, its partial file removed). AProgression receives
+// the fraction written.
 std::string DecompresserFichierZipSconet(const std::string& AArchive, const std::string& ADossier,
-                                         const std::function<void(double)>& AProgression = {});
+                                         const std::function<void(double)>& AProgression = {},
+                                         uint64_t ATailleMax = TailleMaxEntreeZipSconet);
 
 class TModeleFicheImportSconet {
  public:

@@ -15,6 +15,7 @@
 
 #include "core/fichiers.h"
 #include "core/support/dossier_temporaire.h"
+#include "kernel/compresseur_zip.h"
 
 namespace nv {
 namespace {
@@ -247,6 +248,18 @@ TEST_F(ModeleFicheImportSconet, UneArchiveQuiRemonteEstRefuseeSansRienEcrire) {
     else
       unsetenv("TMPDIR");
   }
+}
+
+// An entry inflating past the bound (a megabyte of zeros against a kilobyte) is refused, nothing left in
+// the folder; under the bound the same entry is unpacked.
+TEST_F(ModeleFicheImportSconet, UneEntreeQuiGonfleAuDelaDeLaBorneEstRefusee) {
+  const std::string bombe = Zip("bombe.zip", {{"BEE_ELEVES.xml", std::string(1 << 20, '\0')}});
+  const std::string sortie = Dossier.Chemin() + "/sortie";
+  EXPECT_THROW(DecompresserFichierZipSconet(bombe, sortie, {}, 1024), EArchiveZip);
+  std::error_code e;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sortie, e), {}), 0);
+  const std::string extrait = DecompresserFichierZipSconet(bombe, sortie, {}, 2 << 20);
+  EXPECT_EQ(std::filesystem::file_size(extrait), 1u << 20);
 }
 
 }  // namespace
