@@ -78,7 +78,7 @@ done
 entete=$(head -1 "$sorties/EPX_CRS.TXT" | iconv -f WINDOWS-1252 -t UTF-8 | tr -d '\r')
 attendu="NUMERO;DURÉE;FRÉQUENCE;PROFESSEUR;ABREV.;CODEMAT;MATIERE;CLASSE;SALLE;DISCIPLI;ALT;MOD;PONDERE;REPART;JOUR;HEURE;TYPE;NB SEMAINES"
 [ "$entete" = "$attendu" ] || echec "l'en-tête lu en Windows-1252 n'est pas celui attendu : $entete"
-iconv -f WINDOWS-1252 -t UTF-8 "$sorties/EPX_CRS.TXT" | grep -q ";FRA;FRANÇAIS;" ||
+iconv -f WINDOWS-1252 -t UTF-8 "$sorties/EPX_CRS.TXT" | grep ";FRA;FRANÇAIS;" >/dev/null ||
   echec "la matière accentuée ne se lit pas en Windows-1252"
 
 # Failures: the reason and the code 75, never the success's report.

@@ -107,7 +107,7 @@ for fichier in Y_GRO.DBF Y_GPD.DBF Y_SAL.DBF Y_ALT.DBF Y_MEN.DBF Y_COU.DBF Y_PPD
   [ "$(lire_dbf "$sorties/gep/$fichier" | head -1)" = "$champs" ] ||
     echec "$fichier n'a pas ses champs : $(lire_dbf "$sorties/gep/$fichier" 2>&1 | head -3)"
 done
-lire_dbf "$sorties/gep/Y_ALT.DBF" | grep -qx 'H|||36' || echec "l'alternance de l'année manque : $(lire_dbf "$sorties/gep/Y_ALT.DBF")"
+lire_dbf "$sorties/gep/Y_ALT.DBF" | grep -x 'H|||36' >/dev/null || echec "l'alternance de l'année manque : $(lire_dbf "$sorties/gep/Y_ALT.DBF")"
 [ "$(empreinte_base)" = "$empreinte" ] || echec "l'export gep a changé la base"
 
 # Failures: the reason and the code 75.

@@ -51,7 +51,7 @@ grep -qF "Export STS-Web écrit : $sorties/ZYV.xml" <<<"$rapport" || echec "le b
 grep -qF "ont été exportés vers STS" <<<"$rapport" || echec "le message de réussite manque : $rapport"
 xmllint --noout --nonet --schema "$racine/data/schema/edt_sts.xsd" "$sorties/ZYV.xml" ||
   echec "le fichier exporté ne suit pas son schéma"
-iconv -f ISO-8859-15 -t UTF-8 "$sorties/ZYV.xml" | grep -qF "<UAJ>0750001A</UAJ>" ||
+iconv -f ISO-8859-15 -t UTF-8 "$sorties/ZYV.xml" | grep -F "<UAJ>0750001A</UAJ>" >/dev/null ||
   echec "le fichier exporté ne nomme pas l'établissement"
 head -1 "$sorties/ZYV.xml" | grep -qF '<?xml version="1.0" encoding="ISO-8859-15"?>' ||
   echec "l'en-tête du fichier exporté n'est pas celui attendu"

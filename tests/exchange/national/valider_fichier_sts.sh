@@ -4,17 +4,19 @@
 # is refused, so that the schema is not an empty shell.
 #   valider_fichier_sts.sh <repository root>
 set -euo pipefail
+# A grep after a pipe reads its input whole (no -q): under pipefail, a writer cut off by a grep that
+# stopped at its first match would fail the line.
 racine=${1:?usage: valider_fichier_sts.sh <repository root>}
 command -v xmllint >/dev/null || { echo "xmllint is missing" >&2; exit 1; }
 command -v iconv >/dev/null || { echo "iconv is missing" >&2; exit 1; }
 attendu=$racine/tests/exchange/national/fixtures/sts/EDT_STS_attendu.xml
 schema=$racine/data/schema/edt_sts.xsd
 xmllint --noout --nonet --schema "$schema" "$attendu"
-iconv -f ISO-8859-15 -t UTF-8 "$attendu" | grep -q "Groupe d'élèves œ"
+iconv -f ISO-8859-15 -t UTF-8 "$attendu" | grep "Groupe d'élèves œ" >/dev/null
 # The file of a small base exported as the program writes it.
 base=$racine/tests/exchange/national/fixtures/sts/EDT_STS_base_attendu.xml
 xmllint --noout --nonet --schema "$schema" "$base"
-iconv -f ISO-8859-15 -t UTF-8 "$base" | grep -q '<GROUPE CODE="LATIN 3E">'
+iconv -f ISO-8859-15 -t UTF-8 "$base" | grep '<GROUPE CODE="LATIN 3E">' >/dev/null
 mauvais=$(mktemp --suffix=.xml)
 trap 'rm -f "$mauvais"' EXIT
 refuse() {
