@@ -117,13 +117,39 @@ std::unique_ptr<TJeuConteneurs> TReserveConteneurs::Prendre(TListeInfoParametres
   TInfosParametresParNomComplet registre(false);
   AParametres->Enregister(registre);
   for (TInfoParametreServiceInvocable* info : registre.Parametres()) jeu->Gestionnaire.GetOrCreate(info);
-  jeu->Parametres.reserve(static_cast<size_t>(AParametres->NombreParametres()));
-  for (int32_t i = 0; i < AParametres->NombreParametres(); ++i) {
+  const int32_t n = AParametres->NombreParametres();
+  jeu->Parametres.reserve(static_cast<size_t>(n));
+  jeu->Etapes.resize(static_cast<size_t>(n));
+  jeu->Direct = registre.Parametres().size() == static_cast<size_t>(n);
+  for (int32_t i = 0; i < n; ++i) {
     TInfoParametreServiceInvocable* info = AParametres->Parametre(i);
     jeu->Parametres.push_back(jeu->Gestionnaire.GetOrCreate(info));
-    auto* brut = ConversionDynamique<TSerialisateurParametreRaw>(info->Serialisateur());
-    const bool direct = brut && &brut->ClassType() == &TSerialisateurParametreRaw::ClasseStatique() && brut->TypeLie();
-    jeu->OctetsBruts.push_back(direct ? brut->Taille() : 0);
+    TEtapeParametre& etape = jeu->Etapes[static_cast<size_t>(i)];
+    etape.Modes = info->FModes;
+    ISerialisateurParametre* serialisateur = info->Serialisateur();
+    auto* objet = serialisateur ? ConversionDynamique<TObject>(serialisateur) : nullptr;
+    const TTypeValeur* type = serialisateur ? serialisateur->TypeLie() : nullptr;
+    const bool surPlace = info->RetourSurPlace();
+    if (objet && type && !surPlace && &objet->ClassType() == &TSerialisateurParametreRaw::ClasseStatique()) {
+      etape.Genre = TypeEtapeParametre::epBrut;
+      etape.Octets = static_cast<TSerialisateurParametreRaw*>(objet)->Taille();
+      etape.AReinitialiser = !(info->FModes & ModeEntree);
+    } else if (objet && type && !surPlace && type->Genre == TypeGenreValeur::gvChaine &&
+               &objet->ClassType() == &TSerialisateurParametreString::ClasseStatique()) {
+      etape.Genre = TypeEtapeParametre::epChaine;
+      etape.AReinitialiser = true;
+    } else {
+      jeu->Direct = false;
+    }
+  }
+  // The runs of plain inputs, from their last.
+  for (int32_t i = n; i-- > 0;) {
+    TEtapeParametre& etape = jeu->Etapes[static_cast<size_t>(i)];
+    if (etape.Genre != TypeEtapeParametre::epBrut || !(etape.Modes & ModeEntree)) continue;
+    const TEtapeParametre* suivante = i + 1 < n ? &jeu->Etapes[static_cast<size_t>(i) + 1] : nullptr;
+    const bool suite = suivante && suivante->Genre == TypeEtapeParametre::epBrut && (suivante->Modes & ModeEntree);
+    etape.FinSuiteBrute = suite ? suivante->FinSuiteBrute : i + 1;
+    etape.OctetsSuiteBrute = etape.Octets + (suite ? suivante->OctetsSuiteBrute : 0);
   }
   return jeu;
 }
@@ -132,7 +158,8 @@ void TReserveConteneurs::Rendre(std::unique_ptr<TJeuConteneurs> AJeu) {
   if (AJeu->Generation != GenerationDescripteurs() || AJeu->Generation != FGeneration ||
       FLibres.size() >= NombreJeuxConserves)
     return;
-  AJeu->Gestionnaire.ReinitialiserTout();
+  if (!AJeu->Vide) AJeu->Gestionnaire.ReinitialiserTout();
+  AJeu->Vide = false;
   FLibres.push_back(std::move(AJeu));
 }
 

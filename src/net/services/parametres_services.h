@@ -167,14 +167,35 @@ class TGestionnaireConteneurs {
 uint64_t GenerationDescripteurs();
 void NouvelleGenerationDescripteurs();
 
-// The containers of one call of a method: one per descriptor, the top-level ones in parameter order.
-// With them, what the call does with each top-level parameter, decided once: a plain value bound to
-// the raw serialiser itself travels as its bytes, copied straight between the value and the call's
-// formatter (OctetsBruts: their count); any other goes through its serialiser's operations (0).
+// What a call does with one top-level parameter, decided once for a set of containers: a plain value
+// bound to the raw serialiser itself travels as its bytes, copied straight between the value and the
+// call's formatter; a string bound to the string serialiser itself goes straight through the
+// formatter's string operations; any other goes through its serialiser's operations.
+enum class TypeEtapeParametre : uint8_t { epBrut, epChaine, epSerialisateur };
+
+struct TEtapeParametre {
+  TypeEtapeParametre Genre = TypeEtapeParametre::epSerialisateur;
+  uint8_t Modes = 0;
+  // epBrut: the bytes of the value.
+  int32_t Octets = 0;
+  // epBrut input: the index past the plain inputs that follow one another from here, and their bytes
+  // in all.
+  int32_t FinSuiteBrute = 0;
+  int32_t OctetsSuiteBrute = 0;
+  // The container's own value must be reset after a call (a plain value that no input overwrites).
+  bool AReinitialiser = false;
+};
+
+// The containers of one call of a method: one per descriptor, the top-level ones in parameter order,
+// with the plan of the call (one step per top-level parameter).
 struct TJeuConteneurs {
   TGestionnaireConteneurs Gestionnaire;
   std::vector<TConteneurParametre*> Parametres;
-  std::vector<int32_t> OctetsBruts;
+  std::vector<TEtapeParametre> Etapes;
+  // Every container is a top-level one and every step epBrut or epChaine: the call empties the set
+  // itself, step by step (Vide then set), and the set is kept as it is.
+  bool Direct = false;
+  bool Vide = false;
   uint64_t Generation = 0;
 };
 

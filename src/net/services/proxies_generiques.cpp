@@ -127,7 +127,7 @@ class TPriseFormatter {
 };
 
 // The containers of one call, taken from the method's reserve: the top-level containers in descriptor
-// order, emptied in reverse order whatever happens, then given back.
+// order, with the plan of the call, emptied in reverse order whatever happens, then given back.
 class TContextesAppel {
  public:
   TContextesAppel(TInfoMethodeServiceInvocable* AMethode, bool ALibererALaFin)
@@ -135,9 +135,25 @@ class TContextesAppel {
         FLiberer(ALibererALaFin),
         FJeu(AMethode->ReserveConteneurs().Prendre(AMethode->Parametres())) {}
   ~TContextesAppel() {
+    if (FJeu->Direct) {
+      // Strings and plain values: reset where a later call would see what this one left.
+      for (size_t i = FJeu->Etapes.size(); i-- > 0;) {
+        if (!FJeu->Etapes[i].AReinitialiser) continue;
+        TConteneurParametre* conteneur = FJeu->Parametres[i];
+        if (FJeu->Etapes[i].Genre == TypeEtapeParametre::epChaine) {
+          conteneur->Restituer();
+          static_cast<std::string*>(conteneur->AdresseValeur())->clear();
+        } else {
+          conteneur->Reinitialiser();
+        }
+      }
+      FJeu->Vide = true;
+      FMethode->ReserveConteneurs().Rendre(std::move(FJeu));
+      return;
+    }
     bool vides = true;
     for (size_t i = FJeu->Parametres.size(); i-- > 0;) {
-      if (FJeu->OctetsBruts[i]) continue;  // a plain value: reset when the set is given back
+      if (FJeu->Etapes[i].Genre == TypeEtapeParametre::epBrut) continue;  // reset when the set is given back
       try {
         FMethode->Parametres()->Parametre(static_cast<int32_t>(i))->ViderConteneurEx(FJeu->Parametres[i], FLiberer);
       } catch (...) {
@@ -152,24 +168,22 @@ class TContextesAppel {
   TContextesAppel& operator=(const TContextesAppel&) = delete;
 
   TConteneurParametre* Conteneur(int32_t AIndice) const { return FJeu->Parametres[static_cast<size_t>(AIndice)]; }
-  // The bytes of a plain value that travels as it is; 0 for a value that goes through its serialiser.
-  int32_t OctetsBruts(int32_t AIndice) const { return FJeu->OctetsBruts[static_cast<size_t>(AIndice)]; }
-  // The plain input values that follow one another from AIndice: the index past the last of them and
-  // their bytes in all.
-  int32_t FinEntreesBrutes(TListeInfoParametresServiceInvocable* AParametres, int32_t AIndice, int32_t& AOctets) const {
-    const int32_t n = AParametres->NombreParametres();
-    AOctets = 0;
-    int32_t fin = AIndice;
-    for (; fin < n && OctetsBruts(fin) && (AParametres->Parametre(fin)->FModes & ModeEntree); ++fin)
-      AOctets += OctetsBruts(fin);
-    return fin;
-  }
+  const TEtapeParametre& Etape(int32_t AIndice) const { return FJeu->Etapes[static_cast<size_t>(AIndice)]; }
 
  private:
   TInfoMethodeServiceInvocable* FMethode;
   bool FLiberer;
   std::unique_ptr<TJeuConteneurs> FJeu;
 };
+
+// A string of a call, written or read by the formatter's own operations (a short read raises).
+inline void EcrireChaine(TBinaryFormatter* AFormatter, const void* AValeur) {
+  AFormatter->TBinaryFormatter::WriteString(*static_cast<const std::string*>(AValeur));
+}
+inline void LireChaine(TBinaryFormatter* AFormatter, void* AValeur) {
+  if (AFormatter->TBinaryFormatter::ReadString(*static_cast<std::string*>(AValeur)) < 0)
+    throw EReadError(MsgErreurLectureFlux);
+}
 
 // The image of a method: a small buffer for the usual sizes.
 class TImage {
@@ -411,39 +425,48 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
   TContextesAppel appel(methode, false);
   const int32_t n = parametres->NombreParametres();
   for (int32_t i = 0; i < n; ++i) {
+    const TEtapeParametre& etape = appel.Etape(i);
+    if (!(etape.Modes & ModeEntree)) continue;
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
-    if (!(info->FModes & ModeEntree)) continue;
-    if (const int32_t octets = appel.OctetsBruts(i)) {
+    if (etape.Genre == TypeEtapeParametre::epBrut) {
       // The plain values that follow one another are written in the room taken once for them all.
-      int32_t total = 0;
-      const int32_t fin = appel.FinEntreesBrutes(parametres, i, total);
-      if (uint8_t* place = fin > i + 1 ? prise.PrendreEcriture(total) : nullptr) {
+      const int32_t fin = etape.FinSuiteBrute;
+      if (uint8_t* place = fin > i + 1 ? prise.PrendreEcriture(etape.OctetsSuiteBrute) : nullptr) {
         for (; i < fin; ++i) {
-          const int32_t taille = appel.OctetsBruts(i);
+          const int32_t taille = appel.Etape(i).Octets;
           CopierOctets(place, parametres->Parametre(i)->GetAdresseValeurSurPile(AImage, ATailleImage), taille);
           place += taille;
         }
         --i;
         continue;
       }
-      prise.EcrireOctets(info->GetAdresseValeurSurPile(AImage, ATailleImage), octets);
+      prise.EcrireOctets(info->GetAdresseValeurSurPile(AImage, ATailleImage), etape.Octets);
+      continue;
+    }
+    void* adresse = info->GetAdresseValeurSurPile(AImage, ATailleImage);
+    if (etape.Genre == TypeEtapeParametre::epChaine && adresse) {
+      EcrireChaine(formatter, adresse);
       continue;
     }
     TConteneurParametre* conteneur = appel.Conteneur(i);
     info->LireAutresParametresSurPileEx(AImage, ATailleImage, conteneur);
-    conteneur->Emprunter(info->GetAdresseValeurSurPile(AImage, ATailleImage));
+    conteneur->Emprunter(adresse);
     info->ConteneurVersFormateurEx(conteneur, formatter, false);
   }
   InvoquerService(AIndiceMethode, methode->FAutorisationsSpeciales, prise.Flux());
   for (int32_t i = n; i-- > 0;) {
+    const TEtapeParametre& etape = appel.Etape(i);
+    if (!(etape.Modes & ModeSortie)) continue;
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
-    if (!(info->FModes & ModeSortie)) continue;
     TConteneurParametre* conteneur = appel.Conteneur(i);
     void* adresse = info->GetAdresseValeurSurPile(AImage, ATailleImage);
-    if (const int32_t octets = appel.OctetsBruts(i); octets && !info->RetourSurPlace()) {
+    if (etape.Genre != TypeEtapeParametre::epSerialisateur) {
       // Read whole before the caller's variable changes.
       conteneur->Restituer();
-      prise.LireOctets(conteneur->AdresseValeur(), octets);
+      if (etape.Genre == TypeEtapeParametre::epBrut)
+        prise.LireOctets(conteneur->AdresseValeur(), etape.Octets);
+      else
+        LireChaine(formatter, conteneur->AdresseValeur());
       info->Type()->Deplacer(conteneur->AdresseValeur(), adresse);
       continue;
     }
@@ -482,29 +505,30 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   TContextesAppel appel(methode, true);
   const int32_t n = parametres->NombreParametres();
   for (int32_t i = 0; i < n; ++i) {
+    const TEtapeParametre& etape = appel.Etape(i);
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     TConteneurParametre* conteneur = appel.Conteneur(i);
-    if ((info->FModes & ModeEntree) && appel.OctetsBruts(i)) {
-      // The plain values that follow one another are read from their bytes taken once for them all.
-      int32_t total = 0;
-      const int32_t fin = appel.FinEntreesBrutes(parametres, i, total);
-      if (const uint8_t* octets = fin > i + 1 ? prise.PrendreLecture(total) : nullptr) {
-        for (; i < fin; ++i) {
-          const int32_t taille = appel.OctetsBruts(i);
-          void* valeur = appel.Conteneur(i)->AdresseValeur();
-          CopierOctets(valeur, octets, taille);
-          octets += taille;
-          parametres->Parametre(i)->SetAdresseValeurSurPile(mots, tailleImage, valeur);
+    if (etape.Modes & ModeEntree) {
+      switch (etape.Genre) {
+        case TypeEtapeParametre::epBrut: {
+          // The plain values that follow one another are read from their bytes taken once for them all.
+          const int32_t fin = etape.FinSuiteBrute;
+          if (const uint8_t* octets = fin > i + 1 ? prise.PrendreLecture(etape.OctetsSuiteBrute) : nullptr) {
+            for (; i < fin; ++i) {
+              const int32_t taille = appel.Etape(i).Octets;
+              void* valeur = appel.Conteneur(i)->AdresseValeur();
+              CopierOctets(valeur, octets, taille);
+              octets += taille;
+              parametres->Parametre(i)->SetAdresseValeurSurPile(mots, tailleImage, valeur);
+            }
+            --i;
+            continue;
+          }
+          prise.LireOctets(conteneur->AdresseValeur(), etape.Octets);
+          break;
         }
-        --i;
-        continue;
-      }
-    }
-    if (info->FModes & ModeEntree) {
-      if (const int32_t octets = appel.OctetsBruts(i)) {
-        prise.LireOctets(conteneur->AdresseValeur(), octets);
-      } else {
-        info->FormateurVersConteneurEx(conteneur, formatter, false);
+        case TypeEtapeParametre::epChaine: LireChaine(formatter, conteneur->AdresseValeur()); break;
+        case TypeEtapeParametre::epSerialisateur: info->FormateurVersConteneurEx(conteneur, formatter, false); break;
       }
     }
     info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
@@ -534,12 +558,18 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);
   for (int32_t i = n; i-- > 0;) {
-    TInfoParametreServiceInvocable* info = parametres->Parametre(i);
-    if (!(info->FModes & ModeSortie)) continue;
-    if (const int32_t octets = appel.OctetsBruts(i))
-      prise.EcrireOctets(appel.Conteneur(i)->AdresseValeur(), octets);
-    else
-      info->ConteneurVersFormateurEx(appel.Conteneur(i), formatter, info->RetourSurPlace());
+    const TEtapeParametre& etape = appel.Etape(i);
+    if (!(etape.Modes & ModeSortie)) continue;
+    TConteneurParametre* conteneur = appel.Conteneur(i);
+    switch (etape.Genre) {
+      case TypeEtapeParametre::epBrut: prise.EcrireOctets(conteneur->AdresseValeur(), etape.Octets); break;
+      case TypeEtapeParametre::epChaine: EcrireChaine(formatter, conteneur->AdresseValeur()); break;
+      case TypeEtapeParametre::epSerialisateur: {
+        TInfoParametreServiceInvocable* info = parametres->Parametre(i);
+        info->ConteneurVersFormateurEx(conteneur, formatter, info->RetourSurPlace());
+        break;
+      }
+    }
   }
   AFlux.SetSize(0);
   flux.Seek(0, soBeginning);
