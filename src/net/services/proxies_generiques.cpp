@@ -185,17 +185,21 @@ inline void LireChaine(TBinaryFormatter* AFormatter, void* AValeur) {
     throw EReadError(MsgErreurLectureFlux);
 }
 
-// The image of a method: a small buffer for the usual sizes.
+// The image of a method, its words null: a small buffer for the usual sizes, of which only the words
+// of the image are cleared.
 class TImage {
  public:
   explicit TImage(int32_t ATailleImage) : FMots(static_cast<size_t>(ATailleImage + 3) / 4) {
-    if (FMots > FPetite.size()) FGrande.assign(FMots, nullptr);
+    if (FMots > FPetite.size())
+      FGrande.assign(FMots, nullptr);
+    else
+      std::fill_n(FPetite.data(), FMots, nullptr);
   }
   TImagePile Mots() { return FMots > FPetite.size() ? FGrande.data() : FPetite.data(); }
 
  private:
   size_t FMots;
-  std::array<void*, 32> FPetite{};
+  std::array<void*, 32> FPetite;
   std::vector<void*> FGrande;
 };
 
