@@ -191,6 +191,20 @@ TEST_F(Appels, TheReplyHoldsTheOutParametersLastFirstAndTheResultLastOfAll) {
   EXPECT_EQ(Hex(Invocateur->Requete), Hex(Entier(1) + Entier(2) + Entier(3) + Entier(4) + H("04000000")));
 }
 
+TEST_F(Appels, EachCallFindsItsOutParametersEmptyWhateverTheLastCallLeft) {
+  IPtr<IServiceEssaiDerive> client = Client<IServiceEssaiDerive>();
+  for (const std::string texte : {"abcdef", "xy", "q"}) {
+    std::string premier = "ancien";
+    uint32_t longueur = 99;
+    EXPECT_EQ(client->Decomposer(texte, premier, longueur), texte.substr(1));
+    EXPECT_EQ(Service->PremierAvantDecomposer, "");
+    EXPECT_EQ(Service->LongueurAvantDecomposer, 0u);
+    EXPECT_EQ(premier, texte.substr(0, 1));
+    EXPECT_EQ(longueur, texte.size());
+    EXPECT_EQ(Hex(Invocateur->Requete), Hex(Compte(texte)));
+  }
+}
+
 TEST_F(Appels, AVarRecordIsSentAndReplacedAndAnOutNumberIsNotSent) {
   IPtr<IServiceAlternanceEssai> client = Client<IServiceAlternanceEssai>();
   TypeAlternance alternance;

@@ -84,6 +84,8 @@ int32_t TServiceEssai::Diviser(int32_t ANumerateur, int32_t ADenominateur) {
 
 std::string TServiceEssai::Decomposer(const std::string& ATexte, std::string& APremier, uint32_t& ALongueur) {
   if (auto pendant = std::exchange(PendantDecomposer, nullptr)) pendant();
+  PremierAvantDecomposer = APremier;
+  LongueurAvantDecomposer = ALongueur;
   APremier = ATexte.substr(0, 1);
   ALongueur = static_cast<uint32_t>(ATexte.size());
   return ATexte.substr(1);

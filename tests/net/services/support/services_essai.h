@@ -148,6 +148,9 @@ class TServiceEssai : public TServicesBaseTransactionnel,
   bool AvecAlternance = true;
   // Run once at the start of Decomposer (a call made from within a call).
   std::function<void()> PendantDecomposer;
+  // The out-parameters as Decomposer found them.
+  std::string PremierAvantDecomposer;
+  uint32_t LongueurAvantDecomposer = 0;
   static inline int Constructions = 0;
   static inline int Destructions = 0;
 
