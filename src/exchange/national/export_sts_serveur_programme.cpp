@@ -4,9 +4,6 @@
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
 #include "exchange/national/import_export.h"
-#include "kernel/liste_net_bases.h"
-#include "model/shared/base_xi_drv.h"
-#include "model/shared/table_drv_etablissement_base.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -21,10 +18,7 @@ class TExportSTSWebServeurProgramme : public TObjetInterfacable, public virtual 
   bool Exporter(const std::string& AFichier, std::vector<std::string>& AMessages) override {
     AMessages.clear();
     uint32_t principal = 0;
-    try {
-      TBaseXiDrv& base = BaseXiDrvDeNumero(RangBaseCourante());
-      if (base.FEtablissementBase) principal = base.FEtablissementBase->NumeroPrincipal();
-    } catch (const EConversionBase&) {
+    if (!EtablissementPrincipalBaseCourante(principal)) {
       AMessages.push_back("Aucune base ouverte");
       return false;
     }

@@ -8,6 +8,9 @@
 #include "app/application_commune.h"
 #include "core/formatter.h"
 #include "exchange/objectdb/transitoires.h"
+#include "kernel/liste_net_bases.h"
+#include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_etablissement_base.h"
 
 namespace nv {
 
@@ -187,5 +190,16 @@ bool ModeExclusifEchangeAccorde(const char* ACommande) {
 }
 
 }  // namespace sts
+
+bool EtablissementPrincipalBaseCourante(uint32_t& ANumero) {
+  ANumero = 0;
+  try {
+    TBaseXiDrv& base = BaseXiDrvDeNumero(RangBaseCourante());
+    if (base.FEtablissementBase) ANumero = base.FEtablissementBase->NumeroPrincipal();
+    return true;
+  } catch (const EConversionBase&) {
+    return false;
+  }
+}
 
 }  // namespace nv

@@ -265,4 +265,8 @@ inline constexpr const char* MsgModeExclusifExportSTSWEB = "Export STSWEB";
 
 }  // namespace sts
 
+// The main establishment of the current base (0 when it has no establishments' table); false when the
+// current rank holds no base of the product family.
+bool EtablissementPrincipalBaseCourante(uint32_t& ANumero);
+
 }  // namespace nv

@@ -9,9 +9,6 @@
 #include "exchange/national/import_export.h"
 #include "exchange/stsweb/assistant_stsweb.h"
 #include "exchange/stsweb/visionneur_stsweb.h"
-#include "kernel/liste_net_bases.h"
-#include "model/shared/base_xi_drv.h"
-#include "model/shared/table_drv_etablissement_base.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -55,10 +52,7 @@ class TSTSWebServeurProgramme : public TObjetInterfacable, public virtual ISTSWe
   bool Assistant(const std::string& AFichier, int32_t AAttenteSecondes,
                  const std::function<void(const std::string&)>& ALigne) override {
     uint32_t principal = 0;
-    try {
-      TBaseXiDrv& base = BaseXiDrvDeNumero(RangBaseCourante());
-      if (base.FEtablissementBase) principal = base.FEtablissementBase->NumeroPrincipal();
-    } catch (const EConversionBase&) {
+    if (!EtablissementPrincipalBaseCourante(principal)) {
       ALigne("Aucune base ouverte");
       return false;
     }

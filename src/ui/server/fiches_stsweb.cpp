@@ -15,9 +15,6 @@
 #include "exchange/merge/rafraichissement_fusion.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/import_stsweb.h"
-#include "kernel/liste_net_bases.h"
-#include "model/shared/base_xi_drv.h"
-#include "model/shared/table_drv_etablissement_base.h"
 #include "net/services/appels_services.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/display/moteurs_affichage_parametres.h"
@@ -266,12 +263,7 @@ IPtr<IErreurStatut> VisionnerDocumentSTSWebFenetre(QWidget* AParent) {
 
 void LancerAssistantSTSWEBFenetre(bool ASynchro, QWidget* AParent) {
   uint32_t principal = 0;
-  try {
-    TBaseXiDrv& base = BaseXiDrvDeNumero(RangBaseCourante());
-    if (base.FEtablissementBase) principal = base.FEtablissementBase->NumeroPrincipal();
-  } catch (const EConversionBase&) {
-    return;
-  }
+  if (!EtablissementPrincipalBaseCourante(principal)) return;
   const TypeTraitementGEP genre =
       ASynchro ? TypeTraitementGEP::TG_AssistantSynchroSTS : TypeTraitementGEP::TG_ExporterAvecAssistant;
   sts::TImportExport moteur(genre);
