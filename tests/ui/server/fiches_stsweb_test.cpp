@@ -4,7 +4,10 @@
 // title, its findings, only "Interrompre l'export vers STSWEB", the fixing button its fault enables), its
 // step labels those of the page list; the pages' own controls, each page's alone: the MEF choices, the
 // group page's button to the modified groups and their list's cells, the services' filters and list, the
-// save dialog's path, the service's host; the sending's wait window, whose "&Interrompre" aborts the wait.
+// save dialog's path, the service's host; the sending's wait window, whose "&Interrompre" aborts the wait;
+// the MEF page over a base whose courses fail its real check, its "Extraire les cours non conformes"
+// flagging them (a child's parent in its place) and closing the window, the course list then opened, or
+// the current display reloaded when it shows the course list.
 #include "ui/server/fiches_stsweb.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +18,28 @@
 #include <string>
 #include <vector>
 
+#include "app/navigation_affichage.h"
+#include "app/support/affichages_listes_espion.h"
+#include "engine/domain/parametres_aff_cours.h"
+#include "engine/domain/selections_listes.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/services_sts_liste.h"
+#include "kernel/base_xi.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "net/services/proxies_services_locaux.h"
 #include "ui/controls/dialogs/patience.h"
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/support/application_qt.h"
@@ -261,6 +280,136 @@ TEST_F(PagesFicheSTSWEB, HoteDuServiceEtFenetreDAttente) {
   EXPECT_TRUE(patience->Interruption());
   EXPECT_THROW(attente->Etape(), EInterruptionSynchro);
   patience->Masquer();
+}
+
+// The MEF page end to end: its real check over courses whose subject has no MEF relation of their
+// modality for their class (a conforming one beside them), then "Extraire les cours non conformes": the
+// window closes, the faulty courses are flagged (a faulty child's parent, its children with it), the
+// others unflagged; the course list is then to open, or the current display is reloaded when it shows the
+// course list (the parents' flagging deployed them).
+TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
+  UniqueObjet<TProxiesServicesLocauxZYV> services(
+      Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(Base.operator->()), nullptr));
+  TSetupBaseXi::SetListeProxies(Base.operator->(), services.get());
+  using M = TypeModaliteDElection;
+  // One class of one MEF; two subjects of the establishment's GEP subjects, only the first one's GEP
+  // relation to the class's GEP MEF of the common modality.
+  const uint32_t classe = Base.Article(*Base->FClasse, [&](TypeClasse& c) {
+    c.Nom = "3A";
+    c.NumeroEtablissement = Numero;
+  });
+  const uint32_t mefGEP = Base.Article(*Base->FMEFGEP, [](TypeMEFGEP& m) { m.Code = "10310"; });
+  const uint32_t mef = Base.Article(*Base->FMEF, [&](TypeMEF& m) {
+    m.Code = "10310";
+    m.NumeroMEFGEP = mefGEP;
+  });
+  Base.Article(*Base->FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+    r.NumeroClasse = classe;
+    r.NumeroMEF = mef;
+  });
+  uint32_t matieres[2] = {0, 0};
+  for (uint32_t i = 0; i < 2; ++i) {
+    const std::string code = "03010" + std::to_string(i);
+    matieres[i] = Base.Article(*Base->FMatiere, [&](TypeMatiere& m) { m.Code = code; });
+    const uint32_t gep = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& m) {
+      m.Code = code;
+      m.NumeroEtablissementBase = Numero;
+    });
+    Base.Article(*Base->FRelationMatiereMatiereGEP, [&](TypeRelationMatiereMatiereGEP& r) {
+      r.NumeroMatiere = matieres[i];
+      r.NumeroMatiereGEP = gep;
+    });
+    if (i == 0)
+      Base.Article(*Base->FRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) {
+        r.NumeroMatiere = gep;
+        r.NumeroMEF = mefGEP;
+        r.ModaliteDElection = M::Normale;
+      });
+  }
+  // A normal course of the class, of that subject (none for a parent), already flagged or not.
+  const auto cours = [&](uint32_t AMatiere, TypeParenteCours AParente, uint32_t APere, bool AExtrait) {
+    const uint32_t c = Base.Article(*Base->FCours, [&](TypeCours& k) {
+      k.StatutCours = TypeStatutCours::EnseignementNormal;
+      k.Parente = AParente;
+      k.NumeroCoursPere = APere;
+      k.NumeroMatiere = AMatiere;
+      k.ModaliteDElection = M::Normale;
+      k.EstExtrait = AExtrait;
+    });
+    if (APere != 0)
+      Base.Article(*Base->FRelationCours, [&](TypeRelationCours& l) {
+        l.NumeroCoursPere = APere;
+        l.NumeroCoursFils = c;
+      });
+    if (AParente != TypeParenteCours::CoursPere) Base.Relation(c, TypeGenreRessource::Classe, classe);
+    return c;
+  };
+  const uint32_t conforme = cours(matieres[0], TypeParenteCours::CoursSimple, 0, true);
+  const uint32_t nonConforme = cours(matieres[1], TypeParenteCours::CoursSimple, 0, false);
+  const uint32_t pere = cours(0, TypeParenteCours::CoursPere, 0, false);
+  const uint32_t filsConforme = cours(matieres[0], TypeParenteCours::CoursFils, pere, false);
+  const uint32_t filsNonConforme = cours(matieres[1], TypeParenteCours::CoursFils, pere, false);
+  struct TCas {
+    int32_t GenreCourant;
+    TypeListeApresExtractionCours Apres;
+    const char* Adresse;
+    int32_t Recharges;
+  };
+  const TCas cas[] = {{AucunGenreListeAffichage, TypeListeApresExtractionCours::LAEC_Ouvrir, "ZYVANNUEL.COURS.LISTE", 0},
+                      {static_cast<int32_t>(SlotListeCours), TypeListeApresExtractionCours::LAEC_Recharger, "", 1}};
+  for (const TCas& c : cas) {
+    ReinitialiserDeploiementCours(false);
+    TraceAffichages trace;
+    IPtr<TAffichagesEspion> affichages(
+        Creer<TAffichagesEspion>(trace, std::initializer_list<uint32_t>{SlotListeCours}, c.GenreCourant));
+    TAffichagesEnregistres enregistres(affichages.get());
+    int32_t recharges = 0;
+    TNavigationAffichage navigation;
+    navigation.RechargerAffichageCourant = [&recharges] { ++recharges; };
+    const TNavigationAffichage avant = InstallerNavigationAffichage(navigation);
+    sts::TImportExport moteur(TypeTraitementGEP::TG_ExporterAvecAssistant);
+    moteur.SetNumeroEtablissementBase(Numero);
+    TAssistantExportSTSWEB assistant(moteur, Numero);
+    assistant.InitialiserPages(false);
+    for (const TDefinitionComportementPage& d : assistant.Pages())
+      if (d.FTraitement && d.FPageAssistant != TypePageAssistantSTSWEB::PA_CtrlMEF)
+        assistant.DefinirTraitement(d.FPageAssistant, [] { return true; });
+    TFicheSTSWEBAssistantExport fiche(assistant);
+    fiche.show();
+    fiche.BtnSuivant->OnClick(fiche.BtnSuivant);
+    ASSERT_EQ(assistant.PageAffichee()->FPageAssistant, TypePageAssistantSTSWEB::PA_CtrlMEF) << c.GenreCourant;
+    EXPECT_EQ(fiche.LabelTitrePage->text().toStdString(), "ETAPE 6. CONTROLE DE CONFORMITE AUX MEF");
+    EXPECT_EQ(fiche.LabelConstats->text().toStdString(), "Votre base comporte 3 cours non conformes aux MEF.\n");
+    EXPECT_EQ(assistant.FTableauExtractionCours, (std::vector<uint32_t>{nonConforme, pere, filsNonConforme}));
+    EXPECT_TRUE(moteur.ContientWarning(TypeWarningDonneesInvalideSTSWEB::WDIS_CoursNonConformesAuxMEF));
+    EXPECT_TRUE(fiche.RadiosCtrlMEF[0]->isVisible());
+    ASSERT_TRUE(fiche.BtnFermer->isVisible());
+    EXPECT_EQ(fiche.BtnFermer->Caption(), "Extraire les cours non conformes");
+    EXPECT_TRUE(fiche.BtnSuivant->isVisible());
+    EXPECT_EQ(fiche.BtnSuivant->Caption(), "Suivant >");
+    ASSERT_TRUE(Base->FCours->AccederParNumero(filsConforme));
+    fiche.BtnFermer->OnClick(fiche.BtnFermer);
+    InstallerNavigationAffichage(avant);
+    EXPECT_TRUE(assistant.Ferme());
+    EXPECT_FALSE(fiche.isVisible());
+    EXPECT_EQ(fiche.result(), QDialog::Rejected);
+    EXPECT_EQ(Base->FCours->NumArticleCourant(), filsConforme);
+    for (const auto& [numero, extrait] : {std::pair<uint32_t, bool>{conforme, false},
+                                          {nonConforme, true},
+                                          {pere, true},
+                                          {filsConforme, true},
+                                          {filsNonConforme, true}}) {
+      TypeCours k;
+      ASSERT_TRUE(Base->FCours->TryGet(numero, k));
+      EXPECT_EQ(k.EstExtrait, extrait) << numero << " " << c.GenreCourant;
+    }
+    EXPECT_TRUE(TParametresAffCours::Etat().ModeDeploiementCours);
+    EXPECT_EQ(assistant.ListeApresExtractionCours(), c.Apres);
+    EXPECT_EQ(assistant.FAdressePourPermutation, c.Adresse);
+    EXPECT_EQ(recharges, c.Recharges);
+  }
+  ReinitialiserDeploiementCours(false);
+  TSetupBaseXi::SetListeProxies(Base.operator->(), nullptr);
 }
 
 }  // namespace NV_FICHIER
