@@ -355,8 +355,9 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
     const char* Adresse;
     int32_t Recharges;
   };
-  const TCas cas[] = {{AucunGenreListeAffichage, TypeListeApresExtractionCours::LAEC_Ouvrir, "ZYVANNUEL.COURS.LISTE", 0},
-                      {static_cast<int32_t>(SlotListeCours), TypeListeApresExtractionCours::LAEC_Recharger, "", 1}};
+  const TCas cas[] = {
+      {AucunGenreListeAffichage, TypeListeApresExtractionCours::LAEC_Ouvrir, "ZYVANNUEL.COURS.LISTE", 0},
+      {static_cast<int32_t>(SlotListeCours), TypeListeApresExtractionCours::LAEC_Recharger, "", 1}};
   for (const TCas& c : cas) {
     ReinitialiserDeploiementCours(false);
     TraceAffichages trace;
