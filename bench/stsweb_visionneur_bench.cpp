@@ -1,10 +1,10 @@
 // The STS-Web viewer's two transforms of a large school's export file against libxslt alone on the same
 // parsed documents, its floor.
 //   The file: 150 individuals with two additional hours each, 80 divisions of 10 services, 40 groups of 5
-//   services, one teacher per service, 2 rhythms of 17 weeks, 5 daily schedules. Ours: the viewer's
-//   transform by the data page's and by the menu's stylesheets (each reading the document and its
-//   stylesheet, under the security preferences, saved to text). The floor: xsltApplyStylesheet of the same
-//   two stylesheets on the document parsed beforehand, saved to text the same way.
+//   services, one teacher per service, 2 rhythms of 17 weeks, 5 daily schedules. Ours: the viewer's two
+//   pages, as a viewing makes them (reading the document once and each stylesheet, transforming under the
+//   security preferences, writing each page's text). The floor: xsltApplyStylesheet of the same two
+//   stylesheets on the document parsed beforehand, saved to text.
 // Both sides run in the same process, interleaved, three times each, measured in the thread's CPU time;
 // the lines give the minimum, median and maximum in milliseconds and the ratio of each run (ours over the
 // floor). Goal: at most 1.5 times the floor. Run by hand on a Release build; no test checks the figures.
@@ -74,8 +74,7 @@ double Nous(const std::string& AFichier, size_t& AOctets) {
   const double debut = bench::TempsProcesseur();
   nv::TVisionneurSTSWeb v;
   std::string donnees, menu;
-  if (v.Transformer(AFichier, Feuilles + "exportDonnees.xslt", donnees) ||
-      v.Transformer(AFichier, Feuilles + "exportMenu.xslt", menu))
+  if (v.TransformerPages(AFichier, Feuilles + "exportDonnees.xslt", Feuilles + "exportMenu.xslt", donnees, menu))
     std::printf("  the viewer failed\n");
   AOctets = donnees.size() + menu.size();
   return bench::TempsProcesseur() - debut;
@@ -120,7 +119,7 @@ void BM_VisionneurContreLibxslt(benchmark::State& AState) {
       "STS-Web viewer: a file of 80 divisions, 40 groups, 150 individuals; pages of %zu bytes (floor %zu)"
       " (min / median / max of %d runs)\n",
       octetsNous, octetsPlancher, NbMesures);
-  bench::Ligne("ours: TVisionneurSTSWeb::Transformer x 2", tNous, 1e3, "ms");
+  bench::Ligne("ours: TVisionneurSTSWeb::TransformerPages", tNous, 1e3, "ms");
   bench::Ligne("floor: xsltApplyStylesheet x 2, parsed", tPlancher, 1e3, "ms");
   bench::Ligne("  ours / floor", rapports, 1, "x", bench::Objectif(rapports, 1.5), "%.2f");
   AState.counters["rapport"] = rapports.Mediane();

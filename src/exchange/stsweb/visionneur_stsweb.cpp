@@ -1,8 +1,11 @@
 // The viewer of an STS-Web file and its dialog's model (visionneur_stsweb.h).
 #include "exchange/stsweb/visionneur_stsweb.h"
 
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxslt/imports.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/variables.h>
@@ -29,9 +32,6 @@ namespace {
 // Without network, entity substitution or DTD loading; CDATA sections as text (as xsltproc reads).
 constexpr int OptionsLecture = XML_PARSE_NONET | XML_PARSE_NOCDATA;
 
-struct TLibererDocument {
-  void operator()(xmlDocPtr ADocument) const { xmlFreeDoc(ADocument); }
-};
 struct TLibererFeuille {
   void operator()(xsltStylesheetPtr AFeuille) const { xsltFreeStylesheet(AFeuille); }
 };
@@ -41,7 +41,16 @@ struct TLibererContexte {
 struct TLibererPreferences {
   void operator()(xsltSecurityPrefsPtr APreferences) const { xsltFreeSecurityPrefs(APreferences); }
 };
+struct TLibererDocument {
+  void operator()(xmlDocPtr ADocument) const { xmlFreeDoc(ADocument); }
+};
 using TDocument = std::unique_ptr<xmlDoc, TLibererDocument>;
+
+// A page's text as the serialiser hands it over.
+int EcrireDansTexte(void* ATexte, const char* AOctets, int ALongueur) {
+  static_cast<std::string*>(ATexte)->append(AOctets, static_cast<size_t>(ALongueur));
+  return ALongueur;
+}
 
 IPtr<IErreurStatut> Statut(const std::string& AMessage, bool ADebug = false) {
   return IPtr<IErreurStatut>(
@@ -56,6 +65,78 @@ void NoterErreur(void* AContexte, const char* AFormat, ...) {
   std::vsnprintf(texte, sizeof texte, AFormat, arguments);
   va_end(arguments);
   *static_cast<std::string*>(AContexte) += texte;
+}
+
+// The document read as the transforms read it; its status when it cannot be.
+IPtr<IErreurStatut> LireDocument(const std::string& ADocument, TDocument& AResultat) {
+  AResultat.reset(xmlReadFile(ADocument.c_str(), nullptr, OptionsLecture | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!AResultat) return Statut(FormaterMessage(MsgErreurChargementDocument, {ADocument}));
+  if (!xmlDocGetRootElement(AResultat.get())) return Statut(MsgDocumentSansParent, true);
+  return nullptr;
+}
+
+// One transform of the read document (the associated file, when given, as the stylesheets' parameter);
+// with ALibererDocument the document goes once the result is made.
+IPtr<IErreurStatut> Appliquer(TDocument& ADocument, bool ALibererDocument, const std::string& AFeuille,
+                              const std::string& AAssocie, std::string& AHTML) {
+  AHTML.clear();
+  const std::string nomFeuille = std::filesystem::path(AFeuille).filename().string();
+  xmlDocPtr documentFeuille =
+      xmlReadFile(AFeuille.c_str(), nullptr, OptionsLecture | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!documentFeuille) return Statut(FormaterMessage(MsgErreurChargementDocument, {AFeuille}));
+  std::string erreurs;
+  xsltSetGenericErrorFunc(&erreurs, NoterErreur);
+  xmlSetGenericErrorFunc(&erreurs, NoterErreur);
+  struct TRestaurer {
+    ~TRestaurer() {
+      xsltSetGenericErrorFunc(nullptr, nullptr);
+      xmlSetGenericErrorFunc(nullptr, nullptr);
+    }
+  } restaurer;
+  std::unique_ptr<xsltStylesheet, TLibererFeuille> feuille(xsltParseStylesheetDoc(documentFeuille));
+  if (!feuille) {
+    xmlFreeDoc(documentFeuille);
+    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
+  }
+  std::unique_ptr<xsltSecurityPrefs, TLibererPreferences> preferences(xsltNewSecurityPrefs());
+  for (const xsltSecurityOption option :
+       {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+    xsltSetSecurityPrefs(preferences.get(), option, xsltSecurityForbid);
+  std::unique_ptr<xsltTransformContext, TLibererContexte> contexte(
+      xsltNewTransformContext(feuille.get(), ADocument.get()));
+  if (!contexte) return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, "contexte"}));
+  xsltSetCtxtSecurityPrefs(preferences.get(), contexte.get());
+  // The documents the stylesheet reads (the associated file) as safely as the document itself.
+  xsltSetCtxtParseOptions(contexte.get(), OptionsLecture);
+  if (!AAssocie.empty() &&
+      xsltQuoteOneUserParam(contexte.get(), reinterpret_cast<const xmlChar*>(ParametreDocumentImportAssocie),
+                            reinterpret_cast<const xmlChar*>(AAssocie.c_str())) != 0)
+    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
+  TDocument resultat(
+      xsltApplyStylesheetUser(feuille.get(), ADocument.get(), nullptr, nullptr, nullptr, contexte.get()));
+  if (!resultat || contexte->state != XSLT_STATE_OK)
+    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
+  // The result stands alone: the context and, after the last transform, the document go before the page's
+  // text is written, which then takes the memory they held instead of more.
+  contexte.reset();
+  if (ALibererDocument) ADocument.reset();
+  // The page's text written straight into AHTML, in the stylesheet's output encoding (none for UTF-8).
+  const xmlChar* encodage = nullptr;
+  XSLT_GET_IMPORT_PTR(encodage, feuille.get(), encoding)
+  xmlCharEncodingHandlerPtr encodeur =
+      encodage ? xmlFindCharEncodingHandler(reinterpret_cast<const char*>(encodage)) : nullptr;
+  if (encodeur && xmlStrEqual(reinterpret_cast<const xmlChar*>(encodeur->name), BAD_CAST "UTF-8")) encodeur = nullptr;
+  xmlOutputBufferPtr sortie = xmlOutputBufferCreateIO(EcrireDansTexte, nullptr, &AHTML, encodeur);
+  if (!sortie) {
+    if (encodeur) xmlCharEncCloseFunc(encodeur);
+    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
+  }
+  const int ecrits = xsltSaveResultTo(sortie, resultat.get(), feuille.get());
+  if (xmlOutputBufferClose(sortie) < 0 || ecrits < 0) {
+    AHTML.clear();
+    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
+  }
+  return nullptr;
 }
 
 std::string DossierAvecDelimiteur(std::string ADossier) {
@@ -96,51 +177,23 @@ bool TVisionneurSTSWeb::isFichierImport(const std::string& ANomFichier, IPtr<IEr
 IPtr<IErreurStatut> TVisionneurSTSWeb::Transformer(const std::string& ADocument, const std::string& AFeuille,
                                                    std::string& AHTML) const {
   AHTML.clear();
-  const std::string nomFeuille = std::filesystem::path(AFeuille).filename().string();
-  TDocument document(xmlReadFile(ADocument.c_str(), nullptr, OptionsLecture | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!document) return Statut(FormaterMessage(MsgErreurChargementDocument, {ADocument}));
-  if (!xmlDocGetRootElement(document.get())) return Statut(MsgDocumentSansParent, true);
-  xmlDocPtr documentFeuille =
-      xmlReadFile(AFeuille.c_str(), nullptr, OptionsLecture | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!documentFeuille) return Statut(FormaterMessage(MsgErreurChargementDocument, {AFeuille}));
-  std::string erreurs;
-  xsltSetGenericErrorFunc(&erreurs, NoterErreur);
-  xmlSetGenericErrorFunc(&erreurs, NoterErreur);
-  struct TRestaurer {
-    ~TRestaurer() {
-      xsltSetGenericErrorFunc(nullptr, nullptr);
-      xmlSetGenericErrorFunc(nullptr, nullptr);
-    }
-  } restaurer;
-  std::unique_ptr<xsltStylesheet, TLibererFeuille> feuille(xsltParseStylesheetDoc(documentFeuille));
-  if (!feuille) {
-    xmlFreeDoc(documentFeuille);
-    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
-  }
-  std::unique_ptr<xsltSecurityPrefs, TLibererPreferences> preferences(xsltNewSecurityPrefs());
-  for (const xsltSecurityOption option :
-       {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
-    xsltSetSecurityPrefs(preferences.get(), option, xsltSecurityForbid);
-  std::unique_ptr<xsltTransformContext, TLibererContexte> contexte(
-      xsltNewTransformContext(feuille.get(), document.get()));
-  if (!contexte) return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, "contexte"}));
-  xsltSetCtxtSecurityPrefs(preferences.get(), contexte.get());
-  // The documents the stylesheet reads (the associated file) as safely as the document itself.
-  xsltSetCtxtParseOptions(contexte.get(), OptionsLecture);
-  if (!FFichierImportAssocie.empty() &&
-      xsltQuoteOneUserParam(contexte.get(), reinterpret_cast<const xmlChar*>(ParametreDocumentImportAssocie),
-                            reinterpret_cast<const xmlChar*>(FFichierImportAssocie.c_str())) != 0)
-    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
-  TDocument resultat(xsltApplyStylesheetUser(feuille.get(), document.get(), nullptr, nullptr, nullptr, contexte.get()));
-  if (!resultat || contexte->state != XSLT_STATE_OK)
-    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
-  xmlChar* texte = nullptr;
-  int longueur = 0;
-  if (xsltSaveResultToString(&texte, &longueur, resultat.get(), feuille.get()) != 0)
-    return Statut(FormaterMessage(MsgErreurTransformation, {nomFeuille, erreurs}));
-  if (texte) AHTML.assign(reinterpret_cast<const char*>(texte), static_cast<size_t>(longueur));
-  xmlFree(texte);
-  return nullptr;
+  TDocument document;
+  if (IPtr<IErreurStatut> erreur = LireDocument(ADocument, document)) return erreur;
+  return Appliquer(document, true, AFeuille, FFichierImportAssocie, AHTML);
+}
+
+IPtr<IErreurStatut> TVisionneurSTSWeb::TransformerPages(const std::string& ADocument,
+                                                        const std::string& AFeuilleDonnees,
+                                                        const std::string& AFeuilleMenu, std::string& ADonnees,
+                                                        std::string& AMenu) const {
+  ADonnees.clear();
+  AMenu.clear();
+  TDocument document;
+  if (IPtr<IErreurStatut> erreur = LireDocument(ADocument, document)) return erreur;
+  // The small menu first, so that the document can go before the data page's text is written.
+  IPtr<IErreurStatut> erreurMenu = Appliquer(document, false, AFeuilleMenu, FFichierImportAssocie, AMenu);
+  IPtr<IErreurStatut> erreur = Appliquer(document, true, AFeuilleDonnees, FFichierImportAssocie, ADonnees);
+  return erreur ? erreur : erreurMenu;
 }
 
 IPtr<IErreurStatut> TVisionneurSTSWeb::Visionner(const TOuvreur& AOuvreur) {
@@ -154,13 +207,10 @@ IPtr<IErreurStatut> TVisionneurSTSWeb::Visionner(const TOuvreur& AOuvreur) {
   if (!donnees) return Statut(MsgErreurOuvertureFichier);
   std::ofstream menu(FPageMenu, std::ios::binary | std::ios::trunc);
   if (!menu) return Statut(MsgErreurOuvertureFichier);
-  std::string html;
-  IPtr<IErreurStatut> erreur = Transformer(FFichierAVisionner, feuilleDonnees, html);
-  donnees << html << "\n";
-  html.clear();
-  IPtr<IErreurStatut> erreurMenu = Transformer(FFichierAVisionner, feuilleMenu, html);
-  menu << html;
-  if (!erreur) erreur = erreurMenu;
+  std::string htmlDonnees, htmlMenu;
+  IPtr<IErreurStatut> erreur = TransformerPages(FFichierAVisionner, feuilleDonnees, feuilleMenu, htmlDonnees, htmlMenu);
+  donnees << htmlDonnees << "\n";
+  menu << htmlMenu;
   donnees.close();
   menu.close();
   if (!erreur && (donnees.fail() || menu.fail())) erreur = Statut(MsgErreurOuvertureFichier);

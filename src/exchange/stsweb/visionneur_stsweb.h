@@ -7,7 +7,9 @@
 //
 // The documents are read without network, entity substitution or DTD loading; the transforms may read
 // files (the associated one) but never write a file, create a folder or use the network (libxslt's
-// security preferences); the stylesheets escape every text they copy.
+// security preferences); the stylesheets escape every text they copy. A viewing reads its document once
+// for its two pages, and each page's text is written straight from its result, the document gone by then:
+// the memory a viewing takes from the system is the document's and the largest result's, no more.
 //
 // `TModeleVisionneurSTSWeb` is the dialog's model: its two paths, the association box, and the rules of
 // the option group, the association button, the red warning and the view button.
@@ -56,6 +58,11 @@ class TVisionneurSTSWeb {
 
   // The HTML of one transform of the document by the stylesheet (the association as its parameter).
   IPtr<IErreurStatut> Transformer(const std::string& ADocument, const std::string& AFeuille, std::string& AHTML) const;
+  // The two pages of a viewing from one reading of the document: the data page's HTML and the menu's; the
+  // status is the first error of the two transforms, the data page's first.
+  IPtr<IErreurStatut> TransformerPages(const std::string& ADocument, const std::string& AFeuilleDonnees,
+                                       const std::string& AFeuilleMenu, std::string& ADonnees,
+                                       std::string& AMenu) const;
 
   std::string FFichierImportAssocie;
   std::string FFichierAVisionner;
