@@ -8,6 +8,7 @@
 #include "engine/domain/correspondances_gep.h"
 #include "engine/domain/effectifs.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/gep/ajout_groupes_cours.h"
 #include "exchange/gep/diagnostics_export_cours.h"
 #include "exchange/national/import_export.h"
@@ -191,6 +192,12 @@ bool TImportExport::Exporter(TypeImportExport ATypeImportExport, TypeTraitementG
   const TTachesAutoRetenues taches;
   if (!ModeExclusifEchangeAccorde(MsgModeExclusifExportSTSWEB)) return false;
   FExporterLZYV = true;
+  // Whichever kind, the export's establishment is the current one: the assistant's checks filter the
+  // courses, subjects and teachers on it as the export does.
+  if (TBaseXiZYV* base = BaseZyvCourante()) {
+    FPlusieursEtablissements = base->FEtablissementBase && base->FEtablissementBase->NumerosArticles().size() > 1;
+    ChoisirEtablissementCourant(*base, FNumeroEtablissementBase);
+  }
   // The assistant's kinds show their pages; they are not run here.
   if (ATypeTraitement == TypeTraitementGEP::TG_ExporterAvecAssistant ||
       ATypeTraitement == TypeTraitementGEP::TG_AssistantSynchroSTS)
@@ -207,9 +214,6 @@ bool TImportExport::Exporter(TypeImportExport ATypeImportExport, TypeTraitementG
     return false;
   }
   if (AFichier.empty()) return false;
-  TBaseXiZYV& base = BaseXiZYVCourante();
-  FPlusieursEtablissements = base.FEtablissementBase && base.FEtablissementBase->NumerosArticles().size() > 1;
-  ChoisirEtablissementCourant(base, FNumeroEtablissementBase);
   try {
     PreTraitementExportationSTSWEB(false);
   } catch (...) {

@@ -282,11 +282,12 @@ TEST_F(PagesFicheSTSWEB, HoteDuServiceEtFenetreDAttente) {
   patience->Masquer();
 }
 
-// The MEF page end to end: its real check over courses whose subject has no MEF relation of their
-// modality for their class (a conforming one beside them), then "Extraire les cours non conformes": the
-// window closes, the faulty courses are flagged (a faulty child's parent, its children with it), the
-// others unflagged; the course list is then to open, or the current display is reloaded when it shows the
-// course list (the parents' flagging deployed them).
+// The MEF page end to end, the engine made as the menu command makes it: its real check over courses
+// whose subject has no MEF relation of their modality for their class (a conforming one beside them, and
+// a course of another establishment of the base, which the export leaves out), then "Extraire les cours
+// non conformes": the window closes, the faulty courses are flagged (a faulty child's parent, its
+// children with it), the others unflagged; the course list is then to open, or the current display is
+// reloaded when it shows the course list (the parents' flagging deployed them).
 TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
   UniqueObjet<TProxiesServicesLocauxZYV> services(
       Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(Base.operator->()), nullptr));
@@ -341,7 +342,7 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
         l.NumeroCoursPere = APere;
         l.NumeroCoursFils = c;
       });
-    if (AParente != TypeParenteCours::CoursPere) Base.Relation(c, TypeGenreRessource::Classe, classe);
+    Base.Relation(c, TypeGenreRessource::Classe, classe);
     return c;
   };
   const uint32_t conforme = cours(matieres[0], TypeParenteCours::CoursSimple, 0, true);
@@ -349,6 +350,27 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
   const uint32_t pere = cours(0, TypeParenteCours::CoursPere, 0, false);
   const uint32_t filsConforme = cours(matieres[0], TypeParenteCours::CoursFils, pere, false);
   const uint32_t filsNonConforme = cours(matieres[1], TypeParenteCours::CoursFils, pere, false);
+  // The main establishment of the base beside the one exported, its class's course of the subject without
+  // MEF relation.
+  TypeEtablissement autre;
+  Base->FEtablissement->InitialiserArticle(autre);
+  autre.NumeroRNE = "0750002B";
+  TypeEtablissementBase autreBase;
+  Base->FEtablissementBase->InitialiserArticle(autreBase);
+  autreBase.Rang = TypeRangEtablissement::Et_Principal;
+  autreBase.NumeroEtablissement = Base->FEtablissement->CreerCS(autre);
+  const uint32_t numeroAutre = Base->FEtablissementBase->CreerCS(autreBase);
+  ASSERT_NE(numeroAutre, 0u);
+  const uint32_t classeAutre = Base.Article(*Base->FClasse, [&](TypeClasse& k) {
+    k.Nom = "3B";
+    k.NumeroEtablissement = numeroAutre;
+  });
+  const uint32_t coursAutre = Base.Article(*Base->FCours, [&](TypeCours& k) {
+    k.StatutCours = TypeStatutCours::EnseignementNormal;
+    k.NumeroMatiere = matieres[1];
+    k.ModaliteDElection = M::Normale;
+  });
+  Base.Relation(coursAutre, TypeGenreRessource::Classe, classeAutre);
   struct TCas {
     int32_t GenreCourant;
     TypeListeApresExtractionCours Apres;
@@ -369,7 +391,8 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
     navigation.RechargerAffichageCourant = [&recharges] { ++recharges; };
     const TNavigationAffichage avant = InstallerNavigationAffichage(navigation);
     sts::TImportExport moteur(TypeTraitementGEP::TG_ExporterAvecAssistant);
-    moteur.SetNumeroEtablissementBase(Numero);
+    moteur.Exporter(TypeImportExport::IE_STSWEB, TypeTraitementGEP::TG_ExporterAvecAssistant, Numero, std::string());
+    EXPECT_TRUE(moteur.PlusieursEtablissements());
     TAssistantExportSTSWEB assistant(moteur, Numero);
     assistant.InitialiserPages(false);
     for (const TDefinitionComportementPage& d : assistant.Pages())
@@ -399,7 +422,8 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
                                           {nonConforme, true},
                                           {pere, true},
                                           {filsConforme, true},
-                                          {filsNonConforme, true}}) {
+                                          {filsNonConforme, true},
+                                          {coursAutre, false}}) {
       TypeCours k;
       ASSERT_TRUE(Base->FCours->TryGet(numero, k));
       EXPECT_EQ(k.EstExtrait, extrait) << numero << " " << c.GenreCourant;
