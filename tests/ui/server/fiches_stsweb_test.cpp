@@ -20,12 +20,14 @@
 
 #include "app/navigation_affichage.h"
 #include "app/support/affichages_listes_espion.h"
+#include "core/horloge.h"
 #include "engine/domain/parametres_aff_cours.h"
 #include "engine/domain/selections_listes.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "exchange/national/import_export.h"
 #include "exchange/national/services_sts_liste.h"
 #include "kernel/base_xi.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere.h"
@@ -36,6 +38,7 @@
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_service_gep.h"
@@ -282,10 +285,10 @@ TEST_F(PagesFicheSTSWEB, HoteDuServiceEtFenetreDAttente) {
   patience->Masquer();
 }
 
-// The MEF page end to end, the engine made as the menu command makes it: its real check over courses
-// whose subject has no MEF relation of their modality for their class (a conforming one beside them, and
-// a course of another establishment of the base, which the export leaves out), then "Extraire les cours
-// non conformes": the window closes, the faulty courses are flagged (a faulty child's parent, its
+// The MEF page end to end, the engine made as the menu command makes it and every page's own check run:
+// the pages before it pass over a base whose courses' subject has no MEF relation of their modality for
+// their class (a conforming one beside them, and a course of another establishment of the base, which the
+// export leaves out); then "Extraire les cours non conformes": the window closes, the faulty courses are flagged (a faulty child's parent, its
 // children with it), the others unflagged; the course list is then to open, or the current display is
 // reloaded when it shows the course list (the parents' flagging deployed them).
 TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
@@ -293,11 +296,21 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
       Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(Base.operator->()), nullptr));
   TSetupBaseXi::SetListeProxies(Base.operator->(), services.get());
   using M = TypeModaliteDElection;
-  // One class of one MEF; two subjects of the establishment's GEP subjects, only the first one's GEP
-  // relation to the class's GEP MEF of the common modality.
+  // The STS-Web data imported today.
+  TypeEtablissementBase eb;
+  ASSERT_TRUE(Base->FEtablissementBase->TryGet(Numero, eb));
+  eb.DateFichiersSconet = MaintenantLocal();
+  Base->FEtablissementBase->ModifierCS(Numero, eb);
+  // One class of a division and of one MEF; two subjects of the establishment's GEP subjects, only the
+  // first one's GEP relation to the class's GEP MEF of the common modality.
+  const uint32_t division = Base.Article(*Base->FDivisionGEP, [&](TypeDivisionGEP& d) {
+    d.Nom = "3A";
+    d.NumeroEtablissementBase = Numero;
+  });
   const uint32_t classe = Base.Article(*Base->FClasse, [&](TypeClasse& c) {
     c.Nom = "3A";
     c.NumeroEtablissement = Numero;
+    c.NumeroDivisionGEP = division;
   });
   const uint32_t mefGEP = Base.Article(*Base->FMEFGEP, [](TypeMEFGEP& m) { m.Code = "10310"; });
   const uint32_t mef = Base.Article(*Base->FMEF, [&](TypeMEF& m) {
@@ -314,6 +327,7 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
     matieres[i] = Base.Article(*Base->FMatiere, [&](TypeMatiere& m) { m.Code = code; });
     const uint32_t gep = Base.Article(*Base->FMatiereGEP, [&](TypeMatiereGEP& m) {
       m.Code = code;
+      m.Matricule = code;
       m.NumeroEtablissementBase = Numero;
     });
     Base.Article(*Base->FRelationMatiereMatiereGEP, [&](TypeRelationMatiereMatiereGEP& r) {
@@ -327,10 +341,22 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
         r.ModaliteDElection = M::Normale;
       });
   }
-  // A normal course of the class, of that subject (none for a parent), already flagged or not.
+  // A placed normal course of the class on every week, of the neutral weighting and of that subject (none
+  // for a parent), already flagged or not: a course the course page lets through.
+  const uint32_t neutre = Base.Article(*Base->FPonderation, [](TypePonderation& p) {
+    p.Numerateur = 1;
+    p.Denominateur = 1;
+  });
+  Base->FPonderation->SetNumeroPonderationNeutre(neutre);
   const auto cours = [&](uint32_t AMatiere, TypeParenteCours AParente, uint32_t APere, bool AExtrait) {
     const uint32_t c = Base.Article(*Base->FCours, [&](TypeCours& k) {
       k.StatutCours = TypeStatutCours::EnseignementNormal;
+      k.Etat = TypeEtatCours::Pose;
+      k.Duree = 1;
+      k.DomaineCours = TypeDomaine::DomainePlein();
+      k.DomainePotentiel = TypeDomaine::DomainePlein();
+      k.DansDomaine = true;
+      k.NumeroPonderation = neutre;
       k.Parente = AParente;
       k.NumeroCoursPere = APere;
       k.NumeroMatiere = AMatiere;
@@ -395,9 +421,6 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
     EXPECT_TRUE(moteur.PlusieursEtablissements());
     TAssistantExportSTSWEB assistant(moteur, Numero);
     assistant.InitialiserPages(false);
-    for (const TDefinitionComportementPage& d : assistant.Pages())
-      if (d.FTraitement && d.FPageAssistant != TypePageAssistantSTSWEB::PA_CtrlMEF)
-        assistant.DefinirTraitement(d.FPageAssistant, [] { return true; });
     TFicheSTSWEBAssistantExport fiche(assistant);
     fiche.show();
     fiche.BtnSuivant->OnClick(fiche.BtnSuivant);
@@ -418,6 +441,8 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
     EXPECT_FALSE(fiche.isVisible());
     EXPECT_EQ(fiche.result(), QDialog::Rejected);
     EXPECT_EQ(Base->FCours->NumArticleCourant(), filsConforme);
+    // As the menu command leaves the assistant: the course page's compactions released.
+    moteur.LibererCompactagesCours();
     for (const auto& [numero, extrait] : {std::pair<uint32_t, bool>{conforme, false},
                                           {nonConforme, true},
                                           {pere, true},
