@@ -5,14 +5,17 @@
 // step labels those of the page list; the pages' own controls, each page's alone: the MEF choices, the
 // group page's button to the modified groups and their list's cells, the services' filters and list, the
 // save dialog's path, the service's host; the sending's wait window, whose "&Interrompre" aborts the wait;
-// the MEF page over a base whose courses fail its real check, its "Extraire les cours non conformes"
-// flagging them (a child's parent in its place) and closing the window, the course list then opened, or
-// the current display reloaded when it shows the course list.
+// the MEF page reached through every page's own check over a base whose courses fail it, its "Extraire
+// les cours non conformes" flagging them (a child's parent in its place, another establishment's course
+// left) and closing the window, the course list then opened, or the current display reloaded when it shows
+// the course list; the same through the menu command, its window modal, the course list opened after it.
 #include "ui/server/fiches_stsweb.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -288,9 +291,9 @@ TEST_F(PagesFicheSTSWEB, HoteDuServiceEtFenetreDAttente) {
 // The MEF page end to end, the engine made as the menu command makes it and every page's own check run:
 // the pages before it pass over a base whose courses' subject has no MEF relation of their modality for
 // their class (a conforming one beside them, and a course of another establishment of the base, which the
-// export leaves out); then "Extraire les cours non conformes": the window closes, the faulty courses are flagged (a faulty child's parent, its
-// children with it), the others unflagged; the course list is then to open, or the current display is
-// reloaded when it shows the course list (the parents' flagging deployed them).
+// export leaves out); then "Extraire les cours non conformes": the window closes, the faulty courses are flagged (a
+// faulty child's parent, its children with it), the others unflagged; the course list is then to open, or the current
+// display is reloaded when it shows the course list (the parents' flagging deployed them).
 TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
   UniqueObjet<TProxiesServicesLocauxZYV> services(
       Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(Base.operator->()), nullptr));
@@ -300,6 +303,7 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
   TypeEtablissementBase eb;
   ASSERT_TRUE(Base->FEtablissementBase->TryGet(Numero, eb));
   eb.DateFichiersSconet = MaintenantLocal();
+  eb.Rang = TypeRangEtablissement::Et_Principal;
   Base->FEtablissementBase->ModifierCS(Numero, eb);
   // One class of a division and of one MEF; two subjects of the establishment's GEP subjects, only the
   // first one's GEP relation to the class's GEP MEF of the common modality.
@@ -376,14 +380,14 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
   const uint32_t pere = cours(0, TypeParenteCours::CoursPere, 0, false);
   const uint32_t filsConforme = cours(matieres[0], TypeParenteCours::CoursFils, pere, false);
   const uint32_t filsNonConforme = cours(matieres[1], TypeParenteCours::CoursFils, pere, false);
-  // The main establishment of the base beside the one exported, its class's course of the subject without
-  // MEF relation.
+  // A second establishment beside the main one exported, its class's course of the subject without MEF
+  // relation.
   TypeEtablissement autre;
   Base->FEtablissement->InitialiserArticle(autre);
   autre.NumeroRNE = "0750002B";
   TypeEtablissementBase autreBase;
   Base->FEtablissementBase->InitialiserArticle(autreBase);
-  autreBase.Rang = TypeRangEtablissement::Et_Principal;
+  autreBase.Rang = TypeRangEtablissement::Et_Secondaire;
   autreBase.NumeroEtablissement = Base->FEtablissement->CreerCS(autre);
   const uint32_t numeroAutre = Base->FEtablissementBase->CreerCS(autreBase);
   ASSERT_NE(numeroAutre, 0u);
@@ -457,6 +461,61 @@ TEST_F(PagesFicheSTSWEB, ExtractionDesCoursNonConformesAuxMEF) {
     EXPECT_EQ(assistant.ListeApresExtractionCours(), c.Apres);
     EXPECT_EQ(assistant.FAdressePourPermutation, c.Adresse);
     EXPECT_EQ(recharges, c.Recharges);
+  }
+  // Through the menu command itself, the flags as they were first: its window shown modally, "Suivant"
+  // from the welcome page, the MEF page's extraction; once the window is closed, the annual course list
+  // opened.
+  for (const auto& [numero, extrait] : {std::pair<uint32_t, bool>{conforme, true},
+                                        {nonConforme, false},
+                                        {pere, false},
+                                        {filsConforme, false},
+                                        {filsNonConforme, false}}) {
+    TypeCours k;
+    ASSERT_TRUE(Base->FCours->TryGet(numero, k));
+    k.EstExtrait = extrait;
+    Base->FCours->ModifierArticle(numero, k);
+  }
+  ReinitialiserDeploiementCours(false);
+  std::vector<std::string> permutations;
+  TNavigationAffichage navigation;
+  navigation.PermuterSurAffichageParID = [&permutations](const std::string& AGroupe, const std::string& AOnglet,
+                                                         const std::string& AAffichage, bool) {
+    permutations.push_back(AGroupe + "." + AOnglet + "." + AAffichage);
+    return true;
+  };
+  const TNavigationAffichage avant = InstallerNavigationAffichage(navigation);
+  std::string titre, bouton;
+  QObject garde;
+  QTimer::singleShot(0, &garde, [&titre, &bouton] {
+    // varies: the modal window of the command, seen as a widget
+    auto* fenetre = dynamic_cast<TFicheSTSWEBAssistantExport*>(QApplication::activeModalWidget());
+    if (!fenetre) return;
+    fenetre->BtnSuivant->OnClick(fenetre->BtnSuivant);
+    titre = fenetre->LabelTitrePage->text().toStdString();
+    bouton = fenetre->BtnFermer->Caption();
+    if (bouton == "Extraire les cours non conformes")
+      fenetre->BtnFermer->OnClick(fenetre->BtnFermer);
+    else
+      fenetre->done(QDialog::Rejected);
+  });
+  // A window left open is closed after a while, the test failing on what it saw.
+  QTimer::singleShot(30000, &garde, [] {
+    if (QWidget* fenetre = QApplication::activeModalWidget()) fenetre->close();
+  });
+  LancerAssistantSTSWEBFenetre(false, nullptr);
+  InstallerNavigationAffichage(avant);
+  EXPECT_EQ(titre, "ETAPE 6. CONTROLE DE CONFORMITE AUX MEF");
+  EXPECT_EQ(bouton, "Extraire les cours non conformes");
+  EXPECT_EQ(permutations, std::vector<std::string>{"ZYVANNUEL.COURS.LISTE"});
+  for (const auto& [numero, extrait] : {std::pair<uint32_t, bool>{conforme, false},
+                                        {nonConforme, true},
+                                        {pere, true},
+                                        {filsConforme, true},
+                                        {filsNonConforme, true},
+                                        {coursAutre, false}}) {
+    TypeCours k;
+    ASSERT_TRUE(Base->FCours->TryGet(numero, k));
+    EXPECT_EQ(k.EstExtrait, extrait) << numero << " by the menu command";
   }
   ReinitialiserDeploiementCours(false);
   TSetupBaseXi::SetListeProxies(Base.operator->(), nullptr);
