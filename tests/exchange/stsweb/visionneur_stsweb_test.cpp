@@ -1,7 +1,9 @@
 // The STS-Web viewer: an import file told by its root's exact name, the dialog's rules of its option group,
 // warning and view button, the two pages of each kind equal to what xsltproc writes with the same
 // parameter (an associated file whose path holds an apostrophe, its labels shown), a hostile text shown as
-// text, a transform that would write a file or read the network refused, a cancelled dialog writing nothing.
+// text, a transform that would write a file or read the network refused, a viewing's two pages from one
+// reading (each as its own transform writes it, in the stylesheet's encoding, a failing one leaving the
+// other), a cancelled dialog writing nothing.
 #include "exchange/stsweb/visionneur_stsweb.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,63 @@ TEST_F(Visionneur, TransformationSansEcritureNiReseau) {
   EXPECT_FALSE(std::filesystem::exists(ecrit));
   erreur = v.Transformer(Import, feuilleReseau, html);
   EXPECT_TRUE(erreur);
+}
+
+// The two pages of one reading of the document: each as its own transform writes it, also in another
+// output encoding than UTF-8 (as xsltproc writes it); a page that fails leaves the other one made, the data
+// page's error first; a document that does not read leaves both empty.
+TEST_F(Visionneur, DeuxPagesDUneLecture) {
+  const std::string feuilles = DossierFeuillesVisionneurSTSWeb();
+  const std::string latin = Dossier / "latin.xslt";
+  test::EcrireFichier(latin,
+                      "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                      "<xsl:output method='html' encoding='ISO-8859-1'/><xsl:template match='/'><p>\xc3\xa9t\xc3\xa9 "
+                      "<xsl:value-of select='count(//*)'/></p></xsl:template></xsl:stylesheet>");
+  const std::string ecriture = Dossier / "ecriture.xslt";
+  test::EcrireFichier(ecriture,
+                      "<xsl:stylesheet version='1.1' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                      "<xsl:template match='/'><xsl:document href='" +
+                          std::string(Dossier / "ecrit.html") +
+                          "'><p>x</p></xsl:document></xsl:template></xsl:stylesheet>");
+  const std::string absente = Dossier / "absente.xslt";
+  struct TCas {
+    std::string Document, Donnees, Menu, Associe;
+    bool DonneesFaites, MenuFaite;
+    std::string Erreur;
+  };
+  const TCas cas[] = {
+      {Export, feuilles + "exportDonnees.xslt", feuilles + "exportMenu.xslt", Import, true, true, ""},
+      {Export, latin, feuilles + "exportMenu.xslt", "", true, true, ""},
+      {Export, absente, feuilles + "exportMenu.xslt", "", false, true, "Erreur lors chargement du document " + absente},
+      {Export, latin, ecriture, "", true, false, "La transformation avec ecriture.xslt a engendrer l'erreur : "},
+      {Export, ecriture, absente, "", false, false, "La transformation avec ecriture.xslt a engendrer l'erreur : "},
+      {absente, latin, latin, "", false, false, "Erreur lors chargement du document " + absente}};
+  for (const TCas& c : cas) {
+    TVisionneurSTSWeb v;
+    v.FFichierImportAssocie = c.Associe;
+    std::string donnees = "avant", menu = "avant";
+    IPtr<IErreurStatut> erreur = v.TransformerPages(c.Document, c.Donnees, c.Menu, donnees, menu);
+    EXPECT_EQ(erreur ? erreur->GetMessage().substr(0, c.Erreur.size()) : std::string(), c.Erreur) << c.Donnees;
+    EXPECT_EQ(!donnees.empty(), c.DonneesFaites) << c.Donnees;
+    EXPECT_EQ(!menu.empty(), c.MenuFaite) << c.Menu;
+    const std::string parametre =
+        c.Associe.empty() ? std::string() : " --stringparam nomDocumentImportAssocie " + Mot(c.Associe);
+    if (c.DonneesFaites)
+      EXPECT_EQ(donnees, Sortie("xsltproc" + parametre + " " + Mot(c.Donnees) + " " + Mot(c.Document))) << c.Donnees;
+    if (c.MenuFaite)
+      EXPECT_EQ(menu, Sortie("xsltproc" + parametre + " " + Mot(c.Menu) + " " + Mot(c.Document))) << c.Menu;
+    std::string seule;
+    if (c.DonneesFaites) {
+      EXPECT_FALSE(v.Transformer(c.Document, c.Donnees, seule));
+      EXPECT_EQ(seule, donnees);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Dossier / "ecrit.html"));
+  // The Latin page in its own encoding: "été" as two bytes 0xE9.
+  TVisionneurSTSWeb v;
+  std::string donnees, menu;
+  ASSERT_FALSE(v.TransformerPages(Export, latin, latin, donnees, menu));
+  EXPECT_NE(donnees.find("\xe9t\xe9 "), std::string::npos) << donnees;
 }
 
 TEST_F(Visionneur, DialogueAnnuleRienEcrit) {
