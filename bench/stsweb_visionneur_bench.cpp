@@ -5,7 +5,8 @@
 //   pages, as a viewing makes them (reading the document once and each stylesheet, transforming under the
 //   security preferences, writing each page's text). The floor: xsltApplyStylesheet of the same two
 //   stylesheets on the document parsed beforehand, saved to text.
-// Both sides run in the same process, interleaved, three times each, measured in the thread's CPU time;
+// Both sides run in the same process, after one warm-up round of each outside the timings, interleaved,
+// three times each, measured in the thread's CPU time;
 // the lines give the minimum, median and maximum in milliseconds and the ratio of each run (ours over the
 // floor). Goal: at most 1.5 times the floor. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
@@ -106,6 +107,12 @@ void BM_VisionneurContreLibxslt(benchmark::State& AState) {
       xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>((Feuilles + "exportMenu.xslt").c_str()));
   bench::Serie tNous, tPlancher, rapports;
   size_t octetsNous = 0, octetsPlancher = 0;
+  // One warm-up round of each side, outside the timings: the process heap's first growth (the result
+  // trees' pages) is then paid by neither side, whichever runs first.
+  Nous(fichier, octetsNous);
+  Plancher(document, donnees, menu, octetsPlancher);
+  if (octetsNous != octetsPlancher)
+    std::printf("  the warm-up pages differ in size: %zu against %zu\n", octetsNous, octetsPlancher);
   for (auto _ : AState) {
     for (int i = 0; i < NbMesures; ++i) {
       const double t = Nous(fichier, octetsNous);
