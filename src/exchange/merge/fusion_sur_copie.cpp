@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "app/programme_serveur.h"
@@ -22,8 +23,6 @@
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -104,6 +103,8 @@ class TBaseOuverteFusion {
   TNetBase* FBase = nullptr;
   uint32_t FRang = 0;
 };
+
+namespace {
 
 // The written copy made the served base: the caller's change, or the registered one.
 bool ChangerPourCopie(const TypeFenetresFusion& AFenetres, const std::string& ACopie, const std::string& AServi) {
@@ -203,6 +204,72 @@ IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
   return erreur;
 }
 
+TNouvelleBaseSurCopie::TNouvelleBaseSurCopie(const std::string& AFichierServi)
+    : FServi(AFichierServi), FCopie(NomCopieConversion(AFichierServi)) {}
+
+TNouvelleBaseSurCopie::~TNouvelleBaseSurCopie() { Abandonner(); }
+
+IPtr<IErreur> TNouvelleBaseSurCopie::Creer(const TypeParametresGrilleNouvelleBase& AGrille) {
+  Abandonner();
+  FBase = std::make_unique<TBaseOuverteFusion>();
+  FCree = true;
+  IPtr<IErreur> erreur = FBase->Creer(FCopie, AGrille);
+  if (erreur) Abandonner();
+  return erreur;
+}
+
+TNetBase* TNouvelleBaseSurCopie::Base() const { return FBase ? FBase->Base() : nullptr; }
+
+void TNouvelleBaseSurCopie::RendreCourante() {
+  TNetBase* base = Base();
+  if (!base) return;
+  if (!FCourante) FRangPrecedent = RangBaseCourante();
+  FCourante = true;
+  SetRangBaseCourante(static_cast<uint32_t>(RangDeNetBase(base)));
+}
+
+void TNouvelleBaseSurCopie::IgnorerParametresUtilisateurs() {
+  if (FBase && FBase->Base()) FBase->IgnorerParametresUtilisateurs();
+}
+
+void TNouvelleBaseSurCopie::RemettreRangCourant() {
+  if (FCourante) SetRangBaseCourante(FRangPrecedent);
+  FCourante = false;
+}
+
+void TNouvelleBaseSurCopie::Abandonner() {
+  RemettreRangCourant();
+  FBase.reset();
+  std::error_code code;
+  if (FCree) fs::remove(FCopie, code);
+  FCree = false;
+}
+
+IPtr<IErreur> TNouvelleBaseSurCopie::Servir(const TypeFenetresFusion& AFenetres, const char* AMsgRefus) {
+  if (!Base()) return NouvelleErreur(AMsgRefus);
+  IPtr<IErreur> erreur;
+  try {
+    IPtr<IErreur> ecriture;
+    FBase->RetablirParametresUtilisateurs();
+    FBase->Base()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
+    if (ecriture) erreur = NouvelleErreur(FormaterMessage(MsgFusionEcritureImpossible, {ecriture->GetMessage()}));
+  } catch (const std::exception& e) {
+    erreur = NouvelleErreur(e.what());
+  }
+  RemettreRangCourant();
+  if (!erreur) {
+    FBase.reset();
+    if (ChangerPourCopie(AFenetres, FCopie, FServi)) {
+      // The hidden file is the served base's to load now.
+      FCree = false;
+      return nullptr;
+    }
+    erreur = NouvelleErreur(AMsgRefus);
+  }
+  Abandonner();
+  return erreur;
+}
+
 IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AFichierAncien,
                                     const TFicheGrilleModale& AFiche, TypeParametreZYVFusion& AOptions,
                                     const TypeFenetresFusion& AFenetres) {
@@ -210,13 +277,12 @@ IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
   if (!fs::is_regular_file(AFichierAncien, code))
     return NouvelleErreur(FormaterMessage(MsgConversionFichierInexistant, {AFichierAncien}));
   const std::string servi = ABaseServie.GetNomBase();
-  const std::string copie = NomCopieConversion(servi);
   const std::string copieSource = NomCopieSourceConversion(servi);
   TTachesAutoRetenues retenue;
   IPtr<IErreur> erreur;
-  bool ecrite = false;
+  TNouvelleBaseSurCopie dest(servi);
   {
-    TBaseOuverteFusion dest, source;
+    TBaseOuverteFusion source;
     try {
       // The served file is locked by the served base: its saved bytes are read through a copy.
       std::string fichierSource = AFichierAncien;
@@ -238,7 +304,7 @@ IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
       int32_t debut = 0;
       if (!erreur && !ParametrerGrilleHoraire(true, debut, source.Base(), AFiche, grille))
         erreur = NouvelleErreur(MsgConversionAnnulee);
-      if (!erreur) erreur = dest.Creer(copie, grille);
+      if (!erreur) erreur = dest.Creer(grille);
       if (!erreur) {
         dest.IgnorerParametresUtilisateurs();
         AOptions.NbSequencesDebut = debut;
@@ -253,25 +319,13 @@ IPtr<IErreur> ConvertirBaseSurCopie(TNetBase& ABaseServie, const std::string& AF
         TNetParametresFusion parametres(MF_Conversion, &AOptions);
         erreur = conversion->Fusionner(&parametres);
       }
-      if (!erreur) {
-        IPtr<IErreur> ecriture;
-        dest.RetablirParametresUtilisateurs();
-        dest.Base()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
-        if (ecriture) erreur = NouvelleErreur(FormaterMessage(MsgFusionEcritureImpossible, {ecriture->GetMessage()}));
-        ecrite = !erreur;
-      }
     } catch (const std::exception& e) {
       erreur = NouvelleErreur(e.what());
-      ecrite = false;
     }
   }
   fs::remove(copieSource, code);
-  if (ecrite) {
-    if (ChangerPourCopie(AFenetres, copie, servi)) return nullptr;
-    erreur = NouvelleErreur(MsgConversionChangementRefuse);
-  }
-  fs::remove(copie, code);
-  return erreur;
+  if (erreur) return erreur;
+  return dest.Servir(AFenetres, MsgConversionChangementRefuse);
 }
 
 }  // namespace nv

@@ -20,15 +20,23 @@
 // cancelled form, a refused file, a failed run or write save nothing: the hidden files are deleted and
 // the served base and its file are as they were.
 //
+// A new blank base of a grid on the conversion's hidden name beside the served base
+// (`TNouvelleBaseSurCopie`, the conversion's destination and an STS-Web build's base): opened in a free
+// rank, the business code may work on it as the current base (`RendreCourante`) while the served base
+// stays as it is; once whole it is written, closed and made the served base as a merge's copy is
+// (`Servir`). Left unserved (a cancel, a failure, its holder's end) it is closed, its hidden file deleted
+// and the former current rank put back: the served base and its file are as they were.
+//
 // Every hidden file of a run (`SuffixesCopiesCachees`, app/programme_serveur.h) is written whole before it is used and
 // is deleted by the next start of the server on that base (serveur/base_programme.h): a left-over one is never read.
 //
 // Threads: the main thread, one merge or conversion at a time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-
 #include <vector>
 
 #include "core/resultat.h"
@@ -37,6 +45,7 @@
 
 namespace nv {
 
+class TBaseOuverteFusion;
 class TNetBase;
 
 inline constexpr const char* MsgFusionFichierInexistant = "Le fichier source de la fusion n'existe pas : %s";
@@ -76,8 +85,8 @@ struct TypeFenetresFusion {
 // The hidden copy of a base file in its folder: ".<name>.fusion~".
 std::string NomCopieFusion(const std::string& AFichierServi);
 
-// The hidden new base of a conversion: ".<name>.conversion~"; the hidden copy of the old base when it is
-// the served file: ".<name>.source~".
+// The hidden new base of a conversion or a build: ".<name>.conversion~"; the hidden copy of the old base
+// when it is the served file: ".<name>.source~".
 std::string NomCopieConversion(const std::string& AFichierServi);
 std::string NomCopieSourceConversion(const std::string& AFichierServi);
 
@@ -88,6 +97,38 @@ bool EstFichierStructurePrevisionnel(const std::string& AFichier);
 // unchanged and the copy gone.
 IPtr<IErreur> FusionnerBaseSurCopie(TNetBase& ABaseServie, const std::string& AFichierSource,
                                     TypeParametreZYVFusion& AOptions, const TypeFenetresFusion& AFenetres = {});
+
+class TNouvelleBaseSurCopie {
+ public:
+  explicit TNouvelleBaseSurCopie(const std::string& AFichierServi);
+  ~TNouvelleBaseSurCopie();
+  TNouvelleBaseSurCopie(const TNouvelleBaseSurCopie&) = delete;
+  TNouvelleBaseSurCopie& operator=(const TNouvelleBaseSurCopie&) = delete;
+
+  // Nil when the blank base of that grid is created and written in the hidden file (a former one of
+  // this holder dropped first); else the error, nothing left.
+  IPtr<IErreur> Creer(const TypeParametresGrilleNouvelleBase& AGrille);
+  // The new base; nil before Creer succeeded and once served or dropped.
+  TNetBase* Base() const;
+  const std::string& Fichier() const { return FCopie; }
+  // The new base made the current one until it is served or dropped.
+  void RendreCourante();
+  // Its users' settings neither read nor written until it is written.
+  void IgnorerParametresUtilisateurs();
+  // Nil when written whole, closed and made the served base (AMsgRefus when the change is refused, or
+  // without a base); else the error, the new base dropped.
+  IPtr<IErreur> Servir(const TypeFenetresFusion& AFenetres, const char* AMsgRefus);
+  // The new base closed unsaved, its hidden file deleted, the former current rank put back.
+  void Abandonner();
+
+ private:
+  void RemettreRangCourant();
+
+  std::string FServi, FCopie;
+  std::unique_ptr<TBaseOuverteFusion> FBase;
+  bool FCree = false, FCourante = false;
+  uint32_t FRangPrecedent = 0;
+};
 
 // Nil when the served base is now the old base AFichierAncien converted to the grid the form chose
 // (AFiche over the old base's grid, as the grid form in conversion; false: cancelled); otherwise the
