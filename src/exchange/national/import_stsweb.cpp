@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/affichages_listes.h"
 #include "app/application_commune.h"
 #include "app/navigation_affichage.h"
 #include "app/programme_serveur.h"
@@ -12,6 +13,7 @@
 #include "core/extensions.h"
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/affichages_annuels.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/catalogue_colonnes.h"
 #include "engine/domain/correspondances_gep.h"
@@ -144,6 +146,15 @@ void AfficherContratsDesGroupesSiPrive(TBaseXiZYV& ABase) {
     ModifierAttributsColonne(liste, ColonneContratDesGroupes, true, AttributColonne(ColVisible));
 }
 
+std::string IDialoguesImportSTSWEB::EnregistrerBase() {
+  AfficherMatieresApresConstruction();
+  return {};
+}
+
+void AfficherMatieresApresConstruction() {
+  PermuterSurAffichageParID(IDGroupeZYVAnnuel, IDOngletMatieresSTSWEB, std::string(), true);
+}
+
 void TImportSTSWEB::TraiterConstruction() {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return;
@@ -260,7 +271,12 @@ bool TImportSTSWEB::Traiter(IPtr<IErreurStatut>& AStatut) {
   } else if (type == TG_ConstruireBase || type == TG_ImporterBaseGEPSupplementaire) {
     TraiterConstruction();
     compter();
-    if (type == TG_ConstruireBase) FDialogues.Rapport(LignesRapportSTSWEB(*FMoteur));
+    if (type != TG_ConstruireBase) return true;
+    if (const std::string raison = FDialogues.EnregistrerBase(); !raison.empty()) {
+      AStatut = IPtr<IErreurStatut>(Creer<TErreurStatut>(raison, TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG}));
+      return true;
+    }
+    FDialogues.Rapport(LignesRapportSTSWEB(*FMoteur));
     return true;
   } else if (type == TG_EtablirCorrespondances) {
     TraiterCorrespondances();
@@ -353,6 +369,7 @@ void TImportSTSWEB::TraiterVSEnseignants() {
     return true;
   });
   FMessageVS = MessageImportVSEnseignants(FOptionsImport, moteur.ProfsImportes().size(), moteur.ProfMAJ().size());
+  ActualiserListesAffichageCourant();
   FDialogues.Message(TitreRecuperationProfesseurs, FMessageVS);
 }
 

@@ -1,11 +1,12 @@
 // One run of an STS-Web import into the current base (`TImportSTSWEB::Importer`): the questions asked
 // first (the data to take for a build or an additional base, the file and, for the teachers' services,
 // what to do with the teachers), the file read into the engine's tables, the tables handed to the base,
-// then what the processing kind does after: the teachers created and updated with their disciplines and
-// the summary message; for a build or an additional import, the GEP import of the records the tables gave
-// (subjects, modalities, teachers, classes, MEF, rooms), the courses of the services, the principal
-// teachers of the classes and, for a build, its report; for the correspondences, the base's data linked
-// to the GEP records. From the end of the reading to the end of the run the server's automatic tasks are
+// then what the processing kind does after: the teachers created and updated with their disciplines, the
+// lists of the current display refreshed and the summary message; for a build or an additional import,
+// the GEP import of the records the tables gave (subjects, modalities, teachers, classes, MEF, rooms), the
+// courses of the services, the principal teachers of the classes and, for a build, the base saved with
+// the subjects' display shown, then its report; for the correspondences, the base's data linked to the
+// GEP records. From the end of the reading to the end of the run the server's automatic tasks are
 // held and exclusive mode is asked (and left on, as the operator's other imports leave it).
 //
 // The questions and messages go through `IDialoguesImportSTSWEB`, which the windowed program answers
@@ -62,6 +63,10 @@ class IDialoguesImportSTSWEB {
   // A build, once the file is read: the grid parameters of the new base entered; false: not validated,
   // which cancels the run. Where the base keeps the grid it was made with, nothing to enter.
   virtual bool ParametrerGrille() { return true; }
+  // A build, its base made whole: the base saved, and the display of its subjects ("ZYVANNUEL", "MAT")
+  // shown; the reason when it could not be saved, which fails the run. Where the build works on the base
+  // it was given, its holder saves it: the display alone (AfficherMatieresApresConstruction).
+  virtual std::string EnregistrerBase();
   virtual bool SaisirEtablissement(std::string& ANumeroRNE, std::string& ANom, uint32_t& AGenre) {
     (void)ANumeroRNE, (void)ANom, (void)AGenre;
     return false;
@@ -110,6 +115,10 @@ class TImportSTSWEB {
   uint8_t FOptionsImport = 0;
   bool FGrilleAnnulee = false;
 };
+
+// The display a build ends on: the subjects of the annual workgroup, switched to by force.
+inline constexpr const char* IDOngletMatieresSTSWEB = "MAT";
+void AfficherMatieresApresConstruction();
 
 // The principal teachers read, each given to the class linked to its division's GEP division when the
 // teacher related to its individual's GEP teacher is neither of the class's: as its first principal

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "app/programme_serveur.h"
+#include "core/erreur.h"
 #include "core/extensions.h"
 #include "exchange/national/import_stsweb.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
 
 namespace nv {
 
@@ -41,6 +44,15 @@ class TDialoguesSansFenetre : public IDialoguesImportSTSWEB {
   void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) override {
     FLigne(std::string(TitreRapportSTSWEB) + " : " + EnteteRapportSTSWEB);
     for (const TLigneRapportSTSWEB& ligne : ALignes) FLigne(ligne.Texte);
+  }
+  // The base built is the program's own: saved at once.
+  std::string EnregistrerBase() override {
+    IDialoguesImportSTSWEB::EnregistrerBase();
+    TNetBase* base = NetBaseCourante();
+    if (!base) return {};
+    IPtr<IErreur> erreur;
+    base->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    return erreur ? erreur->GetMessage() : std::string();
   }
   const std::string& DernierMessage() const { return FDernierMessage; }
 

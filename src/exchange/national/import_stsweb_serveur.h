@@ -2,8 +2,9 @@
 // --importer-stsweb <file> --traitement <kind>, app/programme_serveur.h): one run of the import
 // (import_stsweb.h) on the opened base, its questions answered as the windows open them: the file given,
 // every data kind of the choice as the frame starts, both teachers' options as their dialog starts (the
-// update only when the base has teachers to update). Each message of the run and each line of its trace
-// goes to the program's output; a run that fails answers the message it showed.
+// update only when the base has teachers to update); a build's base saved once made. Each message of the
+// run and each line of its trace goes to the program's output; a run that fails answers the message it
+// showed.
 //
 // The kinds, by name: construire-base, base-supplementaire, correspondances, vs-enseignants,
 // fichier-sts-edt.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/navigation_affichage.h"
+#include "app/support/affichages_listes_espion.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/catalogue_colonnes.h"
 #include "engine/placement/marques_modification_ressources.h"
@@ -67,7 +68,12 @@ struct TDialoguesEssai : IDialoguesImportSTSWEB {
     Questions.push_back("donnees");
     return DonneesValidees;
   }
-  void Message(const std::string& ATitre, const std::string& ATexte) override { Messages.emplace_back(ATitre, ATexte); }
+  void Message(const std::string& ATitre, const std::string& ATexte) override {
+    Messages.emplace_back(ATitre, ATexte);
+    if (Trace) Trace->push_back("message " + ATitre);
+  }
+  // When given, the messages and the report noted among the calls of the displays.
+  TraceAffichages* Trace = nullptr;
   // The establishment entry: cancelled unless a number is given.
   std::string EtablissementSaisi;
   bool SaisirEtablissement(std::string& ANumeroRNE, std::string&, uint32_t&) override {
@@ -89,6 +95,7 @@ struct TDialoguesEssai : IDialoguesImportSTSWEB {
   bool RapportMontre = false;
   void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) override {
     RapportMontre = true;
+    if (Trace) Trace->push_back("rapport");
     LignesRapport = ALignes;
   }
 };
@@ -142,6 +149,67 @@ TEST(ImportSTSWEB, ServicesDesProfesseursDuFichier) {
   // Only the individuals, their disciplines and the civilities were read.
   EXPECT_EQ(run.Moteur()->TrouverTableDeTypeArticle(TypeArticle::AR_DIVISION)->NombreArticles(), 0);
   EXPECT_EQ(run.Moteur()->TrouverTableDeTypeArticle(TypeArticle::AR_PROF_DISC)->NombreArticles(), 2);
+}
+
+// Once the teachers are imported the lists of the current display are refreshed, before the summary shows.
+TEST(ImportSTSWEB, ServicesDesProfesseursRafraichissentLesListes) {
+  TBaseVS base;
+  TraceAffichages trace;
+  TAffichagesEnregistres enregistres(Creer<TAffichagesEspion>(trace, std::initializer_list<uint32_t>{}, -1));
+  TDialoguesEssai dialogues;
+  dialogues.Fichier = Fixture();
+  dialogues.Options = {{true, false}};
+  dialogues.Trace = &trace;
+  TImportSTSWEB run(dialogues);
+  EXPECT_TRUE(run.Importer(TypeImportExport::IE_STSWEB, G::TG_ImporterVSEnseignants));
+  EXPECT_EQ(trace, (TraceAffichages{"actualiser courant", std::string("message ") + TitreRecuperationProfesseurs}));
+}
+
+// A build ends on the subjects' display of the annual workgroup, switched to by force before its report; the
+// other kinds leave the display.
+TEST(ImportSTSWEB, ConstructionAfficheLesMatieres) {
+  TBaseVS base;
+  TBaseXiZYV& b = base.Essai.B();
+  if (b.FContrat->NumeroArticleVide() == 0)
+    b.FContrat->SetNumeroArticleVide(base.Essai.Base.Article(*b.FContrat, [](TypeContrat&) {}));
+  TraceAffichages trace;
+  TNavigationAffichage navigation;
+  navigation.PermuterSurAffichageParID = [&trace](const std::string& AGroupe, const std::string& AOnglet,
+                                                  const std::string& AAffichage, bool AForce) {
+    trace.push_back("permuter " + AGroupe + "." + AOnglet + "." + AAffichage + (AForce ? " force" : ""));
+    return true;
+  };
+  const TNavigationAffichage precedente = InstallerNavigationAffichage(navigation);
+  for (const G traitement : {G::TG_ConstruireBase, G::TG_EtablirCorrespondances}) {
+    trace.clear();
+    TDialoguesEssai dialogues;
+    dialogues.Fichier = Fixture();
+    dialogues.Trace = &trace;
+    TImportSTSWEB run(dialogues);
+    EXPECT_TRUE(run.Importer(TypeImportExport::IE_STSWEB, traitement));
+    EXPECT_EQ(trace, traitement == G::TG_ConstruireBase ? (TraceAffichages{"permuter ZYVANNUEL.MAT. force", "rapport"})
+                                                        : TraceAffichages{});
+  }
+  InstallerNavigationAffichage(precedente);
+}
+
+// A build whose base cannot be saved fails with the reason shown, and shows no report.
+TEST(ImportSTSWEB, ConstructionNonEnregistreeEchoue) {
+  TBaseVS base;
+  TBaseXiZYV& b = base.Essai.B();
+  if (b.FContrat->NumeroArticleVide() == 0)
+    b.FContrat->SetNumeroArticleVide(base.Essai.Base.Article(*b.FContrat, [](TypeContrat&) {}));
+  struct TNonEnregistree : TDialoguesEssai {
+    std::string EnregistrerBase() override { return "disque plein"; }
+  } dialogues;
+  dialogues.Fichier = Fixture();
+  TImportSTSWEB run(dialogues);
+  EXPECT_FALSE(run.Importer(TypeImportExport::IE_STSWEB, G::TG_ConstruireBase));
+  ASSERT_EQ(dialogues.Messages.size(), 1u);
+  EXPECT_EQ(dialogues.Messages[0].first,
+            TexteTraduitOuDefaut("ImportExportTraitementEnEchec", "Le traitement a échoué"));
+  EXPECT_EQ(dialogues.Messages[0].second, "disque plein");
+  EXPECT_FALSE(dialogues.RapportMontre);
 }
 
 TEST(ImportSTSWEB, FichierDExportRefusePourLesCorrespondances) {
