@@ -1,19 +1,26 @@
 // The windows of an STS-Web import run (see fiches_import_stsweb.h).
 #include "ui/server/fiches_import_stsweb.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QStringList>
 #include <filesystem>
 
+#include "core/erreur.h"
 #include "core/textes_traduits.h"
 #include "core/valeurs_session.h"
 #include "engine/domain/parcours_articles.h"
+#include "exchange/gep/modele_parametres_grille.h"
+#include "exchange/merge/fusion_sur_copie.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "ui/controls/dialogs/dialogue_fichiers.h"
 #include "ui/controls/dialogs/dialogues_etendus.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/skins/gestion_skin.h"
+#include "ui/server/commandes_fusion.h"
 #include "ui/server/fiche_rapport_stsweb.h"
 #include "ui/server/fiche_saisie_etablissement.h"
 
@@ -162,6 +169,46 @@ void PreparerOptionsProfesseursSTSWEB(TCustomCheckBoxOpenDialog& ADialogue, cons
 
 // --- The operator's answers ---
 
+TDialoguesImportSTSWEBFenetres::TDialoguesImportSTSWEBFenetres(QWidget* AParent) : FParent(AParent) {}
+
+TDialoguesImportSTSWEBFenetres::~TDialoguesImportSTSWEBFenetres() { AbandonnerBaseConstruite(); }
+
+bool TDialoguesImportSTSWEBFenetres::ChoisirGrille(TModeleParametresGrille& AModele) {
+  TDialoguesFusionFenetres fusion;
+  return fusion.ChoisirGrille(AModele);
+}
+
+bool TDialoguesImportSTSWEBFenetres::ParametrerGrille() {
+  AbandonnerBaseConstruite();
+  TNetBase* servie = ListeNetBasesGlobale()->GetNetBase(RangBaseCourante(), nullptr);
+  if (!servie) return false;
+  TypeParametresGrilleNouvelleBase grille;
+  int32_t debut = 0;
+  const TFicheGrilleModale fiche = [this](TModeleParametresGrille& AModele) { return ChoisirGrille(AModele); };
+  if (!ParametrerGrilleHoraire(false, debut, nullptr, fiche, grille)) return false;
+  auto nouvelle = std::make_unique<TNouvelleBaseSurCopie>(servie->GetNomBase());
+  if (const IPtr<IErreur> erreur = nouvelle->Creer(grille)) {
+    Message(TexteTraduitOuDefaut("ImportExportTraitementEnEchec", "Le traitement a échoué"), erreur->GetMessage());
+    return false;
+  }
+  nouvelle->RendreCourante();
+  FBaseConstruite = std::move(nouvelle);
+  return true;
+}
+
+std::string TDialoguesImportSTSWEBFenetres::EnregistrerBase() {
+  if (!FBaseConstruite) return IDialoguesImportSTSWEB::EnregistrerBase();
+  const IPtr<IErreur> erreur = FBaseConstruite->Servir({}, MsgConstructionChangementRefuse);
+  FBaseConstruite.reset();
+  if (erreur) return erreur->GetMessage();
+  // The change loads the new base when the loop next turns: its subjects are shown after.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { AfficherMatieresApresConstruction(); }, Qt::QueuedConnection);
+  return {};
+}
+
+void TDialoguesImportSTSWEBFenetres::AbandonnerBaseConstruite() { FBaseConstruite.reset(); }
+
 bool TDialoguesImportSTSWEBFenetres::ChoisirFichier(const std::string& ADernierFichier, std::string& AFichier) {
   const std::filesystem::path dernier(ADernierFichier);
   std::string nom = dernier.filename().string();
@@ -218,9 +265,14 @@ bool TDialoguesImportSTSWEBFenetres::SaisirEtablissement(std::string& ANumeroRNE
 
 bool ImporterSTSWEBFenetre(TypeTraitementGEP ATypeTraitement, QWidget* AParent) {
   TDialoguesImportSTSWEBFenetres dialogues(AParent);
-  TImportSTSWEB run(dialogues);
+  return ImporterSTSWEBFenetre(ATypeTraitement, dialogues);
+}
+
+bool ImporterSTSWEBFenetre(TypeTraitementGEP ATypeTraitement, TDialoguesImportSTSWEBFenetres& ADialogues) {
+  TImportSTSWEB run(ADialogues);
   run.SetDernierFichier(LireValeurSession(ValeurSessionImportSTSWEB));
   const bool fait = run.Importer(TypeImportExport::IE_STSWEB, ATypeTraitement);
+  ADialogues.AbandonnerBaseConstruite();
   if (!run.DernierFichier().empty()) EcrireValeurSession(ValeurSessionImportSTSWEB, run.DernierFichier());
   return fait;
 }

@@ -6,12 +6,14 @@
 // dialog with check boxes ("Importer les nouveaux professeurs", "Mettre à jour les données des
 // professeurs"); the open dialog of the file, the messages in the skinned message box, the construction
 // report window and the establishment entry form ("Deuxième établissement") — the operator's answers to
-// the run (`TDialoguesImportSTSWEBFenetres`). `ImporterSTSWEBFenetre` runs one import of a kind with them.
+// the run (`TDialoguesImportSTSWEBFenetres`), a build's grid form and its new base served once whole.
+// `ImporterSTSWEBFenetre` runs one import of a kind with them.
 //
 // Ownership: Qt widgets (their parent deletes them); the dialogs' object is the caller's. Threads: GUI.
 #pragma once
 
 #include <QLabel>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ class QWidget;
 namespace nv {
 
 class TCustomCheckBoxOpenDialog;
+class TModeleParametresGrille;
+class TNouvelleBaseSurCopie;
+
+inline constexpr const char* MsgConstructionChangementRefuse = "La base construite n'a pu devenir la base servie";
 
 class TFrameChoixImportSTSWEB : public TNvFrame {
  public:
@@ -60,9 +66,16 @@ class TBoiteChoixImportSTSWEB : public TNvSkinBoiteDeDialogue {
 void PreparerOptionsProfesseursSTSWEB(TCustomCheckBoxOpenDialog& ADialogue, const std::string& AFichier,
                                       bool AImporterNouveaux, bool AMettreAJour, bool AMettreAJourActif);
 
+// A build does not touch the served base: the grid form over a new base's defaults (it only chooses the
+// grid) makes the blank base of that grid on a hidden copy beside the served base
+// (exchange/merge/fusion_sur_copie.h), the current base while the run builds it; once whole it is written
+// and made the served base (its clients disconnected, they reconnect to it), the subjects' display shown
+// once it is loaded. A cancelled form, a failed creation (told) or a run that fails before leave the
+// served base and its file as they were, the new base dropped.
 class TDialoguesImportSTSWEBFenetres : public IDialoguesImportSTSWEB {
  public:
-  explicit TDialoguesImportSTSWEBFenetres(QWidget* AParent = nullptr) : FParent(AParent) {}
+  explicit TDialoguesImportSTSWEBFenetres(QWidget* AParent = nullptr);
+  ~TDialoguesImportSTSWEBFenetres() override;
   bool ChoisirFichier(const std::string& ADernierFichier, std::string& AFichier) override;
   bool OptionsProfesseurs(std::string& AFichier, bool& AImporterNouveaux, bool& AMettreAJour,
                           bool AMettreAJourActif) override;
@@ -70,13 +83,23 @@ class TDialoguesImportSTSWEBFenetres : public IDialoguesImportSTSWEB {
   void Message(const std::string& ATitre, const std::string& ATexte) override;
   void Rapport(const std::vector<TLigneRapportSTSWEB>& ALignes) override;
   bool SaisirEtablissement(std::string& ANumeroRNE, std::string& ANom, uint32_t& AGenre) override;
+  bool ParametrerGrille() override;
+  std::string EnregistrerBase() override;
+  // The base a build made and did not serve dropped: the current base is the served one again.
+  void AbandonnerBaseConstruite();
+
+ protected:
+  // The grid form over the model, modal; true on OK with the grid chosen in the model.
+  virtual bool ChoisirGrille(TModeleParametresGrille& AModele);
 
  private:
   QWidget* FParent;
+  std::unique_ptr<TNouvelleBaseSurCopie> FBaseConstruite;
 };
 
 // One STS-Web import of that kind with the windows, the last file of the session offered and remembered
 // ("Import STSWEB"); the run's result.
 bool ImporterSTSWEBFenetre(TypeTraitementGEP ATypeTraitement, QWidget* AParent);
+bool ImporterSTSWEBFenetre(TypeTraitementGEP ATypeTraitement, TDialoguesImportSTSWEBFenetres& ADialogues);
 
 }  // namespace nv
