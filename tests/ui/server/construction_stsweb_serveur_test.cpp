@@ -2,11 +2,12 @@
 // running in the process on 127.0.0.1 (the program's base in a temporary folder, a users base in memory) and
 // the run's windows answered by a script (the file of the national fixtures, every kind of data, the grid
 // form shown and answered). The grid form validated with another count of sequences: while the report
-// shows, the served base is still the old one, untouched, the built one written beside it; then the built base is served on that grid with
-// the file's classes, its client dropped and reconnecting, the subjects' display shown once it is loaded,
-// no hidden file left, and the data folder's file holds it after a restart. The form cancelled, or the new
+// shows, the served base is still the old one, untouched, the built one written beside it; then the built base is
+// served on that grid with the file's classes, its client dropped and reconnecting, the subjects' display shown once it
+// is loaded, no hidden file left, and the data folder's file holds it after a restart. The form cancelled, or the new
 // base refused as the served one: the served base, its file and the current rank as they were, no hidden
-// file left.
+// file left. A teachers' services run works on the served base itself: its teachers made, the lists of the
+// current display refreshed once they are, before the summary shows.
 #include "ui/server/fiches_import_stsweb.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 
 #include "app/navigation_affichage.h"
 #include "app/programme_serveur.h"
+#include "app/support/affichages_listes_espion.h"
 #include "core/extensions.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
@@ -30,6 +32,7 @@
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "net/transport/sockets_qt.h"
@@ -222,6 +225,52 @@ TEST_F(ConstructionSTSWEBServeur, AnnulationOuEchecLaissentLaBaseServie) {
     TournerBoucleQt(50);
     VerifierBaseServieIntacte(servie, sequences);
   }
+  EXPECT_EQ(Affichages, std::vector<std::string>{});
+}
+
+// The list displays noting, at each refresh, how many teachers the served base then holds.
+class TAffichagesComptantProfesseurs : public TAffichagesEspion {
+ public:
+  TAffichagesComptantProfesseurs(TraceAffichages& ATrace, TProgrammeServiEssai& AProgramme)
+      : TAffichagesEspion(ATrace, {}, AucunGenreListeAffichage), FProgramme(AProgramme) {}
+  void ActualiserListesAffichageCourant() override {
+    auto* base = static_cast<TBaseXiZYV*>(FProgramme.Base->NetBase()->BaseXi());
+    T.push_back("actualiser avec " + std::to_string(base->FProfesseur->NombreArticles()) + " professeurs");
+  }
+
+ private:
+  TProgrammeServiEssai& FProgramme;
+};
+
+class TDialoguesServicesEssai : public TDialoguesConstructionEssai {
+ public:
+  TraceAffichages* Trace = nullptr;
+  bool OptionsProfesseurs(std::string& AFichier, bool& ANouveaux, bool& AMiseAJour, bool) override {
+    AFichier = FixtureSTS();
+    ANouveaux = true;
+    AMiseAJour = false;
+    return true;
+  }
+  void Message(const std::string& ATitre, const std::string& ATexte) override {
+    Trace->push_back("message " + ATitre);
+    TDialoguesConstructionEssai::Message(ATitre, ATexte);
+  }
+};
+
+TEST_F(ConstructionSTSWEBServeur, LesServicesDesProfesseursRafraichissentLesListesDeLaBaseServie) {
+  TNetBase* servie = Programme.Base->NetBase();
+  auto* base = static_cast<TBaseXiZYV*>(servie->BaseXi());
+  const uint32_t avant = base->FProfesseur->NombreArticles();
+  TraceAffichages trace;
+  TAffichagesEnregistres enregistres(Creer<TAffichagesComptantProfesseurs>(trace, Programme));
+  TDialoguesServicesEssai dialogues;
+  dialogues.Trace = &trace;
+  EXPECT_TRUE(ImporterSTSWEBFenetre(TypeTraitementGEP::TG_ImporterVSEnseignants, dialogues));
+  EXPECT_EQ(trace, (TraceAffichages{"actualiser avec " + std::to_string(avant + 2) + " professeurs",
+                                    std::string("message ") + TitreRecuperationProfesseurs}));
+  EXPECT_EQ(Programme.Base->NetBase(), servie);
+  EXPECT_EQ(base->FProfesseur->NombreArticles(), avant + 2);
+  EXPECT_FALSE(std::filesystem::exists(CopieCachee()));
   EXPECT_EQ(Affichages, std::vector<std::string>{});
 }
 
