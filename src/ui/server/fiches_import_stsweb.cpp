@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "app/navigation_affichage.h"
 #include "core/erreur.h"
 #include "core/textes_traduits.h"
 #include "core/valeurs_session.h"
@@ -199,7 +200,7 @@ bool TDialoguesImportSTSWEBFenetres::ParametrerGrille() {
 std::string TDialoguesImportSTSWEBFenetres::EnregistrerBase() {
   if (!FBaseConstruite) return IDialoguesImportSTSWEB::EnregistrerBase();
   const IPtr<IErreur> erreur = FBaseConstruite->Servir({}, MsgConstructionChangementRefuse);
-  FBaseConstruite.reset();
+  AbandonnerBaseConstruite();
   if (erreur) return erreur->GetMessage();
   // The change loads the new base when the loop next turns: its subjects are shown after.
   QMetaObject::invokeMethod(
@@ -207,7 +208,12 @@ std::string TDialoguesImportSTSWEBFenetres::EnregistrerBase() {
   return {};
 }
 
-void TDialoguesImportSTSWEBFenetres::AbandonnerBaseConstruite() { FBaseConstruite.reset(); }
+void TDialoguesImportSTSWEBFenetres::AbandonnerBaseConstruite() {
+  if (!FBaseConstruite) return;
+  FBaseConstruite.reset();
+  // What was shown of the base built is shown of the served base again.
+  RechargerAffichageCourant();
+}
 
 bool TDialoguesImportSTSWEBFenetres::ChoisirFichier(const std::string& ADernierFichier, std::string& AFichier) {
   const std::filesystem::path dernier(ADernierFichier);

@@ -124,6 +124,9 @@ class ConstructionSTSWEBServeur : public ::testing::Test {
                            (servie && !ClassesImportees(servie).empty() ? " sur la base construite" : ""));
       return true;
     };
+    navigation.RechargerAffichageCourant = [this] {
+      Affichages.push_back(RangBaseCourante() == 0 ? "recharger la base servie" : "recharger une autre base");
+    };
     FNavigation = InstallerNavigationAffichage(navigation);
   }
   void TearDown() override {
@@ -184,7 +187,8 @@ TEST_F(ConstructionSTSWEBServeur, LaBaseConstruiteSurLaGrilleChoisieDevientLaBas
   EXPECT_EQ(ParametresGrilleDeBase(construite).SequencesParJour, sequences + 2);
   EXPECT_TRUE(Tourner([&] { return Programme.Reseau->Serveur()->Clients().empty(); })) << "its client is dropped";
   EXPECT_TRUE(Tourner([&] { return !Affichages.empty(); }));
-  EXPECT_EQ(Affichages, std::vector<std::string>{"ZYVANNUEL.MAT force sur la base construite"});
+  EXPECT_EQ(Affichages,
+            (std::vector<std::string>{"recharger la base servie", "ZYVANNUEL.MAT force sur la base construite"}));
   EXPECT_TRUE(Tourner([&] { return !std::filesystem::exists(CopieCachee()); })) << "the hidden copy goes once loaded";
   auto deNouveau = OuvrirSession(Programme.Port, "DUPONT", "secret");
   ASSERT_TRUE(deNouveau);
@@ -225,7 +229,7 @@ TEST_F(ConstructionSTSWEBServeur, AnnulationOuEchecLaissentLaBaseServie) {
     TournerBoucleQt(50);
     VerifierBaseServieIntacte(servie, sequences);
   }
-  EXPECT_EQ(Affichages, std::vector<std::string>{});
+  EXPECT_EQ(Affichages, std::vector<std::string>{"recharger la base servie"}) << "once the refused base is dropped";
 }
 
 // The list displays noting, at each refresh, how many teachers the served base then holds.
