@@ -71,7 +71,8 @@ void PreparerOptionsProfesseursSTSWEB(TCustomCheckBoxOpenDialog& ADialogue, cons
 // (exchange/merge/fusion_sur_copie.h), the current base while the run builds it; once whole it is written
 // and made the served base (its clients disconnected, they reconnect to it), the subjects' display shown
 // once it is loaded. A cancelled form, a failed creation (told) or a run that fails before leave the
-// served base and its file as they were, the new base dropped.
+// served base and its file as they were, the new base dropped. Once the new base is let go, served or
+// dropped, the current display is reloaded over the served base.
 class TDialoguesImportSTSWEBFenetres : public IDialoguesImportSTSWEB {
  public:
   explicit TDialoguesImportSTSWEBFenetres(QWidget* AParent = nullptr);
