@@ -279,7 +279,15 @@ void TBaseServeurProgramme::Changer(const std::string& AFichierACharger, const s
     rouvrir(e.what());
     return;
   }
-  if (!aCote.empty()) fs::remove(aCote, erreur);
+  // The file replaced is kept beside the new one, the last replaced only: a build or a conversion that
+  // takes the served base's own name leaves the former base on disk, as closing it would have.
+  if (!aCote.empty()) {
+    fs::rename(aCote, AFichierEnregistrerSous + ExtensionBaseRemplacee, erreur);
+    if (erreur) {
+      Journaliser(FormaterMessage(MsgChangementBaseServeurImpossible, {erreur.message()}));
+      fs::remove(aCote, erreur);
+    }
+  }
   // Written at once in the current format, under its new name.
   IPtr<IErreur> ecriture;
   try {

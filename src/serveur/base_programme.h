@@ -24,7 +24,8 @@
 // accepted and made once the request is answered, since the request runs inside the served base (its
 // treatment, its services): every client is disconnected, as when the base closes, the base is saved
 // and closed, the file to load is copied under the name given (a file already there set aside until the
-// new base has opened) and opened as the served base, written at once in the current format, and
+// new base has opened, then kept beside it with `ExtensionBaseRemplacee` added, the last one replaced
+// only) and opened as the served base, written at once in the current format, and
 // published. A base that does not open puts the previous file back and reopens it; each step and
 // failure goes to the program's journal. A refused change (no base open, a change already waiting, no
 // event loop, a file that is no base) answers false and changes nothing. The program's next start opens
@@ -125,6 +126,8 @@ inline constexpr const char* MsgChangementBaseServeur =
     "Changement de la base servie : %s chargée, enregistrée sous %s";
 inline constexpr const char* MsgChangementBaseServeurImpossible = "Changement de la base servie impossible : %s";
 inline constexpr const char* MsgChangementBaseServeurEffectue = "Base servie : %s";
+// Added to the name of the file a change of the served base replaced, kept beside the new one.
+inline constexpr const char* ExtensionBaseRemplacee = ".precedente";
 
 class TBaseServeurProgramme : public TObjetInterfacable,
                               public virtual IBaseServeurProgramme,

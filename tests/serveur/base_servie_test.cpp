@@ -405,7 +405,7 @@ TEST_F(BaseServie, AnEmptyBaseCreatedInPlaceOfTheProgramsBaseIsTheOneServedAndSa
 
 // The change of the served base, accepted inside a request and made once the loop turns: the clients
 // are disconnected, the base saved, the file loaded copied under its new name (for its owner only, a
-// file already there replaced) and served, written in the current format; a file that is no base, a
+// file already there replaced and kept beside it) and served, written in the current format; a file that is no base, a
 // missing one, or a second change while one waits is refused and changes nothing.
 TEST_F(BaseServie, TheBaseChangeServesTheFileLoadedUnderItsNewName) {
   const auto civilite = [](TNetBase* ABase, const std::string& ANom) {
@@ -446,6 +446,8 @@ TEST_F(BaseServie, TheBaseChangeServesTheFileLoadedUnderItsNewName) {
   EXPECT_EQ(etat.st_mode & 0777, 0600u);
   EXPECT_NE(LireFichier(Dossier() + "Nouvelle.zyv"), "remplacé");
   EXPECT_FALSE(std::filesystem::exists(Dossier() + "Nouvelle.zyv.~chg"));
+  EXPECT_EQ(LireFichier(Dossier() + "Nouvelle.zyv" + ExtensionBaseRemplacee), "remplacé")
+      << "the file replaced is kept beside the new one";
 
   // The former base was saved before it closed.
   Base->Fermer();

@@ -4,7 +4,8 @@
 // form shown and answered). The grid form validated with another count of sequences: while the report
 // shows, the served base is still the old one, untouched, the built one written beside it; then the built base is
 // served on that grid with the file's classes, its client dropped and reconnecting, the subjects' display shown once it
-// is loaded, no hidden file left, and the data folder's file holds it after a restart. The form cancelled, or the new
+// is loaded, no hidden file left, the former base's file kept beside it, and the data folder's file holds it after a
+// restart. The form cancelled, or the new
 // base refused as the served one: the served base, its file and the current rank as they were, no hidden
 // file left. A teachers' services run works on the served base itself: its teachers made, the lists of the
 // current display refreshed once they are, before the summary shows.
@@ -36,6 +37,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "net/transport/sockets_qt.h"
+#include "serveur/base_programme.h"
 #include "serveur/client_serveur.h"
 #include "serveur/support/programme_servi_essai.h"
 #include "serveur/support/serveur_essai.h"
@@ -197,6 +199,9 @@ TEST_F(ConstructionSTSWEBServeur, LaBaseConstruiteSurLaGrilleChoisieDevientLaBas
   ASSERT_FALSE(Programme.OuvrirBase(Dossier()));
   EXPECT_EQ(ClassesImportees(Programme.Base->NetBase()), (std::vector<std::string>{"2A", "2B"})) << "its file";
   EXPECT_EQ(ParametresGrilleDeBase(Programme.Base->NetBase()).SequencesParJour, sequences + 2);
+  std::error_code erreur;
+  EXPECT_GT(std::filesystem::file_size(Dossier() + NomFichierBaseServeur + ExtensionBaseRemplacee, erreur), 0u)
+      << "the former base is kept beside it";
 }
 
 // The grid form cancelled, or the built base refused as the served one (no change of the served base
