@@ -1,19 +1,16 @@
 // The SCONET import of the server program's command line; see import_sconet_serveur.h.
 #include "exchange/national/import_sconet_serveur.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <random>
 
 #include "app/programme_serveur.h"
 #include "core/chaines.h"
 #include "core/extensions.h"
-#include "exchange/gep/utilitaire_zip.h"
 #include "exchange/national/import_sconet.h"
-#include "kernel/compresseur_zip.h"
+#include "exchange/national/zip_sconet.h"
 
 namespace nv {
 
@@ -24,21 +21,6 @@ namespace fs = std::filesystem;
 bool EstZip(const std::string& AChemin) {
   const std::string extension = fs::path(AChemin).extension().string();
   return EgauxSansCasse(extension, ".zip");
-}
-
-// A new folder of a GUID name under the system's temporary folder.
-std::string NouveauDossierGUID() {
-  std::random_device alea;
-  for (int essai = 0; essai < 8; ++essai) {
-    char nom[40];
-    const auto m = [&]() { return static_cast<unsigned>(alea()); };
-    std::snprintf(nom, sizeof nom, "{%08X-%04X-%04X-%04X-%04X%08X}", m(), m() & 0xFFFF, m() & 0xFFFF, m() & 0xFFFF,
-                  m() & 0xFFFF, m());
-    const fs::path dossier = fs::temp_directory_path() / nom;
-    std::error_code erreur;
-    if (fs::create_directory(dossier, erreur)) return dossier.string();
-  }
-  return std::string();
 }
 
 class TImportSconetServeurProgramme : public TObjetInterfacable, public virtual IImportSconetServeurProgramme {
@@ -82,34 +64,14 @@ bool TFichiersSconetPrepares::Preparer(const std::vector<std::string>& AChemins,
       continue;
     }
     try {
-      TLimitesRestauration limites;
-      limites.OctetsMax = OctetsMaxArchiveSconet;
-      const std::vector<std::string> noms = VerifierArchiveZip(chemin, limites);
-      int64_t index = -1;
-      int nombre = 0;
-      for (size_t i = 0; i < noms.size(); ++i)
-        if (!noms[i].empty() && noms[i].back() != '/' &&
-            EgauxSansCasse(fs::path(noms[i]).extension().string(), ".xml")) {
-          index = static_cast<int64_t>(i);
-          ++nombre;
-        }
-      if (nombre != 1) {
+      const std::string dossier = NouveauDossierZipSconet();
+      FDossiers.push_back(dossier);
+      const std::string xml = DecompresserFichierZipSconet(chemin, dossier);
+      if (xml.empty()) {
         AMessage = FormaterMessage(MsgArchiveSconetSansXML, {chemin});
         return false;
       }
-      const std::string dossier = NouveauDossierGUID();
-      if (dossier.empty()) {
-        AMessage = "Impossible de créer le dossier temporaire de " + chemin;
-        return false;
-      }
-      FDossiers.push_back(dossier);
-      const std::string nom = fs::path(noms[static_cast<size_t>(index)]).filename().string();
-      TExtracteurZip extracteur;
-      extracteur.Ouvrir(chemin);
-      extracteur.SetRepertoireBase(dossier);
-      extracteur.SetOptionsExtraction(0);
-      extracteur.ExtraireEntree(index, nom);
-      FFichiers.push_back((fs::path(dossier) / nom).string());
+      FFichiers.push_back(xml);
     } catch (const std::exception& e) {
       AMessage = e.what();
       return false;

@@ -1,24 +1,18 @@
 // The SCONET import of the server program's `--importer-sconet <files or zips>`
 // (`IImportSconetServeurProgramme`): the files staged (an XML file as it is; a ZIP archive's one ".XML"
-// entry extracted into a new folder of a GUID name under its base name), the import run on the current
-// base with its trace printed, the staging folders removed whatever the way out.
-//
-// Zip safety: an archive is checked whole before anything is written (an absolute name, a ".." part, a
-// symbolic link, more expanded bytes than the bound or an entry expanding past the ratio of a bomb refuse
-// it); an archive without exactly one ".XML" entry is refused too.
+// entry extracted into a new folder of a GUID name under its base name, with the checks of
+// zip_sconet.h), the import run on the current base with its trace printed, the staging folders removed
+// whatever the way out. An archive that is not one of a single ".XML" entry is refused.
 //
 // Threads: the main thread.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace nv {
 
 inline constexpr const char* MsgArchiveSconetSansXML = "L'archive %s ne contient pas un et un seul fichier XML";
-// The expanded bytes an archive of BEE files may hold.
-inline constexpr int64_t OctetsMaxArchiveSconet = int64_t{512} << 20;
 
 // The staged files of an import and their folders, removed with the object.
 class TFichiersSconetPrepares {

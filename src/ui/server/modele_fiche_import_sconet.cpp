@@ -1,34 +1,15 @@
 #include "ui/server/modele_fiche_import_sconet.h"
 
-#include <sys/stat.h>
-#include <zip.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <utility>
 
 #include "core/chaines.h"
 #include "core/date_heure.h"
-#include "core/extensions.h"
-#include "core/fichiers.h"
-#include "kernel/compresseur_zip.h"
 
 namespace nv {
 
 namespace {
-
-struct TFermerZipSconet {
-  void operator()(zip_t* AArchive) const { zip_discard(AArchive); }
-};
-struct TFermerFichierZipSconet {
-  void operator()(zip_file_t* AFichier) const { zip_fclose(AFichier); }
-};
-
-[[noreturn]] void RefuserZipSconet(const std::string& AArchive, const std::string& ARaison) {
-  throw EArchiveZip(AArchive + " : " + ARaison);
-}
 
 bool FinitParSconet(const std::string& ANom, const char* AExtension) {
   const std::string fin = AExtension;
@@ -36,58 +17,6 @@ bool FinitParSconet(const std::string& ANom, const char* AExtension) {
 }
 
 }  // namespace
-
-std::string DecompresserFichierZipSconet(const std::string& AArchive, const std::string& ADossier,
-                                         const std::function<void(double)>& AProgression, uint64_t ATailleMax) {
-  int erreur = 0;
-  std::unique_ptr<zip_t, TFermerZipSconet> archive(zip_open(AArchive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur));
-  if (!archive) RefuserZipSconet(AArchive, "archive illisible");
-  if (zip_get_num_entries(archive.get(), 0) != 1) return {};
-  zip_stat_t etat;
-  if (zip_stat_index(archive.get(), 0, ZIP_FL_ENC_GUESS, &etat) != 0 || !etat.name)
-    RefuserZipSconet(AArchive, "archive illisible");
-  std::string nom = etat.name;
-  if (!FinitParSconet(nom, ".XML")) return {};
-  std::replace(nom.begin(), nom.end(), '\\', '/');
-  if (nom[0] == '/' || (nom.size() >= 2 && nom[1] == ':')) RefuserZipSconet(AArchive, "nom absolu " + nom);
-  for (const auto& partie : std::filesystem::path(nom))
-    if (partie == "..") RefuserZipSconet(AArchive, "nom qui remonte " + nom);
-  zip_uint8_t systeme = 0;
-  zip_uint32_t attributs = 0;
-  if (zip_file_get_external_attributes(archive.get(), 0, 0, &systeme, &attributs) == 0 && systeme == ZIP_OPSYS_UNIX &&
-      S_ISLNK(attributs >> 16))
-    RefuserZipSconet(AArchive, "lien " + nom);
-  if (!(etat.valid & ZIP_STAT_SIZE) || etat.size > ATailleMax) RefuserZipSconet(AArchive, "entrée trop grande");
-  std::filesystem::create_directories(ADossier);
-  const std::string cible = (std::filesystem::path(ADossier) / std::filesystem::path(nom).filename()).string();
-  std::unique_ptr<zip_file_t, TFermerFichierZipSconet> source(zip_fopen_index(archive.get(), 0, 0));
-  if (!source) RefuserZipSconet(AArchive, "entrée illisible");
-  {
-    std::ofstream sortie(cible, std::ios::binary | std::ios::trunc);
-    if (!sortie) RefuserZipSconet(AArchive, "écriture impossible");
-    char tampon[65536];
-    uint64_t ecrits = 0;
-    for (;;) {
-      const zip_int64_t lus = zip_fread(source.get(), tampon, sizeof tampon);
-      if (lus < 0) {
-        sortie.close();
-        std::filesystem::remove(cible);
-        RefuserZipSconet(AArchive, "données endommagées");
-      }
-      if (lus == 0) break;
-      ecrits += static_cast<uint64_t>(lus);
-      // The size the directory gives is not trusted: the bound holds on what the entry inflates to.
-      if (ecrits > ATailleMax) {
-        sortie.close();
-        std::filesystem::remove(cible);
-        RefuserZipSconet(AArchive, "entrée trop grande");
-      }
-      sortie.write(tampon, static_cast<std::streamsize>(lus));
-      if (AProgression && etat.size) AProgression(static_cast<double>(ecrits) / static_cast<double>(etat.size));
-    }
-  }
-  return cible;
-}
 
 TModeleFicheImportSconet::TModeleFicheImportSconet(TBaseDbXMLSconet& ABase,
                                                    std::vector<UniqueObjet<TFichierXML>>& AListeDesFichiers,
@@ -140,7 +69,7 @@ void TModeleFicheImportSconet::Message_(const std::string& ATexte, const std::st
 }
 
 bool TModeleFicheImportSconet::Decompresser(const std::string& AArchive, std::string& AXML) {
-  const std::string dossier = (std::filesystem::path(RepertoireTemporaire()) / TNvFactoryGUID::CreateGUID()).string();
+  const std::string dossier = NouveauDossierZipSconet();
   try {
     AXML = DecompresserFichierZipSconet(AArchive, dossier, Progression);
   } catch (const std::exception&) {

@@ -5,9 +5,8 @@
 // that the files agree (UAJ compared in capitals, dates equal), the import options, and OK handing the
 // option word to the run the opener gives.
 //
-// Archives: the one entry is written under its base name; an entry whose name is absolute or climbs
-// ("..") , a link, or one that inflates past `TailleMaxEntreeZipSconet` is refused as a corrupt
-// archive, and its folder removed.
+// Archives: unpacked by `DecompresserFichierZipSconet` (exchange/national/zip_sconet.h); one it refuses
+// is shown as a corrupt archive, and its folder removed.
 //
 // Ownership: the window owns its model; the base and its file list outlive it. Threads: the GUI thread.
 #pragma once
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "exchange/national/base_sconet.h"
+#include "exchange/national/zip_sconet.h"
 
 namespace nv {
 
@@ -36,23 +36,12 @@ inline constexpr const char* MsgSconetFichierAbsent = "Le fichier %s n'existe pa
 inline constexpr const char* MsgSconetResponsablesSansEleves =
     "L'import des responsables nécessite le fichier contenant le format élèves";
 
-// The largest XML file taken out of an archive (the national files of a large school stay far below).
-inline constexpr uint64_t TailleMaxEntreeZipSconet = uint64_t(1) << 30;
-
 // The option word's bits the window sets.
 inline constexpr uint16_t OptionSconetImporterEleves = 0x10;
 inline constexpr uint16_t OptionSconetMettreAJourEleves = 0x20;
 inline constexpr uint16_t OptionSconetAvecGroupes = 0x100;
 
 inline constexpr size_t NombreLignesSconet = 7;
-
-// The XML file of a zip archive holding exactly one ".XML" entry, unpacked under ADossier (created);
-// empty when the archive holds anything else (nothing written). EArchiveZip for a damaged archive or a
-// refused entry (one inflating past ATailleMax included, its partial file removed). AProgression receives
-// the fraction written.
-std::string DecompresserFichierZipSconet(const std::string& AArchive, const std::string& ADossier,
-                                         const std::function<void(double)>& AProgression = {},
-                                         uint64_t ATailleMax = TailleMaxEntreeZipSconet);
 
 class TModeleFicheImportSconet {
  public:
