@@ -57,7 +57,13 @@ bool EntierDe(const std::string& ATexte, uint32_t& AValeur) {
   }
   return true;
 }
-bool EgauxLocale(const std::string& A, const std::string& B) { return ComparerChainesLocale(A, B) == 0; }
+bool EgauxLocale(const std::string& A, const std::string& B) {
+  // Two ASCII texts compare as the sequences of their characters' primary weights at the strength that
+  // ignores case, so also at the one that ignores accents too: one pass without the collation.
+  int resultat = 0;
+  if (ComparerAsciiSansCasse(A, B, resultat)) return resultat == 0;
+  return ComparerChainesLocale(A, B) == 0;
+}
 std::string PremierMot(const std::string& ATexte) { return ATexte.substr(0, ATexte.find(' ')); }
 
 // --- guardians ---------------------------------------------------------------------------------------------
@@ -274,44 +280,74 @@ bool EleveGEPExisteDeja(const TypeEleveGEP& E) {
   const std::string national = std::string(E.NumeroNational);
   const std::string numero = std::string(E.NumeroDansEtablissement);
   const TDateTime date = E.InfoNaissance.Date;
-  const auto trouver = [&](auto ACritere) {
-    for (uint32_t n : eleves.NumerosArticles())
-      if (ACritere(eleves.Get(n))) return eleves.AccederParNumero(n);
-    return false;
+  // The first pupil by number that meets the test among those the index holds equal to the mask on
+  // its first ANiveau fields: an index holds every pupil, and its comparison never parts equal texts,
+  // so no pupil that meets the test is missed and a search costs no walk of the table.
+  const auto premier = [&](TIndexComparaison<TypeEleveGEP>& AIndex, const TypeEleveGEP& AMasque, int32_t ANiveau,
+                           auto ATest) -> uint32_t {
+    uint32_t trouve = 0;
+    for (uint32_t n : AIndex.NumerosEgaux(&AMasque, ANiveau))
+      if ((trouve == 0 || n < trouve) && ATest(*eleves.Contenu(n))) trouve = n;
+    return trouve;
   };
-  if (!national.empty() && trouver([&](const TypeEleveGEP& e) { return std::string(e.NumeroNational) == national; }))
-    return true;
+  TypeEleveGEP masque{};
+  if (!national.empty()) {
+    masque.NumeroNational = E.NumeroNational;
+    if (const uint32_t n = premier(*eleves.FIndexParNumeroNational, masque, 0,
+                                   [&](const TypeEleveGEP& e) { return std::string(e.NumeroNational) == national; }))
+      return eleves.AccederParNumero(n);
+  }
   if (!numero.empty()) {
-    for (uint32_t n : eleves.NumerosArticles()) {
-      const TypeEleveGEP e = eleves.Get(n);
-      if (std::string(e.NumeroDansEtablissement) != numero) continue;
+    masque.NumeroDansEtablissement = E.NumeroDansEtablissement;
+    if (const uint32_t n = premier(*eleves.FIndexParNumeroDansEtablissement, masque, 0, [&](const TypeEleveGEP& e) {
+          return std::string(e.NumeroDansEtablissement) == numero;
+        })) {
+      const TypeEleveGEP& e = *eleves.Contenu(n);
       const int accords = static_cast<int>(leg::EgauxLocale(std::string(e.Nom), nom)) +
                           static_cast<int>(leg::EgauxLocale(std::string(e.Prenom), prenom)) +
                           static_cast<int>(e.InfoNaissance.Date == date);
       if (accords >= 2) return eleves.AccederParNumero(n);
-      break;
     }
   }
-  if (trouver([&](const TypeEleveGEP& e) {
+  masque.Nom = E.Nom;
+  masque.Prenom = E.Prenom;
+  masque.InfoNaissance.Date = date;
+  if (const uint32_t n = premier(*eleves.FIndexParNomPrenomEtDate, masque, 0, [&](const TypeEleveGEP& e) {
         return std::string(e.Nom) == nom && std::string(e.Prenom) == prenom && e.InfoNaissance.Date == date;
       }))
-    return true;
-  // The homonyms in name order: the same birth date and the first name, or its first word.
+    return eleves.AccederParNumero(n);
+  // The homonyms of the same birth date in first-name order: the first name, or its first word.
   const std::string nomAscii = ConvertirSelonEncodage(nom, *EncodageDepuisPageDeCode(20127));
   std::vector<std::pair<std::string, uint32_t>> homonymes;
-  for (uint32_t n : eleves.NumerosArticles()) {
-    const TypeEleveGEP e = eleves.Get(n);
-    if (leg::EgauxLocale(std::string(e.Nom), nomAscii)) homonymes.emplace_back(std::string(e.Prenom), n);
+  const auto homonyme = [&](uint32_t ANumero) {
+    const TypeEleveGEP& e = *eleves.Contenu(ANumero);
+    if (!leg::EgauxLocale(std::string(e.Nom), nomAscii)) return false;
+    if (e.InfoNaissance.Date == date) homonymes.emplace_back(std::string(e.Prenom), ANumero);
+    return true;
+  };
+  masque = TypeEleveGEP{};
+  masque.Nom = nomAscii;
+  if (std::string(masque.Nom) == nomAscii) {
+    // The index orders the names ignoring case, level by level of the collation: the names equal to
+    // this one ignoring case and accents stand in one run around the place this name takes, walked
+    // from there both ways.
+    TIndexComparaison<TypeEleveGEP>& index = *eleves.FIndexParNomPrenomEtDate;
+    const uint32_t place = index.RangArticle(&masque, 0, 1), dernier = index.NombreArticlesIndex();
+    for (uint32_t rang = place; rang > 1 && homonyme(index.NumeroDuRang(rang - 1)); --rang) {
+    }
+    for (uint32_t rang = place; rang <= dernier && homonyme(index.NumeroDuRang(rang)); ++rang) {
+    }
+  } else {
+    // A name the record cannot hold whole: every pupil is compared.
+    for (uint32_t n : eleves.NumerosArticles()) homonyme(n);
   }
   std::sort(homonymes.begin(), homonymes.end(), [](const auto& A, const auto& B) {
     const int c = ComparerChainesLocale(A.first, B.first);
     return c != 0 ? c < 0 : A.second < B.second;
   });
-  for (const auto& [autrePrenom, n] : homonymes) {
-    if (eleves.Get(n).InfoNaissance.Date != date) continue;
+  for (const auto& [autrePrenom, n] : homonymes)
     if (autrePrenom == prenom || leg::PremierMot(autrePrenom) == leg::PremierMot(prenom))
       return eleves.AccederParNumero(n);
-  }
   return false;
 }
 

@@ -538,6 +538,7 @@ IPtr<IErreurStatut> TBaseDbXMLSconetZYV::PreTraitement() {
   if (IPtr<IErreurStatut> e = TBaseDbXMLSconet::PreTraitement()) return e;
   TBaseXiZYV& base = Base();
   FEtablissement = 0;
+  FElevesBEEParEleveGEP.clear();
   if (!FNumeroRNE.empty()) {
     TRequetesEtablissementBase* requetes = base.FRequetesEtablissementBase;
     uint32_t etablissement = requetes ? requetes->NumeroDeNumeroRNE(FNumeroRNE) : 0;
@@ -612,6 +613,19 @@ bool TBaseDbXMLSconetZYV::EstUnEleveAIgnorer(const TArticle& AEleve) const {
 
 void TBaseDbXMLSconetZYV::AjouterEleveAIgnorer(const TArticle& AEleve) {
   FElevesAIgnorer.insert(AEleve.NumeroArticle());
+}
+
+void TBaseDbXMLSconetZYV::EcarterElevesBEEPrecedents(uint32_t ANumeroEleveGEP, const TArticle& AEleve) {
+  const auto p = FElevesBEEParEleveGEP.find(ANumeroEleveGEP);
+  if (p == FElevesBEEParEleveGEP.end()) return;
+  for (TypeNumeroArticle n : p->second)
+    if (n != AEleve.NumeroArticle()) FElevesAIgnorer.insert(n);
+}
+
+void TBaseDbXMLSconetZYV::NoterEleveBEE(uint32_t ANumeroEleveGEP, const TArticle& AEleve) {
+  std::vector<TypeNumeroArticle>& notes = FElevesBEEParEleveGEP[ANumeroEleveGEP];
+  if (std::find(notes.begin(), notes.end(), AEleve.NumeroArticle()) == notes.end())
+    notes.push_back(AEleve.NumeroArticle());
 }
 
 void TBaseDbXMLSconetZYV::AjouterNumeroEtab(uint32_t ANumero) {

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,6 +88,10 @@ class TBaseDbXMLSconetZYV : public TBaseDbXMLSconet {
 
   bool EstUnEleveAIgnorer(const TArticle& AEleve) const;
   void AjouterEleveAIgnorer(const TArticle& AEleve);
+  // A BEE pupil written to that GEP pupil: those written to it before are ignored from now on (the
+  // later one by the walk's order wins), and this one is noted in their place.
+  void EcarterElevesBEEPrecedents(uint32_t ANumeroEleveGEP, const TArticle& AEleve);
+  void NoterEleveBEE(uint32_t ANumeroEleveGEP, const TArticle& AEleve);
   void AjouterNumeroEtab(uint32_t ANumero);
   const TCardinalDynArray& TableauEtab() const { return FTableauEtab; }
   // The current establishment the pre-treatment chose (0 without UAJ).
@@ -102,6 +107,7 @@ class TBaseDbXMLSconetZYV : public TBaseDbXMLSconet {
   uint16_t FOptionsImportGEP = OptionSconetImporterEleves | OptionSconetMettreAJourEleves;
   TCardinalDynArray FTableauEtab;
   std::set<TypeNumeroArticle> FElevesAIgnorer;
+  std::map<uint32_t, std::vector<TypeNumeroArticle>> FElevesBEEParEleveGEP;
   uint32_t FEtablissement = 0;
 };
 

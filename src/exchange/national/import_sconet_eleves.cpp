@@ -326,15 +326,9 @@ IPtr<IErreurStatut> TraiterEleveSconet(TBaseDbXMLSconetZYV& AImport, TArticleDbX
   base.FEleveGEP->AccederParNumero(numero);
   ModifierATraiterEleveGEPCourant(base, true);
   // Another BEE pupil of the same GEP pupil read before: the later one (by the walk's order) wins.
-  if (TTable* table = AArticle.GetTableDeTypeArticle(&AArticle.ClasseArticle()))
-    for (TypeNumeroArticle n = 1; n <= table->NombreArticles(); ++n) {
-      TArticle* autre = table->AccederParNumero(n, maTable);
-      // varies: the pupils' table holds pupils.
-      auto* eleve = ConversionDynamique<TArticleDbXML>(autre);
-      if (eleve && eleve->NumeroArticle() != AArticle.NumeroArticle() && eleve->GetNumeroArticleTableXi() == numero)
-        AImport.AjouterEleveAIgnorer(*eleve);
-    }
+  AImport.EcarterElevesBEEPrecedents(numero, AArticle);
   if (!Enregistrer(AArticle, numero)) return AArticle.CreateWarningTransfertGEP();
+  AImport.NoterEleveBEE(numero, AArticle);
   if (AImport.AvecResponsables() && base.FResponsablesEleveGEP) {
     const uint32_t famille = base.FEleveGEP->Get(numero).NumeroResponsablesEleveGEP;
     if (famille && base.FResponsablesEleveGEP->Existe(famille)) {

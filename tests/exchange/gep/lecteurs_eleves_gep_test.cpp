@@ -254,5 +254,42 @@ TEST_F(LecteursElevesGEP, LaDivisionLesResponsablesEtLesOptionsDeLEleve) {
   EXPECT_EQ(options(), (std::vector<std::string>{"1 ANGL", "2 MATH"}));
 }
 
+// The homonyms found by their names ignoring case and accents among pupils of neighbouring names, of
+// the same birth date only, by the first name or its first word.
+TEST_F(LecteursElevesGEP, UnHomonymeSansCasseNiAccentsDeLaMemeDateEstRetrouve) {
+  struct TEleve {
+    const char* Nom;
+    const char* Prenom;
+    TDateTime Date;
+  };
+  std::vector<uint32_t> numeros;
+  for (const TEleve& e :
+       {TEleve{"DUPONT", "Marc", 40000}, TEleve{"Durand", "Marc", 40000}, TEleve{"DÛRAND", "Paul", 40001},
+        TEleve{"DURANT", "Marc", 40000}, TEleve{"DURAN", "Marc", 40000}})
+    numeros.push_back(Essai.Base.Article(*B().FEleveGEP, [&](TypeEleveGEP& g) {
+      g.Nom = e.Nom;
+      g.Prenom = e.Prenom;
+      g.InfoNaissance.Date = e.Date;
+    }));
+  struct TCas {
+    const char* Nom;
+    const char* Prenom;
+    TDateTime Date;
+    uint32_t Attendu;  // 0: none
+  };
+  for (const TCas& c :
+       {TCas{"DURAND", "Marc Antoine", 40000, numeros[1]}, TCas{"durand", "Marc", 40000, numeros[1]},
+        TCas{"DURAND", "Paul", 40001, numeros[2]}, TCas{"DURAND", "Marc", 40002, 0}, TCas{"DURAND", "Luc", 40000, 0},
+        TCas{"DURANT", "Marc", 40000, numeros[3]}, TCas{"MARTIN", "Marc", 40000, 0}}) {
+    TypeEleveGEP e{};
+    e.Nom = c.Nom;
+    e.Prenom = c.Prenom;
+    e.InfoNaissance.Date = c.Date;
+    const bool trouve = EleveGEPExisteDeja(e);
+    EXPECT_EQ(trouve, c.Attendu != 0) << c.Nom << " " << c.Prenom;
+    if (trouve) EXPECT_EQ(B().FEleveGEP->NumArticleCourant(), c.Attendu) << c.Nom << " " << c.Prenom;
+  }
+}
+
 }  // namespace NV_FICHIER
 }  // namespace nv::test
