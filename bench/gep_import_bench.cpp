@@ -21,12 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "chiffrement_programme_bench.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/etablissements.h"
 #include "exchange/gep/import_gep.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
-#include "kernel/identifiants_cryptes.h"
 #include "mesures_bench.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_contrat.h"
@@ -46,7 +46,6 @@
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "sqlite_bench.h"
-#include "users/chiffrement_identifiants.h"
 
 namespace bench_gep_import {
 namespace {
@@ -143,30 +142,11 @@ std::string CodesAlternances(const std::string& ACle) {
   return {};
 }
 
-// The program's own enciphering of the logins, as its start installs it, for the holder's life; the
-// logins the test base made under the tests' double enciphered again with it, as the program's base
-// holds them (the program cannot read the double's bytes, which its logins' index then deciphers at
-// each search).
-struct TChiffrementProgramme {
-  explicit TChiffrementProgramme(TXiAuthentifiant& ALogins) {
-    std::vector<std::pair<uint32_t, std::string>> textes;
-    for (uint32_t n : ALogins.NumerosArticles()) textes.emplace_back(n, LoginCrypteVersChaine(ALogins.Get(n).Login));
-    Precedent = InstallerChiffrementReel();
-    for (const auto& [numero, texte] : textes) {
-      TypeAuthentifiant login = ALogins.Get(numero);
-      ChaineVersLoginCrypte(login.Login, texte);
-      ALogins.ModifierArticle(numero, login);
-    }
-  }
-  ~TChiffrementProgramme() { InstallerChiffrementIdentifiants(Precedent.get()); }
-  IPtr<IChiffrementIdentifiants> Precedent;
-};
-
 double ImporterNous(bench::Total& ATotal) {
   test::TBaseImportEssai essai;
   // The test base installs the tests' enciphering double for its life: the guardians' logins are made
   // with the program's own once it stands (gone before the base).
-  const TChiffrementProgramme chiffrement(*essai.B().FAuthentifiant);
+  const bench::TChiffrementProgramme chiffrement(*essai.B().FAuthentifiant);
   RemplirTablesGEP(essai);
   TBaseXiZYV& base = essai.B();
   SetModesTraitementGEP(ModeGEPConstruireBase);
