@@ -23,7 +23,8 @@ struct TChiffrementProgramme {
   using TXiAuthentifiant = nv::TXiAuthentifiant;
   explicit TChiffrementProgramme(TXiAuthentifiant& ALogins) {
     std::vector<std::pair<uint32_t, std::string>> textes;
-    for (uint32_t n : ALogins.NumerosArticles()) textes.emplace_back(n, nv::LoginCrypteVersChaine(ALogins.Get(n).Login));
+    for (uint32_t n : ALogins.NumerosArticles())
+      textes.emplace_back(n, nv::LoginCrypteVersChaine(ALogins.Get(n).Login));
     Precedent = nv::InstallerChiffrementReel();
     for (const auto& [numero, texte] : textes) {
       nv::TypeAuthentifiant login = ALogins.Get(numero);

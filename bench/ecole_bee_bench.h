@@ -28,8 +28,9 @@ inline std::string ElementBEE(const char* ANom, const std::string& ATexte) {
 
 inline std::string AdresseBEE(const std::string& AId, int ANumero) {
   return "<ADRESSE ADRESSE_ID=\"" + AId + "\">\n" +
-         ElementBEE("LIGNE1_ADRESSE", std::to_string(ANumero) + " RUE DES ESSAIS") + ElementBEE("CODE_POSTAL", "75003") +
-         ElementBEE("CODE_PAYS", "100") + ElementBEE("CODE_COMMUNE_INSEE", "75056") + ElementBEE("LL_PAYS", "FRANCE") +
+         ElementBEE("LIGNE1_ADRESSE", std::to_string(ANumero) + " RUE DES ESSAIS") +
+         ElementBEE("CODE_POSTAL", "75003") + ElementBEE("CODE_PAYS", "100") +
+         ElementBEE("CODE_COMMUNE_INSEE", "75056") + ElementBEE("LL_PAYS", "FRANCE") +
          ElementBEE("LIBELLE_POSTAL", "PARIS") + "</ADRESSE>\n";
 }
 
@@ -40,13 +41,14 @@ inline std::map<std::string, std::string> FichiersEcoleBEE() {
     f[ARacine] = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + ARacine + " VERSION=\"1.0\">\n" +
                  ParametresBEE + "<DONNEES>\n" + ADonnees + "</DONNEES>\n</" + ARacine + ">\n";
   };
-  fichier("BEE_GEOGRAPHIQUE",
-          "<PAYS_NATIONALITES><PAYS_NATIONALITE>" + ElementBEE("CODE_PAYS", "100") + ElementBEE("LIBELLE_LONG", "FRANCE") +
-              "</PAYS_NATIONALITE></PAYS_NATIONALITES><DEPARTEMENTS><DEPARTEMENT>" +
-              ElementBEE("CODE_DEPARTEMENT_INSEE", "075") + "</DEPARTEMENT></DEPARTEMENTS><COMMUNES><COMMUNE>" +
-              ElementBEE("CODE_COMMUNE_INSEE", "75056") + ElementBEE("LIBELLE_LONG", "PARIS") + "</COMMUNE></COMMUNES>\n");
-  fichier("BEE_ETABLISSEMENTS",
-          "<ETABLISSEMENTS><ETABLISSEMENT>" + ElementBEE("CODE_RNE", "0751234A") + "</ETABLISSEMENT></ETABLISSEMENTS>\n");
+  fichier(
+      "BEE_GEOGRAPHIQUE",
+      "<PAYS_NATIONALITES><PAYS_NATIONALITE>" + ElementBEE("CODE_PAYS", "100") + ElementBEE("LIBELLE_LONG", "FRANCE") +
+          "</PAYS_NATIONALITE></PAYS_NATIONALITES><DEPARTEMENTS><DEPARTEMENT>" +
+          ElementBEE("CODE_DEPARTEMENT_INSEE", "075") + "</DEPARTEMENT></DEPARTEMENTS><COMMUNES><COMMUNE>" +
+          ElementBEE("CODE_COMMUNE_INSEE", "75056") + ElementBEE("LIBELLE_LONG", "PARIS") + "</COMMUNE></COMMUNES>\n");
+  fichier("BEE_ETABLISSEMENTS", "<ETABLISSEMENTS><ETABLISSEMENT>" + ElementBEE("CODE_RNE", "0751234A") +
+                                    "</ETABLISSEMENT></ETABLISSEMENTS>\n");
   fichier("BEE_COMMUN",
           "<UAJ>" + ElementBEE("ETAB_UAJ_ID", "0751234A") + ElementBEE("CODE_COMMUNE_INSEE", "75056") + "</UAJ>\n");
   std::string n = "<MEFS>";
@@ -71,15 +73,16 @@ inline std::map<std::string, std::string> FichiersEcoleBEE() {
   std::string s = "<DIVISIONS>";
   for (int i = 0; i < NbDivisionsBEE; ++i)
     s += "<DIVISION>" + ElementBEE("CODE_STRUCTURE", CodeBEE("D", i) + "  ") + ElementBEE("CODE_CONTRAT", "10") +
-         ElementBEE("CODE_RNE", "0751234A") + "<MEFS_APPARTENANCE><MEF_APPARTENANCE>" + ElementBEE("CODE_MEF", CodeBEE("1001", i % NbMEFBEE)) +
-         "</MEF_APPARTENANCE></MEFS_APPARTENANCE></DIVISION>\n";
+         ElementBEE("CODE_RNE", "0751234A") + "<MEFS_APPARTENANCE><MEF_APPARTENANCE>" +
+         ElementBEE("CODE_MEF", CodeBEE("1001", i % NbMEFBEE)) + "</MEF_APPARTENANCE></MEFS_APPARTENANCE></DIVISION>\n";
   fichier("BEE_STRUCTURES", s + "</DIVISIONS>\n");
   std::string e = "<ELEVES>\n";
   for (int i = 0; i < NbElevesBEE; ++i)
     e += "<ELEVE ELEVE_ID=\"" + CodeBEE("E", i) + "\" ELENOET=\"" + std::to_string(i) + "\">" +
-         ElementBEE("NOM", CodeBEE("NOM", i)) + ElementBEE("PRENOM", "PRENOM") + ElementBEE("DATE_NAISS", "12/03/1998") +
-         ElementBEE("CODE_PAYS", "100") + ElementBEE("CODE_REGIME", "2") + ElementBEE("ADRESSE_ID", CodeBEE("A", i / 2)) +
-         ElementBEE("CODE_MEF", CodeBEE("1001", i % NbMEFBEE)) + ElementBEE("CODE_COMMUNE_INSEE_NAISS", "75056") + "</ELEVE>\n";
+         ElementBEE("NOM", CodeBEE("NOM", i)) + ElementBEE("PRENOM", "PRENOM") +
+         ElementBEE("DATE_NAISS", "12/03/1998") + ElementBEE("CODE_PAYS", "100") + ElementBEE("CODE_REGIME", "2") +
+         ElementBEE("ADRESSE_ID", CodeBEE("A", i / 2)) + ElementBEE("CODE_MEF", CodeBEE("1001", i % NbMEFBEE)) +
+         ElementBEE("CODE_COMMUNE_INSEE_NAISS", "75056") + "</ELEVE>\n";
   e += "</ELEVES>\n<OPTIONS>\n";
   for (int i = 0; i < NbElevesBEE; ++i)
     e += "<OPTION ELEVE_ID=\"" + CodeBEE("E", i) + "\"><OPTIONS_ELEVE>" + ElementBEE("NUM_OPTION", "1") +
@@ -96,12 +99,13 @@ inline std::map<std::string, std::string> FichiersEcoleBEE() {
   std::string r = "<PERSONNES>\n";
   for (int i = 0; i < NbResponsablesBEE; ++i)
     r += "<PERSONNE PERSONNE_ID=\"" + CodeBEE("P", i) + "\">" + ElementBEE("NOM", CodeBEE("NOM", i / 2)) +
-         ElementBEE("PRENOM", "PRENOM") + ElementBEE("ADRESSE_ID", CodeBEE("R", i / 2)) + ElementBEE("CODE_PROFESSION", "10") +
-         "</PERSONNE>\n";
+         ElementBEE("PRENOM", "PRENOM") + ElementBEE("ADRESSE_ID", CodeBEE("R", i / 2)) +
+         ElementBEE("CODE_PROFESSION", "10") + "</PERSONNE>\n";
   r += "</PERSONNES>\n<RESPONSABLES>\n";
   for (int i = 0; i < NbResponsablesBEE; ++i)
-    r += "<RESPONSABLE_ELEVE>" + ElementBEE("ELEVE_ID", CodeBEE("E", i / 2)) + ElementBEE("PERSONNE_ID", CodeBEE("P", i)) +
-         ElementBEE("RESP_LEGAL", std::to_string(1 + i % 2)) + ElementBEE("CODE_PARENTE", "10") + "</RESPONSABLE_ELEVE>\n";
+    r += "<RESPONSABLE_ELEVE>" + ElementBEE("ELEVE_ID", CodeBEE("E", i / 2)) +
+         ElementBEE("PERSONNE_ID", CodeBEE("P", i)) + ElementBEE("RESP_LEGAL", std::to_string(1 + i % 2)) +
+         ElementBEE("CODE_PARENTE", "10") + "</RESPONSABLE_ELEVE>\n";
   r += "</RESPONSABLES>\n<ADRESSES>\n";
   for (int i = 0; i < NbResponsablesBEE / 2; ++i) r += AdresseBEE(CodeBEE("R", i), i);
   fichier("BEE_RESPONSABLES", r + "</ADRESSES>\n");

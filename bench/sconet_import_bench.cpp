@@ -72,13 +72,13 @@ double ImporterNous(const std::vector<std::string>& AChemins, bench::Total& ATot
   const double temps = bench::TempsProcesseur() - debut;
   if (!r.Reussi)
     for (const std::string& l : r.Lignes) std::printf("  %s\n", l.c_str());
-  for (uint32_t n : {b.FMatiereGEP->NombreArticles(), b.FMEFGEP->NombreArticles(),
-                     b.FRelationMatiereMEFGEP->NombreArticles(), b.FDivisionGEP->NombreArticles(),
-                     b.FRelationDivisionMEFGEP->NombreArticles(), b.FEleveGEP->NombreArticles(),
-                     b.FRelationMatiereEleveGEP->NombreArticles(), b.FResponsableGEP->NombreArticles(),
-                     b.FResponsablesEleveGEP->NombreArticles(), b.FMatiere->NombreArticles() - 1,
-                     b.FEleve->NombreArticles(), b.FRelationMatiereEleve->NombreArticles(),
-                     b.FResponsable->NombreArticles(), b.FResponsablesEleve->NombreArticles()})
+  for (uint32_t n :
+       {b.FMatiereGEP->NombreArticles(), b.FMEFGEP->NombreArticles(), b.FRelationMatiereMEFGEP->NombreArticles(),
+        b.FDivisionGEP->NombreArticles(), b.FRelationDivisionMEFGEP->NombreArticles(), b.FEleveGEP->NombreArticles(),
+        b.FRelationMatiereEleveGEP->NombreArticles(), b.FResponsableGEP->NombreArticles(),
+        b.FResponsablesEleveGEP->NombreArticles(), b.FMatiere->NombreArticles() - 1, b.FEleve->NombreArticles(),
+        b.FRelationMatiereEleve->NombreArticles(), b.FResponsable->NombreArticles(),
+        b.FResponsablesEleve->NombreArticles()})
     ATotal.Ajouter(n);
   return temps;
 }
@@ -203,8 +203,7 @@ double ImporterSqlite(bench::Total& ATotal) {
   sqlite3_stmt* responsableGEPModifie = s.Instruction("UPDATE responsable_gep SET profession = ? WHERE id = ?");
   sqlite3_stmt* familleGEPDe = s.Instruction("SELECT id FROM responsables_eleve_gep WHERE eleve = ?");
   sqlite3_stmt* familleGEP = s.Instruction("INSERT INTO responsables_eleve_gep(eleve, r1, lien1) VALUES(?, ?, ?)");
-  sqlite3_stmt* familleGEPModifiee =
-      s.Instruction("UPDATE responsables_eleve_gep SET r2 = ?, lien2 = ? WHERE id = ?");
+  sqlite3_stmt* familleGEPModifiee = s.Instruction("UPDATE responsables_eleve_gep SET r2 = ?, lien2 = ? WHERE id = ?");
   sqlite3_stmt* eleveFamille = s.Instruction("UPDATE eleve_gep SET responsables = ? WHERE id = ?");
   sqlite3_stmt* matiereDe = s.Instruction("SELECT id FROM matiere WHERE code = ?");
   sqlite3_stmt* matiere = s.Instruction("INSERT INTO matiere(code, libelle, matiere_gep) VALUES(?, 'MAT', ?)");
@@ -222,8 +221,8 @@ double ImporterSqlite(bench::Total& ATotal) {
   sqlite3_stmt* matiereEleve = s.Instruction("INSERT INTO matiere_eleve(eleve, matiere) VALUES(?, ?)");
   sqlite3_stmt* responsableDe =
       s.Instruction("SELECT id FROM responsable WHERE nom = ? AND prenoms = ? AND adresse = ?");
-  sqlite3_stmt* responsable = s.Instruction(
-      "INSERT INTO responsable(nom, prenoms, adresse, coordonnees, login) VALUES(?, 'PRENOM', ?, ?, ?)");
+  sqlite3_stmt* responsable =
+      s.Instruction("INSERT INTO responsable(nom, prenoms, adresse, coordonnees, login) VALUES(?, 'PRENOM', ?, ?, ?)");
   sqlite3_stmt* familleDe = s.Instruction("SELECT eleve FROM responsables_eleve WHERE eleve = ?");
   sqlite3_stmt* famille = s.Instruction("INSERT INTO responsables_eleve(eleve, r1, r2) VALUES(?, ?, ?)");
   const auto rue = [](int ANumero) { return to_string(ANumero) + " RUE DES ESSAIS"; };

@@ -6,14 +6,14 @@
 # outside the staging folder), files of two establishments and a cut file. Served, MODIF renames an
 # imported GEP pupil (IServiceEleveGEP.ModifierNom), CONSULT is refused; while the server holds the base
 # the command is refused; after a restart the base a client downloads holds the import and that change
-# (listed by nv_essai_base_sconet).
+# (listed by nv_essai_base_import).
 #   sconet_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-outil="$construction/nv_essai_base_sconet"
+outil="$construction/nv_essai_base_import"
 fixtures="$racine/tests/exchange/national/fixtures/bee"
 # The import's temporary folder, the staging folders' parent: empty after every run.
 temporaire="$dossier/tmp"
@@ -34,7 +34,7 @@ telecharger_et_lister() {
   lancer "$mdp_spr" --login SPR --base "$1" >/dev/null
   [ "$code" = 0 ] || echec "la base servie n'a pas pu être téléchargée (code $code) : $sortie"
   rm -rf "$dossier/travail" && mkdir -p "$dossier/travail"
-  "$outil" "$1" "$dossier/travail" || echec "la base téléchargée n'a pas pu être lue"
+  "$outil" sconet "$1" "$dossier/travail" || echec "la base téléchargée n'a pas pu être lue"
 }
 # The fixture files but the pupils', then those given.
 autres_fichiers() {

@@ -1,5 +1,5 @@
 // The reading of a GEP folder on the base the server program serves (its base side over a temporary data
-// folder) while a scripted client is logged into the server component (serveur/support/serveur_essai.h):
+// folder) while a scripted client is logged into the server component (serveur/support/base_servie_client_essai.h):
 // the readers' changes, the clearing before a second reading included, and a pupils' reading after them,
 // reach the client as notifications naming the GEP tables; the base closed without being saved holds
 // what the readings left from its journal alone, and saved, closed and reopened it holds the same; so do
@@ -47,8 +47,7 @@
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/ordres_tcp.h"
-#include "serveur/support/programme_servi_essai.h"
-#include "serveur/support/serveur_essai.h"
+#include "serveur/support/base_servie_client_essai.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -68,13 +67,6 @@ std::vector<std::string> Fichiers(const std::string& ADivisions, const std::stri
           "F_ERE.DBF@ERENO C(10); ERENOM C(20); EREPRE C(25); EREADR C(40)=5|DURAND|Marc|1 rue A",
           "F_ELE.DBF@ELENOET C(11); ELENOM C(25); ELEPRE C(25); ELEDATNAIS D; DIVCOD C(8); ERENO C(10)=" + AEleves,
           "F_EAG.DBF@ELENOET C(11); GROCOD C(8)=0001|LATIN"};
-}
-
-TBaseXiZYV& Produit(TNetBase& ANetBase) {
-  // varies: the network base holds its tables' base as the kernel's base class, of the product it opened
-  auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
-  if (!base) throw std::runtime_error("la base n'est pas une base du produit");
-  return *base;
 }
 
 // The stored GEP tables of a base, each live article with its number and fields; the pupils by their
@@ -105,41 +97,9 @@ std::vector<std::string> TablesGEP(TBaseXiZYV& ABase) {
   return images;
 }
 
-class LectureDossierGEPServeur : public ::testing::Test {
+class LectureDossierGEPServeur : public BaseServieAvecClient {
  protected:
   static void SetUpTestSuite() { AssurerApplicationQt("exchange_gep_tests"); }
-  void SetUp() override {
-    ASSERT_TRUE(FDossier.Valide());
-    Programme.PreparerUtilisateurs();
-    // The new base gets its main establishment and is saved at its close.
-    ASSERT_TRUE(Programme.OuvrirBase(Donnees()));
-    {
-      TNetBase& net = *Programme.Base->NetBase();
-      TBaseXiZYV& base = Produit(net);
-      if (base.FEtablissementBase->NombreArticles() == 0) {
-        TypeEtablissementBase e;
-        base.FEtablissementBase->InitialiserArticle(e);
-        e.Rang = TypeRangEtablissement::Et_Principal;
-        net.NetXiParNomDonnee("ETABLISSEMENTBASE")->NetCreerArticle(&e);
-      }
-    }
-    Programme.Base->Fermer();
-    ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
-    E.FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
-    E.Connecter(Client);
-    Client.Login = "DUPONT";
-    Client.MotDePasse = "secret";
-    ASSERT_EQ(E.Loguer(Client, DemandeModif).first, AutoriseModif);
-    TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
-        Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(&*E)));
-    E.Recus(Client);
-  }
-  void TearDown() override {
-    TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
-    Programme.Arreter();
-  }
-  std::string Donnees() { return FDossier.Chemin() + "/"; }
-  TBaseXiZYV& Servie() { return Produit(*Programme.Base->NetBase()); }
 
   // The folder read on the served base for a build (or that processing); false when the reading was
   // abandoned.
@@ -148,31 +108,7 @@ class LectureDossierGEPServeur : public ::testing::Test {
     int32_t trouves = 0;
     return lecture.Decrire(AGEP, true, trouves) && lecture.Lire(0);
   }
-  // The bytes of the orders the client received since the last call.
-  std::string Notifie() {
-    std::string octets;
-    for (const TOrdreEmis& o : E.Recus(Client)) {
-      TypeOrdreReseauLu lu;
-      if (o.Code == CM_ENVOYER_OrdreReseau &&
-          LireOrdreReseauTcp(o.Donnees.data(), static_cast<uint32_t>(o.Donnees.size()), lu))
-        octets += lu.Nom + ":" + std::string(lu.Buffer) + "\n";
-    }
-    return octets;
-  }
-  // How many changes of articles of that table the bytes carry (each names its table's datum).
-  static size_t Changements(const std::string& AOctets, const std::string& ATable) {
-    const std::string nom = Compte(ATable);
-    size_t nombre = 0;
-    for (size_t p = AOctets.find(nom); p != std::string::npos; p = AOctets.find(nom, p + 1)) ++nombre;
-    return nombre;
-  }
 
-  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
-  DossierTemporaire FDossier;
-  TChiffrementInstalle FChiffrement;
-  TProgrammeServiEssai Programme;
-  TComposantEssai E;
-  TClientEssai Client;
   TActionsLectureGEPBase Actions;
 };
 
@@ -207,12 +143,10 @@ TEST_F(LectureDossierGEPServeur, LesChangementsDesLecteursSontNotifiesJournalise
   const std::vector<std::string> lues = TablesGEP(Servie());
 
   // Closed without being saved: the journal alone gives the base back as the readings left it.
-  Programme.Base = nullptr;
-  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  ASSERT_NO_FATAL_FAILURE(RouvrirSansEnregistrer());
   EXPECT_EQ(TablesGEP(Servie()), lues);
   // Saved, closed and reopened: the same.
-  Programme.Base->Fermer();
-  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  ASSERT_NO_FATAL_FAILURE(RouvrirApresEnregistrement());
   EXPECT_EQ(TablesGEP(Servie()), lues);
 }
 
@@ -246,11 +180,9 @@ TEST_F(LectureDossierGEPServeur, LImportDansLaBaseServieEstNotifieJournaliseEtEn
       << testing::PrintToString(importes);
 
   // Closed without being saved: the journal alone gives the import back; saved and reopened, the same.
-  Programme.Base = nullptr;
-  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  ASSERT_NO_FATAL_FAILURE(RouvrirSansEnregistrer());
   EXPECT_EQ(Importes(Servie()), importes);
-  Programme.Base->Fermer();
-  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  ASSERT_NO_FATAL_FAILURE(RouvrirApresEnregistrement());
   EXPECT_EQ(Importes(Servie()), importes);
 }
 
@@ -310,11 +242,9 @@ TEST_F(LectureDossierGEPServeur, LesElevesEtLeursFamillesDansLaBaseServieSontNot
       << testing::PrintToString(importes);
 
   // Closed without being saved: the journal alone gives them back; saved and reopened, the same.
-  Programme.Base = nullptr;
-  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  ASSERT_NO_FATAL_FAILURE(RouvrirSansEnregistrer());
   EXPECT_EQ(ElevesEtCours(Servie()), importes);
-  Programme.Base->Fermer();
-  ASSERT_FALSE(Programme.OuvrirBase(Donnees()));
+  ASSERT_NO_FATAL_FAILURE(RouvrirApresEnregistrement());
   EXPECT_EQ(ElevesEtCours(Servie()), importes);
 }
 

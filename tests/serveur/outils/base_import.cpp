@@ -1,5 +1,5 @@
 // For the end-to-end run of the imports: the subjects, classes, class parts, rooms, groups of rooms and teachers a
-// base a client downloaded holds, listed.
+// base a client downloaded holds, listed, or what a SCONET import left in it; a stopped server's tables dumped.
 //
 //   nv_essai_base_import lister <base téléchargée> <dossier de travail>
 //       reads a base a client downloaded (its stream, as nv_client --base writes it) into a base made in the
@@ -17,6 +17,13 @@
 //       division=<GEP division>" per class of a GEP division, "matiere <code> numero=<n>" per subject of a
 //       GEP subject, "professeur <nom>|<prénom> numero=<n>" per teacher of a GEP teacher, "division_gep <nom>
 //       numero=<n>" and "matiere_gep <code>|<matricule> numero=<n>" per GEP division and subject.
+//   nv_essai_base_import sconet <base téléchargée> <dossier de travail>
+//       the same reading, then what a SCONET import leaves, sorted: "eleve_gep <nom>|<prénom> numero=<n>
+//       division=<GEP division>", "division_gep <nom>", "matiere_gep <code>", "eleve <nom>|<prénom>" (the
+//       timetable's pupils; the GEP responsibles live in the server's memory only).
+//   nv_essai_base_import tables <dossier de données>
+//       every table of the stopped server's base dumped, one record a line (verify/support/images_tables.h),
+//       to compare before and after a refused import.
 //   nv_essai_base_import annee <dossier de données>
 //       the year of the stopped server's base's first day of the school year.
 //   nv_essai_base_import preparer-sts <dossier de données>
@@ -57,6 +64,7 @@
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
@@ -66,6 +74,7 @@
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "serveur/base_programme.h"
 #include "serveur/flux_base.h"
+#include "verify/support/images_tables.h"
 
 using namespace nv;
 
@@ -180,6 +189,29 @@ void ListerSTS(TNetBase& ANetBase) {
   for (const std::string& l : lignes) std::cout << l << "\n";
 }
 
+void ListerSconet(TNetBase& ANetBase) {
+  // varies: a downloaded base is of the class its stream names.
+  auto* b = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!b) throw std::runtime_error("la base n'est pas une base du produit");
+  std::set<std::string> lignes;
+  for (uint32_t n : b->FEleveGEP->NumerosArticles()) {
+    const TypeEleveGEP e = b->FEleveGEP->Get(n);
+    const std::string division =
+        b->FDivisionGEP->Existe(e.NumeroDivision) ? b->FDivisionGEP->Get(e.NumeroDivision).Nom.VersChaine() : "-";
+    lignes.insert("eleve_gep " + e.Nom.VersChaine() + "|" + e.Prenom.VersChaine() + " numero=" + std::to_string(n) +
+                  " division=" + division);
+  }
+  for (uint32_t n : b->FDivisionGEP->NumerosArticles())
+    lignes.insert("division_gep " + b->FDivisionGEP->Get(n).Nom.VersChaine());
+  for (uint32_t n : b->FMatiereGEP->NumerosArticles())
+    lignes.insert("matiere_gep " + b->FMatiereGEP->Get(n).Code.VersChaine());
+  for (uint32_t n : b->FEleve->NumerosArticles()) {
+    const TypeEleve e = b->FEleve->Get(n);
+    lignes.insert("eleve " + e.Nom.VersChaine() + "|" + e.Prenom.VersChaine());
+  }
+  for (const std::string& l : lignes) std::cout << l << "\n";
+}
+
 // A new article of the table, as AModifier fills it, with the table's next ident.
 template <class X, class F>
 uint32_t Ajouter(X& ATable, F AModifier) {
@@ -287,7 +319,8 @@ int AnneeScolaire(TNetBase& ANetBase) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && (std::string(argv[1]) == "preparer-sts" || std::string(argv[1]) == "annee")) {
+  if (argc == 3 &&
+      (std::string(argv[1]) == "preparer-sts" || std::string(argv[1]) == "annee" || std::string(argv[1]) == "tables")) {
     QCoreApplication application(argc, argv);
     test::InstallerCommeServeur();
     try {
@@ -295,6 +328,8 @@ int main(int argc, char** argv) {
       base->Ouvrir(test::DossierDonneesOutil(argv[2]));
       if (std::string(argv[1]) == "annee")
         std::cout << AnneeScolaire(*base->NetBase()) << "\n";
+      else if (std::string(argv[1]) == "tables")
+        for (const std::string& image : test::Images(*base->NetBase()->BaseXi(), nullptr)) std::cout << image << "\n";
       else
         PreparerSTS(*base->NetBase());
       base->Fermer();
@@ -305,8 +340,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string commande = argc == 4 ? argv[1] : "";
-  if (commande != "lister" && commande != "professeurs" && commande != "sts") {
-    std::cerr << "Usage : nv_essai_base_import lister|professeurs|sts <base téléchargée> <dossier de travail>\n";
+  if (commande != "lister" && commande != "professeurs" && commande != "sts" && commande != "sconet") {
+    std::cerr << "Usage : nv_essai_base_import lister|professeurs|sts|sconet <base téléchargée> <dossier de travail>\n";
     return 1;
   }
   // The base's backup task arms a timer: the thread needs its application object.
@@ -321,6 +356,8 @@ int main(int argc, char** argv) {
       Lister(*base->NetBase());
     else if (commande == "professeurs")
       ListerProfesseurs(*base->NetBase());
+    else if (commande == "sconet")
+      ListerSconet(*base->NetBase());
     else
       ListerSTS(*base->NetBase());
     base->Fermer();
