@@ -218,12 +218,12 @@ uint32_t EleveDuLien(TBaseDbXMLSconetZYV& AImport, TArticleDbSconetBEEEleveEleve
   return AEleve ? AEleve->GetNumeroArticleTableXi() : 0;
 }
 
-// A new responsible set's family number: one above the highest.
+// A new responsible set's family number: one above the highest, the last of the family numbers' index.
 uint32_t NouvelleFamille() {
-  uint32_t max = 0;
   TXiResponsablesEleveGEP& familles = *Base().FResponsablesEleveGEP;
-  for (uint32_t n : familles.NumerosArticles()) max = std::max(max, familles.Get(n).NumeroEREGEP);
-  return max + 1;
+  TIndexComparaison<TypeResponsablesEleveGEP>& index = *familles.FIndexParNumeroEREGEP;
+  const uint32_t derniere = index.NumeroDuRang(index.NombreArticlesIndex());
+  return (derniere ? familles.Get(derniere).NumeroEREGEP : 0) + 1;
 }
 
 // The civility of a responsible by its long and short titles, else (AAvecParente) by the kinship's code.

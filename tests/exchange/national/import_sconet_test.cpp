@@ -425,6 +425,19 @@ TEST(ImportSconet, LesNomenclaturesEtLesResponsablesPartagesUneFois) {
   EXPECT_NE(fp.NumeroResponsableGEP2, fl.NumeroResponsableGEP1);
 }
 
+// Each responsible set the import makes takes the family number one above the highest: 1 to n, each once.
+TEST(ImportSconet, LesFamillesCreeesSontNumeroteesALaSuite) {
+  TEssaiSconet t;
+  const TResultatImportSconet r = t.Importer();
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  std::vector<uint32_t> numeros;
+  for (uint32_t n : t.B.FResponsablesEleveGEP->NumerosArticles())
+    numeros.push_back(t.B.FResponsablesEleveGEP->Get(n).NumeroEREGEP);
+  std::sort(numeros.begin(), numeros.end());
+  ASSERT_FALSE(numeros.empty());
+  for (size_t i = 0; i < numeros.size(); ++i) EXPECT_EQ(numeros[i], i + 1);
+}
+
 TEST(ImportSconet, UneMatiereTrouveeDontLaMiseAJourEchoueNEstPasDoublee) {
   // The rank of the first fetch of the subjects' service in a second import, on a first base.
   int32_t rang = 0;
