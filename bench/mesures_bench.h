@@ -175,7 +175,7 @@ inline void RapportContre(const char* AAutre, const char* ANous, const char* ANo
   for (size_t i = 0; i < ASerieNous.Valeurs.size(); ++i)
     rapports.Ajouter(ASerieAutre.Valeurs[i] / ASerieNous.Valeurs[i]);
   Ligne(("  " + std::string(AAutre) + " / ours").c_str(), rapports, 1, "x", Objectif(rapports, AObjectif, false),
-        "%.1f");
+        "%.2f");
 }
 
 // The two sides of a comparison with SQLite, then the ratio of each run (SQLite's time over ours) against
