@@ -9,6 +9,7 @@
 #include "app/taches_retenues.h"
 #include "core/chaine_courte.h"
 #include "core/chaines.h"
+#include "core/extensions.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/etablissements.h"
@@ -19,8 +20,10 @@
 #include "exchange/national/import_export.h"
 #include "exchange/national/import_sconet_commun.h"
 #include "exchange/national/relation_profession_situation.h"
+#include "model/params/parametres_configuration.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/params/requetes_visu_cours.h"
+#include "model/params/services_parametres_zyv.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_matiere_gep.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
@@ -56,6 +59,62 @@ using O = TypeOptionOperationTableau;
 // The end of an import the exchange base reports (the first declaration of the name is kept).
 const TChaineRessource& GTraitementOKSconet =
     DeclarerChaineRessource("BaseDbXML", "ImportExportTraitementOK", "Le traitement s'est terminé correctement.");
+
+// The wait window of a run shown by the registered window: each call to it and to the headless window,
+// which keeps the log and the messages and journals them.
+class TEcranPatienceSconet : public TObjetInterfacable, public virtual IEcranPatienceImport {
+  NV_CLASSE(TEcranPatienceSconet, TObjetInterfacable)
+ public:
+  TEcranPatienceSconet(IPtr<IEcranPatienceImport> AFenetre, IPtr<TEcranPatienceSansAffichage> AJournal)
+      : TObjetInterfacable(true), FFenetre(std::move(AFenetre)), FJournal(std::move(AJournal)) {}
+  void SetTexte(const std::string& ATexte) override {
+    FJournal->SetTexte(ATexte);
+    FFenetre->SetTexte(ATexte);
+  }
+  void SetNombreOperations(int32_t ANombre) override {
+    FJournal->SetNombreOperations(ANombre);
+    FFenetre->SetNombreOperations(ANombre);
+  }
+  int32_t NumeroOperation() override { return FFenetre->NumeroOperation(); }
+  void SetNumeroOperation(int32_t ANumero) override {
+    FJournal->SetNumeroOperation(ANumero);
+    FFenetre->SetNumeroOperation(ANumero);
+  }
+  void SetPourcentage(int32_t APourcentage) override {
+    FJournal->SetPourcentage(APourcentage);
+    FFenetre->SetPourcentage(APourcentage);
+  }
+  void Tracer(const std::string& ALigne) override {
+    FJournal->Tracer(ALigne);
+    FFenetre->Tracer(ALigne);
+  }
+  void Afficher() override {
+    FJournal->Afficher();
+    FFenetre->Afficher();
+  }
+  void Masquer() override {
+    FJournal->Masquer();
+    FFenetre->Masquer();
+  }
+  bool EstVisible() override { return FFenetre->EstVisible(); }
+  void TerminerTraitement() override {
+    FJournal->TerminerTraitement();
+    FFenetre->TerminerTraitement();
+  }
+  void AfficherMessage(const std::string& AMessage) override {
+    FJournal->AfficherMessage(AMessage);
+    FFenetre->AfficherMessage(AMessage);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IEcranPatienceImport>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  IPtr<IEcranPatienceImport> FFenetre;
+  IPtr<TEcranPatienceSansAffichage> FJournal;
+};
 
 IPtr<IErreurStatut> Resultat(TArticleDbXMLSconet& AArticle, uint32_t ANumero, bool AReussi) {
   if (!AReussi || ANumero == 0 || !Enregistrer(AArticle, ANumero)) return AArticle.CreateWarningTransfertGEP();
@@ -506,7 +565,16 @@ void TBaseDbXMLSconetZYV::DeclarerLesFichiers(std::vector<TypeClasseFichierXML>&
   AjouterFichier(AListe, ClasseFichierXML<TFichierXMLSconetResponsable>());
 }
 
-bool TBaseDbXMLSconetZYV::ChoisirLesFichiers(std::vector<UniqueObjet<TFichierXML>>& AListe, const std::string&) {
+bool TBaseDbXMLSconetZYV::ChoisirLesFichiers(std::vector<UniqueObjet<TFichierXML>>& AListe,
+                                             const std::string& AChemin) {
+  if (FChemins.empty()) {
+    const IPtr<IFenetresImportSconet> fenetres = GetFenetresImportSconet();
+    if (!fenetres) return false;
+    bool trace = FAvecTrace;
+    const bool choisis = fenetres->ChoisirLesFichiers(*this, AListe, AChemin, trace);
+    FAvecTrace = trace;
+    return choisis;
+  }
   bool unFichier = false;
   for (const std::string& chemin : FChemins) {
     TInfosFichierSconet infos;
@@ -582,6 +650,7 @@ IPtr<IErreurStatut> TBaseDbXMLSconetZYV::Traiter() {
 IPtr<IErreurStatut> TBaseDbXMLSconetZYV::PostTraitement() {
   if (FTypeImport == tisSYNCHROEleves || FTableauEtab.empty()) return nullptr;
   TBaseXiZYV& base = Base();
+  const bool gestionAvant = base.FParametresConfiguration && base.FParametresConfiguration->GestionParEleves();
   bool abandonne = false;
   const uint16_t modes = ModesTraitementGEP();
   SetModesTraitementGEP(FOptionsImportGEP);
@@ -596,6 +665,7 @@ IPtr<IErreurStatut> TBaseDbXMLSconetZYV::PostTraitement() {
   }
   SetModesTraitementGEP(modes);
   if (!FBilan.empty()) AddTrace(ST_OK, FBilan, true);
+  PasserEnGestionParElevesSconet(base, gestionAvant, abandonne);
   return nullptr;
 }
 
@@ -605,6 +675,26 @@ IPtr<IErreurStatut> TBaseDbXMLSconetZYV::Importer(bool& AAnnulation) {
   // Exclusive mode, once granted, is kept for the rest of the session: the server grants it always.
   if (!sts::ModeExclusifEchangeAccorde("Import SCONET")) return nullptr;
   return TBaseDbXMLSconet::Importer(AAnnulation);
+}
+
+IEcranPatienceImport* TBaseDbXMLSconetZYV::GetEcranPatience() {
+  if (FEcranPatience) return FEcranPatience.get();
+  IPtr<IEcranPatienceImport> fenetre = CreerEcranPatienceImport();
+  // varies: without a registered maker the window made is the headless one, which journals itself.
+  if (auto* sans = ConversionDynamique<TEcranPatienceSansAffichage>(fenetre.get())) {
+    FJournal = IPtr<TEcranPatienceSansAffichage>(sans);
+    FEcranPatience = fenetre;
+  } else {
+    FJournal = IPtr<TEcranPatienceSansAffichage>(Creer<TEcranPatienceSansAffichage>());
+    FEcranPatience = IPtr<IEcranPatienceImport>(Creer<TEcranPatienceSconet>(fenetre, FJournal));
+  }
+  FEcranPatience->SetTexte(MsgPreparationImport);
+  return FEcranPatience.get();
+}
+
+const TEcranPatienceSansAffichage& TBaseDbXMLSconetZYV::Journal() {
+  GetEcranPatience();
+  return *FJournal;
 }
 
 bool TBaseDbXMLSconetZYV::EstUnEleveAIgnorer(const TArticle& AEleve) const {
@@ -650,28 +740,44 @@ TResultatImportSconet ImporterFichiersSconet(const TParametresImportSconet& APar
   try {
     base->Importer(resultat.Annule);
   } catch (const std::exception& e) {
-    if (ecran) ecran->AfficherMessage(e.what());
+    ecran->AfficherMessage(e.what());
   }
-  // varies: the headless window keeps its log; a window of the windowed program shows it itself.
-  if (auto* sans = ConversionDynamique<TEcranPatienceSansAffichage>(ecran)) {
-    const std::string& journal = sans->Journal();
-    size_t debut = 0;
-    while (debut < journal.size()) {
-      size_t fin = journal.find('\n', debut);
-      if (fin == std::string::npos) fin = journal.size();
-      std::string l = journal.substr(debut, fin - debut);
-      while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
-      if (!l.empty()) resultat.Lignes.push_back(l);
-      debut = fin + 1;
-    }
-    for (const std::string& m : sans->Messages()) resultat.Lignes.push_back(m);
+  const TEcranPatienceSansAffichage& sans = base->Journal();
+  const std::string& journal = sans.Journal();
+  size_t debut = 0;
+  while (debut < journal.size()) {
+    size_t fin = journal.find('\n', debut);
+    if (fin == std::string::npos) fin = journal.size();
+    std::string l = journal.substr(debut, fin - debut);
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    if (!l.empty()) resultat.Lignes.push_back(l);
+    debut = fin + 1;
   }
+  for (const std::string& m : sans.Messages()) resultat.Lignes.push_back(m);
   resultat.ElevesImportes = base->FElevesImportes;
   resultat.ElevesMisAJour = base->FElevesMisAJour;
   const std::string ok = ChargerChaineRessource(GTraitementOKSconet);
   resultat.Reussi = !resultat.Annule && std::any_of(resultat.Lignes.begin(), resultat.Lignes.end(),
                                                     [&](const std::string& l) { return l == ok; });
   return resultat;
+}
+
+IPtr<IFenetresImportSconet> GetFenetresImportSconet() {
+  const IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IFenetresImportSconet::IID);
+  return extension ? Supports<IFenetresImportSconet>(extension.get()) : IPtr<IFenetresImportSconet>();
+}
+
+bool PasserEnGestionParElevesSconet(TBaseXiZYV& ABase, bool AGestionAvant, bool AAbandonne) {
+  TParametresConfiguration* configuration = ABase.FParametresConfiguration;
+  if (!configuration || AGestionAvant || AAbandonne) return false;
+  // The transfer may have switched it already: asked only when it did not.
+  if (!configuration->GestionParEleves() &&
+      !AppelGarde<IServiceParametresConfiguration>(
+          ABase, [](IServiceParametresConfiguration& S) { S.ModifierGestionParEleves(true); }))
+    return false;
+  if (!configuration->GestionParEleves()) return false;
+  if (const IPtr<IFenetresImportSconet> fenetres = GetFenetresImportSconet()) fenetres->AfficherListeEleves();
+  return true;
 }
 
 }  // namespace nv

@@ -24,8 +24,18 @@
 //
 // The import runs with the automatic tasks held and exclusive mode asked (`Importer`).
 //
-// Entry point: `ImporterFichiersSconet`, called by the import window and by the server program's
-// `--importer-sconet`.
+// The files: a run given its file list (`FChemins`, the server program's `--importer-sconet`) takes
+// them; a run without one asks the import window that the windowed server registers at its start
+// (`IFenetresImportSconet`, extension registry), which sets the run's option word on OK; without a
+// registered window nothing is chosen and nothing imported. The wait window of the run keeps every line
+// and message and sends each to the application's journal, whether or not a window shows them.
+//
+// The end of a run that brought pupils (`PasserEnGestionParElevesSconet`): a base not yet managing its
+// pupils is switched to it unless the transfer was abandoned; the registered window then refreshes the
+// displays and opens the pupil list (headless: the switch only).
+//
+// Entry point: `ImporterFichiersSconet`, called by the main window's Base menu and by the server
+// program's `--importer-sconet`.
 //
 // Threads: main thread only, on the current base.
 #pragma once
@@ -36,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interface.h"
 #include "core/listes.h"
 #include "exchange/national/base_sconet.h"
 #include "model/timetable/types_cours.h"
@@ -59,6 +70,21 @@ enum : uint16_t {
 };
 
 class TTableDbXMLSconetZYV;
+class TBaseDbXMLSconetZYV;
+class TBaseXiZYV;
+
+// The windowed server's side of a SCONET import.
+struct IFenetresImportSconet : virtual IInterface {
+  static constexpr TGUID IID = Guid("{3C42891C-46AC-49C0-BFEE-901719FCA7A6}");
+  // The import window over the run's file objects, modal, its file list on ADossier when it exists:
+  // true on OK, the run's option word then set. AAvecTrace: the trace switch, in and out.
+  virtual bool ChoisirLesFichiers(TBaseDbXMLSconetZYV& AImport, std::vector<UniqueObjet<TFichierXML>>& AListe,
+                                  const std::string& ADossier, bool& AAvecTrace) = 0;
+  // The displays refreshed and the pupil list ("ZYVANNUEL" / "ELEVE" / "LISTE") opened.
+  virtual void AfficherListeEleves() = 0;
+};
+// The registered window; nil when none.
+IPtr<IFenetresImportSconet> GetFenetresImportSconet();
 
 class TBaseDbXMLSconetZYV : public TBaseDbXMLSconet {
   NV_SERIALIZABLE(TBaseDbXMLSconetZYV, TBaseDbXMLSconet)
@@ -85,6 +111,10 @@ class TBaseDbXMLSconetZYV : public TBaseDbXMLSconet {
   IPtr<IErreurStatut> PostTraitement() override;
   // The automatic tasks held, exclusive mode asked; when granted the inherited import.
   IPtr<IErreurStatut> Importer(bool& AAnnulation) override;
+  // The run's wait window: the registered one, when any, with the log kept and journalled.
+  IEcranPatienceImport* GetEcranPatience() override;
+  // The lines and messages of the run's wait window.
+  const TEcranPatienceSansAffichage& Journal();
 
   bool EstUnEleveAIgnorer(const TArticle& AEleve) const;
   void AjouterEleveAIgnorer(const TArticle& AEleve);
@@ -109,6 +139,7 @@ class TBaseDbXMLSconetZYV : public TBaseDbXMLSconet {
   std::set<TypeNumeroArticle> FElevesAIgnorer;
   std::map<uint32_t, std::vector<TypeNumeroArticle>> FElevesBEEParEleveGEP;
   uint32_t FEtablissement = 0;
+  IPtr<TEcranPatienceSansAffichage> FJournal;
 };
 
 // The table of BEE pupils of the product side: walked by modification date, ties by national identifier.
@@ -135,8 +166,14 @@ struct TResultatImportSconet {
   std::vector<std::string> Lignes;
   int32_t ElevesImportes = 0, ElevesMisAJour = 0;
 };
-// One SCONET import over the current base; failures are in the result, never raised.
+// One SCONET import over the current base; failures are in the result, never raised. Without paths
+// the registered window chooses the files (and the options).
 TResultatImportSconet ImporterFichiersSconet(const TParametresImportSconet& AParametres);
+
+// The end of a run that brought pupils: unless the base managed its pupils before the run
+// (AGestionAvant) or the transfer was abandoned, the base is switched to the management by pupils and
+// the registered window shows the pupil list. True when the base now manages its pupils that way.
+bool PasserEnGestionParElevesSconet(TBaseXiZYV& ABase, bool AGestionAvant, bool AAbandonne);
 
 // The treatment of one BEE article of the product side (nil: the article's class writes nothing).
 using TypeTraitementSconet = IPtr<IErreurStatut> (*)(TBaseDbXMLSconetZYV&, TArticleDbXMLSconet&);

@@ -3,7 +3,8 @@
 // created, nothing twice on a second import; the establishment check (an unknown UAJ with the principal
 // RNE set stops the import before any write, an empty RNE receives it); the modalities of programmes and
 // options; a pupil who left before the school year; two BEE pupils of one GEP pupil; the
-// synchronisation run.
+// synchronisation run; a run without files choosing them through the windowed side, and the switch to
+// the management by pupils at the end of a run (the pupil list shown), unless already on or abandoned.
 #include "exchange/national/import_sconet.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "core/extensions.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
 #include "exchange/national/import_sconet_serveur.h"
 #include "exchange/national/support/base_sconet_essai.h"
+#include "exchange/national/support/base_zyv_sconet_essai.h"
+#include "model/params/parametres_configuration.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
@@ -43,30 +47,8 @@ namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 
-struct TEssaiSconet {
-  TBaseImportEssai Essai;
-  TBaseXiZYV& B = Essai.B();
-
-  // The principal establishment with that RNE number (empty: none).
-  explicit TEssaiSconet(const std::string& ARNE = "0751234A") {
-    uint32_t principal = B.FEtablissementBase->NumeroPrincipal();
-    if (!principal) {
-      TypeEtablissement e;
-      B.FEtablissement->InitialiserArticle(e);
-      e.Nom = "COLLEGE";
-      TypeEtablissementBase eb;
-      B.FEtablissementBase->InitialiserArticle(eb);
-      eb.Rang = TypeRangEtablissement::Et_Principal;
-      eb.NumeroEtablissement = B.FEtablissement->CreerCS(e);
-      principal = B.FEtablissementBase->CreerCS(eb);
-    }
-    const uint32_t etablissement = B.FEtablissementBase->Get(principal).NumeroEtablissement;
-    TypeEtablissement e = B.FEtablissement->Get(etablissement);
-    e.NumeroRNE = ARNE;
-    B.FEtablissement->ModifierCS(etablissement, e);
-    B.FContrat->SetNumeroArticleVide(Essai.Base.Article(*B.FContrat, [](TypeContrat&) {}));
-    B.FRegimeSortie->SetNumeroArticleVide(Essai.Base.Article(*B.FRegimeSortie, [](TypeRegimeSortie&) {}));
-  }
+struct TEssaiSconet : TBaseZYVSconetEssai {
+  using TBaseZYVSconetEssai::TBaseZYVSconetEssai;
 
   TResultatImportSconet Importer(std::vector<std::string> AChemins = {}, TypeImportDbXMLSconetZYV AType = tisEleves) {
     if (AChemins.empty())
@@ -459,6 +441,152 @@ TEST(ImportSconet, UneMatiereTrouveeDontLaMiseAJourEchoueNEstPasDoublee) {
   const TResultatImportSconet r = t.Importer();
   EXPECT_EQ(t.B.FMatiereGEP->NombreArticles(), matieres);
   EXPECT_NE(Lignes(r).find("TArticleDbSconetBEENomencMatiere"), std::string::npos) << Lignes(r);
+}
+
+// The windowed side of the tests: the fixture files chosen as the server program's command chooses
+// them, with the option word given; the pupil lists shown are counted.
+class TFenetresSconetEssai : public TObjetInterfacable, public virtual IFenetresImportSconet {
+  NV_CLASSE(TFenetresSconetEssai, TObjetInterfacable)
+ public:
+  TFenetresSconetEssai() : TObjetInterfacable(true) {}
+  bool Choisir = true;
+  uint16_t Options = OptionSconetImporterEleves | OptionSconetMettreAJourEleves;
+  int32_t Choix = 0;
+  int32_t Listes = 0;
+  // The files chosen; empty: the seven fixture files.
+  std::vector<std::string> Chemins;
+
+  bool ChoisirLesFichiers(TBaseDbXMLSconetZYV& AImport, std::vector<UniqueObjet<TFichierXML>>& AListe,
+                          const std::string& ADossier, bool& AAvecTrace) override {
+    ++Choix;
+    EXPECT_TRUE(AAvecTrace);
+    if (!Choisir) return false;
+    AImport.FChemins = Chemins;
+    if (Chemins.empty())
+      for (const auto& fichier : FichiersBEE()) AImport.FChemins.push_back(fichier.second);
+    AImport.SetOptionsImportGEP(Options);
+    return AImport.ChoisirLesFichiers(AListe, ADossier);
+  }
+  void AfficherListeEleves() override { ++Listes; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IFenetresImportSconet>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// Registered for the life of the object.
+struct TFenetresSconetEnregistrees {
+  IPtr<TFenetresSconetEssai> F{Creer<TFenetresSconetEssai>()};
+  TFenetresSconetEnregistrees() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IFenetresImportSconet::IID,
+                                                       static_cast<IFenetresImportSconet*>(F.get()));
+  }
+  ~TFenetresSconetEnregistrees() { TSingletonDictionnaireExtensions::SupprimerExtension(IFenetresImportSconet::IID); }
+  TFenetresSconetEnregistrees(const TFenetresSconetEnregistrees&) = delete;
+  TFenetresSconetEnregistrees& operator=(const TFenetresSconetEnregistrees&) = delete;
+};
+
+TResultatImportSconet ImporterSansFichiers() {
+  TParametresImportSconet p;
+  p.TypeImport = tisEleves;
+  return ImporterFichiersSconet(p);
+}
+
+TEST(ImportSconet, SansFichiersLaFenetreEnregistreeLesChoisitAvecLOptionDeLaRun) {
+  {
+    // Nothing registered: nothing chosen, nothing written.
+    TEssaiSconet t;
+    const std::vector<std::string> avant = t.Essai.Images();
+    const TResultatImportSconet r = ImporterSansFichiers();
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_TRUE(r.Annule);
+    EXPECT_EQ(t.Essai.Images(), avant);
+  }
+  // The option word the window gives is the run's: a pupil who left before the school year comes in
+  // only with the update of the pupils.
+  for (const uint16_t options :
+       {uint16_t{OptionSconetImporterEleves}, uint16_t{OptionSconetImporterEleves | OptionSconetMettreAJourEleves}}) {
+    SCOPED_TRACE(options);
+    TEssaiSconet t;
+    TFenetresSconetEnregistrees e;
+    TFichierModifie f("BEE_ELEVES", "<DATE_SORTIE/>", "<DATE_SORTIE>01/01/2001</DATE_SORTIE>");
+    e.F->Chemins = f.Fichiers("BEE_ELEVES");
+    e.F->Options = options;
+    const TResultatImportSconet r = ImporterSansFichiers();
+    ASSERT_TRUE(r.Reussi) << Lignes(r);
+    EXPECT_EQ(e.F->Choix, 1);
+    EXPECT_GT(t.B.FMatiereGEP->NombreArticles(), 0u);
+    EXPECT_GE(t.B.FEleve->NombreArticles(), 2u);
+    EXPECT_EQ(t.EleveDeNom("MARTIN", "LEA") != 0, (options & OptionSconetMettreAJourEleves) != 0);
+  }
+  // Cancelled in the window: nothing written.
+  TEssaiSconet t;
+  TFenetresSconetEnregistrees e;
+  e.F->Choisir = false;
+  const std::vector<std::string> avant = t.Essai.Images();
+  const TResultatImportSconet r = ImporterSansFichiers();
+  EXPECT_TRUE(r.Annule);
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_EQ(e.F->Choix, 1);
+  EXPECT_EQ(t.Essai.Images(), avant);
+}
+
+TEST(ImportSconet, LaFinDUneRunPasseEnGestionParElevesSaufDejaFaitOuAbandon) {
+  struct TCas {
+    bool Avant;
+    bool Abandonne;
+    bool Passee;
+    bool Apres;
+    int32_t Listes;
+  };
+  for (const TCas& c :
+       {TCas{false, false, true, true, 1}, TCas{true, false, false, true, 0}, TCas{false, true, false, false, 0}}) {
+    SCOPED_TRACE(std::to_string(c.Avant) + " " + std::to_string(c.Abandonne));
+    TEssaiSconet t;
+    TFenetresSconetEnregistrees e;
+    t.B.FParametresConfiguration->SetGestionParEleves(c.Avant);
+    EXPECT_EQ(PasserEnGestionParElevesSconet(t.B, c.Avant, c.Abandonne), c.Passee);
+    EXPECT_EQ(t.B.FParametresConfiguration->GestionParEleves(), c.Apres);
+    EXPECT_EQ(e.F->Listes, c.Listes);
+  }
+  // Headless, the switch alone.
+  TEssaiSconet t;
+  t.B.FParametresConfiguration->SetGestionParEleves(false);
+  EXPECT_TRUE(PasserEnGestionParElevesSconet(t.B, false, false));
+  EXPECT_TRUE(t.B.FParametresConfiguration->GestionParEleves());
+}
+
+TEST(ImportSconet, UnImportDElevesMontreLaListeDesElevesQuandLaBaseYPasseSeulement) {
+  // The rank of the configuration service's first fetch in an import on a base without pupils.
+  int32_t rang = 0;
+  {
+    TEssaiSconet t;
+    TFenetresSconetEnregistrees e;
+    t.B.FParametresConfiguration->SetGestionParEleves(false);
+    t.Essai.Espion->Oublier();
+    ASSERT_TRUE(t.Importer().Reussi);
+    EXPECT_TRUE(t.B.FParametresConfiguration->GestionParEleves());
+    EXPECT_EQ(e.F->Listes, 1);
+    // Managing its pupils already: nothing more shown.
+    ASSERT_TRUE(t.Importer().Reussi);
+    EXPECT_EQ(e.F->Listes, 1);
+    const auto& appels = t.Essai.Espion->Appels;
+    const auto it = std::find(appels.begin(), appels.end(), "IServiceParametresConfiguration");
+    ASSERT_NE(it, appels.end());
+    rang = static_cast<int32_t>(it - appels.begin()) + 1;
+  }
+  // The switch refused: the transfer is abandoned, the base stays as it was and no list is shown.
+  TEssaiSconet t;
+  TFenetresSconetEnregistrees e;
+  t.B.FParametresConfiguration->SetGestionParEleves(false);
+  t.Essai.Espion->Oublier();
+  t.Essai.Espion->RangRefuse = rang;
+  const uint32_t eleves = t.B.FEleve->NombreArticles();
+  t.Importer();
+  EXPECT_FALSE(t.B.FParametresConfiguration->GestionParEleves());
+  EXPECT_EQ(e.F->Listes, 0);
+  EXPECT_EQ(t.B.FEleve->NombreArticles(), eleves);
 }
 
 }  // namespace NV_FICHIER
