@@ -101,6 +101,9 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
        nullptr},
       {C::PrevisionnelGEP, "PrevisionnelGEP", "Construire un prévisionnel de services depuis GEP", M::Base, nullptr,
        nullptr},
+      // The SCONET import window, then the import; its headless form (--importer-sconet <files>) is read
+      // by the program itself.
+      {C::ImporterSconet, "ImporterSconet", "Importer les élèves depuis SCONET", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

@@ -63,7 +63,8 @@ enum class TypeCommandeOperateur : uint8_t {
   EnseignantsGEP,
   ImporterElevesGEP,
   MettreAJourElevesGEP,
-  PrevisionnelGEP
+  PrevisionnelGEP,
+  ImporterSconet
 };
 
 // The menus of the commands, in the order of the menu bar.

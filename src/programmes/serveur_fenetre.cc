@@ -12,6 +12,7 @@
 #include "ui/server/couche_fenetree_serveur.h"
 #include "ui/server/demande_parametres_internet.h"
 #include "ui/server/ecran_patience_import.h"
+#include "ui/server/fenetres_import_sconet.h"
 #include "ui/server/fenetres_programme_serveur.h"
 #include "ui/server/fiche_envoi_courrier_assistance.h"
 #include "ui/server/filtre_activite_utilisateur.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   nv::InstallerPeintreEcriture();
   nv::InstallerCrochetsPatienceSkinnes();
   nv::InstallerEcranPatienceImport();
+  // The SCONET import's window and its displays after the pupils came in.
+  nv::InstallerFenetresImportSconet();
   nv::InstallerFiltreActivite();
   nv::InstallerCoucheFenetree(nv::CoucheFenetreeServeur());
   nv::InstallerFenetresServeurProgramme(nv::FenetresServeurProgramme());

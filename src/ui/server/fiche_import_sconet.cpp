@@ -1,16 +1,22 @@
 #include "ui/server/fiche_import_sconet.h"
 
+#include <QActionGroup>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "core/textes_traduits.h"
+#include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/dialogs/messages.h"
+#include "ui/controls/dialogs/patienter.h"
 #include "ui/controls/entry/dessin_texte.h"
 #include "ui/controls/lists/nv_skin_liste.h"
+#include "ui/controls/skinned/nv_bs_controles.h"
 #include "ui/controls/skinned/nv_bs_shell.h"
 #include "ui/controls/skinned/nv_check_box.h"
+#include "ui/controls/skinned/nv_popup_menu.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
@@ -34,6 +40,9 @@ constexpr TColor CouleurBlancheSconet = 0xFFFFFF;
 constexpr TColor CouleurGriseSconet = 0x808080;
 constexpr TColor CouleurRougeSconet = 0x0000FF;
 
+constexpr TypeStyleVueSconet StylesVueSconet[] = {TypeStyleVueSconet::Mosaiques, TypeStyleVueSconet::Icones,
+                                                  TypeStyleVueSconet::Liste, TypeStyleVueSconet::Details};
+
 }  // namespace
 
 TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
@@ -55,16 +64,16 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
   PanelTrouverBase = new QLabel(" Sélectionnez le ou les fichiers nécessaires", Client());
   PanelTrouverBase->setObjectName("PanelTrouverBase");
   gauche->addWidget(PanelTrouverBase);
+  auto* dossiers = new QHBoxLayout;
   ShellComboBox1 = new TNvbsSkinShellComboBox(Client());
   ShellComboBox1->setObjectName("ShellComboBox1");
-  gauche->addWidget(ShellComboBox1);
-  ShellListView1 = new TNvbsSkinFileListView(Client());
-  ShellListView1->setObjectName("ShellListView1");
-  ShellListView1->Modele()->setNameFilters({"*.xml", "*.XML", "*.zip", "*.ZIP"});
-  ShellListView1->Modele()->setNameFilterDisables(false);
-  ShellListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ShellListView1->setMinimumWidth(240);
-  gauche->addWidget(ShellListView1, 1);
+  dossiers->addWidget(ShellComboBox1, 1);
+  CreerNavigation(Client());
+  dossiers->addWidget(BtnPrec);
+  dossiers->addWidget(BtnParent);
+  dossiers->addWidget(BtnAffichage);
+  gauche->addLayout(dossiers);
+  CreerFichiers(*gauche);
   BtnAssociation = new TNvbsSkinButton(Client());
   BtnAssociation->setObjectName("BtnAssociation");
   BtnAssociation->SetCaption("Valider la selection");
@@ -75,6 +84,53 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
   const int32_t largeur = CreerListe();
   haut->addWidget(ListFichiers);
   disposition->addLayout(haut, 1);
+  CreerOptionsEtBoutons(*disposition);
+  LierOptions();
+  QObject::connect(ShellComboBox1, &QComboBox::currentTextChanged, this,
+                   [this](const QString& ADossier) { OuvrirDossier(ADossier.toStdString()); });
+  SetClientWidth(largeur + 260);
+  SetClientHeight(FModele->MAJCodifications() ? 451 : 475);
+  ChoisirStyle(TypeStyleVueSconet::Details);
+  MettreAJour();
+}
+
+void TFicheImportSconet::CreerFichiers(QVBoxLayout& AGauche) {
+  ShellListView1 = new TNvbsSkinFileListView(Client());
+  ShellListView1->setObjectName("ShellListView1");
+  ShellListView1->Modele()->setNameFilters({"*.xml", "*.XML", "*.zip", "*.ZIP"});
+  ShellListView1->Modele()->setNameFilterDisables(false);
+  ShellListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ShellListView1->setMinimumWidth(240);
+  AGauche.addWidget(ShellListView1, 1);
+  GaugeDecompression = new TNvbsSkinGauge(Client());
+  GaugeDecompression->setObjectName("GaugeDecompression");
+  GaugeDecompression->InitialiserLimites(0, 100, 0);
+  GaugeDecompression->setFormat(QSconet("Décompression"));
+  GaugeDecompression->setTextVisible(true);
+  GaugeDecompression->setVisible(false);
+  AGauche.addWidget(GaugeDecompression);
+  FModele->Progression = [this](double AFraction) {
+    GaugeDecompression->setVisible(true);
+    GaugeDecompression->setValue(static_cast<int>(AFraction * 100));
+  };
+  QObject::connect(ShellListView1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& AIndex) {
+    if (ShellListView1->Modele()->isDir(AIndex)) {
+      OuvrirDossier(ShellListView1->Modele()->filePath(AIndex).toStdString());
+      return;
+    }
+    if (BtnAssociation->isEnabled()) BtnAssociationClick();
+  });
+  QObject::connect(ShellListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    bool choisissable = false;
+    for (const QModelIndex& i : ShellListView1->selectionModel()->selectedIndexes()) {
+      const QString nom = i.data().toString().toUpper();
+      choisissable = choisissable || nom.endsWith(".XML") || nom.endsWith(".ZIP");
+    }
+    BtnAssociation->setEnabled(choisissable);
+  });
+}
+
+void TFicheImportSconet::CreerOptionsEtBoutons(QVBoxLayout& ADisposition) {
   PanelOptions = new QWidget(Client());
   PanelOptions->setObjectName("PanelOptions");
   auto* options = new QHBoxLayout(PanelOptions);
@@ -90,8 +146,12 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
   options->addWidget(CBImport);
   options->addWidget(CBMAJ);
   options->addWidget(CBAvecGroupes);
+  CBAvecTraces = new TNvSkinCheckBox(Client());
+  CBAvecTraces->setObjectName("CBAvecTraces");
+  CBAvecTraces->SetCaption("Avec traces");
+  CBAvecTraces->setVisible(false);
   PanelOptions->setVisible(!FModele->MAJCodifications());
-  disposition->addWidget(PanelOptions);
+  ADisposition.addWidget(PanelOptions);
   auto* bas = new QHBoxLayout;
   BtnReinit = new TNvbsSkinButton(Client());
   BtnReinit->setObjectName("BtnReinit");
@@ -112,24 +172,64 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
   bas->addStretch();
   bas->addWidget(BtnAnnuler);
   bas->addWidget(BoutonCharger);
-  disposition->addLayout(bas);
-  LierOptions();
-  QObject::connect(ShellComboBox1, &QComboBox::currentTextChanged, this,
-                   [this](const QString& ADossier) { OuvrirDossier(ADossier.toStdString()); });
-  QObject::connect(ShellListView1, &QAbstractItemView::doubleClicked, this, [this] {
-    if (BtnAssociation->isEnabled()) BtnAssociationClick();
-  });
-  QObject::connect(ShellListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    bool choisissable = false;
-    for (const QModelIndex& i : ShellListView1->selectionModel()->selectedIndexes()) {
-      const QString nom = i.data().toString().toUpper();
-      choisissable = choisissable || nom.endsWith(".XML") || nom.endsWith(".ZIP");
-    }
-    BtnAssociation->setEnabled(choisissable);
-  });
-  SetClientWidth(largeur + 260);
-  SetClientHeight(FModele->MAJCodifications() ? 451 : 475);
-  MettreAJour();
+  ADisposition.addLayout(bas);
+}
+
+void TFicheImportSconet::CreerNavigation(QWidget* AParent) {
+  const auto bouton = [AParent](const char* ANom, const char* AImage, const char* ATexte, const char* AHint) {
+    auto* b = new TNvFlatBoutonImage(AParent);
+    b->setObjectName(ANom);
+    b->AffecterGlyphDepuisRessourcePng(AImage);
+    b->SetCaption(ATexte);
+    b->SetHint(AHint);
+    b->SetShowHint(true);
+    b->setFixedSize(24, 22);
+    return b;
+  };
+  BtnPrec = bouton("BtnPrec", "SystemeDernierDossierVisite", "<", "Dossier précédent");
+  BtnPrec->OnClick = [this](QObject*) { BtnPrecClick(); };
+  BtnParent = bouton("BtnParent", "SystemeDossierParent", "^", "Dossier parent");
+  BtnParent->OnClick = [this](QObject*) { BtnParentClick(); };
+  BtnAffichage = bouton("BtnAffichage", "SystemeAffichageListe", "=", "Affichage");
+  PopupAffichage = new TNvSkinPopupMenu(this);
+  PopupAffichage->setObjectName("PopupAffichage");
+  auto* groupe = new QActionGroup(PopupAffichage);
+  groupe->setExclusive(true);
+  for (const TypeStyleVueSconet style : StylesVueSconet) {
+    QAction* action = PopupAffichage->addAction(QSconet(LibelleStyleVueSconet(style)));
+    action->setCheckable(true);
+    groupe->addAction(action);
+    QObject::connect(action, &QAction::triggered, this, [this, style] { ChoisirStyle(style); });
+  }
+  PopupAffichage->SetPopupComponent(BtnAffichage);
+  BtnAffichage->OnClick = [this](QObject*) {
+    const QPoint bas = BtnAffichage->mapToGlobal(QPoint(0, BtnAffichage->height()));
+    PopupAffichage->Popup(bas.x(), bas.y());
+  };
+}
+
+void TFicheImportSconet::ChoisirStyle(TypeStyleVueSconet AStyle) {
+  FStyle = AStyle;
+  const bool icones = AStyle == TypeStyleVueSconet::Mosaiques || AStyle == TypeStyleVueSconet::Icones;
+  ShellListView1->setViewMode(icones ? QListView::IconMode : QListView::ListMode);
+  const int taille = AStyle == TypeStyleVueSconet::Mosaiques ? 48 : AStyle == TypeStyleVueSconet::Icones ? 32 : 16;
+  ShellListView1->setIconSize(QSize(taille, taille));
+  ShellListView1->setFlow(icones ? QListView::LeftToRight : QListView::TopToBottom);
+  // The list wraps into columns; the details keep one line per item.
+  ShellListView1->setWrapping(AStyle != TypeStyleVueSconet::Details);
+  ShellListView1->setResizeMode(QListView::Adjust);
+  const QList<QAction*> actions = PopupAffichage->actions();
+  for (qsizetype i = 0; i < actions.size(); ++i) actions[i]->setChecked(StylesVueSconet[i] == AStyle);
+}
+
+void TFicheImportSconet::BtnParentClick() {
+  const std::filesystem::path dossier(FDossier);
+  if (dossier.has_parent_path() && dossier.parent_path() != dossier) OuvrirDossier(dossier.parent_path().string());
+}
+
+void TFicheImportSconet::BtnPrecClick() {
+  const std::string precedent = FHistorique.Precedent();
+  if (!precedent.empty()) OuvrirDossier(precedent);
 }
 
 int32_t TFicheImportSconet::CreerListe() {
@@ -179,6 +279,17 @@ int32_t TFicheImportSconet::CreerListe() {
     ListFichiers->DefinirColonne(ColonnesSconet[c].Titre, ColonnesSconet[c].Largeur, titre, nullptr, cellule, nullptr);
   }
   modele.SetRowCount(static_cast<int32_t>(NombreLignesSconet) + 1);
+  // A chosen row may be deleted: its file is no longer chosen.
+  modele.SetZyVOptions(static_cast<TZyVOptions>(modele.ZyVOptions() | AvecSuppression));
+  ListFichiers->SurRequeteSuppression = [this](QObject*, TListCoord ACellule) {
+    FLigneASupprimer = ACellule.Y;
+    return FModele->AImporter(static_cast<size_t>(std::max<int32_t>(0, ACellule.Y)));
+  };
+  ListFichiers->SurSuppression = [this](QObject*) { SupprimerLigne(std::exchange(FLigneASupprimer, -1)); };
+  ListFichiers->SurAccederHint = [this](QObject*, uint32_t AColonne, uint32_t ALigne, std::string&, int32_t&) {
+    return HintCellule(static_cast<int32_t>(AColonne), static_cast<int32_t>(ALigne));
+  };
+  ListFichiers->SurAutoriserHint = [](QObject*, uint32_t, const std::string&) { return true; };
   int32_t hauteur = 24;
   for (size_t i = 0; i < NombreLignesSconet; ++i) {
     modele.SetRowHeights(static_cast<int32_t>(i + 1), HauteursLignesSconet[i]);
@@ -210,6 +321,11 @@ TFicheImportSconet::~TFicheImportSconet() = default;
 
 void TFicheImportSconet::OuvrirDossier(const std::string& ADossier) {
   ShellListView1->setRootIndex(ShellListView1->Modele()->setRootPath(QSconet(ADossier)));
+  FDossier = ADossier;
+  FHistorique.Changer(ADossier);
+  const std::filesystem::path dossier(ADossier);
+  BtnPrec->setEnabled(FHistorique.PrecedentActif());
+  BtnParent->setEnabled(dossier.has_parent_path() && dossier.parent_path() != dossier);
   BtnAssociation->setEnabled(false);
 }
 
@@ -222,8 +338,28 @@ void TFicheImportSconet::BtnAssociationClick() {
 }
 
 void TFicheImportSconet::ChoisirFichiers(const std::vector<std::string>& AChemins) {
-  FModele->ChoisirFichiers(AChemins);
+  Patienter2(TexteTraduitOuDefaut("WinConstTraitementEnCours", "Traitement en cours..."),
+             [&] { FModele->ChoisirFichiers(AChemins); });
+  GaugeDecompression->setVisible(false);
+  GaugeDecompression->setValue(0);
   MettreAJour();
+}
+
+std::string TFicheImportSconet::HintCellule(int32_t AColonne, int32_t ALigne) const {
+  if (ALigne < 1) return {};
+  const auto ligne = static_cast<size_t>(ALigne);
+  if (AColonne == 1) {
+    const TFichierXMLSconet* f = FModele->FichierDeLigne(ligne);
+    return f ? f->FCheminZIP : std::string();
+  }
+  if (AColonne == 4 && ligne == 2) return MsgSconetResponsablesSansEleves;
+  return {};
+}
+
+bool TFicheImportSconet::SupprimerLigne(int32_t ALigne) {
+  if (ALigne < 1 || !FModele->SupprimerLigne(static_cast<size_t>(ALigne))) return false;
+  MettreAJour();
+  return true;
 }
 
 void TFicheImportSconet::BoutonChargerClick() {
@@ -287,12 +423,15 @@ std::vector<std::string> TFicheImportSconet::LignesCellule(int32_t AColonne, int
 bool OuvrirFicheImportSconet(TBaseDbXMLSconet& ABase, std::vector<UniqueObjet<TFichierXML>>& AListeDesFichiers,
                              bool AMAJCodifications, uint16_t AOptionsImportGEP, bool ABaseAvecEleves,
                              const std::string& ADossier, TModeleFicheImportSconet::TypeLancement ALancement,
-                             QWidget* AParent) {
+                             QWidget* AParent, bool* AAvecTrace) {
   TFicheImportSconet fiche(ABase, AListeDesFichiers, AMAJCodifications, AOptionsImportGEP, ABaseAvecEleves,
                            std::move(ALancement), AParent);
   std::error_code erreur;
   if (!ADossier.empty() && std::filesystem::is_directory(ADossier, erreur)) fiche.OuvrirDossier(ADossier);
-  return fiche.exec() == 1;
+  if (AAvecTrace) fiche.CBAvecTraces->InitialiserChecked(*AAvecTrace);
+  const bool ok = fiche.exec() == 1;
+  if (AAvecTrace) *AAvecTrace = fiche.CBAvecTraces->Checked();
+  return ok;
 }
 
 }  // namespace nv

@@ -19,6 +19,7 @@
 #include "ui/server/commande_transfert_etablissement.h"
 #include "ui/server/commandes_fusion.h"
 #include "ui/server/dialogues_archivage.h"
+#include "ui/server/fenetres_import_sconet.h"
 #include "ui/server/fiche_assistant_gep.h"
 #include "ui/server/fiche_base_gep.h"
 #include "ui/server/fiche_changement_annee.h"
@@ -246,7 +247,8 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::EnseignantsGEP:
     case C::ImporterElevesGEP:
     case C::MettreAJourElevesGEP:
-    case C::PrevisionnelGEP: return HandlerEchangesGEP(ACommande);
+    case C::PrevisionnelGEP:
+    case C::ImporterSconet: return HandlerEchangesGEP(ACommande);
   }
   return {};
 }
@@ -259,6 +261,7 @@ std::function<void()> TFormServeurPrincipal::HandlerEchangesGEP(TypeCommandeOper
     case C::ImporterElevesGEP: return FicheBasesGEP(4);
     case C::MettreAJourElevesGEP: return FicheBasesGEP(5);
     case C::PrevisionnelGEP: return FicheBasesGEP(-1);
+    case C::ImporterSconet: return [] { ImporterSconetFenetre(); };
     default: break;
   }
   const TypeModeImportExport genre = ACommande == C::ExportGEP           ? TypeModeImportExport::ExportGEP

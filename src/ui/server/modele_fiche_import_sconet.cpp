@@ -246,4 +246,26 @@ bool TModeleFicheImportSconet::Valider() {
   return true;
 }
 
+void THistoriqueDossiersSconet::Changer(const std::string& ADossier) {
+  if (std::exchange(FPasPourHistory, false)) return;
+  if (FDossiers.empty() || FDossiers.back() != ADossier) FDossiers.push_back(ADossier);
+}
+
+std::string THistoriqueDossiersSconet::Precedent() {
+  if (!PrecedentActif()) return {};
+  FDossiers.pop_back();
+  FPasPourHistory = true;
+  return FDossiers.back();
+}
+
+const char* LibelleStyleVueSconet(TypeStyleVueSconet AStyle) {
+  switch (AStyle) {
+    case TypeStyleVueSconet::Mosaiques: return "Mosaïques";
+    case TypeStyleVueSconet::Icones: return "Icônes";
+    case TypeStyleVueSconet::Liste: return "Liste";
+    case TypeStyleVueSconet::Details: return "Détails";
+  }
+  return "";
+}
+
 }  // namespace nv

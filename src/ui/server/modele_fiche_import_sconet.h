@@ -18,6 +18,7 @@
 
 #include "exchange/national/base_sconet.h"
 #include "exchange/national/zip_sconet.h"
+#include "exchange/national/import_sconet.h"
 
 namespace nv {
 
@@ -36,12 +37,33 @@ inline constexpr const char* MsgSconetFichierAbsent = "Le fichier %s n'existe pa
 inline constexpr const char* MsgSconetResponsablesSansEleves =
     "L'import des responsables nécessite le fichier contenant le format élèves";
 
-// The option word's bits the window sets.
-inline constexpr uint16_t OptionSconetImporterEleves = 0x10;
-inline constexpr uint16_t OptionSconetMettreAJourEleves = 0x20;
-inline constexpr uint16_t OptionSconetAvecGroupes = 0x100;
+// The option word's bits the window sets: those of the run (import_sconet.h), the groups' one by the
+// window's name.
+inline constexpr uint16_t OptionSconetAvecGroupes = OptionSconetAppartenancesGroupes;
 
 inline constexpr size_t NombreLignesSconet = 7;
+
+// The folders the window's file list showed, for its "previous folder" button: each change of folder is
+// recorded unless it is the button's own move back; a folder equal to the last one recorded is not
+// recorded twice. The button goes back with two folders recorded or more.
+class THistoriqueDossiersSconet {
+ public:
+  void Changer(const std::string& ADossier);
+  bool PrecedentActif() const { return FDossiers.size() >= 2; }
+  // The last folder dropped, the one before it answered (empty when there is none); the move to it
+  // the list then makes is not recorded.
+  std::string Precedent();
+  const std::vector<std::string>& Dossiers() const { return FDossiers; }
+
+ private:
+  std::vector<std::string> FDossiers;
+  bool FPasPourHistory = false;
+};
+
+// The view styles of the window's file list, in the order of its view menu.
+enum class TypeStyleVueSconet : uint8_t { Mosaiques, Icones, Liste, Details };
+// The caption of a style's item in the view menu.
+const char* LibelleStyleVueSconet(TypeStyleVueSconet AStyle);
 
 class TModeleFicheImportSconet {
  public:

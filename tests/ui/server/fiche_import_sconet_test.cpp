@@ -1,17 +1,31 @@
 // The SCONET import window offscreen over the BEE fixtures: the seven rows' cells, the OK button with the
-// options' boxes, OK without pupils keeping the window open, and OK handing the option word to the run.
+// options' boxes, OK without pupils keeping the window open, and OK handing the option word to the run;
+// the folder buttons over the folders visited, the view menu's styles, the unpacking gauge, a chosen
+// row's deletion, the hints and the trace switch given back.
 #include "ui/server/fiche_import_sconet.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
+#include "kernel/compresseur_zip.h"
+#include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/lists/nv_skin_liste.h"
+#include "ui/controls/skinned/nv_bs_controles.h"
+#include "ui/controls/skinned/nv_bs_shell.h"
 #include "ui/controls/skinned/nv_check_box.h"
+#include "ui/controls/skinned/nv_popup_menu.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/support/application_qt.h"
 
@@ -73,6 +87,157 @@ TEST(FicheImportSconet, LaMiseAJourDesCodificationsSansOptions) {
   EXPECT_EQ(fiche.LignesCellule(0, 3), (std::vector<std::string>{"Structures", "(inutilisé pour", "cette commande)"}));
   fiche.ChoisirFichiers({CheminFixture("BEE_ELEVES")});
   EXPECT_TRUE(fiche.BoutonCharger->isEnabled());
+}
+
+// A window over a plain BEE base, its messages kept.
+struct TFicheSconetEssai {
+  UniqueObjet<TBaseDbXMLSconet> Base{Creer<TBaseDbXMLSconet>()};
+  std::vector<std::string> Messages;
+  std::unique_ptr<TFicheImportSconet> Fiche;
+  TFicheSconetEssai() {
+    AssurerApplicationQt();
+    Base->OuvrirFichiers();
+    Fiche = std::make_unique<TFicheImportSconet>(*Base, Base->FListeDesFichiers, false, 0x10, true,
+                                                 TModeleFicheImportSconet::TypeLancement{});
+    Fiche->Modele().Message = [this](const std::string& ATexte, const std::string&) { Messages.push_back(ATexte); };
+  }
+};
+
+TEST(FicheImportSconet, LesBoutonsDeDossierSuiventLesDossiersVisites) {
+  TFicheSconetEssai e;
+  TFicheImportSconet& f = *e.Fiche;
+  DossierTemporaire d;
+  std::filesystem::create_directories(d / "a/b");
+  const std::string racine = d.Chemin(), a = d / "a", b = d / "a/b";
+  // Each step, then the folder shown, the previous button, the parent button and the folders recorded.
+  struct TPas {
+    const char* Action;
+    std::string Dossier;
+    bool Prec;
+    size_t Enregistres;
+  };
+  const std::vector<TPas> pas = {{"ouvrir", racine, false, 1}, {"ouvrir", a, true, 2},
+                                 {"ouvrir", a, true, 2},       {"ouvrir", b, true, 3},
+                                 {"precedent", a, true, 2},    {"parent", racine, true, 3},
+                                 {"precedent", a, true, 2},    {"precedent", racine, false, 1}};
+  for (const TPas& p : pas) {
+    SCOPED_TRACE(std::string(p.Action) + " " + p.Dossier);
+    if (std::string(p.Action) == "ouvrir") f.OuvrirDossier(p.Dossier);
+    if (std::string(p.Action) == "precedent") f.BtnPrec->Click();
+    if (std::string(p.Action) == "parent") f.BtnParent->Click();
+    EXPECT_EQ(f.Dossier(), p.Dossier);
+    EXPECT_EQ(f.BtnPrec->isEnabled(), p.Prec);
+    EXPECT_TRUE(f.BtnParent->isEnabled());
+    EXPECT_EQ(f.Historique().Dossiers().size(), p.Enregistres);
+    // A change of folder takes back the choice of files.
+    EXPECT_FALSE(f.BtnAssociation->isEnabled());
+  }
+  // The root has no parent.
+  f.OuvrirDossier("/");
+  EXPECT_FALSE(f.BtnParent->isEnabled());
+}
+
+TEST(FicheImportSconet, LeMenuDAffichageChoisitLeStyleDeLaListe) {
+  TFicheSconetEssai e;
+  TFicheImportSconet& f = *e.Fiche;
+  const QList<QAction*> actions = f.PopupAffichage->actions();
+  ASSERT_EQ(actions.size(), 4);
+  // The report style at first.
+  EXPECT_EQ(f.Style(), TypeStyleVueSconet::Details);
+  EXPECT_TRUE(actions[3]->isChecked());
+  struct TCas {
+    const char* Libelle;
+    TypeStyleVueSconet Style;
+    QListView::ViewMode Mode;
+    bool Colonnes;
+  };
+  const TCas cas[] = {{"Mosaïques", TypeStyleVueSconet::Mosaiques, QListView::IconMode, true},
+                      {"Icônes", TypeStyleVueSconet::Icones, QListView::IconMode, true},
+                      {"Liste", TypeStyleVueSconet::Liste, QListView::ListMode, true},
+                      {"Détails", TypeStyleVueSconet::Details, QListView::ListMode, false}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cas[i].Libelle);
+    EXPECT_EQ(actions[i]->text().toStdString(), cas[i].Libelle);
+    actions[i]->trigger();
+    EXPECT_EQ(f.Style(), cas[i].Style);
+    EXPECT_EQ(f.ShellListView1->viewMode(), cas[i].Mode);
+    EXPECT_EQ(f.ShellListView1->isWrapping(), cas[i].Colonnes);
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(actions[j]->isChecked(), i == j);
+  }
+}
+
+TEST(FicheImportSconet, LaJaugeDeDecompressionSuitLArchivePuisSeCache) {
+  TFicheSconetEssai e;
+  TFicheImportSconet& f = *e.Fiche;
+  DossierTemporaire d;
+  const std::string archive = d / "eleves.zip";
+  {
+    std::ifstream in(CheminFixture("BEE_ELEVES"), std::ios::binary);
+    TStringStream flux(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    TArchiveurZip zip;
+    zip.SetNomFichier(archive);
+    zip.AjouterFlux(flux, "BEE_ELEVES.xml");
+    zip.Sauver();
+  }
+  EXPECT_TRUE(f.GaugeDecompression->isHidden());
+  std::vector<int> valeurs;
+  QObject::connect(f.GaugeDecompression, &QProgressBar::valueChanged, [&](int AValeur) { valeurs.push_back(AValeur); });
+  f.ChoisirFichiers({archive});
+  EXPECT_EQ(f.LignesCellule(1, 1), std::vector<std::string>{"eleves.zip"});
+  ASSERT_FALSE(valeurs.empty());
+  EXPECT_NE(std::find(valeurs.begin(), valeurs.end(), 100), valeurs.end());
+  EXPECT_TRUE(f.GaugeDecompression->isHidden());
+  EXPECT_EQ(f.GaugeDecompression->format().toStdString(), "Décompression");
+  // A plain XML file unpacks nothing.
+  valeurs.clear();
+  f.ChoisirFichiers({CheminFixture("BEE_STRUCTURES")});
+  EXPECT_EQ(std::count(valeurs.begin(), valeurs.end(), 100), 0);
+}
+
+TEST(FicheImportSconet, UneLigneChoisieSeSupprimeEtLesIndicationsDesCellules) {
+  TFicheSconetEssai e;
+  TFicheImportSconet& f = *e.Fiche;
+  f.ChoisirFichiers({CheminFixture("BEE_ELEVES")});
+  // The list grants the deletion of a chosen row only.
+  ASSERT_TRUE(f.ListFichiers->SurRequeteSuppression);
+  EXPECT_FALSE(f.ListFichiers->SurRequeteSuppression(f.ListFichiers, TListCoord{0, 2}));
+  EXPECT_FALSE(f.SupprimerLigne(2));
+  struct TCas {
+    int32_t Colonne, Ligne;
+    std::string Hint;
+  };
+  for (const TCas& c : {TCas{1, 1, CheminFixture("BEE_ELEVES")}, TCas{4, 2, MsgSconetResponsablesSansEleves},
+                        TCas{0, 1, ""}, TCas{1, 2, ""}, TCas{4, 1, ""}})
+    EXPECT_EQ(f.HintCellule(c.Colonne, c.Ligne), c.Hint) << c.Colonne << " " << c.Ligne;
+  ASSERT_TRUE(f.ListFichiers->SurRequeteSuppression(f.ListFichiers, TListCoord{0, 1}));
+  f.ListFichiers->SurSuppression(f.ListFichiers);
+  EXPECT_EQ(f.LignesCellule(1, 1), std::vector<std::string>{""});
+  EXPECT_FALSE(f.BtnReinit->isEnabled());
+  EXPECT_EQ(f.HintCellule(1, 1), "");
+}
+
+TEST(FicheImportSconet, LOuvertureRendLInterrupteurDeTraceCache) {
+  AssurerApplicationQt();
+  UniqueObjet<TBaseDbXMLSconet> base(Creer<TBaseDbXMLSconet>());
+  base->OuvrirFichiers();
+  for (const bool trace : {true, false}) {
+    SCOPED_TRACE(trace);
+    bool vu = false, cache = false;
+    QTimer::singleShot(0, [&] {
+      // varies: the active modal window is the import window once its loop runs.
+      auto* fiche = dynamic_cast<TFicheImportSconet*>(QApplication::activeModalWidget());
+      if (!fiche) return;
+      vu = fiche->CBAvecTraces->Checked() == trace;
+      cache = fiche->CBAvecTraces->isHidden();
+      fiche->BtnAnnuler->click();
+    });
+    bool avecTrace = trace;
+    EXPECT_FALSE(OuvrirFicheImportSconet(*base, base->FListeDesFichiers, false, 0x30, true, std::string(), {}, nullptr,
+                                         &avecTrace));
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(cache);
+    EXPECT_EQ(avecTrace, trace);
+  }
 }
 
 }  // namespace NV_FICHIER
