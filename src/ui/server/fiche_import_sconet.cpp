@@ -35,7 +35,6 @@ constexpr TColonneSconet ColonnesSconet[] = {{"Format xml", 120}, {"Fichier sél
                                              {"UAJ", 63},         {"Données récupérées", 155},  {"Formats liés", 100}};
 constexpr int32_t HauteursLignesSconet[] = {57, 53, 57, 72, 36, 36, 36};
 
-constexpr TColor CouleurNonEditableSconet = 0xF0F0F0;
 constexpr TColor CouleurBlancheSconet = 0xFFFFFF;
 constexpr TColor CouleurGriseSconet = 0x808080;
 constexpr TColor CouleurRougeSconet = 0x0000FF;
@@ -86,8 +85,12 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
   disposition->addLayout(haut, 1);
   CreerOptionsEtBoutons(*disposition);
   LierOptions();
-  QObject::connect(ShellComboBox1, &QComboBox::currentTextChanged, this,
-                   [this](const QString& ADossier) { OuvrirDossier(ADossier.toStdString()); });
+  // The combo names the folders under the root: its choice opens the folder by its whole path.
+  QObject::connect(ShellComboBox1, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
+    if (AIndex < 0) return;
+    const QModelIndex dossier = ShellComboBox1->Modele()->index(AIndex, 0, ShellComboBox1->rootModelIndex());
+    if (dossier.isValid()) OuvrirDossier(ShellComboBox1->Modele()->filePath(dossier).toStdString());
+  });
   SetClientWidth(largeur + 260);
   SetClientHeight(FModele->MAJCodifications() ? 451 : 475);
   ChoisirStyle(TypeStyleVueSconet::Details);
@@ -255,7 +258,7 @@ int32_t TFicheImportSconet::CreerListe() {
       if (!canvas || ARow < 1) return;
       const auto ligne = static_cast<size_t>(ARow);
       const bool choisi = FModele->AImporter(ligne);
-      TColor fond = choisi ? CouleurBlancheSconet : CouleurNonEditableSconet;
+      const TColor fond = choisi ? CouleurBlancheSconet : TNvSkinListe::GetCouleurNonEditable(&ListFichiers->Liste());
       TColor texte = 0;
       if (c == 4) texte = choisi ? 0 : CouleurGriseSconet;
       if (c == 4 && ligne == 2)
@@ -290,6 +293,10 @@ int32_t TFicheImportSconet::CreerListe() {
     return HintCellule(static_cast<int32_t>(AColonne), static_cast<int32_t>(ALigne));
   };
   ListFichiers->SurAutoriserHint = [](QObject*, uint32_t, const std::string&) { return true; };
+  // A row dragged shows the name of its chosen file.
+  ListFichiers->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ARow) {
+    return FModele->NomFichier(static_cast<size_t>(std::max<int32_t>(0, ARow)));
+  };
   int32_t hauteur = 24;
   for (size_t i = 0; i < NombreLignesSconet; ++i) {
     modele.SetRowHeights(static_cast<int32_t>(i + 1), HauteursLignesSconet[i]);

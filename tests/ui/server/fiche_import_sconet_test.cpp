@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -135,6 +136,17 @@ TEST(FicheImportSconet, LesBoutonsDeDossierSuiventLesDossiersVisites) {
   // The root has no parent.
   f.OuvrirDossier("/");
   EXPECT_FALSE(f.BtnParent->isEnabled());
+  // The combo's choice, a folder under the root, opens it by its whole path.
+  const QString tmp = QStringLiteral("tmp");
+  for (int i = 0; i < 100 && f.ShellComboBox1->findText(tmp) < 0; ++i) QTest::qWait(20);
+  const int index = f.ShellComboBox1->findText(tmp);
+  ASSERT_GE(index, 0);
+  // From another entry, so that the choice is a change.
+  if (f.ShellComboBox1->currentIndex() == index) f.ShellComboBox1->setCurrentIndex(-1);
+  f.OuvrirDossier(a);
+  f.ShellComboBox1->setCurrentIndex(index);
+  EXPECT_EQ(f.Dossier(), "/tmp");
+  EXPECT_FALSE(f.BtnAssociation->isEnabled());
 }
 
 TEST(FicheImportSconet, LeMenuDAffichageChoisitLeStyleDeLaListe) {
@@ -194,7 +206,7 @@ TEST(FicheImportSconet, LaJaugeDeDecompressionSuitLArchivePuisSeCache) {
   EXPECT_EQ(std::count(valeurs.begin(), valeurs.end(), 100), 0);
 }
 
-TEST(FicheImportSconet, UneLigneChoisieSeSupprimeEtLesIndicationsDesCellules) {
+TEST(FicheImportSconet, UneLigneChoisieSeSupprimeEtLesIndicationsEtLeFantomeDesCellules) {
   TFicheSconetEssai e;
   TFicheImportSconet& f = *e.Fiche;
   f.ChoisirFichiers({CheminFixture("BEE_ELEVES")});
@@ -209,6 +221,10 @@ TEST(FicheImportSconet, UneLigneChoisieSeSupprimeEtLesIndicationsDesCellules) {
   for (const TCas& c : {TCas{1, 1, CheminFixture("BEE_ELEVES")}, TCas{4, 2, MsgSconetResponsablesSansEleves},
                         TCas{0, 1, ""}, TCas{1, 2, ""}, TCas{4, 1, ""}})
     EXPECT_EQ(f.HintCellule(c.Colonne, c.Ligne), c.Hint) << c.Colonne << " " << c.Ligne;
+  // A row dragged shows its chosen file's name.
+  ASSERT_TRUE(f.ListFichiers->SurAccederInfoFantome);
+  EXPECT_EQ(f.ListFichiers->SurAccederInfoFantome(f.ListFichiers, 1, 1), "BEE_ELEVES.xml");
+  EXPECT_EQ(f.ListFichiers->SurAccederInfoFantome(f.ListFichiers, 1, 2), "");
   ASSERT_TRUE(f.ListFichiers->SurRequeteSuppression(f.ListFichiers, TListCoord{0, 1}));
   f.ListFichiers->SurSuppression(f.ListFichiers);
   EXPECT_EQ(f.LignesCellule(1, 1), std::vector<std::string>{""});
