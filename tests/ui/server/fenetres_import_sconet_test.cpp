@@ -1,7 +1,8 @@
 // The SCONET import from the main window's Base menu, offscreen, over the BEE fixtures: the windowed side
 // installed as the windowed server installs it; the menu's command opens the import window; cancelled,
 // nothing is written; the fixture files chosen there and OK run the import, which writes the GEP tables
-// and the timetable's pupils and leaves the base managing its pupils.
+// and the timetable's pupils and leaves the base managing its pupils, the pupil list of the display tree
+// shown.
 #include "ui/server/fenetres_import_sconet.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 #include "serveur/composant_serveur.h"
 #include "serveur/utilisateurs_serveur.h"
 #include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/display/moteur_affichage.h"
+#include "ui/server/affichages_serveur.h"
 #include "ui/server/fiche_import_sconet.h"
 #include "ui/server/form_serveur_principal.h"
 #include "ui/server/support/fenetres_essai.h"
@@ -45,6 +48,24 @@ struct TFenetresSconetInstallees {
   TFenetresSconetInstallees& operator=(const TFenetresSconetInstallees&) = delete;
 };
 
+// The display engine of the process for the life of the object, its tree holding the annual workgroup's
+// subjects and pupils.
+struct TMoteurAnnuelEnregistre {
+  IPtr<IMoteurAffichage> Moteur;
+  TMoteurAnnuelEnregistre() {
+    auto* groupes = Creer<TNvGroupesDeTravail>();
+    auto* annuel = groupes->Ajouter<TGroupeDeTravail>("ZYVANNUEL");
+    for (const char* onglet : {"MAT", "ELEVE"})
+      annuel->FCollectionAffichageFils->Ajouter<TOnglet>(onglet)->FCollectionAffichageFils->Ajouter<TAffichage>(
+          "LISTE");
+    Moteur = IPtr<IMoteurAffichage>(Creer<TMoteurAffichage>(groupes, Creer<TCompositionAffichageServeur>(), ""));
+    TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, Moteur.get());
+  }
+  ~TMoteurAnnuelEnregistre() { TSingletonDictionnaireExtensions::SupprimerExtension(IMoteurAffichage::IID); }
+  TMoteurAnnuelEnregistre(const TMoteurAnnuelEnregistre&) = delete;
+  TMoteurAnnuelEnregistre& operator=(const TMoteurAnnuelEnregistre&) = delete;
+};
+
 TEST(ImportSconetMenuBase, LaCommandeOuvreLaFenetreEtImporteLesFichiersChoisis) {
   AssurerApplicationQt();
   TUtilisateursServeurEssai U;
@@ -55,6 +76,7 @@ TEST(ImportSconetMenuBase, LaCommandeOuvreLaFenetreEtImporteLesFichiersChoisis) 
   TBaseZYVSconetEssai t;
   t.B.FParametresConfiguration->SetGestionParEleves(false);
   TFenetresSconetInstallees installees;
+  TMoteurAnnuelEnregistre moteur;
   TContexteFormServeurPrincipal contexte;
   contexte.Serveur = serveur.get();
   contexte.Confirmer = [](const std::string&) { return true; };
@@ -90,6 +112,7 @@ TEST(ImportSconetMenuBase, LaCommandeOuvreLaFenetreEtImporteLesFichiersChoisis) 
   action->trigger();
   EXPECT_EQ(ouvertes, 1);
   EXPECT_EQ(t.Essai.Images(), avant);
+  ASSERT_TRUE(moteur.Moteur->PermuterSurAffichage("ZYVANNUEL.MAT.LISTE", false));
 
   valider = true;
   QTimer::singleShot(0, repondre);
@@ -100,6 +123,7 @@ TEST(ImportSconetMenuBase, LaCommandeOuvreLaFenetreEtImporteLesFichiersChoisis) 
   EXPECT_GE(t.B.FEleveGEP->NombreArticles(), 3u);
   EXPECT_GE(t.B.FEleve->NombreArticles(), 3u);
   EXPECT_TRUE(t.B.FParametresConfiguration->GestionParEleves());
+  EXPECT_EQ(moteur.Moteur->GetIDAffichageCourant(), "ZYVANNUEL.ELEVE.LISTE");
 }
 
 }  // namespace NV_FICHIER
