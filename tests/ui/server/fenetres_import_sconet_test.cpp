@@ -2,7 +2,7 @@
 // installed as the windowed server installs it; the menu's command opens the import window; cancelled,
 // nothing is written; the fixture files chosen there and OK run the import, which writes the GEP tables
 // and the timetable's pupils and leaves the base managing its pupils, the pupil list of the display tree
-// shown.
+// shown; the update of the pupils offered only once the base holds pupils.
 #include "ui/server/fenetres_import_sconet.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "serveur/composant_serveur.h"
 #include "serveur/utilisateurs_serveur.h"
+#include "ui/controls/skinned/nv_check_box.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/display/moteur_affichage.h"
 #include "ui/server/affichages_serveur.h"
@@ -89,6 +90,8 @@ TEST(ImportSconetMenuBase, LaCommandeOuvreLaFenetreEtImporteLesFichiersChoisis) 
   // The import window answered once its loop runs: Cancel, or the fixture files and OK.
   int ouvertes = 0;
   bool valider = false;
+  // Whether each opening offered the update of the pupils.
+  std::vector<bool> miseAJour;
   std::function<void()> repondre = [&] {
     // varies: the active modal window is the import window once its loop runs.
     auto* fiche = dynamic_cast<TFicheImportSconet*>(QApplication::activeModalWidget());
@@ -97,6 +100,7 @@ TEST(ImportSconetMenuBase, LaCommandeOuvreLaFenetreEtImporteLesFichiersChoisis) 
       return;
     }
     ++ouvertes;
+    miseAJour.push_back(fiche->CBMAJ->isEnabled());
     if (!valider) {
       fiche->BtnAnnuler->click();
       return;
@@ -124,6 +128,11 @@ TEST(ImportSconetMenuBase, LaCommandeOuvreLaFenetreEtImporteLesFichiersChoisis) 
   EXPECT_GE(t.B.FEleve->NombreArticles(), 3u);
   EXPECT_TRUE(t.B.FParametresConfiguration->GestionParEleves());
   EXPECT_EQ(moteur.Moteur->GetIDAffichageCourant(), "ZYVANNUEL.ELEVE.LISTE");
+  // The base now holds pupils: the next opening offers their update.
+  valider = false;
+  QTimer::singleShot(0, repondre);
+  action->trigger();
+  EXPECT_EQ(miseAJour, (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace NV_FICHIER
