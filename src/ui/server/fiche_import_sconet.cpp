@@ -35,6 +35,9 @@ constexpr TColonneSconet ColonnesSconet[] = {{"Format xml", 120}, {"Fichier sél
                                              {"UAJ", 63},         {"Données récupérées", 155},  {"Formats liés", 100}};
 constexpr int32_t HauteursLignesSconet[] = {57, 53, 57, 72, 36, 36, 36};
 
+// The cells of the rows not chosen: a light grey of their own, which the grey text of the data column
+// stays readable on (the list's own non-editable colour is that grey while no skin is applied).
+constexpr TColor CouleurNonEditableSconet = 0xF0F0F0;
 constexpr TColor CouleurBlancheSconet = 0xFFFFFF;
 constexpr TColor CouleurGriseSconet = 0x808080;
 constexpr TColor CouleurRougeSconet = 0x0000FF;
@@ -258,7 +261,7 @@ int32_t TFicheImportSconet::CreerListe() {
       if (!canvas || ARow < 1) return;
       const auto ligne = static_cast<size_t>(ARow);
       const bool choisi = FModele->AImporter(ligne);
-      const TColor fond = choisi ? CouleurBlancheSconet : TNvSkinListe::GetCouleurNonEditable(&ListFichiers->Liste());
+      const TColor fond = choisi ? CouleurBlancheSconet : CouleurNonEditableSconet;
       TColor texte = 0;
       if (c == 4) texte = choisi ? 0 : CouleurGriseSconet;
       if (c == 4 && ligne == 2)
