@@ -97,6 +97,11 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& ABase,
   SetClientWidth(largeur + 260);
   SetClientHeight(FModele->MAJCodifications() ? 451 : 475);
   ChoisirStyle(TypeStyleVueSconet::Details);
+  // The list starts on the working folder, before any folder was visited.
+  FDossier = ShellListView1->Modele()->filePath(ShellListView1->rootIndex()).toStdString();
+  const std::filesystem::path depart(FDossier);
+  BtnPrec->setEnabled(false);
+  BtnParent->setEnabled(depart.has_parent_path() && depart.parent_path() != depart);
   MettreAJour();
 }
 

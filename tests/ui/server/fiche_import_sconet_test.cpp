@@ -110,6 +110,9 @@ TEST(FicheImportSconet, LesBoutonsDeDossierSuiventLesDossiersVisites) {
   DossierTemporaire d;
   std::filesystem::create_directories(d / "a/b");
   const std::string racine = d.Chemin(), a = d / "a", b = d / "a/b";
+  // Nothing visited yet: no previous folder.
+  EXPECT_FALSE(f.BtnPrec->isEnabled());
+  EXPECT_TRUE(f.Historique().Dossiers().empty());
   // Each step, then the folder shown, the previous button, the parent button and the folders recorded.
   struct TPas {
     const char* Action;
