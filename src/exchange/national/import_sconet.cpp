@@ -6,6 +6,7 @@
 #include <exception>
 #include <unordered_map>
 
+#include "app/fenetres_attente.h"
 #include "app/taches_retenues.h"
 #include "core/chaine_courte.h"
 #include "core/chaines.h"
@@ -655,10 +656,13 @@ IPtr<IErreurStatut> TBaseDbXMLSconetZYV::PostTraitement() {
   const uint16_t modes = ModesTraitementGEP();
   SetModesTraitementGEP(FOptionsImportGEP);
   try {
-    const TBilanElevesGEP bilan = ImporterElevesSCONET(base, FTableauEtab, abandonne);
-    FElevesImportes = bilan.Importes;
-    FElevesMisAJour = bilan.MisAJour;
-    FBilan = bilan.Texte;
+    // Under the wait window of the windowed program (none headless).
+    Patienter(TexteTraduitOuDefaut(CleTraductionFichiers, DefautTraductionFichiers) + " SCONET", [&] {
+      const TBilanElevesGEP bilan = ImporterElevesSCONET(base, FTableauEtab, abandonne);
+      FElevesImportes = bilan.Importes;
+      FElevesMisAJour = bilan.MisAJour;
+      FBilan = bilan.Texte;
+    });
   } catch (...) {
     SetModesTraitementGEP(modes);
     throw;

@@ -58,6 +58,9 @@ inline constexpr const char* DefautNumeroRNEIncompatible =
     "Le numéro UAJ des fichiers ne correspond à aucun établissement de la base !";
 inline constexpr const char* MsgTransfertDesDonnees = "Transfert des données";
 inline constexpr const char* MsgPreparationImport = "Préparation de l'import";
+// The wait window of the pupils' transfer: this text and " SCONET".
+inline constexpr const char* CleTraductionFichiers = "FicBaseGep1StrTraductionFichiers";
+inline constexpr const char* DefautTraductionFichiers = "Traduction des fichiers";
 
 enum TypeImportDbXMLSconetZYV : uint8_t { tisEleves = 0, tisSYNCHROEleves = 1 };
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fenetres_attente.h"
 #include "core/extensions.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
@@ -587,6 +588,36 @@ TEST(ImportSconet, UnImportDElevesMontreLaListeDesElevesQuandLaBaseYPasseSeuleme
   EXPECT_FALSE(t.B.FParametresConfiguration->GestionParEleves());
   EXPECT_EQ(e.F->Listes, 0);
   EXPECT_EQ(t.B.FEleve->NombreArticles(), eleves);
+}
+
+// The wait windows asked, by their texts.
+class TPatienceSconetEssai : public TObjetInterfacable, public virtual IFenetrePatience {
+  NV_CLASSE(TPatienceSconetEssai, TObjetInterfacable)
+ public:
+  TPatienceSconetEssai() : TObjetInterfacable(true) {}
+  std::vector<std::string> Textes;
+  void Patienter(const std::string& ATexte, const std::function<void()>& ATraitement) override {
+    Textes.push_back(ATexte);
+    ATraitement();
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IFenetrePatience>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+TEST(ImportSconet, LeTransfertDesElevesTourneSousLaFenetreDAttente) {
+  TEssaiSconet t;
+  const IPtr<TPatienceSconetEssai> patience(Creer<TPatienceSconetEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IFenetrePatience::IID,
+                                                     static_cast<IFenetrePatience*>(patience.get()));
+  const TResultatImportSconet r = t.Importer();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFenetrePatience::IID);
+  ASSERT_TRUE(r.Reussi) << Lignes(r);
+  EXPECT_NE(std::find(patience->Textes.begin(), patience->Textes.end(), "Traduction des fichiers SCONET"),
+            patience->Textes.end());
+  EXPECT_GE(t.B.FEleve->NombreArticles(), 3u);
 }
 
 }  // namespace NV_FICHIER
