@@ -30,9 +30,10 @@
 // registered window nothing is chosen and nothing imported. The wait window of the run keeps every line
 // and message and sends each to the application's journal, whether or not a window shows them.
 //
-// The end of a run that brought pupils (`PasserEnGestionParElevesSconet`): a base not yet managing its
-// pupils is switched to it unless the transfer was abandoned; the registered window then refreshes the
-// displays and opens the pupil list (headless: the switch only).
+// The pupils' transfer runs under the wait window (app/fenetres_attente.h). The end of a run that
+// brought pupils (`PasserEnGestionParElevesSconet`): a base not yet managing its pupils is switched to
+// it unless the transfer was abandoned; the registered window then refreshes the displays and opens the
+// pupil list (headless: the switch only).
 //
 // Entry point: `ImporterFichiersSconet`, called by the main window's Base menu and by the server
 // program's `--importer-sconet`.
