@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "exchange/national/base_sconet.h"
-#include "exchange/national/zip_sconet.h"
 #include "exchange/national/import_sconet.h"
+#include "exchange/national/zip_sconet.h"
 
 namespace nv {
 
