@@ -37,6 +37,9 @@ inline constexpr TCrochetNonInstalle CrochetsNonInstallesParLeServeur[] = {
      "main window"},
     {"InstallerEvenementsPeriodes",
      "a member of the week-domain editor, the wiring of its own period chooser; not a process hook"},
+    {"InstallerFenetresImportSconet",
+     "the windows of the SCONET import from the Base menu, installed by nv_serveur_fenetre; the headless "
+     "import takes its files on the command line"},
     {"InstallerFenetresServeurProgramme",
      "the windows of the windowed server program (its main window), installed by nv_serveur_fenetre; the "
      "headless server opens none"},
