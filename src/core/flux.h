@@ -30,6 +30,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/objet.h"
@@ -177,6 +178,16 @@ class TMemoryStream : public TStream {
   void Emprunter(const void* AOctets, int64_t ATaille);
   // The content is borrowed bytes (see Emprunter).
   bool Emprunte() const { return FEmprunte; }
+
+  // Exchanges the contents of the two streams (bytes, size, room, position and borrowing) without
+  // copying a byte.
+  void Echanger(TMemoryStream& AAutre) noexcept {
+    std::swap(FMemoire, AAutre.FMemoire);
+    std::swap(FTaille, AAutre.FTaille);
+    std::swap(FCapacite, AAutre.FCapacite);
+    std::swap(FPosition, AAutre.FPosition);
+    std::swap(FEmprunte, AAutre.FEmprunte);
+  }
 
   // The whole content (from the first byte, whatever the position) written at the stream's position.
   void SaveToStream(TStream& stream);

@@ -52,9 +52,13 @@ struct TMethodeDeclaree {
   int32_t OffsetInterface = 0;
   // Descriptor order (see above).
   std::vector<TParametreDeclareDescription> Parametres;
-  // Index in Parametres of the first declared parameter, and of the result (-1 for none).
+  // Index in Parametres of the first declared parameter, and of the result (-1 for none); how many
+  // parameters are declared.
   int32_t PremierDeclare = 0;
   int32_t IndiceResultat = -1;
+  int32_t NombreDeclares = 0;
+  // The word of each descriptor's address in the image (its offset / 4), in descriptor order.
+  std::vector<int32_t> Mots;
   // The serving-side call: the service (its IInterface part) and the image, whose words at the
   // parameters' offsets hold the values' addresses.
   void (*Appeler)(IInterface* AService, TImagePile AImage, const TMethodeDeclaree& AMethode) = nullptr;
@@ -123,7 +127,7 @@ void AppelerServeurAvec(IInterface* AService, TImagePile AImage, const TMethodeD
                         std::index_sequence<J...>) {
   I* service = ConversionDynamique<I>(AService);
   if (!service) throw EServiceInvocable(FormaterMessage(MsgServiceSansImplementation, {TDeclarationInterface<I>::Nom}));
-  auto adresse = [&](int32_t AIndice) { return AImage[AMethode.Parametres[static_cast<size_t>(AIndice)].Offset / 4]; };
+  auto adresse = [&](int32_t AIndice) { return AImage[AMethode.Mots[static_cast<size_t>(AIndice)]]; };
   using R = typename M::Resultat;
   if (AMethode.Convention == TypeConventionAppel::ccSafecall) *static_cast<int32_t*>(adresse(0)) = 0;
   if constexpr (std::is_void_v<R>) {

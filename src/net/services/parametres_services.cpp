@@ -34,6 +34,33 @@ void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AVa
   AFormatter->WriteEndingBlock();
 }
 
+// The plan by words of a direct set (parametres_services.h), when every parameter's word lies in an
+// image of ATailleImage bytes; none otherwise.
+void PlanifierParMots(TJeuConteneurs& AJeu, TListeInfoParametresServiceInvocable* AParametres, int32_t ATailleImage) {
+  const int32_t n = AParametres->NombreParametres();
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t offset = AParametres->Parametre(i)->FOffset;
+    if (offset < 0 || offset % 4 != 0 || offset > ATailleImage - 4) return;
+  }
+  AJeu.ImageServeur.assign(static_cast<size_t>(ATailleImage + 3) / 4, nullptr);
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t mot = AParametres->Parametre(i)->FOffset / 4;
+    void* valeur = AJeu.Parametres[static_cast<size_t>(i)]->AdresseValeur();
+    AJeu.Mots.push_back(mot);
+    AJeu.Valeurs.push_back(valeur);
+    AJeu.ImageServeur[static_cast<size_t>(mot)] = valeur;
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    const TEtapeParametre& etape = AJeu.Etapes[static_cast<size_t>(i)];
+    if (!(etape.Modes & ModeEntree)) continue;
+    AJeu.Entrees.push_back(i);
+    if (etape.Genre == TypeEtapeParametre::epBrut) i = etape.FinSuiteBrute - 1;
+  }
+  for (int32_t i = n; i-- > 0;)
+    if (AJeu.Etapes[static_cast<size_t>(i)].Modes & ModeSortie) AJeu.Sorties.push_back(i);
+  AJeu.TailleImage = ATailleImage;
+}
+
 }  // namespace
 
 TNiveauParametre::TNiveauParametre() {
@@ -101,7 +128,8 @@ void TGestionnaireConteneurs::ReinitialiserTout() {
   for (auto& [info, conteneur] : FConteneurs) conteneur->Reinitialiser();
 }
 
-std::unique_ptr<TJeuConteneurs> TReserveConteneurs::Prendre(TListeInfoParametresServiceInvocable* AParametres) {
+std::unique_ptr<TJeuConteneurs> TReserveConteneurs::Prendre(TListeInfoParametresServiceInvocable* AParametres,
+                                                            int32_t ATailleImage) {
   const uint64_t generation = GenerationDescripteurs();
   if (FGeneration != generation) {
     FLibres.clear();
@@ -150,6 +178,11 @@ std::unique_ptr<TJeuConteneurs> TReserveConteneurs::Prendre(TListeInfoParametres
     const bool suite = suivante && suivante->Genre == TypeEtapeParametre::epBrut && (suivante->Modes & ModeEntree);
     etape.FinSuiteBrute = suite ? suivante->FinSuiteBrute : i + 1;
     etape.OctetsSuiteBrute = etape.Octets + (suite ? suivante->OctetsSuiteBrute : 0);
+  }
+  if (jeu->Direct) {
+    for (int32_t i = n; i-- > 0;)
+      if (jeu->Etapes[static_cast<size_t>(i)].AReinitialiser) jeu->AReinitialiser.push_back(i);
+    PlanifierParMots(*jeu, AParametres, ATailleImage);
   }
   return jeu;
 }

@@ -197,14 +197,29 @@ struct TJeuConteneurs {
   bool Direct = false;
   bool Vide = false;
   uint64_t Generation = 0;
+  // A direct set: the steps reset after a call, last first.
+  std::vector<int32_t> AReinitialiser;
+  // A direct set whose parameters' words all lie in the image of its method (TailleImage bytes; -1
+  // for none) is run by words, every offset checked once here: the word of each top-level parameter
+  // (Mots) and its container's own value (Valeurs), in parameter order; the serving side's image, each
+  // value at its parameter's word (the service's word set by each call); the first parameter of each
+  // input run of plain values or input string (Entrees, in order); and the outputs, last first
+  // (Sorties).
+  int32_t TailleImage = -1;
+  std::vector<int32_t> Mots;
+  std::vector<void*> Valeurs;
+  std::vector<void*> ImageServeur;
+  std::vector<int32_t> Entrees;
+  std::vector<int32_t> Sorties;
 };
 
 // The sets of containers of a method kept between its calls. A call made while another is running
 // (from within the service, or reentering the proxy) takes a set of its own.
 class TReserveConteneurs {
  public:
-  // A free set made under the current generation, or a new one (the serialisers' errors raise).
-  std::unique_ptr<TJeuConteneurs> Prendre(TListeInfoParametresServiceInvocable* AParametres);
+  // A free set made under the current generation, or a new one for a method whose image has
+  // ATailleImage bytes (the serialisers' errors raise).
+  std::unique_ptr<TJeuConteneurs> Prendre(TListeInfoParametresServiceInvocable* AParametres, int32_t ATailleImage);
   // Takes back a set whose containers were emptied; dropped when it is of an older generation or
   // enough sets are kept already.
   void Rendre(std::unique_ptr<TJeuConteneurs> AJeu);

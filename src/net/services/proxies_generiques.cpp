@@ -87,6 +87,8 @@ class TPriseFormatter {
 
   TBinaryFormatter* Formatter() const { return FFormatter.get(); }
   TStream& Flux() const { return *FFormatter->GetStream(); }
+  // The formatter's stream as a plain memory stream; nil when it is not one.
+  TMemoryStream* Direct() const { return FDirect; }
   void Terminer() { FIntact = true; }
 
   // The bytes of a plain value that travels as it is, written or read at the stream's position: the
@@ -133,12 +135,12 @@ class TContextesAppel {
   TContextesAppel(TInfoMethodeServiceInvocable* AMethode, bool ALibererALaFin)
       : FMethode(AMethode),
         FLiberer(ALibererALaFin),
-        FJeu(AMethode->ReserveConteneurs().Prendre(AMethode->Parametres())) {}
+        FJeu(AMethode->ReserveConteneurs().Prendre(AMethode->Parametres(), AMethode->TailleImage())) {}
   ~TContextesAppel() {
     if (FJeu->Direct) {
       // Strings and plain values: reset where a later call would see what this one left.
-      for (size_t i = FJeu->Etapes.size(); i-- > 0;) {
-        if (!FJeu->Etapes[i].AReinitialiser) continue;
+      for (const int32_t indice : FJeu->AReinitialiser) {
+        const auto i = static_cast<size_t>(indice);
         TConteneurParametre* conteneur = FJeu->Parametres[i];
         if (FJeu->Etapes[i].Genre == TypeEtapeParametre::epChaine) {
           conteneur->Restituer();
@@ -169,6 +171,10 @@ class TContextesAppel {
 
   TConteneurParametre* Conteneur(int32_t AIndice) const { return FJeu->Parametres[static_cast<size_t>(AIndice)]; }
   const TEtapeParametre& Etape(int32_t AIndice) const { return FJeu->Etapes[static_cast<size_t>(AIndice)]; }
+  const TJeuConteneurs& Jeu() const { return *FJeu; }
+  TImagePile ImageServeur() const { return FJeu->ImageServeur.data(); }
+  // Whether the call runs by the words of its set's plan, over an image of ATailleImage bytes.
+  bool ParMots(int32_t ATailleImage) const { return FJeu->TailleImage >= 0 && FJeu->TailleImage == ATailleImage; }
 
  private:
   TInfoMethodeServiceInvocable* FMethode;
@@ -184,6 +190,124 @@ inline void LireChaine(TBinaryFormatter* AFormatter, void* AValeur) {
   if (AFormatter->TBinaryFormatter::ReadString(*static_cast<std::string*>(AValeur)) < 0)
     throw EReadError(MsgErreurLectureFlux);
 }
+
+// The in-parameters of a call by the words of its set's plan (TContextesAppel::ParMots), written as
+// the general walk writes them.
+void EcrireRequeteParMots(const TJeuConteneurs& AJeu, TListeInfoParametresServiceInvocable* AParametres,
+                          TPriseFormatter& APrise, TImagePile AImage, int32_t ATailleImage) {
+  for (const int32_t premier : AJeu.Entrees) {
+    const TEtapeParametre& etape = AJeu.Etapes[static_cast<size_t>(premier)];
+    if (etape.Genre == TypeEtapeParametre::epBrut) {
+      // The plain values that follow one another are written in the room taken once for them all.
+      const int32_t fin = etape.FinSuiteBrute;
+      if (uint8_t* place = fin > premier + 1 ? APrise.PrendreEcriture(etape.OctetsSuiteBrute) : nullptr) {
+        for (auto i = static_cast<size_t>(premier); i < static_cast<size_t>(fin); ++i) {
+          const int32_t taille = AJeu.Etapes[i].Octets;
+          CopierOctets(place, AImage[AJeu.Mots[i]], taille);
+          place += taille;
+        }
+        continue;
+      }
+      for (auto i = static_cast<size_t>(premier); i < static_cast<size_t>(fin); ++i)
+        APrise.EcrireOctets(AImage[AJeu.Mots[i]], AJeu.Etapes[i].Octets);
+      continue;
+    }
+    const auto k = static_cast<size_t>(premier);
+    void* adresse = AImage[AJeu.Mots[k]];
+    if (adresse) {
+      EcrireChaine(APrise.Formatter(), adresse);
+      continue;
+    }
+    // A string without a value: its serialiser says what happens.
+    TInfoParametreServiceInvocable* info = AParametres->Parametre(premier);
+    TConteneurParametre* conteneur = AJeu.Parametres[k];
+    info->LireAutresParametresSurPileEx(AImage, ATailleImage, conteneur);
+    conteneur->Emprunter(adresse);
+    info->ConteneurVersFormateurEx(conteneur, APrise.Formatter(), false);
+  }
+}
+
+// The in-parameters of a call served by the words of its set's plan, read as the general walk reads
+// them, each into its container's own value, at its word of the set's image already.
+void LireRequeteParMots(const TJeuConteneurs& AJeu, TPriseFormatter& APrise) {
+  for (const int32_t premier : AJeu.Entrees) {
+    const TEtapeParametre& etape = AJeu.Etapes[static_cast<size_t>(premier)];
+    if (etape.Genre == TypeEtapeParametre::epBrut) {
+      // The plain values that follow one another are read from their bytes taken once for them all.
+      const int32_t fin = etape.FinSuiteBrute;
+      if (const uint8_t* octets = fin > premier + 1 ? APrise.PrendreLecture(etape.OctetsSuiteBrute) : nullptr) {
+        for (auto i = static_cast<size_t>(premier); i < static_cast<size_t>(fin); ++i) {
+          const int32_t taille = AJeu.Etapes[i].Octets;
+          CopierOctets(AJeu.Valeurs[i], octets, taille);
+          octets += taille;
+        }
+        continue;
+      }
+      for (auto i = static_cast<size_t>(premier); i < static_cast<size_t>(fin); ++i)
+        APrise.LireOctets(AJeu.Valeurs[i], AJeu.Etapes[i].Octets);
+      continue;
+    }
+    LireChaine(APrise.Formatter(), AJeu.Valeurs[static_cast<size_t>(premier)]);
+  }
+}
+
+// The request of a call served from the caller's stream. When that stream and the formatter's are
+// both plain memory streams holding bytes of their own, their contents are exchanged while the
+// parameters are read (the formatter reads the request where it lies), and again to hand the reply
+// over; otherwise the request is copied in and the reply copied out. Either way, once the parameters
+// are read or their reading failed, the caller's stream holds the request again, positioned past it
+// as the copy leaves it.
+class TRequeteServie {
+ public:
+  TRequeteServie(TPriseFormatter& APrise, TStream& AFlux) : FPrise(APrise), FFlux(AFlux) {
+    TMemoryStream* propre = APrise.Direct();
+    TMemoryStream* appelant = TMemoryStream::SansSurcharge(&AFlux);
+    if (propre && appelant && propre != appelant && !propre->Emprunte() && !appelant->Emprunte()) {
+      FPropre = propre;
+      FAppelant = appelant;
+      FPosition = appelant->TMemoryStream::Seek(0, soCurrent);
+      propre->Echanger(*appelant);
+      FEchangee = true;
+      return;
+    }
+    if (const int64_t requete = AFlux.Size() - AFlux.Position(); requete > 0)
+      CopierEntreFlux(APrise.Flux(), AFlux, requete);
+    APrise.Flux().Seek(0, soBeginning);
+  }
+  ~TRequeteServie() { Lue(); }
+  TRequeteServie(const TRequeteServie&) = delete;
+  TRequeteServie& operator=(const TRequeteServie&) = delete;
+
+  // The parameters are read: the request goes back to the caller's stream.
+  void Lue() {
+    if (!FEchangee) return;
+    FEchangee = false;
+    FPropre->Echanger(*FAppelant);
+    const int64_t taille = FAppelant->TMemoryStream::Size();
+    FAppelant->TMemoryStream::Seek(taille > FPosition ? taille : FPosition, soBeginning);
+  }
+  // The reply, written in the formatter's stream from its start, replaces the request in the caller's,
+  // positioned past it.
+  void Repondre() {
+    Lue();
+    if (FPropre && !FAppelant->Emprunte()) {
+      FPropre->Echanger(*FAppelant);
+      return;
+    }
+    TStream& flux = FPrise.Flux();
+    FFlux.SetSize(0);
+    flux.Seek(0, soBeginning);
+    if (const int64_t reponse = flux.Size(); reponse > 0) CopierEntreFlux(FFlux, flux, reponse);
+  }
+
+ private:
+  TPriseFormatter& FPrise;
+  TStream& FFlux;
+  TMemoryStream* FPropre = nullptr;  // both set when the contents are exchanged
+  TMemoryStream* FAppelant = nullptr;
+  int64_t FPosition = 0;  // the caller's, before the reading
+  bool FEchangee = false;
+};
 
 // The image of a method, its words null: a small buffer for the usual sizes, of which only the words
 // of the image are cleared.
@@ -308,6 +432,8 @@ TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvent
     pile += 4;
   }
   m.TaillePile = static_cast<uint16_t>(pile);
+  m.NombreDeclares = static_cast<int32_t>(ANombre);
+  for (const TParametreDeclareDescription& p : m.Parametres) m.Mots.push_back(p.Offset / 4);
   m.Appeler = AAppeler;
   return m;
 }
@@ -364,13 +490,12 @@ void TConcentrateurServiceInvocable::AppelerMethode(int32_t AIndiceMethode, cons
   TImage image(tailleImage);
   TImagePile mots = image.Mots();
   int32_t hresult = 0;
-  for (size_t d = 0; d < AMethode.Parametres.size(); ++d) {
-    const int32_t indice = static_cast<int32_t>(d);
-    void* adresse = indice == AMethode.IndiceResultat  ? AResultat
-                    : indice < AMethode.PremierDeclare ? static_cast<void*>(&hresult)
-                                                       : AArguments[indice - AMethode.PremierDeclare];
-    mots[AMethode.Parametres[d].Offset / 4] = adresse;
-  }
+  // The declared arguments, then the result's word and that of HResult, from the words of the layout.
+  const int32_t* mot = AMethode.Mots.data();
+  const int32_t premier = AMethode.PremierDeclare;
+  for (int32_t k = 0; k < AMethode.NombreDeclares; ++k) mots[mot[premier + k]] = AArguments[k];
+  if (premier > 0) mots[mot[0]] = AMethode.IndiceResultat == 0 ? AResultat : static_cast<void*>(&hresult);
+  if (AMethode.IndiceResultat > 0) mots[mot[AMethode.IndiceResultat]] = AResultat;
   Distribuer(AIndiceMethode, tailleImage, mots);
 }
 
@@ -427,6 +552,24 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
   TPriseFormatter prise(FFormatterDistant, contexte.get());
   TBinaryFormatter* formatter = prise.Formatter();
   TContextesAppel appel(methode, false);
+  if (appel.ParMots(ATailleImage)) {
+    const TJeuConteneurs& jeu = appel.Jeu();
+    EcrireRequeteParMots(jeu, parametres, prise, AImage, ATailleImage);
+    InvoquerService(AIndiceMethode, methode->FAutorisationsSpeciales, prise.Flux());
+    for (const int32_t i : jeu.Sorties) {
+      // Read whole before the caller's variable changes.
+      const auto k = static_cast<size_t>(i);
+      TConteneurParametre* conteneur = jeu.Parametres[k];
+      conteneur->Restituer();
+      if (jeu.Etapes[k].Genre == TypeEtapeParametre::epBrut)
+        prise.LireOctets(conteneur->AdresseValeur(), jeu.Etapes[k].Octets);
+      else
+        LireChaine(formatter, conteneur->AdresseValeur());
+      parametres->Parametre(i)->Type()->Deplacer(conteneur->AdresseValeur(), AImage[jeu.Mots[k]]);
+    }
+    prise.Terminer();
+    return;
+  }
   const int32_t n = parametres->NombreParametres();
   for (int32_t i = 0; i < n; ++i) {
     const TEtapeParametre& etape = appel.Etape(i);
@@ -497,18 +640,20 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   const TMethodeDeclaree& declaree = FDeclaration->Methodes[static_cast<size_t>(AIndiceMethode - 3)];
   TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
   const int32_t tailleImage = methode->TailleImage();
-  TImage image(tailleImage);
-  TImagePile mots = image.Mots();
-  // The request is read from, and the reply written into, the formatter's own stream; the reply then
-  // replaces the content of AFlux.
+  // The request is read through the formatter, and the reply written into its own stream; the reply
+  // then replaces the content of AFlux.
   TPriseFormatter prise(FFormatterLocal, AContexte);
   TBinaryFormatter* formatter = prise.Formatter();
   TStream& flux = prise.Flux();
-  if (const int64_t requete = AFlux.Size() - AFlux.Position(); requete > 0) CopierEntreFlux(flux, AFlux, requete);
-  flux.Seek(0, soBeginning);
+  TRequeteServie requete(prise, AFlux);
   TContextesAppel appel(methode, true);
+  const bool parMots = appel.ParMots(tailleImage);
+  // By words, the set's image holds the containers' values already.
+  TImage image(parMots ? 0 : tailleImage);
+  TImagePile mots = parMots ? appel.ImageServeur() : image.Mots();
   const int32_t n = parametres->NombreParametres();
-  for (int32_t i = 0; i < n; ++i) {
+  if (parMots) LireRequeteParMots(appel.Jeu(), prise);
+  for (int32_t i = 0; !parMots && i < n; ++i) {
     const TEtapeParametre& etape = appel.Etape(i);
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     TConteneurParametre* conteneur = appel.Conteneur(i);
@@ -537,6 +682,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     }
     info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
   }
+  requete.Lue();
   // The rights of the user the call runs for, before the service changes anything; the teacher
   // numbers and the genres a declaration names are read in the arguments just read, as unsigned values
   // of their size (1, 2 or 4 bytes).
@@ -575,9 +721,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
       }
     }
   }
-  AFlux.SetSize(0);
-  flux.Seek(0, soBeginning);
-  if (const int64_t reponse = flux.Size(); reponse > 0) CopierEntreFlux(AFlux, flux, reponse);
+  requete.Repondre();
   prise.Terminer();
 }
 

@@ -386,6 +386,56 @@ TEST_F(Appels, BadSlotsAndServiceErrorsAreCleanErrorsAndTheRequestStays) {
                                     "L'indice de méthode 40 est invalide");
 }
 
+// A memory stream of a class of its own: not a plain one, so the serving side copies the request.
+class TFluxDerive : public TMemoryStream {
+ public:
+  int64_t Read(void* buffer, int64_t count) override { return TMemoryStream::Read(buffer, count); }
+};
+
+TEST_F(Appels, TheRequestIsServedFromWhereTheCallersStreamStandsAndStaysThereAfterAFailure) {
+  // Read in place from a plain memory stream, copied from any other: the same reply, positioned past
+  // its end; after a failure the caller's stream holds its request again, positioned past it (or left
+  // where it stood, past it already); the next call is served as the first.
+  TProxyGeneriqueServiceInvocable* serveur = ProxyServeur(IServiceEssaiDerive::IID);
+  const std::string devant = H("AABBCC");
+  struct Cas {
+    std::string Contenu;
+    int64_t Position;
+    std::string Erreur;  // empty: the call is served
+  };
+  const std::vector<Cas> cas = {
+      {devant + Entier(9) + Entier(3), 3, ""},
+      {devant + Entier(9) + Entier(3) + H("FF"), 3, ""},
+      {devant + Entier(9) + H("0300"), 3, "Erreur de lecture du flux"},
+      {devant + Entier(9) + Entier(0), 3, "division par zéro"},
+      {Entier(9) + Entier(3), 12, "Erreur de lecture du flux"},
+  };
+  for (const bool plain : {true, false}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(Hex(c.Contenu) + (plain ? " plain" : " derived"));
+      TMemoryStream simple;
+      TFluxDerive derive;
+      TMemoryStream& flux = plain ? simple : derive;
+      flux.WriteBuffer(c.Contenu.data(), static_cast<int64_t>(c.Contenu.size()));
+      flux.Seek(c.Position, soBeginning);
+      if (c.Erreur.empty()) {
+        serveur->InvoquerLocalement(6, nullptr, flux);
+        EXPECT_EQ(Hex(Octets(flux)), Hex(Entier(3) + Entier(0)));
+        EXPECT_EQ(flux.Position(), 8);
+        continue;
+      }
+      try {
+        serveur->InvoquerLocalement(6, nullptr, flux);
+        ADD_FAILURE() << "served";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), c.Erreur);
+      }
+      EXPECT_EQ(Hex(Octets(flux)), Hex(c.Contenu));
+      EXPECT_EQ(flux.Position(), std::max<int64_t>(c.Position, static_cast<int64_t>(c.Contenu.size())));
+    }
+  }
+}
+
 TEST_F(Appels, ALocalOnlyProxyIsItsObjectPartAndGuidAndRefusesEveryCall) {
   IPtr<TProxyServiceLocal> local(Creer<TProxyServiceLocal>());
   local->SetService(IServiceEssai::IID);
