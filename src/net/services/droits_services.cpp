@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/changements_extensions.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
@@ -24,6 +25,23 @@ bool CommencePar(const std::string& ANom, std::string_view APrefixe) {
   return ANom.size() >= APrefixe.size() && std::string_view(ANom).substr(0, APrefixe.size()) == APrefixe;
 }
 
+// The rights extension registered (nil when none is), looked up again only once the registries changed:
+// until then the registry holds the one found, so that a call of a server without one asks nothing more.
+IDroitsAppelService* DroitsEnregistres() {
+  struct TRetenu {
+    uint64_t Changements = ~uint64_t{0};  // none yet
+    IDroitsAppelService* Droits = nullptr;
+  };
+  thread_local TRetenu retenu;
+  const uint64_t changements = ChangementsExtensions();
+  if (retenu.Changements != changements) {
+    retenu.Droits =
+        Supports<IDroitsAppelService>(TSingletonDictionnaireExtensions::GetExtension(IDroitsAppelService::IID)).get();
+    retenu.Changements = changements;
+  }
+  return retenu.Droits;
+}
+
 template <class E>
 const std::string& NomValeur(E AValeur) {
   return InfoType<E>()->NomsValeurs[static_cast<size_t>(AValeur)];
@@ -32,9 +50,8 @@ const std::string& NomValeur(E AValeur) {
 }  // namespace
 
 IPtr<IDroitsAppelService> TDroitsServices::DroitsDeLaRequete() {
-  IPtr<IDroitsAppelService> droits =
-      Supports<IDroitsAppelService>(TSingletonDictionnaireExtensions::GetExtension(IDroitsAppelService::IID));
-  return droits && droits->DansRequete() ? droits : nullptr;
+  IDroitsAppelService* droits = DroitsEnregistres();
+  return droits && droits->DansRequete() ? IPtr<IDroitsAppelService>(droits) : nullptr;
 }
 
 void TDroitsServices::RefuserAppel(IDroitsAppelService& ADroits, const std::string& AService,

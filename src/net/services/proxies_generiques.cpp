@@ -265,7 +265,6 @@ class TRequeteServie {
     if (propre && appelant && propre != appelant && !propre->Emprunte() && !appelant->Emprunte()) {
       FPropre = propre;
       FAppelant = appelant;
-      FPosition = appelant->TMemoryStream::Seek(0, soCurrent);
       propre->Echanger(*appelant);
       FEchangee = true;
       return;
@@ -283,8 +282,8 @@ class TRequeteServie {
     if (!FEchangee) return;
     FEchangee = false;
     FPropre->Echanger(*FAppelant);
-    const int64_t taille = FAppelant->TMemoryStream::Size();
-    FAppelant->TMemoryStream::Seek(taille > FPosition ? taille : FPosition, soBeginning);
+    // The reading only moved the position forward, from before the end or from past it.
+    if (FAppelant->Restant() > 0) FAppelant->TMemoryStream::Seek(FAppelant->TMemoryStream::Size(), soBeginning);
   }
   // The reply, written in the formatter's stream from its start, replaces the request in the caller's,
   // positioned past it.
@@ -305,7 +304,6 @@ class TRequeteServie {
   TStream& FFlux;
   TMemoryStream* FPropre = nullptr;  // both set when the contents are exchanged
   TMemoryStream* FAppelant = nullptr;
-  int64_t FPosition = 0;  // the caller's, before the reading
   bool FEchangee = false;
 };
 
@@ -332,19 +330,22 @@ class TImage {
 TReserveFormatter::TReserveFormatter() = default;
 TReserveFormatter::~TReserveFormatter() = default;
 
+// A reserve's formatters are exactly binary formatters over a memory stream of their own: their
+// context and stream are those of the formatter's base class, reached without the virtual calls.
 IPtr<TBinaryFormatter> TReserveFormatter::Prendre(IContexteSerialisation* AContexte) {
   IPtr<TBinaryFormatter> formatter = std::move(FLibre);
   if (!formatter) formatter = IPtr<TBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true));
-  formatter->SetContexte(AContexte);
+  if (AContexte) formatter->TCustomFormatter::SetContexte(AContexte);
   return formatter;
 }
 
 void TReserveFormatter::Rendre(IPtr<TBinaryFormatter> AFormatter, bool AIntact) {
   if (!AFormatter) return;
-  AFormatter->SetContexte(nullptr);
-  TStream* flux = AFormatter->GetStream();
-  if (!AIntact || FLibre || flux->Size() > TailleFluxConserve) return;
-  flux->SetSize(0);
+  AFormatter->TCustomFormatter::SetContexte(nullptr);
+  if (!AIntact || FLibre) return;
+  TMemoryStream* flux = TMemoryStream::SansSurcharge(AFormatter->TCustomFormatter::GetStream());
+  if (!flux || flux->TMemoryStream::Size() > TailleFluxConserve) return;
+  flux->TMemoryStream::SetSize(0);
   FLibre = std::move(AFormatter);
 }
 
@@ -707,7 +708,17 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);
-  for (int32_t i = n; i-- > 0;) {
+  if (parMots) {
+    const TJeuConteneurs& jeu = appel.Jeu();
+    for (const int32_t i : jeu.Sorties) {
+      const auto k = static_cast<size_t>(i);
+      if (jeu.Etapes[k].Genre == TypeEtapeParametre::epBrut)
+        prise.EcrireOctets(jeu.Valeurs[k], jeu.Etapes[k].Octets);
+      else
+        EcrireChaine(formatter, jeu.Valeurs[k]);
+    }
+  }
+  for (int32_t i = n; !parMots && i-- > 0;) {
     const TEtapeParametre& etape = appel.Etape(i);
     if (!(etape.Modes & ModeSortie)) continue;
     TConteneurParametre* conteneur = appel.Conteneur(i);

@@ -7,16 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/encodage.h"
+#include "core/exceptions_serialisables.h"
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_alternance.h"
 #include "net/services/exceptions_services.h"
+#include "net/services/support/droits_appel_essai.h"
 #include "net/services/support/services_essai.h"
 
 namespace nv::test_proxies_generiques {
@@ -434,6 +437,24 @@ TEST_F(Appels, TheRequestIsServedFromWhereTheCallersStreamStandsAndStaysThereAft
       EXPECT_EQ(flux.Position(), std::max<int64_t>(c.Position, static_cast<int64_t>(c.Contenu.size())));
     }
   }
+}
+
+TEST_F(Appels, EachCallAsksTheRightsRegisteredAtItsTime) {
+  // Before any rights are registered, while they are (a service no declaration names is refused and
+  // journalled; outside a request nothing is asked), after they went, and registered again.
+  IPtr<IServiceEssaiDerive> client = Client<IServiceEssaiDerive>();
+  EXPECT_EQ(client->Doubler(4), 8u);
+  {
+    TDroitsAppelEnregistres droits;
+    EXPECT_THROW(client->Doubler(4), EResultatAnnulation);
+    EXPECT_EQ(droits.Droits.Journal.size(), 1u);
+    droits.Droits.EnRequete = false;
+    EXPECT_EQ(client->Doubler(5), 10u);
+  }
+  EXPECT_EQ(client->Doubler(6), 12u);
+  TDroitsAppelEnregistres encore;
+  EXPECT_THROW(client->Doubler(7), EResultatAnnulation);
+  EXPECT_EQ(encore.Droits.Journal.size(), 1u);
 }
 
 TEST_F(Appels, ALocalOnlyProxyIsItsObjectPartAndGuidAndRefusesEveryCall) {
