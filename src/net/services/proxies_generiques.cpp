@@ -124,7 +124,8 @@ class TPriseFormatter {
  private:
   TReserveFormatter& FReserve;
   IPtr<TBinaryFormatter> FFormatter;
-  TMemoryStream* FDirect = TMemoryStream::SansSurcharge(FFormatter->GetStream());
+  // A reserve's formatter writes to the memory stream it made for itself.
+  TMemoryStream* FDirect = static_cast<TMemoryStream*>(FFormatter->TCustomFormatter::GetStream());
   bool FIntact = false;
 };
 
@@ -330,8 +331,9 @@ class TImage {
 TReserveFormatter::TReserveFormatter() = default;
 TReserveFormatter::~TReserveFormatter() = default;
 
-// A reserve's formatters are exactly binary formatters over a memory stream of their own: their
-// context and stream are those of the formatter's base class, reached without the virtual calls.
+// A reserve's formatters are exactly binary formatters over the memory stream each made for itself
+// (Rendre takes back only what Prendre gave): their context and stream are those of the formatter's
+// base class, reached without the virtual calls.
 IPtr<TBinaryFormatter> TReserveFormatter::Prendre(IContexteSerialisation* AContexte) {
   IPtr<TBinaryFormatter> formatter = std::move(FLibre);
   if (!formatter) formatter = IPtr<TBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true));
@@ -343,8 +345,8 @@ void TReserveFormatter::Rendre(IPtr<TBinaryFormatter> AFormatter, bool AIntact) 
   if (!AFormatter) return;
   AFormatter->TCustomFormatter::SetContexte(nullptr);
   if (!AIntact || FLibre) return;
-  TMemoryStream* flux = TMemoryStream::SansSurcharge(AFormatter->TCustomFormatter::GetStream());
-  if (!flux || flux->TMemoryStream::Size() > TailleFluxConserve) return;
+  auto* flux = static_cast<TMemoryStream*>(AFormatter->TCustomFormatter::GetStream());
+  if (flux->TMemoryStream::Size() > TailleFluxConserve) return;
   flux->TMemoryStream::SetSize(0);
   FLibre = std::move(AFormatter);
 }
@@ -556,7 +558,13 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
   if (appel.ParMots(ATailleImage)) {
     const TJeuConteneurs& jeu = appel.Jeu();
     EcrireRequeteParMots(jeu, parametres, prise, AImage, ATailleImage);
-    InvoquerService(AIndiceMethode, methode->FAutorisationsSpeciales, prise.Flux());
+    // As InvoquerService, by the invoker taken above: writing plain values and strings changed no proxy.
+    if (!invocateur) throw EServiceInvocable(FormaterMessage(MsgSansInvocateur, {GetService().ToString()}));
+    {
+      // The invoker may drop the proxy's last reference while it carries the call.
+      IPtr<IProxyServiceInvocable> garde(this);
+      invocateur->InvoquerService(GetService(), AIndiceMethode, methode->FAutorisationsSpeciales, prise.Flux());
+    }
     for (const int32_t i : jeu.Sorties) {
       // Read whole before the caller's variable changes.
       const auto k = static_cast<size_t>(i);

@@ -7,13 +7,13 @@
 // arguments' addresses out in a stack image and hands the slot to `Distribuer`, which for slots above
 // 2 calls `InvoquerADistance`: the in-parameters are written into a stream, the invoker carries it to
 // the peer and back, and the out-parameters are read back into the caller's variables, the last
-// first. On the serving side, `InvoquerLocalement` reads the in-parameters into containers, calls the
-// implementing object's method through the interface's serving-side call, and replaces the stream's
-// content by the out-parameters, the last first (the function result of an ordinary method last of
-// all). Each side keeps its formatter and each method its containers between calls
-// (`TReserveFormatter`, `TReserveConteneurs`): a call in the steady state allocates nothing of its own. No machine code
-// is generated: the stack image is a table of addresses (parametres_services.h) and its offsets a wire-level
-// description.
+// first. On the serving side, `InvoquerLocalement` reads the in-parameters where the stream holds them
+// into containers, calls the implementing object's method through the interface's serving-side call,
+// and replaces the stream's content by the out-parameters, the last first (an ordinary method's result
+// last of all). Each side keeps its formatter and each method its containers, and a call of plain values
+// and strings its plan by words (`TReserveFormatter`, `TReserveConteneurs`): a call in the steady state
+// allocates nothing of its own. No machine code is generated: the stack image is a table of addresses
+// (parametres_services.h) and its offsets a wire-level description.
 //
 // Slots 0 to 2 of `Distribuer` are those of IInterface (interface query, add reference, release);
 // any other slot that the proxy has no method for raises "L'indice de méthode %d est invalide", as
@@ -63,7 +63,7 @@ class TReserveFormatter {
 
   // A formatter of calls (UTF-8, with exceptions) over an empty stream, AContexte its context.
   IPtr<TBinaryFormatter> Prendre(IContexteSerialisation* AContexte);
-  // AIntact: the call that used it ended without an error.
+  // AFormatter: one Prendre gave; AIntact: the call that used it ended without an error.
   void Rendre(IPtr<TBinaryFormatter> AFormatter, bool AIntact);
 
  private:
