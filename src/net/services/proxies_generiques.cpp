@@ -570,10 +570,13 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
       const auto k = static_cast<size_t>(i);
       TConteneurParametre* conteneur = jeu.Parametres[k];
       conteneur->Restituer();
-      if (jeu.Etapes[k].Genre == TypeEtapeParametre::epBrut)
-        prise.LireOctets(conteneur->AdresseValeur(), jeu.Etapes[k].Octets);
-      else
+      const int32_t taille = jeu.Etapes[k].Octets;
+      if (jeu.Etapes[k].Genre != TypeEtapeParametre::epBrut)
         LireChaine(formatter, conteneur->AdresseValeur());
+      else if (const uint8_t* octets = prise.PrendreLecture(taille))
+        CopierOctets(conteneur->AdresseValeur(), octets, taille);
+      else
+        prise.LireOctets(conteneur->AdresseValeur(), taille);
       parametres->Parametre(i)->Type()->Deplacer(conteneur->AdresseValeur(), AImage[jeu.Mots[k]]);
     }
     prise.Terminer();
@@ -720,10 +723,13 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     const TJeuConteneurs& jeu = appel.Jeu();
     for (const int32_t i : jeu.Sorties) {
       const auto k = static_cast<size_t>(i);
-      if (jeu.Etapes[k].Genre == TypeEtapeParametre::epBrut)
-        prise.EcrireOctets(jeu.Valeurs[k], jeu.Etapes[k].Octets);
-      else
+      const int32_t taille = jeu.Etapes[k].Octets;
+      if (jeu.Etapes[k].Genre != TypeEtapeParametre::epBrut)
         EcrireChaine(formatter, jeu.Valeurs[k]);
+      else if (uint8_t* place = prise.PrendreEcriture(taille))
+        CopierOctets(place, jeu.Valeurs[k], taille);
+      else
+        prise.EcrireOctets(jeu.Valeurs[k], taille);
     }
   }
   for (int32_t i = n; !parMots && i-- > 0;) {
