@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <map>
 
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
@@ -29,12 +28,6 @@ TBaseXi* BaseDuService(const IPtr<IInterface>& AService) {
 // Fewest bytes of one method descriptor: an empty name, the stack size, the flag, the authorisations
 // and an empty parameter count.
 constexpr int64_t TailleMinimaleMethode = 4 + 2 + 1 + 4 + 4;
-
-std::map<TGUID, const TInterfaceDeclaree*>& InterfacesDeclarees() {
-  // Filled during static initialisation, then only read; never freed.
-  static auto* const interfaces = new std::map<TGUID, const TInterfaceDeclaree*>();
-  return *interfaces;
-}
 
 void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AValeur) {
   AFormatter->WriteStartingBlock(ANom);
@@ -252,6 +245,47 @@ void LireRequeteParMots(const TJeuConteneurs& AJeu, TPriseFormatter& APrise) {
   }
 }
 
+// The out-parameters of a call served by the words of its set's plan, the last first, written as the
+// general walk writes them.
+void EcrireReponseParMots(const TJeuConteneurs& AJeu, TPriseFormatter& APrise) {
+  for (const int32_t i : AJeu.Sorties) {
+    const auto k = static_cast<size_t>(i);
+    const int32_t taille = AJeu.Etapes[k].Octets;
+    if (AJeu.Etapes[k].Genre != TypeEtapeParametre::epBrut)
+      EcrireChaine(APrise.Formatter(), AJeu.Valeurs[k]);
+    else if (uint8_t* place = APrise.PrendreEcriture(taille))
+      CopierOctets(place, AJeu.Valeurs[k], taille);
+    else
+      APrise.EcrireOctets(AJeu.Valeurs[k], taille);
+  }
+}
+
+// The rights of the user a served call runs for, before the service changes anything: the teacher
+// numbers and the genres a declaration names are read in the arguments just read, as unsigned values of
+// their size (1, 2 or 4 bytes).
+void VerifierDroitsAppel(const TGUID& AService, const TMethodeDeclaree& ADeclaree,
+                         TListeInfoParametresServiceInvocable* AParametres, const TContextesAppel& AAppel,
+                         TBaseXi* ABase, int32_t AAutorisations) {
+  const int32_t n = AParametres->NombreParametres();
+  const auto lireValeur = [&](const std::string& ANom, uint32_t& AValeur) {
+    const auto d = std::find_if(ADeclaree.Parametres.begin(), ADeclaree.Parametres.end(),
+                                [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
+    if (d == ADeclaree.Parametres.end() || !d->Type) return false;
+    const size_t taille = d->Type->Taille;
+    if (taille != 1 && taille != 2 && taille != sizeof(uint32_t)) return false;
+    for (int32_t i = 0; i < n; ++i) {
+      const void* valeur = AAppel.Conteneur(i)->AdresseValeur();
+      if (AParametres->Parametre(i)->FNom != ANom || !valeur) continue;
+      AValeur = 0;
+      std::memcpy(&AValeur, valeur, taille);  // little-endian: the low bytes
+      return true;
+    }
+    return false;
+  };
+  // Handed by reference: the function object wraps it without allocating.
+  TDroitsServices::VerifierAppel(AService, ADeclaree.Nom, std::cref(lireValeur), ABase, AAutorisations);
+}
+
 // The request of a call served from the caller's stream. When that stream and the formatter's are
 // both plain memory streams holding bytes of their own, their contents are exchanged while the
 // parameters are read (the formatter reads the request where it lies), and again to hand the reply
@@ -355,90 +389,6 @@ std::string MessageIndiceMethodeInvalide(int32_t AIndice) {
   std::string message = MsgIndiceMethodeInvalide;
   message.replace(message.find("%d"), 2, std::to_string(AIndice));
   return message;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The registry and the rules of the layout
-
-void TRegistreInterfacesInvocables::Enregistrer(const TInterfaceDeclaree* ADeclaration) {
-  InterfacesDeclarees()[ADeclaration->Guid] = ADeclaration;
-}
-
-const TInterfaceDeclaree* TRegistreInterfacesInvocables::Chercher(const TGUID& AGuid) {
-  const auto& interfaces = InterfacesDeclarees();
-  auto it = interfaces.find(AGuid);
-  return it == interfaces.end() ? nullptr : it->second;
-}
-
-bool ResultatDansRegistre(const TTypeValeur* AType) {
-  switch (AType->Kind) {
-    case TTypeKind::tkRecord:
-    case TTypeKind::tkSet: return AType->Taille32 <= 4;
-    case TTypeKind::tkInterface:
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-    case TTypeKind::tkVariant:
-    case TTypeKind::tkDynArray:
-    case TTypeKind::tkUString: return false;
-    default: return true;
-  }
-}
-
-uint8_t ModesParametre(TypePassage APassage, const TTypeValeur* AType) {
-  switch (APassage) {
-    case TypePassage::Valeur:
-      // An object by value is passed by address: its content comes back in place.
-      return AType->Genre == TypeGenreValeur::gvObjet ? ModeEntree | ModeSortie : ModeEntree;
-    case TypePassage::Const: return AType->Taille32 > 4 ? ModeEntree | ModeParAdresse : ModeEntree;
-    case TypePassage::Var: return ModeEntree | ModeSortie | ModeParAdresse;
-    case TypePassage::Out: return ModeSortie | ModeParAdresse;
-  }
-  return 0;
-}
-
-TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvention, const TTypeValeur* (*AResultat)(),
-                                  const TGenreNumeroDeclare* AGenreResultat, const char* const* ANoms,
-                                  const TParametreADecrire* AParametres, size_t ANombre,
-                                  void (*AAppeler)(IInterface*, TImagePile, const TMethodeDeclaree&)) {
-  TMethodeDeclaree m;
-  m.Nom = ANom;
-  m.Convention = AConvention;
-  const bool safecall = AConvention == TypeConventionAppel::ccSafecall;
-  int32_t pile = 0;
-  if (safecall) {
-    m.ResultatDansEax = true;
-    m.Parametres.push_back({"HResult", 0, ModeSortie, TypeValeurDe<int32_t>()});
-  } else if (AResultat) {
-    const TTypeValeur* type = AResultat();
-    m.ResultatDansEax = ResultatDansRegistre(type);
-    m.IndiceResultat = 0;
-    if (m.ResultatDansEax) {
-      m.Parametres.push_back({"Result", 0, ModeSortie, type, AGenreResultat});
-    } else {
-      m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, type, AGenreResultat});
-      pile += 4;
-    }
-  }
-  m.OffsetInterface = pile + 8;
-  pile += 4;
-  m.PremierDeclare = static_cast<int32_t>(m.Parametres.size());
-  for (size_t k = 0; k < ANombre; ++k) {
-    const TTypeValeur* type = AParametres[k].Type();
-    const uint8_t modes = ModesParametre(AParametres[k].Passage, type);
-    m.Parametres.push_back({ANoms[k], pile + 8, modes, type, AParametres[k].Genre});
-    pile += (modes & ModeParAdresse) ? 4 : static_cast<int32_t>((type->Taille32 + 3) / 4 * 4);
-  }
-  if (AResultat && safecall) {
-    m.IndiceResultat = static_cast<int32_t>(m.Parametres.size());
-    m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, AResultat(), AGenreResultat});
-    pile += 4;
-  }
-  m.TaillePile = static_cast<uint16_t>(pile);
-  m.NombreDeclares = static_cast<int32_t>(ANombre);
-  for (const TParametreDeclareDescription& p : m.Parametres) m.Mots.push_back(p.Offset / 4);
-  m.Appeler = AAppeler;
-  return m;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -695,43 +645,12 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
   }
   requete.Lue();
-  // The rights of the user the call runs for, before the service changes anything; the teacher
-  // numbers and the genres a declaration names are read in the arguments just read, as unsigned values
-  // of their size (1, 2 or 4 bytes).
-  const auto lireValeur = [&](const std::string& ANom, uint32_t& AValeur) {
-    const auto d = std::find_if(declaree.Parametres.begin(), declaree.Parametres.end(),
-                                [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
-    if (d == declaree.Parametres.end() || !d->Type) return false;
-    const size_t taille = d->Type->Taille;
-    if (taille != 1 && taille != 2 && taille != sizeof(uint32_t)) return false;
-    for (int32_t i = 0; i < n; ++i) {
-      const void* valeur = appel.Conteneur(i)->AdresseValeur();
-      if (parametres->Parametre(i)->FNom != ANom || !valeur) continue;
-      AValeur = 0;
-      std::memcpy(&AValeur, valeur, taille);  // little-endian: the low bytes
-      return true;
-    }
-    return false;
-  };
-  // Handed by reference: the function object wraps it without allocating.
-  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, std::cref(lireValeur), BaseDuService(implementation),
-                                 methode->FAutorisationsSpeciales);
+  VerifierDroitsAppel(GetService(), declaree, parametres, appel, BaseDuService(implementation),
+                      methode->FAutorisationsSpeciales);
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);
-  if (parMots) {
-    const TJeuConteneurs& jeu = appel.Jeu();
-    for (const int32_t i : jeu.Sorties) {
-      const auto k = static_cast<size_t>(i);
-      const int32_t taille = jeu.Etapes[k].Octets;
-      if (jeu.Etapes[k].Genre != TypeEtapeParametre::epBrut)
-        EcrireChaine(formatter, jeu.Valeurs[k]);
-      else if (uint8_t* place = prise.PrendreEcriture(taille))
-        CopierOctets(place, jeu.Valeurs[k], taille);
-      else
-        prise.EcrireOctets(jeu.Valeurs[k], taille);
-    }
-  }
+  if (parMots) EcrireReponseParMots(appel.Jeu(), prise);
   for (int32_t i = n; !parMots && i-- > 0;) {
     const TEtapeParametre& etape = appel.Etape(i);
     if (!(etape.Modes & ModeSortie)) continue;
