@@ -5,11 +5,13 @@
 #include <tuple>
 
 #include "core/changements_extensions.h"
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/formatter.h"
 #include "net/services/interfaces_declarees.h"
+#include "net/services/internal/droits_appels_servis.h"
 #include "net/services/services_invocables.h"
 
 namespace nv {
@@ -32,7 +34,7 @@ IDroitsAppelService* DroitsEnregistres() {
     uint64_t Changements = ~uint64_t{0};  // none yet
     IDroitsAppelService* Droits = nullptr;
   };
-  thread_local TRetenu retenu;
+  static TRetenu retenu;  // the registries' thread, the main one
   const uint64_t changements = ChangementsExtensions();
   if (retenu.Changements != changements) {
     retenu.Droits =
@@ -105,16 +107,18 @@ TypeDroitQuoi TDroitsServices::SujetDe(const TDroitsServiceDeclares& ADeclaratio
   return ADeclaration.Sujet;
 }
 
-void TDroitsServices::VerifierAppel(
-    const TGUID& AService, const std::string& AMethode,
-    const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur, TBaseXi* ABase,
-    int32_t AAutorisations) {
-  IPtr<IDroitsAppelService> droits = DroitsDeLaRequete();
-  if (!droits) return;
-  const TDroitsServiceDeclares* declaration = Chercher(AService);
+namespace {
+
+// The check of a call for the rights of a request (TDroitsServices::VerifierAppel); ABase answers the
+// base the service works on, asked only when a teacher's record needs it.
+void VerifierAvec(IDroitsAppelService& ADroits, const TGUID& AService, const std::string& AMethode,
+                  const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur,
+                  const std::function<TBaseXi*()>& ABase, int32_t AAutorisations) {
+  IDroitsAppelService* droits = &ADroits;
+  const TDroitsServiceDeclares* declaration = TDroitsServices::Chercher(AService);
   if (!declaration) TDroitsServices::RefuserAppel(*droits, AService.ToString(), AMethode);
   const std::string& service = declaration->Interface ? declaration->Interface->Nom : declaration->Classe;
-  const std::optional<TypeDroitDe> action = ActionDe(*declaration, AMethode);
+  const std::optional<TypeDroitDe> action = TDroitsServices::ActionDe(*declaration, AMethode);
   if (!action) TDroitsServices::RefuserAppel(*droits, service, AMethode);
   // Another holds the base: nothing but seeing, save what stays open in temporary consultation.
   if (*action != TypeDroitDe::DE_Voir && (AAutorisations & AutorisationConsultTemporaire) == 0 &&
@@ -122,7 +126,7 @@ void TDroitsServices::VerifierAppel(
     TDroitsServices::RefuserAppel(*droits, service, AMethode);
   for (const std::string& m : declaration->ReglesPropres)
     if (m == AMethode) return;
-  TypeDroitQuoi sujet = SujetDe(*declaration, AMethode);
+  TypeDroitQuoi sujet = TDroitsServices::SujetDe(*declaration, AMethode);
   for (const TSujetParGenreMethode& g : declaration->SujetsParGenre) {
     if (g.Methode != AMethode) continue;
     uint32_t valeur = 0;
@@ -136,13 +140,40 @@ void TDroitsServices::VerifierAppel(
     uint32_t numero = 0;
     if (p.Methode != AMethode || !ALireValeur || !ALireValeur(p.Parametre, numero) || numero == 0) continue;
     // A record of a teacher: the question is its teacher's.
-    if (p.ProfesseurDe) numero = ABase ? p.ProfesseurDe(*ABase, numero) : 0;
+    if (p.ProfesseurDe) {
+      TBaseXi* base = ABase();
+      numero = base ? p.ProfesseurDe(*base, numero) : 0;
+    }
     if (numero == 0) continue;
     parProfesseur = true;
     autorise = autorise && droits->AutoriseActionPourProfesseur(*action, sujet, numero);
   }
   if (!parProfesseur) autorise = droits->AutoriseAction(*action, sujet);
   if (!autorise) TDroitsServices::RefuserAppel(*droits, service, AMethode);
+}
+
+}  // namespace
+
+void TDroitsServices::VerifierAppel(
+    const TGUID& AService, const std::string& AMethode,
+    const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur, TBaseXi* ABase,
+    int32_t AAutorisations) {
+  if (IPtr<IDroitsAppelService> droits = DroitsDeLaRequete())
+    VerifierAvec(
+        *droits, AService, AMethode, ALireValeur, [ABase] { return ABase; }, AAutorisations);
+}
+
+void VerifierAppelServi(const TGUID& AService, const std::string& AMethode,
+                        const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur,
+                        IInterface* AImplementation, int32_t AAutorisations) {
+  IPtr<IDroitsAppelService> droits = TDroitsServices::DroitsDeLaRequete();
+  if (!droits) return;
+  const auto base = [AImplementation]() -> TBaseXi* {
+    // varies: the implementing object is of any service class, a service base's or not
+    auto* service = ConversionDynamique<TServicesBase>(AImplementation);
+    return service ? service->BaseXi() : nullptr;
+  };
+  VerifierAvec(*droits, AService, AMethode, ALireValeur, base, AAutorisations);
 }
 
 void TDroitsServices::VerifierAction(const std::string& AOrdre, TypeDroitDe AAction, TypeDroitQuoi AQuoi) {

@@ -10,20 +10,13 @@
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
-#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
+#include "net/services/internal/droits_appels_servis.h"
 #include "net/services/serialisateurs_parametres.h"
-#include "net/services/services_invocables.h"
 
 namespace nv {
 
 namespace {
-
-// The base a service object works on; nil for a service of no base.
-TBaseXi* BaseDuService(const IPtr<IInterface>& AService) {
-  auto* service = AService ? ConversionDynamique<TServicesBase>(AService.get()) : nullptr;
-  return service ? service->BaseXi() : nullptr;
-}
 
 // Fewest bytes of one method descriptor: an empty name, the stack size, the flag, the authorisations
 // and an empty parameter count.
@@ -265,7 +258,7 @@ void EcrireReponseParMots(const TJeuConteneurs& AJeu, TPriseFormatter& APrise) {
 // their size (1, 2 or 4 bytes).
 void VerifierDroitsAppel(const TGUID& AService, const TMethodeDeclaree& ADeclaree,
                          TListeInfoParametresServiceInvocable* AParametres, const TContextesAppel& AAppel,
-                         TBaseXi* ABase, int32_t AAutorisations) {
+                         IInterface* AImplementation, int32_t AAutorisations) {
   const int32_t n = AParametres->NombreParametres();
   const auto lireValeur = [&](const std::string& ANom, uint32_t& AValeur) {
     const auto d = std::find_if(ADeclaree.Parametres.begin(), ADeclaree.Parametres.end(),
@@ -283,7 +276,7 @@ void VerifierDroitsAppel(const TGUID& AService, const TMethodeDeclaree& ADeclare
     return false;
   };
   // Handed by reference: the function object wraps it without allocating.
-  TDroitsServices::VerifierAppel(AService, ADeclaree.Nom, std::cref(lireValeur), ABase, AAutorisations);
+  VerifierAppelServi(AService, ADeclaree.Nom, std::cref(lireValeur), AImplementation, AAutorisations);
 }
 
 // The request of a call served from the caller's stream. When that stream and the formatter's are
@@ -645,7 +638,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
   }
   requete.Lue();
-  VerifierDroitsAppel(GetService(), declaree, parametres, appel, BaseDuService(implementation),
+  VerifierDroitsAppel(GetService(), declaree, parametres, appel, implementation.get(),
                       methode->FAutorisationsSpeciales);
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
