@@ -205,6 +205,34 @@ TEST(MemoryStream, ABlockGrownPastLargePagesKeepsItsContentThroughEveryChangeOfO
   EXPECT_EQ(Octets(s), "a");
 }
 
+TEST(MemoryStream, ExchangingTwoContentsMovesTheirBytesPositionsAndBorrowingWithoutCopying) {
+  TMemoryStream a;
+  TMemoryStream b;
+  a.WriteBuffer("abcdef", 6);
+  a.Seek(2, soBeginning);
+  const std::string prete = "emprunt";
+  b.Emprunter(prete.data(), static_cast<int64_t>(prete.size()));
+  b.Seek(3, soBeginning);
+  const uint8_t* blocA = a.Memory();
+  a.Echanger(b);
+  EXPECT_EQ(Octets(a), "emprunt");
+  EXPECT_TRUE(a.Emprunte());
+  EXPECT_EQ(a.Position(), 3);
+  EXPECT_EQ(Octets(b), "abcdef");
+  EXPECT_FALSE(b.Emprunte());
+  EXPECT_EQ(b.Position(), 2);
+  EXPECT_EQ(b.Memory(), blocA);
+  // Each goes on as the other would have: a write makes the borrowed bytes a's own.
+  a.Seek(0, soEnd);
+  a.WriteBuffer("!", 1);
+  EXPECT_FALSE(a.Emprunte());
+  EXPECT_EQ(Octets(a), "emprunt!");
+  EXPECT_EQ(prete, "emprunt");
+  b.SetSize(3);
+  EXPECT_EQ(Octets(b), "abc");
+  EXPECT_EQ(b.Position(), 2);
+}
+
 TEST(Stream, CopyFromTakesCountBytesOrTheWholeSourceFromItsStart) {
   struct Cas {
     int64_t positionSource;
