@@ -66,6 +66,10 @@ IPtr<IEcranPatienceImport> CreerEcranPatienceImport() {
   return IPtr<IEcranPatienceImport>(Creer<TEcranPatienceSansAffichage>());
 }
 
+std::string TitreDlgPatience(const std::string& AEchange) {
+  return FormaterMessage(TexteTraduitOuDefaut(CleTitreDlgPatience, DefautTitreDlgPatience), {AEchange});
+}
+
 void TEcranPatienceSansAffichage::Tracer(const std::string& ALigne) {
   FJournal += ALigne;
   std::string ligne = ALigne;

@@ -61,6 +61,8 @@ TDateTime DateCreationFichier(const std::string& AChemin);
 // The wait window of an import: a text, a count of operations and a log.
 struct IEcranPatienceImport : virtual IInterface {
   static constexpr TGUID IID = Guid("{6C0B8E0A-5A8D-4E53-9D7B-2F4A3C1E7B21}");
+  // The window's caption.
+  virtual void SetTitre(const std::string& ATitre) = 0;
   virtual void SetTexte(const std::string& ATexte) = 0;
   virtual void SetNombreOperations(int32_t ANombre) = 0;
   virtual int32_t NumeroOperation() = 0;
@@ -82,6 +84,12 @@ struct IFabriqueEcranPatienceImport : virtual IInterface {
   virtual IPtr<IEcranPatienceImport> CreerEcranPatience() = 0;
 };
 
+// The caption of an exchange's wait window, formatted with the exchange's name ("SCONET", "STSWEB").
+inline constexpr const char* CleTitreDlgPatience = "ImportExportTitreDlgPatience";
+inline constexpr const char* DefautTitreDlgPatience = "Échange de données %s";
+// That caption for the exchange AEchange.
+std::string TitreDlgPatience(const std::string& AEchange);
+
 // The window of the registered maker, else a headless one; never nil.
 IPtr<IEcranPatienceImport> CreerEcranPatienceImport();
 
@@ -90,6 +98,7 @@ class TEcranPatienceSansAffichage : public TObjetInterfacable, public virtual IE
   NV_CLASSE(TEcranPatienceSansAffichage, TObjetInterfacable)
  public:
   TEcranPatienceSansAffichage() : TObjetInterfacable(true) {}
+  void SetTitre(const std::string& ATitre) override { FTitre = ATitre; }
   void SetTexte(const std::string& ATexte) override { FTexte = ATexte; }
   void SetNombreOperations(int32_t ANombre) override { FNombreOperations = ANombre; }
   int32_t NumeroOperation() override { return FNumeroOperation; }
@@ -102,6 +111,7 @@ class TEcranPatienceSansAffichage : public TObjetInterfacable, public virtual IE
   void TerminerTraitement() override { ++FNombreFins; }
   void AfficherMessage(const std::string& AMessage) override;
 
+  const std::string& Titre() const { return FTitre; }
   const std::string& Texte() const { return FTexte; }
   const std::string& Journal() const { return FJournal; }
   const std::vector<std::string>& Messages() const { return FMessages; }
@@ -115,6 +125,7 @@ class TEcranPatienceSansAffichage : public TObjetInterfacable, public virtual IE
   }
 
  private:
+  std::string FTitre;
   std::string FTexte;
   std::string FJournal;
   std::vector<std::string> FMessages;

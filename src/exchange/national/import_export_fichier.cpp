@@ -43,7 +43,10 @@ std::string UAJDe(uint32_t ANumeroEtablissementBase) {
 namespace sts {
 
 IEcranPatienceImport& TImportExport::EcranPatience() {
-  if (!FEcranPatience) FEcranPatience = CreerEcranPatienceImport();
+  if (!FEcranPatience) {
+    FEcranPatience = CreerEcranPatienceImport();
+    FEcranPatience->SetTitre(TitreDlgPatience("STSWEB"));
+  }
   return *FEcranPatience;
 }
 

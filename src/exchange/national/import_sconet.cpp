@@ -68,6 +68,10 @@ class TEcranPatienceSconet : public TObjetInterfacable, public virtual IEcranPat
  public:
   TEcranPatienceSconet(IPtr<IEcranPatienceImport> AFenetre, IPtr<TEcranPatienceSansAffichage> AJournal)
       : TObjetInterfacable(true), FFenetre(std::move(AFenetre)), FJournal(std::move(AJournal)) {}
+  void SetTitre(const std::string& ATitre) override {
+    FJournal->SetTitre(ATitre);
+    FFenetre->SetTitre(ATitre);
+  }
   void SetTexte(const std::string& ATexte) override {
     FJournal->SetTexte(ATexte);
     FFenetre->SetTexte(ATexte);
@@ -692,6 +696,7 @@ IEcranPatienceImport* TBaseDbXMLSconetZYV::GetEcranPatience() {
     FJournal = IPtr<TEcranPatienceSansAffichage>(Creer<TEcranPatienceSansAffichage>());
     FEcranPatience = IPtr<IEcranPatienceImport>(Creer<TEcranPatienceSconet>(fenetre, FJournal));
   }
+  FEcranPatience->SetTitre(TitreDlgPatience("SCONET"));
   FEcranPatience->SetTexte(MsgPreparationImport);
   return FEcranPatience.get();
 }

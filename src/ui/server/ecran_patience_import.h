@@ -18,6 +18,7 @@ class TEcranPatienceImportFiche : public TObjetInterfacable, public virtual IEcr
   TEcranPatienceImportFiche();
   ~TEcranPatienceImportFiche() override;
 
+  void SetTitre(const std::string& ATitre) override;
   void SetTexte(const std::string& ATexte) override;
   void SetNombreOperations(int32_t ANombre) override;
   int32_t NumeroOperation() override;

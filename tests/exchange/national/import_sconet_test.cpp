@@ -22,6 +22,7 @@
 #include "core/extensions.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
+#include "exchange/national/import_export.h"
 #include "exchange/national/import_sconet_serveur.h"
 #include "exchange/national/support/base_sconet_essai.h"
 #include "exchange/national/support/base_zyv_sconet_essai.h"
@@ -618,6 +619,19 @@ TEST(ImportSconet, LeTransfertDesElevesTourneSousLaFenetreDAttente) {
   EXPECT_NE(std::find(patience->Textes.begin(), patience->Textes.end(), "Traduction des fichiers SCONET"),
             patience->Textes.end());
   EXPECT_GE(t.B.FEleve->NombreArticles(), 3u);
+}
+
+// The wait window of each national exchange is captioned with the exchange's name, whichever window
+// shows it (here the headless one, no maker registered).
+TEST(ImportSconet, LaFenetreDAttenteDeChaqueEchangePorteSonNom) {
+  UniqueObjet<TBaseDbXMLSconetZYV> sconet(Creer<TBaseDbXMLSconetZYV>());
+  EXPECT_EQ(sconet->Journal().Titre(), "Échange de données SCONET");
+  EXPECT_EQ(sconet->Journal().Texte(), MsgPreparationImport);
+  sts::TImportExport sts(TypeTraitementGEP::TG_ConstruireBase);
+  // varies: without a registered maker the exchange's window is the headless one.
+  auto* ecran = dynamic_cast<TEcranPatienceSansAffichage*>(&sts.EcranPatience());
+  ASSERT_NE(ecran, nullptr);
+  EXPECT_EQ(ecran->Titre(), "Échange de données STSWEB");
 }
 
 }  // namespace NV_FICHIER
