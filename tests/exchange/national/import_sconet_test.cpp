@@ -28,6 +28,7 @@
 #include "exchange/national/support/base_zyv_sconet_essai.h"
 #include "model/params/parametres_configuration.h"
 #include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
@@ -39,6 +40,7 @@
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_responsable_gep.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_service_gep.h"
@@ -619,6 +621,87 @@ TEST(ImportSconet, LeTransfertDesElevesTourneSousLaFenetreDAttente) {
   EXPECT_NE(std::find(patience->Textes.begin(), patience->Textes.end(), "Traduction des fichiers SCONET"),
             patience->Textes.end());
   EXPECT_GE(t.B.FEleve->NombreArticles(), 3u);
+}
+
+// The three look-ups a pupil's import shares with the responsibles', each found or created once: the
+// country of an address by its name, then its nationality, else created with the file's code (rule P);
+// the regime by its long label, else created with its national code (rule R); the town by its label in
+// its department, the department created when the file gives one the base lacks (rule T).
+TEST(ImportSconet, PaysRegimeEtVilleTrouvesOuCreesUneFois) {
+  struct TCas {
+    const char *Cas, *Pays, *Regime, *Ville, *Departement;
+    bool PaysExistant, RegimeExistant;
+  };
+  const TCas cas[] = {
+      {"tout trouvé par son nom", "ALLEMAGNE", "DEMI-PENSIONNAIRE", "PARIS", "075", true, true},
+      {"pays par sa nationalité", "ALLEMANDE", "DEMI-PENSIONNAIRE", "PARIS", "075", true, true},
+      {"tout créé", "ATLANTIDE", "DEMI-PENSIONNAIRE", "LYON", "069", false, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    TEssaiSconet t;
+    TBaseXiZYV& B = t.B;
+    const uint32_t allemagne = t.Essai.Base.Article(*B.FPays, [](TypePays& p) {
+      p.Code = "109";
+      p.Nom = "ALLEMAGNE";
+      p.Nationalite = "ALLEMANDE";
+    });
+    const uint32_t regime = c.RegimeExistant ? t.Essai.Base.Article(*B.FRegimeEleve,
+                                                                    [](TypeRegimeEleve& r) {
+                                                                      r.LibelleCourt = "DP";
+                                                                      r.LibelleLong = "DEMI-PENSIONNAIRE";
+                                                                    })
+                                             : 0;
+    TFichierModifie eleves(
+        "BEE_ELEVES",
+        "<CODE_PAYS>100</CODE_PAYS><CODE_COMMUNE_INSEE>75056</CODE_COMMUNE_INSEE><LL_PAYS>FRANCE</LL_PAYS>"
+        "<CODE_DEPARTEMENT>075</CODE_DEPARTEMENT><LIBELLE_POSTAL>PARIS</LIBELLE_POSTAL>",
+        std::string("<CODE_PAYS>999</CODE_PAYS><CODE_COMMUNE_INSEE></CODE_COMMUNE_INSEE><LL_PAYS>") + c.Pays +
+            "</LL_PAYS><CODE_DEPARTEMENT>" + c.Departement + "</CODE_DEPARTEMENT><LIBELLE_POSTAL>" + c.Ville +
+            "</LIBELLE_POSTAL>");
+    const size_t regimes = B.FRegimeEleve->NombreArticles();
+    const TResultatImportSconet r = t.Importer(eleves.Fichiers("BEE_ELEVES"));
+    ASSERT_TRUE(r.Reussi) << Lignes(r);
+    const TypeEleveGEP lea = B.FEleveGEP->Get(t.EleveDeNom("MARTIN", "LEA"));
+    const TypeEleveGEP paul = B.FEleveGEP->Get(t.EleveDeNom("MARTIN", "PAUL"));
+    // Rule P: the two pupils of one address share its country, made once.
+    ASSERT_NE(lea.NumeroPays, 0u);
+    EXPECT_EQ(paul.NumeroPays, lea.NumeroPays);
+    if (c.PaysExistant) {
+      EXPECT_EQ(lea.NumeroPays, allemagne);
+    } else {
+      const TypePays p = B.FPays->Get(lea.NumeroPays);
+      EXPECT_EQ(p.Nom.VersChaine(), c.Pays);
+      EXPECT_EQ(p.Nationalite.VersChaine(), c.Pays);
+      EXPECT_EQ(p.Code.VersChaine(), "999");
+    }
+    // One country of the address's label, none made of a nationality.
+    size_t memeNom = 0, deNationalite = 0;
+    for (uint32_t n : B.FPays->NumerosArticles()) {
+      memeNom += B.FPays->Get(n).Nom.VersChaine() == (c.PaysExistant ? "ALLEMAGNE" : c.Pays);
+      deNationalite += B.FPays->Get(n).Nom.VersChaine() == "ALLEMANDE";
+    }
+    EXPECT_EQ(memeNom, 1u);
+    EXPECT_EQ(deNationalite, 0u);
+    // Rule R: LEA's regime "2"; PAUL's "9" is no regime of the file.
+    const uint32_t regimeLea = lea.InfosAnnees[TypeGenreAnnee::IA_EnCours].NumeroRegimeEleve;
+    ASSERT_NE(regimeLea, 0u);
+    if (c.RegimeExistant) {
+      EXPECT_EQ(regimeLea, regime);
+      EXPECT_EQ(B.FRegimeEleve->NombreArticles(), regimes);
+    } else {
+      EXPECT_EQ(B.FRegimeEleve->Get(regimeLea).LibelleLong, "DEMI-PENSIONNAIRE");
+      EXPECT_NE(B.FRegimeEleve->Get(regimeLea).CodeSconet.find('2'), std::string::npos);
+      EXPECT_EQ(B.FRegimeEleve->NombreArticles(), regimes + 1);
+    }
+    // Rule T: the town in its department, one for both pupils.
+    ASSERT_NE(lea.NumeroVille, 0u);
+    EXPECT_EQ(paul.NumeroVille, lea.NumeroVille);
+    const TypeVille v = B.FVille->Get(lea.NumeroVille);
+    EXPECT_EQ(v.Libelle, c.Ville);
+    ASSERT_NE(v.NumeroDepartement, 0u);
+    EXPECT_EQ(B.FDepartement->Get(v.NumeroDepartement).Code.VersChaine(), c.Departement);
+  }
 }
 
 // The wait window of each national exchange is captioned with the exchange's name, whichever window
