@@ -104,6 +104,12 @@ const std::vector<TCommandeOperateur>& TCommandesOperateur::Liste() {
       // The SCONET import window, then the import; its headless form (--importer-sconet <files>) is read
       // by the program itself.
       {C::ImporterSconet, "ImporterSconet", "Importer les élèves depuis SCONET", M::Base, nullptr, nullptr},
+      {C::DeuxiemeBaseGEP, "ImporterDeuxiemeBaseGEP", "Importer une deuxième base GEP", M::Base, nullptr, nullptr},
+      // The pupils' processings of the STS-Web specifics, the update of the GEP files checked first.
+      {C::ElevesGEPSTSWEB, "ImporterElevesGEPSTSWEB", "Importer les élèves depuis GEP (spécificités STSWEB)", M::Base,
+       nullptr, nullptr},
+      {C::MiseAJourElevesGEPSTSWEB, "MettreAJourElevesGEPSTSWEB",
+       "Mettre à jour les élèves depuis GEP (spécificités STSWEB)", M::Base, nullptr, nullptr},
       {C::ParametresConnexion, "ParametresConnexion", "Paramètres de connexion", M::Reseau, nullptr, nullptr},
       {C::UtilisateursConnectes, "UtilisateursConnectes", "Utilisateurs connectés", M::Reseau, nullptr, nullptr},
       {C::SuiviConnexions, "SuiviConnexions", "Suivi des connexions", M::Reseau, nullptr, nullptr},

@@ -64,7 +64,10 @@ enum class TypeCommandeOperateur : uint8_t {
   ImporterElevesGEP,
   MettreAJourElevesGEP,
   PrevisionnelGEP,
-  ImporterSconet
+  ImporterSconet,
+  DeuxiemeBaseGEP,
+  ElevesGEPSTSWEB,
+  MiseAJourElevesGEPSTSWEB
 };
 
 // The menus of the commands, in the order of the menu bar.

@@ -37,7 +37,7 @@ TEST(CommandesOperateur, EachCommandIsFoundAgainByEachOfItsKeys) {
     }
   }
   // Every command of the enumeration has its row.
-  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::ImporterSconet) + 1);
+  EXPECT_EQ(commandes.size(), static_cast<size_t>(C::MiseAJourElevesGEPSTSWEB) + 1);
   EXPECT_EQ(TCommandesOperateur::DeIdentifiant("Inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption("--inconnue"), nullptr);
   EXPECT_EQ(TCommandesOperateur::DeOption(""), nullptr) << "a menu entry is no empty switch";
@@ -95,7 +95,11 @@ TEST(CommandesOperateur, TheLandedSwitchesAndWindowsStandInTheirMenus) {
                          Cas{"ImporterElevesGEP", M::Base, nullptr},
                          Cas{"MettreAJourElevesGEP", M::Base, nullptr},
                          Cas{"PrevisionnelGEP", M::Base, nullptr},
-                         Cas{"ImporterSconet", M::Base, nullptr}}) {
+                         Cas{"ImporterSconet", M::Base, nullptr},
+
+                         Cas{"ImporterDeuxiemeBaseGEP", M::Base, nullptr},
+                         Cas{"ImporterElevesGEPSTSWEB", M::Base, nullptr},
+                         Cas{"MettreAJourElevesGEPSTSWEB", M::Base, nullptr}}) {
     SCOPED_TRACE(cas.Identifiant);
     const TCommandeOperateur* c = TCommandesOperateur::DeIdentifiant(cas.Identifiant);
     ASSERT_NE(c, nullptr);

@@ -2,8 +2,9 @@
 # The GEP import end to end, in a fresh data folder: the server's --importer-gep reads a GEP folder written
 # by python3-dbf (a homonym teacher of another individual among its teachers) for a build and imports its
 # subjects, teachers, classes and rooms into the base, prints and journals its report and saves the base; run again
-# it creates nothing. A folder without GEP files, a processing without a headless form (64) and --importer-gep
-# without --traitement end with code 82, nothing more imported. Served, the base a client downloads holds the
+# it creates nothing. A folder without GEP files, a number that is no processing (3), a second base (64) while
+# the main establishment has no national number and --importer-gep without --traitement end with code 82,
+# nothing more imported. Served, the base a client downloads holds the
 # imported records (listed by nv_essai_base_import), the same after a restart, with the pupils, their guardian and
 # their family a pupils' import (--traitement 16) then brings in, once, and that the synchronisation (128, 384)
 # leaves as they are; while a server holds the base
@@ -66,7 +67,8 @@ grep -qxF "Créés : 0 professeur(s), 0 classe(s), 0 salle(s), 0 cours" <<<"$rap
 
 # Refused, code 82: the listing below shows the base as the imports left it.
 for refus in "--importer-gep $vide --traitement 4|aucun fichier GEP dans le dossier" \
-  "--importer-gep $gep --traitement 64|le traitement GEP 64 ne se fait pas sans fenêtre" \
+  "--importer-gep $gep --traitement 3|le traitement GEP 3 ne se fait pas sans fenêtre" \
+  "--importer-gep $gep --traitement 64|l'établissement principal n'a pas de numéro RNE" \
   "--importer-gep $gep|vont ensemble"; do
   # shellcheck disable=SC2086 # the switches split on purpose
   importer ${refus%%|*}

@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/programme_serveur.h"
 #include "core/extensions.h"
 #include "core/objet_interfacable.h"
 #include "engine/domain/etablissements.h"
+#include "exchange/gep/catalogue_gep.h"
 #include "exchange/gep/import_gep.h"
 #include "exchange/gep/lecture_dossier_gep.h"
 #include "exchange/gep/modele_gep.h"
+#include "model/params/requetes_etablissement.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
 
@@ -41,6 +44,25 @@ struct TTraitementEnCours {
   TTraitementEnCours& operator=(const TTraitementEnCours&) = delete;
 };
 
+// The data kinds named left out of the reading.
+void LaisserDonnees(TLectureGEP& ALecture, const std::vector<std::string>& ADonnees) {
+  TXiFichierOuDonnee& fichiers = ALecture.Catalogue().Fichiers();
+  for (uint32_t n : fichiers.NumerosArticles()) {
+    if (!fichiers.AccederParNumero(n)) continue;
+    StructFichierOuDonnee& donnee = fichiers.ArticleCourant();
+    if (donnee.EstFichier || std::find(ADonnees.begin(), ADonnees.end(), donnee.NomFichierOuDonnee) == ADonnees.end())
+      continue;
+    donnee.Actif = false;
+    fichiers.ModifierArticleCourant();
+  }
+}
+
+// The national number of the current base's main establishment; empty without one.
+std::string RNEEtablissementPrincipal() {
+  const TBaseXiZYV& base = BaseXiZYVCourante();
+  return base.FRequetesEtablissementBase ? base.FRequetesEtablissementBase->RNEPrincipal() : std::string();
+}
+
 class TImportGEPServeurProgramme : public TObjetInterfacable, public virtual IImportGEPServeurProgramme {
   NV_CLASSE(TImportGEPServeurProgramme, TObjetInterfacable)
  public:
@@ -64,20 +86,30 @@ bool TraitementGEPSansFenetre(uint16_t ATraitement) {
          ATraitement == ModeGEPConstruireBase || ATraitement == ModeGEPImporterVSEnseignants ||
          ATraitement == ModeGEPImporterEleves || ATraitement == ModeGEPMiseAJourEleves ||
          ATraitement == (ModeGEPImporterEleves | ModeGEPMiseAJourEleves) || ATraitement == ModeGEPSynchroEleves ||
-         ATraitement == (ModeGEPSynchroEleves | ModeGEPOptionSCONET);
+         ATraitement == (ModeGEPSynchroEleves | ModeGEPOptionSCONET) ||
+         ATraitement == ModeGEPImporterBaseGEPSupplementaire;
 }
 
 bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
-                        const std::function<void(const std::string&)>& ALigne, bool& ATous, std::string& AMessage) {
+                        const std::function<void(const std::string&)>& ALigne, bool& ATous, std::string& AMessage,
+                        const TChoixImportGEP& AChoix) {
   ATous = false;
   if (!TraitementGEPSansFenetre(ATraitement))
     return AMessage = Formate(MsgTraitementGEPSansFenetre, std::to_string(ATraitement)), false;
+  // A second base goes beside a main establishment known by its national number, else nothing tells
+  // them apart.
+  if (ATraitement == ModeGEPImporterBaseGEPSupplementaire && RNEEtablissementPrincipal().empty())
+    return AMessage = MsgDeuxiemeBaseSansRNEPrincipal, false;
   TTraitementEnCours traitement(ATraitement);
   TLectureDossierGEP lecture(ATraitement, TypeModeImportExport::ImportGEP);
   int32_t trouves = 0;
-  if (!lecture.Decrire(ADossier, ATraitement == ModeGEPEtablirCorrespondances, trouves) || trouves == 0)
+  if (!lecture.Decrire(ADossier, AChoix.LireFichiersX.value_or(ATraitement == ModeGEPEtablirCorrespondances),
+                       trouves) ||
+      trouves == 0)
     return AMessage = Formate(MsgAucunFichierGEP, ADossier), false;
-  if (!lecture.Lire(0)) return AMessage = MsgLectureGEPAbandonnee, false;
+  LaisserDonnees(lecture.Lecture(), AChoix.DonneesLaissees);
+  if (!lecture.Lire(AChoix.EtablissementAttendu)) return AMessage = MsgLectureGEPAbandonnee, false;
+  if (AChoix.AvantTransfert && !AChoix.AvantTransfert()) return AMessage = MsgTransfertGEPAnnule, false;
   if (ATraitement == ModeGEPImporterVSEnseignants) {
     const size_t misAJour = MettreAJourProfesseursGEP(BaseXiZYVCourante(), lecture.TablesTemporaires());
     lecture.Terminer();
@@ -93,7 +125,7 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
     const TBilanElevesGEP eleves =
         ATraitement & ModeGEPSynchroEleves
             ? ImporterElevesSCONET(base, TCardinalDynArray{NumeroEtablissementCourant(base)}, abandonne)
-            : ImporterElevesGEP(base, true);
+            : ImporterElevesGEP(base, AChoix.AccepterGestionParEleves);
     lecture.Terminer();
     if (eleves.Abandonne) return AMessage = MsgImportElevesGEPAbandonne, false;
     for (const std::string& message : eleves.Messages) ALigne(message);

@@ -6,6 +6,8 @@
 
 #include "core/textes_traduits.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/entry/dessin_texte.h"
@@ -14,6 +16,7 @@
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
+#include "ui/server/fiche_saisie_etablissement.h"
 
 namespace nv {
 
@@ -49,6 +52,13 @@ TFicheBasesGEP1::TFicheBasesGEP1(bool AQuatreColonnes, TModeleFicheBasesGEP::Typ
   SetCaption("Importation de données depuis GEP");
   FModele->Message = [this](const std::string& ATexte) {
     AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTAlerte, {TZyVMsgDlgBtn::MDBOK}, this);
+  };
+  FModele->SaisirEtablissement = [this](uint32_t AEtablissementBase) {
+    TBaseXiZYV* base = BaseZyvCourante();
+    if (!base) return false;
+    TFicheSaisieEtablissement fiche(*base, AEtablissementBase, this);
+    fiche.SetCaption("Deuxième établissement");
+    return fiche.exec() == QDialog::Accepted;
   };
   FModele->Question = [this](const std::string& ATexte) {
     return AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTConfirmation,
@@ -218,6 +228,8 @@ std::string TFicheBasesGEP1::TexteCellule(int32_t AColonne, int32_t ALigne) cons
 void TFicheBasesGEP1::BoutonChargerClick() {
   std::string message;
   const bool fait = FModele->Charger(message);
+  // The operator who declined the transfer closes the window with it.
+  if (!fait && message == MsgTransfertGEPAnnule) return done(2);
   std::string bilan;
   for (const std::string& l : FModele->LignesBilan()) bilan += l + "\n";
   if (!fait && !message.empty()) bilan += message;

@@ -248,7 +248,10 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ImporterElevesGEP:
     case C::MettreAJourElevesGEP:
     case C::PrevisionnelGEP:
-    case C::ImporterSconet: return HandlerEchangesGEP(ACommande);
+    case C::ImporterSconet:
+    case C::DeuxiemeBaseGEP:
+    case C::ElevesGEPSTSWEB:
+    case C::MiseAJourElevesGEPSTSWEB: return HandlerEchangesGEP(ACommande);
   }
   return {};
 }
@@ -262,6 +265,9 @@ std::function<void()> TFormServeurPrincipal::HandlerEchangesGEP(TypeCommandeOper
     case C::MettreAJourElevesGEP: return FicheBasesGEP(5);
     case C::PrevisionnelGEP: return FicheBasesGEP(-1);
     case C::ImporterSconet: return [] { ImporterSconetFenetre(); };
+    case C::DeuxiemeBaseGEP: return FicheBasesGEP(-2);
+    case C::ElevesGEPSTSWEB: return FicheBasesGEP(6);
+    case C::MiseAJourElevesGEPSTSWEB: return FicheBasesGEP(7);
     default: break;
   }
   const TypeModeImportExport genre = ACommande == C::ExportGEP           ? TypeModeImportExport::ExportGEP

@@ -6,13 +6,25 @@
 #include <utility>
 
 #include "app/mode_exclusif_operateur.h"
+#include "app/navigation_affichage.h"
 #include "app/taches_retenues.h"
 #include "core/textes_traduits.h"
 #include "core/valeurs_session.h"
+#include "engine/domain/affichages_annuels.h"
+#include "engine/domain/appels_gardes.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/gep/catalogue_gep.h"
 #include "exchange/gep/import_gep_serveur_programme.h"
 #include "exchange/gep/lecture_gep.h"
+#include "exchange/gep/preparation_lecture_gep.h"
+#include "exchange/national/structures_prv.h"
+#include "model/params/parametres_configuration.h"
+#include "model/params/requetes_etablissement.h"
+#include "model/params/services_parametres_zyv.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "net/services/appels_services_declares.h"
 
 namespace nv {
 
@@ -21,12 +33,22 @@ namespace {
 constexpr const char* DonneeEleves = "Elèves";
 constexpr const char* DonneeResponsables = "Responsables";
 constexpr const char* DonneeLiensGroupesEleve = "Liens Groupes/Elève";
+constexpr const char* DonneeMEF = "MEF";
 
-bool ImporterDossier(const std::string& ADossier, uint16_t AOptions, std::vector<std::string>& ALignes,
-                     std::string& AMessage) {
+bool ImporterDossier(const std::string& ADossier, uint16_t AOptions, const TChoixImportGEP& AChoix,
+                     std::vector<std::string>& ALignes, std::string& AMessage) {
   bool tous = false;
   return ImporterDossierGEP(
-      ADossier, AOptions, [&](const std::string& ALigne) { ALignes.push_back(ALigne); }, tous, AMessage);
+      ADossier, AOptions, [&](const std::string& ALigne) { ALignes.push_back(ALigne); }, tous, AMessage, AChoix);
+}
+
+bool GestionParEleves() {
+  const TBaseXiZYV* base = BaseZyvCourante();
+  return base && base->FParametresConfiguration && base->FParametresConfiguration->GestionParEleves();
+}
+
+void OuvrirAffichage(const char* AOnglet, const std::string& AAffichage = std::string()) {
+  PermuterSurAffichageParID(IDGroupeZYVAnnuel, AOnglet, AAffichage, true);
 }
 
 // The data kinds of the catalogue in the order of their creation (their numbers).
@@ -97,6 +119,12 @@ bool TModeleFicheBasesGEP::ChoisirEtConstruirePrevisionnel() {
 }
 
 bool TModeleFicheBasesGEP::ImporterDeuxiemeBaseGEP() {
+  // The second establishment comes beside a main one known by its national number.
+  const TBaseXiZYV* base = BaseZyvCourante();
+  if (base && base->FEtablissementBase && base->FRequetesEtablissementBase &&
+      base->FRequetesEtablissementBase->RNEPrincipal().empty() &&
+      !(SaisirEtablissement && SaisirEtablissement(base->FEtablissementBase->NumeroPrincipal())))
+    return false;
   Mode = TypeModeImportExport::ImportGEP;
   Entrer(64, "FicBaseGep1StrImporter", "FicBaseGep1ImporterUneDeuxiemeBaseGEPAPartirDe");
   return true;
@@ -237,6 +265,85 @@ void TModeleFicheBasesGEP::BasculerDeploiement(size_t ALigne) {
   MettreAJourLignes();
 }
 
+const TLigneFicheBasesGEP* TModeleFicheBasesGEP::LigneDonnee(const std::string& ANom) const {
+  for (const TLigneFicheBasesGEP& ligne : FLignes)
+    if (ligne.Donnee == ANom) return &ligne;
+  return nullptr;
+}
+
+TChoixImportGEP TModeleFicheBasesGEP::ChoixDuCatalogue() const {
+  TChoixImportGEP choix;
+  for (const TLigneFicheBasesGEP& ligne : FLignes)
+    if (!ligne.Selectionnee) choix.DonneesLaissees.push_back(ligne.Donnee);
+  choix.LireFichiersX = LireFichiersX;
+  choix.EtablissementAttendu = NumeroEtablissementAttendu;
+  const TLigneFicheBasesGEP* eleves = LigneDonnee(DonneeEleves);
+  choix.AccepterGestionParEleves = eleves && eleves->Selectionnee;
+  return choix;
+}
+
+bool TModeleFicheBasesGEP::ConfirmerTransfert() {
+  if (OptionsImportGEP != ModeGEPConstruireBasePROECO) return true;
+  const TBaseXiZYV* base = BaseZyvCourante();
+  const TypeVersionImportGEP attendue =
+      NomLogicielAdministratif() == "PROECO" ? TypeVersionImportGEP::PROSEC : TypeVersionImportGEP::GEP13;
+  if (Mode == TypeModeImportExport::ImportGEP && base && base->FParametresGEP &&
+      base->FParametresGEP->VersionImportGEP() != attendue) {
+    const std::string nom = ChaineImportExport(0);
+    const std::string question = TexteTraduit("FicBaseGep1AttentionCetteBase") + " " + nom + " " +
+                                 TexteTraduit("FicBaseGep1PasIssueVersion9") + "\n" +
+                                 TexteTraduit("FicBaseGep1ConfirmerTransfertDonnees") + " " + nom + " ?";
+    if (!(Question && Question(question))) return false;
+  }
+  MarquerBaseCreeeAPartirDePROECO(true);
+  return true;
+}
+
+void TModeleFicheBasesGEP::TerminerTraitement(const std::vector<TLigneFicheBasesGEP>& ALignes,
+                                              bool AGestionParElevesAvant) {
+  TBaseXiZYV* courante = BaseZyvCourante();
+  if (!courante) return;
+  TBaseXiZYV& base = *courante;
+  const uint16_t options = OptionsImportGEP;
+  const auto ligne = [&ALignes](const char* ANom) -> const TLigneFicheBasesGEP* {
+    for (const TLigneFicheBasesGEP& l : ALignes)
+      if (l.Donnee == ANom) return &l;
+    return nullptr;
+  };
+  if (options == ModeGEPConstruireBase && !CreerStructuresPRVDesMEF()) FBilan.push_back(MsgStructuresPRVIncompletes);
+  if (options & (ModeGEPConstruireBasePROECO | ModeGEPConstruireBase | ModeGEPImporterBaseGEPSupplementaire))
+    OuvrirAffichage(OngletMatieresFicheBaseGEP);
+  // The pupils' step: a base that did not manage pupils takes the selection of "Elèves", its pupil list
+  // shown when it now manages them.
+  const TLigneFicheBasesGEP* eleves = ligne(DonneeEleves);
+  if ((options & (ModeGEPConstruireBase | ModeGEPImporterEleves | ModeGEPMiseAJourEleves |
+                  ModeGEPImporterBaseGEPSupplementaire)) &&
+      eleves && !AGestionParElevesAvant) {
+    if (GestionParEleves() != eleves->Selectionnee) {
+      const bool valeur = eleves->Selectionnee;
+      AppelGarde<IServiceParametresConfiguration>(
+          base, [valeur](IServiceParametresConfiguration& S) { S.ModifierGestionParEleves(valeur); });
+      RechargerAffichageCourant();
+    }
+    if (GestionParEleves()) OuvrirAffichage(OngletElevesFicheBaseGEP, AffichageListeElevesFicheBaseGEP);
+  }
+  if (options == ModeGEPEtablirCorrespondances && Mode == TypeModeImportExport::ImportGEP && Message) {
+    const TLigneFicheBasesGEP* mef = ligne(DonneeMEF);
+    const bool lus = mef && mef->Selectionnee &&
+                     std::any_of(mef->Principaux.begin(), mef->Principaux.end(),
+                                 [](const TLigneFicheBasesGEP::TFichier& F) { return !F.Manquant; });
+    if (!lus) {
+      const std::string nom = ChaineImportExport(0);
+      Message(TexteTraduit("FicBaseGep1AttentionMEFNonLusOuNonTrouves") + "\n" +
+              TexteTraduit("FicBaseGep1ControleConformiteMatieresMefs") + " " + nom + " " +
+              TexteTraduit("FicBaseGep1NePourraEtreFait") + "\n" +
+              TexteTraduit("FicBaseGep1CertainsCoursPourrontEtreRejetes") + " " + nom);
+    }
+  }
+  if (options & (ModeGEPEtablirCorrespondances | ModeGEPConstruireBase | ModeGEPImporterBaseGEPSupplementaire))
+    AppelGarde<IServiceParametresGEP>(base, [](IServiceParametresGEP& S) { S.ModifierConformiteMEFSDepuisGEP(true); });
+}
+
 bool TModeleFicheBasesGEP::Charger(std::string& AMessage) {
   FBilan.clear();
   if (!FEtat.BoutonChargerActif || OptionsImportGEP == 0) return false;
@@ -244,9 +351,14 @@ bool TModeleFicheBasesGEP::Charger(std::string& AMessage) {
   // The base is the operator's from here on (its changes reach the clients once they take it back).
   if (!ChangerModeExclusifOperateur(true, AE_FusionFichier, "ImportGEP", false)) return false;
   EcrireValeurSession(CleSessionFicheBaseGEP, FRepertoire);
+  TChoixImportGEP choix = ChoixDuCatalogue();
+  choix.AvantTransfert = [this] { return ConfirmerTransfert(); };
+  const std::vector<TLigneFicheBasesGEP> lignes = FLignes;
+  const bool gestionParEleves = GestionParEleves();
   // The run makes its own reading of the folder.
   FLecture.reset();
-  const bool fait = FTraitement(FRepertoire, OptionsImportGEP, FBilan, AMessage);
+  const bool fait = FTraitement(FRepertoire, OptionsImportGEP, choix, FBilan, AMessage);
+  if (fait) TerminerTraitement(lignes, gestionParEleves);
   std::string rne;
   if (LireRNEFichierUAA(FRepertoire, rne)) EcrireCheminBaseGEP(rne, FRepertoire);
   ChangerRepertoire(FRepertoire);

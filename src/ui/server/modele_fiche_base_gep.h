@@ -1,12 +1,17 @@
 // The GEP files window's model (`TModeleFicheBasesGEP`), without Qt: the seven entries (the option word of
-// the processing, the exchange kind, the button's and window's keys), the catalogue of the folder chosen
-// (one row per GEP data kind, its principal and complementary files, missing ones marked), the selection
-// of the rows with its rules ("Responsables" needs "Elèves", "Elèves" asked and copied to its two
-// followers), the state labels and the OK button, and the run: the automatic tasks held, the operator's
-// exclusive mode taken (kept afterwards; a refusal runs nothing), the folder remembered under "Base GEP",
-// the processing handed to the GEP import of the folder (the program's --importer-gep runs the same),
-// its lines kept for the window to show, the folder remembered under "ExportBaseGEP <RNE>" of the
-// folder's establishment file.
+// the processing, the exchange kind, the button's and window's keys; a second base first has the main
+// establishment's national number entered when it has none), the catalogue of the folder chosen (one row
+// per GEP data kind, its principal and complementary files, missing ones marked), the selection of the rows
+// with its rules ("Responsables" needs "Elèves", "Elèves" asked and copied to its two followers), the state
+// labels and the OK button, and the run: the automatic tasks held, the operator's exclusive mode taken (kept
+// afterwards; a refusal runs nothing), the folder remembered under "Base GEP", the processing handed to the
+// GEP import of the folder (the program's --importer-gep runs the same) with the kinds left out, the
+// establishment expected, the management by pupils accepted when "Elèves" is selected and, for a build, the
+// version of the files confirmed when it is not the expected one; its lines kept for the window to show, the
+// folder remembered under "ExportBaseGEP <RNE>" of the folder's establishment file. After a run that went
+// through come the processing's own steps: the displays of the subjects or of the pupils, the forecast
+// structures of the MEF, the notice of MEF not read, the base's management by pupils from the selection of
+// "Elèves", the MEF conformity from GEP.
 //
 // The catalogue shown belongs to a reading the model holds while the window is open; it is let go before
 // the run, which makes its own (one reading lives at a time). Texts are translated keys.
@@ -20,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/gep/import_gep_serveur_programme.h"
 #include "exchange/gep/modele_gep.h"
 
 namespace nv {
@@ -27,6 +33,11 @@ namespace nv {
 class TLectureGEP;
 
 inline constexpr const char* CleSessionFicheBaseGEP = "Base GEP";
+// The displays a processing opens, in the workgroup "ZYVANNUEL".
+inline constexpr const char* OngletMatieresFicheBaseGEP = "MAT";
+inline constexpr const char* OngletElevesFicheBaseGEP = "ELEVE";
+inline constexpr const char* AffichageListeElevesFicheBaseGEP = "LISTE";
+inline constexpr const char* MsgStructuresPRVIncompletes = "Des structures prévisionnelles n'ont pas pu être créées.";
 
 // One entry of the window: what it sets before showing it.
 struct TEntreeFicheBasesGEP {
@@ -70,8 +81,9 @@ struct TEtatFicheBasesGEP {
 class TModeleFicheBasesGEP {
  public:
   // The run of a processing on a folder: true on success; its lines and its failure's message.
-  using TypeTraitement = std::function<bool(const std::string& ADossier, uint16_t AOptions,
-                                            std::vector<std::string>& ALignes, std::string& AMessage)>;
+  using TypeTraitement =
+      std::function<bool(const std::string& ADossier, uint16_t AOptions, const TChoixImportGEP& AChoix,
+                         std::vector<std::string>& ALignes, std::string& AMessage)>;
   // A question to the operator (Yes: true) and a message shown.
   using TypeQuestion = std::function<bool(const std::string& ATexte)>;
   using TypeMessage = std::function<void(const std::string& ATexte)>;
@@ -82,8 +94,13 @@ class TModeleFicheBasesGEP {
   TModeleFicheBasesGEP(const TModeleFicheBasesGEP&) = delete;
   TModeleFicheBasesGEP& operator=(const TModeleFicheBasesGEP&) = delete;
 
+  // The establishment entry form over a base establishment (the main one, without national number); true on
+  // OK, its changes made.
+  using TypeSaisieEtablissement = std::function<bool(uint32_t AEtablissementBase)>;
+
   TypeQuestion Question;
   TypeMessage Message;
+  TypeSaisieEtablissement SaisirEtablissement;
 
   uint16_t OptionsImportGEP = 0;
   TypeModeImportExport Mode = TypeModeImportExport::Aucun;
@@ -97,6 +114,8 @@ class TModeleFicheBasesGEP {
   // The entries; false when the window is not to be shown (a kind other than GEP or PROSEC).
   bool ChoisirEtChargerBase(int32_t AChoix, TypeModeImportExport AMode);
   bool ChoisirEtConstruirePrevisionnel();
+  // False, the window not shown, when the main establishment has no national number and its entry is not
+  // validated.
   bool ImporterDeuxiemeBaseGEP();
 
   // The folder the window opens on: the one remembered under "Base GEP" when it exists, else the home.
@@ -112,7 +131,8 @@ class TModeleFicheBasesGEP {
   // A click on a file cell folds or unfolds the row.
   void BasculerDeploiement(size_t ALigne);
 
-  // OK: the processing run on the folder; false with its message when it failed.
+  // OK: the processing run on the folder, then its own steps; false with its message when it failed or was
+  // cancelled.
   bool Charger(std::string& AMessage);
   const std::vector<std::string>& LignesBilan() const { return FBilan; }
 
@@ -121,6 +141,14 @@ class TModeleFicheBasesGEP {
   void MettreAJourLignes();
   void MettreAJourLabelBasePartielle();
   bool SelectionnerDonnee(const std::string& ANom, bool ASelection);
+  // The row of a data kind; nil when the catalogue has none.
+  const TLigneFicheBasesGEP* LigneDonnee(const std::string& ANom) const;
+  // The choices of the run from the rows.
+  TChoixImportGEP ChoixDuCatalogue() const;
+  // A build's files of a version other than the expected one: the operator's confirmation.
+  bool ConfirmerTransfert();
+  // The steps after a run that went through (the rows as the run was asked, the management by pupils then).
+  void TerminerTraitement(const std::vector<TLigneFicheBasesGEP>& ALignes, bool AGestionParElevesAvant);
 
   TypeTraitement FTraitement;
   std::unique_ptr<TLectureGEP> FLecture;

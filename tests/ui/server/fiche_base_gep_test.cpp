@@ -26,7 +26,8 @@ TEST(FicheBasesGEP1, LaListeLesEtatsEtLeChargement) {
       gep.Chemin(), {"F_UAA.DBF=0123456A", "F_TMT.DBF=MATH", "F_DIV.DBF=3A", "F_MEF.DBF", "F_DAF.DBF", "F_PRG.DBF",
                      "F_GRO.DBF=G1", "F_GPD.DBF=G1", "F_ERE.DBF", "F_ELE.DBF", "F_EAG.DBF"}));
   std::vector<uint16_t> options;
-  TFicheBasesGEP1 fiche(true, [&](const std::string&, uint16_t AOptions, std::vector<std::string>&, std::string&) {
+  TFicheBasesGEP1 fiche(true, [&](const std::string&, uint16_t AOptions, const TChoixImportGEP&,
+                                  std::vector<std::string>&, std::string&) {
     options.push_back(AOptions);
     return true;
   });

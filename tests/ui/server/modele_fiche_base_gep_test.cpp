@@ -199,13 +199,13 @@ TEST_F(ModeleFicheBasesGEP, LeChargementPasseLeMotDOptionEtRetientLeDossier) {
     EcrireValeurSession(CleSessionFicheBaseGEP, "");
     EcrireValeurSession("ExportBaseGEP 0123456A", "");
     std::vector<std::pair<std::string, uint16_t>> appels;
-    TModeleFicheBasesGEP modele(
-        [&](const std::string& ADossier, uint16_t AOptions, std::vector<std::string>& ALignes, std::string&) {
-          appels.emplace_back(ADossier, AOptions);
-          // The run reads the folder itself: the window's reading is gone by then.
-          ALignes.push_back("fait");
-          return true;
-        });
+    TModeleFicheBasesGEP modele([&](const std::string& ADossier, uint16_t AOptions, const TChoixImportGEP&,
+                                    std::vector<std::string>& ALignes, std::string&) {
+      appels.emplace_back(ADossier, AOptions);
+      // The run reads the folder itself: the window's reading is gone by then.
+      ALignes.push_back("fait");
+      return true;
+    });
     ASSERT_TRUE(modele.ChoisirEtChargerBase(c.Choix, TypeModeImportExport::ImportGEP));
     modele.ChangerRepertoire(gep.Chemin());
     std::string message;
