@@ -271,12 +271,23 @@ const TLigneFicheBasesGEP* TModeleFicheBasesGEP::LigneDonnee(const std::string& 
   return nullptr;
 }
 
+uint32_t TModeleFicheBasesGEP::EtablissementAttendu() const {
+  if (NumeroEtablissementAttendu != 0) return NumeroEtablissementAttendu;
+  // Any: the establishment that bears the files' national number, else the current one, which takes it.
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return 0;
+  std::string rne;
+  if (base->FRequetesEtablissementBase && LireRNEFichierUAA(FRepertoire, rne))
+    if (const uint32_t porteur = base->FRequetesEtablissementBase->NumeroDeNumeroRNE(rne)) return porteur;
+  return NumeroEtablissementCourant(*base);
+}
+
 TChoixImportGEP TModeleFicheBasesGEP::ChoixDuCatalogue() const {
   TChoixImportGEP choix;
   for (const TLigneFicheBasesGEP& ligne : FLignes)
     if (!ligne.Selectionnee) choix.DonneesLaissees.push_back(ligne.Donnee);
   choix.LireFichiersX = LireFichiersX;
-  choix.EtablissementAttendu = NumeroEtablissementAttendu;
+  choix.EtablissementAttendu = EtablissementAttendu();
   const TLigneFicheBasesGEP* eleves = LigneDonnee(DonneeEleves);
   choix.AccepterGestionParEleves = eleves && eleves->Selectionnee;
   return choix;

@@ -143,6 +143,9 @@ class TModeleFicheBasesGEP {
   bool SelectionnerDonnee(const std::string& ANom, bool ASelection);
   // The row of a data kind; nil when the catalogue has none.
   const TLigneFicheBasesGEP* LigneDonnee(const std::string& ANom) const;
+  // The base establishment the files must belong to: the one the caller set, else the one of the files'
+  // national number, else the current one.
+  uint32_t EtablissementAttendu() const;
   // The choices of the run from the rows.
   TChoixImportGEP ChoixDuCatalogue() const;
   // A build's files of a version other than the expected one: the operator's confirmation.

@@ -39,9 +39,9 @@ const std::vector<std::string> FichiersStructure = {
     "X_TMC.DBF@MOCOCO C(2)=CG", "X_IND.DBF@NUMIND C(10); AINOMU C(30); AIPREN C(16)=101|DUPONT|Anne",
     "X_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0)=3A|20"};
 
-// The pupils' files: a class, a family and two pupils.
+// The pupils' files: the establishment, a class, a family and two pupils.
 const std::vector<std::string> FichiersEleves = {
-    "F_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0)=3A|20",
+    "F_UAA.DBF=0123456A", "F_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0)=3A|20",
     "F_ERE.DBF@ERENO C(10); ERENOM C(20); EREPRE C(25); EREADR C(40)=5|DURAND|Marc|1 rue A",
     "F_ELE.DBF@ELENOET C(11); ELENOM C(25); ELEPRE C(25); ELEDATNAIS D; DIVCOD C(8); ERENO C(10)="
     "0001|DURAND|Lea|20100305|3A|5;0002|DURAND|Paul|20100306|3A|5"};
@@ -229,6 +229,8 @@ TEST_F(ModeleFicheBasesGEPServices, LaGestionParElevesSuitLaSelectionDesEleves) 
     std::string message;
     EXPECT_EQ(modele.Charger(message), c.Fait) << message;
     EXPECT_EQ(base.FParametresConfiguration->GestionParEleves(), c.Eleves);
+    // The files' establishment found without one expected: the main one takes its number as it is read.
+    EXPECT_EQ(base.FRequetesEtablissementBase->RNEPrincipal(), "0123456A");
     EXPECT_EQ(Affichages, c.Eleves ? std::vector<std::string>{"ZYVANNUEL.ELEVE.LISTE"} : std::vector<std::string>{});
     // The pupils' report, or the reason of the abandon.
     if (c.Fait)
