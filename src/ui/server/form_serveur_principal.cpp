@@ -215,14 +215,10 @@ std::function<void()> TFormServeurPrincipal::HandlerPropre(TypeCommandeOperateur
     case C::ExportCLOEESemaines: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Semaines); };
     case C::ExportCLOEEEleves: return [] { ExporterCLOEEAvecFenetres(TypeExportCLOEE::Eleves); };
     case C::FusionnerBase:
-      return [] {
-        TDialoguesFusionFenetres dialogues;
-        LancerFusionDeBase(dialogues);
-      };
     case C::ConvertirBase:
-      return [] {
+      return [fusion = ACommande == C::FusionnerBase] {
         TDialoguesFusionFenetres dialogues;
-        ConvertirBase(dialogues);
+        fusion ? LancerFusionDeBase(dialogues) : ConvertirBase(dialogues);
       };
     case C::EnvoyerAssistance: return [] { TCourrierAssistanceZYV::Lancer(false); };
     case C::ExportSTSWEBAssistant: return [this] { LancerAssistantSTSWEBFenetre(false, this); };
