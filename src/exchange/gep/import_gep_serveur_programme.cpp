@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "exchange/gep/import_gep.h"
 #include "exchange/gep/lecture_dossier_gep.h"
 #include "exchange/gep/modele_gep.h"
+#include "exchange/gep/preparation_lecture_gep.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
@@ -42,6 +44,18 @@ struct TTraitementEnCours {
   ~TTraitementEnCours() { SetModesTraitementGEP(0); }
   TTraitementEnCours(const TTraitementEnCours&) = delete;
   TTraitementEnCours& operator=(const TTraitementEnCours&) = delete;
+};
+
+// The program's outside changes of a reading, with the window's entry of a second base's establishment.
+class TActionsLectureAvecSaisie : public TActionsLectureGEPBase {
+ public:
+  explicit TActionsLectureAvecSaisie(const TChoixImportGEP& AChoix) : FChoix(AChoix) {}
+  bool SaisirEtablissement(std::string& ARNE, std::string& ANom, uint32_t& AGenre) override {
+    return FChoix.SaisirEtablissement && FChoix.SaisirEtablissement(ARNE, ANom, AGenre);
+  }
+
+ private:
+  const TChoixImportGEP& FChoix;
 };
 
 // The data kinds named left out of the reading.
@@ -101,18 +115,23 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
   if (ATraitement == ModeGEPImporterBaseGEPSupplementaire && RNEEtablissementPrincipal().empty())
     return AMessage = MsgDeuxiemeBaseSansRNEPrincipal, false;
   TTraitementEnCours traitement(ATraitement);
-  TLectureDossierGEP lecture(ATraitement, TypeModeImportExport::ImportGEP);
+  TActionsLectureAvecSaisie actions(AChoix);
+  std::optional<TLectureDossierGEP> lecture;
+  if (AChoix.SaisirEtablissement)
+    lecture.emplace(ATraitement, TypeModeImportExport::ImportGEP, actions);
+  else
+    lecture.emplace(ATraitement, TypeModeImportExport::ImportGEP);
   int32_t trouves = 0;
-  if (!lecture.Decrire(ADossier, AChoix.LireFichiersX.value_or(ATraitement == ModeGEPEtablirCorrespondances),
-                       trouves) ||
+  if (!lecture->Decrire(ADossier, AChoix.LireFichiersX.value_or(ATraitement == ModeGEPEtablirCorrespondances),
+                        trouves) ||
       trouves == 0)
     return AMessage = Formate(MsgAucunFichierGEP, ADossier), false;
-  LaisserDonnees(lecture.Lecture(), AChoix.DonneesLaissees);
-  if (!lecture.Lire(AChoix.EtablissementAttendu)) return AMessage = MsgLectureGEPAbandonnee, false;
+  LaisserDonnees(lecture->Lecture(), AChoix.DonneesLaissees);
+  if (!lecture->Lire(AChoix.EtablissementAttendu)) return AMessage = MsgLectureGEPAbandonnee, false;
   if (AChoix.AvantTransfert && !AChoix.AvantTransfert()) return AMessage = MsgTransfertGEPAnnule, false;
   if (ATraitement == ModeGEPImporterVSEnseignants) {
-    const size_t misAJour = MettreAJourProfesseursGEP(BaseXiZYVCourante(), lecture.TablesTemporaires());
-    lecture.Terminer();
+    const size_t misAJour = MettreAJourProfesseursGEP(BaseXiZYVCourante(), lecture->TablesTemporaires());
+    lecture->Terminer();
     ALigne(Formate(MsgBilanProfesseursGEP, std::to_string(misAJour)));
     ATous = true;
     return true;
@@ -126,7 +145,7 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
         ATraitement & ModeGEPSynchroEleves
             ? ImporterElevesSCONET(base, TCardinalDynArray{NumeroEtablissementCourant(base)}, abandonne)
             : ImporterElevesGEP(base, AChoix.AccepterGestionParEleves);
-    lecture.Terminer();
+    lecture->Terminer();
     if (eleves.Abandonne) return AMessage = MsgImportElevesGEPAbandonne, false;
     for (const std::string& message : eleves.Messages) ALigne(message);
     for (size_t debut = 0; debut < eleves.Texte.size();) {
@@ -137,8 +156,8 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
     ATous = true;
     return true;
   }
-  const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante(), true, &lecture.TablesTemporaires());
-  lecture.Terminer();
+  const TBilanImportGEP bilan = ImporterBaseGEP(BaseXiZYVCourante(), true, &lecture->TablesTemporaires());
+  lecture->Terminer();
   ALigne(Formate(MsgBilanImportGEP, std::to_string(bilan.Professeurs), std::to_string(bilan.Classes),
                  std::to_string(bilan.Salles), std::to_string(bilan.Cours)));
   for (const std::string& p : bilan.ProfesseursNonImportes) ALigne(Formate(MsgProfesseurGEPNonImporte, p));

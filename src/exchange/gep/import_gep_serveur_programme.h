@@ -12,8 +12,9 @@
 // 384) and the second base (64); the others are refused, nothing read.
 //
 // The GEP files window runs the same with its choices (`TChoixImportGEP`): the data kinds the operator left
-// out, the establishment the files must belong to, whether the base may take the management by pupils, and a
-// step between the reading and the transfer that may cancel it.
+// out, the establishment the files must belong to, whether the base may take the management by pupils, the
+// entry of a second base's establishment its files do not name, and a step between the reading and the
+// transfer that may cancel it.
 //
 // Threads: the main thread, on the current base.
 #pragma once
@@ -48,6 +49,9 @@ struct TChoixImportGEP {
   uint32_t EtablissementAttendu = 0;
   // A pupils' processing may switch a base that does not manage pupils to it.
   bool AccepterGestionParEleves = true;
+  // A second base whose files do not name their establishment: its national number, name and kind entered;
+  // nil or false: none, nothing read.
+  std::function<bool(std::string& ARNE, std::string& ANom, uint32_t& AGenre)> SaisirEtablissement;
   // Once the reading is done, before the transfer: false cancels the transfer (MsgTransfertGEPAnnule).
   std::function<bool()> AvantTransfert;
 };

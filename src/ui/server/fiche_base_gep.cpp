@@ -60,6 +60,17 @@ TFicheBasesGEP1::TFicheBasesGEP1(bool AQuatreColonnes, TModeleFicheBasesGEP::Typ
     fiche.SetCaption("Deuxième établissement");
     return fiche.exec() == QDialog::Accepted;
   };
+  FModele->SaisirNouvelEtablissement = [this](std::string& ARNE, std::string& ANom, uint32_t& AGenre) {
+    TBaseXiZYV* base = BaseZyvCourante();
+    if (!base) return false;
+    TFicheSaisieEtablissement fiche(*base, 0, this);
+    fiche.SetCaption("Deuxième établissement");
+    if (fiche.exec() != QDialog::Accepted) return false;
+    ARNE = fiche.Vue.NumeroRNE();
+    ANom = fiche.Vue.Nom();
+    AGenre = fiche.Vue.NumeroGenreEtablissement();
+    return true;
+  };
   FModele->Question = [this](const std::string& ATexte) {
     return AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTConfirmation,
                                  {TZyVMsgDlgBtn::MDBYes, TZyVMsgDlgBtn::MDBNo}, this) == mrYes;

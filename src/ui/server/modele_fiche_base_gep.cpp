@@ -364,6 +364,7 @@ bool TModeleFicheBasesGEP::Charger(std::string& AMessage) {
   EcrireValeurSession(CleSessionFicheBaseGEP, FRepertoire);
   TChoixImportGEP choix = ChoixDuCatalogue();
   choix.AvantTransfert = [this] { return ConfirmerTransfert(); };
+  if (OptionsImportGEP == ModeGEPImporterBaseGEPSupplementaire) choix.SaisirEtablissement = SaisirNouvelEtablissement;
   const std::vector<TLigneFicheBasesGEP> lignes = FLignes;
   const bool gestionParEleves = GestionParEleves();
   // The run makes its own reading of the folder.

@@ -98,9 +98,14 @@ class TModeleFicheBasesGEP {
   // OK, its changes made.
   using TypeSaisieEtablissement = std::function<bool(uint32_t AEtablissementBase)>;
 
+  // The same in creation mode, for a second base whose files do not name their establishment: its national
+  // number, name and kind; true on OK.
+  using TypeSaisieNouvelEtablissement = std::function<bool(std::string& ARNE, std::string& ANom, uint32_t& AGenre)>;
+
   TypeQuestion Question;
   TypeMessage Message;
   TypeSaisieEtablissement SaisirEtablissement;
+  TypeSaisieNouvelEtablissement SaisirNouvelEtablissement;
 
   uint16_t OptionsImportGEP = 0;
   TypeModeImportExport Mode = TypeModeImportExport::Aucun;

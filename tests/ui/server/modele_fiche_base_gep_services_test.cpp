@@ -147,30 +147,50 @@ TEST_F(ModeleFicheBasesGEPServices, UneDeuxiemeBaseDemandeDAbordLeRNEDuPrincipal
 }
 
 TEST_F(ModeleFicheBasesGEPServices, LaDeuxiemeBaseVaDansUnEtablissementAjoute) {
-  TBaseImportEssai essai;
-  TBaseXiZYV& base = essai.B();
-  const uint32_t principal = Principal(essai, "0123456A");
-  DossierTemporaire gep;
-  std::vector<std::string> fichiers = FichiersStructure;
-  fichiers.push_back("X_UAA.DBF=0999999Z");
-  fichiers.push_back("F_UAA.DBF=0999999Z");
-  ASSERT_TRUE(EcrireDossierGEP(gep.Chemin(), fichiers));
-  TModeleFicheBasesGEP modele;
-  ASSERT_TRUE(modele.ImporterDeuxiemeBaseGEP());
-  modele.ChangerRepertoire(gep.Chemin());
-  ASSERT_TRUE(modele.Etat().BoutonChargerActif) << modele.Etat().TexteLabel;
-  std::string message;
-  ASSERT_TRUE(modele.Charger(message)) << message;
-  ASSERT_EQ(base.FEtablissementBase->NombreArticles(), 2u);
-  const uint32_t second = base.FRequetesEtablissementBase->NumeroDeNumeroRNE("0999999Z");
-  ASSERT_NE(second, 0u);
-  EXPECT_NE(second, principal);
-  EXPECT_EQ(base.FRequetesEtablissementBase->RNEPrincipal(), "0123456A");
-  EXPECT_TRUE(Matiere(base, "MATH"));
-  EXPECT_TRUE(base.FParametresGEP->ConformiteMEFSDepuisGEP());
-  EXPECT_EQ(Affichages, std::vector<std::string>{"ZYVANNUEL.MAT"});
-  for (uint32_t n : base.FEtablissementBase->NumerosArticles())
-    EXPECT_EQ(base.FEtablissementBase->Get(n).OrigineConstruction, TypeOrigineConstruction::OC_GEP);
+  struct TCas {
+    bool AvecFichierEtablissement;  // else the establishment is entered
+    bool Saisie;                    // the entry validated
+    bool Fait;
+    const char* Nom;  // the second establishment's
+  };
+  for (const TCas& c : {TCas{true, false, true, ""}, TCas{false, true, true, "Lycée"}, TCas{false, false, false, ""}}) {
+    SCOPED_TRACE(std::to_string(c.AvecFichierEtablissement) + std::to_string(c.Saisie));
+    Affichages.clear();
+    TBaseImportEssai essai;
+    TBaseXiZYV& base = essai.B();
+    const uint32_t principal = Principal(essai, "0123456A");
+    DossierTemporaire gep;
+    std::vector<std::string> fichiers = FichiersStructure;
+    if (c.AvecFichierEtablissement) fichiers.push_back("F_UAA.DBF=0999999Z");
+    ASSERT_TRUE(EcrireDossierGEP(gep.Chemin(), fichiers));
+    TModeleFicheBasesGEP modele;
+    size_t saisies = 0;
+    modele.SaisirNouvelEtablissement = [&](std::string& ARNE, std::string& ANom, uint32_t&) {
+      ++saisies;
+      ARNE = "0999999Z";
+      ANom = "Lycée";
+      return c.Saisie;
+    };
+    ASSERT_TRUE(modele.ImporterDeuxiemeBaseGEP());
+    modele.ChangerRepertoire(gep.Chemin());
+    ASSERT_TRUE(modele.Etat().BoutonChargerActif) << modele.Etat().TexteLabel;
+    std::string message;
+    EXPECT_EQ(modele.Charger(message), c.Fait) << message;
+    EXPECT_EQ(saisies, c.AvecFichierEtablissement ? 0u : 1u);
+    EXPECT_EQ(base.FRequetesEtablissementBase->RNEPrincipal(), "0123456A");
+    EXPECT_EQ(Matiere(base, "MATH"), c.Fait);
+    EXPECT_EQ(base.FParametresGEP->ConformiteMEFSDepuisGEP(), c.Fait);
+    EXPECT_EQ(Affichages, c.Fait ? std::vector<std::string>{"ZYVANNUEL.MAT"} : std::vector<std::string>{});
+    ASSERT_EQ(base.FEtablissementBase->NombreArticles(), c.Fait ? 2u : 1u);
+    if (!c.Fait) continue;
+    const uint32_t second = base.FRequetesEtablissementBase->NumeroDeNumeroRNE("0999999Z");
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(second, principal);
+    if (*c.Nom)
+      EXPECT_EQ(base.FEtablissement->Get(base.FEtablissementBase->Get(second).NumeroEtablissement).Nom, c.Nom);
+    for (uint32_t n : base.FEtablissementBase->NumerosArticles())
+      EXPECT_EQ(base.FEtablissementBase->Get(n).OrigineConstruction, TypeOrigineConstruction::OC_GEP);
+  }
 }
 
 TEST_F(ModeleFicheBasesGEPServices, LaConstructionDemandeConfirmationDUneAutreVersion) {
