@@ -588,11 +588,23 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
   if (ACauseDiagno == D::DiagAucun) return {};
   if (AGererPlageBleue) ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
-  const TypeDomaine resultat = ParcourirPlage(
-      ADomaine, ADebut, AFin, ADuree, AMasque, AExclus,
-      [&](const TypeDomaine& w, uint32_t p) { return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args); });
+  const TypeDomaine resultat =
+      FPlageDerivee
+          ? InterdirePlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno, args)
+          : ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+              return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
+            });
   if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return resultat;
+}
+
+TypeDomaine TValeursPlaces::InterdirePlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                  uint32_t ADuree, const TMasqueCours* AMasque,
+                                                  const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                                  TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
+  return ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+    return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &AArgs);
+  });
 }
 
 void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,

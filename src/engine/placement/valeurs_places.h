@@ -412,9 +412,18 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     FCausesPresentes[APlace][d / 64] |= uint64_t{1} << (d % 64);
   }
   void AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace, std::span<const uint32_t> AGenants);
+  // The walk of `Interdire` over weeks: each start place of the range forbidden by the domain primitive, in
+  // order (answers the union). A derived kind may forbid the range in one pass of its own, with the same
+  // outcome place after place.
+  virtual TypeDomaine InterdirePlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                            uint32_t ADuree, const TMasqueCours* AMasque,
+                                            const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                            TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs);
 
   TDiagnostics* FDiagnostics = nullptr;
   bool FAvecSurdiagnosticSiActif = false;
+  // Set by a kind whose `InterdirePlageDomaine` is its own (the plain walk is otherwise made in place).
+  bool FPlageDerivee = false;
 
  private:
   static size_t IndiceRaison(uint32_t APlace, TypeDiagnostic ADiagnostic) {

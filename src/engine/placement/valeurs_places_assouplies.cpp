@@ -36,7 +36,7 @@ TypeDomaine SemaineSeule(int32_t ASemaine) {
 }
 
 // Two identities byte for byte, as the plain class merges them.
-bool MemeIdentite(const TypeIdentiteViolation& A, const TypeIdentiteViolation& B) {
+inline bool MemeIdentite(const TypeIdentiteViolation& A, const TypeIdentiteViolation& B) {
   uint64_t a[2], b[2];
   std::memcpy(a, &A, sizeof a);
   std::memcpy(b, &B, sizeof b);
@@ -93,6 +93,7 @@ void TValeursPlacesAssouplies::Initialiser(const TContexteContraintes* AContexte
                                            const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
   // Forgotten first: the out-of-grid forbids of the initialisation are plain ones.
   FContrainteViolable = nullptr;
+  FPlageDerivee = false;
   FGestion = nullptr;
   FDecision.Valide = false;
   FClasseConnue = false;
@@ -123,6 +124,7 @@ inline uint32_t TValeursPlacesAssouplies::CoursEvalueNumero() const {
 
 void TValeursPlacesAssouplies::SetContrainteViolable(TViolable* AViolable) {
   FContrainteViolable = nullptr;
+  FPlageDerivee = false;
   FGestion = nullptr;
   FDecision.Valide = false;
   FClasseConnue = false;
@@ -131,6 +133,9 @@ void TValeursPlacesAssouplies::SetContrainteViolable(TViolable* AViolable) {
   if (gestion && (gestion->GestionActive() || gestion->RetenirViolationsPotentielles())) {
     FContrainteViolable = AViolable;
     FGestion = gestion;
+    // Range forbids under the violable are weighed in one pass, unless a kind derived from these values
+    // weighs each start its own way.
+    FPlageDerivee = &ClassType() == &TValeursPlacesAssouplies::ClasseStatique();
   }
 }
 
@@ -341,11 +346,26 @@ TValeursPlacesAssouplies::TypeEvaluationViolation TValeursPlacesAssouplies::Eval
 }
 
 inline uint64_t TValeursPlacesAssouplies::PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace,
-                                                         int32_t& AIncrement, bool& APesee) {
+                                                         int32_t& AIncrement, bool& APesee, TypePeseePlage* APlage) {
   TypeDeltaSeuilViolation delta;
   const TViolationPotentielle* gardee = AjouterViolationDuViolable(ADomaine, APlace, AIncrement, delta);
   APesee = gardee != nullptr;
-  return gardee ? SemainesViolationAcceptees(ADomaine, *gardee, delta, APlace) & ADomaine.ValeurMasquee() : 0;
+  if (!gardee) return 0;
+  if (!APlage) return SemainesViolationAcceptees(ADomaine, *gardee, delta, APlace) & ADomaine.ValeurMasquee();
+  // The accepted weeks lie within the kept violation's weeks asked, and the decision reads the violation's
+  // identity and weeks only: the same ones at the next start of the range are accepted on the same weeks.
+  const uint64_t domaine = gardee->Domaine().ValeurMasquee();
+  const uint64_t semaines = domaine & ADomaine.ValeurMasquee();
+  TypePeseePlage& p = *APlage;
+  if (!p.Valide || p.Semaines != semaines || p.DomaineViolation != domaine ||
+      !MemeIdentite(p.Identite, gardee->Identite())) {
+    p.Acceptees = SemainesViolationAcceptees(ADomaine, *gardee, delta, APlace) & ADomaine.ValeurMasquee();
+    p.Identite = gardee->Identite();
+    p.DomaineViolation = domaine;
+    p.Semaines = semaines;
+    p.Valide = true;
+  }
+  return p.Acceptees;
 }
 
 inline const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::Decider(
@@ -563,15 +583,16 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlace(const TypeDomaine& A
   return InterdireDomainePlaceViolable(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
 }
 
-TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlaceViolable(const TypeDomaine& ADomaine, uint32_t APlace,
-                                                                    TypeDiagnostic ACauseDiagno,
-                                                                    TypeGenreDiagnostic AGenreDiagno,
-                                                                    const TypeArgsEtendus* AArgs) {
+inline TypeDomaine TValeursPlacesAssouplies::InterdireSousViolable(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                                   TypeDiagnostic ACauseDiagno,
+                                                                   TypeGenreDiagnostic AGenreDiagno,
+                                                                   const TypeArgsEtendus* AArgs,
+                                                                   TypePeseePlage* APlage) {
   // The weeks as words: a week set filled member by member and then read whole would wait on its stores.
   const uint64_t demandees = ADomaine.ValeurMasquee();
   int32_t increment = 0;
   bool pesee = false;
-  const uint64_t acceptees = PeserViolation(ADomaine, APlace, increment, pesee);
+  const uint64_t acceptees = PeserViolation(ADomaine, APlace, increment, pesee, APlage);
   // Nothing accepted: the weeks asked forbidden (as given when nothing was weighed).
   if (acceptees == 0)
     return TValeursPlaces::InterdireDomainePlace(pesee ? TypeDomaine::DepuisValeur(demandees) : ADomaine, APlace,
@@ -595,6 +616,71 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlaceViolable(const TypeDo
                          AArgs ? AArgs->Mat2 : 0);
   }
   return interdites;
+}
+
+TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlaceViolable(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                                    TypeDiagnostic ACauseDiagno,
+                                                                    TypeGenreDiagnostic AGenreDiagno,
+                                                                    const TypeArgsEtendus* AArgs) {
+  return InterdireSousViolable(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+}
+
+TypeDomaine TValeursPlacesAssouplies::InterdirePlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut,
+                                                            uint32_t AFin, uint32_t ADuree,
+                                                            const TMasqueCours* AMasque,
+                                                            const TTableauDomaine* AExclus,
+                                                            TypeDiagnostic ACauseDiagno,
+                                                            TypeGenreDiagnostic AGenreDiagno,
+                                                            const TypeArgsEtendus& AArgs) {
+  if (!FContrainteViolable)
+    return TValeursPlaces::InterdirePlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno,
+                                                 AGenreDiagno, AArgs);
+  // Under a violable, the range in one pass: each start weighed and forbidden where it stands, without a
+  // call per start (the walk gives no start an empty week set). A relaxed counter responsible for the
+  // forbid weighs each start on its own thresholds; otherwise a start whose kept violation is the last
+  // one weighed takes its accepted weeks.
+  const TViolable& violable = *FContrainteViolable;
+  TValeursIntermediaires* responsable = violable.ValeursIntermediairesResponsable;
+  TypePeseePlage pesee;
+  TypePeseePlage* plage =
+      responsable && responsable->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique()) ? nullptr : &pesee;
+  const TypePreViolation& pre = violable.PreViolation;
+  if (!plage || FDiagnostics || ClasseDeclaree(pre.FIdentite.FDiagnostic))
+    return ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+      return InterdireSousViolable(w, p, ACauseDiagno, AGenreDiagno, &AArgs, plage);
+    });
+  // The plain class of violation, no store to tell, no counter: what the start's own forbid does, with what
+  // the violable gives read once for the range.
+  const uint64_t semainesPre = pre.FDomaine.ValeurMasquee();
+  const TypeDeltaSeuilViolation& delta = violable.DeltaSeuilViolation;
+  const size_t nombreListes = FViolations.size();
+  return ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+    const uint64_t demandees = w.ValeurMasquee();
+    const uint64_t semaines = semainesPre & demandees;
+    uint64_t acceptees = 0;
+    if (semaines != 0 && p < nombreListes) {
+      const TypeDomaine s = TypeDomaine::DepuisValeur(semaines);
+      TViolationPotentielle* gardee = FusionnerPreViolation(p, pre, s);
+      if (!gardee) gardee = GarderViolationSimple(p, pre, s);
+      const uint64_t domaine = gardee->Domaine().ValeurMasquee();
+      const uint64_t pesees = domaine & demandees;
+      if (!pesee.Valide || pesee.Semaines != pesees || pesee.DomaineViolation != domaine ||
+          !MemeIdentite(pesee.Identite, gardee->Identite())) {
+        pesee.Acceptees = SemainesViolationAcceptees(w, *gardee, delta, p) & demandees;
+        pesee.Identite = gardee->Identite();
+        pesee.DomaineViolation = domaine;
+        pesee.Semaines = pesees;
+        pesee.Valide = true;
+      }
+      acceptees = pesee.Acceptees;
+    }
+    const uint64_t refusees = demandees & ~acceptees;
+    const TypeDomaine interdites = TypeDomaine::DepuisValeur(refusees);
+    AjouterImpossiblesEtSuspectes(interdites, w, p);
+    AjouterRaison(w, p, ACauseDiagno);
+    if (refusees != 0 && !AArgs.Genants.empty()) AjouterGenants(interdites, p, AArgs.Genants);
+    return interdites;
+  });
 }
 
 // --- violations noted elsewhere than where they are decided --------------------------------------------

@@ -264,11 +264,31 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
                                                               TypeDiagnostic ACauseDiagno,
                                                               TypeGenreDiagnostic AGenreDiagno,
                                                               const TypeArgsEtendus* AArgs);
+  // The forbid of a range under a violable, its starts weighed in one pass (without a violable: the plain walk).
+  TypeDomaine InterdirePlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                    const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                    const TypeArgsEtendus& AArgs) override;
+  // The body of `InterdireDomainePlaceViolable`, inlined into the range's pass.
+  // What a range's pass weighed last: the weeks accepted for a kept violation of an identity, its weeks
+  // and the weeks asked of it. Without a counter responsible for the forbid, they depend on nothing else.
+  struct TypePeseePlage {
+    bool Valide = false;
+    TypeIdentiteViolation Identite;
+    uint64_t DomaineViolation = 0, Semaines = 0, Acceptees = 0;
+  };
+  // The body of `InterdireDomainePlaceViolable`, inlined into the range's pass (APlage: the range's last
+  // weighing, nil for a forbid alone or under a counter).
+  [[gnu::always_inline]] TypeDomaine InterdireSousViolable(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                           TypeDiagnostic ACauseDiagno,
+                                                           TypeGenreDiagnostic AGenreDiagno,
+                                                           const TypeArgsEtendus* AArgs,
+                                                           TypePeseePlage* APlage = nullptr);
   // The violable's violation noted at the place on the weeks (APesee: a violation was kept there) and
   // the weeks of them on which it is accepted, as a word (bit w: week w); AIncrement: the violable's.
   // (The weighing's steps are inlined into the forbids: a forbid under a violable pays one call frame.)
   [[gnu::always_inline]] uint64_t PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement,
-                                                 bool& APesee);
+                                                 bool& APesee, TypePeseePlage* APlage = nullptr);
   // `DomaineViolationAcceptee` as a word.
   [[gnu::always_inline]] uint64_t SemainesViolationAcceptees(const TypeDomaine& ADomaine,
                                                              const TViolationPotentielle& AViolation,
