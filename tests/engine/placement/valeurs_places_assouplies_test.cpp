@@ -3,8 +3,9 @@
 // the relaxation and the violation manager decide (allowances, stored violations, forced weeks, a class
 // part forced as its class, the plus threshold); the single-week and domain forbids with accepted weeks
 // (suspect only, the cause, the store of relaxed diagnostics); the relaxed counters (threshold lowered,
-// responsible during a decrement, a refusal kept until the next initialisation); copies, transfers,
-// violations noted over a range, the pool and the maker of the engine's values.
+// responsible during a decrement, a refusal kept until the next initialisation); a range forbid under a
+// violable against its starts forbidden in order; copies, transfers, violations noted over a range, the
+// pool and the maker of the engine's values.
 #include "engine/placement/valeurs_places_assouplies.h"
 
 #include <gtest/gtest.h>
@@ -920,6 +921,68 @@ TEST_F(ValeursPlacesAssouplies, TheWeeksOfTheViolationKeptChooseItsRelaxation) {
   EXPECT_EQ(v.DomaineImpossible(2), S(15)) << "weeks 5 and 15 kept: the first relaxation, none allowed";
   v.InterdirePlace(S(15), 4, cause, GD::DiagnoPourRessource, true);
   EXPECT_EQ(v.DomaineAssoupli(4), S(15));
+}
+
+// A range forbid under a violable weighs its starts in one pass: the same outcome as each start forbidden
+// alone in order (sets, reasons, courses in the way, violations, the weeks answered), whether the weeks are
+// accepted, refused, chosen another relaxation by an earlier violation at one start, or never weighed.
+TEST_F(ValeursPlacesAssouplies, ARangeForbidUnderAViolableIsItsStartsForbiddenInOrder) {
+  const D cause = D::DiagMaximumHoraireRessourceJourneeAB;
+  auto* aucune = Creer<AssouplissementEssai>(*B, cause, Genres({G::Professeur}), W(1, 10));
+  aucune->Autorisees = 0;
+  auto* une = Creer<AssouplissementEssai>(*B, cause, Genres({G::Professeur}), W(11, 20));
+  UniqueObjet<TJeuDAssouplissements> parSemaines{
+      Creer<TJeuDAssouplissements>(std::vector<TAssouplissement*>{aucune, une})};
+  struct Cas {
+    const char* Nom;
+    TJeuDAssouplissements* Jeu;
+    uint8_t Autorisees;
+    TypeDomaine Pre, Interdites;
+    bool NoteeAvant;  // a violation on week 5 kept at start 12 beforehand
+  };
+  const Cas cas[] = {
+      {"accepted at every start", Jeu.get(), 1, Tout, W(12, 18), false},
+      {"refused at every start", Jeu.get(), 0, Tout, W(12, 18), false},
+      {"one start's violation takes another relaxation", parSemaines.get(), 1, Tout, S(15), true},
+      {"the pre-violation meets none of the weeks", Jeu.get(), 1, W(40, 45), W(12, 18), true},
+  };
+  const uint32_t genant[] = {9};
+  const auto violations = [](TValeursPlacesAssouplies& AValeurs, uint32_t APlace) {
+    std::vector<TypeDomaine> semaines;
+    for (TViolationPotentielle* v = AValeurs.PremiereViolationALaPlace(APlace); v;
+         v = AValeurs.ViolationSuivanteMemePlace())
+      semaines.push_back(v->Domaine());
+    return semaines;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    R->Autorisees = c.Autorisees;
+    Violable.PreViolation.FDomaine = c.Pre;
+    TValeursPlacesAssouplies plage{Grille(), EtatMoteur(*B).Reserves(), c.Jeu, &*B};
+    TValeursPlacesAssouplies suite{Grille(), EtatMoteur(*B).Reserves(), c.Jeu, &*B};
+    for (TValeursPlacesAssouplies* v : {&plage, &suite}) {
+      v->Initialiser(&Contexte, nullptr, Tout, false);
+      v->SetContrainteViolable(&Violable);
+      ASSERT_EQ(v->ContrainteViolable(), &Violable);
+      if (c.NoteeAvant) v->NoterViolationDelocalisee(S(5), 12);
+    }
+    // A course of 2 meeting places 11 to 13 starts on 10 to 13.
+    const TypeDomaine parPlage =
+        plage.Interdire(c.Interdites, 11, 13, 2, nullptr, nullptr, cause, GD::DiagnoPourRessource, false, genant);
+    TypeDomaine parPlace;
+    for (uint32_t p = 10; p <= 13; ++p)
+      parPlace = parPlace + suite.InterdirePlace(c.Interdites, p, cause, GD::DiagnoPourRessource, false, genant);
+    EXPECT_EQ(parPlage, parPlace);
+    for (uint32_t p = 0; p < plage.NombrePlaces(); ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(plage.DomaineImpossible(p), suite.DomaineImpossible(p));
+      EXPECT_EQ(plage.PlacesSuspectes().GetDomaine(p), suite.PlacesSuspectes().GetDomaine(p));
+      EXPECT_EQ(plage.DiagnosticsALaPlace(p, Tout), suite.DiagnosticsALaPlace(p, Tout));
+      EXPECT_EQ(plage.GenantsParPlace().GetTGenants(p, 9), suite.GenantsParPlace().GetTGenants(p, 9));
+      EXPECT_EQ(violations(plage, p), violations(suite, p));
+    }
+    EXPECT_FALSE(suite.PlacesSuspectes().GetDomaine(11).EstVide()) << "the script did forbid";
+  }
 }
 
 // The manager is looked up again when the slot holds another object.
