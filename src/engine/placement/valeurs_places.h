@@ -422,7 +422,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
 
   TDiagnostics* FDiagnostics = nullptr;
   bool FAvecSurdiagnosticSiActif = false;
-  // Set by a kind whose `InterdirePlageDomaine` is its own (the plain walk is otherwise made in place).
+  // Set while a derived kind forbids ranges over weeks through its own `InterdirePlageDomaine` (otherwise
+  // `Interdire` walks the range in place).
   bool FPlageDerivee = false;
 
  private:

@@ -625,11 +625,9 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlaceViolable(const TypeDo
   return InterdireSousViolable(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
 }
 
-TypeDomaine TValeursPlacesAssouplies::InterdirePlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut,
-                                                            uint32_t AFin, uint32_t ADuree,
-                                                            const TMasqueCours* AMasque,
-                                                            const TTableauDomaine* AExclus,
-                                                            TypeDiagnostic ACauseDiagno,
+TypeDomaine TValeursPlacesAssouplies::InterdirePlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                            uint32_t ADuree, const TMasqueCours* AMasque,
+                                                            const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                                                             TypeGenreDiagnostic AGenreDiagno,
                                                             const TypeArgsEtendus& AArgs) {
   if (!FContrainteViolable)

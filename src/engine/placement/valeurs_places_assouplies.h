@@ -8,7 +8,10 @@
 // weeks), and the relaxation of the set that covers it decides on which of the weeks it can be
 // accepted. Accepted weeks become suspect only (the cause recorded, the store of relaxed diagnostics
 // told); the others are forbidden as in the plain values. Without a violable, or for a cause that is
-// not violable in the single-week forbid, the plain values' behaviour is kept exactly.
+// not violable in the single-week forbid, the plain values' behaviour is kept exactly. A range forbid
+// under a violable is weighed and forbidden in one pass over its starts, with the outcome of each start
+// forbidden alone in order; without a counter responsible for it, a start whose kept violation has the
+// identity and weeks of the last one weighed takes the same accepted weeks.
 //
 // A violable is kept only when its diagnostic is one of the 36 violable ones and the violation manager
 // of the base manages violations or asks potential violations to be kept. A week is accepted only when
