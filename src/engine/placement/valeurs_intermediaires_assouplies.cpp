@@ -19,9 +19,26 @@ namespace nv {
 TValeursIntermediairesAssouplies::TValeursIntermediairesAssouplies(TValeursPlacesAssouplies& AValPlaces)
     : TValeursIntermediaires(AValPlaces),
       FDomaineInterdictionFerme(AValPlaces.NombrePlaces()),
-      FSeuilsAssouplis(AValPlaces.NombrePlaces()) {
+      FSeuilsAssouplis(AValPlaces.NombrePlaces()),
+      FPlaceSeuilsEcrits(AValPlaces.NombrePlaces(), 0) {
   // Until its first initialisation a table forbids as a plain one does.
   FSeuilsAssouplis.InitialiserValeurs(1, TypeDomaine::DomainePlein());
+  FSemainesSeuils = TypeDomaine::DomainePlein().ValeurMasquee();
+}
+
+void TValeursIntermediairesAssouplies::InitialiserSeuils(const TypeDomaine& ADomaine) {
+  const uint64_t mot = ADomaine.ValeurMasquee();
+  if (mot == FSemainesSeuils) {
+    // A counter lowers the thresholds of a few places between two initialisations.
+    std::array<int32_t, Semaines> ligne;
+    for (uint32_t w = 1; w <= Semaines; ++w) ligne[w - 1] = (mot >> w & 1) ? 1 : 0;
+    for (uint32_t p : FPlacesSeuilsEcrits) FSeuilsAssouplis.AffecterLigne(p, ligne);
+  } else {
+    FSeuilsAssouplis.InitialiserValeurs(1, ADomaine);
+    FSemainesSeuils = mot;
+  }
+  for (uint32_t p : FPlacesSeuilsEcrits) FPlaceSeuilsEcrits[p] = 0;
+  FPlacesSeuilsEcrits.clear();
 }
 
 TValeursIntermediairesAssouplies::~TValeursIntermediairesAssouplies() = default;
@@ -47,7 +64,7 @@ auto TValeursIntermediairesAssouplies::CommeResponsable(F&& AAction) {
 
 void TValeursIntermediairesAssouplies::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
   TValeursIntermediaires::InitialiserValeurs(AValeur, ADomaine);
-  FSeuilsAssouplis.InitialiserValeurs(1, ADomaine);
+  InitialiserSeuils(ADomaine);
   FDomaineInterdictionFerme.Vider();
   FAssouplissement = nullptr;
   const TValeursPlacesAssouplies* valeurs = ValeursPlaces();
@@ -60,14 +77,18 @@ void TValeursIntermediairesAssouplies::InitialiserValeurs(int32_t AValeur, const
 
 void TValeursIntermediairesAssouplies::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
   TValeursIntermediaires::AffecterValeur(ASemaine, APlace, AValeur);
-  if (AValeur < FSeuilsAssouplis.GetValeur(ASemaine, APlace))
+  if (AValeur < FSeuilsAssouplis.GetValeur(ASemaine, APlace)) {
     FSeuilsAssouplis.AffecterValeur(ASemaine, APlace, AValeur);
+    NoterSeuilsEcrits(APlace);
+  }
 }
 
 void TValeursIntermediairesAssouplies::AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
   TValeursIntermediaires::AffecterValeur(ADomaine, APlace, AValeur);
-  if (AValeur < FSeuilsAssouplis.ValeurMax(ADomaine, APlace))
+  if (AValeur < FSeuilsAssouplis.ValeurMax(ADomaine, APlace)) {
     FSeuilsAssouplis.AffecterValeur(ADomaine, APlace, AValeur);
+    NoterSeuilsEcrits(APlace);
+  }
 }
 
 uint64_t TValeursIntermediairesAssouplies::DecrementerEtTesterSemaines(uint64_t ASemaines, uint32_t APlace,
@@ -151,6 +172,7 @@ bool TValeursIntermediairesAssouplies::ReincrementerSemaine(int32_t ASemaine, ui
   if (FAssouplissement && AViolable &&
       FAssouplissement->CalculerReincrement(static_cast<uint32_t>(ASemaine), APlace, AForcee, AViolable, increment)) {
     FSeuilsAssouplis.IncrementerValeur(ASemaine, APlace, -increment);
+    NoterSeuilsEcrits(APlace);
     return true;
   }
   FDomaineInterdictionFerme.Ajouter(ASemaine, APlace);
@@ -185,7 +207,10 @@ void TValeursIntermediairesAssouplies::ReincrementerDomaine(const TypeDomaine& A
     int32_t& baisse = baisses[std::countr_zero(mot) - 1];
     baisse = -baisse;
   }
-  FSeuilsAssouplis.IncrementerValeurs(acceptees, APlace, baisses);
+  if (acceptees != 0) {
+    FSeuilsAssouplis.IncrementerValeurs(acceptees, APlace, baisses);
+    NoterSeuilsEcrits(APlace);
+  }
   if (const uint64_t fermees = candidates & ~acceptees)
     FDomaineInterdictionFerme.Ajouter(TypeDomaine::DepuisValeur(fermees), APlace);
   AAcceptees = TypeDomaine::DepuisValeur(acceptees);

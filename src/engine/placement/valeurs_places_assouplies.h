@@ -391,6 +391,19 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   mutable const TValeursPlaces* FValeursVerifiees = nullptr;
   TTableauDomaine FDomaineInterdictionFerme;
   TValeursHebdoParPlace FSeuilsAssouplis;
+  // The weeks the thresholds were last initialised on, and the places whose row of thresholds was written
+  // since, each listed once: an initialisation on the same weeks writes those rows again, the others being
+  // as it would leave them.
+  uint64_t FSemainesSeuils = 0;
+  std::vector<uint32_t> FPlacesSeuilsEcrits;
+  std::vector<uint8_t> FPlaceSeuilsEcrits;
+  void NoterSeuilsEcrits(uint32_t APlace) {
+    if (APlace >= FPlaceSeuilsEcrits.size() || FPlaceSeuilsEcrits[APlace]) return;
+    FPlaceSeuilsEcrits[APlace] = 1;
+    FPlacesSeuilsEcrits.push_back(APlace);
+  }
+  // Every threshold 1 on the weeks, 0 elsewhere.
+  void InitialiserSeuils(const TypeDomaine& ADomaine);
 };
 
 // The values as relaxed ones (nil for nil); EInvalidCast ("Transtypage incorrect : " and their class) when

@@ -622,6 +622,35 @@ TEST_F(ValeursPlacesAssouplies, SettingACounterBelowItsThresholdLowersTheThresho
   V.LibererValeursIntermediaires(libre);
 }
 
+// An initialisation leaves every threshold 1 on its weeks and 0 elsewhere, whatever was lowered before and
+// whether its weeks are those of the last one.
+TEST_F(ValeursPlacesAssouplies, InitialisingACounterAgainPutsBackEveryThreshold) {
+  auto* vi = static_cast<TValeursIntermediairesAssouplies*>(V.InstancierValeursIntermediaires());
+  struct Cas {
+    const char* Nom;
+    TypeDomaine Avant, Apres;
+  };
+  const Cas cas[] = {
+      {"the same weeks again", W(2, 30), W(2, 30)},
+      {"other weeks", W(2, 30), W(10, 40)},
+      {"the weeks of the table's making", Tout, Tout},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    vi->InitialiserValeurs(4, c.Avant);
+    vi->AffecterValeur(3, 1, -2);
+    vi->AffecterValeur(W(10, 12), 7, -5);
+    vi->AffecterValeur(S(20), vi->NombrePlaces() - 1, 0);
+    ASSERT_EQ(vi->Seuil(3, 1), -2) << "the script did lower";
+    vi->InitialiserValeurs(4, c.Apres);
+    for (uint32_t p = 0; p < vi->NombrePlaces(); ++p)
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+        ASSERT_EQ(vi->Seuil(w, p), c.Apres.Contient(w) ? 1 : 0) << "place " << p << ", week " << w;
+  }
+  TValeursIntermediaires* libre = vi;
+  V.LibererValeursIntermediaires(libre);
+}
+
 TEST_F(ValeursPlacesAssouplies, RelaxedCountersComeFromTheirOwnPoolOfTheBase) {
   TReservesValeurs& reserves = EtatMoteur(*B).Reserves();
   TValeursPlaces simples(Grille(), reserves);
