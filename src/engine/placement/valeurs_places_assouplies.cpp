@@ -443,6 +443,21 @@ const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::DeciderA
   return d;
 }
 
+namespace {
+
+// The first entry of the pair of the answers' table (of ATaille entries, a power of 2) an answer goes in.
+inline size_t PaireReponses(const TypeIdentiteViolation& AIdentite, uint64_t ASemaines, uint32_t ASaufCours,
+                            size_t ATaille) {
+  uint64_t mots[2];
+  std::memcpy(mots, &AIdentite, sizeof mots);
+  uint64_t h = (mots[0] * 0x9E3779B97F4A7C15u) ^ (mots[1] * 0xC2B2AE3D27D4EB4Fu) ^ (ASemaines * 0x165667B19E3779F9u) ^
+               ASaufCours;
+  h ^= h >> 29;
+  return static_cast<size_t>(h) & (ATaille - 2);
+}
+
+}  // namespace
+
 TValeursPlacesAssouplies::TypeReponsesGestion& TValeursPlacesAssouplies::Reponses(
     IGestionViolations& AGestion, const TypeIdentiteViolation& AIdentite, const TypeDomaine& ASemaines,
     uint32_t ASaufCours) {
@@ -459,12 +474,7 @@ TValeursPlacesAssouplies::TypeReponsesGestion& TValeursPlacesAssouplies::Reponse
   const uint64_t generation = FGenerationReponses;
   if (FReponses.empty()) FReponses.resize(TailleInitiale);
   const uint64_t semaines = ASemaines.ValeurMasquee();
-  uint64_t mots[2];
-  std::memcpy(mots, &AIdentite, sizeof mots);
-  uint64_t h =
-      (mots[0] * 0x9E3779B97F4A7C15u) ^ (mots[1] * 0xC2B2AE3D27D4EB4Fu) ^ (semaines * 0x165667B19E3779F9u) ^ ASaufCours;
-  h ^= h >> 29;
-  const size_t paire = static_cast<size_t>(h) & (FReponses.size() - 2);
+  const size_t paire = PaireReponses(AIdentite, semaines, ASaufCours, FReponses.size());
   for (size_t i = paire; i < paire + 2; ++i) {
     TypeReponsesGestion& r = FReponses[i];
     if (r.Generation == generation && r.Semaines == semaines && r.SaufCours == ASaufCours &&
@@ -473,8 +483,20 @@ TValeursPlacesAssouplies::TypeReponsesGestion& TValeursPlacesAssouplies::Reponse
   }
   // A new answer: in the pair's entry of another generation, else in turn over the pair's two.
   if (++FReponsesSousEstampille > FReponses.size() / 2 && FReponses.size() < TailleMax) {
-    FReponses.assign(FReponses.size() * 2, TypeReponsesGestion());
-    FReponsesSousEstampille = 1;
+    // The answers of the stamp move into the table twice as large (those its pairs cannot take are dropped):
+    // a table that grows while a first run of evaluations asks does not ask them all again.
+    std::vector<TypeReponsesGestion> anciennes(FReponses.size() * 2);
+    anciennes.swap(FReponses);
+    uint32_t gardees = 0;
+    for (const TypeReponsesGestion& a : anciennes) {
+      if (a.Generation != generation) continue;
+      const size_t p = PaireReponses(a.Identite, a.Semaines, a.SaufCours, FReponses.size());
+      const size_t libre = FReponses[p].Generation != generation ? p : p + 1;
+      if (FReponses[libre].Generation == generation) continue;
+      FReponses[libre] = a;
+      ++gardees;
+    }
+    FReponsesSousEstampille = gardees;
     return Reponses(AGestion, AIdentite, ASemaines, ASaufCours);
   }
   size_t choisie = paire + (FReponsesSousEstampille & 1);

@@ -423,6 +423,27 @@ TEST_F(ValeursPlacesAssouplies, TheManagersAnswersAreKeptUntilItsStampMoves) {
   }
 }
 
+// The table of answers grows while one stamp's answers come in and keeps them: the courses evaluated again
+// are not asked about again (but for the few a full pair cannot take).
+TEST_F(ValeursPlacesAssouplies, TheAnswersKeptSurviveTheGrowthOfTheirTable) {
+  const D cause = D::DiagMaximumHoraireRessourceJourneeAB;
+  constexpr uint32_t NombreCours = 700;
+  Gestion.EstampilleFixee = 5;
+  const auto evaluer = [&] {
+    for (uint32_t cours = 1; cours <= NombreCours; ++cours) {
+      Contexte.CoursAEvaluer.Numero = cours;
+      V.Initialiser(&Contexte, nullptr, Tout, false);
+      V.SetContrainteViolable(&Violable);
+      V.InterdirePlace(W(2, 3), 11, cause, GD::DiagnoPourRessource, true);
+    }
+  };
+  evaluer();
+  ASSERT_EQ(Gestion.RequeteSemblables.Appels, static_cast<int32_t>(NombreCours)) << "one question per course";
+  evaluer();
+  EXPECT_LT(Gestion.RequeteSemblables.Appels, static_cast<int32_t>(NombreCours + NombreCours / 10));
+  EXPECT_EQ(V.DomaineAssoupli(11), W(2, 3));
+}
+
 // The forced rule through a counter: week 11 forced with 3 places allowed beyond, week 20 not.
 TEST_F(ValeursPlacesAssouplies, ACounterAcceptsAForcedWeekWithinItsForcedDelta) {
   Gestion.AjouterViolationForcee(Identite(G::Professeur, Prof), W(10, 12), Delta(false, 3));
