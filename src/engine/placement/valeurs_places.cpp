@@ -588,12 +588,18 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
   if (ACauseDiagno == D::DiagAucun) return {};
   if (AGererPlageBleue) ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
-  const TypeDomaine resultat =
-      FPlageDerivee
-          ? InterdirePlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno, args)
-          : ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
-              return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
-            });
+  TypeDomaine resultat;
+  if (FPlageDerivee)
+    resultat =
+        InterdirePlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno, args);
+  else if (FPrimitiveSimple)
+    resultat = ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+      return TValeursPlaces::InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
+    });
+  else
+    resultat = ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+      return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
+    });
   if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return resultat;
 }

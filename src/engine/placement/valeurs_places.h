@@ -425,6 +425,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // Set while a derived kind forbids ranges over weeks through its own `InterdirePlageDomaine` (otherwise
   // `Interdire` walks the range in place).
   bool FPlageDerivee = false;
+  // Set while a derived kind's domain primitive is the plain one: the walk of `Interdire` calls it without
+  // dispatch.
+  bool FPrimitiveSimple = false;
 
  private:
   static size_t IndiceRaison(uint32_t APlace, TypeDiagnostic ADiagnostic) {

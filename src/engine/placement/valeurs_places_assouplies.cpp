@@ -89,11 +89,17 @@ TValeursPlacesAssouplies::~TValeursPlacesAssouplies() {
   Reserves().ReserveValeursIntermediairesAssouplies.DetacherDe(*this);
 }
 
+// Without a violable these values forbid as the plain ones; a kind derived from them may not.
+inline bool TValeursPlacesAssouplies::EstDeCetteClasse() const {
+  return &ClassType() == &TValeursPlacesAssouplies::ClasseStatique();
+}
+
 void TValeursPlacesAssouplies::Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
                                            const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
   // Forgotten first: the out-of-grid forbids of the initialisation are plain ones.
   FContrainteViolable = nullptr;
   FPlageDerivee = false;
+  FPrimitiveSimple = EstDeCetteClasse();
   FGestion = nullptr;
   FDecision.Valide = false;
   FClasseConnue = false;
@@ -125,6 +131,7 @@ inline uint32_t TValeursPlacesAssouplies::CoursEvalueNumero() const {
 void TValeursPlacesAssouplies::SetContrainteViolable(TViolable* AViolable) {
   FContrainteViolable = nullptr;
   FPlageDerivee = false;
+  FPrimitiveSimple = EstDeCetteClasse();
   FGestion = nullptr;
   FDecision.Valide = false;
   FClasseConnue = false;
@@ -135,7 +142,8 @@ void TValeursPlacesAssouplies::SetContrainteViolable(TViolable* AViolable) {
     FGestion = gestion;
     // Range forbids under the violable are weighed in one pass, unless a kind derived from these values
     // weighs each start its own way.
-    FPlageDerivee = &ClassType() == &TValeursPlacesAssouplies::ClasseStatique();
+    FPlageDerivee = FPrimitiveSimple;
+    FPrimitiveSimple = false;
   }
 }
 

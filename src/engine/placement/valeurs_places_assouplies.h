@@ -304,6 +304,8 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   void RendreSuspectes(const TypeDomaine& AAcceptees, const TypeDomaine& ARaisons, uint32_t APlace, int32_t AIncrement,
                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus* AArgs);
   TDiagnostics* StoreAssouplis() const;
+  // Whether these values are of this class itself (not of a kind derived from it).
+  bool EstDeCetteClasse() const;
   // The course evaluated (0: none), left out of the manager's counts.
   uint32_t CoursEvalueNumero() const;
 
