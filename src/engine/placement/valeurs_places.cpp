@@ -588,20 +588,25 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
   if (ACauseDiagno == D::DiagAucun) return {};
   if (AGererPlageBleue) ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
-  TypeDomaine resultat;
-  if (FPlageDerivee)
-    resultat =
-        InterdirePlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno, args);
-  else if (FPrimitiveSimple)
-    resultat = ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
-      return TValeursPlaces::InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
-    });
-  else
-    resultat = ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
-      return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
-    });
+  const TypeDomaine resultat =
+      FPlageDerivee || FPrimitiveSimple
+          ? InterdirePlageDerivee(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno, args)
+          : ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+              return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
+            });
   if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return resultat;
+}
+
+TypeDomaine TValeursPlaces::InterdirePlageDerivee(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                  uint32_t ADuree, const TMasqueCours* AMasque,
+                                                  const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                                  TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
+  if (FPlageDerivee)
+    return InterdirePlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno, AArgs);
+  return ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+    return TValeursPlaces::InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &AArgs);
+  });
 }
 
 TypeDomaine TValeursPlaces::InterdirePlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,

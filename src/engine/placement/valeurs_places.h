@@ -441,6 +441,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   void ViderRaisonsPresentes(uint32_t APlace);
   void NoterJuste(uint32_t APlace);
+  // The walk of `Interdire` over weeks for a derived kind that asked for its own (`FPlageDerivee`) or whose
+  // primitive is the plain one (`FPrimitiveSimple`).
+  TypeDomaine InterdirePlageDerivee(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                    const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                    const TypeArgsEtendus& AArgs);
 
   // What a store-less Initialiser left beyond the emptying, kept for the next ones (GarderEtatInitial):
   // the four week sets and the causes whole, the just-notified list, and the reasons' words set.
