@@ -88,6 +88,10 @@ bool TImportExport::Translater(TypeArticle AArticleType, uint32_t AAncienNumero,
 uint32_t TImportExport::GetNumeroArticle(const std::string& AChaine, TypeArticle ATypeArticle,
                                          bool AEstPartieClePrimaire, IPtr<IErreurStatut>* AErreur, bool AAvecCreation) {
   if (AErreur) *AErreur = nullptr;
+  std::unordered_map<std::string, uint32_t>* lus =
+      FLectureEnCours ? &FNumerosLus[static_cast<size_t>(ATypeArticle)] : nullptr;
+  if (lus && !AChaine.empty())
+    if (const auto trouve = lus->find(AChaine); trouve != lus->end()) return trouve->second;
   TTableImportExport* table = AChaine.empty() ? nullptr : TrouverTableDeTypeArticle(ATypeArticle);
   if (!table) return AucuneReferenceMoteur;
   const TypeClasseArticle classe = table->ClasseArticle();
@@ -100,7 +104,11 @@ uint32_t TImportExport::GetNumeroArticle(const std::string& AChaine, TypeArticle
     TypeRangArticle rang = AucunArticle;
     if (index != AucunArticle) rang = table->ChercherRangArticle(cle, index, resultat);
     cle->LibererTransitoire();
-    if (resultat == rrExact) return static_cast<uint32_t>(table->NumeroDuRang(rang, index));
+    if (resultat == rrExact) {
+      const auto numero = static_cast<uint32_t>(table->NumeroDuRang(rang, index));
+      if (lus) lus->emplace(AChaine, numero);
+      return numero;
+    }
   }
   if (AAvecCreation) {
     // exact: as above.
@@ -108,6 +116,7 @@ uint32_t TImportExport::GetNumeroArticle(const std::string& AChaine, TypeArticle
     nouveau->InitialiserClePrimaire(AChaine, index);
     const TypeNumeroArticle numero = index == AucunArticle ? AucunArticle : table->CreerArticle(nouveau);
     nouveau->LibererTransitoire();
+    if (lus && numero != AucunArticle) lus->emplace(AChaine, static_cast<uint32_t>(numero));
     return static_cast<uint32_t>(numero);
   }
   if (AErreur)
@@ -115,6 +124,16 @@ uint32_t TImportExport::GetNumeroArticle(const std::string& AChaine, TypeArticle
                       AEstPartieClePrimaire ? TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER}
                                             : TypeErreurStatuts{TS_WARNING, TS_TRACEUSER});
   return AucuneReferenceMoteur;
+}
+
+void TImportExport::DebuterLecture() {
+  for (auto& numeros : FNumerosLus) numeros.clear();
+  FLectureEnCours = true;
+}
+
+void TImportExport::TerminerLecture() {
+  FLectureEnCours = false;
+  for (auto& numeros : FNumerosLus) numeros.clear();
 }
 
 std::string TImportExport::GetClePrimaireArticle(uint32_t ANumeroArticle, TypeArticle ATypeArticle,

@@ -10,12 +10,14 @@
 // Ownership: the engine owns its tables and its element tree. Threads: main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/erreur_statut.h"
@@ -111,6 +113,11 @@ class TImportExport {
   // clé primaire %s n'existe pas !", an error for a part of the key, a warning otherwise).
   uint32_t GetNumeroArticle(const std::string& AChaine, TypeArticle ATypeArticle, bool AEstPartieClePrimaire,
                             IPtr<IErreurStatut>* AErreur, bool AAvecCreation);
+  // While a file is read into the tables (TXMLReader::Lire), its records are only added: a key found or
+  // made keeps its number, which GetNumeroArticle remembers by kind and key text until the reading ends
+  // instead of searching the key's index again at every reference.
+  void DebuterLecture();
+  void TerminerLecture();
   // The key of record ANumeroArticle of that kind; empty with the warning "Le numero %d d'article de type %s
   // est invalide" for 0 and 2147483647, the error "L'article numero %d de type %s n'existe pas" for a
   // number without record.
@@ -240,6 +247,9 @@ class TImportExport {
   std::vector<std::string> FLignesTrace;
   std::vector<const TClasse*> FListTableAFiltrer;
   std::unique_ptr<std::vector<const TClasse*>> FListTableALire;
+  // The numbers GetNumeroArticle found or made during the reading, by kind and key text.
+  bool FLectureEnCours = false;
+  std::array<std::unordered_map<std::string, uint32_t>, NombreTypesArticle> FNumerosLus;
   IPtr<IErreurStatut> PasseDePreparation();
   IPtr<IErreurStatut> PasseDePostTraitement();
 

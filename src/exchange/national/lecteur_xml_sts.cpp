@@ -92,6 +92,18 @@ struct TErreursSchema {
   }
 };
 
+// The engine's reading, from the walk's start to its end however it ends.
+class TLectureEnCours {
+ public:
+  explicit TLectureEnCours(sts::TImportExport& AMoteur) : FMoteur(AMoteur) { FMoteur.DebuterLecture(); }
+  ~TLectureEnCours() { FMoteur.TerminerLecture(); }
+  TLectureEnCours(const TLectureEnCours&) = delete;
+  TLectureEnCours& operator=(const TLectureEnCours&) = delete;
+
+ private:
+  sts::TImportExport& FMoteur;
+};
+
 struct TLibererSchema {
   void operator()(xmlSchemaPtr A) const { xmlSchemaFree(A); }
   void operator()(xmlSchemaParserCtxtPtr A) const { xmlSchemaFreeParserCtxt(A); }
@@ -188,7 +200,10 @@ IPtr<IErreurStatut> TXMLReader::Lire(const std::string& AChemin) {
     FEcranPatience->SetNombreOperations(NombreTotalNoeudsFils(racine));
     FEcranPatience->SetNumeroOperation(0);
   }
-  resultat = LireXML(racine, false, nullptr);
+  {
+    TLectureEnCours lecture(*FImportExport);
+    resultat = LireXML(racine, false, nullptr);
+  }
   if (!resultat && FEcranPatience) FEcranPatience->SetPourcentage(100);
   return resultat;
 }
