@@ -383,7 +383,13 @@ TChampArticle::TChampArticle(const std::string& ANom, TTableDesChamps* ATable,
                              TGestionnaireIndicesExternes* AGestionnaire)
     : TChampObject(ANom, ATable, AGestionnaire, false) {}
 
-TChampArticle::~TChampArticle() { Collecter(); }
+// The slots' array goes with the field: compacting it first, as Collecter does, would only copy it.
+TChampArticle::~TChampArticle() {
+  for (int32_t i = 0; i < Tableau().NombreElements(); ++i) Tableau().SetElements(i, nullptr);
+  std::vector<TArticle*> instances;
+  instances.swap(FInstances);
+  for (TArticle* article : instances) TArticle::DetruireCollecte(article);
+}
 
 TArticle* TChampArticle::Article(TypeIndiceArticle AIndice) {
   int32_t position = 0;

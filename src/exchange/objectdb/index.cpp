@@ -267,6 +267,14 @@ TypeResultatRecherche TIndex::ChercherArticle(const TypeCleRecherche& AArticle, 
       FSources.push_back(AArticle.Table == FTable ? c.Champ : AArticle.Table->Champ(c.NumeroChamp));
     int32_t bas = 0;
     int32_t haut = n + 1;
+    // A key above the last one (articles made in key order, as a reading makes them): no search, as the
+    // search would find no article at or after it.
+    if (n > 0) {
+      const TypeIndiceArticle dernier = Trie(n);
+      if (!(estDeCetteTable && dernier == original.IndiceArticle) &&
+          ComparerSources(FSources, AArticle.Indice, dernier) > 0)
+        bas = n;
+    }
     while (bas + 1 < haut) {
       const int32_t milieu = (bas + haut) / 2;
       const TypeIndiceArticle b = Trie(milieu);
