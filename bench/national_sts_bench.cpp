@@ -6,7 +6,8 @@
 //   read, its root checked, validated against the schema, every record created, every reference looked up by
 //   its key) without trace; the floor: the same file read by xmlReadFile with the same options and validated
 //   by xmlSchemaValidateDoc against the same schema, parsed anew each time as ours does.
-// Both sides run in the same process, interleaved, three times each, measured in the thread's CPU time;
+// Both sides run in the same process, after one warm-up round of each outside the timings, interleaved,
+// three times each, measured in the thread's CPU time;
 // the lines give the minimum, median and maximum in milliseconds and the ratio of each run (ours over the
 // floor). Goal: at most 3 times the floor. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
@@ -114,6 +115,10 @@ void BM_LectureSTSContreLibxml2(benchmark::State& AState) {
   int32_t services = 0;
   int valide = -1;
   std::string erreur;
+  // One warm-up round of each side, outside the timings: the process heap's first growth (the parsed
+  // document's pages) is then paid by neither side, whichever runs first.
+  Nous(chemin, services, erreur);
+  Plancher(chemin, schema, valide);
   for (auto _ : AState) {
     for (int i = 0; i < NbMesures; ++i) {
       const double t = Nous(chemin, services, erreur);
