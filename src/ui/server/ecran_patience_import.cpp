@@ -1,8 +1,6 @@
 // The wait window of the XML imports over the skinned processing form, and its maker.
 #include "ui/server/ecran_patience_import.h"
 
-#include <QString>
-
 #include "app/application_commune.h"
 #include "core/extensions.h"
 #include "ui/controls/dialogs/fiche_patience.h"
@@ -34,9 +32,7 @@ TEcranPatienceImportFiche::TEcranPatienceImportFiche()
 
 TEcranPatienceImportFiche::~TEcranPatienceImportFiche() { delete FFiche; }
 
-void TEcranPatienceImportFiche::SetTitre(const std::string& ATitre) {
-  FFiche->setWindowTitle(QString::fromStdString(ATitre));
-}
+void TEcranPatienceImportFiche::SetTitre(const std::string& ATitre) { FFiche->SetCaption(ATitre); }
 void TEcranPatienceImportFiche::SetTexte(const std::string& ATexte) { FFiche->SetTexte(ATexte); }
 void TEcranPatienceImportFiche::SetNombreOperations(int32_t ANombre) { FFiche->SetNombreOperations(ANombre); }
 int32_t TEcranPatienceImportFiche::NumeroOperation() { return FFiche->NumeroOperation(); }

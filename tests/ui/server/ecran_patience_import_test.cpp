@@ -1,6 +1,6 @@
 // The wait window of the XML imports over the real processing form (offscreen): two identical user lines
 // of an import appear once in the form's log and twice in the import's tracer; the maker the windowed
-// server installs is the one the imports find.
+// server installs is the one the imports find; the caption an exchange gives is the form's title.
 #include "ui/server/ecran_patience_import.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,8 @@ TEST(EcranPatienceImport, DeuxLignesIdentiquesUneFoisDansLaFicheDeuxFoisDansLeTr
   EXPECT_NE(journal.find("autre ligne"), std::string::npos);
   EXPECT_EQ(trace.Lignes,
             (std::vector<std::string>{"WARNING : ligne répétée", "WARNING : ligne répétée", "autre ligne"}));
+  ecran->SetTitre(TitreDlgPatience("SCONET"));
+  EXPECT_EQ(ecran->Fiche()->Caption(), "Échange de données SCONET") << "the caption of the form's title";
   ecran->SetNombreOperations(4);
   ecran->SetNumeroOperation(2);
   EXPECT_EQ(ecran->NumeroOperation(), 2);
