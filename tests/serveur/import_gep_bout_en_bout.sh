@@ -77,9 +77,9 @@ for refus in "--importer-gep $vide --traitement 4|aucun fichier GEP dans le doss
   journal | grep -qF "${refus#*|}" || echec "le refus n'est pas journalisé : ${refus#*|}"
 done
 
-# The pupils of the same folder, in its division, and their family (--traitement 16, which reads the F_ files): the base then manages pupils; run again,
-# none is imported.
-/usr/bin/python3 "$racine/tests/exchange/gep/ecrire_dossier_gep.py" "$gep" \
+# The pupils of the same folder, in its division, and their family (--traitement 16, which reads the F_ files), the
+# folder naming its establishment as a real one does: the base then manages pupils; run again, none is imported.
+/usr/bin/python3 "$racine/tests/exchange/gep/ecrire_dossier_gep.py" "$gep" "F_UAA.DBF=0123456A" \
   "F_DIV.DBF@DIVCOD C(8); DIVEFCO N(4,0)=3A|20;3B|24" \
   "F_ERE.DBF@ERENO C(10); ERENOM C(20); EREPRE C(25); EREADR C(40)=5|DURAND|Marc|1 rue A" \
   "F_ELE.DBF@ELENOET C(11); ELENOM C(25); ELEPRE C(25); ELEDATNAIS D; DIVCOD C(8); ERENO C(10)=\

@@ -127,7 +127,10 @@ bool ImporterDossierGEP(const std::string& ADossier, uint16_t ATraitement,
       trouves == 0)
     return AMessage = Formate(MsgAucunFichierGEP, ADossier), false;
   LaisserDonnees(lecture->Lecture(), AChoix.DonneesLaissees);
-  if (!lecture->Lire(AChoix.EtablissementAttendu)) return AMessage = MsgLectureGEPAbandonnee, false;
+  // Without one expected, the folder's own establishment, as a real folder names it.
+  const uint32_t attendu =
+      AChoix.EtablissementAttendu ? AChoix.EtablissementAttendu : EtablissementAttenduDossierGEP(ADossier);
+  if (!lecture->Lire(attendu)) return AMessage = MsgLectureGEPAbandonnee, false;
   if (AChoix.AvantTransfert && !AChoix.AvantTransfert()) return AMessage = MsgTransfertGEPAnnule, false;
   if (ATraitement == ModeGEPImporterVSEnseignants) {
     const size_t misAJour = MettreAJourProfesseursGEP(BaseXiZYVCourante(), lecture->TablesTemporaires());

@@ -45,7 +45,7 @@ struct TChoixImportGEP {
   // The complementary files of the pupils' kinds taken as X_ files rather than F_ ones; none: for the
   // correspondences only.
   std::optional<bool> LireFichiersX;
-  // The base establishment the files must belong to; 0: any.
+  // The base establishment the files must belong to; 0: the folder's own (EtablissementAttenduDossierGEP).
   uint32_t EtablissementAttendu = 0;
   // A pupils' processing may switch a base that does not manage pupils to it.
   bool AccepterGestionParEleves = true;

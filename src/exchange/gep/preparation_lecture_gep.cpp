@@ -11,6 +11,7 @@
 #include "core/chaines.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/etablissements.h"
+#include "engine/domain/parcours_articles.h"
 #include "exchange/gep/tables_temporaires_gep.h"
 #include "kernel/net_donnees.h"
 #include "model/params/parametres_configuration.h"
@@ -338,6 +339,16 @@ uint32_t TraitementEtablissementDeTraitementGEP(TypeTraitementGEP ATraitement) {
     case T::TG_SynchroEleves: return 11;
     default: return 0;
   }
+}
+
+uint32_t EtablissementAttenduDossierGEP(const std::string& ADossier) {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return 0;
+  std::string rne;
+  if (base->FRequetesEtablissementBase && LireRNEFichierUAA(ADossier, rne))
+    if (const uint32_t porteur = base->FRequetesEtablissementBase->NumeroDeNumeroRNE(rne)) return porteur;
+  if (const uint32_t courant = NumeroEtablissementCourant(*base)) return courant;
+  return base->FEtablissementBase ? base->FEtablissementBase->NumeroPrincipal() : 0;
 }
 
 bool ControlerEtablissementFichiersGEP(TLectureGEP& ALecture, const std::string& ADossier, uint32_t& AEtablissement,

@@ -49,6 +49,11 @@ uint32_t TraitementEtablissementDeTraitementGEP(TypeTraitementGEP ATraitement);
 bool ControlerEtablissementFichiersGEP(TLectureGEP& ALecture, const std::string& ADossier, uint32_t& AEtablissement,
                                        uint32_t AEtablissementAttendu, IActionsLectureGEP& AActions);
 
+// The base establishment a folder's files belong to when the caller expects none: the one bearing the
+// national number of the folder's establishment file, else the current one, else the main one (which then
+// takes that number as the files are read); 0 without a current base.
+uint32_t EtablissementAttenduDossierGEP(const std::string& ADossier);
+
 // The reading's outside changes on the current base: the establishment's date through its service, the
 // GEP tables cleared as above, the service-number counter and the version through the GEP parameters'
 // service, the product name of the current exchange; the confirmation and the establishment entry go to

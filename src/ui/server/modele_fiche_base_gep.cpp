@@ -272,14 +272,7 @@ const TLigneFicheBasesGEP* TModeleFicheBasesGEP::LigneDonnee(const std::string& 
 }
 
 uint32_t TModeleFicheBasesGEP::EtablissementAttendu() const {
-  if (NumeroEtablissementAttendu != 0) return NumeroEtablissementAttendu;
-  // Any: the establishment that bears the files' national number, else the current one, which takes it.
-  TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return 0;
-  std::string rne;
-  if (base->FRequetesEtablissementBase && LireRNEFichierUAA(FRepertoire, rne))
-    if (const uint32_t porteur = base->FRequetesEtablissementBase->NumeroDeNumeroRNE(rne)) return porteur;
-  return NumeroEtablissementCourant(*base);
+  return NumeroEtablissementAttendu != 0 ? NumeroEtablissementAttendu : EtablissementAttenduDossierGEP(FRepertoire);
 }
 
 TChoixImportGEP TModeleFicheBasesGEP::ChoixDuCatalogue() const {
