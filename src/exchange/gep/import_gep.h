@@ -141,7 +141,8 @@ TBilanImportGEP ImporterBaseGEP(TBaseXiZYV& ABase, bool AAvecCours, const TTable
 // empty date or without the date): with an update or the synchronisation (the modes 32 and 128), the
 // fields that differ through their own methods of the service (AMisAJour counts the pupils changed),
 // otherwise only its link to the GEP pupil; a pupil found nowhere created with its contact details,
-// extracted, in the class of its division's name (AImportes), unless it left before the school year.
+// extracted, in the class of its division's name (AImportes), unless it left before the school year or
+// the processing is the update alone (32 without 16), which creates no pupil.
 void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImportes);
 // The guardian of each GEP guardian: the one of its names and first address line, of its civility or of
 // another, else (but in the synchronisation) one created extracted with its contact details;

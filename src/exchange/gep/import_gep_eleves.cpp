@@ -338,6 +338,9 @@ void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImport
   const uint32_t principal = ie::EtablissementPrincipal(ABase);
   const TCardinalDynArray* importes = EtablissementsImportes();
   const TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
+  // The update (32) brings the pupils found up to date, the import (16) the new ones: the update alone
+  // creates no pupil.
+  const bool creer = (modes & (ModeGEPImporterEleves | ModeGEPMiseAJourEleves)) != ModeGEPMiseAJourEleves;
   for (uint32_t n : elevesGEP->NumerosArticles()) {
     const TypeEleveGEP gep = elevesGEP->Get(n);
     if (!gep.ATraiter) continue;
@@ -372,7 +375,7 @@ void ImporterElevesDeGEP(TBaseXiZYV& ABase, int32_t& AMisAJour, int32_t& AImport
     } else if (trouve) {
       if (eleves->Get(trouve).NumeroEleveGEP != n)
         AppelGarde<ie::E>(ABase, [&](ie::E& S) { S.ModifierGEPEleve(trouve, n); });
-    } else if (!annee || !annee->DateAnterieureAAnneeScolaire(true, r.DateSortieEtablissement)) {
+    } else if (creer && (!annee || !annee->DateAnterieureAAnneeScolaire(true, r.DateSortieEtablissement))) {
       // A pupil who left before the school year is not brought in.
       uint32_t cree = 0;
       AppelGarde<ie::E>(ABase, [&](ie::E& S) { S.CreerSurModeleAvecCoordonnees(r, c, cree); });

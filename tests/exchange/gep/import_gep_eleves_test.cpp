@@ -1,7 +1,7 @@
 // The GEP import's pupils on the product imports' test base (its own local services): the mode that
 // updates finds a pupil by its three first names and updates it where the import creates another, a
-// pupil who left before the school year is not created, a second run creates nothing, and the report's
-// lines.
+// pupil who left before the school year is not created, a second run creates nothing, the pupils each
+// option word creates and updates, and the report's lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +135,71 @@ TEST(ImportElevesGEP, UnElevePartiAvantLAnneeNEstPasCree) {
   EXPECT_EQ(importes, 1);
 }
 
+// The pupils' processing of each option word, through the GEP transfer and the SCONET one (over the
+// current establishment): DUPONT Marie, stored, is found by her national number; MARTIN Paul is in no
+// stored pupil. The import (16) creates Paul and only links Marie, the update (32) brings Marie's transport
+// and creates nobody, both do both; the groups' option (256) changes none of it.
+TEST(ImportElevesGEP, LOptionDuTransfertDecideDesElevesCreesEtMisAJour) {
+  struct Cas {
+    uint16_t Mode;
+    std::vector<std::string> Crees;
+    bool MarieMiseAJour;
+  };
+  const std::vector<std::string> paul{"MARTIN Paul"}, personne;
+  const Cas cas[] = {{0x10, paul, false},  {0x20, personne, true},  {0x30, paul, true},
+                     {0x110, paul, false}, {0x120, personne, true}, {0x130, paul, true}};
+  for (const bool sconet : {false, true})
+    for (const Cas& k : cas) {
+      SCOPED_TRACE((sconet ? "SCONET " : "GEP ") + std::to_string(k.Mode));
+      TModes modes(k.Mode);
+      TBaseImportEssai essai;
+      TBaseXiZYV& base = essai.B();
+      Etablissement(essai);
+      const TDateTime naissance = EncoderDate(2012, 3, 4);
+      TypeEleve stocke{};
+      base.FEleve->InitialiserArticle(stocke);
+      stocke.Nom = "DUPONT";
+      stocke.Prenom = "Marie";
+      stocke.NumeroNational = "N1";
+      stocke.InfoNaissance.Date = naissance;
+      stocke.NumeroDefautEtablissement = NumeroEtablissementCourant(base);
+      TypeCoordonnees coordonnees{};
+      base.FCoordonnees->InitialiserArticle(coordonnees);
+      uint32_t marie = 0;
+      base.GetService<IServiceEleve>()->CreerSurModeleAvecCoordonnees(stocke, coordonnees, marie);
+      ASSERT_NE(marie, 0u);
+      const uint32_t marieGEP = essai.Base.Article(*base.FEleveGEP, [&](TypeEleveGEP& e) {
+        e.Nom = "DUPONT";
+        e.Prenom = "Marie";
+        e.NumeroNational = "N1";
+        e.InfoNaissance.Date = naissance;
+        e.AdhesionTransport = true;
+        e.ATraiter = true;
+      });
+      essai.Base.Article(*base.FEleveGEP, [&](TypeEleveGEP& e) {
+        e.Nom = "MARTIN";
+        e.Prenom = "Paul";
+        e.InfoNaissance.Date = EncoderDate(2011, 1, 2);
+        e.ATraiter = true;
+      });
+      bool abandonne = false;
+      const TBilanElevesGEP bilan =
+          sconet ? ImporterElevesSCONET(base, TCardinalDynArray{NumeroEtablissementCourant(base)}, abandonne)
+                 : ImporterElevesGEP(base, true);
+      ASSERT_FALSE(bilan.Abandonne || abandonne);
+      std::vector<std::string> crees;
+      for (uint32_t n : base.FEleve->NumerosArticles())
+        if (n != marie)
+          crees.push_back(base.FEleve->Get(n).Nom.VersChaine() + " " + base.FEleve->Get(n).Prenom.VersChaine());
+      EXPECT_EQ(crees, k.Crees);
+      EXPECT_EQ(bilan.Importes, static_cast<int32_t>(k.Crees.size()));
+      EXPECT_EQ(base.FEleve->Get(marie).AdhesionTransport, k.MarieMiseAJour);
+      EXPECT_EQ(bilan.MisAJour, k.MarieMiseAJour ? 1 : 0);
+      // Found, Marie is linked to her GEP pupil whatever the option.
+      EXPECT_EQ(base.FEleve->Get(marie).NumeroEleveGEP, marieGEP);
+    }
+}
+
 // A record of a table the base keeps in memory only, through its local service.
 template <class I, class R>
 uint32_t EnMemoire(TBaseXiZYV& ABase, R ARecord) {
@@ -145,7 +210,8 @@ uint32_t EnMemoire(TBaseXiZYV& ABase, R ARecord) {
 }
 
 TEST(ImportElevesGEP, LesResponsablesEtLaFamilleDeLEleve) {
-  for (uint16_t mode : {ModeGEPImporterEleves, ModeGEPMiseAJourEleves}) {
+  // The import alone, and with the update (whose families follow their GEP ones).
+  for (uint16_t mode : {uint16_t{ModeGEPImporterEleves}, uint16_t{ModeGEPImporterEleves | ModeGEPMiseAJourEleves}}) {
     TModes modes(mode);
     TBaseImportEssai essai;
     TBaseXiZYV& base = essai.B();

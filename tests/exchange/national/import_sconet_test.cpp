@@ -2,9 +2,10 @@
 // subjects, MEF, programmes, divisions, groups, parts "%s %s", pupils, responsibles and their links
 // created, nothing twice on a second import; the establishment check (an unknown UAJ with the principal
 // RNE set stops the import before any write, an empty RNE receives it); the modalities of programmes and
-// options; a pupil who left before the school year; two BEE pupils of one GEP pupil; the
-// synchronisation run; a run without files choosing them through the windowed side, and the switch to
-// the management by pupils at the end of a run (the pupil list shown), unless already on or abandoned.
+// options; the pupils each option word creates and updates; a pupil who left before the school year;
+// two BEE pupils of one GEP pupil; the synchronisation run; a run without files choosing them through
+// the windowed side, and the switch to the management by pupils at the end of a run (the pupil list
+// shown), unless already on or abandoned.
 #include "exchange/national/import_sconet.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/fenetres_attente.h"
+#include "core/date_heure.h"
 #include "core/extensions.h"
 #include "exchange/gep/modele_gep.h"
 #include "exchange/import_produit/support/base_import_essai.h"
@@ -41,6 +43,7 @@
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/shared/table_drv_ville.h"
+#include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_service_gep.h"
@@ -245,6 +248,52 @@ TEST(ImportSconet, LeSortiAvantLAnneeIgnoreSansMiseAJourImporteAvec) {
     ASSERT_TRUE(r.Reussi) << Lignes(r);
     const bool miseAJour = (options & OptionSconetMettreAJourEleves) != 0;
     EXPECT_EQ(t.EleveDeNom("MARTIN", "LEA") != 0, miseAJour) << options;
+  }
+}
+
+// The fixture files imported with each option word over a base that holds MARTIN LEA (her national
+// number and birth date, no number in the establishment): the import (0x10) creates MARTIN PAUL and PETIT
+// ZOE and leaves LEA as she is, the update (0x20) gives LEA her number "E1" and creates nobody, both do
+// both; the group memberships (0x100) change none of it.
+TEST(ImportSconet, LOptionDeLaRunDecideDesElevesCreesEtMisAJour) {
+  struct Cas {
+    uint16_t Options;
+    std::vector<std::string> Crees;
+    const char* NumeroLea;
+  };
+  const std::vector<std::string> nouveaux{"MARTIN PAUL", "PETIT ZOE"}, personne;
+  const Cas cas[] = {{0x10, nouveaux, ""},  {0x20, personne, "E1"},  {0x30, nouveaux, "E1"},
+                     {0x110, nouveaux, ""}, {0x120, personne, "E1"}, {0x130, nouveaux, "E1"}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Options);
+    TEssaiSconet t;
+    TypeEleve stocke{};
+    t.B.FEleve->InitialiserArticle(stocke);
+    stocke.Nom = "MARTIN";
+    stocke.Prenom = "LEA";
+    stocke.NumeroNational = "123456789AB";
+    stocke.InfoNaissance.Date = EncoderDate(1998, 3, 12);
+    stocke.NumeroDefautEtablissement = t.B.FEtablissementBase->NumeroPrincipal();
+    TypeCoordonnees coordonnees{};
+    t.B.FCoordonnees->InitialiserArticle(coordonnees);
+    uint32_t lea = 0;
+    t.B.GetService<IServiceEleve>()->CreerSurModeleAvecCoordonnees(stocke, coordonnees, lea);
+    ASSERT_NE(lea, 0u);
+    TParametresImportSconet p;
+    for (const auto& [racine, chemin] : FichiersBEE()) p.Chemins.push_back(chemin);
+    p.Options = k.Options;
+    const TResultatImportSconet r = ImporterFichiersSconet(p);
+    ASSERT_TRUE(r.Reussi) << Lignes(r);
+    std::vector<std::string> crees;
+    for (uint32_t n : t.B.FEleve->NumerosArticles())
+      if (n != lea) crees.push_back(t.B.FEleve->Get(n).Nom.VersChaine() + " " + t.B.FEleve->Get(n).Prenom.VersChaine());
+    std::sort(crees.begin(), crees.end());
+    EXPECT_EQ(crees, k.Crees);
+    EXPECT_EQ(r.ElevesImportes, static_cast<int32_t>(k.Crees.size()));
+    EXPECT_EQ(t.B.FEleve->Get(lea).NumeroDansEtablissement.VersChaine(), k.NumeroLea);
+    EXPECT_EQ(r.ElevesMisAJour, *k.NumeroLea ? 1 : 0);
+    // Whatever the option, LEA is the pupil of her GEP pupil.
+    EXPECT_EQ(t.B.FEleve->Get(lea).NumeroEleveGEP, t.EleveDeNom("MARTIN", "LEA"));
   }
 }
 
