@@ -16,6 +16,7 @@
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
+#include "ui/server/commandes_fusion.h"
 #include "ui/server/fiche_saisie_etablissement.h"
 
 namespace nv {
@@ -52,6 +53,11 @@ TFicheBasesGEP1::TFicheBasesGEP1(bool AQuatreColonnes, TModeleFicheBasesGEP::Typ
   SetCaption("Importation de données depuis GEP");
   FModele->Message = [this](const std::string& ATexte) {
     AfficherMessageSkinne(true, ATexte, std::string(), TZyVMsgDlgType::MDTAlerte, {TZyVMsgDlgBtn::MDBOK}, this);
+  };
+  // A build's grid: the grid form of a new base, as a conversion shows it.
+  FModele->ChoisirGrille = [](TModeleParametresGrille& AModele) {
+    TDialoguesFusionFenetres fusion;
+    return fusion.ChoisirGrille(AModele);
   };
   FModele->SaisirEtablissement = [this](uint32_t AEtablissementBase) {
     TBaseXiZYV* base = BaseZyvCourante();
@@ -239,8 +245,10 @@ std::string TFicheBasesGEP1::TexteCellule(int32_t AColonne, int32_t ALigne) cons
 void TFicheBasesGEP1::BoutonChargerClick() {
   std::string message;
   const bool fait = FModele->Charger(message);
-  // The operator who declined the transfer closes the window with it.
-  if (!fait && message == MsgTransfertGEPAnnule) return done(2);
+  // The operator who declined the transfer or a base's grid closes the window with it; a forecast's grid
+  // declined leaves it open.
+  if (!fait && message == MsgConstructionGEPAnnulee && FModele->OptionsImportGEP == ModeGEPConstruireBase) return;
+  if (!fait && (message == MsgTransfertGEPAnnule || message == MsgConstructionGEPAnnulee)) return done(2);
   std::string bilan;
   for (const std::string& l : FModele->LignesBilan()) bilan += l + "\n";
   if (!fait && !message.empty()) bilan += message;

@@ -2,7 +2,8 @@
 // (modele_fiche_base_gep.h): the folder tree, the list of the folder's GEP data kinds (the selection tick,
 // the kind red when its files are missing and grey when left out, its principal and complementary files
 // folded to their count or unfolded one per line), the state labels, and the button that runs the
-// processing and shows its report. `LancerFicheBasesGEP` is the main window's entry for a choice.
+// processing and shows its report (a build's grid chosen through the grid form, its new base served once
+// whole). `LancerFicheBasesGEP` is the main window's entry for a choice.
 //
 // Ownership: a Qt widget (its parent deletes it). Threads: the GUI thread.
 #pragma once

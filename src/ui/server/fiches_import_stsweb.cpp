@@ -1,21 +1,15 @@
 // The windows of an STS-Web import run (see fiches_import_stsweb.h).
 #include "ui/server/fiches_import_stsweb.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QStringList>
 #include <filesystem>
 
-#include "app/navigation_affichage.h"
-#include "core/erreur.h"
 #include "core/textes_traduits.h"
 #include "core/valeurs_session.h"
 #include "engine/domain/parcours_articles.h"
 #include "exchange/gep/modele_parametres_grille.h"
-#include "exchange/merge/fusion_sur_copie.h"
-#include "kernel/liste_net_bases.h"
-#include "kernel/net_base.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "ui/controls/dialogs/dialogue_fichiers.h"
 #include "ui/controls/dialogs/dialogues_etendus.h"
@@ -172,7 +166,7 @@ void PreparerOptionsProfesseursSTSWEB(TCustomCheckBoxOpenDialog& ADialogue, cons
 
 TDialoguesImportSTSWEBFenetres::TDialoguesImportSTSWEBFenetres(QWidget* AParent) : FParent(AParent) {}
 
-TDialoguesImportSTSWEBFenetres::~TDialoguesImportSTSWEBFenetres() { AbandonnerBaseConstruite(); }
+TDialoguesImportSTSWEBFenetres::~TDialoguesImportSTSWEBFenetres() = default;
 
 bool TDialoguesImportSTSWEBFenetres::ChoisirGrille(TModeleParametresGrille& AModele) {
   TDialoguesFusionFenetres fusion;
@@ -180,40 +174,19 @@ bool TDialoguesImportSTSWEBFenetres::ChoisirGrille(TModeleParametresGrille& AMod
 }
 
 bool TDialoguesImportSTSWEBFenetres::ParametrerGrille() {
-  AbandonnerBaseConstruite();
-  TNetBase* servie = ListeNetBasesGlobale()->GetNetBase(RangBaseCourante(), nullptr);
-  if (!servie) return false;
-  TypeParametresGrilleNouvelleBase grille;
-  int32_t debut = 0;
   const TFicheGrilleModale fiche = [this](TModeleParametresGrille& AModele) { return ChoisirGrille(AModele); };
-  if (!ParametrerGrilleHoraire(false, debut, nullptr, fiche, grille)) return false;
-  auto nouvelle = std::make_unique<TNouvelleBaseSurCopie>(servie->GetNomBase());
-  if (const IPtr<IErreur> erreur = nouvelle->Creer(grille)) {
-    Message(TexteTraduitOuDefaut("ImportExportTraitementEnEchec", "Le traitement a échoué"), erreur->GetMessage());
-    return false;
-  }
-  nouvelle->RendreCourante();
-  FBaseConstruite = std::move(nouvelle);
-  return true;
+  std::string erreur;
+  if (FConstruction.Parametrer(fiche, erreur)) return true;
+  if (!erreur.empty()) Message(TexteTraduitOuDefaut("ImportExportTraitementEnEchec", "Le traitement a échoué"), erreur);
+  return false;
 }
 
 std::string TDialoguesImportSTSWEBFenetres::EnregistrerBase() {
-  if (!FBaseConstruite) return IDialoguesImportSTSWEB::EnregistrerBase();
-  const IPtr<IErreur> erreur = FBaseConstruite->Servir({}, MsgConstructionChangementRefuse);
-  AbandonnerBaseConstruite();
-  if (erreur) return erreur->GetMessage();
-  // The change loads the new base when the loop next turns: its subjects are shown after.
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [] { AfficherMatieresApresConstruction(); }, Qt::QueuedConnection);
-  return {};
+  if (!FConstruction.EnCours()) return IDialoguesImportSTSWEB::EnregistrerBase();
+  return FConstruction.Servir(MsgConstructionChangementRefuse);
 }
 
-void TDialoguesImportSTSWEBFenetres::AbandonnerBaseConstruite() {
-  if (!FBaseConstruite) return;
-  FBaseConstruite.reset();
-  // What was shown of the base built is shown of the served base again.
-  RechargerAffichageCourant();
-}
+void TDialoguesImportSTSWEBFenetres::AbandonnerBaseConstruite() { FConstruction.Abandonner(); }
 
 bool TDialoguesImportSTSWEBFenetres::ChoisirFichier(const std::string& ADernierFichier, std::string& AFichier) {
   const std::filesystem::path dernier(ADernierFichier);

@@ -21,6 +21,7 @@
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/skinned/nv_check_box.h"
 #include "ui/controls/skinned/nv_group_box.h"
+#include "ui/server/construction_base_copie.h"
 
 class QWidget;
 
@@ -28,9 +29,6 @@ namespace nv {
 
 class TCustomCheckBoxOpenDialog;
 class TModeleParametresGrille;
-class TNouvelleBaseSurCopie;
-
-inline constexpr const char* MsgConstructionChangementRefuse = "La base construite n'a pu devenir la base servie";
 
 class TFrameChoixImportSTSWEB : public TNvFrame {
  public:
@@ -95,7 +93,7 @@ class TDialoguesImportSTSWEBFenetres : public IDialoguesImportSTSWEB {
 
  private:
   QWidget* FParent;
-  std::unique_ptr<TNouvelleBaseSurCopie> FBaseConstruite;
+  TConstructionBaseSurCopie FConstruction;
 };
 
 // One STS-Web import of that kind with the windows, the last file of the session offered and remembered

@@ -25,6 +25,7 @@
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services_declares.h"
+#include "ui/server/construction_base_copie.h"
 
 namespace nv {
 
@@ -304,7 +305,7 @@ bool TModeleFicheBasesGEP::ConfirmerTransfert() {
 }
 
 void TModeleFicheBasesGEP::TerminerTraitement(const std::vector<TLigneFicheBasesGEP>& ALignes,
-                                              bool AGestionParElevesAvant) {
+                                              bool AGestionParElevesAvant, bool ANouvelleBase) {
   TBaseXiZYV* courante = BaseZyvCourante();
   if (!courante) return;
   TBaseXiZYV& base = *courante;
@@ -315,7 +316,8 @@ void TModeleFicheBasesGEP::TerminerTraitement(const std::vector<TLigneFicheBases
     return nullptr;
   };
   if (options == ModeGEPConstruireBase && !CreerStructuresPRVDesMEF()) FBilan.push_back(MsgStructuresPRVIncompletes);
-  if (options & (ModeGEPConstruireBasePROECO | ModeGEPConstruireBase | ModeGEPImporterBaseGEPSupplementaire))
+  if (!ANouvelleBase &&
+      (options & (ModeGEPConstruireBasePROECO | ModeGEPConstruireBase | ModeGEPImporterBaseGEPSupplementaire)))
     OuvrirAffichage(OngletMatieresFicheBaseGEP);
   // The pupils' step: a base that did not manage pupils takes the selection of "Elèves", its pupil list
   // shown when it now manages them.
@@ -327,9 +329,10 @@ void TModeleFicheBasesGEP::TerminerTraitement(const std::vector<TLigneFicheBases
       const bool valeur = eleves->Selectionnee;
       AppelGarde<IServiceParametresConfiguration>(
           base, [valeur](IServiceParametresConfiguration& S) { S.ModifierGestionParEleves(valeur); });
-      RechargerAffichageCourant();
+      if (!ANouvelleBase) RechargerAffichageCourant();
     }
-    if (GestionParEleves()) OuvrirAffichage(OngletElevesFicheBaseGEP, AffichageListeElevesFicheBaseGEP);
+    if (!ANouvelleBase && GestionParEleves())
+      OuvrirAffichage(OngletElevesFicheBaseGEP, AffichageListeElevesFicheBaseGEP);
   }
   if (options == ModeGEPEtablirCorrespondances && Mode == TypeModeImportExport::ImportGEP && Message) {
     const TLigneFicheBasesGEP* mef = ligne(DonneeMEF);
@@ -355,6 +358,15 @@ bool TModeleFicheBasesGEP::Charger(std::string& AMessage) {
   // The base is the operator's from here on (its changes reach the clients once they take it back).
   if (!ChangerModeExclusifOperateur(true, AE_FusionFichier, "ImportGEP", false)) return false;
   EcrireValeurSession(CleSessionFicheBaseGEP, FRepertoire);
+  // A build makes its new base first, on the grid chosen; the run then works on it as the current base.
+  TConstructionBaseSurCopie construction;
+  if (ChoisirGrille && (OptionsImportGEP == ModeGEPConstruireBasePROECO || OptionsImportGEP == ModeGEPConstruireBase)) {
+    std::string erreur;
+    if (!construction.Parametrer(ChoisirGrille, erreur)) {
+      AMessage = erreur.empty() ? MsgConstructionGEPAnnulee : erreur;
+      return false;
+    }
+  }
   TChoixImportGEP choix = ChoixDuCatalogue();
   choix.AvantTransfert = [this] { return ConfirmerTransfert(); };
   if (OptionsImportGEP == ModeGEPImporterBaseGEPSupplementaire) choix.SaisirEtablissement = SaisirNouvelEtablissement;
@@ -362,8 +374,14 @@ bool TModeleFicheBasesGEP::Charger(std::string& AMessage) {
   const bool gestionParEleves = GestionParEleves();
   // The run makes its own reading of the folder.
   FLecture.reset();
-  const bool fait = FTraitement(FRepertoire, OptionsImportGEP, choix, FBilan, AMessage);
-  if (fait) TerminerTraitement(lignes, gestionParEleves);
+  bool fait = FTraitement(FRepertoire, OptionsImportGEP, choix, FBilan, AMessage);
+  if (fait) TerminerTraitement(lignes, gestionParEleves, construction.EnCours());
+  if (fait && construction.EnCours()) {
+    AMessage = construction.Servir(MsgConstructionChangementRefuse);
+    fait = AMessage.empty();
+  }
+  // A new base left unserved is dropped before the folder is read again over the served base.
+  construction.Abandonner();
   std::string rne;
   if (LireRNEFichierUAA(FRepertoire, rne)) EcrireCheminBaseGEP(rne, FRepertoire);
   ChangerRepertoire(FRepertoire);

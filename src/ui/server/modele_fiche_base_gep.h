@@ -11,7 +11,9 @@
 // folder remembered under "ExportBaseGEP <RNE>" of the folder's establishment file. After a run that went
 // through come the processing's own steps: the displays of the subjects or of the pupils, the forecast
 // structures of the MEF, the notice of MEF not read, the base's management by pupils from the selection of
-// "Elèves", the MEF conformity from GEP.
+// "Elèves", the MEF conformity from GEP. A build of a base or of a forecast given the grid form works on a
+// new base of the grid chosen, the current one for the run and served once whole; a cancel (the form, the
+// version) or a failure leaves the served base, its file and the current rank as they were.
 //
 // The catalogue shown belongs to a reading the model holds while the window is open; it is let go before
 // the run, which makes its own (one reading lives at a time). Texts are translated keys.
@@ -27,6 +29,7 @@
 
 #include "exchange/gep/import_gep_serveur_programme.h"
 #include "exchange/gep/modele_gep.h"
+#include "exchange/gep/modele_parametres_grille.h"
 
 namespace nv {
 
@@ -38,6 +41,8 @@ inline constexpr const char* OngletMatieresFicheBaseGEP = "MAT";
 inline constexpr const char* OngletElevesFicheBaseGEP = "ELEVE";
 inline constexpr const char* AffichageListeElevesFicheBaseGEP = "LISTE";
 inline constexpr const char* MsgStructuresPRVIncompletes = "Des structures prévisionnelles n'ont pas pu être créées.";
+// A build whose grid form was cancelled (nothing done).
+inline constexpr const char* MsgConstructionGEPAnnulee = "la construction de la base a été annulée";
 
 // One entry of the window: what it sets before showing it.
 struct TEntreeFicheBasesGEP {
@@ -106,6 +111,10 @@ class TModeleFicheBasesGEP {
   TypeMessage Message;
   TypeSaisieEtablissement SaisirEtablissement;
   TypeSaisieNouvelEtablissement SaisirNouvelEtablissement;
+  // The grid form of a build of a base or of a forecast: set, the build works on a new base of the grid
+  // chosen, made beside the served base and served once whole (ui/server/construction_base_copie.h), a
+  // cancel or a failure leaving the served base as it was; nil, on the current base.
+  TFicheGrilleModale ChoisirGrille;
 
   uint16_t OptionsImportGEP = 0;
   TypeModeImportExport Mode = TypeModeImportExport::Aucun;
@@ -155,8 +164,10 @@ class TModeleFicheBasesGEP {
   TChoixImportGEP ChoixDuCatalogue() const;
   // A build's files of a version other than the expected one: the operator's confirmation.
   bool ConfirmerTransfert();
-  // The steps after a run that went through (the rows as the run was asked, the management by pupils then).
-  void TerminerTraitement(const std::vector<TLigneFicheBasesGEP>& ALignes, bool AGestionParElevesAvant);
+  // The steps after a run that went through (the rows as the run was asked, the management by pupils then);
+  // on a new base not yet served, no display is opened or reloaded (its serving shows its subjects).
+  void TerminerTraitement(const std::vector<TLigneFicheBasesGEP>& ALignes, bool AGestionParElevesAvant,
+                          bool ANouvelleBase);
 
   TypeTraitement FTraitement;
   std::unique_ptr<TLectureGEP> FLecture;

@@ -13,36 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/navigation_affichage.h"
-#include "app/programme_serveur.h"
 #include "app/support/affichages_listes_espion.h"
-#include "core/extensions.h"
-#include "core/support/application_essai.h"
-#include "core/support/dossier_temporaire.h"
-#include "core/support/versions.h"
-#include "core/textes_traduits.h"
-#include "exchange/gep/modele_parametres_grille.h"
-#include "kernel/liste_net_bases.h"
-#include "kernel/net_base.h"
-#include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_professeur.h"
-#include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "net/transport/sockets_qt.h"
-#include "serveur/base_programme.h"
 #include "serveur/client_serveur.h"
-#include "serveur/support/programme_servi_essai.h"
-#include "serveur/support/serveur_essai.h"
-#include "ui/controls/support/application_qt.h"
-#include "ui/server/fiche_parametres_grille.h"
+#include "ui/server/support/construction_serveur_essai.h"
 
 namespace nv::test {
 namespace NV_FICHIER {
@@ -86,63 +67,14 @@ class TDialoguesConstructionEssai : public TDialoguesImportSTSWEBFenetres {
 
  protected:
   bool ChoisirGrille(TModeleParametresGrille& AModele) override {
-    QTimer::singleShot(0, [this, &AModele] {
-      // varies: the active modal window is the grid form once its loop runs.
-      auto* forme = dynamic_cast<TFicheParametresGrille*>(QApplication::activeModalWidget());
-      if (!forme) return;
-      if (Annuler) {
-        forme->reject();
-        return;
-      }
-      AModele.ChoisirSequences(Sequences);
-      forme->Afficher();
-      forme->OKBtn->OnClick(forme->OKBtn);
-    });
+    RepondreFicheGrille(AModele, Annuler, Sequences);
     return TDialoguesImportSTSWEBFenetres::ChoisirGrille(AModele);
   }
 };
 
-class ConstructionSTSWEBServeur : public ::testing::Test {
+class ConstructionSTSWEBServeur : public ConstructionServeurEssai {
  protected:
-  static void SetUpTestSuite() { AssurerApplicationQt(); }
-  void SetUp() override {
-    FTextes = InstallerHookTexteTraduit([](const std::string& ACle) { return ACle; });
-    ASSERT_TRUE(FDossier.Valide());
-    Programme.PreparerUtilisateurs();
-    ASSERT_TRUE(Programme.OuvrirBase(Dossier()));
-    auto* base = static_cast<TBaseXiZYV*>(Programme.Base->NetBase()->BaseXi());
-    TypeParametresGrilleNouvelleBase grille;
-    TParametresGrille::InitialiserParametresGrilleNouvelleBase(grille);
-    base->FParametresGrille->InitialiserParametresGrille(grille);
-    Programme.DemarrerReseau();
-    // As the program's base side registers itself.
-    TSingletonDictionnaireExtensions::AjouterExtension(IChangementBaseServeur::IID,
-                                                       static_cast<IChangementBaseServeur*>(Programme.Base.get()));
-    TNavigationAffichage navigation;
-    navigation.PermuterSurAffichageParID = [this](const std::string& AGroupe, const std::string& AOnglet,
-                                                  const std::string&, bool AForce) {
-      TNetBase* servie = Programme.Base->NetBase();
-      Affichages.push_back(AGroupe + "." + AOnglet + (AForce ? " force" : "") +
-                           (servie && !ClassesImportees(servie).empty() ? " sur la base construite" : ""));
-      return true;
-    };
-    navigation.RechargerAffichageCourant = [this] {
-      Affichages.push_back(RangBaseCourante() == 0 ? "recharger la base servie" : "recharger une autre base");
-    };
-    FNavigation = InstallerNavigationAffichage(navigation);
-  }
-  void TearDown() override {
-    InstallerNavigationAffichage(FNavigation);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IChangementBaseServeur::IID);
-    Programme.Arreter();
-    InstallerHookTexteTraduit(FTextes);
-  }
-  std::string Dossier() const { return FDossier.Chemin() + "/"; }
-  std::string CopieCachee() const { return Dossier() + ".Base.zyv.conversion~"; }
-  static bool Tourner(const std::function<bool()>& ACondition) {
-    for (int i = 0; i < 250 && !ACondition(); ++i) TournerBoucleQt(20);
-    return ACondition();
-  }
+  bool EstConstruite(TNetBase* ABase) const override { return !ClassesImportees(ABase).empty(); }
   // The served base's state that a build left alone keeps; the hidden file gone unless it awaits the change.
   void VerifierBaseServieIntacte(TNetBase* AServie, uint32_t ASequences, bool ACopieEnAttente = false) {
     EXPECT_EQ(Programme.Base->NetBase(), AServie);
@@ -153,16 +85,6 @@ class ConstructionSTSWEBServeur : public ::testing::Test {
     EXPECT_EQ(std::filesystem::exists(CopieCachee()), ACopieEnAttente);
     EXPECT_EQ(Programme.Reseau->Serveur()->Clients().size(), 1u) << "its client stays";
   }
-
-  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
-  DossierTemporaire FDossier;
-  TChiffrementInstalle FChiffrement;
-  TProgrammeServiEssai Programme;
-  std::vector<std::string> Affichages;
-
- private:
-  THookTexteTraduit FTextes = nullptr;
-  TNavigationAffichage FNavigation;
 };
 
 TEST_F(ConstructionSTSWEBServeur, LaBaseConstruiteSurLaGrilleChoisieDevientLaBaseServie) {
