@@ -5,7 +5,8 @@
 // with the folder's subject, teacher and class, its client dropped and reconnecting, the subjects' display
 // shown once it is loaded, no hidden file left, and the data folder's file holds it after a restart. The
 // form cancelled, the files' version declined, or the new base refused as the served one: the served base,
-// its file and the current rank as they were, no hidden file left.
+// its file and the current rank as they were, no hidden file left; through the window's button a base's grid
+// declined closes the window with Cancel, a forecast's leaves it open.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,8 +59,10 @@ class ConstructionGEPServeur : public ConstructionServeurEssai {
   }
 
   // The window of the entry (0: a base, -1: a forecast) on the folder, its grid form answered by a script
-  // (that count of sequences and OK, or Cancel), the version question answered; the run's result.
-  bool Construire(int32_t AChoix, bool AAnnulerGrille, uint32_t ASequences, bool AReponse, std::string& AMessage) {
+  // (that count of sequences and OK, or Cancel), the version question answered; the run's result. With
+  // AResultatFenetre, the run is the window's button and that is the window's result after it.
+  bool Construire(int32_t AChoix, bool AAnnulerGrille, uint32_t ASequences, bool AReponse, std::string& AMessage,
+                  int* AResultatFenetre = nullptr) {
     TFicheBasesGEP1 fiche;
     TModeleFicheBasesGEP& modele = fiche.Modele();
     EXPECT_TRUE(AChoix < 0 ? modele.ChoisirEtConstruirePrevisionnel()
@@ -74,7 +77,11 @@ class ConstructionGEPServeur : public ConstructionServeurEssai {
       RepondreFicheGrille(AModele, AAnnulerGrille, ASequences);
       return grille(AModele);
     };
-    return modele.Charger(AMessage);
+    if (!AResultatFenetre) return modele.Charger(AMessage);
+    fiche.setResult(0);
+    fiche.BoutonChargerClick();
+    *AResultatFenetre = fiche.result();
+    return false;
   }
 
   // The served base's state that a build left alone keeps.
