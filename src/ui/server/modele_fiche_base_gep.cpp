@@ -43,6 +43,13 @@ bool ImporterDossier(const std::string& ADossier, uint16_t AOptions, const TChoi
       ADossier, AOptions, [&](const std::string& ALigne) { ALignes.push_back(ALigne); }, tous, AMessage, AChoix);
 }
 
+// The row of a data kind among ALignes; nil when none is.
+const TLigneFicheBasesGEP* LigneDe(const std::vector<TLigneFicheBasesGEP>& ALignes, const std::string& ANom) {
+  for (const TLigneFicheBasesGEP& ligne : ALignes)
+    if (ligne.Donnee == ANom) return &ligne;
+  return nullptr;
+}
+
 bool GestionParEleves() {
   const TBaseXiZYV* base = BaseZyvCourante();
   return base && base->FParametresConfiguration && base->FParametresConfiguration->GestionParEleves();
@@ -267,9 +274,7 @@ void TModeleFicheBasesGEP::BasculerDeploiement(size_t ALigne) {
 }
 
 const TLigneFicheBasesGEP* TModeleFicheBasesGEP::LigneDonnee(const std::string& ANom) const {
-  for (const TLigneFicheBasesGEP& ligne : FLignes)
-    if (ligne.Donnee == ANom) return &ligne;
-  return nullptr;
+  return LigneDe(FLignes, ANom);
 }
 
 uint32_t TModeleFicheBasesGEP::EtablissementAttendu() const {
@@ -310,18 +315,13 @@ void TModeleFicheBasesGEP::TerminerTraitement(const std::vector<TLigneFicheBases
   if (!courante) return;
   TBaseXiZYV& base = *courante;
   const uint16_t options = OptionsImportGEP;
-  const auto ligne = [&ALignes](const char* ANom) -> const TLigneFicheBasesGEP* {
-    for (const TLigneFicheBasesGEP& l : ALignes)
-      if (l.Donnee == ANom) return &l;
-    return nullptr;
-  };
   if (options == ModeGEPConstruireBase && !CreerStructuresPRVDesMEF()) FBilan.push_back(MsgStructuresPRVIncompletes);
   if (!ANouvelleBase &&
       (options & (ModeGEPConstruireBasePROECO | ModeGEPConstruireBase | ModeGEPImporterBaseGEPSupplementaire)))
     OuvrirAffichage(OngletMatieresFicheBaseGEP);
   // The pupils' step: a base that did not manage pupils takes the selection of "Elèves", its pupil list
   // shown when it now manages them.
-  const TLigneFicheBasesGEP* eleves = ligne(DonneeEleves);
+  const TLigneFicheBasesGEP* eleves = LigneDe(ALignes, DonneeEleves);
   if ((options & (ModeGEPConstruireBase | ModeGEPImporterEleves | ModeGEPMiseAJourEleves |
                   ModeGEPImporterBaseGEPSupplementaire)) &&
       eleves && !AGestionParElevesAvant) {
@@ -335,7 +335,7 @@ void TModeleFicheBasesGEP::TerminerTraitement(const std::vector<TLigneFicheBases
       OuvrirAffichage(OngletElevesFicheBaseGEP, AffichageListeElevesFicheBaseGEP);
   }
   if (options == ModeGEPEtablirCorrespondances && Mode == TypeModeImportExport::ImportGEP && Message) {
-    const TLigneFicheBasesGEP* mef = ligne(DonneeMEF);
+    const TLigneFicheBasesGEP* mef = LigneDe(ALignes, DonneeMEF);
     const bool lus = mef && mef->Selectionnee &&
                      std::any_of(mef->Principaux.begin(), mef->Principaux.end(),
                                  [](const TLigneFicheBasesGEP::TFichier& F) { return !F.Manquant; });
