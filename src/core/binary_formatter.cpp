@@ -171,21 +171,11 @@ int32_t TBinaryFormatter::WriteDouble(double AValeur) { return EcrireValeur(AVal
 int32_t TBinaryFormatter::ReadDouble(double& AValeur) { return LireValeur(AValeur); }
 
 int32_t TBinaryFormatter::WriteValeurs(const TValeursSimples& AValeurs, const void* ARecord) {
-  if (FFluxValeurs)
-    if (uint8_t* p = FFluxValeurs->PrendreEcriture(AValeurs.Taille)) {
-      AValeurs.Deposer(p, ARecord);
-      return AValeurs.Taille;
-    }
-  return AValeurs.EcrireUneAUne(*this, ARecord);
+  return AValeurs.EcrireEnPlace(*FTypesSimples, FFluxValeurs, ARecord);
 }
 
 int32_t TBinaryFormatter::ReadValeurs(const TValeursSimples& AValeurs, void* ARecord) {
-  if (FFluxValeurs)
-    if (const uint8_t* p = FFluxValeurs->PrendreLecture(AValeurs.Taille)) {
-      AValeurs.Prendre(p, ARecord);
-      return AValeurs.Taille;
-    }
-  return AValeurs.LireUneAUne(*this, ARecord);
+  return AValeurs.LireEnPlace(*FTypesSimples, FFluxValeurs, ARecord);
 }
 
 int32_t TBinaryFormatter::WriteExtended(long double AValeur) {

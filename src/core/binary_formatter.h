@@ -255,6 +255,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   TMemoryStream* FFluxDirect = nullptr;
   // FFluxDirect when the simple values may skip WriteBuffer/ReadBuffer as well, else nil.
   TMemoryStream* FFluxValeurs = nullptr;
+  // The formatter as its simple values' interface, found once: the record operations hand it on with
+  // no look-up of the virtual base per call.
+  IFormatterTypesSimples* FTypesSimples = this;
   // Lower bound of the bytes one value of the type takes in the stream (at least 1).
   static int64_t TailleMinimale(const TTypeInfo* APtrTypeInfo);
 };

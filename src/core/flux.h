@@ -136,6 +136,7 @@ class TMemoryStream : public TStream {
     const int64_t position = FPosition;
     if (count <= 0 || count > FTaille - position) return nullptr;
     FPosition = position + count;
+    if (!FMemoire) __builtin_unreachable();  // bytes to read lie somewhere (invariants below)
     return FMemoire + position;
   }
   uint8_t* PrendreEcriture(int64_t count) {
@@ -145,6 +146,7 @@ class TMemoryStream : public TStream {
     const int64_t fin = position + count;
     FPosition = fin;
     if (fin > taille) FTaille = fin;
+    if (!FMemoire) __builtin_unreachable();  // room reserved lies somewhere (invariants below)
     return FMemoire + position;
   }
 

@@ -180,7 +180,9 @@ struct IFormatterTypesSimples;
 
 // Fields of simple values of one record type, moved in one call (WriteValeurs / ReadValeurs) where a
 // formatter can move them at once, with the same bytes, results and errors as one Write (resp. Read)
-// per field in order. Made once per list of fields by ValeursSimples<&R::Champ...>().
+// per field in order. Made once per list of fields by ValeursSimples<&R::Champ...>(): each operation
+// is compiled for the list (its size a constant, each field copied at its place with no dispatch),
+// so that a formatter reaches a whole record through one indirect call.
 struct TValeursSimples {
   // Bytes of the fields in the binary form.
   int32_t Taille;
@@ -191,6 +193,11 @@ struct TValeursSimples {
   // (CumulerResultat).
   int32_t (*EcrireUneAUne)(IFormatterTypesSimples& AFormatter, const void* ARecord);
   int32_t (*LireUneAUne)(IFormatterTypesSimples& AFormatter, void* ARecord);
+  // For a formatter whose simple values are the bytes of a memory stream (AFlux, nil when they are
+  // not): the whole record in place in AFlux when it has room at the position (resp. holds the bytes),
+  // with one bounds check; otherwise, or without AFlux, EcrireUneAUne (resp. LireUneAUne) on AFormatter.
+  int32_t (*EcrireEnPlace)(IFormatterTypesSimples& AFormatter, TMemoryStream* AFlux, const void* ARecord);
+  int32_t (*LireEnPlace)(IFormatterTypesSimples& AFormatter, TMemoryStream* AFlux, void* ARecord);
 };
 
 namespace formatter_detail {
@@ -205,6 +212,56 @@ template <auto Premier, auto...>
 struct RecordDe {
   using Type = typename Membre<decltype(Premier)>::Record;
 };
+
+// The operations of TValeursSimples for the fields Champs (F, the formatter's interface, is a
+// parameter only because that interface is declared below).
+template <auto... Champs>
+struct ChampsSimples {
+  using R = typename RecordDe<Champs...>::Type;
+  static constexpr int32_t Taille = (TailleBinaire<typename Membre<decltype(Champs)>::Type>() + ...);
+
+  static void Deposer(uint8_t* ADestination, const void* ARecord) {
+    const R& r = *static_cast<const R*>(ARecord);
+    ((DeposerBinaire(ADestination, r.*Champs),
+      ADestination += TailleBinaire<typename Membre<decltype(Champs)>::Type>()),
+     ...);
+  }
+  static void Prendre(const uint8_t* ASource, void* ARecord) {
+    R& r = *static_cast<R*>(ARecord);
+    ((PrendreBinaire(ASource, r.*Champs), ASource += TailleBinaire<typename Membre<decltype(Champs)>::Type>()), ...);
+  }
+  // Out of line: the in-place operations keep to their common case.
+  template <class F>
+  [[gnu::noinline]] static int32_t EcrireUneAUne(F& AFormatter, const void* ARecord) {
+    const R& r = *static_cast<const R*>(ARecord);
+    int32_t total = 0;
+    (CumulerResultat(total, EcrireValeurSimple(AFormatter, r.*Champs)), ...);
+    return total;
+  }
+  template <class F>
+  [[gnu::noinline]] static int32_t LireUneAUne(F& AFormatter, void* ARecord) {
+    R& r = *static_cast<R*>(ARecord);
+    int32_t total = 0;
+    (CumulerResultat(total, LireValeurSimple(AFormatter, r.*Champs)), ...);
+    return total;
+  }
+  template <class F>
+  static int32_t EcrireEnPlace(F& AFormatter, TMemoryStream* AFlux, const void* ARecord) {
+    if (uint8_t* p = AFlux ? AFlux->PrendreEcriture(Taille) : nullptr) [[likely]] {
+      Deposer(p, ARecord);
+      return Taille;
+    }
+    return EcrireUneAUne(AFormatter, ARecord);
+  }
+  template <class F>
+  static int32_t LireEnPlace(F& AFormatter, TMemoryStream* AFlux, void* ARecord) {
+    if (const uint8_t* p = AFlux ? AFlux->PrendreLecture(Taille) : nullptr) [[likely]] {
+      Prendre(p, ARecord);
+      return Taille;
+    }
+    return LireUneAUne(AFormatter, ARecord);
+  }
+};
 }  // namespace formatter_detail
 
 // The description of the fields Champs (pointers to data members of one record type, each of a simple
@@ -216,31 +273,14 @@ const TValeursSimples& ValeursSimples() {
                 "the fields belong to one record type");
   static_assert((ValeurSimple<typename formatter_detail::Membre<decltype(Champs)>::Type> && ...),
                 "every field is a simple value");
-  static const TValeursSimples valeurs{
-      (TailleBinaire<typename formatter_detail::Membre<decltype(Champs)>::Type>() + ...),
-      [](uint8_t* ADestination, const void* ARecord) {
-        const R& r = *static_cast<const R*>(ARecord);
-        ((DeposerBinaire(ADestination, r.*Champs),
-          ADestination += TailleBinaire<std::remove_cvref_t<decltype(r.*Champs)>>()),
-         ...);
-      },
-      [](const uint8_t* ASource, void* ARecord) {
-        R& r = *static_cast<R*>(ARecord);
-        ((PrendreBinaire(ASource, r.*Champs), ASource += TailleBinaire<std::remove_cvref_t<decltype(r.*Champs)>>()),
-         ...);
-      },
-      [](IFormatterTypesSimples& AFormatter, const void* ARecord) {
-        const R& r = *static_cast<const R*>(ARecord);
-        int32_t total = 0;
-        (CumulerResultat(total, EcrireValeurSimple(AFormatter, r.*Champs)), ...);
-        return total;
-      },
-      [](IFormatterTypesSimples& AFormatter, void* ARecord) {
-        R& r = *static_cast<R*>(ARecord);
-        int32_t total = 0;
-        (CumulerResultat(total, LireValeurSimple(AFormatter, r.*Champs)), ...);
-        return total;
-      }};
+  using C = formatter_detail::ChampsSimples<Champs...>;
+  static const TValeursSimples valeurs{C::Taille,
+                                       &C::Deposer,
+                                       &C::Prendre,
+                                       &C::template EcrireUneAUne<IFormatterTypesSimples>,
+                                       &C::template LireUneAUne<IFormatterTypesSimples>,
+                                       &C::template EcrireEnPlace<IFormatterTypesSimples>,
+                                       &C::template LireEnPlace<IFormatterTypesSimples>};
   return valeurs;
 }
 
