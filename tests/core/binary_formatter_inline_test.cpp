@@ -18,6 +18,7 @@ namespace nv::test_inline {
 namespace {
 
 using test::H;
+using test::Hex;
 
 class TFluxDerive : public TMemoryStream {};
 class TFormatterDerive : public TBinaryFormatter {
@@ -246,6 +247,84 @@ TEST(FormesInline, AnyNonZeroByteReadsAsTrue) {
   EXPECT_EQ(parInterface.ReadValeurs(ValeursSimples<&Drapeaux::A, &Drapeaux::B>(), &d), 2);
   EXPECT_TRUE(d.A);
   EXPECT_FALSE(d.B);
+}
+
+// The in-place operations of a field list, called with a formatter whose Integers and Words have
+// another form: the bytes show which way the record went, in place in the stream given (raw) or
+// through the formatter's operations. The list takes the fields out of their order in memory.
+struct Paire {
+  uint16_t Mot = 0;
+  int32_t Entier = 0;
+};
+const TValeursSimples& ChampsPaire() { return ValeursSimples<&Paire::Entier, &Paire::Mot>(); }
+
+struct CasEcritureEnPlace {
+  const char* Nom;
+  std::string Contenu;  // the stream's bytes before the write
+  int64_t Position;     // where the write starts
+  bool Reserver;        // room reserved past the content
+  bool FluxDonne;       // the stream handed to the operation (else nil)
+  std::string Attendu;  // the stream's bytes after
+};
+
+TEST(ValeursSimplesEnPlace, AWriteGoesInPlaceOnlyWhereTheStreamHasRoomAtItsPosition) {
+  const std::string brut = "78 56 34 12  CD AB", parOperations = "87 A9 CB ED  AB CD";
+  const CasEcritureEnPlace cas[] = {
+      {"room at the end", "AA BB", 2, true, true, "AA BB " + brut},
+      {"room, over the content", "AA BB", 0, true, true, brut},
+      {"no stream given", "AA BB", 2, true, false, "AA BB " + parOperations},
+      {"no room reserved", "", 0, false, true, parOperations},
+      {"past the end: a gap", "AA BB", 4, true, true, "AA BB 00 00 " + parOperations},
+  };
+  for (const CasEcritureEnPlace& c : cas) {
+    TMemoryStream flux;
+    const std::string contenu = H(c.Contenu);
+    if (c.Reserver) flux.SetCapacity(64);
+    if (!contenu.empty()) flux.WriteBuffer(contenu.data(), static_cast<int64_t>(contenu.size()));
+    flux.Seek(c.Position, soBeginning);
+    IPtr<IBinaryFormatter> f(Creer<TFormatterSurcharge>(nullptr, false, &flux, false));
+    const Paire paire{0xABCD, 0x12345678};
+    EXPECT_EQ(ChampsPaire().EcrireEnPlace(*f, c.FluxDonne ? &flux : nullptr, &paire), 6) << c.Nom;
+    EXPECT_EQ(Hex(flux.Contenu()), Hex(H(c.Attendu))) << c.Nom;
+    EXPECT_EQ(flux.Position(), c.Position + 6) << c.Nom;
+  }
+}
+
+TEST(ValeursSimplesEnPlace, AReadGoesInPlaceOnlyWhenTheStreamHoldsTheWholeRecord) {
+  struct CasLecture {
+    const char* Nom;
+    std::string Contenu;
+    bool FluxDonne;
+    int32_t Resultat;
+    Paire Lu;
+    int64_t Position;
+  };
+  const CasLecture cas[] = {
+      {"the whole record", "78 56 34 12 CD AB", true, 6, {0xABCD, 0x12345678}, 6},
+      {"no stream given", "78 56 34 12 CD AB", false, 6, {0xCDAB, ~0x12345678}, 6},
+      // Field by field: the Integer read, the Word short (the stream's rule: what is left is consumed).
+      {"a short stream", "78 56 34 12 CD", true, -1, {0x0101, ~0x12345678}, 5},
+      {"an empty stream", "", true, -1, {0x0101, 0x01010101}, 0},
+  };
+  for (const CasLecture& c : cas) {
+    TMemoryStream flux;
+    const std::string contenu = H(c.Contenu);
+    if (!contenu.empty()) flux.WriteBuffer(contenu.data(), static_cast<int64_t>(contenu.size()));
+    flux.Seek(0, soBeginning);
+    IPtr<IBinaryFormatter> f(Creer<TFormatterSurcharge>(nullptr, false, &flux, false));
+    Paire lu{0x0101, 0x01010101};
+    EXPECT_EQ(ChampsPaire().LireEnPlace(*f, c.FluxDonne ? &flux : nullptr, &lu), c.Resultat) << c.Nom;
+    EXPECT_EQ(lu.Entier, c.Lu.Entier) << c.Nom;
+    EXPECT_EQ(lu.Mot, c.Lu.Mot) << c.Nom;
+    EXPECT_EQ(flux.Position(), c.Position) << c.Nom;
+  }
+  // With exceptions, the short stream raises the stream's read error, as field by field.
+  TMemoryStream flux;
+  flux.WriteBuffer(H("78 56 34 12 CD").data(), 5);
+  flux.Seek(0, soBeginning);
+  IPtr<IBinaryFormatter> f(Creer<TFormatterSurcharge>(nullptr, true, &flux, false));
+  Paire lu;
+  EXPECT_THROW(ChampsPaire().LireEnPlace(*f, &flux, &lu), EReadError);
 }
 
 TEST(FluxMemoireEnPlace, TakesOnlyWhatTheCommonCasesAllow) {
