@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -338,9 +339,12 @@ void BM_CousinsEtOccupationFet(benchmark::State& AState) {
       "ours a course; occupation: naive / ours, ours a resource\n",
       NbMesures);
   bench::Serie rapportsCousins, rapportsOccupation;
+  // NV_BENCH_ECOLE: only the schools whose path holds it (to profile one).
+  const char* filtre = std::getenv("NV_BENCH_ECOLE");
   for (auto _ : AState)
     nv::fet::PourChaqueEcoleExemple(
         [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine& AAnnee) {
+          if (filtre && AEcole.find(filtre) == std::string::npos) return true;
           nv::TypeInfoGrilleCalcul grille{};
           B.FParametresGrille->ExtractInfosBase(grille);
           const Mesures m = Mesurer(B, {grille.PlacesParSemaine, AAnnee});
