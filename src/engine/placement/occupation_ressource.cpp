@@ -24,11 +24,21 @@ namespace {
 constexpr size_t Matin = static_cast<size_t>(TypeZoneJournee::ZMatin);
 constexpr size_t DemiPension = static_cast<size_t>(TypeZoneJournee::ZDemiPension);
 constexpr size_t ApresMidi = static_cast<size_t>(TypeZoneJournee::ZApresMidi);
+// Every week 1..52 as bits 1..52.
+constexpr uint64_t ToutesLesSemaines = ((uint64_t{1} << TypeDomaine::SemaineMax) - 1) << 1;
 
 // The zones of the day a course touches, counted; then the isolated courses, zone by zone in their order
 // (a course at lunch ends both).
 struct TypeZonesTouchees {
   bool Matin, DemiPension, ApresMidi, Courte;
+
+  // Those of a course from place s to place e of its day.
+  static TypeZonesTouchees DeCours(const TypeGrilleOccupation& AGrille, uint32_t s, uint32_t e) {
+    const uint32_t debutDP = AGrille.DebutDemiPension, finDP = AGrille.FinDemiPension;
+    const bool matin = debutDP > s, apresMidi = finDP <= e;
+    return {matin, (matin && debutDP <= e) || (apresMidi && finDP > s) || (!matin && !apresMidi), apresMidi,
+            e - s + 1 < 2 * AGrille.PlacesParSequence};
+  }
 
   void Compter(TypeOccupationParJour& AJour) const {
     AJour.NBCours[nv::Matin] += Matin ? 1 : 0;
@@ -116,8 +126,9 @@ TypePlacesZone TypePlacesZone::DeGrille(const TypeGrilleOccupation& AGrille) {
 TOccupationRessource::TOccupationRessource(const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces,
                                            const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
                                            uint32_t ANumeroRessource) {
-  // Every day's first record written by the clearing.
-  FJoursPremierChange = static_cast<EnsembleJours>((1u << NombreJoursHebdo) - 1);
+  // Every day's first record is empty already (its members' initialisers): only its weeks to give, and the
+  // clearing of Reprendre has nothing left to do.
+  for (TypeVarianteJour& premiere : FPremieres) premiere.Semaines = ToutesLesSemaines;
   Reprendre(AGrille, ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource);
 }
 
@@ -273,23 +284,19 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(TBaseXiZYV& ABase) {
   AjouterOccupationDesCoursDeRelation(ABase, relations);
 }
 
-namespace {
-// Every week 1..52 as bits 1..52.
-constexpr uint64_t ToutesLesSemaines = ((uint64_t{1} << TypeDomaine::SemaineMax) - 1) << 1;
-}  // namespace
-
 void TOccupationRessource::ViderJours() {
   // A day of one record has every week on it (FVarianteDeSemaine 0 for the day): only its record to clear,
   // when it was changed.
   for (uint32_t d = 0; d < NombreJoursHebdo; ++d) {
-    std::vector<TypeVarianteJour>& autres = FAutres[d];
+    const bool autres = FNombreAutres[d] != 0;
     const bool premierChange = (FJoursPremierChange >> d & 1) != 0;
-    if (autres.empty() && !premierChange) continue;
+    if (!autres && !premierChange) continue;
     // The weeks of a day that had several records point back to the first when next read.
-    if (!autres.empty()) FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << d);
-    autres.clear();
+    if (autres) FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << d);
+    FNombreAutres[d] = 0;
     FPremieres[d] = {TypeOccupationParJour{}, ToutesLesSemaines};
   }
+  FAutres.clear();
   FJoursPremierChange = 0;
 }
 
@@ -306,6 +313,9 @@ void TOccupationRessource::Garder(TEtat& AEtat) const {
     if ((FJoursAIndexer >> d & 1) != 0) IndexerJour(d);
   AEtat.FPremieres = FPremieres;
   AEtat.FAutres = FAutres;
+  AEtat.FNombreAutres = FNombreAutres;
+  for (uint32_t d = 0; d < NombreJoursHebdo; ++d)
+    std::copy_n(FRangsAutres[d].begin(), FNombreAutres[d], AEtat.FRangsAutres[d].begin());
   AEtat.FVarianteDeSemaine = FVarianteDeSemaine;
   AEtat.FJoursAIndexer = FJoursAIndexer;
   AEtat.FJoursPremierChange = FJoursPremierChange;
@@ -317,6 +327,9 @@ void TOccupationRessource::Garder(TEtat& AEtat) const {
 void TOccupationRessource::Rendre(const TEtat& AEtat) {
   FPremieres = AEtat.FPremieres;
   FAutres = AEtat.FAutres;
+  FNombreAutres = AEtat.FNombreAutres;
+  for (uint32_t d = 0; d < NombreJoursHebdo; ++d)
+    std::copy_n(AEtat.FRangsAutres[d].begin(), FNombreAutres[d], FRangsAutres[d].begin());
   FVarianteDeSemaine = AEtat.FVarianteDeSemaine;
   FJoursAIndexer = AEtat.FJoursAIndexer;
   FJoursPremierChange = AEtat.FJoursPremierChange;
@@ -336,9 +349,20 @@ void TOccupationRessource::Designer(TypeGenreRessource AGenreRessource, uint32_t
   FAvecIndispoSouples = true;
 }
 
+TypeOccupationParJour& TOccupationRessource::Separer(uint32_t AJour, size_t AVariante, uint64_t AGroupe) {
+  TypeVarianteJour& lue = VarianteDe(AJour, AVariante);
+  lue.Semaines &= ~AGroupe;
+  const TypeVarianteJour copie{lue.Jour, AGroupe};
+  // Room at once for a few days' splits.
+  if (FAutres.capacity() == 0) FAutres.reserve(2 * NombreJoursHebdo);
+  FRangsAutres[AJour][FNombreAutres[AJour]++] = static_cast<uint16_t>(FAutres.size());
+  FAutres.push_back(copie);
+  FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << AJour);
+  return FAutres.back().Jour;
+}
+
 template <class F>
 void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t AJour, F&& AModifier) {
-  std::vector<TypeVarianteJour>& autres = FAutres[AJour];
   uint64_t restantes = ASemaines.ValeurMasquee() & ToutesLesSemaines;
   // The records made here come after those already there: each group is met once.
   for (size_t variante = 0, fin = NombreVariantesJour(AJour); variante < fin && restantes != 0; ++variante) {
@@ -346,20 +370,15 @@ void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t A
     const uint64_t groupe = lue.Semaines & restantes;
     if (groupe == 0) continue;
     restantes &= ~groupe;
-    TypeVarianteJour* modifiee = &lue;
+    const auto semaines = static_cast<uint8_t>(TypeMotsPlaces::NombreBits(groupe));
     // A record all of whose weeks change is changed in place (the first one too: a day whose every week
     // takes the same course keeps one record, and its weeks need not be told).
-    if (lue.Semaines != groupe) {
-      lue.Semaines &= ~groupe;
-      const TypeOccupationParJour copie = lue.Jour;
-      if (autres.capacity() == 0) autres.reserve(3);
-      autres.push_back({copie, groupe});
-      modifiee = &autres.back();
-      FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << AJour);
-    } else if (variante == 0) {
+    TypeOccupationParJour* jour = &lue.Jour;
+    if (lue.Semaines != groupe)
+      jour = &Separer(AJour, variante, groupe);
+    else if (variante == 0)
       FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << AJour);
-    }
-    AModifier(modifiee->Jour, static_cast<uint8_t>(TypeMotsPlaces::NombreBits(groupe)));
+    AModifier(*jour, semaines);
   }
 }
 
@@ -399,48 +418,54 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   if (semaines.EstVide() || ppj == 0 || APlaceFin < APlaceDebut) return;
   const uint32_t jour = APlaceDebut / ppj;
   if (jour >= NombreJoursHebdo) return;
-  const uint32_t s = APlaceDebut % ppj;
-  const uint32_t e = APlaceFin % ppj;
+  // A course lies inside its day: its last place is its day's too, unless the caller gave another.
+  const uint32_t s = APlaceDebut - jour * ppj;
+  const uint32_t e = APlaceFin - jour * ppj < ppj ? APlaceFin - jour * ppj : APlaceFin % ppj;
   const uint32_t longueur = APlaceFin - APlaceDebut + 1;
 
-  const uint32_t debutDP = FGrille.DebutDemiPension;
-  const uint32_t finDP = FGrille.FinDemiPension;
-  const bool matin = debutDP > s, apresMidi = finDP <= e;
-  const TypeZonesTouchees zones{matin, (matin && debutDP <= e) || (apresMidi && finDP > s) || (!matin && !apresMidi),
-                                apresMidi, e - s + 1 < 2 * FGrille.PlacesParSequence};
-  const bool jourRepas = FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && finDP > 0;
+  if (uint64_t{s} + longueur > 64 || !FRepasDansPremierMot) {
+    AjouterOccupationLongue(jour, s, e, longueur, semaines);
+    return;
+  }
+
+  // The usual day: the places scored (s and the next ones over the course's length) and those occupied
+  // lie in the first word of each set.
+  const TypeZonesTouchees zones = TypeZonesTouchees::DeCours(FGrille, s, e);
+  const bool jourRepas = FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && FGrille.FinDemiPension > 0;
   const auto repas = [&](TypeOccupationParJour& j) {
     return jourRepas && j.NBCours[Matin] > 0 && j.NBCours[ApresMidi] > 0;
   };
+  const uint64_t places =
+      TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(s + longueur - 1));
+  const uint64_t occupees = TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(e));
+  const uint64_t motRepas = FRepas.Mot(0);
+  const bool decompter = FDecompterCours;
+  ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
+    if (decompter) {
+      FDureeCoursRecenses += ASemaines * longueur;
+      const uint64_t souples = places & j.IndispoSouple.Mot(0);
+      FScorePlacesCours +=
+          ASemaines * Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
+                            static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & j.Voeu.Mot(0) & ~souples)));
+      zones.Ajouter(j);
+    } else {
+      zones.Compter(j);
+    }
+    j.PlacesOccupees.FixerMot(0, j.PlacesOccupees.Mot(0) | occupees);
+    if (repas(j)) {
+      j.Indisponible.FixerMot(0, j.Indisponible.Mot(0) | motRepas);
+      j.Voeu.FixerMot(0, j.Voeu.Mot(0) & ~motRepas);
+    }
+  });
+}
 
-  if (uint64_t{s} + longueur <= 64 && FRepasDansPremierMot) {
-    // The usual day: the places scored (s and the next ones over the course's length) and those occupied
-    // lie in the first word of each set.
-    const uint64_t places =
-        TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(s + longueur - 1));
-    const uint64_t occupees = TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(e));
-    const uint64_t motRepas = FRepas.Mot(0);
-    const bool decompter = FDecompterCours;
-    ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
-      if (decompter) {
-        FDureeCoursRecenses += ASemaines * longueur;
-        const uint64_t souples = places & j.IndispoSouple.Mot(0);
-        FScorePlacesCours +=
-            ASemaines *
-            Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
-                  static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & j.Voeu.Mot(0) & ~souples)));
-        zones.Ajouter(j);
-      } else {
-        zones.Compter(j);
-      }
-      j.PlacesOccupees.FixerMot(0, j.PlacesOccupees.Mot(0) | occupees);
-      if (repas(j)) {
-        j.Indisponible.FixerMot(0, j.Indisponible.Mot(0) | motRepas);
-        j.Voeu.FixerMot(0, j.Voeu.Mot(0) & ~motRepas);
-      }
-    });
-    return;
-  }
+void TOccupationRessource::AjouterOccupationLongue(uint32_t jour, uint32_t s, uint32_t e, uint32_t longueur,
+                                                   const TypeDomaine& semaines) {
+  const TypeZonesTouchees zones = TypeZonesTouchees::DeCours(FGrille, s, e);
+  const bool jourRepas = FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && FGrille.FinDemiPension > 0;
+  const auto repas = [&](TypeOccupationParJour& j) {
+    return jourRepas && j.NBCours[Matin] > 0 && j.NBCours[ApresMidi] > 0;
+  };
 
   // The places scored, those past 255 in no set; the sets read and written by the words the places lie in.
   const auto debut = static_cast<int32_t>(std::min<uint32_t>(s, 256));

@@ -221,6 +221,8 @@ class TOccupationRessource : public TObject {
     TypeOccupationParJour Jour;
     uint64_t Semaines;
   };
+  // A day's records past its first: 51 at most, its weeks 1..52 being shared out among its records.
+  static constexpr size_t AutresParJourMax = TypeDomaine::SemaineMax - 1;
 
  public:
   // What a picture holds (its days' records, its totals), kept to be given back to a picture of the same
@@ -229,7 +231,9 @@ class TOccupationRessource : public TObject {
    private:
     friend class TOccupationRessource;
     std::array<TypeVarianteJour, NombreJoursHebdo> FPremieres;
-    std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FAutres;
+    std::vector<TypeVarianteJour> FAutres;
+    std::array<uint8_t, NombreJoursHebdo> FNombreAutres{};
+    std::array<std::array<uint16_t, AutresParJourMax>, NombreJoursHebdo> FRangsAutres;
     std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
     EnsembleJours FJoursAIndexer = 0;
     EnsembleJours FJoursPremierChange = 0;
@@ -296,7 +300,7 @@ class TOccupationRessource : public TObject {
   }
   // Days 0..6: the day's distinct records, numbered as VarianteJour numbers them, and the weeks holding
   // each (bit w: week w); every week 1..52 lies in exactly one.
-  size_t NombreVariantesJour(uint32_t AJour) const { return 1 + FAutres[AJour].size(); }
+  size_t NombreVariantesJour(uint32_t AJour) const { return 1 + size_t{FNombreAutres[AJour]}; }
   uint64_t SemainesVariante(uint32_t AJour, size_t AVariante) const { return VarianteDe(AJour, AVariante).Semaines; }
   const TypeOccupationParJour& Variante(uint32_t AJour, size_t AVariante) const {
     return VarianteDe(AJour, AVariante).Jour;
@@ -328,11 +332,14 @@ class TOccupationRessource : public TObject {
  private:
   // A day's record by its number: the first in the picture, the others in FAutres.
   const TypeVarianteJour& VarianteDe(uint32_t AJour, size_t AVariante) const {
-    return AVariante == 0 ? FPremieres[AJour] : FAutres[AJour][AVariante - 1];
+    return AVariante == 0 ? FPremieres[AJour] : FAutres[FRangsAutres[AJour][AVariante - 1]];
   }
   TypeVarianteJour& VarianteDe(uint32_t AJour, size_t AVariante) {
-    return AVariante == 0 ? FPremieres[AJour] : FAutres[AJour][AVariante - 1];
+    return AVariante == 0 ? FPremieres[AJour] : FAutres[FRangsAutres[AJour][AVariante - 1]];
   }
+  // The weeks AGroupe of the day's record AVariante (some of its weeks, not all) given a record of their
+  // own, a copy of it, returned to be changed.
+  TypeOccupationParJour& Separer(uint32_t AJour, size_t AVariante, uint64_t AGroupe);
   // Every day of every week empty.
   void ViderJours();
   // AModifier(record, number of weeks) on the day of the weeks, once for each group of weeks holding the
@@ -341,6 +348,10 @@ class TOccupationRessource : public TObject {
   void ModifierJour(const TypeDomaine& ASemaines, uint32_t AJour, F&& AModifier);
   void AjouterPlaces(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere, uint32_t ADerniere,
                      const TypeDomaine& ASemaines);
+  // AjouterOccupation of a course (day, first and last places of the day, length) whose places or meal
+  // window do not all lie in the first 64 places of the day; the weeks are evaluated ones.
+  void AjouterOccupationLongue(uint32_t AJour, uint32_t s, uint32_t e, uint32_t ALongueur,
+                               const TypeDomaine& ASemaines);
   // The record each week of the day holds, written again from the day's records.
   void IndexerJour(uint32_t AJour) const;
 
@@ -351,9 +362,13 @@ class TOccupationRessource : public TObject {
   uint32_t FNombrePlaces = 0;
   // By day, its distinct records (a new picture: one empty record holding every week), the weeks
   // holding each, and which one each week holds. A day's first record lies in the picture, the others
-  // in FAutres: a day whose weeks all hold the same record allocates nothing.
+  // in FAutres, one list for all the days (a picture allocates once at most, when a day first splits,
+  // and nothing while every day's weeks all hold the same record): day d's are the FNombreAutres[d]
+  // elements whose places FRangsAutres[d] gives, in their order (the rest of FRangsAutres[d] unused).
   std::array<TypeVarianteJour, NombreJoursHebdo> FPremieres;
-  std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FAutres;
+  std::vector<TypeVarianteJour> FAutres;
+  std::array<uint8_t, NombreJoursHebdo> FNombreAutres{};
+  std::array<std::array<uint16_t, AutresParJourMax>, NombreJoursHebdo> FRangsAutres;
   // Written when first read after a change of the day's records (FJoursAIndexer: the days to write again),
   // so that building a picture that is only walked by its records never writes it.
   mutable std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};

@@ -352,6 +352,51 @@ TEST(OccupationRessource, AdditionsOverManyWeeksGiveEachWeekWhatItGetsAlone) {
   }
 }
 
+TEST(OccupationRessource, APictureKeptAndGivenBackHoldsItsSplitDaysAgain) {
+  // Days split into records of their own on several days (the records of all the days in one list): the
+  // picture kept, changed, then given back is what it was, day by day and record by record; another
+  // picture given the same state holds the same.
+  const TypeDomaine evaluees = Semaines({1, 2, 3, 4, 5, 6});
+  const auto possedee = Occupation(evaluees);
+  auto& o = *possedee;
+  const auto ajouter = [](TOccupationRessource& AO, int ATour) {
+    for (uint32_t d = 0; d < 5; ++d)
+      for (int w = 1; w <= 6; ++w)
+        if ((w + static_cast<int>(d) + ATour) % 3 != 0)
+          AO.AjouterOccupation(d * 8 + (static_cast<uint32_t>(w + ATour) % 7), d * 8 + 7, Semaines({w, 7 - w}));
+  };
+  const auto image = [](const TOccupationRessource& AO) {
+    std::vector<TypeOccupationParJour> jours;
+    for (int w = 1; w <= 6; ++w)
+      for (uint32_t d = 0; d < 7; ++d) jours.push_back(AO.GetOccupationJour(w, d));
+    return jours;
+  };
+  ajouter(o, 0);
+  ASSERT_GT(o.NombreVariantesJour(0), 1u);
+  ASSERT_GT(o.NombreVariantesJour(3), 1u);
+  const std::vector<TypeOccupationParJour> avant = image(o);
+  TOccupationRessource::TEtat etat;
+  o.Garder(etat);
+  ajouter(o, 1);
+  ASSERT_NE(image(o), avant);
+  o.Rendre(etat);
+  EXPECT_EQ(image(o), avant);
+  const auto autre = Occupation(evaluees);
+  autre->Rendre(etat);
+  EXPECT_EQ(image(*autre), avant);
+  for (uint32_t d = 0; d < 7; ++d) {
+    ASSERT_EQ(autre->NombreVariantesJour(d), o.NombreVariantesJour(d)) << d;
+    for (size_t v = 0; v < o.NombreVariantesJour(d); ++v) {
+      EXPECT_EQ(autre->SemainesVariante(d, v), o.SemainesVariante(d, v)) << d << " " << v;
+      EXPECT_EQ(autre->Variante(d, v), o.Variante(d, v)) << d << " " << v;
+    }
+  }
+  // Cleared, the picture holds one empty record a day again.
+  o.Initialiser(TypeGenreRessource::Professeur, 7);
+  for (uint32_t d = 0; d < 7; ++d) EXPECT_EQ(o.NombreVariantesJour(d), 1u) << d;
+  EXPECT_EQ(image(o), std::vector<TypeOccupationParJour>(6 * 7));
+}
+
 using test::SemainesEssai;
 using test::TBaseZyvEssai;
 
