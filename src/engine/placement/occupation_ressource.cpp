@@ -66,6 +66,36 @@ uint32_t Score(uint32_t APlaces, uint32_t ASouples, uint32_t AVoeux) {
   return 4 * ASouples + AVoeux + 2 * (APlaces - ASouples - AVoeux);
 }
 
+// A course added within the first 64 places of its day: what it changes in a record that one or more
+// weeks hold, and in the totals (when Decompter, once for each of those weeks).
+struct TypeAjoutPremierMot {
+  TypeZonesTouchees Zones;
+  bool JourRepas;  // a half-board day, whose meal window a day worked morning and afternoon takes
+  bool Decompter;
+  uint32_t Longueur;
+  uint64_t Places;    // scored: the course's first place and the next ones over its length
+  uint64_t Occupees;  // from its first place to its last
+  uint64_t MotRepas;  // the meal window
+
+  void Ajouter(TypeOccupationParJour& j, uint32_t ASemaines, uint32_t& ADuree, uint32_t& AScore) const {
+    if (Decompter) {
+      ADuree += ASemaines * Longueur;
+      const uint64_t souples = Places & j.IndispoSouple.Mot(0);
+      AScore +=
+          ASemaines * Score(Longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
+                            static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(Places & j.Voeu.Mot(0) & ~souples)));
+      Zones.Ajouter(j);
+    } else {
+      Zones.Compter(j);
+    }
+    j.PlacesOccupees.FixerMot(0, j.PlacesOccupees.Mot(0) | Occupees);
+    if (JourRepas && j.NBCours[nv::Matin] > 0 && j.NBCours[nv::ApresMidi] > 0) {
+      j.Indisponible.FixerMot(0, j.Indisponible.Mot(0) | MotRepas);
+      j.Voeu.FixerMot(0, j.Voeu.Mot(0) & ~MotRepas);
+    }
+  }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -430,32 +460,22 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
 
   // The usual day: the places scored (s and the next ones over the course's length) and those occupied
   // lie in the first word of each set.
-  const TypeZonesTouchees zones = TypeZonesTouchees::DeCours(FGrille, s, e);
-  const bool jourRepas = FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && FGrille.FinDemiPension > 0;
-  const auto repas = [&](TypeOccupationParJour& j) {
-    return jourRepas && j.NBCours[Matin] > 0 && j.NBCours[ApresMidi] > 0;
-  };
-  const uint64_t places =
-      TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(s + longueur - 1));
-  const uint64_t occupees = TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(e));
-  const uint64_t motRepas = FRepas.Mot(0);
-  const bool decompter = FDecompterCours;
+  const TypeAjoutPremierMot ajout{
+      TypeZonesTouchees::DeCours(FGrille, s, e),
+      FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && FGrille.FinDemiPension > 0, FDecompterCours,
+      longueur, (longueur == 64 ? ~uint64_t{0} : (uint64_t{1} << longueur) - 1) << s,
+      // (the scored places when the course ends on its day)
+      e == s + longueur - 1 ? (longueur == 64 ? ~uint64_t{0} : (uint64_t{1} << longueur) - 1) << s
+                            : TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(e)),
+      FRepas.Mot(0)};
+  // A day of one record (every week holding it) taking the course on every week: changed in place.
+  if (FPremieres[jour].Semaines == ToutesLesSemaines && semaines.ValeurMasquee() == ToutesLesSemaines) {
+    FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << jour);
+    ajout.Ajouter(FPremieres[jour].Jour, TypeDomaine::SemaineMax, FDureeCoursRecenses, FScorePlacesCours);
+    return;
+  }
   ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
-    if (decompter) {
-      FDureeCoursRecenses += ASemaines * longueur;
-      const uint64_t souples = places & j.IndispoSouple.Mot(0);
-      FScorePlacesCours +=
-          ASemaines * Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
-                            static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & j.Voeu.Mot(0) & ~souples)));
-      zones.Ajouter(j);
-    } else {
-      zones.Compter(j);
-    }
-    j.PlacesOccupees.FixerMot(0, j.PlacesOccupees.Mot(0) | occupees);
-    if (repas(j)) {
-      j.Indisponible.FixerMot(0, j.Indisponible.Mot(0) | motRepas);
-      j.Voeu.FixerMot(0, j.Voeu.Mot(0) & ~motRepas);
-    }
+    ajout.Ajouter(j, ASemaines, FDureeCoursRecenses, FScorePlacesCours);
   });
 }
 
