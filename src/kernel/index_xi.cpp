@@ -370,8 +370,12 @@ void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas
 uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
                                            TypeModeIndexation AMode) {
   TRetenueTextesCryptes retenue;
+  return RangInsertionCible(Cible(AContenu, ANiveau, AMode, ANumero), AMode, ANumero);
+}
+
+uint32_t TIndexComparaison_::RangInsertionCible(const TypeCible& ACible, TypeModeIndexation AMode, uint32_t ANumero) {
+  const TypeCible& cible = ACible;
   bool egal = false;
-  const TypeCible cible = Cible(AContenu, ANiveau, AMode, ANumero);
   const int32_t n = FArticlesTries.Count();
   int32_t bas = 0, haut = n;
   if (FPrefixe.Defini() && FPrefixe.FComplet && AMode == modeNonIndexe) {
@@ -516,12 +520,14 @@ uint32_t TIndexComparaison_::NumeroEgalAuRang(uint32_t ARang, const void* AMasqu
 }
 
 std::span<const uint32_t> TIndexComparaison_::NumerosEgaux(const void* AMasque, int32_t ANiveau) {
+  PlacerSiNecessaire();
   TRetenueTextesCryptes retenue;
-  const uint32_t rang = RangArticle(AMasque, 0, ANiveau);
+  // One target for the search of the run's start and for its walk.
+  const TypeCible cible = Cible(AMasque, ANiveau, modeNonIndexe, 0);
+  const uint32_t rang = RangInsertionCible(cible, modeNonIndexe, 0);
   const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
   const auto debut = static_cast<int32_t>(rang) - 1;
   const auto n = static_cast<int32_t>(numeros.size());
-  const TypeCible cible = Cible(AMasque, ANiveau, modeNonIndexe, 0);
   int32_t fin = debut;
   if (cible.Exacte) {
     // Equal keys are the run of equal images (on the level's bits) that starts here.

@@ -248,6 +248,8 @@ class TIndexComparaison_ : public TIndexXi {
   TypeCible Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) {
     return CibleImage(AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero, ImageDe(AContenu));
   }
+  // The insertion rank of a target made already, within the caller's keeping of enciphered texts.
+  uint32_t RangInsertionCible(const TypeCible& ACible, TypeModeIndexation AMode, uint32_t ANumero);
   TypeCible CibleImage(const void* AContenu, uint32_t APrefixe, int32_t ANiveau, TypeModeIndexation AMode,
                        uint32_t ANumero, const TypeImageTexte& AImage) {
     const uint32_t masque = FPrefixe.MasqueNiveau(ANiveau);
