@@ -43,31 +43,44 @@ TEncodage* EncodageFichierDe(const TNetFormatterClass* AClasse, INetFichier* ANe
 }
 
 // Whether the bytes from ADebut to the end are what an append cut short leaves behind where a "CMD"
-// block should start: the first bytes of its tag (the tag is 7 bytes: its length, then "CMD"), or zeros
-// only (a file system may extend a file before its data reaches the disk). The stream's position is
-// left where it was.
+// block should start (zeros only are the room kept ahead of the journal, not this): the first bytes of
+// its tag (the tag is 7 bytes: its length, then "CMD"), or an append over the room whose first byte has
+// not landed yet, written last of all: a zero, then each of the tag's next bytes there or still zero (a
+// sector that did not land), then anything. No block starts with a zero byte: the length of a tag is
+// never 0 modulo 256. The stream's position is left where it was.
 bool EstDebutDAjoutCoupe(TStream* AFlux, int64_t ADebut) {
   const int64_t position = AFlux->Position();
   AFlux->Seek(ADebut, soBeginning);
   const uint32_t longueur = static_cast<uint32_t>(std::char_traits<char>::length(TagCommande));
+  static_assert(std::char_traits<char>::length(TagCommande) % 256 != 0);
   const char tete[4] = {static_cast<char>(longueur), 0, 0, 0};  // a tag is shorter than 256 bytes
   const std::string tag = std::string(tete, 4) + TagCommande;
-  char octets[4096];
-  int64_t lus = 0;
-  bool prefixeDuTag = true;
-  bool zeros = true;
-  for (int32_t n; (zeros || prefixeDuTag) && (n = AFlux->Read(octets, sizeof octets)) > 0; lus += n) {
-    for (int32_t i = 0; i < n; ++i) {
-      const int64_t k = lus + i;
-      if (octets[i] != 0) zeros = false;
-      if (k >= static_cast<int64_t>(tag.size()) || octets[i] != tag[static_cast<size_t>(k)]) prefixeDuTag = false;
-    }
-  }
+  char octets[8] = {};
+  const int64_t lus = AFlux->Read(octets, static_cast<int64_t>(tag.size()) + 1);
   AFlux->Seek(position, soBeginning);
-  return zeros || prefixeDuTag;
+  if (lus <= 0) return false;
+  bool prefixeDuTag = lus <= static_cast<int64_t>(tag.size());
+  bool premierOctetAbsent = octets[0] == 0;
+  for (int64_t k = 0; k < lus && k < static_cast<int64_t>(tag.size()); ++k) {
+    const char attendu = tag[static_cast<size_t>(k)];
+    if (octets[k] != attendu) prefixeDuTag = false;
+    if (k > 0 && octets[k] != attendu && octets[k] != 0) premierOctetAbsent = false;
+  }
+  return prefixeDuTag || premierOctetAbsent;
 }
 
 }  // namespace
+
+bool QueDesZerosJusquALaFin(TStream* AFlux, int64_t ADebut) {
+  const int64_t position = AFlux->Position();
+  AFlux->Seek(ADebut, soBeginning);
+  char octets[4096];
+  bool zeros = true;
+  for (int64_t n; zeros && (n = AFlux->Read(octets, sizeof octets)) > 0;)
+    for (int64_t i = 0; i < n && zeros; ++i) zeros = octets[i] == 0;
+  AFlux->Seek(position, soBeginning);
+  return zeros;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // TNetFormatter
@@ -293,6 +306,8 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
     throw EExceptionJournalTronque(IPtr<IResultat>(NouvelleErreur(message).get()), debut);
   };
   if (!EstBloc(TagCommande)) {
+    // Zeros only: the room kept ahead of the journal, where no block starts.
+    if (QueDesZerosJusquALaFin(flux, debut)) return false;
     if (EstDebutDAjoutCoupe(flux, debut)) tronque();
     // Anything else is damage, not a cut append: the file is refused whole, and the commands that may
     // follow the damaged block are not cut off with it.

@@ -22,8 +22,10 @@
 // Journal torn by a crash: when the bytes after the last complete block cannot hold the "CMD" block
 // that starts there (tag, size or content cut short), or are not a block at all, the reader raises
 // `EExceptionJournalTronque` carrying the offset where the torn part starts; every complete command
-// before it was already handed to the caller. A complete block whose content is corrupt keeps its own
-// error. Every size read is checked against what remains of the stream before anything is skipped.
+// before it was already handed to the caller. Zeros only after the last complete block are the room a
+// writer keeps ahead of the journal: no block, no torn tail (`EstBlocCommande` answers false there). A
+// complete block whose content is corrupt keeps its own error. Every size read is checked against what
+// remains of the stream before anything is skipped.
 //
 // Ownership and lifetime: formatters are self-destroying, held through IPtr; a net formatter holds
 // its file without a reference (the file creates and frees its formatters) and never owns its stream. Descriptors are
@@ -75,7 +77,8 @@ inline constexpr const char* MsgJournalTronqueLecture = "LireCommande %s : comma
 inline constexpr const char* MsgBlocJournalIllisible = "LireCommande %s : bloc illisible à la position %s";
 
 // A journal whose last "CMD" block was cut short by an append that did not finish (the first bytes of a
-// block, or zeros a file system left behind): the offset where the torn part starts.
+// block, or an append over the room whose first byte did not land): the offset where the torn part
+// starts.
 class EExceptionJournalTronque : public EExceptionLectureStream {
   NV_EXCEPTION_SERIALISABLE(EExceptionJournalTronque, EExceptionLectureStream)
  public:
@@ -86,6 +89,10 @@ class EExceptionJournalTronque : public EExceptionLectureStream {
  private:
   int64_t FPosition = -1;
 };
+
+// Whether the bytes of AFlux from ADebut to its end are zeros only (the room ahead of a journal); the
+// stream's position is left where it was.
+bool QueDesZerosJusquALaFin(TStream* AFlux, int64_t ADebut);
 
 // --- class descriptors ---------------------------------------------------------------------------------
 

@@ -266,7 +266,11 @@ void ParcourirCommandes(TFormatterInspection& AFormatter, TConstructeurSquelette
     AConstructeur.SetPositionSignature(debut);
     int64_t apresTag = 0;
     try {
-      if (!AFormatter.EstBlocCommande()) return;
+      if (!AFormatter.EstBlocCommande()) {
+        // Short of the end, the formatter stops at zeros only: the room.
+        if (debut < flux->Size()) AResultat.DebutZerosFinaux = debut;
+        return;
+      }
       apresTag = flux->Position();
       IPtr<IErreur> erreur;
       TCommandeModification* commande = nullptr;
@@ -370,6 +374,7 @@ void Examiner(const std::string& AOctets, TResultatInspection& AResultat) {
     Parcourir(*formatter, AOctets, ancienneForme, AResultat);
     AResultat.Verdict = TypeVerdictInspection::NonVerifie;
     AResultat.PositionPartieTronquee = -1;
+    AResultat.DebutZerosFinaux = -1;
     return;
   }
 

@@ -104,6 +104,9 @@ struct TResultatInspection {
   std::string Message;
   int64_t Position = -1;                // offset of the fault when known
   int64_t PositionPartieTronquee = -1;  // where a torn journal tail starts; -1 when there is none
+  // Where zeros only start behind the last block (the room a writer keeps ahead of the journal, which
+  // no reader takes for a torn tail); -1 when there are none.
+  int64_t DebutZerosFinaux = -1;
   // What the file breaks of the invariants of a sound file (InvariantsFichierBase); empty when nothing.
   std::vector<std::string> Invariants;
 

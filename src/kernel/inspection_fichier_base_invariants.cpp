@@ -74,7 +74,9 @@ class TVerificationFichier {
     }
     if (!ParcoursComplet()) return;
     const bool tronque = FResultat.Verdict == TypeVerdictInspection::JournalTronque;
-    const int64_t attendu = tronque ? FResultat.PositionPartieTronquee : FResultat.TailleFichier;
+    const int64_t attendu = tronque                           ? FResultat.PositionPartieTronquee
+                            : FResultat.DebutZerosFinaux >= 0 ? FResultat.DebutZerosFinaux
+                                                              : FResultat.TailleFichier;
     if (fin != attendu)
       Faute("Blocs : le dernier bloc finit à l'offset " + Nombre(fin) + ", le fichier " +
             (tronque ? "se tronque à l'offset " : "finit à l'offset ") + Nombre(attendu));

@@ -111,6 +111,7 @@ TNetFichier::TNetFichier(TNetBase* ANetBase, const std::string& ASuffixe, TBinar
 
 TNetFichier::~TNetFichier() {
   EcrireAjoutsEnAttenteSansEchec();
+  CouperReserve();
   if (FNetBase) FNetBase->NotifierDestructionNetFichier(this);
   FNetFormatterLecture = nullptr;
   FNetFormatterEcriture = nullptr;
@@ -195,7 +196,10 @@ TFichierReseau* TNetFichier::GetFichier() {
 }
 
 void TNetFichier::SetFichier(TFichierReseau* AFichier) {
-  if (FFichier && AFichier != FFichier) EcrireAjoutsEnAttente();
+  if (FFichier && AFichier != FFichier) {
+    EcrireAjoutsEnAttente();
+    CouperReserve();
+  }
   FFichier = AFichier;
 }
 
@@ -204,6 +208,7 @@ void TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture, IPtr<IEr
   // What the former file could not take is not the new one's.
   EcrireAjoutsEnAttenteSansEchec();
   AbandonnerAjoutsEnAttente();
+  CouperReserve();
   Liberer(FFichier);
   FPositionAjoutBloque = -1;
   try {
@@ -237,6 +242,7 @@ void TNetFichier::FermerFichier() {
   // holds them already): the anomaly is journalled and they are dropped.
   EcrireAjoutsEnAttenteSansEchec();
   AbandonnerAjoutsEnAttente();
+  CouperReserve();
   Liberer(FFichier);
   FPositionAjoutBloque = -1;
 }
@@ -284,7 +290,7 @@ int64_t TNetFichier::GetTailleFichier() {
   EcrireAjoutsEnAttente();
   int64_t taille = 0;
   if (FFichier)
-    taille = FFichier->Stream()->Size();
+    taille = FReserve.FinJournal(FFichier, FFichier->Stream()->Size());
   else if (LeFichierExiste())
     taille = TFile::GetSize(FNomFichier);
   // The bytes that a formatter of the file's class puts around a value.
@@ -303,6 +309,7 @@ bool TNetFichier::IsValidHandleFichier() { return FFichier && FFichier->IsValidH
 void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection) {
   if (IsValidHandleFichier()) return;
   if (!ATentativeCorrection) throw EExceptionEcritureFichier(NouvelleErreur(MsgFichierOuvertInvalide));
+  CouperReserve();
   Liberer(FFichier);
   IPtr<IErreur> erreur;
   OuvrirFichier(FNetBase ? FNetBase->ModeOuvertureFichier() : GOF_LectureEcriture, false, erreur);
@@ -341,6 +348,7 @@ void TNetFichier::SupprimerNouveauxFichiersLaisses() {
 bool TNetFichier::TronquerFichierDisque(int64_t APosition) {
   TFileStream* flux = FluxDisque(FFichier);
   if (!FluxEnEcriture(flux) || APosition < 0 || APosition > flux->Size()) return false;
+  FReserve.Oublier();
   try {
     flux->SetSize(APosition);
   } catch (const EStreamError&) {
@@ -440,6 +448,7 @@ void TNetFichier::RemplacerFichierDisque(TStream& AContenu) {
   // The old file is left (its locks go with it); the new one, already locked, takes its place.
   Liberer(FFichier);
   FFichier = nouveau;
+  FReserve.Oublier();
   if (!SynchroniserDossier(dossier)) echec(TexteErreurSysteme(errno));
 }
 

@@ -15,7 +15,10 @@
 // blocks wait in memory and go to the file in one append: at the end of the treatment (its flush),
 // before any of its commands is announced, once they pass `TailleMaxAjoutsEnAttente`, and before
 // anything else reads, copies, rewrites, replaces or closes the file (`GetFichier` included), so that
-// whoever sees the file finds every committed block in it. A journal whose last block was cut short (a crash in
+// whoever sees the file finds every committed block in it. While the file is open for writing, the
+// appends go over a room of zeros kept ahead of the journal, cut off when the file is closed
+// (kernel/reserve_journal.h); zeros behind the last block are that room, never a torn tail, and an
+// opening for writing cuts them off. A journal whose last block was cut short (a crash in
 // the middle of an append) is read up to its last complete command; the torn tail is cut off the disk
 // file when it is open for writing and the event is reported (returned error, event journals). Before
 // the cut the whole file is copied aside, forced to disk, as "<name>.avant-troncature" (".2", ".3"...
@@ -43,6 +46,7 @@
 #include "core/type_version.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/net_donnees.h"
+#include "kernel/reserve_journal.h"
 
 namespace nv {
 
@@ -93,6 +97,9 @@ inline constexpr const char* MsgJournalTronqueEvenement = "Journal de commandes 
 // The event of deferred journal blocks that could not be appended where the file must not fail (its
 // closing): they keep waiting.
 inline constexpr const char* MsgAjoutsEnAttenteNonEcrits = "Commandes en attente non écrites dans le journal";
+// The room of zeros ahead of the journal could not be cut off the file given up (its name, then the
+// system's reason): the next opening takes the zeros for the room.
+inline constexpr const char* MsgReserveNonRetiree = "Réserve de zéros non retirée de la fin du fichier";
 // The file could not be forced to disk (flush) or replaced (full rewrite).
 // The file name, then the offset where the torn append starts.
 inline constexpr const char* MsgAjoutNonRetire =
@@ -192,6 +199,11 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // synchronised it (-1 for a file that is not on disk). The file no longer waits for its flush.
   int EcrireAvantSynchronisation();
   bool NecessiteFlush() const { return FNecessiteFlush; }
+  // Where the journal ends: the disk file's size without the room of zeros kept ahead of it (the
+  // deferred appends written first).
+  int64_t FinJournal();
+  // The system calls of the appends over the room (nil: the system's); the tests stand in for them.
+  void SetAccesDisqueJournal(TAccesDisqueJournal* AAcces) { FReserve.SetAcces(AAcces); }
   int64_t GetTailleFichier() override;
   int32_t GetTailleEntete() override;
   bool IsValidHandleFichier();
@@ -288,7 +300,12 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // One append of ABlocs (whole) at the end of the file; a failed append is cut off again, so that the
   // journal never keeps a torn block in front of the blocks appended later. AEntete gives the message of
   // the failure. Raises as EcrireAjoutsEnAttente.
-  void AjouterALaFin(TStream& ABlocs, const std::function<std::string()>& AEntete);
+  // On a disk file open for writing that no one else may write, the blocks go over the room of zeros
+  // kept ahead of the journal (see kernel/reserve_journal.h).
+  void AjouterALaFin(TMemoryStream& ABlocs, const std::function<std::string()>& AEntete);
+  // Cuts the room of zeros off the disk file (before it is closed, freed or given up); a refusal is
+  // journalled as an anomaly: the next opening takes the zeros for a room again.
+  void CouperReserve() noexcept;
   // EcrireAjoutsEnAttente where nothing may raise (the file closed, created anew or destroyed, an append
   // on the way of a long treatment): a failure is journalled as an anomaly and the blocks keep waiting.
   void EcrireAjoutsEnAttenteSansEchec() noexcept;
@@ -306,6 +323,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // the file is not open for writing (AErreur empty) or the copy fails (AErreur the reason; nothing is
   // left).
   bool GarderCopieAvantTroncature(std::string& ACopie, int64_t& ATaille, std::string& AErreur);
+  // After Lire found zeros only behind the journal, from FDebutZerosLus: cut off the disk file open for
+  // writing, else known to the appends as the room.
+  void CouperZerosLus();
 
   TCustomVerifiable* FDelegueVerifiable = nullptr;  // owned, created on first request
   bool FEnvoiPartiel = false;
@@ -337,9 +357,13 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // Where an append that could not be cut off began (-1: none): its torn block must stay the journal's
   // last.
   int64_t FPositionAjoutBloque = -1;
+  // The room of zeros ahead of the journal of the disk file.
+  TReserveJournal FReserve;
   // A memory file stands for the disk file in FFichier (during Lire, Ecrire, EcrireCommandes).
   bool FFichierRemplace = false;
   int64_t FPositionJournalTronque = -1;
+  // Where zeros only began behind the journal at the last read (-1: none).
+  int64_t FDebutZerosLus = -1;
   int64_t FOctetsRetiresJournal = 0;
   std::string FCopieAvantTroncature;
   bool FTroncatureSeuleFaute = false;

@@ -4,13 +4,16 @@
 // file without some data.
 #include <sys/mman.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
+#include "core/fichiers.h"
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "core/meta_info.h"
@@ -116,6 +119,20 @@ class TVueFichier {
   int64_t FTaille = 0;
 };
 
+// The disk file's stream when the appends may go over a room of zeros: exactly a file stream (a
+// descendant may change its writes), open for writing, that no one else may write (another writer
+// would append behind the room).
+TFileStream* FluxAvecReserve(TFichierReseau* AFichier) {
+  TStream* flux = AFichier ? AFichier->Stream() : nullptr;
+  if (!flux || typeid(*flux) != typeid(TFileStream)) return nullptr;
+  auto* fichier = static_cast<TFileStream*>(flux);
+  const uint16_t mode = fichier->Mode();
+  const uint16_t acces = mode & 0x000F;
+  const bool ecriture = (mode & 0xFF00) == fmCreate || acces == fmOpenWrite || acces == fmOpenReadWrite;
+  const uint16_t partage = fichier->ModePartage();
+  return ecriture && (partage == fmShareExclusive || partage == fmShareDenyWrite) ? fichier : nullptr;
+}
+
 // Writes the event to the event journals (nothing when the application registered none).
 void JournaliserEvenement(const std::string& ADescription, const std::string& ADetail) {
   try {
@@ -177,6 +194,7 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
                        IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   FPositionJournalTronque = -1;
+  FDebutZerosLus = -1;
   FOctetsRetiresJournal = 0;
   FCopieAvantTroncature.clear();
   FTroncatureSeuleFaute = false;
@@ -257,6 +275,18 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
   }
 
   if (FPositionJournalTronque >= 0) CouperJournalTronque(!AFormatter, AErreur, erreurTronque);
+  if (FDebutZerosLus >= 0 && !AFormatter) CouperZerosLus();
+}
+
+// Zeros behind the journal (the room of a file that was not closed): cut off silently when the file
+// is open for writing; otherwise the appends know them for a room, should there be any.
+void TNetFichier::CouperZerosLus() {
+  FReserve.Oublier();
+  if (TronquerFichierDisque(FDebutZerosLus)) return;
+  if (TFileStream* flux = FluxAvecReserve(FFichier)) {
+    const int64_t taille = flux->Size();
+    if (taille > FDebutZerosLus) FReserve.Connaitre(FFichier, FDebutZerosLus, taille);
+  }
 }
 
 // A torn journal: the complete commands were replayed; the torn tail is cut off the disk file, once
@@ -337,8 +367,14 @@ void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
         resultat = commande->Executer(TComportementLocal::ClasseComportement());
       if (resultat && resultat->GetEstUneErreur()) AjouterSousErreur(resultat, AErreur, message);
     }
-    // Bytes after the last complete block that make no block: a tail torn inside its tag.
-    if (flux->Position() < flux->Size()) FPositionJournalTronque = flux->Position();
+    // Bytes after the last complete block that make no block: zeros only are the room kept ahead of
+    // the journal; anything else, a tail torn inside its tag.
+    if (const int64_t fin = flux->Position(); fin < flux->Size()) {
+      if (QueDesZerosJusquALaFin(flux, fin))
+        FDebutZerosLus = fin;
+      else
+        FPositionJournalTronque = fin;
+    }
   } catch (const EExceptionJournalTronque& e) {
     FPositionJournalTronque = e.Position() >= 0 ? e.Position() : debutBloc;
   } catch (...) {
@@ -532,7 +568,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
   gardeMemoire.Reussi = true;
 }
 
-void TNetFichier::AjouterALaFin(TStream& ABlocs, const std::function<std::string()>& AEntete) {
+void TNetFichier::AjouterALaFin(TMemoryStream& ABlocs, const std::function<std::string()>& AEntete) {
   if (FPositionAjoutBloque >= 0)
     throw EExceptionEcritureCommande(
         NouvelleErreur(FormaterMessage(MsgAjoutNonRetire, {NomDansMessages(), std::to_string(FPositionAjoutBloque)})));
@@ -541,6 +577,18 @@ void TNetFichier::AjouterALaFin(TStream& ABlocs, const std::function<std::string
   // The end of the disk file is its size before the append (one query instead of two).
   int64_t tailleAvant = -1;
   try {
+    if (TFileStream* fichier = FluxAvecReserve(FFichier)) {
+      const std::string_view octets = ABlocs.Contenu();
+      const auto taille = static_cast<int64_t>(octets.size());
+      if (!FReserve.Ajouter(FFichier, fichier->Handle(), octets.data(), taille, tailleAvant)) {
+        const std::string raison = TexteErreurSysteme(errno);
+        FReserve.Oublier();
+        throw EExceptionEcritureFichier(NouvelleErreur(AEntete() + " : " + raison));
+      }
+      // The position stands at the journal's end, as after an append at the end of the file.
+      fichier->Seek(tailleAvant + taille, soBeginning);
+      return;
+    }
     tailleAvant = disque->Seek(0, soEnd);
     if (tailleAvant < 0) throw EExceptionEcritureFichier(NouvelleErreur(AEntete()));
     ABlocs.Seek(0, soBeginning);
@@ -589,6 +637,23 @@ void TNetFichier::EcrireAjoutsEnAttente() {
 }
 
 void TNetFichier::AbandonnerAjoutsEnAttente() { FAjoutsEnAttente.Clear(); }
+
+void TNetFichier::CouperReserve() noexcept {
+  if (!FReserve.AUneReserve()) return;
+  TFileStream* flux = FFichierRemplace ? nullptr : FluxAvecReserve(FFichier);
+  if (!flux) {
+    FReserve.Oublier();
+    return;
+  }
+  if (!FReserve.Couper(FFichier, flux->Handle()))
+    JournaliserEvenement(MsgReserveNonRetiree, NomDansMessages() + " : " + TexteErreurSysteme(errno));
+}
+
+int64_t TNetFichier::FinJournal() {
+  EcrireAjoutsEnAttente();
+  if (!FFichier) return LeFichierExiste() ? TFile::GetSize(FNomFichier) : 0;
+  return FReserve.FinJournal(FFichier, FFichier->Stream()->Size());
+}
 
 void TNetFichier::EcrireAjoutsEnAttenteSansEchec() noexcept {
   try {

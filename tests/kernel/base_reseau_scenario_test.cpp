@@ -134,7 +134,8 @@ std::vector<std::string> Contenu(const Base& ABase) {
 }
 
 // The blocks of a database file, in order: "PARAM", "DATA:<datum>", "CMD"; "?<offset>" where the bytes
-// stop making sense, "!signature" for a file of another kind.
+// stop making sense, "!signature" for a file of another kind. Zeros only behind the last block are the
+// room of a file open for writing: no block.
 std::vector<std::string> Blocs(const std::string& ANomFichier) {
   const std::string o = LireFichier(ANomFichier);
   if (o.size() < 280 || o[0] != 'F' || o[1] != 'X') return {"!signature"};
@@ -159,7 +160,7 @@ std::vector<std::string> Blocs(const std::string& ANomFichier) {
     p += static_cast<size_t>(n);
     return true;
   };
-  while (p < o.size()) {
+  while (p < o.size() && o.find_first_not_of('\0', p) != std::string::npos) {
     const size_t debut = p;
     std::string tag, nom, classe;
     bool bon = chaine(tag);

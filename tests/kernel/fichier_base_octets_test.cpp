@@ -65,6 +65,10 @@ class FichierBaseOctets : public ::testing::Test {
 
   // Creates the base, writes two subjects and a room whole, then journals a subject and a room.
   void EcrireBase() {
+    ASSERT_NO_FATAL_FAILURE(EcrireBaseOuverte());
+    FOctets = test::LireFichier(FDossier / "fixture.nvb");
+  }
+  void EcrireBaseOuverte() {
     TBaseReseauFixture base(FDossier.Chemin());
     IPtr<IErreur> erreur;
     base.NetBase->CreerBaseAvecFichiers(base.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
@@ -85,7 +89,8 @@ class FichierBaseOctets : public ::testing::Test {
     base.NetMatieres()->NetCreerArticle(&chim);
     base.NetSalles()->NetCreerArticle(&grande);
     fichier->Flush();
-    FOctets = test::LireFichier(base.NomFichier);
+    FOctetsOuvert = test::LireFichier(base.NomFichier);
+    FFinJournalOuvert = fichier->FinJournal();
   }
 
   // The file without its journal, built by hand.
@@ -112,7 +117,10 @@ class FichierBaseOctets : public ::testing::Test {
   DossierTemporaire FDossier;
   ApplicationEnregistree FApplication;
   size_t FTailleSansJournal = 0;
+  // The file once the base is closed; the same while it was open, and where its journal ended then.
   std::string FOctets;
+  std::string FOctetsOuvert;
+  int64_t FFinJournalOuvert = 0;
 };
 
 TEST_F(FichierBaseOctets, LesDonneesEcritesEntieresSontCellesDeLaDisposition) {
@@ -138,6 +146,17 @@ TEST_F(FichierBaseOctets, LeJournalAjouteDeuxBlocsCMDSousLAliasMA) {
   }
   EXPECT_EQ(position, FOctets.size());
   EXPECT_EQ(blocs, 2);
+}
+
+// While the base is open the journal is followed by a room of zeros, the file grown to a multiple of
+// its step; the closed file is its blocks and nothing else, the same bytes as the open one up to the
+// journal's end.
+TEST_F(FichierBaseOctets, LaReserveDeZerosDuFichierOuvertNeResteQueLeTempsDeLOuverture) {
+  ASSERT_EQ(static_cast<int64_t>(FOctets.size()), FFinJournalOuvert);
+  EXPECT_GT(FOctetsOuvert.size(), FOctets.size());
+  EXPECT_EQ(static_cast<int64_t>(FOctetsOuvert.size()) % TailleReserveJournal, 0);
+  EXPECT_EQ(FOctetsOuvert.substr(0, FOctets.size()), FOctets);
+  EXPECT_EQ(FOctetsOuvert.find_first_not_of('\0', FOctets.size()), std::string::npos);
 }
 
 TEST_F(FichierBaseOctets, LaClasseDeLaSignatureRelitLeFichierEtRejoueLeJournal) {
@@ -231,6 +250,14 @@ std::string BlocArticle(const std::string& ATable, int32_t ANature, uint32_t AId
       Compte("MA") + Compte(ATable) + Entier(ANature) +
       Compte(Entier(static_cast<int32_t>(AIdent)) + Entier(static_cast<int32_t>(ARecord.size())) + ARecord + AQueue);
   return Compte("CMD") + Compte(contenu);
+}
+
+// The closed file, byte for byte, is the layout built by hand: the data written whole, then the two
+// journalled creations, and nothing behind them (the room of zeros kept while the file was open is cut
+// off at close).
+TEST_F(FichierBaseOctets, LeFichierFermeEstLaDispositionOctetPourOctet) {
+  EXPECT_EQ(Hex(FOctets), Hex(Attendu() + BlocArticle("MATIERES", 0, 3, NetMatiere(3, "CHIM", 4, 3)) +
+                              BlocArticle("SALLES", 0, 2, NetSalle(2, 120, 0))));
 }
 
 // What a read leaves: the error's text, each table's rows and ident counter, the calls of the tables'

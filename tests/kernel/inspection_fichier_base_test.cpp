@@ -458,12 +458,26 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
     EXPECT_NE(RaisonInspection(r).find("journal tronqué"), std::string::npos);
     EXPECT_TRUE(r.Invariants.empty()) << RaisonInspection(r);
   }
-  // Zeros behind the last block are a torn tail too (a file extended before its data reached the disk);
-  // bytes that start no block are damage.
-  const TResultatInspection zeros = InspecterFichierBase(sain + std::string(9, '\0'), "f");
-  EXPECT_EQ(zeros.Verdict, TypeVerdictInspection::JournalTronque);
-  EXPECT_EQ(zeros.PositionPartieTronquee, 548);
-  EXPECT_EQ(zeros.Commandes.size(), 3u);
+  // Zeros only behind the last block are the room of a file open for writing: the file is sound, the
+  // zeros noted where they start. A block written over the room whose first byte did not land is a
+  // torn tail; bytes that start no block are damage.
+  for (const size_t nombre : {size_t{1}, size_t{9}, size_t{70000}}) {
+    SCOPED_TRACE(nombre);
+    const TResultatInspection zeros = InspecterFichierBase(sain + std::string(nombre, '\0'), "f");
+    EXPECT_TRUE(zeros.EstSain()) << RaisonInspection(zeros);
+    EXPECT_EQ(zeros.PositionPartieTronquee, -1);
+    EXPECT_EQ(zeros.DebutZerosFinaux, 548);
+    EXPECT_EQ(zeros.Commandes.size(), 3u);
+    EXPECT_TRUE(zeros.Invariants.empty()) << RaisonInspection(zeros);
+  }
+  EXPECT_EQ(InspecterFichierBase(sain, "f").DebutZerosFinaux, -1);
+  std::string sansPremierOctet = sain + std::string(600, '\0');
+  sansPremierOctet[500] = '\0';
+  const TResultatInspection coupe = InspecterFichierBase(sansPremierOctet, "f");
+  EXPECT_EQ(coupe.Verdict, TypeVerdictInspection::JournalTronque);
+  EXPECT_EQ(coupe.PositionPartieTronquee, 500);
+  EXPECT_EQ(coupe.Commandes.size(), 2u);
+  EXPECT_TRUE(coupe.Invariants.empty()) << RaisonInspection(coupe);
   const TResultatInspection r = InspecterFichierBase(sain + "zz", "f");
   EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
   EXPECT_EQ(r.Message, "LireCommande f : bloc illisible à la position 548");

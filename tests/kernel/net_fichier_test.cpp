@@ -287,11 +287,11 @@ TEST_F(FichierDeBase, EcritureCompleteParRemplacementPuisDeuxAjoutsEtUnFlush) {
 
     TypeMatiereTest phys = Matiere(0, "PHYS");
     base.NetMatieres()->NetCreerArticle(&phys);
-    const int64_t apresUn = std::filesystem::file_size(Nom());
+    const int64_t apresUn = fichier->FinJournal();
     TypeMatiereTest chim = Matiere(0, "CHIM");
     base.NetMatieres()->NetCreerArticle(&chim);
     EXPECT_GT(apresUn, tailleSansJournal);
-    EXPECT_GT(static_cast<int64_t>(std::filesystem::file_size(Nom())), apresUn);
+    EXPECT_GT(fichier->FinJournal(), apresUn);
     EXPECT_TRUE(fichier->NecessiteFlush());
     fichier->Flush();
     EXPECT_FALSE(fichier->NecessiteFlush());
@@ -317,7 +317,7 @@ TEST_F(FichierDeBase, UnAjoutRefuseEnCoursDeRouteEstRetire) {
     rlimit limite{};
     ::getrlimit(RLIMIT_FSIZE, &limite);
     const rlimit ancienne = limite;
-    limite.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(Nom()) + 10);
+    limite.rlim_cur = static_cast<rlim_t>(base.NetBase->FichierControle()->FinJournal() + 10);
     if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
     bool refuse = false;
     try {
@@ -358,7 +358,7 @@ TEST_F(FichierDeBase, UnAjoutDechireAChaqueOctetEstRetire) {
     // The disk file gives way to a failing stream that holds its bytes.
     TNetFichier* fichier = base.NetBase->FichierControle();
     TFichierReseau* disque = fichier->GetFichier();
-    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()));
+    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()).substr(0, static_cast<size_t>(fichier->FinJournal())));
     fichier->SetFichier(Creer<TFichierReseau>(flux, true, disque->FormatterClass()));
     Liberer(disque);
     const std::string avant = Octets(*flux);
@@ -430,7 +430,7 @@ TEST_F(FichierDeBase, UnAjoutDechireQuiNePeutEtreRetireArreteLeServeur) {
     base.NetMatieres()->NetCreerArticle(&math);
     TNetFichier* fichier = base.NetBase->FichierControle();
     TFichierReseau* disque = fichier->GetFichier();
-    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()));
+    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()).substr(0, static_cast<size_t>(fichier->FinJournal())));
     fichier->SetFichier(Creer<TFichierReseau>(flux, true, disque->FormatterClass()));
     Liberer(disque);
     tailleAvant = flux->Size();
@@ -457,7 +457,7 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
     ASSERT_NO_FATAL_FAILURE(CreerBase(base));
     TypeMatiereTest math = Matiere(0, "MATH");
     base.NetMatieres()->NetCreerArticle(&math);
-    finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
+    finPremier = base.NetBase->FichierControle()->FinJournal();
     TypeMatiereTest phys = Matiere(0, "PHYS");
     base.NetMatieres()->NetCreerArticle(&phys);
   }
@@ -515,7 +515,7 @@ TEST_F(FichierDeBase, UnJournalTronqueEstCopieAvantLaCoupe) {
     ASSERT_NO_FATAL_FAILURE(CreerBase(base));
     TypeMatiereTest math = Matiere(0, "MATH");
     base.NetMatieres()->NetCreerArticle(&math);
-    finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
+    finPremier = base.NetBase->FichierControle()->FinJournal();
     TypeMatiereTest phys = Matiere(0, "PHYS");
     base.NetMatieres()->NetCreerArticle(&phys);
   }
@@ -576,51 +576,98 @@ TEST_F(FichierDeBase, UnJournalTronqueEstCopieAvantLaCoupe) {
   EXPECT_FALSE(std::filesystem::exists(copie + ".3")) << "no partial copy is left";
 }
 
-// Only what a cut append leaves is a torn tail: zeros behind the journal are cut off like one; bytes
-// that start no block, behind the journal or in its middle, refuse the file whole and leave it as it
-// was (a damaged tag must not cut off the commands behind it).
+// Only what a cut append leaves is a torn tail: the first bytes of a tag, or an append over the room
+// whose first byte did not land (a crash between its two writes), reported and cut off, the commands
+// before it replayed. Zeros only behind the journal are the room of a file that was not closed: the
+// base opens without a word, and they are cut off (read-write) or left (read-only). Bytes that start no
+// block, behind the journal or in its middle, refuse the file whole and leave it as it was (a damaged
+// tag must not cut off the commands behind it).
 TEST_F(FichierDeBase, SeulUnAjoutCoupeEstUnJournalTronque) {
   std::vector<int64_t> fins;
   {
     TBaseReseauFixture base(FDossier.Chemin());
     ASSERT_NO_FATAL_FAILURE(CreerBase(base));
-    fins.push_back(static_cast<int64_t>(std::filesystem::file_size(Nom())));
+    fins.push_back(base.NetBase->FichierControle()->FinJournal());
     for (const char* code : {"MATH", "PHYS", "CHIM"}) {
       TypeMatiereTest matiere = Matiere(0, code);
       base.NetMatieres()->NetCreerArticle(&matiere);
-      fins.push_back(static_cast<int64_t>(std::filesystem::file_size(Nom())));
+      fins.push_back(base.NetBase->FichierControle()->FinJournal());
     }
   }
   const std::string complet = LireFichier(Nom());
+  ASSERT_EQ(static_cast<int64_t>(complet.size()), fins[3]) << "a closed file ends with its last block";
   std::string tagAbime = complet;
   tagAbime[static_cast<size_t>(fins[1]) + 4] = 'X';  // "CMD" of the second command becomes "XMD"
+  // The last block written over the room but for its first byte, the rest of the room behind it.
+  std::string sansPremierOctet = complet + std::string(3000, '\0');
+  sansPremierOctet[static_cast<size_t>(fins[2])] = '\0';
+  const std::vector<std::string> tous{"MATH", "PHYS", "CHIM"};
   struct Cas {
     const char* nom;
     std::string contenu;
-    int64_t tronqueA;  // -1: refused
+    TypeModeOuvertureFichier mode;
+    int64_t tronqueA;  // -1: no torn tail
+    int64_t taille;    // of the file once opened; -1: refused, left as it was
+    std::vector<std::string> codes;
   };
   const Cas cas[] = {
-      {"zeros behind the journal", complet + std::string(40, '\0'), fins[3]},
-      {"the first bytes of a tag", complet + std::string("\x03\x00\x00", 3), fins[3]},
-      {"bytes that start no block behind the journal", complet + "illisible", -1},
-      {"a damaged tag in the middle of the journal", tagAbime, -1},
+      {"zeros behind the journal", complet + std::string(40, '\0'), GOF_LectureEcriture, -1, fins[3], tous},
+      {"zeros behind the journal, read-only", complet + std::string(40, '\0'), GOF_LectureSeule, -1, fins[3] + 40,
+       tous},
+      {"zeros behind the data, no journal",
+       complet.substr(0, static_cast<size_t>(fins[0])) + std::string(600, '\0'),
+       GOF_LectureEcriture,
+       -1,
+       fins[0],
+       {}},
+      {"the first bytes of a tag", complet + std::string("\x03\x00\x00", 3), GOF_LectureEcriture, fins[3], fins[3],
+       tous},
+      {"a block over the room whose first byte did not land",
+       sansPremierOctet,
+       GOF_LectureEcriture,
+       fins[2],
+       fins[2],
+       {"MATH", "PHYS"}},
+      {"the same, read-only",
+       sansPremierOctet,
+       GOF_LectureSeule,
+       fins[2],
+       static_cast<int64_t>(sansPremierOctet.size()),
+       {"MATH", "PHYS"}},
+      {"bytes that start no block behind the journal", complet + "illisible", GOF_LectureEcriture, -1, -1, {}},
+      {"zeros, then other bytes: an append over the room whose head did not land",
+       complet + std::string(40, '\0') + "x", GOF_LectureEcriture, fins[3], fins[3], tous},
+      {"a damaged tag in the middle of the journal", tagAbime, GOF_LectureEcriture, -1, -1, {}},
   };
+  TJournauxEspionEnregistre journaux;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const std::string nom = FDossier.Ecrire("cas.nvb", c.contenu);
+    journaux->Evenements.clear();
     TBaseReseauFixture base(FDossier.Chemin());
     IPtr<IErreur> erreur;
     try {
-      erreur = Ouvrir(base, nom, GOF_LectureEcriture);
+      erreur = Ouvrir(base, nom, c.mode);
     } catch (const EResultat& e) {
       erreur = e.Erreur();
     }
     const std::string texte = TexteErreur(erreur);
-    if (c.tronqueA >= 0) {
+    if (c.taille >= 0) {
       ASSERT_TRUE(base.NetBase->GetEstChargee()) << texte;
       EXPECT_EQ(base.NetBase->FichierControle()->PositionJournalTronque(), c.tronqueA);
-      EXPECT_EQ(Codes(base), (std::vector<std::string>{"MATH", "PHYS", "CHIM"}));
-      EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(nom)), c.tronqueA);
+      EXPECT_EQ(Codes(base), c.codes);
+      EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(nom)), c.taille);
+      if (c.mode == GOF_LectureEcriture)
+        EXPECT_EQ(base.NetBase->FichierControle()->FinJournal(), c.taille) << "the appends follow the last block";
+      if (c.tronqueA < 0) {
+        EXPECT_EQ(erreur, nullptr) << texte;
+        EXPECT_TRUE(journaux->Evenements.empty());
+      } else {
+        EXPECT_NE(texte.find(FormaterMessage(MsgJournalTronque, {nom, std::to_string(c.tronqueA)})), std::string::npos)
+            << texte;
+        EXPECT_EQ(journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Description}),
+                  (std::vector<std::string>{"Base|Journal de commandes tronqué"}));
+      }
       continue;
     }
     EXPECT_FALSE(base.NetBase->GetEstChargee());
@@ -631,6 +678,75 @@ TEST_F(FichierDeBase, SeulUnAjoutCoupeEstUnJournalTronque) {
   }
 }
 
+// The room of zeros follows the journal while the file is open for writing (the file grown to a
+// multiple of its step), gone right after a full rewrite, back with the next commit, and cut off at
+// close: the file is then its blocks, sound, and reads back whole.
+TEST_F(FichierDeBase, LaReserveSuitLeJournalOuvertEtEstCoupeeALaFermeture) {
+  std::string ouvert;
+  int64_t fin = 0;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    fichier->Flush();
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())), TailleReserveJournal);
+    EXPECT_LT(fichier->FinJournal(), TailleReserveJournal);
+    EXPECT_EQ(fichier->GetTailleFichier(), fichier->FinJournal());
+    IPtr<IErreur> erreur;
+    fichier->Ecrire(nullptr, nullptr, false, erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())), fichier->FinJournal());
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    base.NetMatieres()->NetCreerArticle(&phys);
+    fichier->Flush();
+    ouvert = LireFichier(Nom());
+    fin = fichier->FinJournal();
+    EXPECT_EQ(static_cast<int64_t>(ouvert.size()) % TailleReserveJournal, 0);
+    EXPECT_EQ(ouvert.find_first_not_of('\0', static_cast<size_t>(fin)), std::string::npos);
+  }
+  const std::string ferme = LireFichier(Nom());
+  EXPECT_EQ(static_cast<int64_t>(ferme.size()), fin);
+  EXPECT_EQ(ferme, ouvert.substr(0, static_cast<size_t>(fin)));
+  const TResultatInspection inspection = InspecterFichierEssai(ferme, Nom());
+  EXPECT_TRUE(inspection.EstSain()) << RaisonInspection(inspection);
+  EXPECT_EQ(inspection.DebutZerosFinaux, -1);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_EQ(Ouvrir(relue, Nom(), GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS"}));
+}
+
+// A disk that refuses the room's growth (the file may not grow past a limit): the commits go at the
+// end of the file as without a room, land, and read back.
+TEST_F(FichierDeBase, UneCroissanceRefuseeRetombeSurLAjoutEnFinDeFichier) {
+  const int etape = DansUnAutreProcessus([&] {
+    TBaseReseauFixture base(FDossier.Chemin());
+    CreerBase(base);
+    if (::testing::Test::HasFatalFailure()) return 1;
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    const int64_t avant = fichier->FinJournal();
+    limite.rlim_cur = static_cast<rlim_t>(avant + 500);
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+    for (const char* code : {"MATH", "PHYS"}) {
+      TypeMatiereTest matiere = Matiere(0, code);
+      base.NetMatieres()->NetCreerArticle(&matiere);
+      fichier->Flush();
+    }
+    const int64_t taille = static_cast<int64_t>(std::filesystem::file_size(Nom()));
+    if (taille <= avant || taille != fichier->FinJournal()) return 3;
+    return 0;
+  });
+  ASSERT_EQ(etape, 0);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_EQ(Ouvrir(relue, Nom(), GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS"}));
+}
+
 // After the repair, new commands follow the last complete one and are read back.
 TEST_F(FichierDeBase, LesAjoutsApresReparationSontRelus) {
   int64_t finPremier = 0;
@@ -639,7 +755,7 @@ TEST_F(FichierDeBase, LesAjoutsApresReparationSontRelus) {
     ASSERT_NO_FATAL_FAILURE(CreerBase(base));
     TypeMatiereTest math = Matiere(0, "MATH");
     base.NetMatieres()->NetCreerArticle(&math);
-    finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
+    finPremier = base.NetBase->FichierControle()->FinJournal();
   }
   {
     const std::string contenu = LireFichier(Nom());

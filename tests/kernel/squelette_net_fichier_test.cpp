@@ -140,9 +140,27 @@ TEST(SqueletteNetFichier, JournalTornAtEveryByteOfItsLastBlockEndsAtTheLastCompl
     const TElementSquelette* journal = s->GetElement(3);
     EXPECT_EQ(journal->Debut() + journal->Taille(), debutDernier);
   }
-  // Bytes that make no block behind the last one are a torn tail too.
-  auto s = Squelette(complet + H("00 00"));
-  EXPECT_EQ(s->DebutPartieTronquee(), static_cast<int64_t>(complet.size()));
+  // Zeros only behind the last block are the room of a file open for writing: the journal ends at its
+  // last block, nothing is torn. A block whose first byte did not land (written over the room last of
+  // all) is a torn tail.
+  const auto fin = static_cast<int64_t>(complet.size());
+  struct Cas {
+    const char* Nom;
+    std::string Queue;
+    int64_t DebutTronque;
+  };
+  const Cas cas[] = {
+      {"zeros", std::string(700, '\0'), -1},
+      {"the first bytes of a tag", H("03 00"), fin},
+      {"a block without its first byte", H("00 00 00 00 43 4D 44 05 00 00 00") + "trois" + std::string(9, '\0'), fin},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto s = Squelette(complet + c.Queue);
+    EXPECT_EQ(s->DebutPartieTronquee(), c.DebutTronque);
+    ASSERT_EQ(s->GetNombreElements(), 4);
+    EXPECT_EQ(s->GetElement(3)->Debut() + s->GetElement(3)->Taille(), fin);
+  }
 }
 
 // The messages name the file: the name given to the formatter made on the stream, "<flux>" without one.
