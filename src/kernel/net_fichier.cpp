@@ -474,6 +474,8 @@ void TNetFichier::CopierFichier(const std::string& ANomCopie, bool ACopieOS, boo
     AErreur = NouvelleErreur(FormaterMessage(MsgImpossibleCopierFichier, {FNomFichier, nomCopie}));
   };
   EcrireAjoutsEnAttente();
+  // A copy holds the blocks and nothing else, as the file closed.
+  CouperReserve();
   if (LeFichierExiste() && ACopieOS) {
     if (!CopierFichierSysteme(FNomFichier, nomCopie, false)) erreur();
     return;
@@ -508,6 +510,7 @@ void TNetFichier::SerialiserFichier(IFormatter* AFormatter) {
   auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
   if (!binaire) return;
   EcrireAjoutsEnAttente();
+  CouperReserve();
   const bool ouvertIci = !FFichier;
   if (ouvertIci) {
     IPtr<IErreur> erreur;
@@ -529,6 +532,7 @@ void TNetFichier::SerialiserFichier(IFormatter* AFormatter) {
 bool TNetFichier::ZipperFichier(TCompresseurZip* AZipper) {
   if (!AZipper || !LeFichierExiste() || !FFichier) return false;
   EcrireAjoutsEnAttente();
+  CouperReserve();
   TStream* flux = FFichier->Stream();
   const int64_t position = flux->Position();
   flux->Seek(0, soBeginning);

@@ -16,8 +16,8 @@
 // before any of its commands is announced, once they pass `TailleMaxAjoutsEnAttente`, and before
 // anything else reads, copies, rewrites, replaces or closes the file (`GetFichier` included), so that
 // whoever sees the file finds every committed block in it. While the file is open for writing, the
-// appends go over a room of zeros kept ahead of the journal, cut off when the file is closed
-// (kernel/reserve_journal.h); zeros behind the last block are that room, never a torn tail, and an
+// appends go over a room of zeros kept ahead of the journal, cut off when the file is closed, copied,
+// zipped or serialised (kernel/reserve_journal.h); zeros behind the last block are that room, never a torn tail, and an
 // opening for writing cuts them off. A journal whose last block was cut short (a crash in
 // the middle of an append) is read up to its last complete command; the torn tail is cut off the disk
 // file when it is open for writing and the event is reported (returned error, event journals). Before

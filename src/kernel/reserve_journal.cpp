@@ -128,8 +128,8 @@ bool TReserveJournal::Couper(const void* AFichier, int AHandle) {
     if (AFichier == FFichier) Oublier();
     return true;
   }
-  const bool coupe = FAcces->Taille(AHandle) != FTaille ||
-                     (FAcces->Tronquer(AHandle, FFin) && FAcces->Synchroniser(AHandle));
+  const bool coupe =
+      FAcces->Taille(AHandle) != FTaille || (FAcces->Tronquer(AHandle, FFin) && FAcces->Synchroniser(AHandle));
   Oublier();
   return coupe;
 }

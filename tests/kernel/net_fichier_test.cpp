@@ -679,8 +679,8 @@ TEST_F(FichierDeBase, SeulUnAjoutCoupeEstUnJournalTronque) {
 }
 
 // The room of zeros follows the journal while the file is open for writing (the file grown to a
-// multiple of its step), gone right after a full rewrite, back with the next commit, and cut off at
-// close: the file is then its blocks, sound, and reads back whole.
+// multiple of its step), gone right after a full rewrite or a copy, back with the next commit, and cut
+// off at close: the file is then its blocks, sound, and reads back whole.
 TEST_F(FichierDeBase, LaReserveSuitLeJournalOuvertEtEstCoupeeALaFermeture) {
   std::string ouvert;
   int64_t fin = 0;
@@ -705,6 +705,17 @@ TEST_F(FichierDeBase, LaReserveSuitLeJournalOuvertEtEstCoupeeALaFermeture) {
     fin = fichier->FinJournal();
     EXPECT_EQ(static_cast<int64_t>(ouvert.size()) % TailleReserveJournal, 0);
     EXPECT_EQ(ouvert.find_first_not_of('\0', static_cast<size_t>(fin)), std::string::npos);
+    // A copy of the open file is its blocks alone; the next commit grows the room again.
+    fichier->CopierFichier(Nom("copie.nvb"), true, false, erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    EXPECT_EQ(LireFichier(Nom("copie.nvb")), ouvert.substr(0, static_cast<size_t>(fin)));
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())), fin);
+    TypeMatiereTest chim = Matiere(0, "CHIM");
+    base.NetMatieres()->NetCreerArticle(&chim);
+    fichier->Flush();
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())) % TailleReserveJournal, 0);
+    ouvert = LireFichier(Nom());
+    fin = fichier->FinJournal();
   }
   const std::string ferme = LireFichier(Nom());
   EXPECT_EQ(static_cast<int64_t>(ferme.size()), fin);
@@ -714,7 +725,7 @@ TEST_F(FichierDeBase, LaReserveSuitLeJournalOuvertEtEstCoupeeALaFermeture) {
   EXPECT_EQ(inspection.DebutZerosFinaux, -1);
   TBaseReseauFixture relue(FDossier.Chemin());
   EXPECT_EQ(Ouvrir(relue, Nom(), GOF_LectureEcriture), nullptr);
-  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS"}));
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS", "CHIM"}));
 }
 
 // A disk that refuses the room's growth (the file may not grow past a limit): the commits go at the

@@ -165,7 +165,8 @@ TEST(ReserveJournal, UneCroissanceRefuseeRetombeSurLAjoutEnFinDeFichier) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    TDisqueEssai disque(std::string(static_cast<size_t>(c.Fin), 'x') + std::string(static_cast<size_t>(c.Taille - c.Fin), '\0'));
+    TDisqueEssai disque(std::string(static_cast<size_t>(c.Fin), 'x') +
+                        std::string(static_cast<size_t>(c.Taille - c.Fin), '\0'));
     disque.Journal.clear();
     disque.Limite = c.Limite;
     TReserveJournal reserve(&disque);

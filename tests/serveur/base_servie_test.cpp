@@ -338,7 +338,12 @@ TEST_F(BaseServie, AChangeTheDiskRefusesEndsTheProgramInFailure) {
   rlimit ancienne{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
   rlimit limite = ancienne;
-  limite.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(fichier) + 10);
+  // Ten bytes past the journal's end (the room of zeros behind it left out).
+  int64_t finJournal = -1;
+  for (int32_t i = 0; i < base->GetNbNetFichiers(); ++i)
+    if (base->NetFichierDeRang(i)->GetNomFichier() == fichier) finJournal = base->NetFichierDeRang(i)->FinJournal();
+  ASSERT_GE(finJournal, 0);
+  limite.rlim_cur = static_cast<rlim_t>(finJournal + 10);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
   bool refusee = false;
   try {

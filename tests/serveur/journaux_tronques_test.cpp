@@ -46,6 +46,14 @@ void CreerCivilite(TNetBase* ABase, const std::string& ANom) {
   ABase->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
 }
 
+// Where the journal of the base's file named ANom ends (the room of zeros kept behind it left out).
+int64_t FinJournal(TNetBase* ABase, const std::string& ANom) {
+  for (int32_t i = 0; i < ABase->GetNbNetFichiers(); ++i)
+    if (ABase->NetFichierDeRang(i)->GetNomFichier() == ANom) return ABase->NetFichierDeRang(i)->FinJournal();
+  ADD_FAILURE() << "no file " << ANom;
+  return -1;
+}
+
 bool ACivilite(TNetBase* ABase, const std::string& ANom) {
   return static_cast<TBaseXiDrv*>(ABase->BaseXi())->FCivilite->NumeroArticleDeNom(ANom) != 0;
 }
@@ -55,15 +63,30 @@ TEST_F(JournauxTronques, TheBaseOpensAtTheFirstTryWithEveryCompleteChange) {
   int64_t debutPremier = 0;
   int64_t debutDernier = 0;
   std::string complet;
+  std::string avecReserve;  // the file with the room of zeros behind its journal
   {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
     ASSERT_TRUE(base->Ouvrir(Dossier()));
-    debutPremier = static_cast<int64_t>(std::filesystem::file_size(Fichier()));
+    debutPremier = FinJournal(base->NetBase(), Fichier());
     CreerCivilite(base->NetBase(), "Docteur");
-    debutDernier = static_cast<int64_t>(std::filesystem::file_size(Fichier()));
+    debutDernier = FinJournal(base->NetBase(), Fichier());
     CreerCivilite(base->NetBase(), "Maître");
-    complet = LireFichier(Fichier());
+    avecReserve = LireFichier(Fichier());
+    complet = avecReserve.substr(0, static_cast<size_t>(FinJournal(base->NetBase(), Fichier())));
     // Released without its save, as a killed server leaves it.
+  }
+  ASSERT_GT(avecReserve.size(), complet.size());
+  {
+    // As the killed server left it, its room included: every change, nothing to say, the room cut off.
+    EcrireFichier(Fichier(), avecReserve);
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_NO_THROW(base->Ouvrir(Dossier()));
+    ASSERT_NE(base->NetBase(), nullptr);
+    EXPECT_TRUE(ACivilite(base->NetBase(), "Docteur"));
+    EXPECT_TRUE(ACivilite(base->NetBase(), "Maître"));
+    EXPECT_TRUE(base->JournauxTronques().empty());
+    EXPECT_FALSE(std::filesystem::exists(Fichier() + SuffixeCopieAvantTroncature));
+    EXPECT_EQ(FinJournal(base->NetBase(), Fichier()), static_cast<int64_t>(complet.size()));
   }
   ASSERT_GT(static_cast<int64_t>(complet.size()), debutDernier + 1);
   ASSERT_GT(debutDernier, debutPremier + 1);
@@ -105,7 +128,7 @@ TEST_F(JournauxTronques, ATailThatCannotBeCutAfterItsCopyIsRefused) {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
     ASSERT_TRUE(base->Ouvrir(Dossier()));
     CreerCivilite(base->NetBase(), "Docteur");
-    complet = LireFichier(Fichier());
+    complet = LireFichier(Fichier()).substr(0, static_cast<size_t>(FinJournal(base->NetBase(), Fichier())));
   }
   {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
