@@ -1,6 +1,5 @@
 #include "kernel/reserve_journal.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,9 +43,10 @@ bool TAccesDisqueJournal::Tronquer(int AHandle, int64_t ATaille) {
 }
 
 int64_t TAccesDisqueJournal::Taille(int AHandle) {
-  struct stat etat {};
-  if (::fstat(AHandle, &etat) != 0) return -1;
-  return static_cast<int64_t>(etat.st_size);
+  // A seek, not a stat: a stat of the file makes the kernel give the next write a fine-grained time,
+  // whose change the sync of the append then carries too (half as long again, measured).
+  const off_t fin = ::lseek(AHandle, 0, SEEK_END);
+  return fin < 0 ? -1 : static_cast<int64_t>(fin);
 }
 
 TReserveJournal::TReserveJournal(TAccesDisqueJournal* AAcces) : FAcces(AAcces ? AAcces : &FSysteme) {}

@@ -44,6 +44,7 @@ class TAccesDisqueJournal {
   // Forces the file's bytes to disk (fdatasync).
   virtual bool Synchroniser(int AHandle);
   virtual bool Tronquer(int AHandle, int64_t ATaille);
+  // The file's size; the descriptor's position is left at the end.
   virtual int64_t Taille(int AHandle);
 };
 
