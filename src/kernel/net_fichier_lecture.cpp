@@ -4,6 +4,7 @@
 // file without some data.
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -645,8 +646,12 @@ void TNetFichier::CouperReserve() noexcept {
     FReserve.Oublier();
     return;
   }
+  // The position is kept (within the file as cut).
+  const int64_t position = flux->Position();
+  const int64_t fin = FReserve.FinJournal(FFichier, flux->Size());
   if (!FReserve.Couper(FFichier, flux->Handle()))
     JournaliserEvenement(MsgReserveNonRetiree, NomDansMessages() + " : " + TexteErreurSysteme(errno));
+  if (position >= 0) flux->Seek(std::min(position, fin), soBeginning);
 }
 
 int64_t TNetFichier::FinJournal() {
