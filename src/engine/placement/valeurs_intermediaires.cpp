@@ -326,6 +326,15 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulEnDeuxTemps(
   if (derniere == 0) return resultat;
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   const TypeDomaine derniereSeule = SemaineValeursIntermediaires(derniere);
+  // Plain values without a store to tell (no blue range) take each forbid as the union of its weeks: one
+  // walk of every week forbids what the two do, then the just-notified sets are left as the walk of the
+  // last week alone leaves them.
+  if (!FValeursPlaces->Diagnostics() && &FValeursPlaces->ClassType() == &TValeursPlaces::ClasseStatique()) {
+    const TypeDomaine r = DecrementerParCumulSurSemaines(ADomaine, ADebut, AFin, ADuree, ACumul, AExclus, ACauseDiagno,
+                                                         AGenreDiagno, APourMat1, APourMat2, ACapacites);
+    FValeursPlaces->GarderPlacesJusteNotifiees(derniereSeule);
+    return r;
+  }
   for (const TypeDomaine& semaines : {ADomaine - derniereSeule, derniereSeule}) {
     if (semaines.EstVide()) continue;
     const TypeDomaine r = DecrementerParCumulSurSemaines(semaines, ADebut, AFin, ADuree, ACumul, AExclus, ACauseDiagno,

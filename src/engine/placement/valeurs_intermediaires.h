@@ -177,7 +177,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                                              const int32_t* ACapacites = nullptr);
   // What the starts of one walk of DecrementerParCumulSurSemaines share, and its forbids (defined with it).
   struct TMarcheCumul;
-  // Both domain forms: the weeks but the last, then the last alone, each notified when something fell.
+  // Both domain forms: the weeks but the last, then the last alone, each notified when something fell;
+  // on plain values without a store, one walk of every week with the same outcome.
   TypeDomaine DecrementerParCumulEnDeuxTemps(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                                              uint32_t ADuree, const TCumulParPlace& ACumul,
                                              const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,

@@ -703,6 +703,21 @@ void TValeursPlaces::ViderPlacesJusteNotifiees() {
   FPlacesJustesNotees.clear();
 }
 
+void TValeursPlaces::GarderPlacesJusteNotifiees(const TypeDomaine& ASemaines) {
+  size_t gardees = 0;
+  for (uint32_t p : FPlacesJustesNotees) {
+    const TypeDomaine impossibles = FPlacesJusteImpossibles.GetDomaine(p) * ASemaines;
+    const TypeDomaine suspectes = FPlacesJusteSuspectes.GetDomaine(p) * ASemaines;
+    FPlacesJusteImpossibles.SetDomaine(p, impossibles);
+    FPlacesJusteSuspectes.SetDomaine(p, suspectes);
+    if (impossibles.EstVide() && suspectes.EstVide())
+      FPlaceJusteNotee[p] = 0;
+    else
+      FPlacesJustesNotees[gardees++] = p;
+  }
+  FPlacesJustesNotees.resize(gardees);
+}
+
 void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                                         TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
   if (ADomaine.EstVide() || !FDiagnostics) return;

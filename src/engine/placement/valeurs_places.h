@@ -357,6 +357,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                         const TMasqueCours& AMasque, TypeDiagnostic ACauseDiagno,
                                         TypeGenreDiagnostic AGenreDiagno);
   void ViderPlacesJusteNotifiees();
+  // The just-notified sets kept on the weeks of ASemaines only, the places left with none no longer
+  // noted (the others in the order they were noted): what emptying them and forbidding again on those
+  // weeks alone would leave.
+  void GarderPlacesJusteNotifiees(const TypeDomaine& ASemaines);
   // The places of the range get the reason on the weeks on which every start covering them was just
   // made impossible (and, in the relaxed store, only suspect).
   void NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,

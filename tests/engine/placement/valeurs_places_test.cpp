@@ -406,6 +406,24 @@ TEST_F(ValeursPlaces, AForbidMakesTheWeeksImpossibleAndSuspectWithReasonsAndBloc
   EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(5), S(7));
 }
 
+TEST_F(ValeursPlaces, TheJustNotifiedSetsKeptOnSomeWeeksAreWhatForbiddingThoseWeeksAloneLeaves) {
+  V.Initialiser(nullptr, nullptr, Tout, false);
+  V.InterdirePlace(W(3, 9), 4, D::DiagOccupe, GD::DiagnoPourRessource, false);
+  V.InterdirePlace(W(2, 5), 6, D::DiagOccupe, GD::DiagnoPourRessource, false);
+  V.InterdirePlace(W(8, 12), 7, D::DiagOccupe, GD::DiagnoPourRessource, false);
+  V.GarderPlacesJusteNotifiees(W(8, 9));
+  EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(4), W(8, 9));
+  EXPECT_EQ(V.PlacesJusteSuspectes().GetDomaine(4), W(8, 9));
+  EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(6), TypeDomaine()) << "nothing of it on those weeks";
+  EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(7), W(8, 9));
+  EXPECT_EQ(V.DomaineImpossible(6), W(2, 5)) << "the forbids themselves stay";
+  // The place left with nothing is noted again by its next forbid, so that an emptying reaches it.
+  V.InterdirePlace(S(20), 6, D::DiagOccupe, GD::DiagnoPourRessource, false);
+  EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(6), S(20));
+  V.ViderPlacesJusteNotifiees();
+  for (uint32_t p : {4u, 6u, 7u}) EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(p), TypeDomaine()) << p;
+}
+
 TEST_F(ValeursPlaces, CostsNeverForbidAndReadingFollowsTheRules) {
   V.Initialiser(nullptr, nullptr, Tout, false);
   V.Incrementer(W(1, 2), 9, 9, 2, nullptr, 5, nullptr, D::DiagVoeuRessource, GD::DiagnoPourRessource);
