@@ -464,8 +464,9 @@ const TypePresenceMatieresPlace* TContrainteCoupleMatieres::PresenceSemaine(uint
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  // Every child leaves alone a cousin that holds neither subject of the couple: none is called for it.
-  if (!CousinAMatiere1() && !CousinAMatiere2()) return;
+  // Every child leaves alone a cousin that holds neither subject of the couple: none is called for it
+  // (and without children, whose kinds are all switched off, the cousin's subjects are not looked up).
+  if (FContraintesFilles.empty() || (!CousinAMatiere1() && !CousinAMatiere2())) return;
   for (TContrainteIndirecteCours* fille : FContraintesFilles) {
     fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
     fille->Appliquer(AValeursPlaces, ADomaine);
