@@ -434,7 +434,7 @@ struct TValeursIntermediaires::TMarcheCumul {
   // such start of the day falls on the same weeks, by the same courses in the way, worked out once.
   bool SeulementDuJour(uint32_t p, uint64_t semaines, const int32_t* cumul) const {
     return Capacites && Cumul.FInfoBase.PlacesParJour != 0 && semaines == MotSemaines && !Cumul.FGenants->Premier(p) &&
-           std::memcmp(cumul, LigneVide.data(), Octets) == 0;
+           (!Cumul.LigneEcrite(p) || std::memcmp(cumul, LigneVide.data(), Octets) == 0);
   }
   // The falls of the day of start p and their classes.
   void CalculerJour(uint32_t p, const int32_t* cumul, const int32_t* jour) {
@@ -490,6 +490,7 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   struct Precedent {
     uint64_t Marchees = 0, Tombees = 0;
     const int32_t *Cumul = nullptr, *Jour = nullptr;
+    bool CumulVide = false;  // its cumul's row not written: 0 on every week
     std::array<int32_t, Semaines> Avant, Apres;
   };
   Precedent precedent;
@@ -519,12 +520,14 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     // Whether the start before walked the same weeks with the same cumul's rows; what this one walked.
     const auto commePrecedent = [&] {
       return avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
-             (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0);
+             (cumul == precedent.Cumul || (precedent.CumulVide && !ACumul.LigneEcrite(p)) ||
+              std::memcmp(cumul, precedent.Cumul, octets) == 0);
     };
     const auto retenir = [&] {
       precedent.Marchees = semaines;
       precedent.Tombees = tombees;
       precedent.Cumul = cumul;
+      precedent.CumulVide = !ACumul.LigneEcrite(p);
       precedent.Jour = jour;
       avecPrecedent = true;
     };

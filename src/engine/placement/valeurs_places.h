@@ -107,6 +107,8 @@ class TValeursHebdoParPlace : public TObject {
   // Every value back to 0: only the rows written since the last emptying are cleared, from the first
   // week any of them was written on to the last.
   void Vider();
+  // Whether the place's row was written since the last emptying: one that was not holds 0 on every week.
+  bool LigneEcrite(uint32_t APlace) const { return (FLignesEcrites[APlace >> 6] >> (APlace & 63) & 1) != 0; }
   // The mean over the weeks of the domain, the sum saturating and stopping at an infinity; 0 without week.
   int32_t ValeurMoyenne(const TypeDomaine& ADomaine, uint32_t APlace) const;
   // The weeks of a domain listed once, for the means of many places over one domain.

@@ -104,7 +104,7 @@ TEST(ValeursHebdoParPlace, AdditionsSaturateMinusInfinityAbsorbsPlusInfinityDoes
 
 // The emptying clears the rows written since the last one, whatever wrote them, on 70 places (two words
 // of written rows): each write alone, or writes of rows on weeks far apart, then emptied, leave every
-// value of every place at 0.
+// value of every place at 0 and no row noted as written; before it, every row holding a value is noted.
 TEST(ValeursHebdoParPlace, TheEmptyingClearsEveryRowWrittenSinceTheLast) {
   constexpr uint32_t Places = 70;
   TValeursHebdoParPlace valeurs(Places);
@@ -142,9 +142,15 @@ TEST(ValeursHebdoParPlace, TheEmptyingClearsEveryRowWrittenSinceTheLast) {
   for (size_t i = 0; i < std::size(ecritures); ++i) {
     SCOPED_TRACE(i);
     ecritures[i]();
-    valeurs.Vider();
+    // A row not noted as written holds 0 on every week; one given a value other than 0 is noted.
     for (uint32_t p = 0; p < Places; ++p)
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+        if (valeurs.GetValeur(w, p) != 0) ASSERT_TRUE(valeurs.LigneEcrite(p)) << p << " " << w;
+    valeurs.Vider();
+    for (uint32_t p = 0; p < Places; ++p) {
+      ASSERT_FALSE(valeurs.LigneEcrite(p)) << p;
       for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) ASSERT_EQ(valeurs.GetValeur(w, p), 0) << p << " " << w;
+    }
   }
 }
 
