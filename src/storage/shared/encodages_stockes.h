@@ -118,11 +118,20 @@ class TContexteCodec {
   TTablesVues* Vues = nullptr;
 };
 
-// The formatter of a field-by-field transfer, with its raw-bytes interface when it has one.
+// The formatter of a field-by-field transfer, with its raw-bytes interface when it has one, and the
+// kernel's binary formatter behind it when a table's block is read (its strings are then read where
+// they lie).
 struct TFluxChamps {
   IFormatter* F = nullptr;
   IBinaryFormatter* B = nullptr;
+  TBinaryFormatter* Concret = nullptr;
 };
+
+// A string of a field-by-field layout read where it lies in the memory stream of AFormatter: its
+// bytes go into the reserve as they stand (their handle into AOctets) and the stream moves past them;
+// the bytes read. 0, nothing read, when no whole string stands there or when the encoding would change
+// its bytes (ReadString then reads it, or refuses what stands there).
+int32_t LireChaineEnPlace(TBinaryFormatter& AFormatter, uint8_t* AOctets, TReserveChainesNet& AReserve);
 
 // The table of class T in the base of the conversion; nil when the base has none.
 template <class T>
@@ -401,6 +410,8 @@ struct TEncChaine {
     EcrireValeur<uint32_t>(AOctets, AContexte.Reserve.Ajouter(AValeur));
   }
   static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet& AReserve) {
+    if (AFlux.Concret)
+      if (const int32_t enPlace = LireChaineEnPlace(*AFlux.Concret, AOctets, AReserve)) return enPlace;
     std::string texte;
     const int32_t lu = AFlux.F->ReadString(texte);
     if (lu < 0) return -1;

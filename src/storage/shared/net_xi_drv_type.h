@@ -273,6 +273,7 @@ class TNetXiTypeSur : public TBase, public stockage::IArticleParChamps {
     flux.F = AFormatter;
     if (AFormatter == this->FFormatterBoucle) {
       flux.B = this->FBinaireBoucle.get();
+      flux.Concret = this->FConcretBoucle;
     } else {
       FBinaire = Supports<IBinaryFormatter>(AFormatter);
       flux.B = FBinaire.get();

@@ -17,19 +17,32 @@ uint32_t Poignee(uint32_t APosition, uint8_t AGeneration) {
 
 }  // namespace
 
-uint32_t TReserveChainesNet::Ajouter(std::string ATexte) {
-  if (ATexte.empty()) return 0;
-  uint32_t position;
+TReserveChainesNet::TEntree& TReserveChainesNet::PrendreEntree(uint32_t& APosition) {
   if (!FLibres.empty()) {
-    position = FLibres.back();
+    APosition = FLibres.back();
     FLibres.pop_back();
   } else {
     if (FEntrees.size() >= MasquePosition) throw Exception(MsgReserveChainesPleine);
-    position = static_cast<uint32_t>(FEntrees.size());
+    APosition = static_cast<uint32_t>(FEntrees.size());
     FEntrees.emplace_back();
   }
-  TEntree& entree = FEntrees[position];
+  return FEntrees[APosition];
+}
+
+uint32_t TReserveChainesNet::Ajouter(std::string ATexte) {
+  if (ATexte.empty()) return 0;
+  uint32_t position = 0;
+  TEntree& entree = PrendreEntree(position);
   entree.Texte = std::move(ATexte);
+  entree.Vivante = true;
+  return Poignee(position, entree.Generation);
+}
+
+uint32_t TReserveChainesNet::AjouterCopie(std::string_view ATexte) {
+  if (ATexte.empty()) return 0;
+  uint32_t position = 0;
+  TEntree& entree = PrendreEntree(position);
+  entree.Texte.assign(ATexte);
   entree.Vivante = true;
   return Poignee(position, entree.Generation);
 }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nv {
@@ -28,6 +29,8 @@ class TReserveChainesNet {
   // The handle of a new entry holding the text; 0 for an empty text. Exception past 2^24 - 1 live
   // entries (a record leak, never real data).
   uint32_t Ajouter(std::string ATexte);
+  // The same for a copy of the bytes given (read where they lie, say).
+  uint32_t AjouterCopie(std::string_view ATexte);
   // The text of a live handle ("" for 0); Exception MsgPoigneeChaineInvalide for any other handle.
   const std::string& Texte(uint32_t APoignee) const;
   // Gives the entry back; nothing for 0 or a handle that is not live.
@@ -43,6 +46,9 @@ class TReserveChainesNet {
   };
   // The entry of a live handle, nil otherwise.
   const TEntree* EntreeVivante(uint32_t APoignee) const;
+  // A free entry taken (a new one when none waits), its position in APosition; the caller fills it
+  // and marks it live.
+  TEntree& PrendreEntree(uint32_t& APosition);
 
   std::vector<TEntree> FEntrees;
   std::vector<uint32_t> FLibres;  // positions of the entries given back
