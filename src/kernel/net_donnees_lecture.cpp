@@ -46,7 +46,9 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   const std::string entete = Texte(MsgLireDonneeErreurChargement, {NomDonnee()});
   TBoucleArticles boucle(this, AFormatter);
   // Room for the articles at once, for no more than the bytes left can hold (the count is the file's).
-  if (FXi && FNbArticles > 0 && FInfosArticle.TailleNetArticlePersistanteFixe) {
+  // A table stored field by field is counted at its net record's size, about what its stored fields
+  // take: room made once for most of its articles, the rest, if any, made as they come.
+  if (FXi && FNbArticles > 0 && (FInfosArticle.TailleNetArticlePersistanteFixe || TailleNetArticle() > 0)) {
     const int64_t parArticle = std::max(1, TailleNetArticle() + (FInfosArticle.GestionCanaryArticle ? 4 : 0));
     FXi->PrevoirCreations(
         static_cast<uint32_t>(std::min<int64_t>(FNbArticles, OctetsRestants(AFormatter) / parArticle)));

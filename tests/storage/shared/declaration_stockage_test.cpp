@@ -11,10 +11,12 @@
 
 #include "core/chaines.h"
 #include "core/encodage.h"
+#include "core/octets.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
 #include "core/support/versions.h"
+#include "kernel/support/xi_fixtures.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/net_table_drv_pays.h"
@@ -681,6 +683,38 @@ TEST(DeclarationStockage, FieldByFieldRecordsReadInSeriesKeepTheirOwnStrings) {
     ASSERT_EQ(std::string(c.Code), std::to_string(i % 1000)) << ident;
     ASSERT_EQ(c.Poids, i / 4.0) << ident;
   }
+}
+
+// A table stored field by field has room made for its articles once, from the count its block gives,
+// for no more than the block's bytes hold at its net record's size (a count beyond them is the file's
+// fault, not room to make).
+TEST(DeclarationStockage, FieldByFieldRecordsHaveTheirRoomMadeOnce) {
+  TStockageEssai f;
+  auto* champs = f.BaseXi->FEssaiChamps;
+  constexpr uint32_t Nombre = 700;
+  for (uint32_t i = 0; i < Nombre; ++i) {
+    TypeEssaiChamps c;
+    champs->InitialiserArticle(c);
+    c.Nom = "nom " + std::to_string(i);
+    champs->CreerCS(c);
+  }
+  const std::string octets = EcrireDonnee(*f.NetXi("ESSAICHAMPS"), FormatterZYV());
+  // What the table's hooks are told of the creations to come while the bytes are read.
+  const auto prevues = [](const std::string& AOctets) {
+    TStockageEssai g;
+    std::vector<std::string> journal;
+    g.BaseXi->FEssaiChamps->AjouterHook(new nv_test_xi::THookEnregistreur(journal));
+    Lire(g.NetXi("ESSAICHAMPS"), AOctets);
+    std::vector<std::string> prevoir;
+    for (const std::string& e : journal)
+      if (e.starts_with("h:prevoir")) prevoir.push_back(e);
+    return prevoir;
+  };
+  EXPECT_EQ(prevues(octets), std::vector<std::string>{"h:prevoir" + std::to_string(Nombre)});
+  std::string gonfle = octets;
+  EcrirePetitBoutiste<uint32_t>(gonfle.data() + 4, 1'000'000);
+  const auto parArticle = static_cast<size_t>(f.NetXi("ESSAICHAMPS")->TailleNetArticle() + 4);
+  EXPECT_EQ(prevues(gonfle), std::vector<std::string>{"h:prevoir" + std::to_string((octets.size() - 8) / parArticle)});
 }
 
 // A bad record after good ones in the same series stops the read; the records before it are in the
