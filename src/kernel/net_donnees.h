@@ -445,14 +445,15 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // ConversionEcritChaqueChamp answers (asked once for a series).
   bool LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcret, IPtr<IErreur>& AErreur);
   bool ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, bool AEcritChaqueChamp, IPtr<IErreur>& AErreur);
-  // What LireArticlesEnSerie keeps of each article of a series, and its filler of the series
-  // (net_donnees_lecture.cpp).
+  // What LireArticlesEnSerie keeps of each article of a series, the errors of its articles, and its
+  // filler of the series (net_donnees_lecture.cpp).
   struct TArticleLu;
+  struct TErreursLues;
   class TSerieLue;
   // The end of a series read: of its first ARangs articles, those in the table (ANumeros[r] not 0) get
-  // their stored position (AGestionCle) and their after-load work, then every article's errors go to
-  // AErreur under AEntete, in article order.
-  void TerminerSerieLue(TArticleLu* ALus, const uint32_t* ANumeros, int32_t ARangs,
+  // their stored position (AGestionCle) and their after-load work, then every article's errors
+  // (AErreurs) go to AErreur under AEntete, in article order.
+  void TerminerSerieLue(TArticleLu* ALus, TErreursLues& AErreurs, const uint32_t* ANumeros, int32_t ARangs,
                         IGestionCleEtrangereALaPosition* AGestionCle, IPtr<IErreur>& AErreur,
                         const std::string& AEntete);
 

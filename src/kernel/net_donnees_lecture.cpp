@@ -4,6 +4,9 @@
 #include <array>
 #include <cstring>
 #include <exception>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/binary_formatter.h"
 #include "core/exceptions_serialisables.h"
@@ -91,13 +94,43 @@ std::string EnteteConversion(const TNetXi& ATable) {
 
 // What each article of a series read (LireArticlesEnSerie) leaves until the series is in the table.
 // Position and Contenu are set when the article is read (Remplir), its number when it is created: the
-// arrays are not cleared beforehand. A series that copies its records (CopierLot) sets Position, Net and
-// Contenu only when the end of the series reads them (stored positions, after-load work).
+// arrays are not cleared beforehand (nothing here has a constructor to run for them). A series that
+// copies its records (CopierLot) sets Position, Net and Contenu only when the end of the series reads
+// them (stored positions, after-load work).
 struct TNetXi::TArticleLu {
-  TOctetsNetArticle Net;
+  const uint8_t* Octets;  // the stored bytes (Net)
+  size_t Taille;
   int64_t Position;
   const void* Contenu;
-  IPtr<IErreur> Erreur;
+  TOctetsNetArticle Net() const { return {Octets, Taille}; }
+  void SetNet(TOctetsNetArticle ANet) {
+    Octets = ANet.data();
+    Taille = ANet.size();
+  }
+};
+
+// The errors of a series' articles, kept apart from them: few articles have any. By rank, in rank
+// order.
+struct TNetXi::TErreursLues {
+  std::vector<std::pair<int32_t, IPtr<IErreur>>> ParRang;
+
+  // The error of the article of rank ARang (null when it has none yet), to add to.
+  IPtr<IErreur>& De(int32_t ARang) {
+    if (ParRang.empty() || ParRang.back().first < ARang) return ParRang.emplace_back(ARang, nullptr).second;
+    auto i = std::lower_bound(ParRang.begin(), ParRang.end(), ARang,
+                              [](const auto& AErreur, int32_t ARangCherche) { return AErreur.first < ARangCherche; });
+    if (i->first != ARang) i = ParRang.emplace(i, ARang, nullptr);
+    return i->second;
+  }
+  // Keeps AErreur (when set) as the error of the article of rank ARang, read just now: an article is
+  // read once in a series, and has none yet.
+  void Garder(int32_t ARang, IPtr<IErreur>&& AErreur) {
+    if (AErreur) De(ARang) = std::move(AErreur);
+  }
+  // The error of the article of rank ARang goes (it is read again).
+  void Oublier(int32_t ARang) {
+    std::erase_if(ParRang, [ARang](const auto& AErreur) { return AErreur.first == ARang; });
+  }
 };
 
 // The filler of a series read (LireArticlesEnSerie): each article's marker and stored bytes read from
@@ -105,13 +138,14 @@ struct TNetXi::TArticleLu {
 class TNetXi::TSerieLue final : public TRemplissageParLots {
  public:
   TSerieLue(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* ALecture, TStream* AFlux,
-            std::array<TArticleLu, TailleSerieLue>& ALus)
+            std::array<TArticleLu, TailleSerieLue>& ALus, TErreursLues& AErreurs)
       : T(ATable),
         F(AFormatter),
         Concret(AConcret),
         Lecture(ALecture),
         Flux(AFlux),
         Lus(ALus),
+        Erreurs(AErreurs),
         AvecApres(ATable.AvecApresChargement()),
         EcritChaqueChamp(ATable.ConversionEcritChaqueChamp()),
         Copie(ATable.NetArticleCopiable()) {}
@@ -126,18 +160,21 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
     FinSerie = false;
     DebutEnBloc = Lus_;
     DebutFlux = -1;
-    if (!LireEnBloc(lu)) {
+    if (!LireEnBloc(ARang, lu)) {
       DebutFlux = Lecture->Position();
       lu.Position = Flux ? DebutFlux : -1;
-      if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
-      lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
+      IPtr<IErreur> erreur;
+      const bool ecrit = T.LireCanaryArticle(F, Concret, erreur);
+      Erreurs.Garder(ARang, std::move(erreur));
+      if (!ecrit) return false;
+      lu.SetNet(T.LireNetArticle_(F, T.FBufferNetArticle));
       // Bytes that are not in place are gone with the next article: when the after-load work reads
       // them, the series ends with this one; else they are not needed once the record is converted.
-      FinSerie = AvecApres && lu.Net.data() == T.FBufferNetArticle.data();
-    } else if (!lu.Net.data()) {
+      FinSerie = AvecApres && lu.Octets == T.FBufferNetArticle.data();
+    } else if (!lu.Octets) {
       return false;  // an article never written
     }
-    return Convertir(lu, AContenu);
+    return Convertir(ARang, lu, AContenu);
   }
   // The written articles whose record is whole in the block, one after the other, as Remplir reads
   // them there (Continuer stays true for them).
@@ -162,13 +199,14 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
       TArticleLu& lu = lus[i];
       lu.Position = debut >= 0 ? debut + position : -1;
       lu.Contenu = nullptr;
-      lu.Net = {bloc + position + marqueur, taille};
+      lu.Octets = bloc + position + marqueur;
+      lu.Taille = taille;
       DebutEnBloc = position;
       DebutFlux = -1;
       position += pas;
       Lus_ = position;
       Dernier = ARang + i;
-      ARemplis[i] = Convertir(lu, AContenus[i]);
+      ARemplis[i] = Convertir(ARang + i, lu, AContenus[i]);
       if (AReprendre) break;  // Remplir is asked for it next, and ends the series
       AFaits = i + 1;
     }
@@ -209,7 +247,8 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
         TArticleLu& lu = lus[i];
         lu.Position = debut >= 0 ? debut + position : -1;
         lu.Contenu = AContenus[i];
-        lu.Net = {net, taille};
+        lu.Octets = net;
+        lu.Taille = taille;
       }
       ARemplis[i] = true;
       position += pas;
@@ -223,30 +262,34 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
   // The article's record from its stored bytes (false: an empty slot, or the article is dropped;
   // AReprendre: its conversion asked for the articles before it in the table, and it is to be read
   // again, the stream back at its start).
-  [[gnu::always_inline]] bool Convertir(TArticleLu& lu, void* AContenu) {
-    if (T.EstNetArticleVide(lu.Net)) return false;
+  [[gnu::always_inline]] bool Convertir(int32_t ARang, TArticleLu& lu, void* AContenu) {
+    if (T.EstNetArticleVide(lu.Net())) return false;
     lu.Contenu = AContenu;
     T.FRemplisEnAttente = Remplis;
+    // An error that escapes with a failure of the file is not the article's: the series ends there.
+    IPtr<IErreur> erreur;
     try {
-      const bool rempli = T.ConvertirArticleLu(lu.Net, AContenu, EcritChaqueChamp, lu.Erreur);
+      const bool rempli = T.ConvertirArticleLu(lu.Net(), AContenu, EcritChaqueChamp, erreur);
       Remplis += rempli;
+      Erreurs.Garder(ARang, std::move(erreur));
       return rempli;
     } catch (const TArticleAReprendre&) {
-      Reprendre(lu, AContenu);
+      Reprendre(ARang, lu, AContenu);
+      return false;
     } catch (const EExceptionLectureFichier&) {
       throw;
     } catch (const EExceptionDeserialisationArticle& e) {
       IPtr<IResultat> r = e.GetResultat();
-      AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), lu.Erreur,
+      AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), erreur,
                         EnteteConversion(T));
     } catch (const std::exception& e) {
-      AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, EnteteConversion(T));
+      AjouterSousErreur(NouvelleErreur(e.what()), erreur, EnteteConversion(T));
     }
+    Erreurs.Garder(ARang, std::move(erreur));
     return false;
   }
   void Refuser(int32_t ARang, void* AContenu) override {
-    TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
-    AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {T.NomDonnee()})), lu.Erreur,
+    AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {T.NomDonnee()})), Erreurs.De(ARang),
                       EnteteConversion(T));
     T.AbandonnerArticle(AContenu);
   }
@@ -254,9 +297,9 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
 
   // The article whose conversion was cut off is given up as if never read: its record and errors go,
   // the reading goes back to its start, and the series ends before it.
-  void Reprendre(TArticleLu& lu, void* AContenu) {
+  void Reprendre(int32_t ARang, TArticleLu& lu, void* AContenu) {
     T.AbandonnerArticle(AContenu);
-    lu.Erreur = nullptr;
+    Erreurs.Oublier(ARang);
     lu.Contenu = nullptr;
     lu.Position = -1;
     if (DebutFlux >= 0) {
@@ -297,7 +340,7 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
   // The article's marker and record from the block: false when the block is closed or the article
   // does not fit in it (the block is then closed and the article read from the stream). An article
   // never written has no record (its Net is empty, its error set).
-  bool LireEnBloc(TArticleLu& ALu) {
+  bool LireEnBloc(int32_t ARang, TArticleLu& ALu) {
     if (!Bloc) return false;
     const int64_t reste = FinBloc - Lus_;
     // A marker other than a written article's is read alone (its check decides what follows).
@@ -309,22 +352,24 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
       return false;
     }
     ALu.Position = Debut >= 0 ? Debut + Lus_ : -1;
-    ALu.Net = {};
+    ALu.SetNet({});
     if (Canary) {
       const uint32_t canary = LirePetitBoutiste<uint32_t>(Bloc + Lus_);
       Lus_ += 4;
       if (canary != CanaryArticleEcrit) {
         bool ecrit = false;
+        IPtr<IErreur> erreur;
         try {
-          ecrit = VerifierCanary(canary, true, T.NomDonnee(), ALu.Erreur);
+          ecrit = VerifierCanary(canary, true, T.NomDonnee(), erreur);
         } catch (...) {
           FermerBloc();
           throw;
         }
+        Erreurs.Garder(ARang, std::move(erreur));
         if (!ecrit) return true;
       }
     }
-    ALu.Net = {Bloc + Lus_, static_cast<size_t>(Taille)};
+    ALu.SetNet({Bloc + Lus_, static_cast<size_t>(Taille)});
     Lus_ += Taille;
     return true;
   }
@@ -335,6 +380,7 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
   TStream* Lecture;  // the stream the formatter reads
   TStream* Flux;     // the same when positions are noted, else nil
   std::array<TArticleLu, TailleSerieLue>& Lus;
+  TErreursLues& Erreurs;
   const bool AvecApres;         // the table has after-load work (it reads the article's stored bytes)
   const bool EcritChaqueChamp;  // the conversion writes every field of the record
   const bool Copie;             // the stored records are copied as they are (NetArticleCopiable)
@@ -349,44 +395,51 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
   int32_t Remplis = 0;
 };
 
-void TNetXi::TerminerSerieLue(TArticleLu* ALus, const uint32_t* ANumeros, int32_t ARangs,
+void TNetXi::TerminerSerieLue(TArticleLu* ALus, TErreursLues& AErreurs, const uint32_t* ANumeros, int32_t ARangs,
                               IGestionCleEtrangereALaPosition* AGestionCle, IPtr<IErreur>& AErreur,
                               const std::string& AEntete) {
   const bool apresChargement = AvecApresChargement();
+  auto erreurs = AErreurs.ParRang.begin();
+  const auto finErreurs = AErreurs.ParRang.end();
   // Nothing to do for the articles in the table: only the errors are gathered.
   if (!AGestionCle && !apresChargement) {
-    for (int32_t r = 0; r < ARangs; ++r)
-      if (ALus[r].Erreur) AjouterSousErreur(ALus[r].Erreur, AErreur, AEntete);
+    for (; erreurs != finErreurs && erreurs->first < ARangs; ++erreurs)
+      if (erreurs->second) AjouterSousErreur(erreurs->second, AErreur, AEntete);
     return;
   }
   for (int32_t r = 0; r < ARangs; ++r) {
     TArticleLu& lu = ALus[r];
+    IPtr<IErreur> erreur;
+    if (erreurs != finErreurs && erreurs->first == r) erreur = std::move((erreurs++)->second);
     if (const uint32_t numero = ANumeros[r]) {
       if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
       if (apresChargement) {
         try {
-          IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
-          if (apres) AjouterSousErreur(apres, lu.Erreur, EnteteConversion(*this));
+          IPtr<IErreur> apres = FaireApresChargementArticle(lu.Octets, numero, lu.Contenu);
+          if (apres) AjouterSousErreur(apres, erreur, EnteteConversion(*this));
         } catch (const EExceptionLectureFichier&) {
           throw;
         } catch (const std::exception& e) {
-          AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, EnteteConversion(*this));
+          AjouterSousErreur(NouvelleErreur(e.what()), erreur, EnteteConversion(*this));
         }
       }
     }
-    if (lu.Erreur) AjouterSousErreur(lu.Erreur, AErreur, AEntete);
+    if (erreur) AjouterSousErreur(erreur, AErreur, AEntete);
   }
 }
 
 int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle,
                                     int32_t ANombre, IPtr<IErreur>& AErreur, const std::string& AEntete) {
   const int32_t nombre = std::min(ANombre, TailleSerieLue);
+  // Left as they are: nothing to build or destroy for each series.
+  static_assert(std::is_trivially_default_constructible_v<TArticleLu> && std::is_trivially_destructible_v<TArticleLu>);
   std::array<TArticleLu, TailleSerieLue> lus;
+  TErreursLues erreurs;
   std::array<uint32_t, TailleSerieLue> numeros;
   TBinaryFormatter* concret = FormatterConcret(AFormatter);
   TStream* lecture = AFormatter->GetStream();
   TStream* flux = AGestionCle ? lecture : nullptr;
-  TSerieLue serie(*this, AFormatter, concret, lecture, flux, lus);
+  TSerieLue serie(*this, AFormatter, concret, lecture, flux, lus, erreurs);
   int32_t lus_ = 0;
   serie.OuvrirBloc();
   try {
@@ -395,13 +448,13 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     FRemplisEnAttente = 0;
     serie.FermerBloc();
     // The articles before the one that failed are in the table: they are finished as usual.
-    TerminerSerieLue(lus.data(), numeros.data(), serie.Dernier, AGestionCle, AErreur, AEntete);
+    TerminerSerieLue(lus.data(), erreurs, numeros.data(), serie.Dernier, AGestionCle, AErreur, AEntete);
     throw;
   }
   FRemplisEnAttente = 0;
   serie.FermerBloc();
   lus_ = serie.RangsLus(lus_);
-  TerminerSerieLue(lus.data(), numeros.data(), lus_, AGestionCle, AErreur, AEntete);
+  TerminerSerieLue(lus.data(), erreurs, numeros.data(), lus_, AGestionCle, AErreur, AEntete);
   return lus_;
 }
 
