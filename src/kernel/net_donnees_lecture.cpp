@@ -72,6 +72,8 @@ namespace {
 
 // The articles read in one series at most.
 constexpr int32_t TailleSerieLue = 512;
+// How far ahead of the article being copied the block's bytes are fetched (CopierLot).
+constexpr int64_t DistanceLectureAvance = 2048;
 
 // A record of ATaille bytes copied, in line for the usual sizes of small records.
 [[gnu::always_inline]] inline void CopierRecord(void* ACible, const uint8_t* ASource, size_t ATaille) {
@@ -235,6 +237,9 @@ class TNetXi::TSerieLue final : public TRemplissageParLots {
     for (; i < ANombre; ++i) {
       if (fin - position < pas || (marqueur && LirePetitBoutiste<uint32_t>(bloc + position) != CanaryArticleEcrit))
         break;
+      // The bytes some way ahead are fetched while this article is copied: the block's pages are
+      // apart in memory, which the processor's own fetching ahead does not cross.
+      if (fin - position > DistanceLectureAvance) __builtin_prefetch(bloc + position + DistanceLectureAvance);
       const uint8_t* const net = bloc + position + marqueur;
       if (net[0] == 0xFF) break;
       if (offsetIdent >= 0) {
