@@ -20,6 +20,22 @@ std::atomic<bool> GOptionCheckIndexes{false};
 // The source of the tables' change stamps and of their hook arrays' versions (0 is never given).
 std::atomic<uint64_t> GCompteurEstampilles{0};
 
+// The stamps a thread takes from the counter at once.
+constexpr uint64_t EstampillesParReserve = 1024;
+
+// The next stamp: each thread hands out a reserve of its own, taken from the counter a block at a time,
+// so that stamps stay unique process-wide and increase in each thread, without an atomic operation on
+// the counter for each change (a locked one holds back every store still pending, those of the change
+// itself included: the replay of a journal waited there for each record it wrote).
+uint64_t NouvelleEstampille() {
+  thread_local struct { uint64_t Derniere = 0, Fin = 0; } reserve;
+  if (reserve.Derniere == reserve.Fin) {
+    reserve.Derniere = GCompteurEstampilles.fetch_add(EstampillesParReserve, std::memory_order_relaxed);
+    reserve.Fin = reserve.Derniere + EstampillesParReserve;
+  }
+  return ++reserve.Derniere;
+}
+
 // The debug image around the texts of a stream: 0xDEADBEEF, the byte count, the bytes.
 std::vector<uint8_t> Emballer(TDebugStream& AStream) {
   const auto n = static_cast<uint32_t>(AStream.Size());
@@ -73,9 +89,9 @@ TXi::TXi(const TClasseArticleXi& AClasseArticle, TClasseIndexCreation AClasseInd
   Estamper();
 }
 
-void TXi::Estamper() { FEstampille = GCompteurEstampilles.fetch_add(1, std::memory_order_relaxed) + 1; }
+void TXi::Estamper() { FEstampille = NouvelleEstampille(); }
 
-void TXi::NoterChangementHooks() { FVersionHooks = GCompteurEstampilles.fetch_add(1, std::memory_order_relaxed) + 1; }
+void TXi::NoterChangementHooks() { FVersionHooks = NouvelleEstampille(); }
 
 void TXi::BeforeDestruction() {
   // Rolled back through the most derived class, so that subclasses restore their own state too.

@@ -6,10 +6,12 @@
 // held before by any table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kernel/support/xi_fixtures.h"
@@ -226,6 +228,32 @@ TEST(EstampilleXi, NoTwoTablesEverHoldTheSameStamp) {
   a->Rollback();
   nouvelle(*a);
   EXPECT_NE(a->Estampille(), avantNiveau);
+}
+
+TEST(EstampilleXi, TablesChangedInSeveralThreadsAtOnceNeverShareAStamp) {
+  // Each thread changes a table of its own many times (more stamps than a thread takes at once), all
+  // at the same time: every stamp seen is new in the process, and each thread's stamps increase.
+  constexpr int NbFils = 4;
+  constexpr int Changements = 3000;
+  std::vector<std::vector<uint64_t>> vues(NbFils);
+  std::vector<std::thread> fils;
+  for (int f = 0; f < NbFils; ++f)
+    fils.emplace_back([&vues, f] {
+      UniqueObjet<TXiMatieres> xi(Creer<TXiMatieres>());
+      xi->CreerArticle(Matiere("a"));
+      for (int i = 0; i < Changements; ++i) {
+        xi->ModifierArticle(1, Matiere("a", i));
+        vues[static_cast<size_t>(f)].push_back(xi->Estampille());
+      }
+    });
+  for (std::thread& t : fils) t.join();
+  std::set<uint64_t> toutes;
+  for (const std::vector<uint64_t>& v : vues) {
+    EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+    toutes.insert(v.begin(), v.end());
+  }
+  EXPECT_EQ(toutes.size(), size_t{NbFils} * Changements);
+  EXPECT_EQ(toutes.count(0), 0u);
 }
 
 TEST(EstampilleXi, TheHooksVersionChangesWithTheHookArrayAloneAndIsNeverHeldTwice) {
