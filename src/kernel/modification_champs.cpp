@@ -69,6 +69,8 @@ void TModificationChamps::Noter(const std::vector<TPlage>& APlages) {
 }
 
 bool TModificationChamps::Modifier(uint32_t ANumero, const void* AContenu) const {
+  // No hook to leave out: none is walked at all.
+  if (FAucunSuivi && HooksInchanges()) return FTable.ModifierArticleSansHooks_(ANumero, AContenu);
   struct TEnCours {
     const TModificationChamps* Avant;
     ~TEnCours() { GModificationChampsEnCours = Avant; }

@@ -435,6 +435,11 @@ class TXi : public TObject, public virtual IInterface {
   // are numbered first (their ranks in ANumeros), then the exception goes on.
   int32_t CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANombre, uint32_t* ANumeros);
   virtual bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu);
+  // The modification ModifierArticle_Untyped makes when a modification of some fields alone leaves
+  // every hook out (TModificationChamps::AucunSuivi), made straight: no hook is walked, the caller
+  // vouches that none follows what changes. The transaction, the stamp, the result and ApresModification
+  // are as for any modification.
+  bool ModifierArticleSansHooks_(uint32_t ANumero, const void* AContenu);
   virtual bool DetruireArticle(uint32_t ANumero);
   virtual void InitTransaction();
   virtual void Vider();
@@ -561,6 +566,9 @@ class TXi : public TObject, public virtual IInterface {
   }
   // After every creation the hooks were asked about (placed or refused).
   virtual void ApresTentativeCreation() {}
+  // After every modification of an article that did not raise, made (AFait) or not: what a derived
+  // table follows of them (either way of making one).
+  virtual void ApresModification(uint32_t /*ANumero*/, const void* /*AContenu*/, bool /*AFait*/) {}
 
   int32_t FResultat = 0;
   // While the record of an article just made is initialised (TXiClientServeur_::InitialiserArticleNeuf_)
@@ -590,6 +598,11 @@ class TXi : public TObject, public virtual IInterface {
   // the number of the article of rank r, 0 when refused.
   void PlacerArticlesEnAttente(TArticlesEnAttente& AAttente, TRemplissageSerie& ARemplissage, uint32_t* ANumeros);
   TArticleXi_* NouveauBackup(TArticleXi_* AArticle);
+  // ModifierArticle_Untyped without ApresModification.
+  bool ModifierArticle_(uint32_t ANumero, const void* AContenu);
+  // The modification of AArticle once its hooks agreed: the requested level
+  // opened, the backup of the level, the new record AContenu written over the stored one, the stamp.
+  void EcrireModification(TArticleXi_* AArticle, const void* AContenu);
   void DetruireObjetArticle(TArticleXi_* AArticle);
   void DetruireBackup(TArticleXi_* ABackup);
   // Releases an article in the context of a level (null: outside any transaction).

@@ -331,6 +331,34 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
 }
 
 bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
+  const bool fait = ModifierArticle_(ANumero, AContenu);
+  ApresModification(ANumero, AContenu, fait);
+  return fait;
+}
+
+bool TXi::ModifierArticleSansHooks_(uint32_t ANumero, const void* AContenu) {
+  FIndexErreur = nullptr;
+  TArticleXi_* article = GetArticle_(ANumero);
+  if (article) {
+    EcrireModification(article, AContenu);
+    FResultat = ResXiFait;
+  } else {
+    FResultat = ResXiModificationInexistant;
+  }
+  ApresModification(ANumero, AContenu, article != nullptr);
+  return article != nullptr;
+}
+
+void TXi::EcrireModification(TArticleXi_* AArticle, const void* AContenu) {
+  DemarrerTransactionDemandee();
+  if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(AArticle))
+    FInfosTransaction->SetBackupModif(AArticle, NouveauBackup(AArticle));
+  void* stocke = AdresseContenu(AArticle);
+  if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
+  Estamper();
+}
+
+bool TXi::ModifierArticle_(uint32_t ANumero, const void* AContenu) {
   FIndexErreur = nullptr;
   TArticleXi_* article = GetArticle_(ANumero);
   if (!article) {
@@ -352,11 +380,7 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
       FResultat = ResXiModificationRefusee;
       return false;
     }
-    DemarrerTransactionDemandee();
-    if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
-      FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
-    if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
-    Estamper();
+    EcrireModification(article, AContenu);
     rang = 0;
     if (!AAucun)
       TParcoursHooks::Tous(*this, [&](THookXi* AHook) {

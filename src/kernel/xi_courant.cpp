@@ -144,13 +144,11 @@ bool TXiCourant::CreerArticleCourant() {
   return numero != 0;
 }
 
-bool TXiCourant::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
-  const bool fait = TXi::ModifierArticle_Untyped(ANumero, AContenu);
-  if (fait && ANumero == FNumArticleCourant && AContenu != FPointeurFenetre)
+void TXiCourant::ApresModification(uint32_t ANumero, const void* AContenu, bool AFait) {
+  if (AFait && ANumero == FNumArticleCourant && AContenu != FPointeurFenetre)
     GestionContenu().FProcCopie(AContenu, FPointeurFenetre);
   FIndexCourant = nullptr;
   DernierResultatXi = FResultat;
-  return fait;
 }
 
 bool TXiCourant::DetruireArticle(uint32_t ANumero) {

@@ -89,7 +89,6 @@ class TXiCourant : public TXi {
                         const TMethodeSelectionDomaine& ASelection, const TypeDomaine& AParamSelection, bool ASauver);
 
   void Rollback() override;
-  bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) override;
   bool DetruireArticle(uint32_t ANumero) override;
   void Vider() override;
 
@@ -102,6 +101,9 @@ class TXiCourant : public TXi {
  protected:
   // Forgets the current index and notes the result as the thread's last one.
   void ApresTentativeCreation() override;
+  // The same; the window of the current article, when it was modified from another record, takes the
+  // new one.
+  void ApresModification(uint32_t ANumero, const void* AContenu, bool AFait) override;
   // Binds the window: the subclass calls DefinirFenetre with its current-article record field.
   virtual void LierFenetre() = 0;
   // Makes ARecord the window and stores the table in the pointer-sized bytes right before it.

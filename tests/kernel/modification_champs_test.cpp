@@ -202,6 +202,32 @@ TEST(ModificationChamps, WithNoHookFollowingTheFieldsTheWriteIsStillWholeAndAHoo
   EXPECT_EQ(t.Xi->Get(3).Code.VersChaine(), "autre");
 }
 
+// With no hook following the fields, a missing article, a modification inside a level then rolled back
+// and the thread's last result are as for a whole modification of a twin table.
+TEST(ModificationChamps, WithNoHookFollowingTheFieldsAMissingArticleAndARollbackAreAsForAnyModification) {
+  std::vector<std::string> index, indexEntier;
+  TTable champs{index}, entier{indexEntier};
+  const TModificationChamps code{*champs.Xi, {"Code"}};
+  ASSERT_TRUE(code.AucunSuivi());
+  TypeMatiereTest m = champs.Xi->Get(3);
+  m.Code = "neuf";
+  EXPECT_FALSE(code.Modifier(42, &m));
+  EXPECT_EQ(ResultatXiCourant(), ResXiModificationInexistant);
+  EXPECT_FALSE(entier.Xi->ModifierArticle_Untyped(42, &m));
+  EXPECT_EQ(champs.Xi->Resultat(), ResXiModificationInexistant);
+  EXPECT_EQ(champs.Xi->Resultat(), entier.Xi->Resultat());
+  for (TTable* t : {&champs, &entier}) {
+    t->Xi->InitTransaction();
+    const bool fait = t == &champs ? code.Modifier(3, &m) : t->Xi->ModifierArticle_Untyped(3, &m);
+    EXPECT_TRUE(fait);
+    EXPECT_EQ(ResultatXiCourant(), ResXiFait);
+    EXPECT_EQ(t->Xi->Get(3).Code.VersChaine(), "neuf");
+    t->Xi->Rollback();
+    EXPECT_EQ(t->Xi->Get(3).Code.VersChaine(), "m");
+  }
+  EXPECT_TRUE(index.empty());
+}
+
 // Hooks added or removed since the modification was made, the array's size kept or not: every hook is
 // told, the indexes the modification leaves out included.
 TEST(ModificationChamps, HooksAddedOrRemovedSinceItWasMadeAreAllTold) {
