@@ -82,10 +82,12 @@ void TAllocateurParBloc::NouveauBloc() {
   // otherwise write every page a first time to zero it. No block is offered to large pages: in a fresh
   // process each large page is a new 2 MiB the system clears at once, which cost an open of a large
   // base more than the small pages' faults it spares, and varied from one process to the next.
-  void* memoire = std::calloc(1, taille);
+  // Blocks whose elements are written whole before they are read are not zeroed at all: memory the
+  // process had used before (a warm open) is not cleared a first time for nothing.
+  void* memoire = FBlocsSansMiseAZero ? std::malloc(taille) : std::calloc(1, taille);
   if (!memoire) throw std::bad_alloc();
   PrechargerPages(memoire, taille);
-  Entete(static_cast<TypeBlocMemoire*>(memoire)).ElementsAZero = true;
+  Entete(static_cast<TypeBlocMemoire*>(memoire)).ElementsAZero = !FBlocsSansMiseAZero;
   auto* bloc = static_cast<TypeBlocMemoire*>(memoire);
   bloc->Adresse = static_cast<char*>(memoire) + TailleEntete;
   bloc->NbElems = n;
@@ -154,6 +156,8 @@ int32_t TAllocateurParBloc::AgrandirElement(int32_t ATaille) {
   }
   FAddrRecyclage = nullptr;
   FTailleBloc = Arrondir(int64_t{ancienne} + ATaille, AlignementElements);
+  // The room appended is read as it comes.
+  FBlocsSansMiseAZero = false;
   return ancienne;
 }
 
@@ -205,13 +209,14 @@ TAllocateurRawObjects::TAllocateurRawObjects(const TypeClasseObjets& AClasse, bo
       FClass(AClasse),
       FDestructeurNecessaire(ADestructeurNecessaire || AClasse.ChampsGeres) {
   if (FDestructeurNecessaire) DefinirOffsetOwner(Arrondir(AClasse.TailleInstance, sizeof(void*)));
+  SetBlocsSansMiseAZero(ConstructionCouvreElement());
 }
 
 TAllocateurRawObjects::~TAllocateurRawObjects() { Clear(); }
 
 TObject* TAllocateurRawObjects::AllouerObjet() {
   void* e = Allouer();
-  std::memset(e, 0, static_cast<size_t>(TailleElement()));
+  if (!ConstructionCouvreElement()) std::memset(e, 0, static_cast<size_t>(TailleElement()));
   MarquerProprietaire(e);
   auto liberation = EnCasDEchec([&] { Liberer(e); });
   return FClass.Construire(e);
@@ -225,7 +230,8 @@ int32_t TAllocateurRawObjects::AllouerObjets(int32_t ANombre, TObject** AObjets)
     return 1;
   }
   const auto taille = static_cast<size_t>(TailleElement());
-  if (!ElementsAZero(DernierBloc())) std::memset(suite, 0, taille * static_cast<size_t>(n));
+  if (!ElementsAZero(DernierBloc()) && !ConstructionCouvreElement())
+    std::memset(suite, 0, taille * static_cast<size_t>(n));
   int32_t faits = 0;
   auto liberation = EnCasDEchec([&] {
     // The objects made are destroyed, the other elements given back, as AllouerObjet would leave them.

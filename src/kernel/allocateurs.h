@@ -3,8 +3,9 @@
 // `TAllocateurParBloc` hands out elements of one size. Blocks grow by half each time (3, 5, 8, 13, 20
 // ... elements for a first block of 3) up to about 2 MiB (never fewer than 64 elements), then keep
 // that count, so that a large table leaves little of its last block unused; a run of elements
-// announced by `Prevoir` (a load) takes one block of its own. Every block comes zeroed from calloc and
-// its pages are made present at once (core/zones_memoire.h). A freed element goes on
+// announced by `Prevoir` (a load) takes one block of its own. Every block comes zeroed from calloc
+// (unless its elements are written whole before they are read: `SetBlocsSansMiseAZero`) and its pages
+// are made present at once (core/zones_memoire.h). A freed element goes on
 // a free list linked through its first word: the last freed element is the first reused. No heap call
 // is made per element, and every element goes away at once when the blocks are freed
 // (`LibererBlocs`, and the destructor).
@@ -15,6 +16,8 @@
 // lives and null once it went back, so that `DetruireTousLesObjets` finds the living objects and a
 // second give-back of the same object is harmless. Without the destructor the objects are simply
 // forgotten when the blocks go.
+// A class whose building zeroes the whole instance (`TypeClasseObjets::ConstructionAZero`) and whose
+// elements hold nothing else has its blocks and elements left unzeroed.
 //
 // Layout and alignment: every block is one malloc'd area: a `TypeBlocMemoire` header, then its elements.
 // Element sizes are rounded up to `AlignementElements`, so every element (and the room that
@@ -85,6 +88,8 @@ class TAllocateurParBloc : public TObject {
   const TypeBlocMemoire* DernierBloc() const { return FDernierBloc; }
   int32_t NombreBlocs() const;
   bool AvecProprietaire() const { return FOffsetOwner > 0; }
+  // Whether the blocks made from now on are left unzeroed (SetBlocsSansMiseAZero).
+  bool BlocsSansMiseAZero() const { return FBlocsSansMiseAZero; }
   // The owner word of an element: the allocator while it is handed out, null once given back.
   // Only for allocators whose elements carry one.
   TAllocateurParBloc* Proprietaire(const void* AElement) const;
@@ -95,6 +100,9 @@ class TAllocateurParBloc : public TObject {
   void DefinirOffsetOwner(int32_t AOffset);
   // Sets the owner word of an element handed out (after its content was overwritten).
   void MarquerProprietaire(void* AElement);
+  // The blocks made from now on need not come zeroed (every element is written whole before it is
+  // read); they do by default. Reset by AgrandirElement.
+  void SetBlocsSansMiseAZero(bool AValeur) { FBlocsSansMiseAZero = AValeur; }
   // Calls AVisiteur on every element that may have been handed out: each element of every block,
   // only the used part of the current one.
   template <class F>
@@ -113,6 +121,7 @@ class TAllocateurParBloc : public TObject {
   void* FAddrRecyclage = nullptr;     // head of the free list
   char* FAddrElementLibre = nullptr;  // next never-used element of the current block
   int32_t FNbElemsPremierBloc;
+  bool FBlocsSansMiseAZero = false;
 };
 
 template <class F>
@@ -135,6 +144,10 @@ struct TypeClasseObjets {
   int32_t DecalageObjet = 0;  // offset of the TObject part from the start of the instance
   TObject* (*Construire)(void* AElement) = nullptr;
   TObject* (*Objet)(void* AElement) = nullptr;
+  // Whether Construire zeroes the whole instance itself (an object value-initialised whose class
+  // declares no default constructor of its own is zero-initialised first): its element then needs no
+  // zeroing beforehand when it holds nothing else.
+  bool ConstructionAZero = false;
 };
 
 // A class declares that its destruction (and that of its ancestors) releases nothing, so that its
@@ -187,6 +200,12 @@ class TAllocateurRawObjects : public TAllocateurParBloc {
   bool DestructeurNecessaire() const { return FDestructeurNecessaire; }
 
  private:
+  // Whether building an object writes its whole element (ConstructionAZero, no byte of the element
+  // beyond the instance): the element is not zeroed before.
+  bool ConstructionCouvreElement() const {
+    return FClass.ConstructionAZero && TailleElement() == FClass.TailleInstance;
+  }
+
   TypeClasseObjets FClass;
   bool FDestructeurNecessaire;
 };

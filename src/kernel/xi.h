@@ -149,8 +149,17 @@ class TArticleXi : public TArticleXi_ {
 
   static void DecrireGestionContenu(TypeGestionContenuArticle& AGestion);
   static const TClasseArticleXi& ClasseArticle() {
-    static const TClasseArticleXi classe{ClasseObjets<TArticleXi>(), &TArticleXi::DecrireGestionContenu};
+    static const TClasseArticleXi classe{ObjetsArticle(), &TArticleXi::DecrireGestionContenu};
     return classe;
+  }
+
+ private:
+  // The class declares no constructor: an object built (value-initialised) is zeroed whole first,
+  // record and padding included.
+  static TypeClasseObjets ObjetsArticle() {
+    TypeClasseObjets objets = ClasseObjets<TArticleXi>();
+    objets.ConstructionAZero = true;
+    return objets;
   }
 };
 template <class T>

@@ -42,11 +42,20 @@ class TObjetSimple : public TObject {
   int64_t FValeurs[3];
 };
 
+// Declares no constructor: built value-initialised, it is zeroed whole first.
+class TObjetNeutre : public TObject {
+  NV_CLASSE(TObjetNeutre, TObject)
+ public:
+  int64_t FValeurs[3];
+};
+
 }  // namespace
 }  // namespace test_allocateurs
 
 template <>
 inline constexpr bool ObjetSansChampsGeres<test_allocateurs::TObjetSimple> = true;
+template <>
+inline constexpr bool ObjetSansChampsGeres<test_allocateurs::TObjetNeutre> = true;
 
 namespace test_allocateurs {
 namespace {
@@ -390,6 +399,54 @@ TEST_F(AllocateurObjets, RunsAreZeroWhateverTheirMemoryHeldBefore) {
       const auto* o = static_cast<TObjetSimple*>(objets[i]);
       ASSERT_EQ(o->ClassName(), "TObjetSimple") << c.libelle << " " << i;
       for (const int64_t v : o->FValeurs) ASSERT_EQ(v, 0) << c.libelle << " " << i;
+    }
+  }
+}
+
+// Objects whose building zeroes them whole are zero in blocks left unzeroed, whatever the memory held
+// (blocks made again, the last block kept, an element of the free list); the room an enlarged element
+// appends is zero too (those blocks are zeroed again).
+TEST_F(AllocateurObjets, ObjectsThatZeroThemselvesAreZeroInBlocksLeftUnzeroed) {
+  TypeClasseObjets classe = ClasseObjets<TObjetNeutre>();
+  classe.ConstructionAZero = true;
+  struct Cas {
+    const char* libelle;
+    int32_t agrandir;  // bytes appended to the elements first
+    void (*entre)(TAllocateurRawObjects&, std::vector<TObject*>&);
+  };
+  const Cas cas[] = {
+      {"blocks freed and made again", 0, [](TAllocateurRawObjects& A, std::vector<TObject*>&) { A.Clear(); }},
+      {"the last block kept", 0, [](TAllocateurRawObjects& A, std::vector<TObject*>&) { A.Recommencer(1 << 20); }},
+      {"elements of the free list", 0,
+       [](TAllocateurRawObjects& A, std::vector<TObject*>& AObjets) {
+         for (TObject* o : AObjets) A.DetruireObjet(o);
+       }},
+      {"enlarged elements, blocks made again", 16, [](TAllocateurRawObjects& A, std::vector<TObject*>&) { A.Clear(); }},
+  };
+  constexpr int32_t nombre = 300;
+  for (const Cas& c : cas) {
+    TAllocateurRawObjects allocateur(classe, false, 256);
+    const int32_t offset = c.agrandir > 0 ? allocateur.AgrandirElement(c.agrandir) : 0;
+    EXPECT_EQ(allocateur.BlocsSansMiseAZero(), c.agrandir == 0) << c.libelle;
+    const auto taille = static_cast<size_t>(allocateur.TailleElement());
+    std::vector<TObject*> objets(nombre, nullptr);
+    const auto faire = [&] {
+      for (int32_t faits = 0; faits < nombre;)
+        faits += allocateur.AllouerObjets(std::min(64, nombre - faits), &objets[static_cast<size_t>(faits)]);
+    };
+    faire();
+    for (TObject* o : objets) {
+      std::memset(static_cast<TObjetNeutre*>(o)->FValeurs, 0xA5, sizeof(TObjetNeutre::FValeurs));
+      if (offset > 0) std::memset(reinterpret_cast<char*>(o) + offset, 0xA5, taille - static_cast<size_t>(offset));
+    }
+    c.entre(allocateur, objets);
+    faire();
+    for (size_t i = 0; i < objets.size(); ++i) {
+      const auto* o = static_cast<TObjetNeutre*>(objets[i]);
+      ASSERT_EQ(o->ClassName(), "TObjetNeutre") << c.libelle << " " << i;
+      for (const int64_t v : o->FValeurs) ASSERT_EQ(v, 0) << c.libelle << " " << i;
+      for (size_t k = static_cast<size_t>(offset); offset > 0 && k < taille; ++k)
+        ASSERT_EQ(reinterpret_cast<const char*>(o)[k], 0) << c.libelle << " " << i;
     }
   }
 }
