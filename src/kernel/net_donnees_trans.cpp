@@ -201,7 +201,9 @@ template <bool AModificationEnChargement>
 
 // A modification while the base loads by copy in place (TypeRejeuNetTable::CopieEnPlace) of ARecord,
 // the stored record of the article of ident AIdent, which it keeps: the stored bytes, at any address,
-// are the article's new record.
+// are the article's new record. No hook follows what changes (the hooks are still those the
+// modification of every byte but the ident was made with): the table writes it straight, as that
+// modification would.
 [[gnu::always_inline]] inline IPtr<IErreur> ModifierEnPlace(TNetXiTrans& ATable, const TypeRejeuNetTable& ARejeu,
                                                             uint32_t AIdent, const uint8_t* ARecord) {
   TXiClientServeur_* const xi = ATable.XiObj();
@@ -210,7 +212,7 @@ template <bool AModificationEnChargement>
         ARejeu.IndexImagesIdents ? ARejeu.IndexImagesIdents->NumeroDeLImage(AIdent) : xi->IdentEnNumero(AIdent);
     if (numero == 0) return nullptr;
     if (AIdent > xi->CompteurIdent()) xi->SetCompteurIdent(AIdent);
-    if (ARejeu.ModificationSaufIdent->Modifier(numero, ARecord)) return nullptr;
+    if (xi->ModifierArticleSansHooks_(numero, ARecord)) return nullptr;
     return NouvelleErreur(TexteAvecCode(MsgImpossibleModifierArticle, ATable.NomDonnee(), -ResultatXiCourant()));
   } catch (const std::exception& e) {
     return NouvelleErreur(e.what());

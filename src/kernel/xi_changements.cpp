@@ -330,6 +330,15 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
   return rang;
 }
 
+[[gnu::always_inline]] inline void TXi::EcrireModification(TArticleXi_* AArticle, const void* AContenu) {
+  DemarrerTransactionDemandee();
+  if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(AArticle))
+    FInfosTransaction->SetBackupModif(AArticle, NouveauBackup(AArticle));
+  void* stocke = AdresseContenu(AArticle);
+  if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
+  Estamper();
+}
+
 bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
   const bool fait = ModifierArticle_(ANumero, AContenu);
   ApresModification(ANumero, AContenu, fait);
@@ -347,15 +356,6 @@ bool TXi::ModifierArticleSansHooks_(uint32_t ANumero, const void* AContenu) {
   }
   ApresModification(ANumero, AContenu, article != nullptr);
   return article != nullptr;
-}
-
-void TXi::EcrireModification(TArticleXi_* AArticle, const void* AContenu) {
-  DemarrerTransactionDemandee();
-  if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(AArticle))
-    FInfosTransaction->SetBackupModif(AArticle, NouveauBackup(AArticle));
-  void* stocke = AdresseContenu(AArticle);
-  if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
-  Estamper();
 }
 
 bool TXi::ModifierArticle_(uint32_t ANumero, const void* AContenu) {
