@@ -22,13 +22,14 @@
 // own every article object and backup) and its field descriptions. A snapshot owns the backup objects
 // that the hooks gave when its level opened.
 //
-// Change stamp (`Estampille`): every change of what a table holds gives it the next value of a
-// process-wide counter, so that a cache keyed by the stamps of the tables it read is valid exactly while
-// they stay the same (see the method).
+// Change stamp (`Estampille`): every change of what a table holds gives it a new value of a
+// process-wide counter (each thread hands out a block of values it took at once: unique in the
+// process, increasing in each thread), so that a cache keyed by the stamps of the tables it read is
+// valid exactly while they stay the same (see the method).
 //
 // Threads: a table is used by one thread at a time; the only process-wide state is the option switches
-// (atomic), the level tag counter (atomic) and the stamp counter (atomic), which gives the hook
-// arrays their versions too.
+// (atomic), the level tag counter (atomic) and the stamp counter (atomic, with each thread's block),
+// which gives the hook arrays their versions too.
 #pragma once
 
 #include <algorithm>
