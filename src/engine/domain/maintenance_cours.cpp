@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/domain/codes_refus.h"
@@ -452,14 +455,24 @@ TCardinalDynArray FractionnerCoursAuxChangementsDeRessources(TBaseXiZYV& ABase, 
 // --- Relations and idents ---
 
 bool RelationsDeMemeNomDeGroupe(TBaseXiZYV& ABase, EnsembleCardinal& ARelations) {
-  std::vector<std::pair<uint32_t, std::string>> noms;
+  std::vector<uint32_t> relations;
   ABase.FRelationCoursRessource->ParcourirRelationsDuCours(
       ABase.FCours->NumArticleCourant(), TypeGenreRessource::Professeur, 0, 1,
-      [&](uint32_t ANumero, const TypeRelationCoursRessource& ARelation) {
-        // An empty name is shared with nobody: it is neither converted nor kept.
-        if (ARelation.NomGroupe.FLongueur != 0) noms.emplace_back(ANumero, ARelation.NomGroupe.VersChaine());
+      [&](uint32_t ANumero, const TypeRelationCoursRessource&) {
+        relations.push_back(ANumero);
         return false;
       });
+  return RelationsDeMemeNomDeGroupe(ABase, relations, ARelations);
+}
+
+bool RelationsDeMemeNomDeGroupe(TBaseXiZYV& ABase, std::span<const uint32_t> ARelationsDuCours,
+                                EnsembleCardinal& ARelations) {
+  std::vector<std::pair<uint32_t, std::string>> noms;
+  for (uint32_t numero : ARelationsDuCours)
+    // An empty name is shared with nobody: it is neither converted nor kept.
+    if (const TypeRelationCoursRessource* relation = ABase.FRelationCoursRessource->Contenu(numero);
+        relation && relation->NomGroupe.FLongueur != 0)
+      noms.emplace_back(numero, relation->NomGroupe.VersChaine());
   std::sort(noms.begin(), noms.end());
   for (size_t i = 0; i < noms.size(); ++i)
     for (size_t j = i + 1; j < noms.size(); ++j)

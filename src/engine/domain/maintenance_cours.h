@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/listes.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -116,6 +117,9 @@ TCardinalDynArray FractionnerCoursAuxChangementsDeRessources(TBaseXiZYV& ABase, 
 
 // The current course's relations two of which share a non-empty group name; whether there are any.
 bool RelationsDeMemeNomDeGroupe(TBaseXiZYV& ABase, EnsembleCardinal& ARelations);
+// The same among the relations given (a course's relations, as its checks have read them).
+bool RelationsDeMemeNomDeGroupe(TBaseXiZYV& ABase, std::span<const uint32_t> ARelationsDuCours,
+                                EnsembleCardinal& ARelations);
 // The courses' idents become 1..n in their former ident order and the table's ident counter n + 1; no
 // two courses share an ident at any step.
 void RenumeroterIdentsCours(TBaseXiZYV& ABase);

@@ -1,6 +1,7 @@
 #include "engine/domain/verificateur_cours.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -245,7 +246,9 @@ class TVerificateurCoursPereSansFils : public TModification {
     TBaseXiZYV* base = Base();
     const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente != P::CoursPere) return nullptr;
-    return base->FCours->ListeFils(c.NumeroCoursPere).empty() ? Erreur("Cours père sans fils") : nullptr;
+    // Whether a child exists, the walk stopped at the first one (no list).
+    const bool fils = base->FCours->ParcourirFils(c.NumeroCoursPere, [](uint32_t) { return true; });
+    return fils ? nullptr : Erreur("Cours père sans fils");
   }
 
  protected:
@@ -436,15 +439,17 @@ class TVerificateurCoursSansRessource : public TSuppression {
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
     const TypeCours& c = Cours();
-    if (!base || !EstNormal(c) || ParenteCalculee(*base, NumeroCourant()) != P::CoursSimple) return nullptr;
-    TXiRelationCoursRessource* relations = base->FRelationCoursRessource;
-    if (!relations) return nullptr;
+    TXiRelationCoursRessource* relations = base ? base->FRelationCoursRessource : nullptr;
+    if (!relations || !EstNormal(c)) return nullptr;
+    // The course's relations first: most courses hold a resource, and the parentage (two look-ups of the
+    // course relations) is then not asked.
     const TypeDomaine plein = TypeDomaine::DomainePlein();
-    const bool ressource = relations->ParcourirRelationsDuCours(
-        NumeroCourant(), G::Professeur, 0, 1, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+    const bool ressource =
+        Relations().Parcourir(*relations, NumeroCourant(), [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
           return ARelation.GenreRessource != G::Groupe && ARelation.DomaineRelation.Rencontre(plein);
         });
-    return ressource ? nullptr : Erreur("Cours sans ressource");
+    if (ressource || ParenteCalculee(*base, NumeroCourant()) != P::CoursSimple) return nullptr;
+    return Erreur("Cours sans ressource");
   }
 };
 
@@ -678,6 +683,11 @@ void TVerificateurCours::AjouterVerificateurs(IIgnorerVerificationArticle* AIgno
   AjouterVerificationArticle(CreerVerificateurEtatDeCoursSubstitut(AIgnorer));
   AjouterVerificationArticle(CreerVerificateurIdentifiantCoursFils(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurDureeDeCoursTropGrande>(AIgnorer));
+  // The checks that walk a course's relations read them once per course between them.
+  const auto relations = std::make_shared<TRelationsDuCoursLues>();
+  for (TVerificationArticle* verification : VerificationsArticles())
+    // varies: the list holds the checks of every shape this verifier and its derived ones add
+    if (auto* partage = dynamic_cast<TPartageRelationsCours*>(verification)) partage->PartagerRelations(relations);
 }
 
 bool VerifierCoursAvecVerification(TVerificationArticle* AVerification, uint32_t ANumeroCours, TBaseXiZYV* ABaseXi,

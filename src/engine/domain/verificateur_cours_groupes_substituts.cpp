@@ -33,12 +33,11 @@ class TVerificateurNomDeGroupePreciseDeCours : public TModification {
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     FRelationsDupliquees.Clear();
     TBaseXiZYV* base = Base();
-    if (!base || !base->FRelationCoursRessource) return nullptr;
-    {
-      TSauvegardeCourants sauvegarde({base->FCours});
-      if (!base->FCours->AccederParNumero(NumeroCourant())) return nullptr;
-      if (!RelationsDeMemeNomDeGroupe(*base, FRelationsDupliquees)) return nullptr;
-    }
+    if (!base || !base->FRelationCoursRessource || !base->FCours->Existe(NumeroCourant())) return nullptr;
+    // The course's relations as its other checks read them.
+    if (!RelationsDeMemeNomDeGroupe(*base, Relations().De(*base->FRelationCoursRessource, NumeroCourant()),
+                                    FRelationsDupliquees))
+      return nullptr;
     std::set<std::string> noms;
     for (uint32_t relation : FRelationsDupliquees)
       if (const auto* article = base->FRelationCoursRessource->GetArticle(relation))
@@ -75,12 +74,14 @@ class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TRapport {
     // The teacher relations of the course, read in place up to the second one.
     uint32_t profs = 0, numero = 0;
     const TypeRelationCoursRessource* seule = nullptr;
-    base->FRelationCoursRessource->ParcourirRelationsDuCours(
-        c.NumeroCoursPere, G::Professeur, 0, 2, [&](uint32_t ANumero, const TypeRelationCoursRessource& ARelation) {
-          numero = ANumero;
-          seule = &ARelation;
-          return ++profs > 1;
-        });
+    // The course's relations as its other checks read them; the teachers' lie together (index order).
+    Relations().Parcourir(*base->FRelationCoursRessource, c.NumeroCoursPere,
+                          [&](uint32_t ANumero, const TypeRelationCoursRessource& ARelation) {
+                            if (ARelation.GenreRessource != G::Professeur) return false;
+                            numero = ANumero;
+                            seule = &ARelation;
+                            return ++profs > 1;
+                          });
     if (profs != 1) return nullptr;
     FNumeroRelation = numero;
     const std::string nom = seule->NomGroupe.VersChaine();

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/domain/verificateur_cours.h"
 #include "kernel/options_verification.h"
 #include "kernel/verification.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv::verification_cours {
@@ -26,9 +29,59 @@ inline bool EstSubstitut(const TypeCours& ACours) {
 }
 inline bool EstNormal(const TypeCours& ACours) { return ACours.StatutCours == TypeStatutCours::EnseignementNormal; }
 
+// The resource relations of one course, in the order of the relation table's index by course (what
+// ParcourirRelationsDuCours walks at level 1), read once and kept while the table holds the same change
+// stamp: the checks of one course that walk its relations share one reading.
+class TRelationsDuCoursLues {
+ public:
+  // The numbers of the course's relations; valid until the next call.
+  const std::vector<uint32_t>& De(TXiRelationCoursRessource& ATable, uint32_t ANumeroCours) {
+    if (&ATable != FTable || ATable.Estampille() != FEstampille || ANumeroCours != FCours) {
+      FNumeros.clear();
+      ATable.ParcourirRelationsDuCours(ANumeroCours, TypeGenreRessource::Professeur, 0, 1,
+                                       [this](uint32_t ANumero, const TypeRelationCoursRessource&) {
+                                         FNumeros.push_back(ANumero);
+                                         return false;
+                                       });
+      FTable = &ATable;
+      FEstampille = ATable.Estampille();
+      FCours = ANumeroCours;
+    }
+    return FNumeros;
+  }
+  // Calls AFaire(number, record) on each relation of the course as ParcourirRelationsDuCours at level 1
+  // does, until it answers true; whether it did. AFaire must not change the table.
+  template <class F>
+  bool Parcourir(TXiRelationCoursRessource& ATable, uint32_t ANumeroCours, F&& AFaire) {
+    for (uint32_t numero : De(ATable, ANumeroCours))
+      if (const TypeRelationCoursRessource* relation = ATable.Contenu(numero); relation && AFaire(numero, *relation))
+        return true;
+    return false;
+  }
+
+ private:
+  const TXiRelationCoursRessource* FTable = nullptr;
+  uint64_t FEstampille = 0;
+  uint32_t FCours = 0;
+  std::vector<uint32_t> FNumeros;
+};
+
+// What a check that reads a course's relations shares with the other checks of its table verifier.
+class TPartageRelationsCours {
+ public:
+  virtual ~TPartageRelationsCours() = default;
+  void PartagerRelations(const std::shared_ptr<TRelationsDuCoursLues>& ARelations) { FRelations = ARelations; }
+
+ protected:
+  TRelationsDuCoursLues& Relations() const { return *FRelations; }
+
+ private:
+  std::shared_ptr<TRelationsDuCoursLues> FRelations = std::make_shared<TRelationsDuCoursLues>();
+};
+
 // The base of the checks below: the bound base and the course under test.
 template <class B>
-class TVerificationCours : public B {
+class TVerificationCours : public B, public TPartageRelationsCours {
  public:
   using B::B;
 
