@@ -456,12 +456,12 @@ TCardinalDynArray FractionnerCoursAuxChangementsDeRessources(TBaseXiZYV& ABase, 
 
 bool RelationsDeMemeNomDeGroupe(TBaseXiZYV& ABase, EnsembleCardinal& ARelations) {
   std::vector<uint32_t> relations;
-  ABase.FRelationCoursRessource->ParcourirRelationsDuCours(
-      ABase.FCours->NumArticleCourant(), TypeGenreRessource::Professeur, 0, 1,
-      [&](uint32_t ANumero, const TypeRelationCoursRessource&) {
-        relations.push_back(ANumero);
-        return false;
-      });
+  ABase.FRelationCoursRessource->ParcourirRelationsDuCours(ABase.FCours->NumArticleCourant(),
+                                                           TypeGenreRessource::Professeur, 0, 1,
+                                                           [&](uint32_t ANumero, const TypeRelationCoursRessource&) {
+                                                             relations.push_back(ANumero);
+                                                             return false;
+                                                           });
   return RelationsDeMemeNomDeGroupe(ABase, relations, ARelations);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/chaines.h"
+#include "engine/domain/internal/verificateur_cours_outils.h"
 #include "engine/domain/support/services_maintenance_essai.h"
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/requetes_domaines.h"
@@ -537,6 +538,37 @@ TEST_F(TVerificateurCoursEssai, PuttingAFatherBackUnplacesAndWritesItsChildrenOn
   EXPECT_EQ(B->FCours->Get(pere).Etat, E::Pose);      // the caller writes the father
   EXPECT_EQ(B->FCours->Get(fils).Etat, E::APoser);
   EXPECT_EQ(B->FCours->Get(fils).Place, B->FParametresGrille->PlacesParSemaine());
+}
+
+// The reading the checks of one course share is what a walk of the course's relations gives, read again
+// as soon as the relation table changes (a relation created or deleted by a correction is seen).
+TEST_F(TVerificateurCoursEssai, TheSharedReadingOfACoursesRelationsFollowsTheTable) {
+  const uint32_t cours = Cours(), autre = Cours();
+  TXiRelationCoursRessource& table = *B->FRelationCoursRessource;
+  const auto parcours = [&](uint32_t ACours) {
+    std::vector<uint32_t> numeros;
+    table.ParcourirRelationsDuCours(ACours, G::Professeur, 0, 1, [&](uint32_t ANumero, const auto&) {
+      numeros.push_back(ANumero);
+      return false;
+    });
+    return numeros;
+  };
+  verification_cours::TRelationsDuCoursLues lues;
+  EXPECT_EQ(lues.De(table, cours), parcours(cours));
+  ASSERT_EQ(lues.De(table, cours).size(), 1U);
+  const uint32_t ajoutee = B.Relation(cours, G::Salle, B.Salle(), TypeDomaine::DomainePlein());
+  EXPECT_EQ(lues.De(table, cours), parcours(cours));
+  EXPECT_EQ(lues.De(table, cours).size(), 2U);
+  EXPECT_EQ(lues.De(table, autre), parcours(autre));
+  ASSERT_TRUE(table.DetruireArticle(ajoutee));
+  EXPECT_EQ(lues.De(table, cours), parcours(cours));
+  EXPECT_EQ(lues.De(table, cours).size(), 1U);
+  uint32_t vues = 0;
+  EXPECT_FALSE(lues.Parcourir(table, cours, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+    EXPECT_EQ(ARelation.NumeroCours, cours);
+    return ++vues > 1;
+  }));
+  EXPECT_EQ(vues, 1U);
 }
 
 }  // namespace NV_FICHIER
