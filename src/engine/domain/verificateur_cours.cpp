@@ -278,7 +278,7 @@ class TVerificateurRessourcesDeCoursFils : public TRapport {
         !base->FRequetesRessource)
       return nullptr;
     const TypeDomaine plein = TypeDomaine::DomainePlein();
-    for (const auto& [genre, ressource] : RessourcesDuCours(*base, NumeroCourant())) {
+    for (const auto& [genre, ressource] : RessourcesDuCours(*base, NumeroCourant(), &Relations())) {
       if (genre == G::Groupe || base->FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
                                     genre, ressource, c.NumeroCoursPere, plein, false))
         continue;
@@ -325,16 +325,21 @@ class TVerificateurRessourcesDeCoursFils : public TRapport {
   }
 
  private:
-  // The course's resources on any week, by genre then number, once each.
-  static std::vector<std::pair<TypeGenreRessource, uint32_t>> RessourcesDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
+  // The course's resources on any week, by genre then number, once each; its relations read through
+  // ALues when given (the reading the course's other checks share).
+  static std::vector<std::pair<TypeGenreRessource, uint32_t>> RessourcesDuCours(
+      TBaseXiZYV& ABase, uint32_t ACours, TRelationsDuCoursLues* ALues = nullptr) {
     std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
     const TypeDomaine plein = TypeDomaine::DomainePlein();
-    ABase.FRelationCoursRessource->ParcourirRelationsDuCours(
-        ACours, G::Professeur, 0, 1, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
-          if (ARelation.DomaineRelation.Rencontre(plein))
-            ressources.emplace_back(ARelation.GenreRessource, ARelation.NumeroRessource);
-          return false;
-        });
+    const auto ajouter = [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+      if (ARelation.DomaineRelation.Rencontre(plein))
+        ressources.emplace_back(ARelation.GenreRessource, ARelation.NumeroRessource);
+      return false;
+    };
+    if (ALues)
+      ALues->Parcourir(*ABase.FRelationCoursRessource, ACours, ajouter);
+    else
+      ABase.FRelationCoursRessource->ParcourirRelationsDuCours(ACours, G::Professeur, 0, 1, ajouter);
     std::sort(ressources.begin(), ressources.end());
     ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
     return ressources;
