@@ -24,6 +24,7 @@
 #include "kernel/compresseur_zip.h"
 #include "kernel/controle_base.h"
 #include "kernel/formatters_net.h"
+#include "kernel/internal/net_fichier_outils.h"
 #include "kernel/net_base.h"
 #include "kernel/verification.h"
 
@@ -48,19 +49,6 @@ std::string ExtensionDe(const std::string& ANom) {
 std::string ChangerExtension(const std::string& ANom, const std::string& AExtension) {
   const size_t point = PositionExtension(ANom);
   return (point == std::string::npos ? ANom : ANom.substr(0, point)) + AExtension;
-}
-
-// The stream of an open disk file, nil for a memory file or none.
-TFileStream* FluxDisque(TFichierReseau* AFichier) {
-  return AFichier ? ConversionDynamique<TFileStream>(AFichier->Stream()) : nullptr;
-}
-
-bool FluxEnEcriture(TFileStream* AFlux) {
-  if (!AFlux) return false;
-  const uint16_t mode = AFlux->Mode();
-  if ((mode & 0xFF00) == fmCreate) return true;
-  const uint16_t acces = mode & 0x000F;
-  return acces == fmOpenWrite || acces == fmOpenReadWrite;
 }
 
 // The hidden new file of a full rewrite lives beside the file: ".<name>.<braced GUID>.tmp".
@@ -99,6 +87,24 @@ std::string HexMaj(uint32_t AValeur, int ANbChiffres) {
 }
 
 }  // namespace
+
+namespace internal {
+
+TFileStream* FluxDisque(TFichierReseau* AFichier) {
+  return AFichier ? ConversionDynamique<TFileStream>(AFichier->Stream()) : nullptr;
+}
+
+bool FluxEnEcriture(const TFileStream* AFlux) {
+  if (!AFlux) return false;
+  const uint16_t mode = AFlux->Mode();
+  if ((mode & 0xFF00) == fmCreate) return true;
+  const uint16_t acces = mode & 0x000F;
+  return acces == fmOpenWrite || acces == fmOpenReadWrite;
+}
+
+}  // namespace internal
+
+using namespace internal;
 
 // ---------------------------------------------------------------------------------------------------
 // Construction

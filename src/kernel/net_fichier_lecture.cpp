@@ -22,12 +22,15 @@
 #include "kernel/comportements_reseau.h"
 #include "kernel/controle_base.h"
 #include "kernel/formatters_net.h"
+#include "kernel/internal/net_fichier_outils.h"
 #include "kernel/net_base.h"
 #include "kernel/net_donnees.h"
 #include "kernel/net_fichier.h"
 #include "kernel/progression.h"
 
 namespace nv {
+
+using internal::FluxEnEcriture;
 
 namespace {
 
@@ -127,11 +130,8 @@ TFileStream* FluxAvecReserve(TFichierReseau* AFichier) {
   TStream* flux = AFichier ? AFichier->Stream() : nullptr;
   if (!flux || typeid(*flux) != typeid(TFileStream)) return nullptr;
   auto* fichier = static_cast<TFileStream*>(flux);
-  const uint16_t mode = fichier->Mode();
-  const uint16_t acces = mode & 0x000F;
-  const bool ecriture = (mode & 0xFF00) == fmCreate || acces == fmOpenWrite || acces == fmOpenReadWrite;
   const uint16_t partage = fichier->ModePartage();
-  return ecriture && (partage == fmShareExclusive || partage == fmShareDenyWrite) ? fichier : nullptr;
+  return FluxEnEcriture(fichier) && (partage == fmShareExclusive || partage == fmShareDenyWrite) ? fichier : nullptr;
 }
 
 // Writes the event to the event journals (nothing when the application registered none).
