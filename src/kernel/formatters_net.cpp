@@ -299,6 +299,7 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
   }
   TStream* flux = GetStream();
   const int64_t debut = flux->Position();
+  FDebutZerosFinaux = -1;
   if (flux->Size() - debut <= 0) return false;
   auto tronque = [&]() {
     flux->Seek(debut, soBeginning);
@@ -307,7 +308,10 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
   };
   if (!EstBloc(TagCommande)) {
     // Zeros only: the room kept ahead of the journal, where no block starts.
-    if (QueDesZerosJusquALaFin(flux, debut)) return false;
+    if (QueDesZerosJusquALaFin(flux, debut)) {
+      FDebutZerosFinaux = debut;
+      return false;
+    }
     if (EstDebutDAjoutCoupe(flux, debut)) tronque();
     // Anything else is damage, not a cut append: the file is refused whole, and the commands that may
     // follow the damaged block are not cut off with it.

@@ -23,7 +23,8 @@
 // that starts there (tag, size or content cut short), or are not a block at all, the reader raises
 // `EExceptionJournalTronque` carrying the offset where the torn part starts; every complete command
 // before it was already handed to the caller. Zeros only after the last complete block are the room a
-// writer keeps ahead of the journal: no block, no torn tail (`EstBlocCommande` answers false there). A
+// writer keeps ahead of the journal: no block, no torn tail (`EstBlocCommande` answers false there, and
+// `DebutZerosFinaux` says where they start, so that its caller need not scan them again). A
 // complete block whose content is corrupt keeps its own error. Every size read is checked against what
 // remains of the stream before anything is skipped.
 //
@@ -335,6 +336,9 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
   const TypeEnteteNetBase& EnteteNetBase() const { return FEnteteNetBase; }
   int32_t NbNetDonneesLues() const { return FNbNetDonneesLues; }
+  // Where the zeros only that the last EstBlocCommande answering no stopped at start (the room ahead of
+  // the journal, found by its one scan of them); -1 when it stopped at the end of the stream.
+  int64_t DebutZerosFinaux() const { return FDebutZerosFinaux; }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
@@ -360,6 +364,7 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   TypeEnteteNetFichier FEnteteNetFichier{};
   TypeEnteteNetBase FEnteteNetBase{};
   int32_t FNbNetDonneesLues = 0;
+  int64_t FDebutZerosFinaux = -1;
 
  private:
   // The size of the "CMD" block whose tag was just passed, checked against what remains (a torn

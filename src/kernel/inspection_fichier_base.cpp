@@ -268,7 +268,7 @@ void ParcourirCommandes(TFormatterInspection& AFormatter, TConstructeurSquelette
     try {
       if (!AFormatter.EstBlocCommande()) {
         // Short of the end, the formatter stops at zeros only: the room.
-        if (debut < flux->Size()) AResultat.DebutZerosFinaux = debut;
+        AResultat.DebutZerosFinaux = AFormatter.DebutZerosFinaux();
         return;
       }
       apresTag = flux->Position();

@@ -369,9 +369,10 @@ void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
       if (resultat && resultat->GetEstUneErreur()) AjouterSousErreur(resultat, AErreur, message);
     }
     // Bytes after the last complete block that make no block: zeros only are the room kept ahead of
-    // the journal; anything else, a tail torn inside its tag.
+    // the journal; anything else, a tail torn inside its tag. The database formatter stops short of the
+    // end over zeros only, which it scanned already and names: they are not read a second time.
     if (const int64_t fin = flux->Position(); fin < flux->Size()) {
-      if (QueDesZerosJusquALaFin(flux, fin))
+      if ((database && database->DebutZerosFinaux() == fin) || QueDesZerosJusquALaFin(flux, fin))
         FDebutZerosLus = fin;
       else
         FPositionJournalTronque = fin;

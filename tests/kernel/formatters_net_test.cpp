@@ -307,6 +307,47 @@ TEST(FormattersNet, JournalStoresAliasNamesAndATornTailIsReportedAfterTheComplet
   }
 }
 
+// The formatter stops at zeros only behind the last block (the room ahead of the journal) and names
+// where they start, so that the file's reading does not scan them again; at the end of the stream, and
+// over a block written over the room but its first byte, it names none.
+TEST(FormattersNet, ZerosBehindTheJournalAreNamedWhereTheyStart) {
+  const std::string tete = Entete(0x1045) + Entier(0);
+  const std::string bloc = Compte("CMD") + Entier(4) + "abcd";
+  const auto debut = static_cast<int64_t>(tete.size() + bloc.size());
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    int64_t Zeros;  // where the formatter names zeros; -2: it raises a torn tail there
+  };
+  const std::vector<Cas> cas = {
+      {"zeros behind the journal", tete + bloc + std::string(70000, '\0'), debut},
+      {"one zero", tete + bloc + std::string(1, '\0'), debut},
+      {"no room", tete + bloc, -1},
+      {"a block over the room but its first byte", tete + bloc + std::string(1, '\0') + bloc.substr(1) + "\0\0", -2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    UniqueObjet<TFichierTest> fichier(Creer<TFichierTest>(false, c.Octets));
+    IPtr<INetFormatter> f = fichier->Formatter(ClasseNetFormatter<TFormatterA>());
+    // varies: the factory's result
+    auto* db = dynamic_cast<TNetDatabaseFormatter*>(f.get());
+    IPtr<IErreur> erreur;
+    f->LireEntete(erreur);
+    EXPECT_FALSE(f->EstBlocDonnee());
+    ASSERT_TRUE(f->EstBlocCommande());
+    EXPECT_EQ(db->DebutZerosFinaux(), -1);
+    db->GetStream()->Seek(debut, soBeginning);
+    if (c.Zeros == -2) {
+      EXPECT_THROW(f->EstBlocCommande(), EExceptionJournalTronque);
+      EXPECT_EQ(db->DebutZerosFinaux(), -1);
+      continue;
+    }
+    EXPECT_FALSE(f->EstBlocCommande());
+    EXPECT_EQ(db->DebutZerosFinaux(), c.Zeros);
+    EXPECT_EQ(db->GetStream()->Position(), debut);
+  }
+}
+
 TEST(FormattersNet, DamagedFilesAreReadWithAnErrorNeverACrash) {
   ::nv::test::DeclarerClassesCommandesTest();
   UniqueObjet<::nv::test::TNetDonneeParametresTest> parametres(Creer<::nv::test::TNetDonneeParametresTest>(nullptr));
