@@ -132,9 +132,12 @@ std::vector<std::string> InvariantsFichierBase(const TResultatInspection& AResul
 // holds exclusively is refused). False with the reason in AErreur when it cannot be read.
 bool LireFichierBase(const std::string& ANomFichier, std::string& AOctets, std::string& AErreur);
 
-// The readable rendering: header, elements, commands, then the verdict line.
+// The readable rendering: header, elements, commands, the invariants broken, the room of zeros when
+// there is one ("Réserve de zéros : offset <start>, taille <bytes>"), then the verdict line.
 std::string InspectionEnTexte(const TResultatInspection& AResultat);
-// One JSON document (UTF-8; invalid bytes of the file's strings become U+FFFD).
+// One JSON document (UTF-8; invalid bytes of the file's strings become U+FFFD), ending with the torn
+// part's offset ("partieTronquee") and the room of zeros ("reserveZeros": its "debut" and "taille"),
+// each null when there is none.
 std::string InspectionEnJson(const TResultatInspection& AResultat);
 // The one-line reason of a damaged file ("" for a sound one).
 std::string RaisonInspection(const TResultatInspection& AResultat);

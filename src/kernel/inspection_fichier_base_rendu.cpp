@@ -189,6 +189,9 @@ std::string InspectionEnTexte(const TResultatInspection& AResultat) {
     t += "Invariants non respectés : " + std::to_string(AResultat.Invariants.size()) + "\n";
     for (const std::string& invariant : AResultat.Invariants) t += "  - " + Lisible(invariant) + "\n";
   }
+  if (AResultat.DebutZerosFinaux >= 0)
+    t += "Réserve de zéros : offset " + std::to_string(AResultat.DebutZerosFinaux) + ", taille " +
+         std::to_string(AResultat.TailleFichier - AResultat.DebutZerosFinaux) + "\n";
   t += "Verdict : " + std::string(TexteVerdict(AResultat.Verdict)) + "\n";
   return t;
 }
@@ -258,6 +261,13 @@ std::string InspectionEnJson(const TResultatInspection& AResultat) {
   }
   j += ",\n  \"partieTronquee\": " +
        (AResultat.PositionPartieTronquee >= 0 ? nombre(AResultat.PositionPartieTronquee) : std::string("null"));
+  j += ",\n  \"reserveZeros\": ";
+  if (AResultat.DebutZerosFinaux >= 0) {
+    j += "{\"debut\": " + nombre(AResultat.DebutZerosFinaux) +
+         ", \"taille\": " + nombre(AResultat.TailleFichier - AResultat.DebutZerosFinaux) + "}";
+  } else {
+    j += "null";
+  }
   return j + "\n}\n";
 }
 

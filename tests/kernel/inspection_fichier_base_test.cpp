@@ -486,6 +486,41 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
   EXPECT_EQ(r.Commandes.size(), 3u);
 }
 
+// The room of zeros is shown in both renderings, where it starts and its size, beside the torn part:
+// in the text a line before the verdict (none without a room), in the JSON document its last member
+// (null without a room).
+TEST_F(InspectionFichierBase, BothRenderingsShowTheRoomOfZeros) {
+  const std::string sain = FichierSain();
+  const TResultatInspection zeros = InspecterFichierBase(sain + std::string(9, '\0'), "f");
+  const std::string texte = InspectionEnTexte(zeros);
+  const std::string finTexte = "méthode 12\nRéserve de zéros : offset 548, taille 9\nVerdict : sain\n";
+  ASSERT_GE(texte.size(), finTexte.size());
+  EXPECT_EQ(texte.substr(texte.size() - finTexte.size()), finTexte) << texte;
+  const std::string json = InspectionEnJson(zeros);
+  const std::string finJson = "\"partieTronquee\": null,\n  \"reserveZeros\": {\"debut\": 548, \"taille\": 9}\n}\n";
+  ASSERT_GE(json.size(), finJson.size());
+  EXPECT_EQ(json.substr(json.size() - finJson.size()), finJson) << json;
+
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    const char* FinJson;
+  };
+  const std::vector<Cas> cas = {
+      {"no room", sain, "\"partieTronquee\": null,\n  \"reserveZeros\": null\n}\n"},
+      {"a torn tail", sain.substr(0, 520), "\"partieTronquee\": 500,\n  \"reserveZeros\": null\n}\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TResultatInspection r = InspecterFichierBase(c.Octets, "f");
+    EXPECT_EQ(InspectionEnTexte(r).find("Réserve de zéros"), std::string::npos);
+    const std::string document = InspectionEnJson(r);
+    const std::string attendu = c.FinJson;
+    ASSERT_GE(document.size(), attendu.size());
+    EXPECT_EQ(document.substr(document.size() - attendu.size()), attendu) << document;
+  }
+}
+
 // Each case breaks one invariant of a sound file that reading does not refuse: the file is damaged,
 // and the checker names what it breaks.
 TEST_F(InspectionFichierBase, EachBrokenInvariantOfASoundFileIsNamed) {
