@@ -3,6 +3,7 @@
 // temporary names through the kernel's extractor, and the archiving through the kernel's compressor.
 #include "exchange/gep/utilitaire_zip.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -20,8 +21,11 @@
 #include "core/extensions.h"
 #include "core/flux.h"
 #include "core/objet_interfacable.h"
+#include "core/octets.h"
 #include "core/textes_traduits.h"
 #include "kernel/compresseur_zip.h"
+#include "kernel/format_fichier_base.h"
+#include "kernel/inspection_fichier_base.h"
 #include "kernel/net_base.h"
 
 namespace nv {
@@ -49,6 +53,36 @@ std::vector<std::string> Composants(const std::string& AChemin) {
   }
   parties.push_back(partie);
   return parties;
+}
+
+// A base file copied while it was open for writing (a killed server's file, copied by the operator)
+// ends with the room of zeros its writer kept behind the journal: cut off at the last block, the file's
+// dates kept, so that the restored file holds the blocks alone, as a closed file does. Only a file of a
+// class of the database layout whose walk by the checker ends on zeros behind its last block is cut
+// (the zeros that the opening of the base would cut); any other stays as extracted. EArchiveZip when
+// it cannot be read or cut.
+void RetirerReserveZeros(const fs::path& AFichier) {
+  struct stat etat {};
+  if (::stat(AFichier.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size <= TailleEnteteNetFichier) return;
+  {
+    // Its signature and its last byte, before the whole file is read: a room ends with a zero.
+    TFileStream flux(AFichier.string(), fmOpenRead | fmShareDenyNone);
+    uint8_t signature[2] = {};
+    uint8_t dernier = 1;
+    if (flux.Read(signature, 2) != 2 || flux.Seek(-1, soEnd) < 0 || flux.Read(&dernier, 1) != 1 || dernier != 0) return;
+    const TClasseFormatFichierBase* classe = ClasseFormatDeSignature(LirePetitBoutiste<uint16_t>(signature));
+    if (!classe || classe->Disposition == TypeDispositionFichierBase::Propre) return;
+  }
+  std::string octets;
+  std::string raison;
+  if (!LireFichierBase(AFichier.string(), octets, raison)) throw EArchiveZip(raison);
+  const int64_t debut = InspecterFichierBase(octets, AFichier.string()).DebutZerosFinaux;
+  if (debut < 0) return;
+  std::error_code erreur;
+  fs::resize_file(AFichier, static_cast<uintmax_t>(debut), erreur);
+  if (erreur) throw EArchiveZip(erreur.message());
+  const timespec dates[2] = {etat.st_atim, etat.st_mtim};
+  ::utimensat(AT_FDCWD, AFichier.c_str(), dates, 0);
 }
 
 // The stem and the extension (with its '.') of a file name.
@@ -327,6 +361,10 @@ std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::stri
       utilitaire.EntreeExtraite();
     }
     extracteur.Fermer();
+    // The base files (".zyv") without the room of zeros a copy of a file open for writing holds.
+    for (const auto& extrait : extraits)
+      if (EgauxSansCasse(NomEtExtension(Composants(extrait.second).back()).second, ".zyv"))
+        RetirerReserveZeros(cible.parent_path() / extrait.first);
     for (const auto& [temporaire, destination] : extraits) {
       fs::rename(cible.parent_path() / temporaire, cible.parent_path() / destination, erreur);
       if (erreur) throw EArchiveZip(erreur.message());

@@ -121,8 +121,10 @@ bool ArchiverBaseChargee(TNetBase& ABase, const std::string& ANomArchive, bool A
                          IProgression* AProgression = nullptr);
 
 // Restores the archive to the base file ANomBaseCible (its folder, its name): the old base name is the
-// first ".zyv" entry's, else the archive's own. EArchiveBaseRefusee when the check refuses it (nothing
-// written); EArchiveZip of the extraction otherwise. Answers the restored base's full name.
+// first ".zyv" entry's, else the archive's own. A ".zyv" file copied while it was open for writing (a
+// killed server's) is restored without the room of zeros behind its journal, its date kept.
+// EArchiveBaseRefusee when the check refuses it (nothing written); EArchiveZip of the extraction
+// otherwise. Answers the restored base's full name.
 std::string RestaurerArchiveBase(const std::string& ANomArchive, const std::string& ANomBaseCible,
                                  const TLimitesRestauration& ALimites = TLimitesRestauration::DesParametres(),
                                  IProgression* AProgression = nullptr);

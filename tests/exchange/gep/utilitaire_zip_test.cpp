@@ -18,9 +18,16 @@
 #include "app/application_norvane.h"
 #include "app/application_serveur_graphique.h"
 #include "core/flux.h"
+#include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/processus.h"
+#include "core/support/versions.h"
+#include "kernel/net_fichier.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "kernel/support/progression_espion.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "serveur/base_programme.h"
 
 namespace nv {
 namespace NV_FICHIER {
@@ -302,6 +309,85 @@ TEST_F(ArchivesBase, HostileArchivesAreRefusedWholeAndTheTargetFolderStaysUnchan
   test::EcrireFichier(Dossier / "faux.zip", "PK pas une archive");
   EXPECT_THROW(RestaurerArchiveBase(Dossier / "faux.zip", Dossier / "cible/B.zyv"), EArchiveBaseRefusee);
   EXPECT_EQ(Contenu(Dossier / "cible"), avant);
+}
+
+// The base file of a killed server, copied by the operator while the server held it, ends with the room
+// of zeros kept ahead of its journal. Archived and restored, it is the base's blocks alone, its date
+// kept, and the restored base opens with every change and nothing to say; a file that only looks like a
+// base file (its signature, zeros behind) is restored as it was.
+class ArchivesBaseServeur : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Dossier.Valide()); }
+
+  static void CreerCivilite(TNetBase* ABase, const std::string& ANom) {
+    auto* baseXi = static_cast<TBaseXiDrv*>(ABase->BaseXi());
+    TypeCivilite civilite;
+    baseXi->FCivilite->InitialiserArticle(civilite);
+    civilite.Nom = ANom;
+    ABase->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+  }
+  static bool ACivilite(TNetBase* ABase, const std::string& ANom) {
+    return static_cast<TBaseXiDrv*>(ABase->BaseXi())->FCivilite->NumeroArticleDeNom(ANom) != 0;
+  }
+  // Where the journal of the base's file named ANom ends (the room of zeros behind it left out).
+  static int64_t FinJournal(TNetBase* ABase, const std::string& ANom) {
+    for (int32_t i = 0; i < ABase->GetNbNetFichiers(); ++i)
+      if (ABase->NetFichierDeRang(i)->GetNomFichier() == ANom) return ABase->NetFichierDeRang(i)->FinJournal();
+    ADD_FAILURE() << "no file " << ANom;
+    return -1;
+  }
+
+  test::ApplicationEnregistree Application{test::Version("ZYV", 16, 0, 3, 1)};
+  // A new base's parameters hold enciphered passwords.
+  test::TChiffrementTestInstalle Chiffrement;
+  DossierTemporaire Dossier;
+};
+
+TEST_F(ArchivesBaseServeur, AKilledServersFileCopiedWithItsRoomIsRestoredWithoutIt) {
+  const std::string serveur = Dossier / "serveur/";
+  fs::create_directories(serveur);
+  std::string avecReserve;
+  std::string complet;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(serveur));
+    CreerCivilite(base->NetBase(), "Docteur");
+    CreerCivilite(base->NetBase(), "Maître");
+    // The operator's copy of the file the server holds.
+    avecReserve = test::LireFichier(serveur + NomFichierBaseServeur);
+    complet = avecReserve.substr(0, static_cast<size_t>(FinJournal(base->NetBase(), serveur + NomFichierBaseServeur)));
+  }
+  ASSERT_GT(avecReserve.size(), complet.size());
+  ASSERT_EQ(avecReserve.find_first_not_of('\0', complet.size()), std::string::npos);
+  // The operator's copy of the base file, beside a file of the base's users' folder that looks like a base
+  // file with zeros behind its headers.
+  fs::create_directories(Dossier / "copie/Base/UTILISATEURS");
+  test::EcrireFichier(Dossier / "copie/Base.zyv", avecReserve);
+  Dater(Dossier / "copie/Base.zyv", 1300000000);
+  const std::string semblable = std::string("\x45\x10", 2) + std::string(400, '\0');
+  test::EcrireFichier(Dossier / "copie/Base/UTILISATEURS/prof.util", semblable);
+  ASSERT_TRUE(ArchiverFichiersBase(Dossier / "copie/Base.zyv", Dossier / "copie.zip"));
+
+  fs::create_directories(Dossier / "restauree");
+  ASSERT_EQ(RestaurerArchiveBase(Dossier / "copie.zip", Dossier / "restauree/Base.zyv"),
+            Dossier / "restauree/Base.zyv");
+  // The base file is its blocks alone, with its date; the other file as it was copied.
+  const auto restaure = Contenu(Dossier / "restauree");
+  ASSERT_EQ(restaure.size(), 2u);
+  ASSERT_TRUE(restaure.count("Base.zyv"));
+  // Compared without printing them: a failure would print the whole base.
+  EXPECT_TRUE(restaure.at("Base.zyv").first == complet)
+      << restaure.at("Base.zyv").first.size() << " bytes restored, " << complet.size() << " in the blocks";
+  EXPECT_EQ(restaure.at("Base.zyv").second, 1300000000);
+  ASSERT_TRUE(restaure.count("Base/UTILISATEURS/prof.util"));
+  EXPECT_EQ(restaure.at("Base/UTILISATEURS/prof.util").first, semblable);
+
+  // The restored base opens (it is not created) with every change and nothing to say.
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_FALSE(base->Ouvrir(Dossier / "restauree/"));
+  EXPECT_TRUE(ACivilite(base->NetBase(), "Docteur"));
+  EXPECT_TRUE(ACivilite(base->NetBase(), "Maître"));
+  EXPECT_TRUE(base->JournauxTronques().empty());
 }
 
 }  // namespace NV_FICHIER
