@@ -175,6 +175,13 @@ void TOccupationRessource::Reprendre(const TypeGrilleOccupation& AGrille, uint32
   if (AGrille.FinDemiPension > AGrille.DebutDemiPension)
     FRepas.InclureIntervalle(AGrille.DebutDemiPension, AGrille.FinDemiPension - 1);
   FRepasDansPremierMot = (FRepas.Mot(1) | FRepas.Mot(2) | FRepas.Mot(3)) == 0;
+  FJoursRepas = 0;
+  if (AGrille.DemiPensionActive && AGrille.FinDemiPension > 0)
+    for (uint32_t d = 0; d < NombreJoursHebdo; ++d)
+      if (AGrille.JoursDemiPension[d]) FJoursRepas = static_cast<EnsembleJours>(FJoursRepas | 1u << d);
+  FInverseJour = AGrille.PlacesParJour == 0 || AGrille.PlacesParJour >= 65536
+                     ? 0
+                     : ((uint64_t{1} << 32) + AGrille.PlacesParJour - 1) / AGrille.PlacesParJour;
   FAvecIndispoSouples = false;
   FDureeCoursRecenses = 0;
   FScorePlacesCours = 0;
@@ -415,15 +422,31 @@ void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t A
 void TOccupationRessource::AjouterPlaces(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere,
                                          uint32_t ADerniere, const TypeDomaine& ASemaines) {
   const TypeDomaine semaines = ASemaines * FDomaineEvaluation;
-  if (semaines.EstVide() || ADerniere < APremiere || FGrille.PlacesParJour == 0) return;
-  // A day's places at once.
+  const uint32_t ppj = FGrille.PlacesParJour;
+  if (semaines.EstVide() || ADerniere < APremiere || ppj == 0) return;
+  // A day's places at once, as the words they lie in (those past 255 in no set).
   for (uint32_t p = APremiere; p <= ADerniere;) {
-    const uint32_t jour = p / FGrille.PlacesParJour;
+    const uint32_t jour = JourDePlace(p);
     if (jour >= NombreJoursHebdo) break;
-    const uint32_t fin = std::min(ADerniere, (jour + 1) * FGrille.PlacesParJour - 1);
-    ModifierJour(semaines, jour, [&](TypeOccupationParJour& AJour, uint8_t) {
-      for (uint32_t q = p; q <= fin; ++q) (AJour.*AEnsemble).Inclure(q % FGrille.PlacesParJour);
-    });
+    const uint32_t fin = std::min(ADerniere, (jour + 1) * ppj - 1);
+    const auto premiere = static_cast<int32_t>(p - jour * ppj);
+    const auto derniere = static_cast<int32_t>(std::min<uint32_t>(fin - jour * ppj, 255));
+    if (premiere <= derniere) {
+      const int32_t premierMot = premiere >> 6, dernierMot = derniere >> 6;
+      if (premierMot == dernierMot) {
+        const uint64_t mot = TypeMotsPlaces::MotIntervalle(premierMot, premiere, derniere);
+        ModifierJour(semaines, jour, [&](TypeOccupationParJour& AJour, uint8_t) {
+          EnsemblePlacesJour& e = AJour.*AEnsemble;
+          e.FixerMot(premierMot, e.Mot(premierMot) | mot);
+        });
+      } else {
+        ModifierJour(semaines, jour, [&](TypeOccupationParJour& AJour, uint8_t) {
+          EnsemblePlacesJour& e = AJour.*AEnsemble;
+          for (int32_t i = premierMot; i <= dernierMot; ++i)
+            e.FixerMot(i, e.Mot(i) | TypeMotsPlaces::MotIntervalle(i, premiere, derniere));
+        });
+      }
+    }
     p = fin + 1;
   }
 }
@@ -443,10 +466,10 @@ void TOccupationRessource::AjouterIndisponibiliteSouple(uint32_t APremiere, uint
 }
 
 void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ASemaines) {
-  const TypeDomaine semaines = ASemaines * FDomaineEvaluation;
+  const uint64_t semaines = ASemaines.ValeurMasquee() & FDomaineEvaluation.ValeurMasquee();
   const uint32_t ppj = FGrille.PlacesParJour;
-  if (semaines.EstVide() || ppj == 0 || APlaceFin < APlaceDebut) return;
-  const uint32_t jour = APlaceDebut / ppj;
+  if (semaines == 0 || ppj == 0 || APlaceFin < APlaceDebut) return;
+  const uint32_t jour = JourDePlace(APlaceDebut);
   if (jour >= NombreJoursHebdo) return;
   // A course lies inside its day: its last place is its day's too, unless the caller gave another.
   const uint32_t s = APlaceDebut - jour * ppj;
@@ -454,27 +477,26 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   const uint32_t longueur = APlaceFin - APlaceDebut + 1;
 
   if (uint64_t{s} + longueur > 64 || !FRepasDansPremierMot) {
-    AjouterOccupationLongue(jour, s, e, longueur, semaines);
+    AjouterOccupationLongue(jour, s, e, longueur, TypeDomaine::DepuisValeur(semaines));
     return;
   }
 
   // The usual day: the places scored (s and the next ones over the course's length) and those occupied
   // lie in the first word of each set.
+  const uint64_t places = (longueur == 64 ? ~uint64_t{0} : (uint64_t{1} << longueur) - 1) << s;
   const TypeAjoutPremierMot ajout{
-      TypeZonesTouchees::DeCours(FGrille, s, e),
-      FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && FGrille.FinDemiPension > 0, FDecompterCours,
-      longueur, (longueur == 64 ? ~uint64_t{0} : (uint64_t{1} << longueur) - 1) << s,
+      TypeZonesTouchees::DeCours(FGrille, s, e), (FJoursRepas >> jour & 1) != 0, FDecompterCours, longueur, places,
       // (the scored places when the course ends on its day)
-      e == s + longueur - 1 ? (longueur == 64 ? ~uint64_t{0} : (uint64_t{1} << longueur) - 1) << s
+      e == s + longueur - 1 ? places
                             : TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(e)),
       FRepas.Mot(0)};
   // A day of one record (every week holding it) taking the course on every week: changed in place.
-  if (FPremieres[jour].Semaines == ToutesLesSemaines && semaines.ValeurMasquee() == ToutesLesSemaines) {
+  if (semaines == ToutesLesSemaines && FPremieres[jour].Semaines == ToutesLesSemaines) {
     FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << jour);
     ajout.Ajouter(FPremieres[jour].Jour, TypeDomaine::SemaineMax, FDureeCoursRecenses, FScorePlacesCours);
     return;
   }
-  ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
+  ModifierJour(TypeDomaine::DepuisValeur(semaines), jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
     ajout.Ajouter(j, ASemaines, FDureeCoursRecenses, FScorePlacesCours);
   });
 }
@@ -482,7 +504,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
 void TOccupationRessource::AjouterOccupationLongue(uint32_t jour, uint32_t s, uint32_t e, uint32_t longueur,
                                                    const TypeDomaine& semaines) {
   const TypeZonesTouchees zones = TypeZonesTouchees::DeCours(FGrille, s, e);
-  const bool jourRepas = FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && FGrille.FinDemiPension > 0;
+  const bool jourRepas = (FJoursRepas >> jour & 1) != 0;
   const auto repas = [&](TypeOccupationParJour& j) {
     return jourRepas && j.NBCours[Matin] > 0 && j.NBCours[ApresMidi] > 0;
   };

@@ -354,6 +354,11 @@ class TOccupationRessource : public TObject {
                                const TypeDomaine& ASemaines);
   // The record each week of the day holds, written again from the day's records.
   void IndexerJour(uint32_t AJour) const;
+  // The day of a week place (7 or more past the week's last day).
+  uint32_t JourDePlace(uint32_t APlace) const {
+    return FInverseJour != 0 && APlace < 65536 ? static_cast<uint32_t>(APlace * FInverseJour >> 32)
+                                               : APlace / FGrille.PlacesParJour;
+  }
 
   TypeGrilleOccupation FGrille;
   uint32_t FNumeroRessource = 0;
@@ -380,6 +385,11 @@ class TOccupationRessource : public TObject {
   // The meal window of a day, taken as unavailable on a half-board day worked morning and afternoon.
   EnsemblePlacesJour FRepas;
   bool FRepasDansPremierMot = true;  // within places 0 to 63
+  // Read of the grid once for every addition: the days whose meal window a day worked morning and
+  // afternoon takes, and the day of a week place as a product (ceil(2^32 / places a day), exact for
+  // the week places below 65,536; 0 when a day has none or 65,536 places or more).
+  EnsembleJours FJoursRepas = 0;
+  uint64_t FInverseJour = 0;
   bool FAvecIndispoSouples = false;
   uint32_t FDureeCoursRecenses = 0;
   uint32_t FScorePlacesCours = 0;
