@@ -471,10 +471,31 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   if (semaines == 0 || ppj == 0 || APlaceFin < APlaceDebut) return;
   const uint32_t jour = JourDePlace(APlaceDebut);
   if (jour >= NombreJoursHebdo) return;
-  // A course lies inside its day: its last place is its day's too, unless the caller gave another.
   const uint32_t s = APlaceDebut - jour * ppj;
-  const uint32_t e = APlaceFin - jour * ppj < ppj ? APlaceFin - jour * ppj : APlaceFin % ppj;
   const uint32_t longueur = APlaceFin - APlaceDebut + 1;
+  // The most usual course: counted, on every week of a day whose every week holds one record, ending
+  // on its day within its first 64 places, the meal window there too.
+  TypeOccupationParJour& premier = FPremieres[jour].Jour;
+  if (semaines == ToutesLesSemaines && FPremieres[jour].Semaines == ToutesLesSemaines && FDecompterCours &&
+      FRepasDansPremierMot && uint64_t{s} + longueur <= std::min<uint32_t>(ppj, 64)) {
+    FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << jour);
+    const uint64_t places = (~uint64_t{0} >> (64 - longueur)) << s;
+    const uint64_t souples = places & premier.IndispoSouple.Mot(0);
+    FDureeCoursRecenses += TypeDomaine::SemaineMax * longueur;
+    FScorePlacesCours +=
+        TypeDomaine::SemaineMax *
+        Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
+              static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & premier.Voeu.Mot(0) & ~souples)));
+    TypeZonesTouchees::DeCours(FGrille, s, s + longueur - 1).Ajouter(premier);
+    premier.PlacesOccupees.FixerMot(0, premier.PlacesOccupees.Mot(0) | places);
+    if ((FJoursRepas >> jour & 1) != 0 && premier.NBCours[Matin] > 0 && premier.NBCours[ApresMidi] > 0) {
+      premier.Indisponible.FixerMot(0, premier.Indisponible.Mot(0) | FRepas.Mot(0));
+      premier.Voeu.FixerMot(0, premier.Voeu.Mot(0) & ~FRepas.Mot(0));
+    }
+    return;
+  }
+  // A course lies inside its day: its last place is its day's too, unless the caller gave another.
+  const uint32_t e = APlaceFin - jour * ppj < ppj ? APlaceFin - jour * ppj : APlaceFin % ppj;
 
   if (uint64_t{s} + longueur > 64 || !FRepasDansPremierMot) {
     AjouterOccupationLongue(jour, s, e, longueur, TypeDomaine::DepuisValeur(semaines));
@@ -493,7 +514,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   // A day of one record (every week holding it) taking the course on every week: changed in place.
   if (semaines == ToutesLesSemaines && FPremieres[jour].Semaines == ToutesLesSemaines) {
     FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << jour);
-    ajout.Ajouter(FPremieres[jour].Jour, TypeDomaine::SemaineMax, FDureeCoursRecenses, FScorePlacesCours);
+    ajout.Ajouter(premier, TypeDomaine::SemaineMax, FDureeCoursRecenses, FScorePlacesCours);
     return;
   }
   ModifierJour(TypeDomaine::DepuisValeur(semaines), jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
