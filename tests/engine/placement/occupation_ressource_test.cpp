@@ -2,17 +2,19 @@
 // places 3 and 4: the zones a course touches (a table over its first and last places), the isolated
 // short course and the second one that ends it, the lunch taken on a worked half-board day even when it
 // was wished, the totals and their preference score, additions outside the evaluated weeks ignored, the
-// weekly and yearly zone days, the day record's reads and the sets of places. Built from a base: the
-// same picture as the one made by hand from the resource's availabilities and its placed normal courses
-// (a course of two relations of a two-occurrence teacher once, with both relations' weeks; fathers,
-// courses to place and substitutes left out), a class part taken as its class, the current article for
-// resource 0, the courses of a list of relations and those of the cousins (a part's and its class's); a
-// picture taken up again for another resource reads it as a new picture does.
+// weekly and yearly zone days, the day record's reads and the sets of places; random additions against a
+// plain table of every week's days. Built from a base: the same picture as the one made by hand from the
+// resource's availabilities and its placed normal courses (a course of two relations of a two-occurrence
+// teacher once, with both relations' weeks; fathers, courses to place and substitutes left out), a class
+// part taken as its class, the current article for resource 0, the courses of a list of relations and
+// those of the cousins (a part's and its class's); a picture taken up again for another resource reads it
+// as a new picture does.
 #include "engine/placement/occupation_ressource.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -350,6 +352,126 @@ TEST(OccupationRessource, AdditionsOverManyWeeksGiveEachWeekWhatItGetsAlone) {
               << "week " << w << " day " << d;
     }
   }
+}
+
+// The picture as a plain table of every week's days, each addition applied week by week and place by
+// place as the picture's rules say.
+struct TableSemaines {
+  TypeGrilleOccupation Grille;
+  TypeDomaine Evaluees;
+  std::array<std::array<TypeOccupationParJour, 7>, 52> Jours{};
+  uint32_t Duree = 0, Score = 0;
+
+  void Places(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere, uint32_t ADerniere,
+              const TypeDomaine& ASemaines) {
+    for (int w = 1; w <= 52; ++w)
+      if ((ASemaines * Evaluees).Contient(w))
+        for (uint32_t p = APremiere; p <= ADerniere && p / Grille.PlacesParJour < 7; ++p)
+          (Jours[w - 1][p / Grille.PlacesParJour].*AEnsemble).Inclure(p % Grille.PlacesParJour);
+  }
+  void Cours(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines) {
+    const uint32_t ppj = Grille.PlacesParJour, d = APremiere / ppj, s = APremiere % ppj, e = ADerniere % ppj;
+    const bool matin = Grille.DebutDemiPension > s, apresMidi = Grille.FinDemiPension <= e;
+    const bool dp =
+        (matin && Grille.DebutDemiPension <= e) || (apresMidi && Grille.FinDemiPension > s) || (!matin && !apresMidi);
+    const bool courte = e - s + 1 < 2 * Grille.PlacesParSequence;
+    for (int w = 1; w <= 52; ++w) {
+      if (!(ASemaines * Evaluees).Contient(w)) continue;
+      TypeOccupationParJour& j = Jours[w - 1][d];
+      Duree += ADerniere - APremiere + 1;
+      for (uint32_t q = s; q <= s + (ADerniere - APremiere); ++q)
+        Score += j.IndispoSouple.Contient(q) ? 4 : j.Voeu.Contient(q) ? 1 : 2;
+      j.NBCours[0] += matin;
+      j.NBCours[1] += dp;
+      j.NBCours[2] += apresMidi;
+      const auto isole = [&](size_t z) { return j.NBCours[z] == 1 && j.NBCours[1] == 0 && courte; };
+      if (matin) j.CoursIsole[0] = isole(0);
+      if (dp)
+        j.CoursIsole[0] = j.CoursIsole[2] = false;
+      else if (apresMidi)
+        j.CoursIsole[2] = isole(2);
+      j.PlacesOccupees.InclureIntervalle(s, e);
+      if (Grille.DemiPensionActive && Grille.JoursDemiPension[d] && Grille.FinDemiPension > 0 && j.NBCours[0] > 0 &&
+          j.NBCours[2] > 0)
+        for (uint32_t q = Grille.DebutDemiPension; q < Grille.FinDemiPension; ++q) {
+          j.Indisponible.Inclure(q);
+          j.Voeu.Exclure(q);
+        }
+    }
+  }
+};
+
+TEST(OccupationRessource, EveryAdditionGivesWhatAPlainTableOfTheWeeksHolds) {
+  // Random availabilities and courses, all of them on every week (each day one record changed in
+  // place), then, on the same picture taken up again for a second resource, a third of them on some
+  // weeks over days holding other courses already; courses and availabilities across the boundary of
+  // places 63 and 64 on days of 100 places (the meal window before it, then across it), on days of
+  // exactly 64.
+  std::mt19937 alea(1650);
+  const auto entier = [&](int32_t ADebut, int32_t AFin) {
+    return std::uniform_int_distribution<int32_t>(ADebut, AFin)(alea);
+  };
+  TypeGrilleOccupation cent = Grille();
+  cent.PlacesParJour = 100;
+  cent.DebutDemiPension = 40;
+  cent.FinDemiPension = 50;
+  TypeGrilleOccupation centRepasLoin = cent;
+  centRepasLoin.DebutDemiPension = 62;
+  centRepasLoin.FinDemiPension = 70;
+  TypeGrilleOccupation soixanteQuatre = Grille();
+  soixanteQuatre.PlacesParJour = 64;
+  soixanteQuatre.DebutDemiPension = 30;
+  soixanteQuatre.FinDemiPension = 34;
+  for (const TypeDomaine& evaluees : {TypeDomaine::DomainePlein(), Semaines({1, 2, 3, 4, 5, 6, 7, 8, 30, 52})})
+    for (const TypeGrilleOccupation& grille : {Grille(), cent, centRepasLoin, soixanteQuatre}) {
+      const auto n = static_cast<int32_t>(grille.PlacesParJour);
+      TOccupationRessource o(grille, 5 * grille.PlacesParJour, evaluees, TypeGenreRessource::Professeur, 1);
+      for (uint32_t ressource = 1; ressource <= 2; ++ressource) {
+        if (ressource == 2)
+          o.Reprendre(grille, 5 * grille.PlacesParJour, evaluees, TypeGenreRessource::Professeur, ressource);
+        o.Designer(TypeGenreRessource::Professeur, ressource);
+        TableSemaines t{grille, evaluees};
+        for (int i = 0; i < 200; ++i) {
+          TypeDomaine semaines = TypeDomaine::DomainePlein();
+          if (ressource == 2 && entier(0, 2) == 0) {
+            semaines = {};
+            for (int w = 1; w <= 52; ++w)
+              if (entier(0, 3) == 0) semaines.Inclure(w);
+          }
+          const uint32_t jour = static_cast<uint32_t>(entier(0, 4)) * grille.PlacesParJour;
+          // Near the places 63 and 64 one time in three.
+          const int32_t premiere = entier(0, 2) == 0 ? std::min(n - 1, entier(56, 66)) : entier(0, n - 1);
+          const uint32_t debut = jour + static_cast<uint32_t>(premiere);
+          const uint32_t fin = debut + static_cast<uint32_t>(entier(0, std::min(12, n - 1 - premiere)));
+          switch (entier(0, 5)) {
+            case 0:
+              o.AjouterVoeu(debut, fin, semaines);
+              t.Places(&TypeOccupationParJour::Voeu, debut, fin, semaines);
+              break;
+            case 1:
+              o.AjouterIndisponibilite(debut, fin, semaines);
+              t.Places(&TypeOccupationParJour::Indisponible, debut, fin, semaines);
+              break;
+            case 2:
+              o.AjouterIndisponibiliteSouple(debut, fin, semaines);
+              t.Places(&TypeOccupationParJour::IndispoSouple, debut, fin, semaines);
+              break;
+            default:
+              o.AjouterOccupation(debut, fin, semaines);
+              t.Cours(debut, fin, semaines);
+              break;
+          }
+        }
+        SCOPED_TRACE(testing::Message() << n << " places a day, meal window " << grille.DebutDemiPension << " to "
+                                        << grille.FinDemiPension << ", " << evaluees.ToString() << ", resource "
+                                        << ressource);
+        EXPECT_EQ(o.DureeCoursRecenses(), t.Duree);
+        EXPECT_EQ(o.ScorePlacesCours(), t.Score);
+        for (int w = 1; w <= 52; ++w)
+          for (uint32_t d = 0; d < 7; ++d)
+            ASSERT_EQ(o.GetOccupationJour(w, d), t.Jours[w - 1][d]) << "week " << w << " day " << d;
+      }
+    }
 }
 
 TEST(OccupationRessource, APictureKeptAndGivenBackHoldsItsSplitDaysAgain) {
