@@ -435,6 +435,14 @@ void TOccupationRessource::AjouterPlaces(EnsemblePlacesJour TypeOccupationParJou
       const int32_t premierMot = premiere >> 6, dernierMot = derniere >> 6;
       if (premierMot == dernierMot) {
         const uint64_t mot = TypeMotsPlaces::MotIntervalle(premierMot, premiere, derniere);
+        // Every week of a day of one record: changed in place.
+        if (semaines.ValeurMasquee() == ToutesLesSemaines && FPremieres[jour].Semaines == ToutesLesSemaines) {
+          FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << jour);
+          EnsemblePlacesJour& e = FPremieres[jour].Jour.*AEnsemble;
+          e.FixerMot(premierMot, e.Mot(premierMot) | mot);
+          p = fin + 1;
+          continue;
+        }
         ModifierJour(semaines, jour, [&](TypeOccupationParJour& AJour, uint8_t) {
           EnsemblePlacesJour& e = AJour.*AEnsemble;
           e.FixerMot(premierMot, e.Mot(premierMot) | mot);
