@@ -109,8 +109,10 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, co
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   FDemiPension = base && base->FParametresGrille ? &base->FParametresGrille->DemiPension() : &DemiPensionVide();
   FSemainesAJumelle = 0;
+  // The year's twin table, read once (week by week every week its own without twin weeks counted).
+  const TDomainesEvaluation* domaines = FCumulerSemainesJumelles && base ? &DomainesEvaluation(*base) : nullptr;
   for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-    const uint32_t jumelle = FCumulerSemainesJumelles && base ? DomainesEvaluation(*base).SemaineJumelle(w) : 0;
+    const uint32_t jumelle = domaines ? domaines->SemainesJumelles[w - 1] : 0;
     FJumelles[w] = jumelle >= 1 && jumelle <= TypeDomaine::SemaineMax ? jumelle : static_cast<uint32_t>(w);
     if (FJumelles[w] != static_cast<uint32_t>(w)) FSemainesAJumelle |= uint64_t{1} << w;
   }

@@ -123,12 +123,14 @@ void TContrainteCumulDemiJournee::PrendreCumulsDesSeuils() {
 }
 
 void TContrainteCumulDemiJournee::LirePairesJumelles(TypeSeuilsCours& ACours, const TypeDomaine& ADomaine) const {
-  TypeDomaine restantes = ADomaine;
-  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-    if (!restantes.Contient(w)) continue;
-    const int32_t t = SemaineJumelle(w);
-    if (!restantes.Contient(t)) continue;
-    restantes.Exclure(t);
+  // The weeks 1..52 of the domain in order: one still left is paired with its twin when that one is
+  // left too, which then is no more.
+  uint64_t restantes = ADomaine.ValeurMasquee() & (((uint64_t{1} << TypeDomaine::SemaineMax) - 1) << 1);
+  for (uint64_t mot = restantes; mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
+    const auto t = static_cast<int32_t>(FJumelles[w]);
+    if ((restantes >> w & 1) == 0 || (restantes >> t & 1) == 0) continue;
+    restantes &= ~(uint64_t{1} << t);
     ACours.Paires[ACours.NombrePaires++] = {w, t};
   }
 }

@@ -305,12 +305,21 @@ TContrainteCoupleMatieres::TContrainteCoupleMatieres(TBaseXiZYV* ABase, const Ty
 }
 
 void TContrainteCoupleMatieres::LireArticleCourant() {
+  TBaseXiZYV* base = BaseDeMatieres(*this);
+  TXiContrainteMatiereClasse* lue = base ? base->FContrainteMatiereClasse : nullptr;
+  // The same record of a table unchanged since it was read: what it gave then, the thresholds the
+  // incompatibility child rewrites put back.
+  if (lue && FLecture.Table == lue && FLecture.Estampille == lue->Estampille() &&
+      FLecture.Numero == lue->NumArticleCourant() && FLecture.Numero != 0) {
+    FSeuil = FLecture.Seuils;
+    return;
+  }
+  FLecture = TypeLecture();
   FNumeroClasse = FMatiere1 = FMatiere2 = 0;
   FSeuil.fill(0);
   FNumeroContrainte.fill(0);
-  TBaseXiZYV* base = BaseDeMatieres(*this);
-  if (!base || !base->FContrainteMatiereClasse) return;
-  TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
+  if (!lue) return;
+  TXiContrainteMatiereClasse& table = *lue;
   if (table.NumArticleCourant() == 0) return;
   const TypeContrainteMatiereClasse courante = table.ArticleCourant();
   FNumeroClasse = courante.NumeroClasse;
@@ -333,6 +342,7 @@ void TContrainteCoupleMatieres::LireArticleCourant() {
                     }
                     return true;
                   });
+  FLecture = {&table, table.Estampille(), table.NumArticleCourant(), FSeuil};
 }
 
 TContrainteCoupleMatieres::~TContrainteCoupleMatieres() { LibererFilles(); }
@@ -399,9 +409,8 @@ void TContrainteCoupleMatieres::CalculerPresenceSimple(const TypeDomaine& ADomai
     presence.PresenceMatiere2 = IndiceEstDansTableau(contexte->NumerosMatieresAEvaluer, FMatiere2);
     presence.NumeroCours = contexte->CoursAEvaluer.Numero;
   }
-  FPresenceMatiereDansCoursAEvaluer.assign(TypeDomaine::SemaineMax, TypePresenceMatieresPlace());
-  for (uint64_t mot = semaines.ValeurMasquee(); mot; mot &= mot - 1)
-    FPresenceMatiereDansCoursAEvaluer[std::countr_zero(mot) - 1] = presence;
+  // Every week the same entry: kept once, for all of them.
+  FPresenceMatiereDansCoursAEvaluer.assign(1, presence);
   FSemainesMatiere = {presence.PresenceMatiere1 ? semaines : TypeDomaine(),
                       presence.PresenceMatiere2 ? semaines : TypeDomaine()};
 }
@@ -453,7 +462,8 @@ void TContrainteCoupleMatieres::CalculerPresencePere(const TypeDomaine& ADomaine
 std::span<const TypePresenceMatieresPlace> TContrainteCoupleMatieres::PresenceMatiereDansCoursAEvaluer(
     uint32_t ASemaine) const {
   if (!FSemainesRemplies.Contient(static_cast<int>(ASemaine)) || FEntreesParSemaine == 0) return {};
-  const size_t debut = static_cast<size_t>(ASemaine - 1) * FEntreesParSemaine;
+  // A simple course's one entry stands for each week.
+  const size_t debut = FPereHeterogene ? static_cast<size_t>(ASemaine - 1) * FEntreesParSemaine : 0;
   if (debut + FEntreesParSemaine > FPresenceMatiereDansCoursAEvaluer.size()) return {};
   return {FPresenceMatiereDansCoursAEvaluer.data() + debut, FEntreesParSemaine};
 }

@@ -165,7 +165,8 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   ~TContrainteCoupleMatieres() override;
 
   // The subjects, thresholds and record numbers read again from the table's current record, as the
-  // constructor does (a couple taken back by its mother for another evaluation).
+  // constructor does (a couple taken back by its mother for another evaluation); from the same record of
+  // the table unchanged since, what that reading gave (its thresholds put back).
   void LireArticleCourant();
 
   // The presence of the two subjects in the evaluated course, then the children (those kept when they
@@ -260,6 +261,16 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   };
   TypeSignatureFilles SignatureFilles() const;
 
+  // What the last reading of the table gave (the table, its change stamp, the record read, the thresholds
+  // as read): read again only from another record or once the table changed.
+  struct TypeLecture {
+    const TXiContrainteMatiereClasse* Table = nullptr;
+    uint64_t Estampille = 0;
+    uint32_t Numero = 0;
+    TypeParIncompatibiliteMatiere Seuils{};
+  };
+  TypeLecture FLecture;
+
   TContraintesMatieres* FMere = nullptr;
   uint32_t FNumeroClasse = 0;
   uint32_t FMatiere1 = 0;
@@ -267,8 +278,9 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   TypeParIncompatibiliteMatiere FSeuil{};
   TypeParIncompatibiliteMatiere FNumeroContrainte{};
   TypeDomaine FDomainePresenceMatiereDansCoursAEvaluer;
-  // Entries per week (1 or duration + 1); week w's entries start at (w - 1) * FEntreesParSemaine.
-  // FSemainesRemplies: the weeks that have entries.
+  // Entries per week (1 or duration + 1); a father's week w's entries start at (w - 1) * FEntreesParSemaine,
+  // a simple course's one entry (the same every week) is kept once. FSemainesRemplies: the weeks that have
+  // entries.
   std::vector<TypePresenceMatieresPlace> FPresenceMatiereDansCoursAEvaluer;
   uint32_t FEntreesParSemaine = 0;
   TypeDomaine FSemainesRemplies;
