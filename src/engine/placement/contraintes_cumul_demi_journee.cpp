@@ -106,6 +106,8 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, co
   FJoursCumules = 0;
   FSousLeSeuil.fill(false);
   FJourneeParCapacites = false;
+  // The day tables of blocking places were just emptied.
+  FGenantsNotes = false;
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   FDemiPension = base && base->FParametresGrille ? &base->FParametresGrille->DemiPension() : &DemiPensionVide();
   FSemainesAJumelle = 0;
@@ -152,13 +154,24 @@ const TTableauDomaine* TContrainteCumulDemiJournee::GenantsDuCousin() const {
 // What one cousin adds to the six cumuls on its day: the cumuls (nil for a threshold not active, which is
 // not summed), the weeks each got a value on (the cousin is recorded in its lists once, afterwards), and,
 // when every cell gets one value at most, each cumul's value of every week (element w - 1 for week w).
+// A cumul whose weeks all got one value keeps it alone (Uniformes) until a week gets another: its
+// Valeurs are written only then (Ecrites).
 struct TContrainteCumulDemiJournee::TypeSommesCousin {
   static constexpr size_t NombreCumuls = 6;
   TCumulParPlace* Cumuls[NombreCumuls];
   std::array<TypeDomaine, NombreCumuls> Semaines{};
   std::array<std::array<int32_t, TypeDomaine::SemaineMax>, NombreCumuls> Valeurs;
+  std::array<int32_t, NombreCumuls> Uniformes{};
+  std::array<bool, NombreCumuls> Ecrites{};
   bool UneValeurParSemaine = true;
 
+  // The value of every week of cumul AC's weeks in its Valeurs.
+  void Ecrire(size_t AC) {
+    if (Ecrites[AC]) return;
+    for (uint64_t mot = Semaines[AC].ValeurMasquee(); mot; mot &= mot - 1)
+      Valeurs[AC][std::countr_zero(mot) - 1] = Uniformes[AC];
+    Ecrites[AC] = true;
+  }
   // The weeks of AMot all get the counts R, every cumul one value a week (the day's when AJournee).
   void Noter(const TypeDJEmpietees& R, uint64_t AMot, bool AJournee) {
     if (AMot == 0) return;
@@ -168,7 +181,12 @@ struct TContrainteCumulDemiJournee::TypeSommesCousin {
     for (size_t c = 0; c < NombreCumuls; ++c) {
       if (parCumul[c] == 0 || !Cumuls[c]) continue;
       const int32_t valeur = Entier(parCumul[c]);
-      for (uint64_t mot = AMot; mot; mot &= mot - 1) Valeurs[c][std::countr_zero(mot) - 1] = valeur;
+      if (!Ecrites[c] && (Semaines[c].EstVide() || Uniformes[c] == valeur)) {
+        Uniformes[c] = valeur;
+      } else {
+        Ecrire(c);
+        for (uint64_t mot = AMot; mot; mot &= mot - 1) Valeurs[c][std::countr_zero(mot) - 1] = valeur;
+      }
       Semaines[c] = Semaines[c] + TypeDomaine::DepuisValeur(AMot);
     }
   }
@@ -219,10 +237,12 @@ void TContrainteCumulDemiJournee::CumulerSemainesAvecJumelles(TypeSommesCousin& 
       // A zero adds nothing and names no course in the way.
       const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
         if (AValeur == 0 || !ASommes.Cumuls[ACumul]) return;
-        if (ASommes.UneValeurParSemaine)
+        if (ASommes.UneValeurParSemaine) {
+          ASommes.Ecrire(ACumul);
           ASommes.Valeurs[ACumul][ASemaine - 1] = Entier(AValeur);
-        else
+        } else {
           ASommes.Cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, AJour, AGenants, Entier(AValeur));
+        }
         ASommes.Semaines[ACumul].Inclure(ASemaine);
       };
       cumuler(0, R.NbPlacesMatin);
@@ -253,11 +273,16 @@ void TContrainteCumulDemiJournee::ReporterSommesCousin(TypeSommesCousin& ASommes
     const TypeDomaine& semaines = ASommes.Semaines[c];
     if (!semaines.EstVide()) FJoursCumules |= 1u << AJour;
     if (ASommes.UneValeurParSemaine && !semaines.Rencontre(exclues)) {
-      cumul->IncrementerJour(semaines, AJour, ASommes.Valeurs[c], AGenant);
+      if (ASommes.Ecrites[c])
+        cumul->IncrementerJour(semaines, AJour, ASommes.Valeurs[c], AGenant);
+      else
+        cumul->IncrementerJour(semaines, AJour, ASommes.Uniformes[c], AGenant);
       continue;
     }
-    if (ASommes.UneValeurParSemaine)
+    if (ASommes.UneValeurParSemaine) {
+      ASommes.Ecrire(c);
       cumul->IncrementerValeursSurJourSauf(semaines, AJour, AGenants, ASommes.Valeurs[c]);
+    }
     cumul->AjouterGenantSurJourSauf(semaines, AJour, AGenants, AGenant);
   }
 }
@@ -274,6 +299,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   if (place >= contexte->InfoBase.PlacesParSemaine) return;
   const uint32_t J = place / FPlacesParJour, s = place % FPlacesParJour, D = cousin->Duree;
   if (J >= FJours || !contexte->JourEstAEvaluer(J)) return;
+  FGenantsNotes = true;
   NoterPlacesOuCousinGenantDuJour();
   const uint32_t genant = CoursGenant(*cousin, numero);
   const bool cousinHebdo = cousin->Periode == TypeGenrePeriode::SemaineAB;
@@ -294,18 +320,13 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   // itself or its twin. The groups hold distinct weeks: the order they are taken in changes no sum.
   TypeDJEmpietees filtrees;
   const uint64_t semainesDomaine = ADomaine.ValeurMasquee();
-  for (const TContexteContraintesCours::TypeGroupeLimitesDJ& groupeDuJour : contexte->GroupesLimitesDJAvant(J)) {
-    const uint64_t semainesGroupe = groupeDuJour.Semaines & semainesDomaine;
-    if (semainesGroupe == 0) continue;
-    const TypeDomaine groupe = TypeDomaine::DepuisValeur(semainesGroupe);
-    const TypeDJEmpietees E =
-        EmpieteesCousin(groupeDuJour.Limites, s, D, FSeuilMatinActif, FSeuilSoirActif, debutDP, finDP);
+  const auto cumulerGroupe = [&](const TypeDomaine& AGroupe, const TypeDJEmpietees& E) {
     filtrees = TypeDJEmpietees();
-    const TypeDomaine semaines = groupe * FiltrerEmpieteesCousin(groupe, J, filtrees, AValeursPlaces, E);
+    const TypeDomaine semaines = AGroupe * FiltrerEmpieteesCousin(AGroupe, J, filtrees, AValeursPlaces, E);
     if (!FCumulerSemainesJumelles) {
       // Week by week, each week of the group gets the group's counts.
       sommes.Noter(filtrees, semaines.ValeurMasquee(), FSeuilJourneeActif);
-      continue;
+      return;
     }
     if (sommes.UneValeurParSemaine) {
       // No week meets its twin in the domain: a week whose twin is another week counts once, a week that
@@ -315,9 +336,24 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
       DoublerSemainesJumelles(propre, true);
       sommes.Noter(filtrees, semaines.ValeurMasquee() & FSemainesAJumelle, FSeuilJourneeActif);
       sommes.Noter(propre, semaines.ValeurMasquee() & ~FSemainesAJumelle, FSeuilJourneeActif);
-      continue;
+      return;
     }
     CumulerSemainesAvecJumelles(sommes, semaines, ADomaine, filtrees, cousinHebdo, J, AGenants);
+  };
+  if (!FSeuilMatinActif && !FSeuilSoirActif) {
+    // The day alone: the cousin's counts are its places whatever the day's limits (no filter reads them
+    // then), the weeks 1 to 52 of the domain one group.
+    TypeDJEmpietees E;
+    E.NbPlacesJournee = D;
+    const uint64_t annee = ((uint64_t{1} << TypeDomaine::SemaineMax) - 1) << 1;
+    if ((semainesDomaine & annee) != 0) cumulerGroupe(TypeDomaine::DepuisValeur(semainesDomaine & annee), E);
+  } else {
+    for (const TContexteContraintesCours::TypeGroupeLimitesDJ& groupeDuJour : contexte->GroupesLimitesDJAvant(J)) {
+      const uint64_t semainesGroupe = groupeDuJour.Semaines & semainesDomaine;
+      if (semainesGroupe == 0) continue;
+      cumulerGroupe(TypeDomaine::DepuisValeur(semainesGroupe),
+                    EmpieteesCousin(groupeDuJour.Limites, s, D, FSeuilMatinActif, FSeuilSoirActif, debutDP, finDP));
+    }
   }
   ReporterSommesCousin(sommes, J, AGenants, genant);
 }

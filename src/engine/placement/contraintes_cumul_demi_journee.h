@@ -102,7 +102,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The zone counts of the current cousin on day AJour turned into what is summed, for the weeks of
   // ASemaines, all with the same limits of that day: AResult goes to each week of ASemaines it returns,
   // nothing to the others. May add soft values to AValeursPlaces on those weeks, as it would for each of
-  // them alone. Asked once for each group of such weeks of a cousin. Default: a copy, every week.
+  // them alone. Asked once for each group of such weeks of a cousin; with the day's threshold alone
+  // active, once for all the weeks of the domain, whatever their limits (which it must not read then).
+  // Default: a copy, every week.
   virtual TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
                                              TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees);
 
@@ -282,6 +284,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // a start, which the day's decrements read (FCapacitesJournee stands while FJourneeParCapacites).
   std::array<int32_t, TypeDomaine::SemaineMax> FCapacitesJournee{};
   bool FJourneeParCapacites = false;
+  // Blocking places may have been noted in the day tables since they were last emptied (by Initialiser,
+  // or by InitialiserSeuils, which need not empty them again otherwise).
+  bool FGenantsNotes = true;
   // The courses in the way of the decrement under way (kept storage).
   TCardinalDynArray FGenants;
 };

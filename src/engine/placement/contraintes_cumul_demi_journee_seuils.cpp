@@ -191,7 +191,8 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
     toutes[t] = table;
     if (utilisees[t]) tables[t] = table;
   }
-  ViderPlacesOuCousinGenantParJour();
+  if (FGenantsNotes) ViderPlacesOuCousinGenantParJour();
+  FGenantsNotes = false;
   const TValeursIntermediaires* une = *std::find_if(std::begin(toutes), std::end(toutes), [](auto* T) { return T; });
   if (une && &une->ClassType() == &TValeursIntermediaires::ClasseStatique()) {
     InitialiserLignesSeuils(tables, ADomaine, seuilMatin, seuilSoir, seuilJournee);

@@ -14,6 +14,15 @@ namespace nv {
 namespace {
 using D = TypeDiagnostic;
 
+// Per four weeks' bits (a nibble), the mask of each of the four: all ones for a week given, 0 otherwise.
+constexpr std::array<std::array<int32_t, 4>, 16> MasquesQuatreSemaines = [] {
+  std::array<std::array<int32_t, 4>, 16> m{};
+  for (uint32_t n = 0; n < 16; ++n)
+    for (uint32_t k = 0; k < 4; ++k) m[n][k] = (n >> k & 1) != 0 ? -1 : 0;
+  return m;
+}();
+static_assert(TypeDomaine::SemaineMax % 4 == 0);
+
 template <class F>
 void PourChaqueSemaineDe(const TypeDomaine& ADomaine, F&& AAction) {
   for (uint64_t mot = ADomaine.ValeurMasquee(); mot; mot &= mot - 1) AAction(std::countr_zero(mot));
@@ -444,7 +453,20 @@ struct TValeursIntermediaires::TMarcheCumul {
     const auto proche = [](int32_t AValeur) {
       return static_cast<uint32_t>(AValeur) + uint32_t{(1u << 29) - 1} < uint32_t{(1u << 30) - 1};
     };
-    for (uint64_t mot = MotSemaines; mot; mot &= mot - 1) {
+    // Every week's values so: the plain sums of all 52 at once (within 2^31), the weeks walked kept.
+    const int32_t* jours = jour ? jour : LigneVide.data();
+    uint32_t loin = 0;
+    for (uint32_t i = 0; i < Semaines; ++i)
+      loin |= static_cast<uint32_t>(!proche(Capacites[i])) | static_cast<uint32_t>(!proche(cumul[i])) |
+              static_cast<uint32_t>(!proche(jours[i]));
+    if (loin == 0) {
+      std::array<int32_t, Semaines> chute;
+      for (uint32_t i = 0; i < Semaines; ++i) chute[i] = Capacites[i] - cumul[i] - jours[i] < Seuil ? 1 : 0;
+      uint64_t tombees = 0;
+      for (uint32_t i = 0; i < Semaines; ++i) tombees |= uint64_t(static_cast<uint32_t>(chute[i])) << (i + 1);
+      TombeesJour = tombees & MotSemaines;
+    }
+    for (uint64_t mot = loin == 0 ? 0 : MotSemaines; mot; mot &= mot - 1) {
       const int w = std::countr_zero(mot);
       const int32_t c = Capacites[w - 1], k = cumul[w - 1], j = jour ? jour[w - 1] : 0;
       const bool tombe = proche(c) && proche(k) && proche(j) ? int64_t{c} - k - j < Seuil
@@ -662,19 +684,44 @@ void TCumulParPlace::IncrementerJour(const TypeDomaine& ASemaines, uint32_t AJou
   int32_t* ligne = FValeursJours.data() + size_t{AJour} * Semaines;
   const uint64_t semaines = ASemaines.ValeurMasquee();
   // Values and sums all below 2^30 neither saturate nor meet an infinity: the engine's sum is then the
-  // plain one, and the row takes every week at once, those not given adding 0.
+  // plain one, and the row takes every week at once, those not given adding 0 (four weeks at a time, by
+  // the masks of their bits).
   std::array<int32_t, Semaines> ajouts;
   uint32_t bits = 0;
-  for (uint32_t i = 0; i < Semaines; ++i) {
-    ajouts[i] = (semaines >> (i + 1) & 1) != 0 ? AValeurs[i] : 0;
-    bits |= static_cast<uint32_t>(ligne[i]) | static_cast<uint32_t>(ajouts[i]);
+  for (uint32_t b = 0; b < Semaines / 4; ++b) {
+    const std::array<int32_t, 4>& masque = MasquesQuatreSemaines[semaines >> (4 * b + 1) & 15];
+    for (uint32_t k = 0; k < 4; ++k) ajouts[4 * b + k] = AValeurs[4 * b + k] & masque[k];
   }
+  for (uint32_t i = 0; i < Semaines; ++i) bits |= static_cast<uint32_t>(ligne[i]) | static_cast<uint32_t>(ajouts[i]);
   if (bits >> 30 == 0) {
     for (uint32_t i = 0; i < Semaines; ++i) ligne[i] += ajouts[i];
   } else {
     for (uint64_t mot = semaines; mot; mot &= mot - 1) {
       const int w = std::countr_zero(mot);
       ligne[w - 1] = Somme(ligne[w - 1], AValeurs[w - 1]);
+    }
+  }
+  FGenantsJours->AjouterGenant(ANumeroCours, AJour, ASemaines);
+}
+
+void TCumulParPlace::IncrementerJour(const TypeDomaine& ASemaines, uint32_t AJour, int32_t AValeur,
+                                     uint32_t ANumeroCours) {
+  if (ASemaines.EstVide() || AJour >= NombreJours() || AJour >= 64) return;
+  FJoursTenus |= uint64_t{1} << AJour;
+  int32_t* ligne = FValeursJours.data() + size_t{AJour} * Semaines;
+  const uint64_t semaines = ASemaines.ValeurMasquee();
+  // As the form above: plain sums while the value and the row all lie below 2^30.
+  uint32_t bits = static_cast<uint32_t>(AValeur);
+  for (uint32_t i = 0; i < Semaines; ++i) bits |= static_cast<uint32_t>(ligne[i]);
+  if (bits >> 30 == 0) {
+    for (uint32_t b = 0; b < Semaines / 4; ++b) {
+      const std::array<int32_t, 4>& masque = MasquesQuatreSemaines[semaines >> (4 * b + 1) & 15];
+      for (uint32_t k = 0; k < 4; ++k) ligne[4 * b + k] += AValeur & masque[k];
+    }
+  } else {
+    for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      ligne[w - 1] = Somme(ligne[w - 1], AValeur);
     }
   }
   FGenantsJours->AjouterGenant(ANumeroCours, AJour, ASemaines);

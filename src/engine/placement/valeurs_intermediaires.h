@@ -269,6 +269,8 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // values and courses when read.
   void IncrementerJour(const TypeDomaine& ASemaines, uint32_t AJour,
                        const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs, uint32_t ANumeroCours);
+  // The same, every week of ASemaines getting AValeur.
+  void IncrementerJour(const TypeDomaine& ASemaines, uint32_t AJour, int32_t AValeur, uint32_t ANumeroCours);
 
  private:
   friend class TReservesValeurs;

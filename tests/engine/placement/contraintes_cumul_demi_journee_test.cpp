@@ -464,6 +464,27 @@ TEST_F(CumulDemiJournee, EachWeekIsLoweredOverItsOwnHalfDays) {
   }
 }
 
+TEST_F(CumulDemiJournee, ADayLimitAloneCountsEachCousinAlikeWhateverTheWeeksHalfDays) {
+  // Weeks 3 and 4 have half-days of their own; the day alone does not read them: a cousin of two places
+  // and one of three on Monday fill a limit of 5 on every week, week by week and over twin weeks.
+  for (const bool jumelles : {false, true}) {
+    SCOPED_TRACE(jumelles ? "over twin weeks" : "week by week");
+    Prof = B.Professeur();
+    LimitesProf(0, 0, 5);
+    Strict(true);
+    MaxHeures(jumelles);
+    Jeu->AjouterContraintes(1, {Creer<LimitesDesSemaines34>(&*B, TypeLimitesDemiJournees{2, 8})});
+    const uint32_t k = Preparer({{0, 2}, {4, 3}});
+    Evaluer(k, *V);
+    const D cause = jumelles ? D::DiagMaximumHoraireRessourceJourneeAB : D::DiagMaximumHoraireRessourceJourneeQ;
+    // The starts where a cousin stands leave it out of the sum: 1 + 3 and 1 + 2 within 5.
+    for (int w = 1; w <= 4; ++w) {
+      SCOPED_TRACE(w);
+      EXPECT_EQ(Vue(*V, cause, w), "0:23789");
+    }
+  }
+}
+
 TEST_F(CumulDemiJournee, AJokerPlaceWeighsTwiceLessOneInTheMorningOrAfternoonCheck) {
   struct Cas {
     const char* Nom;
