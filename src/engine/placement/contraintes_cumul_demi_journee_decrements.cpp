@@ -196,6 +196,30 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
   const TContexteContraintesCours& contexte = *ContexteCours();
   const uint32_t a = AJour * FPlacesParJour, b = a + FPlacesParJour - 1;
   const TTableauDomaine* genantsJour = GenantsDuJour(AJour);
+  const bool jourSansCumul = (FJoursCumules >> AJour & 1u) == 0;
+  // The day alone on plain values without a store to tell: its decrement forbids each week as it would
+  // alone (the limits only name the violation range, which nothing reads then), so that the weeks of every
+  // group go at once, the violation range left as the group of the last week leaves it.
+  if (A.Journee && !A.Matin && !A.Soir && !A.Valeurs->Diagnostics() &&
+      &A.Valeurs->ClassType() == &TValeursPlaces::ClasseStatique()) {
+    // The weeks 1 to 52 given, as the groups of the day's limits hold them.
+    const TypeDomaine annee =
+        TypeDomaine::DepuisValeur(ASemaines.ValeurMasquee() & ((uint64_t{1} << TypeDomaine::SemaineMax) - 1) << 1);
+    const int derniere = annee.DerniereSemaine();
+    if (derniere == 0) return;
+    const TypeLimitesDemiJournees& limites =
+        contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(derniere))].DJAvant;
+    PlagerViolation(a, b, P::pvJournee, limites.FinMatin, limites.DebutSoir);
+    if (jourSansCumul && !FSousLeSeuil[TableJournee])
+      A.Valeurs->ViderPlacesJusteNotifiees();
+    else if (FJourneeParCapacites)
+      A.Journee->DecrementerVal(annee, a, a + A.Departs - 1, FCapacitesJournee, *FCumulJournee, genantsJour,
+                                A.CauseJournee, A.Genre, FMatiere1, FMatiere2);
+    else
+      A.Journee->DecrementerVal(annee, a, a + A.Departs - 1, 0, *FCumulJournee, genantsJour, A.CauseJournee, A.Genre,
+                                FMatiere1, FMatiere2);
+    return;
+  }
   // The weeks by the day's limits, which the ranges and the violation range follow, and by whether the
   // day has per-start entries (then the half-days are judged start by start, week by week): the
   // context's groups of the day by their limits, split by the entries, in the order of their first weeks.
@@ -218,7 +242,6 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
   const std::span<const Groupe> lesGroupes(groupes.data(), nombre);
   // A table with no start short of capacity, on a day no cousin added to: its decrements would lower and
   // forbid nothing, only empty the places just notified.
-  const bool jourSansCumul = (FJoursCumules >> AJour & 1u) == 0;
   const auto rienAJuger = [&](int32_t ATable) { return jourSansCumul && !FSousLeSeuil[ATable]; };
   for (const Groupe& g : lesGroupes) {
     if (!A.Matin && !A.Soir) break;
