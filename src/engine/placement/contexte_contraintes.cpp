@@ -220,11 +220,15 @@ std::span<const TContexteContraintesCours::TypeGroupeLimitesDJ> TContexteContrai
   if (FVersionGroupesLimitesDJ[AJour] != FVersionInfosDJ) {
     const TypeInfoDJ* jour = FInfosDJ.data() + IndiceJourSemaine(AJour, 1);
     nombre = 0;
+    // A week usually has the limits of the week before: its group, without looking further.
+    uint8_t g = 0;
     for (uint32_t w = 1; w <= TypeDomaine::SemaineMax; ++w) {
       const TypeLimitesDemiJournees& limites = jour[w - 1].DJAvant;
-      uint8_t g = 0;
-      while (g < nombre && !(groupes[g].Limites == limites)) ++g;
-      if (g == nombre) groupes[nombre++] = {0, limites};
+      if (nombre == 0 || !(groupes[g].Limites == limites)) {
+        g = 0;
+        while (g < nombre && !(groupes[g].Limites == limites)) ++g;
+        if (g == nombre) groupes[nombre++] = {0, limites};
+      }
       groupes[g].Semaines |= uint64_t{1} << w;
     }
     FVersionGroupesLimitesDJ[AJour] = FVersionInfosDJ;
