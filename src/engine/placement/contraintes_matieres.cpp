@@ -93,6 +93,36 @@ void TContraintesMatieres::ChercherCouples() {
   if (!base || !contexte || !base->FContrainteMatiereClasse || FNumeroClasse == 0) return;
   TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
   const TypeTableauIndices& matieresCours = contexte->NumerosMatieresAEvaluer;
+  // The records of a former search for the class and the same subjects, the table unchanged since.
+  const std::span<const uint32_t> matieres(matieresCours.Table, matieresCours.Table ? matieresCours.NombreElements : 0);
+  if (FCouplesGardes.size() <= FNumeroClasse) FCouplesGardes.resize(size_t{FNumeroClasse} + 1);
+  std::vector<TypeCouplesGardes>& gardes = FCouplesGardes[FNumeroClasse];
+  TypeCouplesGardes* garde = nullptr;
+  for (TypeCouplesGardes& g : gardes) {
+    if (std::equal(g.Matieres.begin(), g.Matieres.end(), matieres.begin(), matieres.end())) {
+      garde = &g;
+      break;
+    }
+  }
+  if (garde && garde->Table == &table && garde->Estampille == table.Estampille()) {
+    for (uint32_t numero : garde->Numeros) AjouterIndiceDansTableau(numero, FNumerosContraintes);
+    return;
+  }
+  if (!garde) {
+    garde = &gardes.emplace_back();
+    garde->Matieres.assign(matieres.begin(), matieres.end());
+  }
+  garde->Table = nullptr;
+  ChercherCouplesDansTable(table, matieresCours);
+  garde->Numeros.assign(FNumerosContraintes.Table, FNumerosContraintes.Table + FNumerosContraintes.NombreElements);
+  garde->Table = &table;
+  garde->Estampille = table.Estampille();
+}
+
+void TContraintesMatieres::ChercherCouplesDansTable(TXiContrainteMatiereClasse& ATable,
+                                                    const TypeTableauIndices& AMatieresCours) {
+  TXiContrainteMatiereClasse& table = ATable;
+  const TypeTableauIndices& matieresCours = AMatieresCours;
   const auto matiereDuCours = [&](uint32_t AMatiere) { return IndiceEstDansTableau(matieresCours, AMatiere); };
   for (uint32_t position = 1; position <= matieresCours.NombreElements; ++position) {
     const uint32_t matiere = IemeIndiceDuTableau(matieresCours, position);
@@ -186,6 +216,9 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
     FContraintesFilles.push_back(CoupleDuNumero(numero));
     FContraintesFilles.back()->Initialiser(AValeursPlaces, ADomaine);
   }
+  FAvecFilles =
+      std::any_of(FContraintesFilles.begin(), FContraintesFilles.end(),
+                  [](const TContrainteCoupleMatieres* ACouple) { return !ACouple->ContraintesFilles().empty(); });
 }
 
 std::span<const TContraintesMatieres::TypeClasseSemainesCours> TContraintesMatieres::ClassesSemainesCoursAEvaluer(
@@ -229,10 +262,7 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeD
   TBaseXiZYV* base = BaseDeMatieres(*this);
   const TContexteContraintesCours* contexte = ContexteCours();
   // Only the children read the cousin's subjects: without any (their kinds all switched off), no look-up.
-  const bool avecFilles =
-      std::any_of(FContraintesFilles.begin(), FContraintesFilles.end(),
-                  [](const TContrainteCoupleMatieres* ACouple) { return !ACouple->ContraintesFilles().empty(); });
-  if (avecFilles && base && contexte && base->FRequetesRessource) {
+  if (FAvecFilles && base && contexte && base->FRequetesRessource) {
     const bool avecMatierePere = contexte->CoursAEvaluerPlus.Parente != TypeParenteCours::CoursFils;
     const uint32_t cousin = base->FCours->NumArticleCourant();
     // The set keeps its answers from one evaluation to the next; outside a course set, the query is asked.
@@ -274,6 +304,7 @@ void TContraintesMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeD
   RestaurerPosition();
   FNumeroClasse = 0;
   ViderTableau(FMatieresDuCousin);
+  FAvecFilles = false;
   FEnEvaluation = false;
   FClassesSemainesConnues = false;
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
@@ -282,6 +313,7 @@ void TContraintesMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeD
 
 void TContraintesMatieres::LibererCouples() {
   FContraintesFilles.clear();
+  FAvecFilles = false;
   for (TContrainteCoupleMatieres*& couple : FCouplesParNumero)
     if (couple) std::exchange(couple, nullptr)->Free();
 }

@@ -131,14 +131,19 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   TContrainteCoupleMatieres* CoupleDuNumero(uint32_t ANumero);
   // The table's record saved by Initialiser put back (once).
   void RestaurerPosition();
-  // The record numbers of the couples of the evaluated course, ascending, in FNumerosContraintes.
+  // The record numbers of the couples of the evaluated course, ascending, in FNumerosContraintes: those
+  // kept for the class and the course's subjects while the table holds the change stamp they were found
+  // at, else searched in the table (and kept).
   void ChercherCouples();
+  void ChercherCouplesDansTable(TXiContrainteMatiereClasse& ATable, const TypeTableauIndices& AMatieresCours);
 
   // The couples of the evaluation, in the order of their record numbers (owned through FCouplesParNumero).
   std::vector<TContrainteCoupleMatieres*> FContraintesFilles;
   // Every couple made, by the record number it was last made or taken back for (nil: none); owned.
   std::vector<TContrainteCoupleMatieres*> FCouplesParNumero;
   uint32_t FNumeroClasse = 0;
+  // Some couple of the evaluation has children (they alone read the cousin's subjects).
+  bool FAvecFilles = false;
   // The table's record is on its save stack between Initialiser and Finaliser.
   bool FPositionSauvee = false;
   // Working storage, emptied not freed: the cousin's subjects, the query's list, the records taken, the
@@ -147,6 +152,15 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   ListeCardinal FListeMatieres;
   TypeTableauIndices FNumerosContraintes{};
   std::vector<uint32_t> FPremieresMatieresVues;
+  // By class: the records found for a course's subjects (ascending, as the course lists them), with the
+  // table and its change stamp then (nil: none kept).
+  struct TypeCouplesGardes {
+    std::vector<uint32_t> Matieres;
+    std::vector<uint32_t> Numeros;
+    const TXiContrainteMatiereClasse* Table = nullptr;
+    uint64_t Estampille = 0;
+  };
+  std::vector<std::vector<TypeCouplesGardes>> FCouplesGardes;
   // The course's classes of weeks (kept storage), whether they stand for this evaluation and the domain
   // they were worked out on.
   std::vector<TypeClasseSemainesCours> FClassesSemainesCours;

@@ -363,5 +363,31 @@ TEST_F(CouplesMatieres, CouplesAndChildrenAreTakenBackUntilWhatTheyWereMadeForCh
   EXPECT_EQ(couple->Filles.size(), 2u) << "the day maximum's two children";
 }
 
+TEST_F(CouplesMatieres, ACoupleTakenBackReadsItsRecordAgainOnceTheTableChanged) {
+  const uint32_t maximum = Regle(C, S1, X, I::MaxHJournee, 2);
+  const uint32_t k = CoursS1(false);
+  CousinDeClasse(X, 30);
+  const auto seuil = [&] {
+    EXPECT_EQ(Journal.Vus.size(), 1u);
+    return Journal.Vus.empty() ? 0u : Journal.Vus[0].Seuils[static_cast<size_t>(I::MaxHJournee)];
+  };
+  Evaluer(k);
+  EXPECT_EQ(seuil(), 2u);
+  Evaluer(k);
+  EXPECT_EQ(seuil(), 2u) << "the table unchanged: what was read";
+  // The same record, rewritten where it stands: the couple on it reads it again.
+  TypeContrainteMatiereClasse r = B->FContrainteMatiereClasse->Get(maximum);
+  r.MaxHeures = 4;
+  B->FContrainteMatiereClasse->ModifierArticle(maximum, r);
+  Evaluer(k);
+  EXPECT_EQ(seuil(), 4u);
+  // Another record of the pair, the first one unchanged: read too.
+  const uint32_t meme = Regle(C, S1, X, I::MemeJournee);
+  Evaluer(k);
+  ASSERT_EQ(Journal.Vus.size(), 1u);
+  EXPECT_EQ(Journal.Vus[0].NumerosContraintes[static_cast<size_t>(I::MemeJournee)], meme);
+  EXPECT_EQ(Journal.Vus[0].Seuils[static_cast<size_t>(I::MaxHJournee)], 4u);
+}
+
 }  // namespace NV_FICHIER
 }  // namespace nv::test
