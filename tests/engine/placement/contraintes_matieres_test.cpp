@@ -363,6 +363,25 @@ TEST_F(CouplesMatieres, CouplesAndChildrenAreTakenBackUntilWhatTheyWereMadeForCh
   EXPECT_EQ(couple->Filles.size(), 2u) << "the day maximum's two children";
 }
 
+TEST_F(CouplesMatieres, EachCourseOfAClassGetsTheCouplesOfItsOwnSubjectsEvaluatedInTurn) {
+  Regle(C, S1, X, I::MemeJournee);
+  Regle(C, S2, Y, I::MemeJournee);
+  const uint32_t k1 = CoursS1(false), k12 = CoursS1(true), k2 = CoursDeClasse(S2);
+  for (int tour = 0; tour < 2; ++tour) {
+    SCOPED_TRACE(tour);
+    Evaluer(k1);
+    EXPECT_EQ(Couples(), (std::vector<std::string>{Paire(S1, X)}));
+    Evaluer(k2);
+    EXPECT_EQ(Couples(), (std::vector<std::string>{Paire(S2, Y)}));
+    Evaluer(k12);
+    EXPECT_EQ(Couples(), (std::vector<std::string>{Paire(S1, X), Paire(S2, Y)}));
+  }
+  // A rule created since: found for the subjects whose couples were kept.
+  Regle(C, S1, Y, I::MaxHJournee, 3);
+  Evaluer(k1);
+  EXPECT_EQ(Couples(), (std::vector<std::string>{Paire(S1, X), Paire(S1, Y)}));
+}
+
 TEST_F(CouplesMatieres, ACoupleTakenBackReadsItsRecordAgainOnceTheTableChanged) {
   const uint32_t maximum = Regle(C, S1, X, I::MaxHJournee, 2);
   const uint32_t k = CoursS1(false);
