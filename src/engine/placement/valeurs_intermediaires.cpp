@@ -444,10 +444,12 @@ struct TValeursIntermediaires::TMarcheCumul {
     const auto proche = [](int32_t AValeur) {
       return static_cast<uint32_t>(AValeur) + uint32_t{(1u << 29) - 1} < uint32_t{(1u << 30) - 1};
     };
-    // Every week's values so: the plain sums of all 52 at once (within 2^31), the weeks walked kept.
+    // Every week's values so: the plain sums of all 52 at once (within 2^31), the weeks walked kept; worth it
+    // over more than a few weeks.
     const int32_t* jours = jour ? jour : LigneVide.data();
-    uint32_t loin = 0;
-    for (uint32_t i = 0; i < Semaines; ++i)
+    const bool plusieurs = std::popcount(MotSemaines) > SemainesMarcheeSansComparer;
+    uint32_t loin = plusieurs ? 0 : 1;
+    for (uint32_t i = 0; plusieurs && i < Semaines; ++i)
       loin |= static_cast<uint32_t>(!proche(Capacites[i])) | static_cast<uint32_t>(!proche(cumul[i])) |
               static_cast<uint32_t>(!proche(jours[i]));
     if (loin == 0) {
