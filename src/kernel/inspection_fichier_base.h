@@ -36,6 +36,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nv {
@@ -121,12 +122,25 @@ TResultatInspection InspecterFichierBase(const std::string& AOctets, const std::
 // "Invariants"), checked on an examination's map and the file's bytes: in a file of the class that
 // writes new files, the header's version bytes and its zeros past the application name; the blocks one after the other
 // from the end of the headers to the end of the file (or to a torn tail), the parameter block first, the journal last,
-// each datum named and stored once; in the journal, each article block as long as its ident, size and record, and the
-// sequence of the changes of each article (by datum and ident): no creation of an article alive in the journal (created
-// or modified since its last deletion there), no change of an article after its deletion there. One text per fault,
-// naming the offset and, for a command, its rank; empty for a file that satisfies them. Only the map of the walk is
-// read: after a fault, what precedes it. Never raises.
+// each datum named and stored once; in the journal, each article block as long as its ident, size and record when the
+// class its datum's "DATA" block names writes a record of a fixed size (DispositionNetArticle), at least as long
+// otherwise (a record written field by field, or a datum whose class is unknown here), and the sequence of the changes
+// of each article (by datum and ident): no creation of an article alive in the journal (created or modified since its
+// last deletion there), no change of an article after its deletion there. One text per fault, naming the offset and,
+// for a command, its rank; empty for a file that satisfies them. Only the map of the walk is read: after a fault, what
+// precedes it. Never raises.
 std::vector<std::string> InvariantsFichierBase(const TResultatInspection& AResultat, const std::string& AOctets);
+
+// How the net tables of a storage class write their net record into a journal's article block, as the
+// tables built in this process tell it (each net table notes its class once its article information is
+// set, TCustomNetTable::AfterConstruction): Fixe, exactly its size's raw bytes (no managed field);
+// ParChamps, field by field (the fixed part, then the table's own fields: the block is longer than its
+// size says); Inconnue, a class of which this process built no table, or whose tables said both.
+enum class TypeDispositionNetArticle : uint8_t { Inconnue, Fixe, ParChamps };
+// Notes how the tables of the class named ANomClasse (the name a "DATA" block gives it) write their
+// record. Any thread.
+void NoterDispositionNetArticle(std::string_view ANomClasse, bool ATailleFixe);
+TypeDispositionNetArticle DispositionNetArticle(std::string_view ANomClasse);
 
 // Reads the whole file read-only with the sharing rules of the base files (a file that the server
 // holds exclusively is refused). False with the reason in AErreur when it cannot be read.

@@ -1,6 +1,8 @@
 // The invariants of a sound database file that reading does not refuse (see inspection_fichier_base.h
 // and docs/formats/fichier_base.md, "Invariants").
+#include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,34 @@ namespace nv {
 namespace {
 
 std::string Nombre(int64_t AValeur) { return std::to_string(AValeur); }
+
+// The record layouts noted by the net tables built in this process, by class name; created on first use
+// and never freed (a table may be built during the static destruction of another unit's objects).
+struct TDispositionsNetArticles {
+  std::mutex Verrou;
+  std::map<std::string, TypeDispositionNetArticle, std::less<>> Classes;
+};
+TDispositionsNetArticles& Dispositions() {
+  static TDispositionsNetArticles* const dispositions = new TDispositionsNetArticles;
+  return *dispositions;
+}
+
+// The class name a "DATA" block gives its datum, behind its tag and the datum's name; empty when the
+// block does not hold one.
+std::string ClasseDuBlocDonnee(const std::string& AOctets, const TElementInspecte& ABloc) {
+  const int64_t fin = std::min<int64_t>(ABloc.Debut + ABloc.Taille, static_cast<int64_t>(AOctets.size()));
+  int64_t position = ABloc.Debut;
+  std::string texte;
+  for (int chaine = 0; chaine < 3; ++chaine) {  // the tag, the datum's name, its class
+    if (position < 0 || fin - position < 4) return {};
+    const int32_t longueur = LirePetitBoutiste<int32_t>(AOctets.data() + position);
+    position += 4;
+    if (longueur < 0 || longueur > fin - position) return {};
+    texte.assign(AOctets, static_cast<size_t>(position), static_cast<size_t>(longueur));
+    position += longueur;
+  }
+  return texte;
+}
 
 class TVerificationFichier {
  public:
@@ -82,7 +112,19 @@ class TVerificationFichier {
             (tronque ? "se tronque à l'offset " : "finit à l'offset ") + Nombre(attendu));
   }
 
-  // The journal's blocks one after the other, each article block as long as what it holds, and the
+  // How the datum of that name writes its records: as the class its "DATA" block names does.
+  TypeDispositionNetArticle DispositionDe(const std::string& ANomDonnee) {
+    if (!FClassesLues) {
+      FClassesLues = true;
+      for (const TElementInspecte& e : FResultat.Elements)
+        if (e.Genre == TagDonnee) FClasses.emplace(e.Nom, ClasseDuBlocDonnee(FOctets, e));
+    }
+    const auto classe = FClasses.find(ANomDonnee);
+    return classe == FClasses.end() ? TypeDispositionNetArticle::Inconnue : DispositionNetArticle(classe->second);
+  }
+
+  // The journal's blocks one after the other, each article block as long as what it holds (exactly for a
+  // record of a fixed size, at least for one written field by field or of an unknown layout), and the
   // sequence of the changes of each article.
   void Journal() {
     const std::vector<TCommandeInspectee>& commandes = FResultat.Commandes;
@@ -103,9 +145,14 @@ class TVerificationFichier {
       if (c.LongueurBloc >= 0 && c.TailleEnregistrement < 0)
         Faute(commande + " : bloc d'article de " + Nombre(c.LongueurBloc) +
               " octets, trop court pour l'ident et la taille de l'enregistrement");
-      else if (c.LongueurBloc >= 0 && int64_t{c.LongueurBloc} != 8 + int64_t{c.TailleEnregistrement})
-        Faute(commande + " : bloc d'article de " + Nombre(c.LongueurBloc) + " octets pour un enregistrement de " +
-              Nombre(c.TailleEnregistrement) + " octets (8 + " + Nombre(c.TailleEnregistrement) + " attendus)");
+      else if (c.LongueurBloc >= 0) {
+        const int64_t attendu = 8 + int64_t{c.TailleEnregistrement};
+        const bool fixe = DispositionDe(c.NomDonnee) == TypeDispositionNetArticle::Fixe;
+        if (fixe ? c.LongueurBloc != attendu : c.LongueurBloc < attendu)
+          Faute(commande + " : bloc d'article de " + Nombre(c.LongueurBloc) + " octets pour un enregistrement de " +
+                Nombre(c.TailleEnregistrement) + " octets (" + (fixe ? "" : "au moins ") + "8 + " +
+                Nombre(c.TailleEnregistrement) + " attendus)");
+      }
       if (c.Ident == 0) continue;
       const auto [derniere, premiere] = dernieres.emplace(std::pair(c.NomDonnee, c.Ident), i);
       if (premiere) continue;
@@ -127,9 +174,31 @@ class TVerificationFichier {
   const TResultatInspection& FResultat;
   const std::string& FOctets;
   std::vector<std::string> FFautes;
+  // The class of each datum stored in the file, by name, read on the first article block.
+  std::map<std::string, std::string> FClasses;
+  bool FClassesLues = false;
 };
 
 }  // namespace
+
+void NoterDispositionNetArticle(std::string_view ANomClasse, bool ATailleFixe) {
+  const TypeDispositionNetArticle disposition =
+      ATailleFixe ? TypeDispositionNetArticle::Fixe : TypeDispositionNetArticle::ParChamps;
+  TDispositionsNetArticles& dispositions = Dispositions();
+  const std::lock_guard verrou(dispositions.Verrou);
+  const auto classe = dispositions.Classes.find(ANomClasse);
+  if (classe == dispositions.Classes.end())
+    dispositions.Classes.emplace(std::string(ANomClasse), disposition);
+  else if (classe->second != disposition)
+    classe->second = TypeDispositionNetArticle::Inconnue;  // its tables said both: no rule of its own
+}
+
+TypeDispositionNetArticle DispositionNetArticle(std::string_view ANomClasse) {
+  TDispositionsNetArticles& dispositions = Dispositions();
+  const std::lock_guard verrou(dispositions.Verrou);
+  const auto classe = dispositions.Classes.find(ANomClasse);
+  return classe == dispositions.Classes.end() ? TypeDispositionNetArticle::Inconnue : classe->second;
+}
 
 std::vector<std::string> InvariantsFichierBase(const TResultatInspection& AResultat, const std::string& AOctets) {
   try {

@@ -14,6 +14,7 @@
 #include "core/garde_echec.h"
 #include "core/journaux_evenements.h"
 #include "kernel/base_xi.h"
+#include "kernel/inspection_fichier_base.h"
 #include "kernel/internal/net_donnees_outils.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
@@ -102,6 +103,8 @@ void TCustomNetTable::AfterConstruction() {
   InitialiserInfosArticle(FInfosArticle);
   if (FInfosArticle.TailleNetArticle < 0) FInfosArticle.TailleNetArticle = 0;
   FBufferNetArticle.assign(static_cast<size_t>(FInfosArticle.TailleNetArticle), 0);
+  // The checker of base files judges the journal's article blocks of this class by it.
+  NoterDispositionNetArticle(ClassType().Nom, FInfosArticle.TailleNetArticlePersistanteFixe);
 }
 
 void TCustomNetTable::FaireApresLectureDonnee(IPtr<IErreur>& AErreur) {

@@ -4,8 +4,9 @@
 // JSON renderings, the reading class chosen by signature (an unknown one is damaged, a class with a
 // layout of its own is mapped by guess and not verified), a base header that the reading class and
 // the file disagree on, a damaged file for each failure of the format with the file named in its
-// message, a journal torn at every byte of its last block, and the reading of a file under the
-// sharing rules.
+// message, a journal torn at every byte of its last block, the article blocks judged as the datum's
+// class writes its records (exactly or at least their ident, size and record), and the reading of a
+// file under the sharing rules.
 #include "kernel/inspection_fichier_base.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,22 @@ std::string FichierSain() {
 
 class InspectionFichierBase : public ::testing::Test {
  protected:
-  void SetUp() override { DeclarerClassesCommandesTest(); }
+  // The fixtures' "MATIERES" holds the test table's 12-byte records, of a fixed size.
+  void SetUp() override {
+    DeclarerClassesCommandesTest();
+    NoterDispositionNetArticle("TNetXiMatieres", true);
+  }
+};
+
+// A test table whose records are written field by field.
+class TNetXiParChampsEssai : public TNetXiTest {
+  NV_CLASSE(TNetXiParChampsEssai, TNetXiTest)
+ public:
+  using TNetXiTest::TNetXiTest;
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
+    TNetXiTest::InitialiserInfosArticle(AInfos);
+    AInfos.TailleNetArticlePersistanteFixe = false;
+  }
 };
 
 void AttendreElements(const TResultatInspection& AResultat, const std::vector<TElementInspecte>& AAttendus) {
@@ -587,6 +603,71 @@ TEST_F(InspectionFichierBase, EachBrokenInvariantOfASoundFileIsNamed) {
                JournalArticle("MATIERES", 0, 0, record), JournalArticle("MATIERES", 0, 0, record)}),
       "f");
   EXPECT_TRUE(sain.EstSain()) << RaisonInspection(sain);
+}
+
+// A net table notes how its class writes its records once built: the checker knows the class by it.
+TEST_F(InspectionFichierBase, ANetTableBuiltNotesHowItsClassWritesItsRecords) {
+  UniqueObjet<TNetBaseTest> base(Creer<TNetBaseTest>());
+  base->Ajouter(Creer<TNetXiTest>(base.get(), "FIXE"));
+  base->Ajouter(Creer<TNetXiParChampsEssai>(base.get(), "PARCHAMPS"));
+  EXPECT_EQ(DispositionNetArticle("TNetXiTest"), TypeDispositionNetArticle::Fixe);
+  EXPECT_EQ(DispositionNetArticle("TNetXiParChampsEssai"), TypeDispositionNetArticle::ParChamps);
+  // A class whose tables said both has no rule of its own.
+  NoterDispositionNetArticle("TNetEssaiContredite", true);
+  NoterDispositionNetArticle("TNetEssaiContredite", false);
+  NoterDispositionNetArticle("TNetEssaiContredite", true);
+  EXPECT_EQ(DispositionNetArticle("TNetEssaiContredite"), TypeDispositionNetArticle::Inconnue);
+}
+
+// An article block is exactly its ident, size and record when the datum's class writes records of a
+// fixed size; at least that when it writes them field by field (its own fields follow the fixed part),
+// when the class is unknown here or said both, and when the file stores no such datum.
+TEST_F(InspectionFichierBase, TheArticleBlockOfADatumIsJudgedAsItsClassWritesItsRecords) {
+  NoterDispositionNetArticle("TNetEssaiParChamps", false);
+  NoterDispositionNetArticle("TNetEssaiContreditBloc", true);
+  NoterDispositionNetArticle("TNetEssaiContreditBloc", false);
+  const std::string base =
+      Entete(0x1045) + Entier(5) + BlocParametres("abcd") + BlocDonnee("MATIERES", "TNetXiMatieres", "123456") +
+      BlocDonnee("CIVILITE", "TNetEssaiParChamps", "x") + BlocDonnee("INCONNUE", "TNetEssaiInconnu", "y") +
+      BlocDonnee("CONTREDITE", "TNetEssaiContreditBloc", "z") + BlocDonnee("VIDE", "", "");
+  const std::string debut = std::to_string(base.size());
+  struct Cas {
+    const char* Donnee;
+    size_t Octets;        // behind the ident and the size, for a record size of 9
+    std::string Attendu;  // the fault; empty for a sound file
+  };
+  const auto faute = [&](size_t AOctets, bool AFixe) {
+    return "Journal : commande 1 (offset " + debut + ") : bloc d'article de " + std::to_string(8 + AOctets) +
+           " octets pour un enregistrement de 9 octets (" + (AFixe ? "" : "au moins ") + "8 + 9 attendus)";
+  };
+  const std::vector<Cas> cas = {
+      {"MATIERES", 9, ""},
+      {"MATIERES", 11, faute(11, true)},
+      {"MATIERES", 7, faute(7, true)},
+      {"CIVILITE", 19, ""},
+      {"CIVILITE", 9, ""},
+      {"CIVILITE", 8, faute(8, false)},
+      {"INCONNUE", 19, ""},
+      {"INCONNUE", 7, faute(7, false)},
+      {"CONTREDITE", 19, ""},
+      {"VIDE", 19, ""},
+      {"ABSENTE", 19, ""},
+      {"ABSENTE", 0, faute(0, false)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.Donnee) + " " + std::to_string(c.Octets));
+    const std::string bloc = Entier(7) + Entier(9) + std::string(c.Octets, 'r');
+    const TResultatInspection r =
+        InspecterFichierBase(base + BlocCommande(Compte("MA") + Compte(c.Donnee) + Entier(1) + Compte(bloc)), "f");
+    EXPECT_TRUE(r.Message.empty()) << r.Message;
+    if (c.Attendu.empty()) {
+      EXPECT_TRUE(r.EstSain()) << RaisonInspection(r);
+      EXPECT_TRUE(r.Invariants.empty());
+    } else {
+      EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+      EXPECT_EQ(r.Invariants, std::vector<std::string>{c.Attendu});
+    }
+  }
 }
 
 // A file that breaks invariants says so in every rendering, and the program exits as for a damaged
