@@ -2,6 +2,8 @@
 // and in the middle of the command before it, the base opens at the first try with every complete
 // change, the whole file copied aside before the cut, and one journal line saying the offset and the
 // bytes dropped; the file then holds the complete commands only. A tail that cannot be cut is refused.
+// The journal the server writes is sound to the checker of base files: the blocks of a table written field
+// by field longer than their record, those of a table of fixed-size records exactly as long.
 #include "kernel/journaux_tronques.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "core/date_heure.h"
 #include "core/formatter.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/octets.h"
 #include "core/support/processus.h"
+#include "kernel/inspection_fichier_base.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 
@@ -155,6 +161,67 @@ TEST_F(JournauxTronques, ATailThatCannotBeCutAfterItsCopyIsRefused) {
   EXPECT_EQ(etape, 0);
   EXPECT_EQ(LireFichier(Fichier()), tronque);
   EXPECT_FALSE(std::filesystem::exists(Fichier() + SuffixeCopieAvantTroncature));
+}
+
+// A civility (its net record has a string: written field by field, its block longer than its size says)
+// and a half-board control (a record of a fixed size) committed into the journal of the server's base:
+// the checker finds the file sound. An article block of the control longer than its record, or one of
+// a civility shorter than its, is damage.
+TEST_F(JournauxTronques, TheJournalOfTheServersBaseIsSoundToTheChecker) {
+  std::string fichier;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    CreerCivilite(base->NetBase(), "Docteur");
+    auto* baseXi = static_cast<TBaseXiDrv*>(base->NetBase()->BaseXi());
+    TypeControleDemiPension controle;
+    baseXi->FControleDemiPension->InitialiserArticle(controle);
+    controle.Date = EncoderDate(2024, 3, 15);
+    base->NetBase()->NetXiParNomDonnee("CONSTROLEDEMIPENSION")->NetCreerArticle(&controle);
+    fichier = LireFichier(Fichier()).substr(0, static_cast<size_t>(FinJournal(base->NetBase(), Fichier())));
+  }
+  const TResultatInspection sain = InspecterFichierBase(fichier, Fichier());
+  EXPECT_TRUE(sain.EstSain()) << InspectionEnTexte(sain);
+  EXPECT_TRUE(sain.Invariants.empty());
+  const TCommandeInspectee* civilite = nullptr;
+  const TCommandeInspectee* controle = nullptr;
+  for (const TCommandeInspectee& c : sain.Commandes) {
+    if (c.NomDonnee == "CIVILITE") civilite = &c;
+    if (c.NomDonnee == "CONSTROLEDEMIPENSION") controle = &c;
+  }
+  ASSERT_NE(civilite, nullptr);
+  ASSERT_NE(controle, nullptr);
+  EXPECT_GT(civilite->LongueurBloc, 8 + civilite->TailleEnregistrement);
+  EXPECT_EQ(controle->LongueurBloc, 8 + controle->TailleEnregistrement);
+
+  // A modification of each, its article block of the given bytes behind the ident and the size.
+  const auto modification = [](const std::string& ADonnee, uint32_t AIdent, int32_t ATaille, size_t AOctets) {
+    const std::string bloc = Entier(static_cast<int32_t>(AIdent)) + Entier(ATaille) + std::string(AOctets, '\0');
+    return Compte("CMD") + Compte(Compte("MA") + Compte(ADonnee) + Entier(1) + Compte(bloc));
+  };
+  const int32_t tailleControle = controle->TailleEnregistrement;
+  const int32_t tailleCivilite = civilite->TailleEnregistrement;
+  struct Cas {
+    const char* Nom;
+    std::string Bloc;
+  };
+  const std::vector<Cas> cas = {
+      {"a control's block longer than its record",
+       modification("CONSTROLEDEMIPENSION", controle->Ident, tailleControle, static_cast<size_t>(tailleControle) + 2)},
+      {"a control's block shorter than its record",
+       modification("CONSTROLEDEMIPENSION", controle->Ident, tailleControle, static_cast<size_t>(tailleControle) - 1)},
+      {"a civility's block shorter than its record",
+       modification("CIVILITE", civilite->Ident, tailleCivilite, static_cast<size_t>(tailleCivilite) - 1)},
+  };
+  const std::string offset = std::to_string(fichier.size());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TResultatInspection r = InspecterFichierBase(fichier + c.Bloc, Fichier());
+    EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+    ASSERT_EQ(r.Invariants.size(), 1u) << InspectionEnTexte(r);
+    EXPECT_NE(r.Invariants[0].find("(offset " + offset + ") : bloc d'article de"), std::string::npos)
+        << r.Invariants[0];
+  }
 }
 
 }  // namespace NV_FICHIER
