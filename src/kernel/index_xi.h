@@ -177,6 +177,8 @@ class TIndexComparaison_ : public TIndexXi {
   // whose images are complete, as TrouverNumero_ of a mask with that image answers (the ident index
   // finds an ident so). 0 when none; also 0 when the images are not complete (use TrouverNumero_).
   uint32_t NumeroDeLImage(uint32_t AImage);
+  // NumeroDeLImage of ANombre images in turn: ANumeros[k] answers AImages[k].
+  void NumerosDesImages(const uint32_t* AImages, size_t ANombre, uint32_t* ANumeros);
 
   // The numbers of the articles equal to the mask on the first ANiveau fields (0: all), in index
   // order, read in place: valid until the table changes or its order is read again after a change.

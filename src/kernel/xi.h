@@ -450,6 +450,13 @@ class TXi : public TObject, public virtual IInterface {
   // vouches that none follows what changes. The transaction, the stamp, the result and ApresModification
   // are as for any modification.
   bool ModifierArticleSansHooks_(uint32_t ANumero, const void* AContenu);
+  // ModifierArticleSansHooks_ of ANombre articles in turn, ANumeros[k] taking the record AContenus[k]
+  // (a number 0 is passed over, nothing done for it), as one change of the table: the transaction
+  // opened, the stamp and the result set, ApresModificationsEnSerie told once. Stops before the first
+  // number with no article, and before the first article when a level is open (its backups are left
+  // to ModifierArticleSansHooks_, which reports the missing article too); answers the count of entries
+  // passed. Only the opening of the requested level may raise, before any record is written.
+  size_t ModifierArticlesSansHooks_(const uint32_t* ANumeros, const void* const* AContenus, size_t ANombre);
   virtual bool DetruireArticle(uint32_t ANumero);
   virtual void InitTransaction();
   virtual void Vider();
@@ -579,6 +586,9 @@ class TXi : public TObject, public virtual IInterface {
   // After every modification of an article that did not raise, made (AFait) or not: what a derived
   // table follows of them (either way of making one).
   virtual void ApresModification(uint32_t /*ANumero*/, const void* /*AContenu*/, bool /*AFait*/) {}
+  // After ModifierArticlesSansHooks_ modified the articles ANumeros[0..ANombre) in turn (0: passed
+  // over): what ApresModification of each in turn leaves.
+  virtual void ApresModificationsEnSerie(const uint32_t* /*ANumeros*/, size_t /*ANombre*/) {}
 
   int32_t FResultat = 0;
   // While the record of an article just made is initialised (TXiClientServeur_::InitialiserArticleNeuf_)

@@ -358,6 +358,53 @@ bool TXi::ModifierArticleSansHooks_(uint32_t ANumero, const void* AContenu) {
   return article != nullptr;
 }
 
+size_t TXi::ModifierArticlesSansHooks_(const uint32_t* ANumeros, const void* const* AContenus, size_t ANombre) {
+  FIndexErreur = nullptr;
+  // The articles by blocks: the objects of a block found (their records fetched) before the first is
+  // written.
+  constexpr size_t Bloc = 16;
+  TArticleXi_* articles[Bloc];
+  size_t passes = 0;
+  bool ecrit = false;
+  while (passes < ANombre) {
+    const size_t bloc = std::min(Bloc, ANombre - passes);
+    size_t trouves = 0;
+    for (; trouves < bloc; ++trouves) {
+      const uint32_t numero = ANumeros[passes + trouves];
+      if (numero == 0) {
+        articles[trouves] = nullptr;
+        continue;
+      }
+      TArticleXi_* article = GetArticle_(numero);
+      if (!article) break;
+      __builtin_prefetch(AdresseContenu(article), 1);
+      articles[trouves] = article;
+    }
+    for (size_t k = 0; k < trouves; ++k) {
+      TArticleXi_* article = articles[k];
+      if (!article) continue;
+      if (!ecrit) {
+        DemarrerTransactionDemandee();
+        if (FInfosTransaction) {
+          trouves = k;
+          break;
+        }
+        ecrit = true;
+      }
+      void* stocke = AdresseContenu(article);
+      if (AContenus[passes + k] != stocke) FGestionContenu.FProcCopie(AContenus[passes + k], stocke);
+    }
+    passes += trouves;
+    if (trouves < bloc) break;
+  }
+  if (ecrit) {
+    Estamper();
+    FResultat = ResXiFait;
+    ApresModificationsEnSerie(ANumeros, passes);
+  }
+  return passes;
+}
+
 bool TXi::ModifierArticle_(uint32_t ANumero, const void* AContenu) {
   FIndexErreur = nullptr;
   TArticleXi_* article = GetArticle_(ANumero);

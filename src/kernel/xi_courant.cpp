@@ -2,6 +2,7 @@
 // table-window routines and the number-and-domain list builder.
 #include "kernel/xi_courant.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/garde_echec.h"
@@ -147,6 +148,14 @@ bool TXiCourant::CreerArticleCourant() {
 void TXiCourant::ApresModification(uint32_t ANumero, const void* AContenu, bool AFait) {
   if (AFait && ANumero == FNumArticleCourant && AContenu != FPointeurFenetre)
     GestionContenu().FProcCopie(AContenu, FPointeurFenetre);
+  FIndexCourant = nullptr;
+  DernierResultatXi = FResultat;
+}
+
+void TXiCourant::ApresModificationsEnSerie(const uint32_t* ANumeros, size_t ANombre) {
+  if (FNumArticleCourant != 0 && std::find(ANumeros, ANumeros + ANombre, FNumArticleCourant) != ANumeros + ANombre)
+    if (const void* contenu = ContenuArticle_(FNumArticleCourant); contenu && contenu != FPointeurFenetre)
+      GestionContenu().FProcCopie(contenu, FPointeurFenetre);
   FIndexCourant = nullptr;
   DernierResultatXi = FResultat;
 }

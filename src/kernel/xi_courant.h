@@ -104,6 +104,8 @@ class TXiCourant : public TXi {
   // The same; the window of the current article, when it was modified from another record, takes the
   // new one.
   void ApresModification(uint32_t ANumero, const void* AContenu, bool AFait) override;
+  // The same for a series: the window takes the current article's record as the series left it.
+  void ApresModificationsEnSerie(const uint32_t* ANumeros, size_t ANombre) override;
   // Binds the window: the subclass calls DefinirFenetre with its current-article record field.
   virtual void LierFenetre() = 0;
   // Makes ARecord the window and stores the table in the pointer-sized bytes right before it.

@@ -3,6 +3,7 @@
 // per-thread last result and the number-and-domain list builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,6 +128,61 @@ TEST_F(XiCourant, ChangesThroughTheWindow) {
   FTable->Vider();
   EXPECT_EQ(FTable->NumArticleCourant(), 0u);
   EXPECT_EQ(Fenetre(), "");
+}
+
+// A series of modifications made straight (no hook follows them) leaves the records, the window of
+// the current article and the result as the same modifications one by one; a number 0 is passed over,
+// a number with no article stops the series before it.
+TEST(XiCourantSerie, ASeriesOfStraightModificationsLeavesWhatOneByOneLeaves) {
+  const TypeMatiereTest x = Matiere("x", 1), y = Matiere("y", 2), z = Matiere("z", 3);
+  struct Cas {
+    const char* Nom;
+    uint32_t Courant;  // the current article before the series (0: none)
+    std::vector<uint32_t> Numeros;
+    std::vector<const TypeMatiereTest*> Records;
+    size_t Passes;  // the entries the series passes
+  };
+  const std::vector<Cas> cas = {
+      {"the current article twice, the last record reaches the window", 1, {1, 0, 3, 1}, {&x, nullptr, &z, &y}, 4},
+      {"the current article untouched", 2, {1, 3}, {&x, &z}, 2},
+      {"no current article", 0, {3, 3, 2}, {&y, &x, &z}, 3},
+      {"a number with no article", 3, {3, 9, 1}, {&x, &y, &z}, 1},
+      {"only numbers 0", 1, {0, 0}, {nullptr, nullptr}, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    UniqueObjet<TXiMatieres> enSerie(Creer<TXiMatieres>());
+    UniqueObjet<TXiMatieres> unParUn(Creer<TXiMatieres>());
+    for (TXiMatieres* table : {enSerie.get(), unParUn.get()}) {
+      for (const char* code : {"a", "b", "c"}) table->CreerArticle(Matiere(code));
+      if (c.Courant != 0) ASSERT_TRUE(table->AccederParNumero(c.Courant));
+    }
+    std::vector<const void*> records(c.Records.begin(), c.Records.end());
+    const uint64_t avant = enSerie->Estampille();
+    EXPECT_EQ(enSerie->ModifierArticlesSansHooks_(c.Numeros.data(), records.data(), c.Numeros.size()), c.Passes);
+    const int32_t resultatSerie = ResultatXiCourant();
+    int32_t resultatUnParUn = ResultatXiCourant();
+    for (size_t k = 0; k < c.Passes; ++k)
+      if (c.Numeros[k] != 0) {
+        EXPECT_TRUE(unParUn->ModifierArticleSansHooks_(c.Numeros[k], records[k]));
+        resultatUnParUn = ResultatXiCourant();
+      }
+    if (std::count(c.Numeros.begin(), c.Numeros.begin() + static_cast<std::ptrdiff_t>(c.Passes), 0u) <
+        static_cast<std::ptrdiff_t>(c.Passes)) {
+      EXPECT_GT(enSerie->Estampille(), avant);
+      EXPECT_EQ(resultatSerie, ResXiFait);
+      EXPECT_EQ(resultatSerie, resultatUnParUn);
+    } else {
+      EXPECT_EQ(enSerie->Estampille(), avant) << "nothing changed";
+    }
+    for (uint32_t n = 1; n <= 3; ++n) {
+      EXPECT_EQ(enSerie->Get(n).Code.VersChaine(), unParUn->Get(n).Code.VersChaine()) << n;
+      EXPECT_EQ(enSerie->Get(n).Groupe, unParUn->Get(n).Groupe) << n;
+    }
+    EXPECT_EQ(enSerie->NumArticleCourant(), c.Courant);
+    EXPECT_EQ(enSerie->ArticleCourant().Code.VersChaine(), unParUn->ArticleCourant().Code.VersChaine());
+    EXPECT_EQ(enSerie->ArticleCourant().Groupe, unParUn->ArticleCourant().Groupe);
+  }
 }
 
 TEST_F(XiCourant, RollbackRepositions) {
