@@ -415,6 +415,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
     std::vector<TypeSeize> Seizes;  // the bytes up to the end of the name, the last 16 zero-padded
     TypeSeize MasqueDernier;        // the bytes of the last 16 that belong to the name
     TypeRejeuNetTable Rejeu;        // asked of the table at the start of each run
+    // The table's modifications of the run's window, waiting to be replayed together.
+    std::vector<TypeModificationRejouee> EnAttente;
   };
   std::vector<TTableRejouee> FTablesRejouees;
   // By hash of the name's first word: 0 none, -1 several, else the table's index + 1.

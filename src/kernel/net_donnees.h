@@ -507,6 +507,14 @@ class TNetXiTrans : public TNetXi {
   // article's from where it lies.
   IPtr<IErreur> RejouerModificationEnPlace(const TypeRejeuNetTable& ARejeu, uint32_t AIdent,
                                            TOctetsNetArticle ANetArticle);
+  // RejouerModificationEnPlace of the modifications ACommandes in turn, every record of ATaille bytes:
+  // those the copy in place takes (their records keep their idents) with their idents looked up
+  // together and their records written together (TXi::ModifierArticlesSansHooks_), the others one by
+  // one. Stops after the first that fails, its error in AErreur; answers the count of commands
+  // replayed, that one included.
+  size_t RejouerModificationsEnPlace(const TypeRejeuNetTable& ARejeu,
+                                     std::span<const TypeModificationRejouee> ACommandes, int32_t ATaille,
+                                     IPtr<IErreur>& AErreur);
   void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, const void* AContenu) override;
   void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override;
 

@@ -1,6 +1,7 @@
 // The net tables of transactional and single-file bases: the modification commands they journal, the
 // notifications around a change, the replay of article commands, and the table header of a
 // single-file base. (The reading of a datum that failed part-way: TErreurAbandonLectureArticle.)
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -246,6 +247,7 @@ TypeRejeuNetTable TNetXiTrans::PreparerRejeu() const {
           TModificationChamps::SaufPlage(*FXi, FXi->OffsetIdent(), static_cast<int32_t>(sizeof(uint32_t))));
     rejeu.ModificationSaufIdent = FModificationSaufIdent.get();
     rejeu.CopieEnPlace = !rejeu.AvecApresChargement && FModificationSaufIdent->AucunSuivi();
+    if (rejeu.CopieEnPlace) rejeu.OffsetIdent = FXi->OffsetIdent();
   }
   return rejeu;
 }
@@ -273,6 +275,80 @@ IPtr<IErreur> TNetXiTrans::RejouerModificationEnPlace(const TypeRejeuNetTable& A
   // Anything else (no copy in place, hooks changed, another ident, a record of another size) the
   // general way.
   return AppliquerCommandeGenerale(*this, ARejeu, TypeNetCommande::M, AIdent, ANetArticle);
+}
+
+size_t TNetXiTrans::RejouerModificationsEnPlace(const TypeRejeuNetTable& ARejeu,
+                                                std::span<const TypeModificationRejouee> ACommandes, int32_t ATaille,
+                                                IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const size_t n = ACommandes.size();
+  if (!FXi) return n;
+  TXiClientServeur_* const xi = FXi;
+  // Nothing but the copies of this run runs between its commands: the hooks stay as they are.
+  const bool enPlace = ARejeu.CopieEnPlace && ARejeu.ModificationSaufIdent->HooksInchanges() &&
+                       ATaille == TailleNetArticle() && ARejeu.OffsetIdent == xi->OffsetIdent();
+  const auto offsetIdent = static_cast<size_t>(ARejeu.OffsetIdent);
+  const auto identRecord = [offsetIdent](const TypeModificationRejouee& ACommande) {
+    uint32_t ident;
+    std::memcpy(&ident, ACommande.Record + offsetIdent, sizeof ident);
+    return ident;
+  };
+  constexpr size_t Lot = 32;
+  uint32_t idents[Lot];
+  uint32_t numeros[Lot];
+  const void* records[Lot];
+  size_t k = 0;
+  while (k < n) {
+    // The commands of a lot keep their idents: no index moves while it is replayed.
+    size_t m = 0;
+    if (enPlace && !xi->InfosTransaction())
+      for (; m < Lot && k + m < n; ++m) {
+        const TypeModificationRejouee& c = ACommandes[k + m];
+        if (identRecord(c) != c.Ident) break;
+        idents[m] = c.Ident;
+        records[m] = c.Record;
+      }
+    if (m == 0) {
+      // Any other, on its own the general way.
+      const TypeModificationRejouee& c = ACommandes[k++];
+      AErreur = RejouerModificationEnPlace(ARejeu, c.Ident, TOctetsNetArticle(c.Record, static_cast<size_t>(ATaille)));
+      if (AErreur && AErreur->GetEstUneErreur()) return k;
+      AErreur = nullptr;
+      continue;
+    }
+    size_t faits = 0;
+    try {
+      if (ARejeu.IndexImagesIdents)
+        ARejeu.IndexImagesIdents->NumerosDesImages(idents, m, numeros);
+      else
+        for (size_t j = 0; j < m; ++j) numeros[j] = xi->IdentEnNumero(idents[j]);
+      faits = xi->ModifierArticlesSansHooks_(numeros, records, m);
+    } catch (const std::exception&) {
+      // Raised before any record was written: the lot's commands one by one, each with its error.
+      for (size_t j = 0; j < m; ++j) {
+        const TypeModificationRejouee& c = ACommandes[k++];
+        AErreur = ModifierEnPlace(*this, ARejeu, c.Ident, c.Record);
+        if (AErreur && AErreur->GetEstUneErreur()) return k;
+        AErreur = nullptr;
+      }
+      continue;
+    }
+    // The ident counter, as the commands replayed (a found ident) leave it.
+    uint32_t plusGrand = xi->CompteurIdent();
+    for (size_t j = 0; j < faits; ++j)
+      if (numeros[j] != 0) plusGrand = std::max(plusGrand, idents[j]);
+    if (plusGrand > xi->CompteurIdent()) xi->SetCompteurIdent(plusGrand);
+    if (faits < m) {
+      // A number with no article, or a level open: that command on its own, reported as it reports.
+      AErreur = ModifierEnPlace(*this, ARejeu, idents[faits], static_cast<const uint8_t*>(records[faits]));
+      k += faits + 1;
+      if (AErreur && AErreur->GetEstUneErreur()) return k;
+      AErreur = nullptr;
+      continue;
+    }
+    k += m;
+  }
+  return n;
 }
 
 const std::vector<TCommandeModification*>& TNetTransaction::CommandesAPropager() const { return FCommandesAPropager; }

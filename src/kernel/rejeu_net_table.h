@@ -3,6 +3,8 @@
 // it.
 #pragma once
 
+#include <cstdint>
+
 namespace nv {
 
 class TIndexComparaison_;
@@ -28,6 +30,16 @@ struct TypeRejeuNetTable {
   // article's from where it lies, without a record of its own between (while the hooks stay those
   // ModificationSaufIdent was made with).
   bool CopieEnPlace = false;
+  // With CopieEnPlace: where the record keeps the article's ident (TXiClientServeur_::OffsetIdent).
+  int32_t OffsetIdent = -1;
+};
+
+// One modification of a run replayed together (TNetXiTrans::RejouerModificationsEnPlace): the
+// article's ident and its stored record where it lies; ARang, the caller's own mark of the command.
+struct TypeModificationRejouee {
+  uint32_t Ident;
+  uint32_t Rang;
+  const uint8_t* Record;
 };
 
 }  // namespace nv

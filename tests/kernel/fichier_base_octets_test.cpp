@@ -7,6 +7,7 @@
 // common article blocks in one loop, against the general reading of the same blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -354,6 +355,49 @@ TEST_F(FichierBaseOctets, LesBlocsDUneTableDejaVueRejouesEnPlaceDonnentCeQueDonn
       EXPECT_EQ(parLecture[3], parLecture[2]) << c.Nom << ": copied as converted";
     }
   }
+}
+
+// A long journal whose rooms' modifications wait in windows and are replayed together by table: the
+// windows filled up, and cut by the other commands (the subjects' modifications read by conversion, the
+// rooms' creations and deletions, a modification that changes its ident), with repeated idents, an
+// ident no article has, and modifications of a deleted room (skipped) before it is created again. The
+// rooms copied in place leave the base, the errors and the hook calls that their conversion one by one
+// leaves.
+TEST_F(FichierBaseOctets, LesModificationsRejoueesParFenetresDonnentCeQueDonneLeRejeuUnParUn) {
+  std::string blocs =
+      BlocArticle("MATIERES", 1, 99, NetMatiere(99, "NUL")) + BlocArticle("SALLES", 1, 99, NetSalle(99, 1));
+  for (uint32_t ident = 2; ident <= 6; ++ident) blocs += BlocArticle("SALLES", 0, ident, NetSalle(ident, 10));
+  for (int32_t i = 0; i < 400; ++i) {
+    const auto ident = static_cast<uint32_t>(1 + i % 6);
+    blocs += BlocArticle("SALLES", 1, ident, NetSalle(ident, 100 + i, i % 3));
+    if (i < 100 && i % 7 == 3) {
+      const auto matiere = static_cast<uint32_t>(1 + i % 2);
+      blocs += BlocArticle("MATIERES", 1, matiere, NetMatiere(matiere, ("M" + std::to_string(i)).c_str(), i, 1));
+    }
+    if (i % 50 == 20) blocs += BlocArticle("SALLES", 1, 42, NetSalle(42, i));
+    if (i == 110) blocs += BlocArticle("SALLES", 2, 4, NetSalle(4, 0));
+    if (i == 150) blocs += BlocArticle("SALLES", 0, 4, NetSalle(4, 7));
+    if (i == 320) blocs += BlocArticle("SALLES", 1, 3, NetSalle(8, 33));
+  }
+  const std::string octets = Attendu() + blocs;
+  std::string etats[2];
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "copied in place" : "converted one by one");
+    TBaseReseauFixture base(FDossier.Chemin());
+    base.NetSalles()->ApresChargement = false;
+    base.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = k == 0;
+    ASSERT_EQ(base.NetSalles()->NetArticleCopiable(), k == 0);
+    test::EcrireFichier(base.NomFichier, octets);
+    IPtr<IErreur> erreur;
+    base.NetBase->LireBaseDepuisFichiers(base.NomFichier, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, erreur);
+    etats[k] = Etat(base, erreur);
+    // The last modification of each room wins; room 3 became room 8, which counts the idents.
+    std::vector<int32_t> capacites = Capacites(base);
+    std::sort(capacites.begin(), capacites.end());
+    EXPECT_EQ(capacites, (std::vector<int32_t>{33, 494, 495, 496, 497, 499}));
+    EXPECT_EQ(base.Salles()->CompteurIdent(), 8u);
+  }
+  EXPECT_EQ(etats[0], etats[1]);
 }
 
 // The database formatter's loop takes the run of common article blocks of tables met before, applied
