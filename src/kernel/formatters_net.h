@@ -426,6 +426,17 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // Keeps the table of an article command just read by LireCommandeARejouer under the bytes of its
   // datum's name (AClasse: the command's class name).
   void RetenirTableRejouee(std::string_view AClasse, std::string_view ANom, TCommandeModificationArticle* ACommande);
+  // RejouerArticlesEnPlace: the modifications copied in place wait, by table, up to a window of them;
+  // each table then replays its own together (TNetXiTrans::RejouerModificationsEnPlace), in their
+  // order. Such a modification touches the bytes of its own article alone (no hook follows them, its
+  // ident stays), so the tables' runs may be replayed one after the other; any other command replays
+  // the window first. The tables with modifications waiting, in the order they were met, and the count.
+  std::vector<TTableRejouee*> FTablesEnAttente;
+  int32_t FNbEnAttente = 0;
+  // The table of a block of the common article form (AAvantNom: its bytes before the datum's name).
+  TTableRejouee* TableDuBloc(const uint8_t* AOctets, int64_t AReste, int32_t AAvantNom);
+  // Replays the window, the errors added in the journal's order.
+  void RejouerFenetre(IPtr<IErreur>& AErreur, const std::string& AMessage);
 };
 
 // --- the formatter list --------------------------------------------------------------------------------

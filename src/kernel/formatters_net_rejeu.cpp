@@ -170,6 +170,75 @@ constexpr int32_t FenetreRejeu = 128;
 // How far ahead of the block being replayed its bytes are fetched.
 constexpr int64_t DistanceLectureAvance = 2048;
 
+// The table of a block of the common article form at AOctets (AReste bytes from there), null for any
+// other block.
+[[gnu::always_inline]] inline TNetDatabaseFormatter::TTableRejouee* TNetDatabaseFormatter::TableDuBloc(
+    const uint8_t* AOctets, int64_t AReste, int32_t AAvantNom) {
+  // The table of the name's bytes (8 bytes may be read past the name: the kind and the length follow
+  // it).
+  const auto longueurNom = LirePetitBoutiste<int32_t>(AOctets + AAvantNom - 4);
+  if (longueurNom < 0) return nullptr;
+  const uint64_t motNom = MotDebut(AOctets + AAvantNom, static_cast<size_t>(longueurNom));
+  TTableRejouee* motif = nullptr;
+  const int32_t place = FTablesParMot[HacherMot(motNom, BitsTablesParMot)];
+  if (place > 0) {
+    TTableRejouee& m = FTablesRejouees[static_cast<size_t>(place - 1)];
+    if (m.Debut == motNom && m.LongueurNom == longueurNom) motif = &m;
+  } else if (place == -1) {
+    const size_t n = FTablesRejouees.size();
+    for (size_t k = 0; k < n; ++k) {
+      size_t i = FDerniereRejouee + k;
+      if (i >= n) i -= n;
+      TTableRejouee& m = FTablesRejouees[i];
+      if (m.Debut != motNom || m.LongueurNom != longueurNom) continue;
+      motif = &m;
+      FDerniereRejouee = i;
+      break;
+    }
+  }
+  if (!motif || motif->TailleTotale > AReste) return nullptr;
+  // Every byte up to the end of the name (tag, size, class name, datum's name) as the table's, 16 at
+  // a time (up to 15 bytes past the name are read: the kind, the lengths and the ident follow it).
+  const TypeSeize* seizes = motif->Seizes.data();
+  const size_t dernier = motif->Seizes.size() - 1;
+  TypeMots16 ecart{};
+  TypeMots16 lus;
+  for (size_t k = 0; k < dernier; ++k) {
+    std::memcpy(&lus, AOctets + 16 * k, 16);
+    ecart |= lus ^ seizes[k].Mots;
+  }
+  std::memcpy(&lus, AOctets + 16 * dernier, 16);
+  ecart |= (lus & motif->MasqueDernier.Mots) ^ seizes[dernier].Mots;
+  if ((ecart[0] | ecart[1]) != 0) return nullptr;
+  const uint8_t* apresNom = AOctets + AAvantNom + longueurNom;
+  const auto commande = LirePetitBoutiste<int32_t>(apresNom);
+  const int32_t tailleTable = motif->TailleTable;
+  if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S) ||
+      LirePetitBoutiste<int32_t>(apresNom + 4) != 8 + tailleTable ||
+      LirePetitBoutiste<int32_t>(apresNom + 12) != tailleTable)
+    return nullptr;
+  return motif;
+}
+
+void TNetDatabaseFormatter::RejouerFenetre(IPtr<IErreur>& AErreur, const std::string& AMessage) {
+  if (FNbEnAttente == 0) return;
+  FNbEnAttente = 0;
+  std::vector<std::pair<uint32_t, IPtr<IErreur>>> erreurs;
+  for (TTableRejouee* t : FTablesEnAttente) {
+    const std::span<const TypeModificationRejouee> commandes(t->EnAttente);
+    for (size_t k = 0; k < commandes.size();) {
+      IPtr<IErreur> erreur;
+      k += t->Table->RejouerModificationsEnPlace(t->Rejeu, commandes.subspan(k), t->TailleTable, erreur);
+      if (erreur && erreur->GetEstUneErreur()) erreurs.emplace_back(commandes[k - 1].Rang, std::move(erreur));
+    }
+    t->EnAttente.clear();
+  }
+  FTablesEnAttente.clear();
+  std::sort(erreurs.begin(), erreurs.end(),
+            [](const auto& AUne, const auto& AAutre) { return AUne.first < AAutre.first; });
+  for (auto& e : erreurs) AjouterSousErreur(e.second, AErreur, AMessage);
+}
+
 int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, const std::string& AMessage) {
   if (FTablesRejouees.empty()) return 0;
   // The blocks' layout is the one RetenirTableRejouee laid out for each table.
@@ -190,40 +259,14 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
     }
   } prise{*this, octets, octets};
   int32_t rejoues = 0;
-  const size_t n = FTablesRejouees.size();
   // What each table answers for the whole run (the previous run may have left the base in another
   // state).
   for (TTableRejouee& t : FTablesRejouees) {
     t.Rejeu = t.Table->PreparerRejeu();
     t.EnAttente.clear();
   }
-  // The modifications copied in place wait, by table, up to a window of them: each table then replays
-  // its own together (TNetXiTrans::RejouerModificationsEnPlace), in their order. Such a modification
-  // touches the bytes of its own article alone (no hook follows them, the ident stays), so the
-  // tables' runs may be replayed one after the other; any other command replays the window first.
-  // Their errors are added in the journal's order.
-  std::vector<TTableRejouee*> enAttente;
-  int32_t nbEnAttente = 0;
-  std::vector<std::pair<uint32_t, IPtr<IErreur>>> erreurs;
-  const auto vider = [&] {
-    if (nbEnAttente == 0) return;
-    nbEnAttente = 0;
-    for (TTableRejouee* t : enAttente) {
-      const std::span<const TypeModificationRejouee> commandes(t->EnAttente);
-      for (size_t k = 0; k < commandes.size();) {
-        IPtr<IErreur> erreur;
-        k += t->Table->RejouerModificationsEnPlace(t->Rejeu, commandes.subspan(k), t->TailleTable, erreur);
-        if (erreur && erreur->GetEstUneErreur()) erreurs.emplace_back(commandes[k - 1].Rang, std::move(erreur));
-      }
-      t->EnAttente.clear();
-    }
-    enAttente.clear();
-    if (erreurs.empty()) return;
-    std::sort(erreurs.begin(), erreurs.end(),
-              [](const auto& AUne, const auto& AAutre) { return AUne.first < AAutre.first; });
-    for (auto& e : erreurs) AjouterSousErreur(e.second, AErreur, AMessage);
-    erreurs.clear();
-  };
+  FTablesEnAttente.clear();
+  FNbEnAttente = 0;
   try {
     while (reste >= avantNom + 8) {
       // The bytes some twenty blocks ahead are fetched while this one is applied: the file was read in
@@ -232,74 +275,33 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
         __builtin_prefetch(octets + DistanceLectureAvance);
         __builtin_prefetch(octets + DistanceLectureAvance + 64);
       }
-      // The table of the name's bytes (8 bytes may be read past the name: the kind and the length
-      // follow it).
-      const auto longueurNom = LirePetitBoutiste<int32_t>(octets + avantNom - 4);
-      if (longueurNom < 0) break;
-      const uint64_t motNom = MotDebut(octets + avantNom, static_cast<size_t>(longueurNom));
-      TTableRejouee* motif = nullptr;
-      const int32_t place = FTablesParMot[HacherMot(motNom, BitsTablesParMot)];
-      if (place > 0) {
-        TTableRejouee& m = FTablesRejouees[static_cast<size_t>(place - 1)];
-        if (m.Debut == motNom && m.LongueurNom == longueurNom) motif = &m;
-      } else if (place == -1) {
-        for (size_t k = 0; k < n; ++k) {
-          size_t i = FDerniereRejouee + k;
-          if (i >= n) i -= n;
-          TTableRejouee& m = FTablesRejouees[i];
-          if (m.Debut != motNom || m.LongueurNom != longueurNom) continue;
-          motif = &m;
-          FDerniereRejouee = i;
-          break;
-        }
-      }
-      if (!motif || motif->TailleTotale > reste) break;
-      // Every byte up to the end of the name (tag, size, class name, datum's name) as the table's, 16 at
-      // a time (up to 15 bytes past the name are read: the kind, the lengths and the ident follow it).
-      const TypeSeize* seizes = motif->Seizes.data();
-      const size_t dernier = motif->Seizes.size() - 1;
-      TypeMots16 ecart{};
-      TypeMots16 lus;
-      for (size_t k = 0; k < dernier; ++k) {
-        std::memcpy(&lus, octets + 16 * k, 16);
-        ecart |= lus ^ seizes[k].Mots;
-      }
-      std::memcpy(&lus, octets + 16 * dernier, 16);
-      ecart |= (lus & motif->MasqueDernier.Mots) ^ seizes[dernier].Mots;
-      if ((ecart[0] | ecart[1]) != 0) break;
-      const uint8_t* apresNom = octets + avantNom + longueurNom;
-      const auto commande = LirePetitBoutiste<int32_t>(apresNom);
-      const int32_t tailleTable = motif->TailleTable;
-      const uint8_t* bloc = apresNom + 8;
-      if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S) ||
-          LirePetitBoutiste<int32_t>(apresNom + 4) != 8 + tailleTable ||
-          LirePetitBoutiste<int32_t>(bloc + 4) != tailleTable)
-        break;
-      TNetXiTrans* table = motif->Table;
+      TTableRejouee* motif = TableDuBloc(octets, reste, avantNom);
+      if (!motif) break;
+      const uint8_t* bloc = octets + avantNom + motif->LongueurNom + 8;
       octets += motif->TailleTotale;
       reste -= motif->TailleTotale;
       const auto rang = static_cast<uint32_t>(rejoues++);
-      const auto nature = static_cast<TypeNetCommande>(commande);
+      const auto nature = static_cast<TypeNetCommande>(LirePetitBoutiste<int32_t>(bloc - 8));
       const auto ident = LirePetitBoutiste<uint32_t>(bloc);
       const uint8_t* record = bloc + 8;
       // A modification copied in place whose record keeps its ident waits in the window.
       if (motif->Rejeu.CopieEnPlace && nature == TypeNetCommande::M &&
           LirePetitBoutiste<uint32_t>(record + motif->Rejeu.OffsetIdent) == ident) {
-        if (motif->EnAttente.empty()) enAttente.push_back(motif);
+        if (motif->EnAttente.empty()) FTablesEnAttente.push_back(motif);
         motif->EnAttente.push_back(TypeModificationRejouee{ident, rang, record});
-        if (++nbEnAttente == FenetreRejeu) vider();
+        if (++FNbEnAttente == FenetreRejeu) RejouerFenetre(AErreur, AMessage);
         continue;
       }
-      vider();
-      IPtr<IErreur> erreur = table->RejouerCommandeArticle(motif->Rejeu, nature, ident,
-                                                           TOctetsNetArticle(record, static_cast<size_t>(tailleTable)));
+      RejouerFenetre(AErreur, AMessage);
+      IPtr<IErreur> erreur = motif->Table->RejouerCommandeArticle(
+          motif->Rejeu, nature, ident, TOctetsNetArticle(record, static_cast<size_t>(motif->TailleTable)));
       if (erreur && erreur->GetEstUneErreur()) AjouterSousErreur(erreur, AErreur, AMessage);
     }
   } catch (...) {
-    vider();
+    RejouerFenetre(AErreur, AMessage);
     throw;
   }
-  vider();
+  RejouerFenetre(AErreur, AMessage);
   return rejoues;
 }
 

@@ -324,28 +324,6 @@ uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
   return FArticlesTries.Valeurs()[position];
 }
 
-void TIndexComparaison_::NumerosDesImages(const uint32_t* AImages, size_t ANombre, uint32_t* ANumeros) {
-  if (!FPrefixe.Defini() || !FPrefixe.FComplet) {
-    std::fill(ANumeros, ANumeros + ANombre, uint32_t{0});
-    return;
-  }
-  PlacerSiNecessaire();
-  // Nothing below changes the lists: the first guess of NumeroDeLImage here, the rest by it.
-  const std::span<const uint32_t> images = FPrefixes.Valeurs();
-  const uint32_t* numeros = FArticlesTries.Valeurs().data();
-  const size_t longueur = images.size();
-  for (size_t k = 0; k < ANombre; ++k) {
-    const uint32_t image = AImages[k];
-    const uint32_t devine = image - FEcartImage;
-    if (devine < longueur && images[devine] == image && (devine == 0 || images[devine - 1] != image)) {
-      DernierRangTrouve = devine + 1;
-      ANumeros[k] = numeros[devine];
-    } else {
-      ANumeros[k] = NumeroDeLImage(image);
-    }
-  }
-}
-
 void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas, int32_t AHaut, uint32_t& ALimite) {
   const int32_t n = FArticlesTries.Count();
   const uint32_t* prefixes = FPrefixe.Defini() ? FPrefixes.Valeurs().data() : nullptr;

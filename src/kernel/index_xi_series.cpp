@@ -1,6 +1,6 @@
 // Comparison indexes: the creations of a series (a load), the unique articles sorted and merged into
 // the placed ones a series at a time, or taken in a row when their key images climb; the bisection of
-// their places is with the others in index_xi.cpp.
+// their places is with the others in index_xi.cpp. Also the look-ups of a series of images (a replay).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -347,6 +347,28 @@ void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint
       FArticlesModifies.AjouterALaFin(FNumerosSerie);
     } else {
       for (uint32_t i = 0; i < ANombre; ++i) FArticlesModifies.Add(APremierNumero + i);
+    }
+  }
+}
+
+void TIndexComparaison_::NumerosDesImages(const uint32_t* AImages, size_t ANombre, uint32_t* ANumeros) {
+  if (!FPrefixe.Defini() || !FPrefixe.FComplet) {
+    std::fill(ANumeros, ANumeros + ANombre, uint32_t{0});
+    return;
+  }
+  PlacerSiNecessaire();
+  // Nothing below changes the lists: the first guess of NumeroDeLImage here, the rest by it.
+  const std::span<const uint32_t> images = FPrefixes.Valeurs();
+  const uint32_t* numeros = FArticlesTries.Valeurs().data();
+  const size_t longueur = images.size();
+  for (size_t k = 0; k < ANombre; ++k) {
+    const uint32_t image = AImages[k];
+    const uint32_t devine = image - FEcartImage;
+    if (devine < longueur && images[devine] == image && (devine == 0 || images[devine - 1] != image)) {
+      DernierRangTrouve = devine + 1;
+      ANumeros[k] = numeros[devine];
+    } else {
+      ANumeros[k] = NumeroDeLImage(image);
     }
   }
 }
