@@ -379,25 +379,50 @@ TEST_F(FichierBaseOctets, LesModificationsRejoueesParFenetresDonnentCeQueDonneLe
     if (i == 150) blocs += BlocArticle("SALLES", 0, 4, NetSalle(4, 7));
     if (i == 320) blocs += BlocArticle("SALLES", 1, 3, NetSalle(8, 33));
   }
-  const std::string octets = Attendu() + blocs;
-  std::string etats[2];
-  for (int k = 0; k < 2; ++k) {
-    SCOPED_TRACE(k == 0 ? "copied in place" : "converted one by one");
-    TBaseReseauFixture base(FDossier.Chemin());
-    base.NetSalles()->ApresChargement = false;
-    base.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = k == 0;
-    ASSERT_EQ(base.NetSalles()->NetArticleCopiable(), k == 0);
-    test::EcrireFichier(base.NomFichier, octets);
-    IPtr<IErreur> erreur;
-    base.NetBase->LireBaseDepuisFichiers(base.NomFichier, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, erreur);
-    etats[k] = Etat(base, erreur);
-    // The last modification of each room wins; room 3 became room 8, which counts the idents.
-    std::vector<int32_t> capacites = Capacites(base);
-    std::sort(capacites.begin(), capacites.end());
-    EXPECT_EQ(capacites, (std::vector<int32_t>{33, 494, 495, 496, 497, 499}));
-    EXPECT_EQ(base.Salles()->CompteurIdent(), 8u);
+  // What follows the long run: nothing, a torn tail, a block of an unknown table then a room's
+  // modification, a damaged block.
+  const std::string salle = BlocArticle("SALLES", 1, 2, NetSalle(2, 600));
+  std::string tagFaux = salle;
+  tagFaux.replace(4, 3, "CMX");
+  struct Fin {
+    const char* Nom;
+    std::string Octets;
+    bool MemesSalles;  // the rooms are those of the run
+  };
+  const std::vector<Fin> fins = {
+      {"the journal's end", "", true},
+      {"a torn tail", salle.substr(0, salle.size() - 3), true},
+      {"an unknown table", BlocArticle("GYMNASES", 1, 1, NetSalle(1, 8)) + salle, false},
+      {"a damaged block", tagFaux + salle, false},
+  };
+  for (const Fin& fin : fins) {
+    SCOPED_TRACE(fin.Nom);
+    const std::string octets = Attendu() + blocs + fin.Octets;
+    std::string etats[2];
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k == 0 ? "copied in place" : "converted one by one");
+      TBaseReseauFixture base(FDossier.Chemin());
+      base.NetSalles()->ApresChargement = false;
+      base.NetSalles()->InfosArticleModifiables().NetArticleEstLeRecord = k == 0;
+      ASSERT_EQ(base.NetSalles()->NetArticleCopiable(), k == 0);
+      test::EcrireFichier(base.NomFichier, octets);
+      IPtr<IErreur> erreur;
+      try {
+        base.NetBase->LireBaseDepuisFichiers(base.NomFichier, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, erreur);
+      } catch (const EResultat& e) {
+        erreur = As<IErreur>(e.GetResultat());
+        etats[k] = std::string("raised ") + e.what() + "\n";
+      }
+      etats[k] += Etat(base, erreur);
+      if (!fin.MemesSalles) continue;
+      // The last modification of each room wins; room 3 became room 8, which counts the idents.
+      std::vector<int32_t> capacites = Capacites(base);
+      std::sort(capacites.begin(), capacites.end());
+      EXPECT_EQ(capacites, (std::vector<int32_t>{33, 494, 495, 496, 497, 499}));
+      EXPECT_EQ(base.Salles()->CompteurIdent(), 8u);
+    }
+    EXPECT_EQ(etats[0], etats[1]);
   }
-  EXPECT_EQ(etats[0], etats[1]);
 }
 
 // The database formatter's loop takes the run of common article blocks of tables met before, applied
