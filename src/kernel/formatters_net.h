@@ -430,7 +430,7 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // each table then replays its own together (TNetXiTrans::RejouerModificationsEnPlace), in their
   // order. Such a modification touches the bytes of its own article alone (no hook follows them, its
   // ident stays), so the tables' runs may be replayed one after the other; any other command replays
-  // the window first. The tables with modifications waiting, in the order they were met, and the count.
+  // the window first. The tables with modifications waiting, and the count.
   std::vector<TTableRejouee*> FTablesEnAttente;
   int32_t FNbEnAttente = 0;
   // The table of a block of the common article form (AAvantNom: its bytes before the datum's name).

@@ -222,9 +222,11 @@ constexpr int64_t DistanceLectureAvance = 2048;
 
 void TNetDatabaseFormatter::RejouerFenetre(IPtr<IErreur>& AErreur, const std::string& AMessage) {
   if (FNbEnAttente == 0) return;
-  FNbEnAttente = 0;
   std::vector<std::pair<uint32_t, IPtr<IErreur>>> erreurs;
-  for (TTableRejouee* t : FTablesEnAttente) {
+  // A table leaves the window once its run is replayed whole: should anything raise, the window left is
+  // replayed again (a run of copies replayed twice leaves what it leaves once).
+  while (!FTablesEnAttente.empty()) {
+    TTableRejouee* t = FTablesEnAttente.back();
     const std::span<const TypeModificationRejouee> commandes(t->EnAttente);
     for (size_t k = 0; k < commandes.size();) {
       IPtr<IErreur> erreur;
@@ -232,8 +234,9 @@ void TNetDatabaseFormatter::RejouerFenetre(IPtr<IErreur>& AErreur, const std::st
       if (erreur && erreur->GetEstUneErreur()) erreurs.emplace_back(commandes[k - 1].Rang, std::move(erreur));
     }
     t->EnAttente.clear();
+    FTablesEnAttente.pop_back();
   }
-  FTablesEnAttente.clear();
+  FNbEnAttente = 0;
   std::sort(erreurs.begin(), erreurs.end(),
             [](const auto& AUne, const auto& AAutre) { return AUne.first < AAutre.first; });
   for (auto& e : erreurs) AjouterSousErreur(e.second, AErreur, AMessage);
