@@ -417,6 +417,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
     TypeRejeuNetTable Rejeu;        // asked of the table at the start of each run
     // The table's modifications of the run's window, waiting to be replayed together.
     std::vector<TypeModificationRejouee> EnAttente;
+    // The index of the table whose block followed one of this table last; -1 none yet.
+    int32_t Suivante = -1;
   };
   std::vector<TTableRejouee> FTablesRejouees;
   // By hash of the name's first word: 0 none, -1 several, else the table's index + 1.
@@ -433,8 +435,10 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // the window first. The tables with modifications waiting, and the count.
   std::vector<TTableRejouee*> FTablesEnAttente;
   int32_t FNbEnAttente = 0;
-  // The table of a block of the common article form (AAvantNom: its bytes before the datum's name).
-  TTableRejouee* TableDuBloc(const uint8_t* AOctets, int64_t AReste, int32_t AAvantNom);
+  // The table of a block of the common article form (AAvantNom: its bytes before the datum's name;
+  // APrecedente: the table of the block before it, null for the first).
+  TTableRejouee* TableDuBloc(const uint8_t* AOctets, int64_t AReste, int32_t AAvantNom, TTableRejouee* APrecedente);
+  TTableRejouee* TableDuNom(uint64_t AMot, int32_t ALongueur);
   // Replays the window, the errors added in the journal's order.
   void RejouerFenetre(IPtr<IErreur>& AErreur, const std::string& AMessage);
 };

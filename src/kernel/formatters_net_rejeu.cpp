@@ -123,7 +123,7 @@ void TNetDatabaseFormatter::RetenirTableRejouee(std::string_view AClasse, std::s
   // The command's datum was checked to be a net table when the block was read.
   auto* table = ConversionDynamique<TNetXiTrans>(ACommande->NetDonnee());
   if (!table) return;
-  TTableRejouee t{std::string(ANom), table, MotDebut(ANom), -1, 0, 0, {}, {}, {}, {}};
+  TTableRejouee t{std::string(ANom), table, MotDebut(ANom), -1, 0, 0, {}, {}, {}, {}, -1};
   // The bytes of a block: the tag (count, "CMD"), the size, the class name (count, bytes), the datum's
   // name (count, bytes), the kind, the snapshot's length, then the snapshot: ident, size, record.
   constexpr int32_t tailleTag = TailleTag(TagCommande);
@@ -170,32 +170,43 @@ constexpr int32_t FenetreRejeu = 128;
 // How far ahead of the block being replayed its bytes are fetched.
 constexpr int64_t DistanceLectureAvance = 2048;
 
+// The table of a datum's name by the hash of its first word (AMot), those that share a hash slot by a
+// scan from the last one found; null when none.
+TNetDatabaseFormatter::TTableRejouee* TNetDatabaseFormatter::TableDuNom(uint64_t AMot, int32_t ALongueur) {
+  const int32_t place = FTablesParMot[HacherMot(AMot, BitsTablesParMot)];
+  if (place > 0) {
+    TTableRejouee& m = FTablesRejouees[static_cast<size_t>(place - 1)];
+    return m.Debut == AMot && m.LongueurNom == ALongueur ? &m : nullptr;
+  }
+  if (place == 0) return nullptr;
+  const size_t n = FTablesRejouees.size();
+  for (size_t k = 0; k < n; ++k) {
+    size_t i = FDerniereRejouee + k;
+    if (i >= n) i -= n;
+    TTableRejouee& m = FTablesRejouees[i];
+    if (m.Debut != AMot || m.LongueurNom != ALongueur) continue;
+    FDerniereRejouee = i;
+    return &m;
+  }
+  return nullptr;
+}
+
 // The table of a block of the common article form at AOctets (AReste bytes from there), null for any
 // other block.
 [[gnu::always_inline]] inline TNetDatabaseFormatter::TTableRejouee* TNetDatabaseFormatter::TableDuBloc(
-    const uint8_t* AOctets, int64_t AReste, int32_t AAvantNom) {
+    const uint8_t* AOctets, int64_t AReste, int32_t AAvantNom, TTableRejouee* APrecedente) {
   // The table of the name's bytes (8 bytes may be read past the name: the kind and the length follow
-  // it).
+  // it): first the one that followed the previous block's table last time.
   const auto longueurNom = LirePetitBoutiste<int32_t>(AOctets + AAvantNom - 4);
   if (longueurNom < 0) return nullptr;
   const uint64_t motNom = MotDebut(AOctets + AAvantNom, static_cast<size_t>(longueurNom));
   TTableRejouee* motif = nullptr;
-  const int32_t place = FTablesParMot[HacherMot(motNom, BitsTablesParMot)];
-  if (place > 0) {
-    TTableRejouee& m = FTablesRejouees[static_cast<size_t>(place - 1)];
+  if (APrecedente && APrecedente->Suivante >= 0) {
+    TTableRejouee& m = FTablesRejouees[static_cast<size_t>(APrecedente->Suivante)];
     if (m.Debut == motNom && m.LongueurNom == longueurNom) motif = &m;
-  } else if (place == -1) {
-    const size_t n = FTablesRejouees.size();
-    for (size_t k = 0; k < n; ++k) {
-      size_t i = FDerniereRejouee + k;
-      if (i >= n) i -= n;
-      TTableRejouee& m = FTablesRejouees[i];
-      if (m.Debut != motNom || m.LongueurNom != longueurNom) continue;
-      motif = &m;
-      FDerniereRejouee = i;
-      break;
-    }
   }
+  if (!motif) motif = TableDuNom(motNom, longueurNom);
+  if (motif && APrecedente) APrecedente->Suivante = static_cast<int32_t>(motif - FTablesRejouees.data());
   if (!motif || motif->TailleTotale > AReste) return nullptr;
   // Every byte up to the end of the name (tag, size, class name, datum's name) as the table's, 16 at
   // a time (up to 15 bytes past the name are read: the kind, the lengths and the ident follow it).
@@ -253,15 +264,12 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
   if (!octets) return 0;
   // The blocks applied are taken from the stream together when the loop ends, an error escaping
   // included: the position then lies at the tag of the first block left.
-  struct TPrise {
-    TNetDatabaseFormatter& Formatter;
-    const uint8_t* const& Fin;
-    const uint8_t* const Debut;
-    ~TPrise() {
-      if (Fin != Debut) Formatter.LireEnPlace(static_cast<int32_t>(Fin - Debut));
-    }
-  } prise{*this, octets, octets};
+  const uint8_t* const debut = octets;
+  const auto prendre = [&] {
+    if (octets != debut) LireEnPlace(static_cast<int32_t>(octets - debut));
+  };
   int32_t rejoues = 0;
+  TTableRejouee* precedente = nullptr;
   // What each table answers for the whole run (the previous run may have left the base in another
   // state).
   for (TTableRejouee& t : FTablesRejouees) {
@@ -278,8 +286,9 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
         __builtin_prefetch(octets + DistanceLectureAvance);
         __builtin_prefetch(octets + DistanceLectureAvance + 64);
       }
-      TTableRejouee* motif = TableDuBloc(octets, reste, avantNom);
+      TTableRejouee* motif = TableDuBloc(octets, reste, avantNom, precedente);
       if (!motif) break;
+      precedente = motif;
       const uint8_t* bloc = octets + avantNom + motif->LongueurNom + 8;
       octets += motif->TailleTotale;
       reste -= motif->TailleTotale;
@@ -301,9 +310,11 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
       if (erreur && erreur->GetEstUneErreur()) AjouterSousErreur(erreur, AErreur, AMessage);
     }
   } catch (...) {
+    prendre();
     RejouerFenetre(AErreur, AMessage);
     throw;
   }
+  prendre();
   RejouerFenetre(AErreur, AMessage);
   return rejoues;
 }
