@@ -9,7 +9,8 @@
 //   cousin counted twice over them; half-days with and without the joker zone (a course taking a meal
 //   service turns the jokers into morning places); jokers weighing 1 and 3 in the morning-or-afternoon
 //   check; the half-days of each week followed when weeks differ (a meal service taken on some weeks,
-//   limits set for some weeks), in the cousins' sums and in the decrements.
+//   limits set for some weeks), in the cousins' sums and in the decrements; the cousins a start refused
+//   by the day's limit names in the way on each week, alone or together, week by week and over twin weeks.
 // - Pedagogical weights of a class: the course's and the cousins' places times their weights per
 //   half-day and day, the course alone over a limit.
 // - Under relaxed values, the excess within the relaxation's margin makes a place suspect (the twin
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -212,6 +214,39 @@ class CumulDemiJournee : public ::testing::Test {
       if (creneaux.empty()) continue;
       if (!vue.empty()) vue += ' ';
       vue += std::to_string(d) + ":" + creneaux;
+    }
+    return vue;
+  }
+  // What the values name in the way at Monday's starts on the week, ACours lettered A, B, ... in order:
+  // the starts refused for the cause, each followed by "+" and the courses in the way together, or "=" and
+  // the one in the way alone, a run of starts naming the same written once: "23+AB 7=B". A start that
+  // names a course without being refused for the cause is written with "?".
+  std::string EnTravers(const TValeursPlaces& AValeurs, D ACause, int ASemaine, const std::vector<uint32_t>& ACours) {
+    const auto lettres = [&](const TCardinalDynArray& ANumeros) {
+      std::string l;
+      for (uint32_t n : ANumeros) {
+        const auto i = std::find(ACours.begin(), ACours.end(), n);
+        l += i == ACours.end() ? '#' : static_cast<char>('A' + (i - ACours.begin()));
+      }
+      return l;
+    };
+    std::string vue, suite;
+    for (uint32_t l = 0; l < AValeurs.InfoBase().PlacesParJour; ++l) {
+      const bool refusee = AValeurs.DomaineImpossible(l).Contient(ASemaine) &&
+                           AValeurs.DomaineDuDiagnostic(l, ACause).Contient(ASemaine);
+      const std::string seuls = lettres(AValeurs.GenantsParPlace().GetTGenants(l, ASemaine));
+      const std::string ensemble = lettres(AValeurs.GenantsCollectifsParPlace().GetTGenants(l, ASemaine));
+      if (!refusee && seuls.empty() && ensemble.empty()) continue;
+      std::string noms = seuls.empty() ? "" : "=" + seuls;
+      if (!ensemble.empty()) noms += "+" + ensemble;
+      if (!refusee) noms += "?";
+      if (!vue.empty() && noms == suite) {
+        vue.insert(vue.size() - suite.size(), std::to_string(l));
+        continue;
+      }
+      if (!vue.empty()) vue += ' ';
+      vue += std::to_string(l) + noms;
+      suite = noms;
     }
     return vue;
   }
@@ -474,13 +509,98 @@ TEST_F(CumulDemiJournee, ADayLimitAloneCountsEachCousinAlikeWhateverTheWeeksHalf
     Strict(true);
     MaxHeures(jumelles);
     Jeu->AjouterContraintes(1, {Creer<LimitesDesSemaines34>(&*B, TypeLimitesDemiJournees{2, 8})});
-    const uint32_t k = Preparer({{0, 2}, {4, 3}});
+    const uint32_t deux = CoursDe(G::Professeur, Prof, {0, 2}, E::Pose);
+    const uint32_t trois = CoursDe(G::Professeur, Prof, {4, 3}, E::Pose);
+    const uint32_t k = CoursDe(G::Professeur, Prof, {0, 1}, E::APoser);
     Evaluer(k, *V);
     const D cause = jumelles ? D::DiagMaximumHoraireRessourceJourneeAB : D::DiagMaximumHoraireRessourceJourneeQ;
-    // The starts where a cousin stands leave it out of the sum: 1 + 3 and 1 + 2 within 5.
+    // The starts where a cousin stands leave it out of the sum: 1 + 3 and 1 + 2 within 5. Where both
+    // count, they are in the way together.
     for (int w = 1; w <= 4; ++w) {
       SCOPED_TRACE(w);
       EXPECT_EQ(Vue(*V, cause, w), "0:23789");
+      EXPECT_EQ(EnTravers(*V, cause, w, {deux, trois}), "23789+AB");
+    }
+  }
+}
+
+// A start refused by the day's limit names in the way every cousin of the day that its sum holds there,
+// on each week: alone when it is the only one, together when there are several; the cousins its start
+// collides with on the week are left out, of the sum and of the names. Week by week and over twin weeks
+// alike (a cousin counts on the weeks it is summed on: its own, and its twin's when it is there too).
+// Without a store of reasons no blocking places are sought: no start leaves a cousin out.
+TEST_F(CumulDemiJournee, TheCousinsOfADayOverItsLimitAreNamedOnEachWeekAloneOrTogether) {
+  const std::string deux = "2356789+AB", seulB = "012356789=B";
+  struct Cas {
+    const char* Nom;
+    uint32_t Limite;              // the teacher's day limit; the course is weekly, of one place
+    std::vector<Cousin> Cousins;  // A, B, ... on Monday
+    bool Jumelles;                // weeks 1 and 2, 3 and 4 twins (otherwise each week its own)
+    std::string Noms[4];          // EnTravers of weeks 1 to 4, with a store of reasons
+    std::string SansRaisons[4];   // the same without
+  };
+  const Cas cas[] = {
+      {"two cousins filling the limit together",
+       5,
+       {{0, 2}, {4, 3}},
+       false,
+       {"23789+AB", "23789+AB", "23789+AB", "23789+AB"},
+       {"0123456789+AB", "0123456789+AB", "0123456789+AB", "0123456789+AB"}},
+      {"one cousin alone over the limit",
+       2,
+       {{4, 3}},
+       false,
+       {"0123789=A", "0123789=A", "0123789=A", "0123789=A"},
+       {"0123456789=A", "0123456789=A", "0123456789=A", "0123456789=A"}},
+      {"one cousin at the limit, the course over it",
+       3,
+       {{4, 3}},
+       true,
+       {"0123789=A", "0123789=A", "0123789=A", "0123789=A"},
+       {"0123456789=A", "0123456789=A", "0123456789=A", "0123456789=A"}},
+      {"a cousin on weeks 1 and 2 only: the other alone on weeks 3 and 4, start 0 refused there",
+       1,
+       {{0, 2, Semaines({1, 2})}, {4}},
+       false,
+       {deux, deux, seulB, seulB},
+       {"0123456789+AB", "0123456789+AB", "0123456789=B", "0123456789=B"}},
+      {"the same with twin weeks",
+       1,
+       {{0, 2, Semaines({1, 2})}, {4}},
+       true,
+       {deux, deux, seulB, seulB},
+       {"0123456789+AB", "0123456789+AB", "0123456789=B", "0123456789=B"}},
+      {"a cousin of week 1 alone, of period A: not summed on its twin",
+       1,
+       {{0, 2, Semaines({1}), TypeGenrePeriode::SemaineA}, {4}},
+       true,
+       {deux, seulB, seulB, seulB},
+       {"0123456789+AB", "0123456789=B", "0123456789=B", "0123456789=B"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    if (c.Jumelles)
+      Jumeler();
+    else
+      DomainesEvaluation(*B).SemainesJumelles = {};
+    for (const bool ab : {false, true}) {
+      SCOPED_TRACE(ab ? "over twin weeks" : "week by week");
+      Prof = B.Professeur();
+      LimitesProf(0, 0, c.Limite);
+      Strict(true);
+      MaxHeures(ab);
+      std::vector<uint32_t> cousins;
+      for (const Cousin& k : c.Cousins) cousins.push_back(CoursDe(G::Professeur, Prof, k, E::Pose));
+      const uint32_t k = CoursDe(G::Professeur, Prof, {0, 1}, E::APoser);
+      const D cause = ab ? D::DiagMaximumHoraireRessourceJourneeAB : D::DiagMaximumHoraireRessourceJourneeQ;
+      for (const bool avecDiagnostic : {true, false}) {
+        SCOPED_TRACE(avecDiagnostic ? "with reasons" : "without");
+        Evaluer(k, *V, avecDiagnostic);
+        for (int w = 1; w <= 4; ++w) {
+          SCOPED_TRACE(w);
+          EXPECT_EQ(EnTravers(*V, cause, w, cousins), avecDiagnostic ? c.Noms[w - 1] : c.SansRaisons[w - 1]);
+        }
+      }
     }
   }
 }
