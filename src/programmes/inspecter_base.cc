@@ -2,17 +2,25 @@
 // with their names, offsets and sizes, the journal's commands by class name), as readable text or,
 // with --json, as one JSON document for scripts.
 //
+// An article block of the journal is judged by the class of its datum's net table: exactly as long as its
+// record for a class of fixed-size records, at least as long for one written field by field. The tool
+// knows the product's classes: before it checks the file it builds the product's net tables once over an
+// in-memory base (no file, no setting, no network), each noting its class's layout, and drops them. A
+// class the product does not have (another product's file) stays unknown, held to the looser rule.
+//
 // Exit status: 0 sound file; 1 damaged file (the reason goes to stderr in text mode, inside the
 // document in JSON mode); 2 usage error, or a file that cannot be read (missing, unreadable, or held
-// exclusively by the server: the file is opened read-only under the sharing rules of the base files);
-// 3 a file whose signature selects a formatter class with a layout of its own, which this tool maps
-// by guess but does not verify.
-// The file is only read; nothing in it is executed or changed.
+// exclusively by the server: the file is opened read-only under the sharing rules of the base files),
+// or the product's net tables that could not be built; 3 a file whose signature selects a formatter class with a layout
+// of its own, which this tool maps by guess but does not verify. The file is only read; nothing in it is executed or
+// changed.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 
 #include "kernel/inspection_fichier_base.h"
+#include "storage/timetable/dispositions_net_tables_zyv.h"
 
 namespace {
 
@@ -69,6 +77,12 @@ int main(int argc, char** argv) {
   std::string erreur;
   if (!nv::LireFichierBase(fichier, octets, erreur)) {
     std::cerr << "nv_inspecter_base : " << erreur << "\n";
+    return SortieUsage;
+  }
+  try {
+    nv::NoterDispositionsNetTablesZYV();
+  } catch (const std::exception& e) {
+    std::cerr << "nv_inspecter_base : tables du produit impossibles à construire : " << e.what() << "\n";
     return SortieUsage;
   }
   const nv::TResultatInspection resultat = nv::InspecterFichierBase(octets, fichier);
