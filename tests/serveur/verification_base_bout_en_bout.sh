@@ -3,7 +3,9 @@
 # template is an ident no template has (nv_essai_base_previsionnel endommager): the file checker calls the file sound (its
 # structure is), the server's --verifier-base names the damage in one line and changes nothing, its
 # --corriger-base mends it, prints and journals its report and saves the base, after which --verifier-base
-# finds nothing; served afterwards, the base a client downloads holds the mended template.
+# finds nothing; served afterwards, the base a client downloads holds the mended template. The file checker
+# knows the product's tables: in the journal of a server's base, the block of a record of a fixed size (a
+# half-board control) is sound at its record's size and damaged one byte longer, in text and in JSON.
 #   verification_base_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -55,4 +57,30 @@ lancer "$mdp_spr" --login SPR --base "$dossier/servie" >/dev/null
 arreter
 modeles=$("$outil" modeles "$dossier/servie" "$dossier/travail") || echec "la base téléchargée n'a pas pu être lue"
 grep -qxF "modele $ident suivante=0" <<<"$modeles" || echec "le client ne lit pas le modèle corrigé : $modeles"
+# A fixed-size record's block in a server's journal: exactly its record's size, sound; one byte longer, damaged.
+journalisee="$dossier/journal"
+endommagee="$dossier/Endommagee.zyv"
+mkdir -p "$journalisee"
+sortie=$("$outil" journal "$journalisee/" "$endommagee" 2>"$dossier/outil.erreurs") ||
+  echec "le journal n'a pas été écrit : $(cat "$dossier/outil.erreurs")"
+fin=$(sed -n 's/^fin=\([0-9]\+\)$/\1/p' <<<"$sortie")
+[ -n "$fin" ] || echec "l'outil ne donne pas la fin du journal : $sortie"
+inspecter() {
+  code=0
+  inspection=$("$construction/nv_inspecter_base" "$@" 2>&1) || code=$?
+}
+invariant="(offset $fin) : bloc d'article de"
+inspecter "$journalisee/Base.zyv"
+[ "$code" = 0 ] || echec "le journal sain est dit endommagé (code $code) : $inspection"
+inspecter --json "$journalisee/Base.zyv"
+[ "$code" = 0 ] || echec "le journal sain est dit endommagé en JSON (code $code) : $inspection"
+grep -q '"donnee": "CONSTROLEDEMIPENSION"' <<<"$inspection" || echec "le contrôle n'est pas au journal : $inspection"
+inspecter "$endommagee"
+[ "$code" = 1 ] || echec "le bloc trop long aurait dû rendre le code 1 (code $code) : $inspection"
+grep -qF "invariants non respectés : " <<<"$inspection" || echec "les invariants ne sont pas nommés : $inspection"
+grep -qF "$invariant" <<<"$inspection" || echec "le bloc trop long n'est pas nommé : $inspection"
+inspecter --json "$endommagee"
+[ "$code" = 1 ] || echec "le bloc trop long aurait dû rendre le code 1 en JSON (code $code) : $inspection"
+grep -q '"sain": false' <<<"$inspection" || echec "le document JSON dit la base saine : $inspection"
+grep -qF "$invariant" <<<"$inspection" || echec "le document JSON ne nomme pas le bloc trop long : $inspection"
 echo "vérification de la base de bout en bout : réussie"

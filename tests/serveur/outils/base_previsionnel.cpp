@@ -50,6 +50,13 @@
 //       empty work folder, and prints one line per letter template in ident order with its next template by
 //       ident: "modele <ident> suivante=<ident>".
 //
+//   nv_essai_base_previsionnel journal <dossier de données> <copie endommagée>
+//       commits a half-board control (a record of a fixed size) into the journal of the folder's base, as the
+//       server journals a change, and closes the base without its save: the file keeps its journal. Writes
+//       to <copie endommagée> that file up to its journal's end followed by a modification of the control
+//       whose article block is one byte longer than its record (for the file checker's end-to-end run).
+//       Prints "fin=<offset>", where the modification begins.
+//
 //   nv_essai_base_previsionnel droits [<premier> <dernier>]
 //       prints the rights of a group of the modification kind that holds its kind's default rights and
 //       the transversal rights from <premier> to <dernier> (by default the pre-start-of-year ones, 46 to
@@ -60,18 +67,25 @@
 // error output).
 #include <cmath>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <string>
 
 #include "app/information_application.h"
 #include "base_serveur_outil.h"
+#include "core/date_heure.h"
 #include "core/extensions.h"
 #include "core/flux.h"
+#include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
+#include "kernel/inspection_fichier_base.h"
+#include "kernel/net_fichier.h"
 #include "model/params/droits_fonctionnels.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_niveau.h"
@@ -319,6 +333,39 @@ void Endommager(TNetBase& ANetBase) {
   std::cout << "modele=" << modele << "\nident=" << article.Ident << "\n";
 }
 
+// A half-board control committed into the journal of the base's file; the copy holds the file up to its
+// journal's end, then a modification of the control whose article block is one byte too long.
+void Journaliser(TNetBase& ANetBase, const std::string& AFichier, const std::string& ACopie) {
+  TypeControleDemiPension controle;
+  BaseProduit(ANetBase).FControleDemiPension->InitialiserArticle(controle);
+  controle.Date = EncoderDate(2024, 3, 15);
+  TNetXi* table = ANetBase.NetXiParNomDonnee("CONSTROLEDEMIPENSION");
+  if (!table || table->NetCreerArticle(&controle) == 0) throw std::runtime_error("contrôle non créé");
+  int64_t fin = -1;
+  for (int32_t i = 0; i < ANetBase.GetNbNetFichiers(); ++i)
+    if (ANetBase.NetFichierDeRang(i)->GetNomFichier() == AFichier) fin = ANetBase.NetFichierDeRang(i)->FinJournal();
+  if (fin < 0) throw std::runtime_error("fichier de la base introuvable : " + AFichier);
+  std::ifstream lu(AFichier, std::ios::binary);
+  std::string octets((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+  if (static_cast<int64_t>(octets.size()) < fin) throw std::runtime_error("journal plus long que le fichier");
+  octets.resize(static_cast<size_t>(fin));
+  const TCommandeInspectee* creation = nullptr;
+  const TResultatInspection sain = InspecterFichierBase(octets, AFichier);
+  for (const TCommandeInspectee& c : sain.Commandes)
+    if (c.NomDonnee == "CONSTROLEDEMIPENSION") creation = &c;
+  if (!creation || creation->TailleEnregistrement < 0) throw std::runtime_error("création du contrôle non journalisée");
+  const int32_t taille = creation->TailleEnregistrement;
+  const std::string bloc = test::Entier(static_cast<int32_t>(creation->Ident)) + test::Entier(taille) +
+                           std::string(static_cast<size_t>(taille) + 1, '\0');
+  const std::string modification =
+      test::Compte("CMD") +
+      test::Compte(test::Compte("MA") + test::Compte("CONSTROLEDEMIPENSION") + test::Entier(1) + test::Compte(bloc));
+  std::ofstream copie(ACopie, std::ios::binary | std::ios::trunc);
+  copie << octets << modification;
+  if (!copie.flush()) throw std::runtime_error("copie non écrite : " + ACopie);
+  std::cout << "fin=" << fin << "\n";
+}
+
 void ListerModeles(TNetBase& ANetBase) {
   ListerParIdent(*BaseProduit(ANetBase).FLettreType, [](uint32_t, const TypeLettreType& l) {
     return "modele " + std::to_string(l.Ident) + " suivante=" + std::to_string(l.IdentLettreTypeSuivante);
@@ -337,20 +384,28 @@ int main(int argc, char** argv) {
     Droits(static_cast<uint8_t>(premier), static_cast<uint8_t>(dernier));
     return 0;
   }
-  const std::string mode = argc == 3 || (argc == 4 && std::string(argv[1]) == "modeles") ? argv[1] : "";
-  if (mode != "modeles" && mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" &&
-      mode != "cours" && mode != "ressources" && mode != "substituts" && mode != "endommager") {
+  const std::string mode =
+      argc == 3 || (argc == 4 && (std::string(argv[1]) == "modeles" || std::string(argv[1]) == "journal")) ? argv[1]
+                                                                                                           : "";
+  if (mode != "modeles" && mode != "journal" && mode != "preparer" && mode != "mef" && mode != "services" &&
+      mode != "relations" && mode != "cours" && mode != "ressources" && mode != "substituts" && mode != "endommager") {
     std::cerr << "Usage : nv_essai_base_previsionnel "
                  "preparer|mef|services|relations|cours|ressources|substituts|endommager "
-                 "<dossier de données> | modeles <base téléchargée> <dossier de travail> | droits [<premier> "
+                 "<dossier de données> | modeles <base téléchargée> <dossier de travail> | journal <dossier de "
+                 "données> <copie endommagée> | droits [<premier> "
                  "<dernier>]\n";
     return 1;
   }
-  const std::string dossier = test::DossierDonneesOutil(argv[argc - 1]);
+  const std::string dossier = test::DossierDonneesOutil(argv[mode == "journal" ? 2 : argc - 1]);
   test::InstallerCommeServeur();
   try {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
     base->Ouvrir(dossier);
+    if (mode == "journal") {
+      // Released without Fermer: its save would rewrite the file whole, without the journal.
+      Journaliser(*base->NetBase(), base->NomFichier(), argv[3]);
+      return 0;
+    }
     if (mode == "modeles") {
       UniqueObjet<TFileStream> flux(Creer<TFileStream>(argv[2], fmOpenRead));
       if (!LireBaseDepuisFlux(*base->NetBase(), *flux)) throw std::runtime_error("la base téléchargée est illisible");
