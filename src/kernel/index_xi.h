@@ -416,6 +416,9 @@ class TIndexComparaison_ : public TIndexXi {
   // The first position whose image is not below AImage (the count when none), by the guide when there
   // is one.
   int32_t PremiereImageNonInferieure(uint32_t AImage);
+  // The placed articles whose images, on the bits of AMasque, are AImage (itself within AMasque), in
+  // index order, read in place.
+  std::span<const uint32_t> NumerosDuPrefixe(uint32_t AImage, uint32_t AMasque);
 };
 
 inline constexpr const char* MsgPrefixeEnTransaction =
