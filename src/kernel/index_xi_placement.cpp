@@ -1,9 +1,10 @@
 // Comparison indexes: the key images kept next to the entries (and the images of the texts or values
-// heading the order), and the lazy placement of the pending non-unique articles (one by one for a few,
-// otherwise sorted and merged in one pass).
+// heading the order), the runs of equal keys read in place, and the lazy placement of the pending
+// non-unique articles (one by one for a few, otherwise sorted and merged in one pass).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,39 @@ void TIndexComparaison_::SupprimerTrie(int32_t APosition) {
   if (FPrefixe.Defini()) FPrefixes.Delete(APosition);
   if (FImagesOrdre.Image) FImagesPlaces.Delete(APosition);
   ImagesChangees();
+}
+
+std::span<const uint32_t> TIndexComparaison_::NumerosEgaux(const void* AMasque, int32_t ANiveau) {
+  PlacerSiNecessaire();
+  if (FPrefixe.Defini()) {
+    // Images that settle equality on the level: the run is that of the equal images (on the level's bits),
+    // which starts at the first image not below the mask's (its bits beyond the level are 0), found
+    // among the images alone; no article is read, no target made.
+    const uint32_t masque = FPrefixe.MasqueNiveau(ANiveau);
+    const uint32_t prefixe = FPrefixe.Calculer(AMasque) & masque;
+    if (FPrefixe.Exacte(prefixe, ANiveau)) return NumerosDuPrefixe(prefixe, masque);
+  }
+  TRetenueTextesCryptes retenue;
+  // One target for the search of the run's start and for its walk.
+  const TypeCible cible = Cible(AMasque, ANiveau, modeNonIndexe, 0);
+  const uint32_t rang = RangInsertionCible(cible, modeNonIndexe, 0);
+  const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
+  const auto debut = static_cast<int32_t>(rang) - 1;
+  const auto n = static_cast<int32_t>(numeros.size());
+  int32_t fin = debut;
+  while (fin < n && ComparerPosition(fin, cible) == 0) ++fin;
+  return numeros.subspan(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
+}
+
+std::span<const uint32_t> TIndexComparaison_::NumerosDuPrefixe(uint32_t AImage, uint32_t AMasque) {
+  const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
+  const uint32_t* prefixes = FPrefixes.Valeurs().data();
+  const auto n = static_cast<int32_t>(numeros.size());
+  const int32_t debut = PremiereImageNonInferieure(AImage);
+  int32_t fin = debut;
+  while (fin < n && (prefixes[fin] & AMasque) == AImage) ++fin;
+  if (fin > debut) DernierRangTrouve = static_cast<uint32_t>(debut) + 1;
+  return numeros.subspan(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
 }
 
 namespace {
