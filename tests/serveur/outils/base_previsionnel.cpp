@@ -364,7 +364,7 @@ int main(int argc, char** argv) {
     base->Ouvrir(dossier);
     if (mode == "journal") {
       // Released without Fermer: its save would rewrite the file whole, without the journal.
-      test::Journaliser(*base->NetBase(), base->NomFichier(), argv[3]);
+      test::Journaliser(*base->NetBase(), BaseProduit(*base->NetBase()), base->NomFichier(), argv[3]);
       return 0;
     }
     if (mode == "modeles") {

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/conversion_dynamique.h"
 #include "core/date_heure.h"
 #include "core/support/octets.h"
 #include "kernel/inspection_fichier_base.h"
@@ -21,11 +20,9 @@ namespace nv::test {
 
 // A half-board control committed into the journal of the base's file; the copy holds the file up to its
 // journal's end, then a modification of the control whose article block is one byte too long.
-void Journaliser(TNetBase& ANetBase, const std::string& AFichier, const std::string& ACopie) {
-  auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
-  if (!base) throw std::runtime_error("la base n'est pas une base du produit");
+void Journaliser(TNetBase& ANetBase, TBaseXiZYV& ABase, const std::string& AFichier, const std::string& ACopie) {
   TypeControleDemiPension controle;
-  base->FControleDemiPension->InitialiserArticle(controle);
+  ABase.FControleDemiPension->InitialiserArticle(controle);
   controle.Date = EncoderDate(2024, 3, 15);
   TNetXi* table = ANetBase.NetXiParNomDonnee("CONSTROLEDEMIPENSION");
   if (!table || table->NetCreerArticle(&controle) == 0) throw std::runtime_error("contrôle non créé");
