@@ -121,11 +121,9 @@ void TContraintesMatieres::ChercherCouples() {
 
 void TContraintesMatieres::ChercherCouplesDansTable(TXiContrainteMatiereClasse& ATable,
                                                     const TypeTableauIndices& AMatieresCours) {
-  TXiContrainteMatiereClasse& table = ATable;
-  const TypeTableauIndices& matieresCours = AMatieresCours;
-  const auto matiereDuCours = [&](uint32_t AMatiere) { return IndiceEstDansTableau(matieresCours, AMatiere); };
-  for (uint32_t position = 1; position <= matieresCours.NombreElements; ++position) {
-    const uint32_t matiere = IemeIndiceDuTableau(matieresCours, position);
+  const auto matiereDuCours = [&](uint32_t AMatiere) { return IndiceEstDansTableau(AMatieresCours, AMatiere); };
+  for (uint32_t position = 1; position <= AMatieresCours.NombreElements; ++position) {
+    const uint32_t matiere = IemeIndiceDuTableau(AMatieresCours, position);
     // The records naming the subject first: one couple per second subject, of the first record that
     // qualifies; between two subjects of the course only the order whose second subject is the larger,
     // except for a forbidden succession, which is oriented.
@@ -137,7 +135,7 @@ void TContraintesMatieres::ChercherCouplesDansTable(TXiContrainteMatiereClasse& 
     bool unePrise = false;
     uint32_t derniereMatiere2 = 0;
     ParcourirDepuis(
-        table, table.FIndexParClasseEtMatieres, masque,
+        ATable, ATable.FIndexParClasseEtMatieres, masque,
         [&](uint32_t ANumero, const TypeContrainteMatiereClasse& AContrainte) {
           if (AContrainte.NumeroClasse != FNumeroClasse || AContrainte.NumeroMatiere1 != matiere) return false;
           if ((unePrise && AContrainte.NumeroMatiere2 == derniereMatiere2) || AContrainte.Incompatibilite == I::Rien)
@@ -158,7 +156,7 @@ void TContraintesMatieres::ChercherCouplesDansTable(TXiContrainteMatiereClasse& 
       masque.NumeroMatiere2 = matiere;
       masque.Incompatibilite = genre;
       // The index is (class, second subject, kind): compared on its three fields.
-      ParcourirDepuis(table, table.FIndexParClasseEtMatiere2, masque,
+      ParcourirDepuis(ATable, ATable.FIndexParClasseEtMatiere2, masque,
                       [&](uint32_t ANumero, const TypeContrainteMatiereClasse& AContrainte) {
                         if (AContrainte.NumeroClasse != FNumeroClasse || AContrainte.NumeroMatiere2 != matiere ||
                             AContrainte.Incompatibilite != genre)
