@@ -487,19 +487,16 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   if (semaines == ToutesLesSemaines && FPremieres[jour].Semaines == ToutesLesSemaines && FDecompterCours &&
       FRepasDansPremierMot && uint64_t{s} + longueur <= std::min<uint32_t>(ppj, 64)) {
     FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << jour);
+    // Its places scored are those it occupies.
     const uint64_t places = (~uint64_t{0} >> (64 - longueur)) << s;
-    const uint64_t souples = places & premier.IndispoSouple.Mot(0);
-    FDureeCoursRecenses += TypeDomaine::SemaineMax * longueur;
-    FScorePlacesCours +=
-        TypeDomaine::SemaineMax *
-        Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
-              static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & premier.Voeu.Mot(0) & ~souples)));
-    TypeZonesTouchees::DeCours(FGrille, s, s + longueur - 1).Ajouter(premier);
-    premier.PlacesOccupees.FixerMot(0, premier.PlacesOccupees.Mot(0) | places);
-    if ((FJoursRepas >> jour & 1) != 0 && premier.NBCours[Matin] > 0 && premier.NBCours[ApresMidi] > 0) {
-      premier.Indisponible.FixerMot(0, premier.Indisponible.Mot(0) | FRepas.Mot(0));
-      premier.Voeu.FixerMot(0, premier.Voeu.Mot(0) & ~FRepas.Mot(0));
-    }
+    const TypeAjoutPremierMot ajout{TypeZonesTouchees::DeCours(FGrille, s, s + longueur - 1),
+                                    (FJoursRepas >> jour & 1) != 0,
+                                    true,
+                                    longueur,
+                                    places,
+                                    places,
+                                    FRepas.Mot(0)};
+    ajout.Ajouter(premier, TypeDomaine::SemaineMax, FDureeCoursRecenses, FScorePlacesCours);
     return;
   }
   // A course lies inside its day: its last place is its day's too, unless the caller gave another.
